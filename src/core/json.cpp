@@ -1,0 +1,144 @@
+#include "core/json.h"
+
+#include <QByteArray>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace core {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> text_to_double(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty()) return std::nullopt;
+    if (text.front() == '+') text.remove_prefix(1);
+    double out = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return out;
+}
+
+std::optional<long long> double_to_int(double d) {
+    if (!std::isfinite(d)) return std::nullopt;
+    const double t = std::trunc(d);
+    if (t < static_cast<double>(std::numeric_limits<long long>::min()) ||
+        t >= static_cast<double>(std::numeric_limits<long long>::max()))
+        return std::nullopt;
+    return static_cast<long long>(t);
+}
+
+}  // namespace
+
+bool is_truthy(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::boolean: return value.get<bool>();
+    case Json::value_t::number_integer: return value.get<long long>() != 0;
+    case Json::value_t::number_unsigned: return value.get<unsigned long long>() != 0;
+    case Json::value_t::number_float: return value.get<double>() != 0.0;
+    case Json::value_t::string: {
+        const auto& raw = value.get_ref<const std::string&>();
+        std::string t(trimmed(raw));
+        for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t == "1" || t == "true" || t == "yes" || t == "on";
+    }
+    default: return false;
+    }
+}
+
+bool truthy_or(const Json& value, bool fallback) {
+    return value.is_null() ? fallback : is_truthy(value);
+}
+
+bool is_empty_value(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return true;
+    case Json::value_t::boolean: return !value.get<bool>();
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return value.get<double>() == 0.0;
+    case Json::value_t::string: return trimmed(value.get_ref<const std::string&>()).empty();
+    case Json::value_t::array:
+    case Json::value_t::object: return value.empty();
+    default: return true;
+    }
+}
+
+std::optional<long long> loose_int(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::boolean: return value.get<bool>() ? 1 : 0;
+    case Json::value_t::number_integer: return value.get<long long>();
+    case Json::value_t::number_unsigned: {
+        const auto u = value.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
+        return static_cast<long long>(u);
+    }
+    case Json::value_t::number_float: return double_to_int(value.get<double>());
+    case Json::value_t::string: {
+        const auto d = text_to_double(value.get_ref<const std::string&>());
+        if (!d) return std::nullopt;
+        return double_to_int(*d);
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> loose_double(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::boolean: return value.get<bool>() ? 1.0 : 0.0;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return value.get<double>();
+    case Json::value_t::string: return text_to_double(value.get_ref<const std::string&>());
+    default: return std::nullopt;
+    }
+}
+
+long long to_int(const Json& value, long long fallback) { return loose_int(value).value_or(fallback); }
+double to_double(const Json& value, double fallback) { return loose_double(value).value_or(fallback); }
+
+QString to_qstring(const Json& value, const QString& fallback) {
+    switch (value.type()) {
+    case Json::value_t::string: return QString::fromStdString(value.get_ref<const std::string&>());
+    case Json::value_t::boolean: return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    case Json::value_t::number_integer: return QString::number(value.get<long long>());
+    case Json::value_t::number_unsigned: return QString::number(value.get<unsigned long long>());
+    case Json::value_t::number_float: return QString::number(value.get<double>(), 'g', 17);
+    default: return fallback;
+    }
+}
+
+QStringList to_qstringlist(const Json& value) {
+    QStringList out;
+    if (!value.is_array()) return out;
+    for (const auto& item : value)
+        if (item.is_string()) out << QString::fromStdString(item.get_ref<const std::string&>());
+    return out;
+}
+
+const Json& member(const Json& object, std::string_view key) {
+    static const Json null_value;
+    if (!object.is_object()) return null_value;
+    auto it = object.find(key);
+    return it == object.end() ? null_value : *it;
+}
+
+std::optional<Json> parse_json(std::string_view text) {
+    Json out = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (out.is_discarded()) return std::nullopt;
+    return out;
+}
+
+std::optional<Json> parse_json(const QByteArray& bytes) {
+    return parse_json(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+}  // namespace core

@@ -1,0 +1,55 @@
+// The settings, records and caches are nlohmann::ordered_json values: member
+// order and the integer/float distinction survive a round trip, which the
+// settings file and the caches rely on. The loose readers here are the one
+// place that decides how a stored value counts as true, empty or a number.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+using Json = nlohmann::ordered_json;
+
+// True for a true bool, a non-zero number and the texts "1", "true", "yes",
+// "on" (any case, surrounding blanks ignored).
+bool is_truthy(const Json& value);
+
+// Like is_truthy, but a missing (null) value answers `fallback`.
+bool truthy_or(const Json& value, bool fallback);
+
+// Empty: null, false, the number 0, a blank text, an empty list or map.
+bool is_empty_value(const Json& value);
+
+// Loose numbers: integers, floats (truncated toward zero for ints) and
+// numeric texts ("12", " 3.5 ") convert; everything else has no number.
+std::optional<long long> loose_int(const Json& value);
+std::optional<double> loose_double(const Json& value);
+long long to_int(const Json& value, long long fallback = 0);
+double to_double(const Json& value, double fallback = 0.0);
+
+// Text of a value: a text as it is, a number in its shortest form, a bool as
+// "true"/"false"; null, lists and maps give `fallback`.
+QString to_qstring(const Json& value, const QString& fallback = {});
+QStringList to_qstringlist(const Json& value);
+
+// Member lookup that tolerates non-objects: null when absent or not a map.
+const Json& member(const Json& object, std::string_view key);
+
+inline std::string ss(const QString& text) { return text.toStdString(); }
+inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline Json js(const QString& text) { return Json(text.toStdString()); }
+
+// Parse without throwing; nullopt for anything that is not JSON.
+std::optional<Json> parse_json(std::string_view text);
+std::optional<Json> parse_json(const QByteArray& bytes);
+
+}  // namespace core
+
+using core::Json;

@@ -1,0 +1,103 @@
+#include "core/json.h"
+#include "core/result.h"
+
+#include <QtTest>
+
+class JsonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void truthy_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("truthy");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("true") << "true" << true << false;
+        QTest::newRow("false") << "false" << false << true;
+        QTest::newRow("null") << "null" << false << true;
+        QTest::newRow("one") << "1" << true << false;
+        QTest::newRow("zero") << "0" << false << true;
+        QTest::newRow("zero float") << "0.0" << false << true;
+        QTest::newRow("text 1") << "\"1\"" << true << false;
+        QTest::newRow("text Yes") << "\" Yes \"" << true << false;
+        QTest::newRow("text ON") << "\"ON\"" << true << false;
+        QTest::newRow("text true") << "\"True\"" << true << false;
+        QTest::newRow("text no") << "\"no\"" << false << false;
+        QTest::newRow("text 0") << "\"0\"" << false << false;
+        QTest::newRow("blank text") << "\"  \"" << false << true;
+        QTest::newRow("empty list") << "[]" << false << true;
+        QTest::newRow("list") << "[0]" << false << false;
+        QTest::newRow("empty map") << "{}" << false << true;
+    }
+    void truthy() {
+        QFETCH(QString, json);
+        QFETCH(bool, truthy);
+        QFETCH(bool, empty);
+        const auto v = core::parse_json(json.toStdString());
+        QVERIFY(v);
+        QCOMPARE(core::is_truthy(*v), truthy);
+        QCOMPARE(core::is_empty_value(*v), empty);
+    }
+
+    void numbers_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("has_int");
+        QTest::addColumn<qlonglong>("as_int");
+        QTest::addColumn<double>("as_double");
+        QTest::newRow("int") << "42" << true << 42LL << 42.0;
+        QTest::newRow("negative float truncates") << "-3.7" << true << -3LL << -3.7;
+        QTest::newRow("numeric text") << "\" 12 \"" << true << 12LL << 12.0;
+        QTest::newRow("float text") << "\"2.5\"" << true << 2LL << 2.5;
+        QTest::newRow("plus text") << "\"+7\"" << true << 7LL << 7.0;
+        QTest::newRow("word") << "\"abc\"" << false << 0LL << 0.0;
+        QTest::newRow("half number") << "\"12abc\"" << false << 0LL << 0.0;
+        QTest::newRow("list") << "[1]" << false << 0LL << 0.0;
+        QTest::newRow("huge float") << "1e300" << false << 0LL << 1e300;
+    }
+    void numbers() {
+        QFETCH(QString, json);
+        QFETCH(bool, has_int);
+        QFETCH(qlonglong, as_int);
+        QFETCH(double, as_double);
+        const auto v = core::parse_json(json.toStdString());
+        QVERIFY(v);
+        QCOMPARE(core::loose_int(*v).has_value(), has_int);
+        QCOMPARE(core::to_int(*v, 0), has_int ? as_int : 0LL);
+        QCOMPARE(core::to_double(*v, 0.0), as_double);
+    }
+
+    void text_and_member() {
+        Json obj = {{"a", "x"}, {"n", 5}, {"f", 1.5}, {"b", true}, {"l", {"p", 1, "q"}}};
+        QCOMPARE(core::to_qstring(core::member(obj, "a")), QStringLiteral("x"));
+        QCOMPARE(core::to_qstring(core::member(obj, "n")), QStringLiteral("5"));
+        QCOMPARE(core::to_qstring(core::member(obj, "f")), QStringLiteral("1.5"));
+        QCOMPARE(core::to_qstring(core::member(obj, "b")), QStringLiteral("true"));
+        QCOMPARE(core::to_qstring(core::member(obj, "missing"), QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(core::to_qstringlist(core::member(obj, "l")), (QStringList{"p", "q"}));
+        QVERIFY(core::member(Json::array(), "a").is_null());
+        QVERIFY(core::member(Json("text"), "a").is_null());
+    }
+
+    void parse_rejects_garbage() {
+        QVERIFY(!core::parse_json(std::string_view("{\"a\": ")));
+        QVERIFY(!core::parse_json(QByteArray("\xff\xfe garbage")));
+        QVERIFY(core::parse_json(QByteArray("[1,2]")));
+    }
+
+    void ordered_members_survive() {
+        const auto v = core::parse_json(std::string_view(R"({"z":1,"a":2,"m":3})"));
+        QVERIFY(v);
+        QCOMPARE(QString::fromStdString(v->dump()), QStringLiteral(R"({"z":1,"a":2,"m":3})"));
+    }
+
+    void result_carries_error() {
+        auto f = [](bool ok) -> core::Result<int> {
+            if (ok) return 3;
+            return core::fail(QStringLiteral("broken"), 7);
+        };
+        QCOMPARE(f(true).value(), 3);
+        QCOMPARE(f(false).error().message, QStringLiteral("broken"));
+        QCOMPARE(f(false).error().code, 7);
+    }
+};
+
+QTEST_GUILESS_MAIN(JsonTest)
+#include "test_json.moc"

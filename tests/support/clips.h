@@ -1,0 +1,15 @@
+// Media clips made once per build with ffmpeg (see make_clips.sh):
+//   clip.ts    5 s of test picture and tone as MPEG-TS
+//   clip.mp4   the same as MP4
+//   multi.mkv  5 s with two audio tracks and a subtitle track
+//   long.ts    30 s as MPEG-TS, for recording and seeking
+#pragma once
+
+#include <QString>
+
+namespace support {
+
+// Absolute path of a generated clip; fails the process when it is missing.
+QString clip(const QString& name);
+
+}  // namespace support
