@@ -1,0 +1,146 @@
+#include "app/diagnostics.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+class TestDiagnostics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void redact_masks_data();
+    void redact_masks();
+    void redact_any_value();
+    void redact_from_many_threads();
+    void debug_switch_data();
+    void debug_switch();
+};
+
+void TestDiagnostics::redact_masks_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    // Query credentials.
+    QTest::newRow("username and password") << "http://h/get.php?username=bob&password=s3cret&type=m3u"
+                                           << "http://h/get.php?username=***&password=***&type=m3u";
+    QTest::newRow("every word") << "pass=a passwd=b pwd=c user=d token=e key=f"
+                                << "pass=*** passwd=*** pwd=*** user=*** token=*** key=***";
+    QTest::newRow("case kept") << "PASSWORD=x&Password=y&User=z" << "PASSWORD=***&Password=***&User=***";
+    QTest::newRow("no word boundary") << "?monkey=banana&apikey=1&user_id=5" << "?monkey=banana&apikey=1&user_id=5";
+    QTest::newRow("empty value") << "a?password=&user= x token='q' key=\"k\"" << "a?password=&user= x token='q' key=\"k\"";
+    QTest::newRow("value runs past # ; , /") << "token=ab#c;d,e/f&x=1" << "token=***&x=1";
+    QTest::newRow("value stops at quote") << "key=abc'rest" << "key=***'rest";
+    QTest::newRow("unicode boundary") << "élan_user=1 éuser=2" << "élan_user=1 éuser=2";
+
+    // Xtream stream paths.
+    QTest::newRow("live") << "http://srv:8080/live/alice/pa55/12345.ts" << "http://srv:8080/live/***/***/12345.ts";
+    QTest::newRow("movie and series") << "/movie/u/p/1.mkv and /series/u/p/2.mp4"
+                                      << "/movie/***/***/1.mkv and /series/***/***/2.mp4";
+    QTest::newRow("kind case kept") << "http://s/LIVE/u/p/1.m3u8" << "http://s/LIVE/***/***/1.m3u8";
+    QTest::newRow("timeshift and movies") << "/timeshift/u/p/60/x /movies/a/b/c"
+                                          << "/timeshift/***/***/60/x /movies/***/***/c";
+    QTest::newRow("needs closing slash") << "http://s/live/u/p" << "http://s/live/u/p";
+    QTest::newRow("not a kind segment") << "http://s/lives/u/p/1.ts" << "http://s/lives/u/p/1.ts";
+
+    // URL user information.
+    QTest::newRow("http userinfo") << "http://bob:secret@example.com:81/x" << "http://***@example.com:81/x";
+    QTest::newRow("socks proxy") << "socks5h://u:p@proxy:1080" << "socks5h://***@proxy:1080";
+    QTest::newRow("two urls") << "https://a@h1/ and ftp://b:c@h2/" << "https://***@h1/ and ftp://***@h2/";
+    QTest::newRow("plain address") << "mail bob@example.com" << "mail bob@example.com";
+    QTest::newRow("at sign in path") << "http://host/path@x" << "http://host/path@x";
+
+    // All three in one URL, in order.
+    QTest::newRow("combined") << "http://u:p@h/live/u/p/1.ts?token=t&user=u"
+                              << "http://***@h/live/***/***/1.ts?token=***&user=***";
+
+    // Text that must stay untouched.
+    QTest::newRow("plain") << "[EPG] loaded 1200 channels in 0.4 s" << "[EPG] loaded 1200 channels in 0.4 s";
+    QTest::newRow("clean url") << "https://example.com/playlist.m3u?type=m3u_plus"
+                               << "https://example.com/playlist.m3u?type=m3u_plus";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("line feeds kept") << "a\nuser=x\nb" << "a\nuser=***\nb";
+}
+
+void TestDiagnostics::redact_masks() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(app::redact(input), expected);
+    // Masking is stable: a second pass changes nothing more.
+    QCOMPARE(app::redact(app::redact(input)), expected);
+}
+
+void TestDiagnostics::redact_any_value() {
+    QCOMPARE(app::redact(42), QStringLiteral("42"));
+    QCOMPARE(app::redact(-7LL), QStringLiteral("-7"));
+    QCOMPARE(app::redact(2.5), QStringLiteral("2.5"));
+    QCOMPARE(app::redact(core::Error{QStringLiteral("GET http://u:p@h/ failed"), 3}),
+             QStringLiteral("GET http://***@h/ failed"));
+    QCOMPARE(app::redact(std::runtime_error("bad key=zzz")), QStringLiteral("bad key=***"));
+    QCOMPARE(app::redact(QUrl(QStringLiteral("http://a:b@h/live/x/y/1.ts"))),
+             QStringLiteral("http://***@h/live/***/***/1.ts"));
+    QCOMPARE(app::redact(core::Json("token=abc")), QStringLiteral("token=***"));
+    QCOMPARE(app::redact(core::Json{{"url", "http://u@h"}}), QStringLiteral("{\"url\":\"http://***@h\"}"));
+    QCOMPARE(app::redact(std::string("pwd=1")), QStringLiteral("pwd=***"));
+    QCOMPARE(app::redact(QByteArray("user=me")), QStringLiteral("user=***"));
+}
+
+void TestDiagnostics::redact_from_many_threads() {
+    const QString input = QStringLiteral("http://u:p@h/live/a/b/1.ts?password=x");
+    const QString expected = QStringLiteral("http://***@h/live/***/***/1.ts?password=***");
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i)
+                if (app::redact(input) != expected) ++wrong;
+        });
+    for (auto& t : threads) t.join();
+    QCOMPARE(wrong.load(), 0);
+}
+
+void TestDiagnostics::debug_switch_data() {
+    QTest::addColumn<QByteArray>("value");  // "<unset>" leaves the variable out
+    QTest::addColumn<bool>("on");
+    QTest::newRow("unset") << QByteArray("<unset>") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("true") << QByteArray("true") << false;
+    QTest::newRow("yes") << QByteArray("yes") << false;
+    QTest::newRow("01") << QByteArray("01") << false;
+    QTest::newRow("space 1") << QByteArray(" 1") << false;
+    QTest::newRow("1") << QByteArray("1") << true;
+}
+
+void TestDiagnostics::debug_switch() {
+    QFETCH(QByteArray, value);
+    QFETCH(bool, on);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QUARVO_DEBUG"));
+    if (value != "<unset>") env.insert(QStringLiteral("QUARVO_DEBUG"), QString::fromLatin1(value));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(DEBUG_PROBE), {});
+    QVERIFY(probe.waitForFinished(10000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+
+    if (!on) {
+        QCOMPARE(out, QString());
+        return;
+    }
+    const QString expected = QStringLiteral(
+        "[DEBUG] [probe] fetching http://***@example.com/get.php?username=***&password=*** 42\n"
+        "[DEBUG]\n"
+        "[DEBUG] \n"
+        "[DEBUG] [probe] stream http://h:8080/live/***/***/123.ts token=*** failed\n"
+        "[DEBUG] [probe] two\nlines key=*** pass=*** rejected 2.5 true\n"
+        // The variable changed after start: the switch stays as it was.
+        "[DEBUG] [probe] late\n");
+    QCOMPARE(out, expected);
+}
+
+QTEST_GUILESS_MAIN(TestDiagnostics)
+#include "test_diagnostics.moc"
