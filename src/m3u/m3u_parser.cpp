@@ -1,0 +1,174 @@
+#include "m3u/m3u_parser.h"
+
+#include <QHash>
+
+namespace m3u {
+
+namespace {
+
+// Line boundaries: LF, CR, CRLF, VT, FF, FS, GS, RS, NEL, LS, PS.
+inline bool is_break(char16_t c) {
+    if (c >= 0x20 && c < 0x85) return false;
+    if (c < 0x20) return (c >= 0x0a && c <= 0x0d) || (c >= 0x1c && c <= 0x1e);
+    return c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Unicode White_Space plus the separators U+001C..U+001F.
+inline bool is_space(char16_t c) {
+    if (c > 0x20 && c < 0x85) return false;
+    if (c <= 0x20) return c == 0x20 || (c >= 0x09 && c <= 0x0d) || c >= 0x1c;
+    switch (c) {
+    case 0x85: case 0xa0: case 0x1680: case 0x2028: case 0x2029: case 0x202f: case 0x205f: case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200a;
+    }
+}
+
+inline QStringView trimmed(QStringView s) {
+    const char16_t* b = s.utf16();
+    const char16_t* e = b + s.size();
+    while (b < e && is_space(*b)) ++b;
+    while (e > b && is_space(e[-1])) --e;
+    return QStringView(b, e - b);
+}
+
+inline QString present(QStringView v) { return v.toString(); }
+
+// True when `line` holds `name` (exact letter case) right before position `at`.
+inline bool name_before(QStringView line, qsizetype at, QStringView name) {
+    const qsizetype from = at - name.size();
+    return from >= 0 && line.sliced(from, name.size()) == name;
+}
+
+inline bool name_before_ci(QStringView line, qsizetype at, QStringView name) {
+    const qsizetype from = at - name.size();
+    if (from < 0) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = line[from + i].unicode();
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+        if (c != name[i].unicode()) return false;
+    }
+    return true;
+}
+
+constexpr QStringView kTvgName = u"tvg-name";
+constexpr QStringView kGroupTitle = u"group-title";
+constexpr QStringView kTvgLogo = u"tvg-logo";
+constexpr QStringView kTvgId = u"tvg-id";
+
+// The value of the attribute whose marker (name + '="') ends at `start`: up to
+// the next double quote or the next occurrence of the same marker, whichever
+// comes first, or to the end of the line.
+QStringView attribute_value(QStringView line, qsizetype start, QStringView name) {
+    const qsizetype quote = line.indexOf(u'"', start);
+    if (quote < 0) return line.sliced(start);
+    // A later marker ends with its own quote, and no quote lies between `start`
+    // and the next one, so a marker before `quote` would have to end at it.
+    const qsizetype marker = quote - 1 - name.size();
+    if (marker >= start && line[quote - 1] == u'=' && name_before(line, quote - 1, name))
+        return line.sliced(start, marker - start);
+    return line.sliced(start, quote - start);
+}
+
+struct Entry {
+    std::optional<QString> name;
+    std::optional<QString> category;
+    std::optional<QString> logo;
+    std::optional<QString> tvg_id;
+};
+
+class Parser {
+public:
+    void entry_line(QStringView line) {
+        // The first marker of each attribute: every marker ends in '="', so
+        // visiting each double quote preceded by '=' finds them in line order.
+        qsizetype name_at = -1, group_at = -1, logo_at = -1, id_at = -1;
+        for (qsizetype q = line.indexOf(u'"'); q >= 0; q = line.indexOf(u'"', q + 1)) {
+            if (q == 0 || line[q - 1] != u'=') continue;
+            const qsizetype eq = q - 1;
+            const qsizetype value = q + 1;
+            if (name_at < 0 && name_before(line, eq, kTvgName)) name_at = value;
+            else if (group_at < 0 && name_before(line, eq, kGroupTitle)) group_at = value;
+            else if (logo_at < 0 && name_before(line, eq, kTvgLogo)) logo_at = value;
+            else if (id_at < 0 && name_before_ci(line, eq, kTvgId)) id_at = value;
+        }
+
+        if (name_at >= 0) {
+            cur_.name = present(attribute_value(line, name_at, kTvgName));
+        } else {
+            const qsizetype comma = line.lastIndexOf(u',');
+            cur_.name = present(comma < 0 ? line : line.sliced(comma + 1));
+        }
+
+        cur_.category = group_at >= 0 ? shared_category(trimmed(attribute_value(line, group_at, kGroupTitle)))
+                                      : empty_;
+        cur_.logo = logo_at >= 0 ? std::optional<QString>(present(attribute_value(line, logo_at, kTvgLogo)))
+                                 : std::nullopt;
+        cur_.tvg_id.reset();
+        if (id_at >= 0) {
+            // First match of tvg-id="([^"]*)": the value runs to the next quote;
+            // without one there is no match at all.
+            const qsizetype quote = line.indexOf(u'"', id_at);
+            if (quote >= 0) cur_.tvg_id = present(line.sliced(id_at, quote - id_at));
+        }
+    }
+
+    void url_line(QStringView line) {
+        out_.emplaceBack(cur_.name, line.toString(), cur_.category, cur_.logo, cur_.tvg_id);
+    }
+
+    QList<Channel> take() { return std::move(out_); }
+
+private:
+    QString shared_category(QStringView text) {
+        if (text.isEmpty()) return empty_;
+        auto it = categories_.constFind(text);
+        if (it != categories_.cend()) return it.value();
+        QString stored = text.toString();
+        categories_.insert(QStringView(stored), stored);  // the key views the stored copy
+        return stored;
+    }
+
+    Entry cur_;
+    QList<Channel> out_;
+    QHash<QStringView, QString> categories_;
+    const QString empty_;
+};
+
+}  // namespace
+
+QList<Channel> parse_m3u(QStringView data) {
+    Parser parser;
+    const char16_t* p = data.utf16();
+    const char16_t* const end = p + data.size();
+    while (p < end) {
+        const char16_t* e = p;
+        while (e < end && !is_break(*e)) ++e;
+        const QStringView line = trimmed(QStringView(p, e - p));
+        if (line.size() >= 4) {
+            const char16_t first = line[0].unicode();
+            if (first == u'#') {
+                if (line.startsWith(u"#EXTINF")) parser.entry_line(line);
+            } else if (first == u'h' && line.startsWith(u"http")) {
+                parser.url_line(line);
+            }
+        }
+        if (e < end) e += (e[0] == u'\r' && e + 1 < end && e[1] == u'\n') ? 2 : 1;
+        p = e;
+    }
+    return parser.take();
+}
+
+Json to_json(const Channel& c) {
+    const auto opt = [](const std::optional<QString>& v) { return v ? core::js(*v) : Json(nullptr); };
+    Json out = Json::object();
+    out["name"] = opt(c.name);
+    out["url"] = core::js(c.url);
+    out["category"] = opt(c.category);
+    out["logo"] = opt(c.logo);
+    out["tvg_id"] = opt(c.tvg_id);
+    return out;
+}
+
+}  // namespace m3u

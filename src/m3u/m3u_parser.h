@@ -1,0 +1,44 @@
+// The M3U/M3U8 reader: the channel record and the one-pass parser that makes
+// it. Pure functions on decoded text; safe to call from any thread.
+#pragma once
+
+#include "core/json.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace m3u {
+
+// One playlist entry. `name` and `category` are absent only for a URL line that
+// comes before the first #EXTINF line; `logo` and `tvg_id` are absent when the
+// entry line lacks the attribute and may be the empty text.
+struct Channel {
+    std::optional<QString> name;
+    QString url;
+    std::optional<QString> category;
+    std::optional<QString> logo;
+    std::optional<QString> tvg_id;
+
+    Channel() = default;
+    Channel(std::optional<QString> name_, QString url_, std::optional<QString> category_,
+            std::optional<QString> logo_ = std::nullopt, std::optional<QString> tvg_id_ = std::nullopt)
+        : name(std::move(name_)), url(std::move(url_)), category(std::move(category_)),
+          logo(std::move(logo_)), tvg_id(std::move(tvg_id_)) {}
+
+    bool operator==(const Channel&) const = default;
+};
+
+// Parses playlist text (or a piece of it cut right before an "#EXTINF" line)
+// into records in the order of their URL lines. Never fails: unknown lines
+// are skipped and malformed attributes give empty or absent values.
+QList<Channel> parse_m3u(QStringView data);
+
+// The record as a map {name, url, category, logo, tvg_id}; absent values are null.
+Json to_json(const Channel& channel);
+
+}  // namespace m3u
+
+Q_DECLARE_TYPEINFO(m3u::Channel, Q_RELOCATABLE_TYPE);

@@ -1,0 +1,231 @@
+// The M3U parser, playlist sniffing and the cache key, on small fixtures that
+// each show one rule of the format.
+#include "m3u/m3u_parser.h"
+#include "net/playlist_cache.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using m3u::Channel;
+
+namespace {
+
+QString U(const char16_t* text) { return QStringView(text).toString(); }
+
+QString field(const std::optional<QString>& v) { return v ? *v : QStringLiteral("<none>"); }
+
+// One line per record: name|url|category|logo|tvg_id, absent values as <none>.
+QString describe(const QList<Channel>& channels) {
+    QStringList lines;
+    for (const Channel& c : channels)
+        lines << QStringList{field(c.name), c.url, field(c.category), field(c.logo), field(c.tvg_id)}.join(u'|');
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
+class M3uParserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString none = QStringLiteral("<none>");
+
+        QTest::newRow("all attributes")
+            << "#EXTM3U x-tvg-url=\"http://g/x.xml\"\n"
+               "#EXTINF:-1 tvg-id=\"news.uk\" tvg-name=\"News One\" tvg-logo=\"http://l/1.png\" group-title=\"  UK News \",Title\n"
+               "http://s/1.ts\n"
+            << "News One|http://s/1.ts|UK News|http://l/1.png|news.uk";
+        QTest::newRow("blank after comma stays; last comma wins")
+            << "#EXTINF:-1, My Title\nhttp://a\n#EXTINF:-1,Left, Right\nhttp://b"
+            << " My Title|http://a||<none>|<none>\n Right|http://b||<none>|<none>";
+        QTest::newRow("empty tvg-name beats the title")
+            << "#EXTINF:-1 tvg-name=\"\",Title\nhttp://a" << "|http://a||<none>|<none>";
+        QTest::newRow("comma inside tvg-name is part of it")
+            << "#EXTINF:-1 tvg-name=\"A, B\",C\nhttp://a" << "A, B|http://a||<none>|<none>";
+        QTest::newRow("no comma, no tvg-name: whole line")
+            << "#EXTINF:-1 tvg-id=\"x\"\nhttp://a" << "#EXTINF:-1 tvg-id=\"x\"|http://a||<none>|x";
+        QTest::newRow("unquoted and single-quoted tvg-name are not markers")
+            << "#EXTINF:-1 tvg-name=Foo,Bar\nhttp://a\n#EXTINF:-1 tvg-name='Foo',Baz\nhttp://b"
+            << "Bar|http://a||<none>|<none>\nBaz|http://b||<none>|<none>";
+        QTest::newRow("no closing quote anywhere: values run to the end")
+            << "#EXTINF:-1 tvg-name=\"N,T\nhttp://a\n#EXTINF:-1 group-title=\" G,T\nhttp://b\n"
+               "#EXTINF:-1 tvg-logo=\"x.png,T\nhttp://c"
+            << "N,T|http://a||<none>|<none>\nT|http://b|G,T|<none>|<none>\nT|http://c||x.png,T|<none>";
+        QTest::newRow("unclosed values stop at the next marker's quote")
+            << "#EXTINF:-1 tvg-id=\"abc tvg-logo=\"x group-title=\"G tvg-name=\"N,T\nhttp://a"
+            << "N,T|http://a|G tvg-name=|x group-title=|abc tvg-logo=";
+        QTest::newRow("tvg-id without its quote runs to the next quote")
+            << "#EXTINF:-1 tvg-id=\"x group-title=\"G\",T\nhttp://a" << "T|http://a|G|<none>|x group-title=";
+        QTest::newRow("tvg-id alone without any closing quote is absent")
+            << "#EXTINF:-1 tvg-id=\"abc,Name\nhttp://a" << "Name|http://a||<none>|<none>";
+        QTest::newRow("TVG-ID in capitals is found, GROUP-TITLE is not")
+            << "#EXTINF:-1 TVG-ID=\"Up\" GROUP-TITLE=\"G\",T\nhttp://a" << "T|http://a||<none>|Up";
+        QTest::newRow("empty logo and id are present but empty")
+            << "#EXTINF:-1 tvg-logo=\"\" tvg-id=\"\",T\nhttp://a" << "T|http://a|||";
+        QTest::newRow("same marker twice ends the value")
+            << "#EXTINF:-1 tvg-name=\"A tvg-name=\"B\",T\nhttp://a" << "A |http://a||<none>|<none>";
+        QTest::newRow("blank group title is empty")
+            << "#EXTINF:-1 group-title=\"   \",T\nhttp://a" << "T|http://a||<none>|<none>";
+        QTest::newRow("url before the first entry has no values")
+            << "http://early\n#EXTINF:-1,A\nhttp://a"
+            << none + "|http://early|" + none + "|" + none + "|" + none + "\nA|http://a||<none>|<none>";
+        QTest::newRow("two urls share one entry")
+            << "#EXTINF:-1 tvg-id=\"i\" group-title=\"G\",A\nhttp://a\nhttp://b"
+            << "A|http://a|G|<none>|i\nA|http://b|G|<none>|i";
+        QTest::newRow("entry after entry and entry last leave nothing")
+            << "#EXTINF:-1,A\n#EXTINF:-1,B\nhttp://b\n#EXTINF:-1,C" << "B|http://b||<none>|<none>";
+        QTest::newRow("other schemes and paths are skipped")
+            << "#EXTINF:-1,A\nrtmp://x\nudp://@1.2.3.4\n/local/file.ts\nHTTP://caps\nhttp://a"
+            << "A|http://a||<none>|<none>";
+        QTest::newRow("https and any http prefix are urls")
+            << "#EXTINF:-1,A\nhttps://a\nhttpfoo" << "A|https://a||<none>|<none>\nA|httpfoo||<none>|<none>";
+        QTest::newRow("lower-case #extinf is no entry")
+            << "#extinf:-1,A\nhttp://a" << none + "|http://a|" + none + "|" + none + "|" + none;
+        QTest::newRow("indent and every line ending")
+            << U(u"  \t#EXTINF:-1,A\r\thttp://a\r\n#EXTINF:-1,B\u2028http://b\v#EXTINF:-1,C\fhttp://c"
+                       u"\x1c#EXTINF:-1,D\u0085http://d\u2029#EXTINF:-1,E\x1ehttp://e")
+            << "A|http://a||<none>|<none>\nB|http://b||<none>|<none>\nC|http://c||<none>|<none>\n"
+               "D|http://d||<none>|<none>\nE|http://e||<none>|<none>";
+        QTest::newRow("unicode blanks are trimmed, zero-width space is not")
+            << U(u"#EXTINF:-1,A\n\u00a0\u3000http://a\u2003\x1f\n\u200bhttp://b") << "A|http://a||<none>|<none>";
+        QTest::newRow("byte-order mark hides the first entry")
+            << U(u"\ufeff#EXTINF:-1,A\nhttp://a")
+            << none + "|http://a|" + none + "|" + none + "|" + none;
+        QTest::newRow("non-ascii names kept as written")
+            << U(u"#EXTINF:-1 tvg-name=\"Télé 5 ✓\" group-title=\"Français\",x\nhttp://a/é")
+            << U(u"Télé 5 ✓|http://a/é|Français|<none>|<none>");
+        QTest::newRow("empty text") << "" << "";
+        QTest::newRow("playlist without urls") << "#EXTM3U\n#EXTINF:-1,A\n# comment\n" << "";
+        QTest::newRow("html page") << "<!DOCTYPE html><html><body>Login</body></html>" << "";
+        QTest::newRow("json body") << "{\"user_info\":{\"auth\":0}}" << "";
+    }
+    void parse() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(describe(m3u::parse_m3u(text)), expected);
+    }
+
+    void constructor_keeps_values() {
+        const Channel c(QStringLiteral(" n "), QStringLiteral("u"), QString());
+        QCOMPARE(*c.name, QStringLiteral(" n "));
+        QVERIFY(c.category && c.category->isEmpty());
+        QVERIFY(!c.logo && !c.tvg_id);
+        const Json j = m3u::to_json(c);
+        QVERIFY(j["logo"].is_null());
+        QCOMPARE(j["name"].get<std::string>(), std::string(" n "));
+        QCOMPARE(j.begin().key(), std::string("name"));
+    }
+
+    void categories_are_shared() {
+        const QString text = QStringLiteral(
+            "#EXTINF:-1 group-title=\"Sport\",A\nhttp://a\n#EXTINF:-1 group-title=\" Sport \",B\nhttp://b\n"
+            "#EXTINF:-1 group-title=\"News\",C\nhttp://c");
+        const auto list = m3u::parse_m3u(text);
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(*list[0].category, *list[1].category);
+        QCOMPARE(list[0].category->constData(), list[1].category->constData());
+        QVERIFY(list[0].category->constData() != list[2].category->constData());
+    }
+
+    // Cutting before any "#EXTINF" line and parsing the pieces gives the same records.
+    void pieces_equal_whole() {
+        QString text = QStringLiteral("http://first\n");
+        auto* rng = QRandomGenerator::global();
+        for (int i = 0; i < 300; ++i) {
+            text += QStringLiteral("#EXTINF:-1 tvg-id=\"id%1\" group-title=\"G%2\",Name %1\n").arg(i).arg(i % 7);
+            const int urls = rng->bounded(3);
+            for (int u = 0; u < urls; ++u) text += QStringLiteral("http://s/%1/%2\n").arg(i).arg(u);
+            if (i % 11 == 0) text += QStringLiteral("#EXTVLCOPT:x\n\n");
+        }
+        const auto whole = m3u::parse_m3u(text);
+        QList<Channel> joined;
+        qsizetype from = 0;
+        for (;;) {
+            qsizetype cut = text.indexOf(QStringLiteral("\n#EXTINF"), from + 1 + rng->bounded(400));
+            const qsizetype end = cut < 0 ? text.size() : cut + 1;
+            joined += m3u::parse_m3u(QStringView(text).sliced(from, end - from));
+            if (cut < 0) break;
+            from = end;
+        }
+        QCOMPARE(describe(joined), describe(whole));
+        QVERIFY(whole.size() > 250);
+    }
+
+    // Hostile bodies: no crash, no hang, the results the rules give.
+    void bad_input() {
+        QByteArray garbage(1 << 20, Qt::Uninitialized);
+        QRandomGenerator rng(7);
+        for (auto& b : garbage) b = static_cast<char>(rng.bounded(256));
+        QVERIFY(m3u::parse_m3u(QString::fromUtf8(garbage)).size() >= 0);
+
+        // One 10 MB entry line without a closing quote, then its URL.
+        QString huge = QStringLiteral("#EXTINF:-1 tvg-name=\"");
+        huge += QString(10 * 1024 * 1024, u'a');
+        huge += QStringLiteral("\nhttp://a");
+        const auto one = m3u::parse_m3u(huge);
+        QCOMPARE(one.size(), 1);
+        QCOMPARE(one[0].name->size(), 10 * 1024 * 1024);
+
+        // A 10 MB line of attribute-like noise.
+        QString noise;
+        noise.reserve(10 * 1024 * 1024 + 32);
+        noise += QStringLiteral("#EXTINF:-1 ");
+        while (noise.size() < 10 * 1024 * 1024) noise += QStringLiteral("tvg-id=\"=\"tvg-name=\",");
+        noise += QStringLiteral("\nhttp://b");
+        QCOMPARE(m3u::parse_m3u(noise).size(), 1);
+    }
+
+    void sniff_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("playlist");
+        QTest::newRow("empty") << "" << 0 << false;
+        QTest::newRow("bom, blank lines, upper-case header")
+            << U(u"\ufeff\r\n \t\n#EXTM3U\n") << 0 << true;
+        QTest::newRow("mixed-case header") << "#ExtM3u" << 0 << true;
+        QTest::newRow("html doctype with extinf below")
+            << "<!DOCTYPE HTML>\n#EXTINF:-1,A\nhttp://a" << 1 << false;
+        QTest::newRow("html tag") << "  <HTML><body>" << 0 << false;
+        QTest::newRow("xml") << "<?xml version=\"1.0\"?><tv/>" << 0 << false;
+        QTest::newRow("json object with channels") << "{\"a\":\"http://x\"}" << 3 << false;
+        QTest::newRow("json array") << "\n[1,2]" << 0 << false;
+        QTest::newRow("extinf without header") << "junk\n#extinf:-1,x" << 0 << true;
+        QTest::newRow("no markers, channels") << "http://a\nhttp://b" << 2 << true;
+        QTest::newRow("no markers, no channels") << "hello world" << 0 << false;
+        QTest::newRow("header behind 2048 blanks, marker later")
+            << QString(2100, u' ') + "#EXTM3U" << 0 << false;
+        QTest::newRow("extinf behind 2048 blanks still within 8192")
+            << QString(2100, u' ') + "#EXTM3U\n#EXTINF:-1,A" << 0 << true;
+        QTest::newRow("no-break space before header is not stripped")
+            << U(u"\u00a0#EXTM3U") << 0 << false;
+        QTest::newRow("extinf beyond 8192") << QString(9000, u'x') + "#EXTINF" << 0 << false;
+    }
+    void sniff() {
+        QFETCH(QString, text);
+        QFETCH(int, channels);
+        QFETCH(bool, playlist);
+        QList<Channel> list;
+        for (int i = 0; i < channels; ++i) list.append(Channel(QString(), QStringLiteral("http://x"), QString()));
+        QCOMPARE(net::looks_like_playlist(text, list), playlist);
+    }
+
+    void cache_key_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("empty") << "" << "da39a3ee5e6b4b0d";
+        QTest::newRow("plain") << "http://example.com/list.m3u" << "a95c81027eeabba1";
+        QTest::newRow("case differs") << "http://Example.com/list.m3u" << "e9f8c4a8fba90749";
+        QTest::newRow("trailing slash") << "http://example.com/list.m3u/" << "cab277540873d80c";
+        QTest::newRow("utf-8") << U(u"http://ü.example/ä?x=1&y=2") << "3b77313f59415429";
+    }
+    void cache_key() {
+        QFETCH(QString, url);
+        QFETCH(QString, key);
+        QCOMPARE(net::playlist_cache_key(url), key);
+    }
+};
+
+QTEST_GUILESS_MAIN(M3uParserTest)
+#include "test_m3u_parser.moc"
