@@ -1,0 +1,106 @@
+// Whole-file replacement, folder-tree removal and Windows-safe file names,
+// shared by the settings store and every cache writer. No shared state: every
+// function may run on any thread. System operations (rename, pause, recursive
+// delete) are parameters whose defaults are the real ones, so the Windows retry
+// rules can be exercised anywhere.
+#pragma once
+
+#include "core/result.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <expected>
+#include <functional>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+class QFileDevice;
+
+namespace platform {
+
+// An error reported by the operating system for one file operation.
+struct OsError {
+    QString message;   // "<reason>: <path>"
+    int code = 0;      // errno-style number, 0 when unknown
+    int winerror = 0;  // Windows system error number; 0 when the error did not come from Windows
+    core::Error to_error() const { return core::Error{message, winerror ? winerror : code}; }
+};
+using OsResult = std::expected<void, OsError>;
+
+// Builds an OsError from a std::error_code of a file operation on `path`.
+OsError os_error(const std::error_code& ec, const QString& path);
+
+// Pauses between the attempts of a replace on Windows, in seconds.
+inline const std::vector<double> REPLACE_RETRY_DELAYS = {0.025, 0.05, 0.1, 0.2, 0.4, 0.4, 0.4, 0.4, 0.4};
+// Windows errors that mean another process holds the file: access denied,
+// sharing violation, lock violation.
+inline constexpr int RETRY_WINERRORS[] = {5, 32, 33};
+// Names Windows reserves for devices, upper case.
+extern const QSet<QString> DOS_DEVICE_NAMES;
+
+// True when the error carries a Windows error number that is a sharing violation.
+bool is_sharing_violation(const OsError& error);
+
+using ReplaceOp = std::function<OsResult(const QString& src, const QString& dst)>;
+using SleepOp = std::function<void(double seconds)>;
+
+// The system's replacing rename: `src` takes the place of `dst` in one step.
+OsResult replace_file(const QString& src, const QString& dst);
+
+struct ReplaceOptions {
+    QString os_name;                      // empty: the running system
+    ReplaceOp replace;                    // empty: replace_file
+    SleepOp sleep;                        // empty: the thread sleep
+    std::optional<std::vector<double>> delays;  // empty: REPLACE_RETRY_DELAYS
+};
+
+// Moves the finished file `src` over `dst`. Outside Windows one attempt; on
+// Windows sharing violations are retried after each delay. On failure the error
+// of the last attempt is returned unchanged and `src` is left for the caller.
+OsResult atomic_replace(const QString& src, const QString& dst, const ReplaceOptions& options = {});
+
+struct AtomicWriteOptions {
+    ReplaceOptions replace;
+    bool private_file = false;  // mode 0600 (settings, exports); otherwise the old file's mode or 0644
+    QString temp_prefix;        // empty: "<dst>.tmp."; a unique suffix is always added
+};
+// Streams the new content; returns an error to abandon the write.
+using FileWriter = std::function<OsResult(QFileDevice& out)>;
+
+// Writes `dst` whole or not at all: a uniquely named temporary file beside it is
+// created exclusively, written, flushed to disk and moved over `dst`. On any
+// failure the temporary file is removed and `dst` keeps its old content.
+OsResult write_file_atomic(const QString& dst, const QByteArray& data, const AtomicWriteOptions& options = {});
+OsResult write_file_atomic(const QString& dst, const FileWriter& writer, const AtomicWriteOptions& options = {});
+
+// Called for each entry that could not be removed or listed.
+using TreeErrorHandler = std::function<void(const QString& path, const OsError& error)>;
+// Operations behind rmtree, replaceable to simulate entries that cannot be deleted.
+struct RmtreeOps {
+    std::function<OsResult(const QString&)> remove_file;  // one file or link; empty: the system's
+    std::function<OsResult(const QString&)> remove_dir;   // one empty folder; empty: the system's
+};
+// Removes the tree at `path` (files first, then each emptied folder), never
+// following links. Without a handler the first failure stops and is returned;
+// with one, failures go to it and the removal carries on.
+OsResult rmtree(const QString& path, const TreeErrorHandler& on_error = {}, const RmtreeOps& ops = {});
+
+using RmtreeOp = std::function<OsResult(const QString& path, const TreeErrorHandler& on_error)>;
+struct RemoveTreeOptions {
+    QString os_name;  // empty: the running system
+    RmtreeOp rmtree;  // empty: platform::rmtree
+};
+// Deletes a folder tree. Outside Windows the first failure is returned as an
+// error; on Windows removal carries on and the paths left in place are
+// returned, in the order of the failures.
+std::expected<QStringList, OsError> remove_tree(const QString& path, const RemoveTreeOptions& options = {});
+
+// A name Windows accepts as a file name (no device name, no trailing dots or
+// blanks, never empty); other systems get `name` unchanged.
+QString safe_filename(const QString& name, const QString& os_name = {});
+
+}  // namespace platform
