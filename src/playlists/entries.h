@@ -1,0 +1,53 @@
+// Saved playlist entries (the values of the savedPlaylists map): how every
+// reader interprets an entry, older forms included, and the cache-status
+// fields the opening road writes back. Pure functions on Json values; the
+// caller owns the settings object and stores what changed.
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+
+namespace playlists {
+
+// Longest error text kept in cache_last_error.
+inline constexpr int CACHE_ERROR_TEXT_LIMIT = 300;
+
+struct EpgSettings {
+    QString epg_url;
+    bool epg_auto = true;
+    int epg_offset = 0;
+    friend bool operator==(const EpgSettings&, const EpgSettings&) = default;
+};
+
+// The playlist's URL or path: for a map the first non-empty of value, url,
+// path; a plain string entry is its own URL; anything else gives "".
+QString entry_source(const Json& entry);
+
+// Guide URL (trimmed), automatic flag (default true) and hour offset (loose
+// whole number, 0 for empty values). Non-maps give the defaults.
+EpgSettings entry_epg_settings(const Json& entry);
+
+// Writes the success fields of the cache status, keeping key order stable:
+// cache_size, cache_channels, cache_last_update, cache_last_error "".
+void record_cache_success(Json& entry, qint64 size_bytes, qint64 channel_count, const QString& local_time);
+
+// Writes cache_last_error, cut to its first CACHE_ERROR_TEXT_LIMIT characters.
+// The caller passes a text with credentials already masked.
+void record_cache_error(Json& entry, const QString& error_text);
+
+// The text stored for a cache error: at most CACHE_ERROR_TEXT_LIMIT characters.
+QString cut_error_text(const QString& text);
+
+// A new saved entry from an import-dialog result, with the seven settings
+// fields in their fixed order and their defaults; `value` is the URL or the
+// path of the stored copy.
+Json entry_from_import(const Json& import_result, const QString& value);
+
+// True when `saved` (the savedPlaylists map) already holds `name`.
+bool name_taken(const Json& saved, const QString& name);
+
+// "%Y-%m-%d %H:%M:%S" of a local time, as the status fields store it.
+QString status_time_text(const QDateTime& local);
+
+}  // namespace playlists

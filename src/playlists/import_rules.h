@@ -1,0 +1,38 @@
+// The checks of the "Add Playlist" dialog, apart from its widgets: what one
+// OK press yields (a warning to show, or the result map) and the name that a
+// chosen file suggests.
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+
+namespace playlists {
+
+struct ImportInput {
+    QString name{};
+    QString url{};
+    QString file{};
+    bool from_file = false;
+    QString epg_url{};
+    bool epg_auto = true;
+    int epg_offset = 0;
+    Json ua_proxy{};  // {userAgent: {...}, proxy: {...}} from the shared widgets
+};
+
+struct ImportCheck {
+    QString warning{};  // non-empty: show it (title "Playlist") and stay open
+    Json result{};      // the result map when there is no warning
+};
+
+ImportCheck check_import(const ImportInput& in);
+
+// The name a chosen file suggests: its file name without the last
+// extension; a name whose only dot is its first character is taken whole.
+QString file_stem(const QString& path);
+
+// The spin box's starting value from the stored default offset: a whole
+// number kept within -24..24, 0 for anything that is no number.
+int default_offset_in_range(long long stored);
+
+}  // namespace playlists

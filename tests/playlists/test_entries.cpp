@@ -1,0 +1,110 @@
+// Saved playlist entries: legacy forms, guide settings, cache status fields,
+// and the entry built from an import result.
+#include "playlists/entries.h"
+
+#include "json_text.h"
+
+#include <QtTest>
+
+using namespace playlists;
+
+class EntriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void source_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("value wins") << J("{'value':'http://a/v','url':'http://a/u'}") << "http://a/v";
+        QTest::newRow("empty value falls to url") << J("{'value':'','url':'http://a/u'}") << "http://a/u";
+        QTest::newRow("only path") << J("{'path':'/tmp/x.m3u'}") << "/tmp/x.m3u";
+        QTest::newRow("plain string") << J("'http://legacy/list.m3u'") << "http://legacy/list.m3u";
+        QTest::newRow("null") << "null" << "";
+        QTest::newRow("empty map") << "{}" << "";
+        QTest::newRow("value not a text") << J("{'value':5,'url':'http://a/u'}") << "http://a/u";
+    }
+    void source() {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        QCOMPARE(entry_source(Json::parse(entry.toStdString())), expected);
+    }
+
+    void epg_settings_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("string entry") << J("'http://x'") << "" << true << 0;
+        QTest::newRow("null") << "null" << "" << true << 0;
+        QTest::newRow("blanks, 0, null") << J("{'epg_url':'  http://g/x.xml ','epg_auto':0,'epg_offset':null}")
+                                         << "http://g/x.xml" << false << 0;
+        QTest::newRow("auto absent") << J("{'epg_url':''}") << "" << true << 0;
+        QTest::newRow("auto null is false") << J("{'epg_auto':null}") << "" << false << 0;
+        QTest::newRow("auto empty text") << J("{'epg_auto':''}") << "" << false << 0;
+        QTest::newRow("offset text") << J("{'epg_offset':'3'}") << "" << true << 3;
+        QTest::newRow("offset fraction") << J("{'epg_offset':2.7}") << "" << true << 2;
+        QTest::newRow("offset negative fraction") << J("{'epg_offset':-2.7}") << "" << true << -2;
+        QTest::newRow("offset false") << J("{'epg_offset':false}") << "" << true << 0;
+        QTest::newRow("url not a text") << J("{'epg_url':42}") << "" << true << 0;
+    }
+    void epg_settings() {
+        QFETCH(QString, entry);
+        QFETCH(QString, url);
+        QFETCH(bool, automatic);
+        QFETCH(int, offset);
+        const EpgSettings s = entry_epg_settings(Json::parse(entry.toStdString()));
+        QCOMPARE(s.epg_url, url);
+        QCOMPARE(s.epg_auto, automatic);
+        QCOMPARE(s.epg_offset, offset);
+    }
+
+    void readers_do_not_change_the_entry() {
+        const Json entry = JP(J("{'url':'http://a','epg_offset':'4'}"));
+        const Json before = entry;
+        entry_source(entry);
+        entry_epg_settings(entry);
+        QCOMPARE(entry, before);
+    }
+
+    void cache_status_fields() {
+        Json entry = JP(J("{'mode':'url','value':'http://a','cache_last_error':'old failure'}"));
+        record_cache_success(entry, 1234, 7, QStringLiteral("2026-01-02 03:04:05"));
+        QCOMPARE(entry["cache_size"].get<long long>(), 1234);
+        QCOMPARE(entry["cache_channels"].get<long long>(), 7);
+        QCOMPARE(QString::fromStdString(entry["cache_last_update"].get<std::string>()), u"2026-01-02 03:04:05"_qs);
+        QCOMPARE(entry["cache_last_error"].get<std::string>(), std::string());
+
+        // A failure keeps the other fields and stores at most 300 characters.
+        record_cache_error(entry, QString(400, QLatin1Char('e')));
+        QCOMPARE(entry["cache_last_error"].get<std::string>().size(), size_t(300));
+        QCOMPARE(entry["cache_size"].get<long long>(), 1234);
+        QCOMPARE(entry["cache_channels"].get<long long>(), 7);
+    }
+
+    void entry_from_import_keeps_order_and_defaults() {
+        const Json r = JP(J("{'mode':'url','name':'News','value':'http://a','epg_url':'',\n"
+"            'epg_auto':false,'epg_offset':3,\n"
+"            'userAgent':{'enabled':true,'value':'UA'},'proxy':{'enabled':false,'name':''}}"));
+        const Json e = entry_from_import(r, QStringLiteral("http://a"));
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : e.items()) keys.push_back(k);
+        QCOMPARE(keys, (std::vector<std::string>{"mode", "value", "epg_url", "epg_auto", "epg_offset", "userAgent", "proxy"}));
+        QCOMPARE(e["epg_auto"].get<bool>(), false);
+        QCOMPARE(e["userAgent"]["value"].get<std::string>(), std::string("UA"));
+
+        const Json bare = entry_from_import(JP(J("{'mode':'file'}")), QStringLiteral("/cfg/playlists/a.m3u"));
+        QCOMPARE(bare["mode"].get<std::string>(), std::string("file"));
+        QCOMPARE(bare["epg_auto"].get<bool>(), true);
+        QCOMPARE(bare["epg_offset"].get<int>(), 0);
+        QCOMPARE(bare["proxy"], (Json{{"enabled", false}, {"name", ""}}));
+    }
+
+    void name_taken_only_for_existing_keys() {
+        const Json saved = JP(J("{'News':{'value':'http://a'},'Sport':'http://b'}"));
+        QVERIFY(name_taken(saved, QStringLiteral("Sport")));
+        QVERIFY(!name_taken(saved, QStringLiteral("news")));
+        QVERIFY(!name_taken(Json(), QStringLiteral("News")));
+    }
+};
+
+QTEST_GUILESS_MAIN(EntriesTest)
+#include "test_entries.moc"
