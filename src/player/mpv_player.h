@@ -1,0 +1,53 @@
+// One libmpv player handle and the calls the program makes on it. Commands
+// always travel as argument arrays, never as one command string, so a URL or
+// path can never turn into a second command. Lives on the GUI thread; the
+// owner (a video widget) creates it, drains its events and destroys it.
+#pragma once
+
+#include "core/result.h"
+#include "player/libmpv.h"
+#include "player/video_options.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace player {
+
+class MpvPlayer {
+public:
+    // Creates a handle, sets `audio-display` no and every option of the map in
+    // its order, and initialises it. Fails with libmpv's text.
+    static core::Result<MpvPlayer*> create(const MpvApi* api, const OptionMap& options);
+    ~MpvPlayer();  // terminates and destroys the player (waits for its threads)
+    MpvPlayer(const MpvPlayer&) = delete;
+    MpvPlayer& operator=(const MpvPlayer&) = delete;
+
+    const MpvApi* api() const { return api_; }
+    mpv_handle* handle() const { return handle_; }
+
+    core::Result<void> command(const QStringList& args);
+    core::Result<void> set_property(const QString& name, const QString& value);
+    core::Result<void> set_flag(const QString& name, bool value);
+    core::Result<void> set_double(const QString& name, double value);
+
+    std::optional<QString> get_string(const QString& name) const;
+    std::optional<double> get_double(const QString& name) const;
+    std::optional<qint64> get_int(const QString& name) const;
+    std::optional<bool> get_flag(const QString& name) const;  // mpv flags are ints
+    QVariant get_node(const QString& name) const;             // maps, lists, scalars; null when unavailable
+
+    core::Error error(int code) const;
+
+private:
+    MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) {}
+    const MpvApi* api_;
+    mpv_handle* handle_;
+};
+
+// A libmpv node as a Qt value (maps keep libmpv's order through QVariantMap's sort).
+QVariant node_to_variant(const mpv_node& node);
+
+}  // namespace player

@@ -1,0 +1,473 @@
+#include "player/mpv_widget.h"
+
+#include "core/clock.h"
+#include "platform/paths.h"
+#include "player/gl_video_surface.h"
+#include "player/mpv_player.h"
+#include "player/video_options.h"
+
+#include <QDir>
+#include <QTextStream>
+
+#include <clocale>
+#include <cstdio>
+
+namespace player {
+
+namespace {
+
+void write_to_stdout(const QString& prefix, const QString& message) {
+    const QByteArray line = (prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+QString text_of(const core::Error& e) { return e.message; }
+
+}  // namespace
+
+QString MPVWidget::_get_screenshots_dir() {
+    const QString overridden = qEnvironmentVariable("TAVRIN_SCREENSHOTS_DIR");
+    if (!overridden.isEmpty()) return overridden;
+    return platform::get_screenshots_dir();
+}
+
+MPVWidget::MPVWidget(QWidget* parent, MPVWidgetOptions options) : QWidget(parent) {
+    _log_tag = options.tag;
+    _debug_enabled = options.debug_enabled;
+    _debug_cb = options.debug_cb ? std::move(options.debug_cb) : DebugWriter(&write_to_stdout);
+    _owner = std::move(options.owner);
+
+    screenshot_dir = _get_screenshots_dir();
+    QDir().mkpath(screenshot_dir);  // a folder that cannot be made is still handed to the player
+
+    // Queued: confirmation work runs after the event drain that detected it.
+    connect(this, &MPVWidget::_playbackConfirmed, this, &MPVWidget::_on_playback_confirmed_slot,
+            Qt::QueuedConnection);
+
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &MPVWidget::_emit_right_click);
+
+    uses_render_api = render_api();
+    if (uses_render_api) {
+        _pending_render_url.reset();
+        QPointer<MPVWidget> self(this);
+        _gl_surface = new GLVideoSurface(
+            this, mpv(),
+            [self] {
+                if (self) self->_on_render_ready();
+            },
+            [self](const QString& msg) {
+                if (self) self->_debug(QStringLiteral("render: ") + msg);
+            });
+        _gl_surface->setGeometry(rect());
+        _gl_surface->lower();
+    } else {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
+
+    // libmpv parses and prints numbers in the C locale only.
+    std::setlocale(LC_NUMERIC, "C");
+
+    _mouse_overlay = new MouseOverlay(this);
+    _mouse_overlay->setObjectName(QStringLiteral("mpvMouseOverlay"));
+    _mouse_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    _mouse_overlay->setStyleSheet(QStringLiteral("#mpvMouseOverlay { background: transparent; }"));
+    _mouse_overlay->setMouseTracking(true);
+    _mouse_overlay->raise();
+
+    _force_window = options.force_window;
+    _keep_open_pause = options.keep_open_pause;
+    if (!options.defer_player) create_player();
+}
+
+MPVWidget::~MPVWidget() {
+    cleanup();
+}
+
+void MPVWidget::_debug(const QString& msg) const {
+    if (!_debug_enabled) return;
+    _debug_cb(QStringLiteral("[MPVWidget") + _log_tag + QLatin1Char(']'), msg);
+}
+
+void MPVWidget::create_player() {
+    if (player) return;
+    const QString yes = QStringLiteral("yes"), no = QStringLiteral("no");
+    OptionMap base;
+    base.set(QStringLiteral("wid"), uses_render_api ? QVariant() : QVariant(wid_value(quint64(winId()))));
+    base.set(QStringLiteral("osc"), false);
+    base.set(QStringLiteral("player_operation_mode"), QStringLiteral("pseudo-gui"));
+    base.set(QStringLiteral("input_default_bindings"), false);
+    base.set(QStringLiteral("input_vo_keyboard"), false);
+    base.set(QStringLiteral("input_cursor"), false);
+    base.set(QStringLiteral("hwdec"), QStringLiteral("auto"));
+    base.set(QStringLiteral("keep_open"), yes);
+    base.set(QStringLiteral("force_window"), _force_window ? yes : no);
+    base.set(QStringLiteral("vo"), QStringLiteral("gpu"));
+    base.set(QStringLiteral("keep_open_pause"), _keep_open_pause ? yes : no);
+    base.set(QStringLiteral("stream_lavf_o"),
+             QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"));
+    base.set(QStringLiteral("screenshot_directory"), screenshot_dir);
+    base.set(QStringLiteral("volume_max"), 150.0);
+    base.set(QStringLiteral("audio_client_name"), QStringLiteral("Quarvo Player"));
+    OptionMap options = mpv_ctor_options(base, _debug_enabled);
+    if (uses_render_api) apply_render_api_options(options);
+    const OptionMap extra = extra_player_options();
+    for (const auto& [key, value] : extra.entries()) options.set(key, value);
+
+    QString proxy = qEnvironmentVariable("HTTP_PROXY");
+    if (proxy.isEmpty()) proxy = qEnvironmentVariable("http_proxy");
+    if (!proxy.isEmpty()) {
+        options.set(QStringLiteral("http_proxy"), proxy);
+        // Only host and port reach the log, never the user information.
+        _debug(QStringLiteral("mpv created with http_proxy: ") + proxy.mid(proxy.lastIndexOf(QLatin1Char('@')) + 1));
+    }
+
+    core::Result<MpvPlayer*> created = MpvPlayer::create(mpv(), options);
+    if (!created) {
+        _debug(QStringLiteral("Failed to create mpv player: ") + created.error().message);
+        Q_EMIT errorOccurred(tr("The video player could not be started: %1").arg(created.error().message));
+        return;
+    }
+    player = *created;
+
+    mpv_after_create(*player);
+
+    if (player->set_property(QStringLiteral("osc"), QStringLiteral("no"))) {
+        const QStringList rows[] = {{QStringLiteral("osc"), QStringLiteral("no")},
+                                    {QStringLiteral("osd-bar"), QStringLiteral("no")},
+                                    {QStringLiteral("input-cursor"), QStringLiteral("no")},
+                                    {QStringLiteral("cursor-autohide"), QStringLiteral("no")}};
+        for (const QStringList& row : rows)
+            if (!player->command(QStringList{QStringLiteral("set")} + row)) break;
+    }
+
+    if (auto r = player->command({QStringLiteral("set"), QStringLiteral("screenshot-directory"), screenshot_dir}))
+        _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
+    else
+        _debug(QStringLiteral("Failed to set screenshot directory: ") + text_of(r.error()));
+
+    double volume = 100.0;
+    if (_owner.get_saved_volume)
+        if (std::optional<double> saved = _owner.get_saved_volume()) volume = *saved;
+    auto vr = player->set_double(QStringLiteral("volume"), volume);
+    if (vr) vr = player->command({QStringLiteral("set"), QStringLiteral("volume"), QString::number(volume)});
+    if (vr) _debug(QStringLiteral("Volume set to ") + QString::number(volume));
+    else _debug(QStringLiteral("Failed to set initial volume: ") + text_of(vr.error()));
+
+    bool mute = false;
+    if (_owner.get_saved_mute)
+        if (std::optional<bool> saved = _owner.get_saved_mute()) mute = *saved;
+    if (auto r = player->command({QStringLiteral("set"), QStringLiteral("mute"), mute ? yes : no}))
+        _debug(QStringLiteral("Mute set to ") + (mute ? QStringLiteral("True") : QStringLiteral("False")));
+    else
+        _debug(QStringLiteral("Failed to set initial mute: ") + text_of(r.error()));
+
+    if (_debug_enabled) {
+        const QVariant devices = player->get_node(QStringLiteral("audio-device-list"));
+        _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.toList().size()));
+        _debug(QStringLiteral("Current audio device: ")
+               + player->get_string(QStringLiteral("audio-device")).value_or(QStringLiteral("unknown")));
+    }
+
+    _register_observers();
+    if (uses_render_api) _attach_render_surface();
+}
+
+void MPVWidget::_load_url(const QString& url, const QString& failure_prefix) {
+    if (!player) {
+        _debug(failure_prefix + QStringLiteral("no player"));
+        return;
+    }
+    if (auto r = player->command({QStringLiteral("loadfile"), url, QStringLiteral("replace")}); !r)
+        _debug(failure_prefix + text_of(r.error()));
+}
+
+void MPVWidget::play(const QString& url, const std::optional<QString>& record_path,
+                     RecordPathProvider record_path_provider) {
+    if (url.isEmpty()) return;
+    _starting_new_playback = true;
+    _playback_restart_seen = false;
+    _video_params_logged = false;
+    playback_started = false;
+    current_url = url;
+    current_duration = 0.0;
+    _last_position_emit = 0.0;
+    _debug(QStringLiteral("Starting playback: ") + url);
+    _record_path_provider = std::move(record_path_provider);
+    _stop_and_clear_for_new_playback();
+    _pending_record_path = record_path;
+
+    if (_error_timeout) {
+        _error_timeout->stop();
+        _error_timeout->deleteLater();
+    }
+    _error_timeout = new QTimer(this);
+    _error_timeout->setSingleShot(true);
+    connect(_error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
+    _error_timeout->start(start_timeout_ms);
+
+    if (!player) {
+        _debug(QStringLiteral("Failed to unpause before play: no player"));
+    } else if (auto r = player->set_flag(QStringLiteral("pause"), false); !r) {
+        _debug(QStringLiteral("Failed to unpause before play: ") + text_of(r.error()));
+    }
+
+    if (!_render_ready()) {
+        _pending_render_url = url;
+        _debug(QStringLiteral("render context not ready yet -> playback deferred"));
+        return;
+    }
+    _load_url(url, QStringLiteral("play failed: "));
+}
+
+void MPVWidget::_check_playback_timeout() {
+    _starting_new_playback = false;
+    if (!playback_started) {
+        _debug(QStringLiteral("Playback timeout reached for url=") + current_url.value_or(QString())
+               + QStringLiteral(" - emitting playbackFailed"));
+        Q_EMIT playbackFailed();
+    }
+}
+
+void MPVWidget::_on_playback_confirmed_slot() {
+    if (playback_started) return;
+    playback_started = true;
+    _starting_new_playback = false;
+    if (_error_timeout) {
+        _error_timeout->stop();
+        _error_timeout->deleteLater();
+        _error_timeout = nullptr;
+    }
+    Q_EMIT playbackStarted();
+    _debug(QStringLiteral("Playback confirmed (time-pos or frame-count > 0)"));
+    _log_video_pipeline();
+    if (_pending_record_path && !_pending_record_path->isEmpty()) {
+        const QString path = *_pending_record_path;
+        _debug(QStringLiteral("Starting deferred recording: ") + path);
+        set_record_path(path);
+        _pending_record_path.reset();
+    }
+}
+
+void MPVWidget::_log_video_pipeline() {
+    if (!player) {
+        _debug(QStringLiteral("Could not read video pipeline info: no player"));
+        return;
+    }
+    const QString vo = player->get_string(QStringLiteral("current-vo")).value_or(QString());
+    const QString hwdec = player->get_string(QStringLiteral("hwdec-current")).value_or(QStringLiteral("None"));
+    _debug(QStringLiteral("video pipeline: vo=") + (vo.isEmpty() ? QStringLiteral("None") : vo)
+           + QStringLiteral(" hwdec=") + hwdec);
+    static const QStringList accelerated = {QStringLiteral("gpu"), QStringLiteral("gpu-next"), QStringLiteral("libmpv")};
+    if (!vo.isEmpty() && !accelerated.contains(vo))
+        _debug(QStringLiteral("WARNING: mpv fell back to vo=") + vo
+               + QStringLiteral("; OpenGL is unavailable so decoding is on the CPU"));
+}
+
+void MPVWidget::_emit_buffering_state() {
+    Q_EMIT bufferingChanged(_buffering_percent.value_or(-1.0), _paused_for_cache);
+}
+
+// --- recording -------------------------------------------------------------
+
+bool MPVWidget::_set_stream_record(const QString& path) {
+    if (!player) {
+        _debug(QStringLiteral("Failed to set stream-record: no player"));
+        return false;
+    }
+    if (auto r = player->command({QStringLiteral("set"), QStringLiteral("stream-record"), path}); !r) {
+        _debug(QStringLiteral("Failed to set stream-record: ") + text_of(r.error()));
+        return false;
+    }
+    _debug(QStringLiteral("Set mpv stream-record -> ") + path);
+    return true;
+}
+
+void MPVWidget::set_record_path(const std::optional<QString>& record_path, RecordPathProvider record_path_provider) {
+    if (record_path_provider) _record_path_provider = std::move(record_path_provider);
+    const bool has_path = record_path && !record_path->isEmpty();
+    if (!has_path) {
+        current_record_path.reset();
+        _set_stream_record(QString());
+        if (recording_active) {
+            recording_active = false;
+            Q_EMIT recordingStopped();
+        }
+        return;
+    }
+    if (!_set_stream_record(*record_path)) {
+        // A refused recording is not shown as running.
+        Q_EMIT errorOccurred(tr("Recording could not be started: %1").arg(*record_path));
+        return;
+    }
+    current_record_path = record_path;
+    recording_active = true;
+    Q_EMIT recordingStarted(*record_path);
+}
+
+void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
+    struct Row {
+        const char* max_bytes;
+        const char* back_bytes;
+        const char* cache_secs;
+        const char* line;
+    };
+    static constexpr Row low{"52428800", "0", "2", "Recording mode: Low Latency (minimal buffering)"};
+    static constexpr Row buffered{"104857600", "0", "10", "Recording mode: Buffered (larger cache for weak connections)"};
+    static constexpr Row disabled{"104857600", "0", "10",
+                                  "Recording mode disabled: default buffered cache (10s) configured"};
+    const Row& row = !enabled ? disabled : (low_latency ? low : buffered);
+    if (!player) {
+        _debug(QStringLiteral("Failed to configure recording mode: no player"));
+        return;
+    }
+    const std::pair<const char*, const char*> steps[] = {
+        {"demuxer-max-bytes", row.max_bytes}, {"demuxer-max-back-bytes", row.back_bytes}, {"cache-secs", row.cache_secs}};
+    for (const auto& [name, value] : steps) {
+        if (auto r = player->set_property(QString::fromLatin1(name), QString::fromLatin1(value)); !r) {
+            _debug(QStringLiteral("Failed to configure recording mode: ") + QString::fromLatin1(name)
+                   + QStringLiteral(": ") + text_of(r.error()));
+            return;
+        }
+    }
+    _debug(QString::fromLatin1(row.line));
+}
+
+// --- bookkeeping -----------------------------------------------------------
+
+void MPVWidget::_stop_and_clear_for_new_playback() {
+    if (recording_active) {
+        _debug(QStringLiteral("Stopping active recording before new playback"));
+        _set_stream_record(QString());
+        recording_active = false;
+        current_record_path.reset();
+        Q_EMIT recordingStopped();
+    }
+    _pending_record_path.reset();
+    bool has_content = false;
+    if (player) {
+        const std::optional<bool> idle = player->get_flag(QStringLiteral("idle-active"));
+        const std::optional<QString> path = player->get_string(QStringLiteral("path"));
+        has_content = idle && !*idle && path && !path->isEmpty();
+    }
+    if (!has_content) {
+        _debug(QStringLiteral("No active playback to clear"));
+        return;
+    }
+    if (auto r = player->command({QStringLiteral("stop")}); !r)
+        _debug(QStringLiteral("Failed to stop playback: ") + text_of(r.error()));
+    else
+        _debug(QStringLiteral("Stopped playback to clear state"));
+}
+
+void MPVWidget::_maybe_emit_position(double pos) {
+    const double now = double(core::clock().monotonic_ms()) / 1000.0;
+    if (_last_position_emit != 0.0 && now - _last_position_emit < position_emit_interval) return;
+    Q_EMIT positionUpdated(pos, current_duration);
+    _last_position_emit = now;
+}
+
+bool MPVWidget::_is_local_playback() const {
+    if (_owner.direct_local_playback) {
+        try {
+            return _owner.direct_local_playback();
+        } catch (...) {
+        }
+    }
+    return is_local_path(current_url.value_or(QString()));
+}
+
+// --- render-surface hooks --------------------------------------------------
+
+void MPVWidget::_attach_render_surface() {
+    if (!_gl_surface || !player) return;
+    _gl_surface->attach(player);
+}
+
+bool MPVWidget::_render_ready() const {
+    return !_gl_surface || _gl_surface->has_render_context();
+}
+
+void MPVWidget::_on_render_ready() {
+    const std::optional<QString> url = std::exchange(_pending_render_url, std::nullopt);
+    if (!url || url->isEmpty() || !player) return;
+    _debug(QStringLiteral("render context ready -> starting deferred playback"));
+    _load_url(*url, QStringLiteral("deferred play failed: "));
+}
+
+void MPVWidget::release_render_surface() {
+    if (!_gl_surface) return;
+    _gl_surface->detach();
+}
+
+// --- teardown --------------------------------------------------------------
+
+void MPVWidget::cleanup() {
+    if (!player) return;
+    release_render_surface();
+    if (auto r = player->command({QStringLiteral("stop")}); !r)
+        _debug(QStringLiteral("stop() failed during cleanup, continuing: ") + text_of(r.error()));
+    // No wakeup may reach this widget once the player is gone.
+    player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
+    MpvPlayer* ending = std::exchange(player, nullptr);
+    delete ending;  // terminate-and-destroy; waits for the player's threads
+}
+
+void MPVWidget::closeEvent(QCloseEvent* event) {
+    cleanup();
+    QWidget::closeEvent(event);
+}
+
+// --- diagnostics -----------------------------------------------------------
+
+QString format_video_param(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'f', 6);
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        if (value.canConvert<QString>()) return value.toString();
+        QString out;
+        QDebug(&out).noquote() << value;
+        return out;
+    }
+}
+
+QStringList video_params_lines(const QVariantMap& params) {
+    static const char* const order[] = {
+        "pixelformat", "average-bpp", "w", "h", "dw", "dh", "crop-x", "crop-y", "crop-w", "crop-h", "aspect",
+        "aspect-name", "par", "sar", "sar-name", "colormatrix", "colorlevels", "primaries", "gamma", "sig-peak",
+        "light", "chroma-location", "stereo-in", "rotate"};
+    QStringList lines;
+    QSet<QString> written;
+    for (const char* name : order) {
+        const QString key = QString::fromLatin1(name);
+        auto it = params.constFind(key);
+        if (it == params.constEnd()) continue;
+        lines << QStringLiteral("  ") + key + QLatin1Char('=') + format_video_param(*it);
+        written.insert(key);
+    }
+    // QVariantMap iterates in code-point order of its keys.
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        if (!written.contains(it.key()))
+            lines << QStringLiteral("  ") + it.key() + QLatin1Char('=') + format_video_param(*it);
+    return lines;
+}
+
+void MPVWidget::_log_video_params(const QVariant& params) {
+    if (!_debug_enabled || _video_params_logged) return;
+    if (params.typeId() != QMetaType::QVariantMap) return;
+    const QVariantMap map = params.toMap();
+    if (map.isEmpty()) return;
+    _video_params_logged = true;
+    _debug(QStringLiteral("video-params:"));
+    for (const QString& line : video_params_lines(map)) _debug(line);
+}
+
+}  // namespace player

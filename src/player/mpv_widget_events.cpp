@@ -1,0 +1,318 @@
+// How MPVWidget follows its player: the observed properties (declared once,
+// in one table that drives both observing and dispatch), the event drain on
+// the GUI thread, and the handlers that turn changes into signals.
+#include "player/mpv_widget.h"
+
+#include "player/mpv_player.h"
+
+#include <QCursor>
+#include <QTimer>
+
+namespace player {
+
+namespace {
+
+struct ObservedProperty {
+    const char* name;
+    mpv_format format;
+    void (MPVWidget::*handler)(const QVariant&);
+};
+
+// In registration order; the index is the observer's reply id.
+constexpr ObservedProperty OBSERVED_PROPERTIES[] = {
+    {"fullscreen", MPV_FORMAT_FLAG, &MPVWidget::on_fullscreen_change},
+    {"volume", MPV_FORMAT_DOUBLE, &MPVWidget::on_volume_change},
+    {"mute", MPV_FORMAT_FLAG, &MPVWidget::on_mute_change},
+    {"pause", MPV_FORMAT_FLAG, &MPVWidget::on_pause_change},
+    {"time-pos", MPV_FORMAT_DOUBLE, &MPVWidget::on_time_pos_change},
+    {"estimated-frame-count", MPV_FORMAT_INT64, &MPVWidget::on_frame_count_change},
+    {"duration", MPV_FORMAT_DOUBLE, &MPVWidget::on_duration_change},
+    {"video-params", MPV_FORMAT_NODE, &MPVWidget::on_video_params_change},
+    {"eof-reached", MPV_FORMAT_FLAG, &MPVWidget::on_eof_reached},
+    {"cache-buffering-state", MPV_FORMAT_INT64, &MPVWidget::on_buffering_change},
+    {"paused-for-cache", MPV_FORMAT_FLAG, &MPVWidget::on_paused_for_cache},
+};
+
+QVariant property_value(const mpv_event_property& prop) {
+    if (!prop.data) return {};
+    switch (prop.format) {
+    case MPV_FORMAT_FLAG:
+        return *static_cast<int*>(prop.data) != 0;  // libmpv flags are ints
+    case MPV_FORMAT_DOUBLE:
+        return *static_cast<double*>(prop.data);
+    case MPV_FORMAT_INT64:
+        return qint64(*static_cast<int64_t*>(prop.data));
+    case MPV_FORMAT_STRING:
+        return QString::fromUtf8(*static_cast<char**>(prop.data));
+    case MPV_FORMAT_NODE:
+        return node_to_variant(*static_cast<mpv_node*>(prop.data));
+    default:
+        return {};
+    }
+}
+
+QString end_reason_name(mpv_end_file_reason reason) {
+    switch (reason) {
+    case MPV_END_FILE_REASON_EOF: return QStringLiteral("eof");
+    case MPV_END_FILE_REASON_STOP: return QStringLiteral("stop");
+    case MPV_END_FILE_REASON_QUIT: return QStringLiteral("quit");
+    case MPV_END_FILE_REASON_ERROR: return QStringLiteral("error");
+    case MPV_END_FILE_REASON_REDIRECT: return QStringLiteral("redirect");
+    }
+    return QStringLiteral("unknown");
+}
+
+bool truthy(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (v.canConvert<double>()) return v.toDouble() != 0.0;
+    return !v.toString().isEmpty();
+}
+
+std::optional<double> as_number(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    bool ok = false;
+    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+void MPVWidget::_register_observers() {
+    const MpvApi* api = player->api();
+    mpv_handle* h = player->handle();
+    if (_debug_enabled) api->mpv_request_log_messages(h, "terminal-default");
+    for (size_t i = 0; i < std::size(OBSERVED_PROPERTIES); ++i)
+        api->mpv_observe_property(h, i, OBSERVED_PROPERTIES[i].name, OBSERVED_PROPERTIES[i].format);
+    api->mpv_set_wakeup_callback(h, &MPVWidget::_on_mpv_wakeup, this);
+}
+
+void MPVWidget::_on_mpv_wakeup(void* ctx) {
+    // Any libmpv thread: only queue one drain on the GUI thread. cleanup()
+    // unregisters this callback before the widget can go away.
+    auto* self = static_cast<MPVWidget*>(ctx);
+    if (self->_drain_queued.exchange(true)) return;
+    QMetaObject::invokeMethod(self, &MPVWidget::_drain_events, Qt::QueuedConnection);
+}
+
+void MPVWidget::_drain_events() {
+    _drain_queued.store(false);
+    QPointer<MPVWidget> self(this);
+    MpvPlayer* const draining = player;
+    // A handler's receiver may clean up or delete this widget; stop then.
+    while (self && player && player == draining) {
+        mpv_event* ev = player->api()->mpv_wait_event(player->handle(), 0);
+        if (!ev || ev->event_id == MPV_EVENT_NONE) break;
+        switch (ev->event_id) {
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            if (ev->reply_userdata >= std::size(OBSERVED_PROPERTIES)) break;
+            const auto* prop = static_cast<mpv_event_property*>(ev->data);
+            (this->*OBSERVED_PROPERTIES[ev->reply_userdata].handler)(property_value(*prop));
+            break;
+        }
+        case MPV_EVENT_PLAYBACK_RESTART:
+            on_playback_restart();
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto* end = static_cast<mpv_event_end_file*>(ev->data);
+            const bool is_error = end->reason == MPV_END_FILE_REASON_ERROR;
+            const QString file_error = is_error ? QString::fromUtf8(player->api()->mpv_error_string(end->error))
+                                                : QString();
+            on_end_file(end_reason_name(end->reason), ev->error, file_error);
+            break;
+        }
+        case MPV_EVENT_CLIENT_MESSAGE: {
+            const auto* msg = static_cast<mpv_event_client_message*>(ev->data);
+            QStringList args;
+            for (int i = 0; i < msg->num_args; ++i) args << QString::fromUtf8(msg->args[i]);
+            on_client_message(args);
+            break;
+        }
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto* log = static_cast<mpv_event_log_message*>(ev->data);
+            QString text = QString::fromUtf8(log->text);
+            while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+            _mpv_log(QString::fromUtf8(log->level), QString::fromUtf8(log->prefix), text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void MPVWidget::on_fullscreen_change(const QVariant& value) {
+    if (truthy(value)) {
+        Q_EMIT fullscreenRequested();
+        if (player) player->set_flag(QStringLiteral("fullscreen"), false);
+    }
+    _debug(QStringLiteral("mpv fullscreen property changed -> ") + (value.isNull() ? QStringLiteral("None")
+                                                                                  : (truthy(value) ? QStringLiteral("True") : QStringLiteral("False"))));
+}
+
+void MPVWidget::on_volume_change(const QVariant& value) {
+    if (!_owner.save_volume || value.isNull()) return;
+    try {
+        _owner.save_volume(value.toDouble());
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to save volume: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::on_mute_change(const QVariant& value) {
+    if (!_owner.save_mute || value.isNull()) return;
+    try {
+        _owner.save_mute(truthy(value));
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to save mute: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::on_pause_change(const QVariant& value) {
+    const bool paused = truthy(value);
+    double position = 0.0;
+    if (player) position = player->get_double(QStringLiteral("time-pos")).value_or(0.0);
+    if (paused) {
+        _debug(QStringLiteral("mpv paused -> stopping recording"));
+        _set_stream_record(QString());
+        current_record_path.reset();
+        if (recording_active) {
+            recording_active = false;
+            Q_EMIT recordingStopped();
+        }
+    } else {
+        if (_starting_new_playback) {
+            _debug(QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
+            return;
+        }
+        auto start_recording = [this](const QString& path) {
+            if (_set_stream_record(path)) {
+                current_record_path = path;
+                recording_active = true;
+                Q_EMIT recordingStarted(path);
+            } else {
+                current_record_path.reset();
+                Q_EMIT errorOccurred(tr("Recording could not be started: %1").arg(path));
+            }
+        };
+        if (_record_path_provider) {
+            if (_is_local_playback()) {
+                _debug(QStringLiteral("Skipping drop-buffers on resume (local file)"));
+            } else if (player && !player->get_string(QStringLiteral("path")).value_or(QString()).isEmpty()) {
+                if (auto r = player->command({QStringLiteral("drop-buffers")}))
+                    _debug(QStringLiteral("Dropped buffers on resume"));
+                else
+                    _debug(QStringLiteral("drop-buffers on resume failed: ") + r.error().message);
+            }
+            std::optional<QString> path;
+            try {
+                path = _record_path_provider();
+            } catch (...) {
+                path.reset();
+            }
+            if (path && !path->isEmpty()) {
+                _debug(QStringLiteral("mpv unpaused -> starting new recording: ") + *path);
+                start_recording(*path);
+            } else {
+                current_record_path.reset();
+                _debug(QStringLiteral("mpv unpaused with no record path"));
+            }
+        } else if (current_record_path) {
+            _debug(QStringLiteral("mpv unpaused -> resuming recording (no provider)"));
+            start_recording(*current_record_path);
+        } else {
+            _debug(QStringLiteral("mpv unpaused with no record path"));
+        }
+    }
+    Q_EMIT pauseToggled(paused, position);
+}
+
+void MPVWidget::_confirm_if_started(const QVariant& value) {
+    const std::optional<double> v = as_number(value);
+    if (v && *v > 0 && !playback_started && _playback_restart_seen) Q_EMIT _playbackConfirmed();
+}
+
+void MPVWidget::on_time_pos_change(const QVariant& value) {
+    if (value.isNull() || !value.isValid()) return;
+    _confirm_if_started(value);
+    _maybe_emit_position(value.toDouble());
+}
+
+void MPVWidget::on_frame_count_change(const QVariant& value) {
+    _confirm_if_started(value);
+}
+
+void MPVWidget::on_duration_change(const QVariant& value) {
+    current_duration = as_number(value).value_or(0.0);
+}
+
+void MPVWidget::on_video_params_change(const QVariant& value) {
+    if (value.typeId() == QMetaType::QVariantMap && !value.toMap().isEmpty()) _log_video_params(value);
+}
+
+void MPVWidget::on_eof_reached(const QVariant& value) {
+    if (!truthy(value)) return;
+    _debug(QStringLiteral("mpv reached end of stream"));
+    Q_EMIT streamEnded();
+}
+
+void MPVWidget::on_buffering_change(const QVariant& value) {
+    _buffering_percent = as_number(value);
+    _emit_buffering_state();
+}
+
+void MPVWidget::on_paused_for_cache(const QVariant& value) {
+    _paused_for_cache = truthy(value);
+    _emit_buffering_state();
+}
+
+void MPVWidget::on_playback_restart() {
+    _playback_restart_seen = true;
+    _debug(QStringLiteral("mpv event: playback-restart"));
+}
+
+void MPVWidget::on_end_file(const QString& reason, int error, const QString& file_error) {
+    _debug(QStringLiteral("mpv event end-file reason=%1 error=%2 file_error=%3 url=%4")
+               .arg(reason)
+               .arg(error)
+               .arg(file_error.isEmpty() ? QStringLiteral("None") : file_error, current_url.value_or(QStringLiteral("None"))));
+    const bool failed = error != 0 || reason.toLower() == QLatin1String("error")
+                        || file_error.toLower().contains(QLatin1String("loading failed"));
+    if (failed) {
+        _debug(QStringLiteral("Triggering playbackFailed from end-file: reason=%1 file_error=%2").arg(reason, file_error));
+        Q_EMIT playbackFailed();
+        return;
+    }
+    Q_EMIT playbackEnded(reason.toLower());
+}
+
+void MPVWidget::on_client_message(const QStringList& args) {
+    if (args.isEmpty()) return;
+    const QString& what = args.first();
+    QPointer<MPVWidget> self(this);
+    if (what == QLatin1String("qt-right-click")) {
+        _debug(QStringLiteral("Received mpv client-message: qt-right-click"));
+        QTimer::singleShot(0, this, [self] {
+            if (self) Q_EMIT self->rightClicked(QCursor::pos());
+        });
+    } else if (what == QLatin1String("qt-left-dbl")) {
+        _debug(QStringLiteral("Received mpv client-message: qt-left-dbl"));
+        QTimer::singleShot(0, this, [self] {
+            if (self) Q_EMIT self->doubleClicked();
+        });
+    } else if (what == QLatin1String("qt-left-click")) {
+        _debug(QStringLiteral("Received mpv client-message: qt-left-click"));
+    }
+}
+
+void MPVWidget::_mpv_log(const QString& level, const QString& component, const QString& message) {
+    if (!_debug_enabled) return;
+    _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ") + message);
+    if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error")) {
+        _debug(QStringLiteral("mpv stream error detected -> playbackFailed"));
+        Q_EMIT playbackFailed();
+    }
+}
+
+}  // namespace player

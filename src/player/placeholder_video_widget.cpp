@@ -1,0 +1,171 @@
+#include "player/placeholder_video_widget.h"
+
+#include "app/diagnostics.h"
+#include "platform/paths.h"
+#include "player/gl_video_surface.h"
+#include "player/mpv_player.h"
+#include "player/video_options.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include <clocale>
+#include <cstdio>
+
+namespace player {
+
+void _placeholder_log(const QString& message) {
+    if (!app::DEBUG) return;
+    const QByteArray line = (message + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+QString PlaceholderVideoWidget::default_clip_path() {
+    const QString path = platform::get_resource_path(QStringLiteral("base.mp4"));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget* parent, const QString& path)
+    : QWidget(parent), video_path(path) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setStyleSheet(QStringLiteral("background: black;"));
+    if (render_api()) {
+        _pending_render_url.reset();
+        QPointer<PlaceholderVideoWidget> self(this);
+        _gl_surface = new GLVideoSurface(this, mpv(), [self] {
+            if (self) self->_on_render_ready();
+        });
+        _gl_surface->setGeometry(rect());
+        _gl_surface->lower();
+    } else {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+PlaceholderVideoWidget::~PlaceholderVideoWidget() {
+    cleanup();
+}
+
+void PlaceholderVideoWidget::play(const QString& path) {
+    if (!path.isEmpty()) video_path = path;
+    if (video_path.isEmpty()) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] No video path set"));
+        return;
+    }
+    if (_destroyed) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Widget destroyed, not playing"));
+        return;
+    }
+    if (!_player_created) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Creating player with geometry: %1x%2").arg(width()).arg(height()));
+        _create_player();
+        _player_created = true;
+    }
+    if (!player) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] No player available after creation"));
+        return;
+    }
+    if (_gl_surface && !_gl_surface->has_render_context()) {
+        _pending_render_url = video_path;
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Render context not ready, playback deferred"));
+        return;
+    }
+    _placeholder_log(QStringLiteral("[PlaceholderVideo] Playing: ") + video_path);
+    _load(video_path);
+}
+
+void PlaceholderVideoWidget::_load(const QString& path) {
+    if (auto r = player->command({QStringLiteral("loadfile"), path, QStringLiteral("replace")}); !r)
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") + r.error().message);
+}
+
+void PlaceholderVideoWidget::_create_player() {
+    OptionMap base;
+    base.set(QStringLiteral("wid"), _gl_surface ? QVariant() : QVariant(wid_value(quint64(winId()))));
+    base.set(QStringLiteral("osc"), QStringLiteral("no"));
+    base.set(QStringLiteral("input_default_bindings"), QStringLiteral("no"));
+    base.set(QStringLiteral("input_vo_keyboard"), QStringLiteral("no"));
+    base.set(QStringLiteral("input_cursor"), QStringLiteral("no"));
+    base.set(QStringLiteral("hwdec"), QStringLiteral("auto"));
+    base.set(QStringLiteral("keep_open"), QStringLiteral("yes"));
+    base.set(QStringLiteral("keepaspect"), QStringLiteral("no"));
+    base.set(QStringLiteral("loop"), QStringLiteral("inf"));
+    base.set(QStringLiteral("mute"), QStringLiteral("yes"));
+    base.set(QStringLiteral("volume"), QStringLiteral("0"));
+    base.set(QStringLiteral("audio"), QStringLiteral("no"));
+    base.set(QStringLiteral("really_quiet"), QStringLiteral("yes"));
+    base.set(QStringLiteral("cursor_autohide"), QStringLiteral("no"));
+    OptionMap options = mpv_ctor_options(base, false, true);
+    if (_gl_surface) apply_render_api_options(options);
+    const OptionMap extra = extra_player_options();
+    for (const auto& [key, value] : extra.entries()) options.set(key, value);
+
+    core::Result<MpvPlayer*> created = MpvPlayer::create(mpv(), options);
+    if (!created) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") + created.error().message);
+        player = nullptr;
+        return;
+    }
+    player = *created;
+    mpv_after_create(*player);
+    (void)player->command({QStringLiteral("set"), QStringLiteral("cursor-autohide"), QStringLiteral("no")});
+    if (_gl_surface) {
+        _gl_surface->attach(player);
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
+    } else {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully, wid=") + QString::number(quint64(winId())));
+    }
+}
+
+void PlaceholderVideoWidget::_on_render_ready() {
+    const std::optional<QString> path = std::exchange(_pending_render_url, std::nullopt);
+    if (!path || path->isEmpty() || !player || _destroyed) return;
+    _load(*path);
+}
+
+void PlaceholderVideoWidget::_release_render_surface() {
+    if (_gl_surface) _gl_surface->detach();
+}
+
+void PlaceholderVideoWidget::stop() {
+    _pending_render_url.reset();
+    if (player && !_destroyed) (void)player->command({QStringLiteral("stop")});
+}
+
+void PlaceholderVideoWidget::pause() {
+    if (player && !_destroyed) (void)player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
+}
+
+void PlaceholderVideoWidget::resume() {
+    if (player && !_destroyed) (void)player->set_property(QStringLiteral("pause"), QStringLiteral("no"));
+}
+
+bool PlaceholderVideoWidget::is_playing() const {
+    if (!player || _destroyed) return false;
+    const std::optional<bool> paused = player->get_flag(QStringLiteral("pause"));
+    const std::optional<bool> idle = player->get_flag(QStringLiteral("idle-active"));
+    return paused && idle && !*paused && !*idle;
+}
+
+void PlaceholderVideoWidget::cleanup() {
+    _destroyed = true;
+    if (!player) return;
+    _release_render_surface();
+    delete std::exchange(player, nullptr);  // terminate-and-destroy
+}
+
+void PlaceholderVideoWidget::resizeEvent(QResizeEvent* event) {
+    if (_gl_surface) _gl_surface->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void PlaceholderVideoWidget::closeEvent(QCloseEvent* event) {
+    cleanup();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace player
