@@ -1,0 +1,106 @@
+#include "core/worker.h"
+
+#include "app/diagnostics.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMetaObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <pthread.h>
+
+namespace core {
+
+struct DaemonWorker::ThreadState {
+    std::mutex mutex;
+    std::condition_variable done_cv;
+    bool done = false;
+};
+
+DaemonWorker::DaemonWorker() : QObject(nullptr) {}
+
+DaemonWorker::~DaemonWorker() {
+    if (isRunning()) qWarning("DaemonWorker %s destroyed while its job runs", qPrintable(worker_name()));
+}
+
+QString DaemonWorker::worker_name() const {
+    QString name = QString::fromLatin1(metaObject()->className());
+    const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));
+    return colons < 0 ? name : name.mid(colons + 2);
+}
+
+void DaemonWorker::start() {
+    auto state = std::make_shared<ThreadState>();
+    _thread = state;
+    const QString name = worker_name();
+    // The thread holds the worker until run has returned; the worker then goes
+    // through deleteLater on its own thread, never while the job still runs.
+    std::thread thread([this, state, name] {
+        QThread::currentThread()->setObjectName(name);
+        pthread_setname_np(pthread_self(), name.left(15).toUtf8().constData());
+        try {
+            run();
+        } catch (const std::exception& e) {
+            app::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed:"), QString::fromUtf8(e.what()));
+        } catch (...) {
+            app::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed"));
+        }
+        deleteLater();
+        {
+            std::lock_guard lock(state->mutex);
+            state->done = true;
+        }
+        state->done_cv.notify_all();
+    });
+    thread.detach();
+}
+
+bool DaemonWorker::isRunning() const {
+    if (!_thread) return false;
+    std::lock_guard lock(_thread->mutex);
+    return !_thread->done;
+}
+
+bool DaemonWorker::wait(std::optional<int> msecs) {
+    if (!_thread) return true;
+    std::unique_lock lock(_thread->mutex);
+    if (msecs)
+        _thread->done_cv.wait_for(lock, std::chrono::milliseconds(std::max(0, *msecs)), [this] { return _thread->done; });
+    else
+        _thread->done_cv.wait(lock, [this] { return _thread->done; });
+    return _thread->done;
+}
+
+void DaemonWorker::run() {
+    app::debug_print(QStringLiteral("[Worker]"), worker_name(), QStringLiteral("failed: run is not implemented"));
+}
+
+WorkerThread::WorkerThread() : QThread(nullptr) {}
+
+void delete_when_finished(QThread* worker) {
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+}
+
+bool cancel_and_wait(const QList<QPointer<QObject>>& workers, int msecs) {
+    for (const auto& w : workers) {
+        if (auto* t = qobject_cast<WorkerThread*>(w.data())) t->cancel();
+        else if (auto* d = qobject_cast<DaemonWorker*>(w.data())) d->terminate();
+    }
+    const QDeadlineTimer deadline(msecs);
+    bool all = true;
+    for (const auto& w : workers) {
+        const int left = int(std::max<qint64>(0, deadline.remainingTime()));
+        if (auto* t = qobject_cast<QThread*>(w.data())) {
+            if (t->isRunning() && !t->wait(QDeadlineTimer(left))) all = false;
+        } else if (auto* d = qobject_cast<DaemonWorker*>(w.data())) {
+            if (!d->wait(left)) all = false;
+        }
+    }
+    return all;
+}
+
+}  // namespace core
