@@ -1,0 +1,172 @@
+// The window's Qt handlers (close, resize, keys, drops, the event filter),
+// the debounced settings-write path and the helpers that need no window.
+#include "window/main_window.h"
+
+#include "window/stand_ins.h"
+#include "window/window_support.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QThread>
+#include <QTimer>
+
+#include <exception>
+
+// ---- debounced settings write -------------------------------------------
+
+void MainWindow::_schedule_config_save() {
+    try {
+        Q_EMIT configSaveRequested();
+    } catch (const std::exception& error) {
+        window::debug_line(QStringLiteral("[Config] Could not schedule save: ") + QString::fromUtf8(error.what()));
+        save_config();
+    }
+}
+
+void MainWindow::_start_config_save_timer() {
+    if (_config_save_timer == nullptr) {
+        _config_save_timer = new QTimer(this);
+        _config_save_timer->setSingleShot(true);
+        _config_save_timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
+        connect(_config_save_timer, &QTimer::timeout, this, &MainWindow::_flush_config_now);
+    }
+    _config_save_timer->start();
+}
+
+void MainWindow::_flush_config_now() {
+    if (_config_save_timer != nullptr && _config_save_timer->thread() == QThread::currentThread()) {
+        _config_save_timer->stop();
+    }
+    save_config();
+}
+
+// ---- helpers that need no window ----------------------------------------
+
+Json MainWindow::_row_meta(const Json& meta) {
+    if (meta.is_object()) {
+        return meta;
+    }
+    if (meta.is_null()) {
+        return Json::object();
+    }
+    return Json::object();
+}
+
+QString MainWindow::_detail_field(const QString& label, const Json& value) {
+    return label + QLatin1Char(' ') + core::to_qstring(value, value.is_null() ? QStringLiteral("None") : QString());
+}
+
+QString MainWindow::_copyable_stream_title(const Json& raw) {
+    if (core::is_empty_value(raw) && !raw.is_number()) {
+        return {};
+    }
+    QString text = core::to_qstring(raw);
+    text.remove(QStringLiteral("\u2B50"));
+    text.remove(QStringLiteral("\U0001F512"));
+    return text.trimmed();
+}
+
+// ---- Qt handlers --------------------------------------------------------
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!_handle_key_event(event)) {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == _sidebar_viewport && _sidebar_viewport != nullptr && event->type() == QEvent::Resize) {
+        _on_sidebar_scroll_epg();
+    } else if (epgList != nullptr && obj == epgList->viewport() && event->type() == QEvent::Resize) {
+        _relayout_epg_items();
+    } else if (obj == video_container && video_container != nullptr && event->type() == QEvent::Resize) {
+        _update_placeholder_geometry();
+        _layout_epg_panel();
+        _layout_overlays();
+    }
+    return QMainWindow::eventFilter(obj, event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data != nullptr && (data->hasUrls() || data->hasText())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    bool handled = false;
+    if (data != nullptr && data->hasUrls()) {
+        handled = _handle_dropped_urls(data->urls());
+    } else if (data != nullptr && data->hasText()) {
+        handled = _handle_url_drop(data->text().trimmed());
+    }
+    if (handled) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dropEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    _update_loading_overlay_geometry();
+    _update_placeholder_geometry();
+    _layout_overlays();
+    _update_floating_toolbar_visibility();
+    if (multiview_active && multiview_widget != nullptr && video_container != nullptr) {
+        multiview_widget->setGeometry(video_container->rect());
+    }
+}
+
+namespace {
+
+// Workers offer a `cancel` slot; those that are threads are waited for a
+// moment so that they stop before the players go.
+void cancel_and_wait(const QSet<QObject*>& workers, bool cancel) {
+    const QSet<QObject*> snapshot = workers;
+    for (QObject* worker : snapshot) {
+        if (worker == nullptr) {
+            continue;
+        }
+        if (cancel) {
+            QMetaObject::invokeMethod(worker, "cancel", Qt::DirectConnection);
+        }
+        if (auto* thread = qobject_cast<QThread*>(worker); thread != nullptr && thread->isRunning()) {
+            thread->wait(100);
+        }
+    }
+}
+
+}  // namespace
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    try {
+        _flush_config_now();
+    } catch (const std::exception& error) {
+        window::debug_line(QStringLiteral("[Config] Final save failed: ") + QString::fromUtf8(error.what()));
+    }
+    _close_pip_on_exit();
+    _close_multiview_on_exit();
+    if (_search_debounce_timer) {
+        _search_debounce_timer->stop();
+    }
+    if (icon_queue_timer) {
+        icon_queue_timer->stop();
+    }
+    cancel_and_wait(_playlist_workers, true);
+    cancel_and_wait(_epg_workers, true);
+    cancel_and_wait(detail_workers, true);
+    clear_icon_queue();
+    cancel_and_wait(_abandoned_loaders, false);
+    window::cleanup_placeholder_video(videoPlaceholderVideo);
+    window::cleanup_video_widget(videoWidget);
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,541 @@
+// Members of areas not built yet that the window's constructor, menus and
+// handlers call. Each does nothing visible, or the least its area's contract
+// asks, and is deleted by the change that builds the area.
+#include "window/main_window.h"
+
+#include "window/recording_indicator.h"
+#include "window/stand_ins.h"
+#include "window/window_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMovie>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <cstdio>
+
+// ---- start-up services (src/app/) ----------------------------------------
+
+namespace window {
+
+QString resource_path(const QString& name) {  // stand-in
+    return QDir(QStringLiteral(TAVRIN_SOURCE_DIR "/resources")).filePath(name);
+}
+
+QString config_dir() {  // stand-in
+    const QString snap = qEnvironmentVariable("SNAP_USER_COMMON");
+    if (!snap.isEmpty()) {
+        return snap;
+    }
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty()) {
+        base = QDir::home().filePath(QStringLiteral(".config"));
+    }
+    return QDir(base).filePath(QStringLiteral("Tavrin"));
+}
+
+static QString media_dir(const char* env, QStandardPaths::StandardLocation where) {  // stand-in
+    const QString forced = qEnvironmentVariable(env);
+    if (!forced.isEmpty()) {
+        return forced;
+    }
+    return QDir(QStandardPaths::writableLocation(where)).filePath(QStringLiteral("Quarvo Player"));
+}
+
+QString recordings_dir() {  // stand-in
+    return media_dir("TAVRIN_RECORDINGS_DIR", QStandardPaths::MoviesLocation);
+}
+
+QString screenshots_dir() {  // stand-in
+    return media_dir("TAVRIN_SCREENSHOTS_DIR", QStandardPaths::PicturesLocation);
+}
+
+bool is_mac_appstore() {  // stand-in
+    return false;
+}
+
+bool debug_enabled() {  // stand-in
+    static const bool on = qEnvironmentVariable("QUARVO_DEBUG") == QStringLiteral("1");
+    return on;
+}
+
+void debug_line(const QString& text) {  // stand-in
+    if (debug_enabled()) {
+        std::fprintf(stdout, "[DEBUG] %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    }
+}
+
+// ---- sidebar classes (src/sidebar/) ---------------------------------------
+
+QPushButton* make_eliding_button() {  // stand-in
+    return new QPushButton();
+}
+
+QAbstractItemDelegate* make_epg_item_delegate(QWidget* list) {  // stand-in
+    return new QStyledItemDelegate(list);
+}
+
+// ---- video widgets (src/player/) ------------------------------------------
+
+QWidget* make_video_widget(MainWindow* owner) {  // stand-in
+    auto* video = new QWidget(owner);
+    video->setStyleSheet(QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
+    video->setAttribute(Qt::WA_StyledBackground, true);
+    return video;
+}
+
+void connect_video_widget(MainWindow*, QWidget*) {}  // stand-in
+
+void set_recording_mode(QWidget*, bool, bool) {}  // stand-in
+
+void cleanup_video_widget(QWidget*) {}  // stand-in
+
+QWidget* make_placeholder_video(QWidget* parent, const QString&) {  // stand-in
+    auto* clip = new QWidget(parent);
+    clip->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    clip->setStyleSheet(QStringLiteral("background: black;"));
+    clip->setAttribute(Qt::WA_StyledBackground, true);
+    return clip;
+}
+
+void cleanup_placeholder_video(QWidget*) {}  // stand-in
+
+}  // namespace window
+
+// ---- settings store (src/config/) -----------------------------------------
+
+Json MainWindow::_load_config() {  // stand-in
+    QFile file(config_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Json::object();
+    }
+    auto parsed = core::parse_json(file.readAll());
+    if (!parsed || !parsed->is_object()) {
+        return Json::object();
+    }
+    return *parsed;
+}
+
+void MainWindow::_setup_config_watcher() {}  // stand-in
+void MainWindow::_on_config_file_changed(const QString&) {}  // stand-in
+
+bool MainWindow::_get_config_bool(const char* key, bool default_value) {  // stand-in
+    const Json& v = core::member(config, key);
+    if (!config.contains(key)) {
+        return default_value;
+    }
+    if (v.is_array() || v.is_object()) {
+        return !v.empty();
+    }
+    return core::is_truthy(v);
+}
+
+std::optional<double> MainWindow::_get_config_number(const char* key,
+                                                     std::optional<double> default_value) {  // stand-in
+    if (!config.contains(key)) {
+        return default_value;
+    }
+    if (auto number = core::loose_double(core::member(config, key))) {
+        return number;
+    }
+    return default_value;
+}
+
+Json MainWindow::_get_config_dict(const char* key) {  // stand-in
+    const Json& v = core::member(config, key);
+    return v.is_object() ? v : Json::object();
+}
+
+Json MainWindow::_get_config_list(const char* key) {  // stand-in
+    const Json& v = core::member(config, key);
+    return v.is_array() ? v : Json::array();
+}
+
+void MainWindow::_update_config_value(const char* key, const Json& value, bool immediate) {  // stand-in
+    config[key] = value;
+    _config_dirty_keys.insert(key);
+    if (immediate) {
+        _flush_config_now();
+    } else {
+        _schedule_config_save();
+    }
+}
+
+void MainWindow::save_config() {}       // stand-in
+void MainWindow::import_config() {}     // stand-in
+void MainWindow::export_config() {}     // stand-in
+void MainWindow::open_new_player() {}   // stand-in
+
+// ---- playlists (src/playlists/) -------------------------------------------
+
+void MainWindow::show_playlist_manager() {}       // stand-in
+void MainWindow::_on_reload_button_clicked() {}   // stand-in
+void MainWindow::_refresh_playlist_header() {}    // stand-in
+void MainWindow::_tick_playlist_age() {}          // stand-in
+
+// ---- sidebar (src/sidebar/) -----------------------------------------------
+
+std::optional<QIcon> MainWindow::_make_channel_icon(const QString& source) {  // stand-in
+    const QPixmap picture(source);
+    if (picture.isNull()) {
+        return std::nullopt;
+    }
+    return QIcon(picture.scaled(window::CHANNEL_ICON_W, window::CHANNEL_ICON_H, Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation));
+}
+
+void MainWindow::process_icon_queue() {}                  // stand-in
+void MainWindow::start_icon_queue() {}                    // stand-in
+void MainWindow::_execute_debounced_search() {}           // stand-in
+void MainWindow::_render_next_search_chunk() {}           // stand-in
+void MainWindow::show_categories() {}                     // stand-in
+void MainWindow::on_search_text_changed(const QString&) {}  // stand-in
+void MainWindow::on_sidebar_clicked(QListWidgetItem*) {}  // stand-in
+void MainWindow::show_context_menu(const QPoint&) {}      // stand-in
+void MainWindow::_on_sidebar_scroll_changed(int) {}       // stand-in
+void MainWindow::clear_icon_queue() { icon_queue.clear(); }  // stand-in
+
+void MainWindow::_start_sidebar_fill(const Json& channels_to_show) {  // stand-in
+    _cancel_sidebar_fill();
+    _sidebar_fill_items = channels_to_show.is_array() ? channels_to_show : Json::array();
+    _sidebar_fill_pos = 0;
+    if (_sidebar_fill_timer == nullptr) {
+        _sidebar_fill_timer = new QTimer(this);
+        _sidebar_fill_timer->setSingleShot(true);
+        _sidebar_fill_timer->setInterval(0);
+        connect(_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
+    }
+    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void MainWindow::_fill_sidebar_chunk(int limit) {  // stand-in
+    if (_sidebar_fill_items.empty()) {
+        return;
+    }
+    const int total = static_cast<int>(_sidebar_fill_items.size());
+    const int pos = _sidebar_fill_pos;
+    const int end = std::min(total, pos + (limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
+    for (int i = pos; i < end; ++i) {
+        const Json& channel = _sidebar_fill_items[static_cast<size_t>(i)];
+        auto* row = new QListWidgetItem(core::to_qstring(core::member(channel, "name")));
+        row->setData(Qt::UserRole, core::to_qstring(core::member(channel, "url")));
+        sidebar->addItem(row);
+    }
+    _sidebar_fill_pos = end;
+    if (end < total) {
+        _sidebar_fill_timer->start();
+    } else {
+        _sidebar_fill_items = Json::array();
+        _sidebar_fill_pos = 0;
+    }
+}
+
+void MainWindow::_cancel_sidebar_fill() {  // stand-in
+    if (_sidebar_fill_timer != nullptr) {
+        _sidebar_fill_timer->stop();
+    }
+    _sidebar_fill_items = Json::array();
+    _sidebar_fill_pos = 0;
+}
+
+// ---- playback and recording (src/playback/) ---------------------------------
+
+std::optional<double> MainWindow::get_saved_volume() { return last_volume; }  // stand-in
+bool MainWindow::get_saved_mute() { return _get_config_bool("muted", false); }  // stand-in
+void MainWindow::save_volume(double) {}                     // stand-in
+void MainWindow::save_mute(bool) {}                         // stand-in
+void MainWindow::_on_playback_failed() {}                   // stand-in
+void MainWindow::_on_playback_ended(const QString&) {}      // stand-in
+void MainWindow::_on_playback_started() {}                  // stand-in
+void MainWindow::_on_recording_started(const QString&) {}   // stand-in
+void MainWindow::_on_recording_stopped() {}                 // stand-in
+void MainWindow::_on_playback_position(double, double) {}   // stand-in
+void MainWindow::_on_pause_toggled(bool, double) {}         // stand-in
+void MainWindow::_on_buffer_state_changed(double, bool) {}  // stand-in
+void MainWindow::open_stream() {}                           // stand-in
+void MainWindow::toggle_recording() {}                      // stand-in
+void MainWindow::on_record_toggled(bool) {}                 // stand-in
+void MainWindow::open_recordings_folder() {}                // stand-in
+void MainWindow::open_screenshots_folder() {}               // stand-in
+void MainWindow::on_record_indicator_toggled(bool) {}       // stand-in
+bool MainWindow::_handle_dropped_urls(const QList<QUrl>&) { return false; }  // stand-in
+bool MainWindow::_handle_url_drop(const QString&) { return false; }         // stand-in
+
+void MainWindow::_blink_record_indicator() {  // stand-in
+    if (!is_recording_active || is_fullscreen) {
+        recordIndicator->hide();
+        return;
+    }
+    _record_indicator_on = !_record_indicator_on;
+    recordIndicator->setVisible(_record_indicator_on);
+    if (_record_indicator_on) {
+        recordIndicator->raise();
+    }
+}
+
+void MainWindow::_update_recording_indicator_visibility() {  // stand-in
+    if (is_recording_active && !is_fullscreen && show_record_indicator) {
+        _record_indicator_on = true;
+        if (!recordIndicatorTimer->isActive()) {
+            recordIndicatorTimer->start();
+        }
+        recordIndicator->show();
+        recordIndicator->raise();
+    } else {
+        recordIndicatorTimer->stop();
+        recordIndicator->hide();
+    }
+}
+
+void MainWindow::clear_status() {  // stand-in
+    statusLabel->clear();
+    statusLabel->hide();
+    statusHideTimer->stop();
+}
+
+void MainWindow::show_status(const QString& text, bool error) {  // stand-in
+    if (text.isEmpty()) {
+        clear_status();
+        return;
+    }
+    if (!error) {
+        return;
+    }
+    statusLabel->setText(tr("Channel error"));
+    statusLabel->show();
+    statusHideTimer->stop();
+    statusHideTimer->start(3000);
+}
+
+void MainWindow::set_recording_buffer_mode(bool low_latency) {  // stand-in
+    low_latency_recording = low_latency;
+    _update_config_value("lowLatencyRecording", low_latency);
+    lowLatencyAction->setChecked(low_latency);
+    bufferedRecordingAction->setChecked(!low_latency);
+    window::debug_line(QStringLiteral("Recording buffer mode -> ") +
+                       (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
+    if (record_enabled) {
+        window::set_recording_mode(videoWidget, true, low_latency_recording);
+    }
+}
+
+void MainWindow::ensure_record_dir() {  // stand-in
+    if (!QDir().mkpath(record_dir)) {
+        window::debug_line(QStringLiteral("Failed to create recordings dir: ") + record_dir);
+    }
+}
+
+void MainWindow::_update_recording_menu_state() {  // stand-in
+    if (toggleRecordAction == nullptr) {
+        return;
+    }
+    if (is_recording_active) {
+        toggleRecordAction->setText(tr("Stop Recording") + QStringLiteral("\tR"));
+        toggleRecordAction->setEnabled(true);
+    } else {
+        toggleRecordAction->setText(tr("Start Recording") + QStringLiteral("\tR"));
+        toggleRecordAction->setEnabled(false);  // nothing can play before playback exists
+    }
+}
+
+// ---- toolbar, tracks and OSD (src/controls/) ------------------------------
+
+void MainWindow::_poll_buffer_info() {}                 // stand-in
+void MainWindow::_on_video_right_click(const QPoint&) {}  // stand-in
+
+// ---- player menus (src/menus/) ----------------------------------------------
+
+void MainWindow::_build_play_menu() {}       // stand-in
+void MainWindow::_build_video_menu() {}      // stand-in
+void MainWindow::_build_audio_menu() {}      // stand-in
+void MainWindow::_show_global_tv_guide() {}  // stand-in
+
+// ---- overlays, floating toolbar, theme (src/theme/) -------------------------
+
+void MainWindow::_poll_hover_state() {}                   // stand-in
+void MainWindow::_maybe_hide_toolbar_fullscreen() {}      // stand-in
+void MainWindow::_init_floating_toolbar() {}              // stand-in
+void MainWindow::apply_theme_palette() {}                 // stand-in
+void MainWindow::_apply_epg_theme() {}                    // stand-in
+void MainWindow::_layout_overlays() {}                    // stand-in
+void MainWindow::_update_buffer_bar_visibility() {}       // stand-in
+void MainWindow::_update_buffer_info_labels() {}          // stand-in
+void MainWindow::_apply_buffer_bar_theme() {}             // stand-in
+void MainWindow::_apply_buffer_label_theme() {}           // stand-in
+void MainWindow::_update_floating_toolbar_visibility() {}  // stand-in
+
+void MainWindow::_layout_epg_panel() {  // stand-in
+    if (epgPanel == nullptr || video_container == nullptr) {
+        return;
+    }
+    const int w = std::max(260, int(video_container->width() * 0.28));
+    const int h = std::max(200, video_container->height() - 30);
+    epgPanel->setGeometry(video_container->width() - w - 14, 14, w, h);
+}
+
+void MainWindow::set_theme(const QString& theme) {  // stand-in
+    const QString chosen = theme == QStringLiteral("dark") ? QStringLiteral("dark") : QStringLiteral("light");
+    current_theme = chosen;
+    _update_config_value("theme", core::js(chosen));
+    if (lightModeAction != nullptr && darkModeAction != nullptr) {
+        lightModeAction->setChecked(chosen == QStringLiteral("light"));
+        darkModeAction->setChecked(chosen == QStringLiteral("dark"));
+    }
+}
+
+// ---- guide (src/epg/) ---------------------------------------------------------
+
+void MainWindow::_on_epg_auto_timer() {}               // stand-in
+void MainWindow::_on_visible_epg_refresh_timer() {}    // stand-in
+void MainWindow::_start_stall_watchdog() {}            // stand-in
+void MainWindow::_on_sidebar_scroll_epg(int) {}        // stand-in
+void MainWindow::_refresh_visible_epg() {}             // stand-in
+void MainWindow::_relayout_epg_items() {}              // stand-in
+void MainWindow::_ensure_current_live_epg() {}         // stand-in
+void MainWindow::_open_epg_for_current() {}            // stand-in
+
+void MainWindow::_hide_epg_panel() {  // stand-in
+    if (epgPanel != nullptr) {
+        epgPanel->hide();
+    }
+}
+
+void MainWindow::_set_current_live_epg(const Json& ctx) {  // stand-in
+    if (ctx.is_null()) {
+        _current_live_epg.reset();
+    } else {
+        _current_live_epg = ctx;
+    }
+    _hide_epg_panel();
+    _update_epg_menu_state();
+}
+
+// ---- Xtream and the detail page (src/xtream/) -----------------------------------
+
+void MainWindow::_on_detail_watch_later_clicked() {}           // stand-in
+void MainWindow::_on_detail_season_changed(int) {}             // stand-in
+void MainWindow::_on_detail_episode_clicked(QListWidgetItem*) {}  // stand-in
+void MainWindow::_show_episode_context_menu(const QPoint&) {}  // stand-in
+void MainWindow::_on_detail_back_to_series() {}                // stand-in
+void MainWindow::_on_detail_watch_clicked() {}                 // stand-in
+void MainWindow::_set_detail_watch_callback(std::function<void()>) {}        // stand-in
+void MainWindow::_set_detail_watch_later_callback(std::function<void()>) {}  // stand-in
+
+// ---- preferences and network (src/preferences/) --------------------------------
+
+void MainWindow::_configure_epg_auto_reload(EpgAutoReloadOptions options) {  // stand-in
+    if (_epg_auto_timer != nullptr) {
+        _epg_auto_timer->stop();
+    }
+    if (options.reset_startup) {
+        _epg_startup_reload_pending = false;
+    }
+}
+
+void MainWindow::_set_proxy_env_vars() {}  // stand-in
+void MainWindow::show_preferences() {}     // stand-in
+
+// ---- lists and history (src/lists/) -----------------------------------------------
+
+QString MainWindow::_get_last_local_dir() {  // stand-in
+    QString stored = core::to_qstring(core::member(config, "lastLocalDir")).trimmed();
+    if (stored.startsWith(QLatin1Char('~'))) {
+        stored = QDir::homePath() + stored.mid(1);
+    }
+    if (!stored.isEmpty() && QFileInfo(stored).isDir()) {
+        return stored;
+    }
+    return QDir::homePath();
+}
+
+Json MainWindow::load_history() { return _get_config_list("playlistHistory"); }       // stand-in
+Json MainWindow::_get_watch_later() { return _get_config_list("watchLater"); }        // stand-in
+Json MainWindow::load_favorites() { return _get_config_list("favorites"); }           // stand-in
+Json MainWindow::load_recent_channels() { return _get_config_list("recentChannels"); }  // stand-in
+void MainWindow::_refresh_window_title(const QString&) {}  // stand-in
+void MainWindow::_build_search_scope_menu() {}             // stand-in
+void MainWindow::_set_search_scope(const QString&, const QString&) {}  // stand-in
+void MainWindow::on_back_clicked() {}                      // stand-in
+void MainWindow::_build_sort_menu() {}                     // stand-in
+void MainWindow::update_history_menu() {}                  // stand-in
+void MainWindow::update_recent_menu() {}                   // stand-in
+void MainWindow::show_favorites() {}                       // stand-in
+void MainWindow::show_watch_later() {}                     // stand-in
+
+// ---- multi-view (src/multiview/) ----------------------------------------------------
+
+void MainWindow::toggle_multiview() {}                   // stand-in
+void MainWindow::_restore_last_multiview() {}            // stand-in
+void MainWindow::_exit_multiview(bool, bool) {}          // stand-in
+void MainWindow::_close_multiview_on_exit() {}           // stand-in
+
+std::optional<Json> MainWindow::_get_saved_multiview_state() {  // stand-in
+    const Json& state = core::member(config, "lastMultiView");
+    if (!state.is_object() || core::is_empty_value(core::member(state, "layout_id"))) {
+        return std::nullopt;
+    }
+    const Json& streams = core::member(state, "streams");
+    if (streams.is_array()) {
+        for (const Json& stream : streams) {
+            if (!core::to_qstring(core::member(stream, "url")).isEmpty()) {
+                return state;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- picture-in-picture, fullscreen, video modes (src/pip/) ---------------------------
+
+void MainWindow::_refresh_display_sleep() {}   // stand-in
+void MainWindow::toggle_fullscreen() {}        // stand-in
+void MainWindow::toggle_pip() {}               // stand-in
+void MainWindow::_close_pip_on_exit() {}       // stand-in
+void MainWindow::show_loading_overlay(const QString&) {}  // stand-in
+void MainWindow::hide_loading_overlay() {}     // stand-in
+void MainWindow::_show_video_loading_overlay(bool) {}     // stand-in
+void MainWindow::_update_video_loading_geometry() {}      // stand-in
+
+void MainWindow::_update_placeholder_geometry() {  // stand-in
+    QWidget* placeholder = _use_video_placeholder ? videoPlaceholderVideo : static_cast<QWidget*>(videoPlaceholder);
+    if (placeholder != nullptr && videoWidget != nullptr) {
+        placeholder->setGeometry(videoWidget->geometry());
+    }
+}
+
+void MainWindow::_show_video_placeholder(bool visible) {  // stand-in
+    QWidget* placeholder = _use_video_placeholder ? videoPlaceholderVideo : static_cast<QWidget*>(videoPlaceholder);
+    if (placeholder == nullptr) {
+        return;
+    }
+    _update_placeholder_geometry();
+    placeholder->setVisible(visible);
+    if (visible) {
+        placeholder->raise();
+    }
+}
+
+void MainWindow::_update_loading_overlay_geometry() {  // stand-in
+    if (loadingOverlay != nullptr && centralWidget() != nullptr) {
+        loadingOverlay->setGeometry(centralWidget()->geometry());
+    }
+}
+
+// ---- stream information, help, updates --------------------------------------------------
+
+void MainWindow::_show_stream_info_dialog() {}               // stand-in
+bool MainWindow::_handle_key_event(QKeyEvent*) { return false; }  // stand-in
+void MainWindow::show_help() {}                              // stand-in
+void MainWindow::show_keyboard_shortcuts() {}                // stand-in
+void MainWindow::open_feedback_page() {}                     // stand-in
+void MainWindow::open_privacy_policy() {}                    // stand-in
+void MainWindow::show_about() {}                             // stand-in
+void MainWindow::_check_for_update() {}                      // stand-in

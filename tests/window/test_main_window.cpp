@@ -1,0 +1,498 @@
+// The main window as built by its constructor: settings-driven defaults,
+// timers, the menu tree, the widget tree, the chunked sidebar fill and the
+// settings write on close. Runs under Xvfb against a private home.
+#include "window/main_window.h"
+#include "window/recording_indicator.h"
+#include "window/window_support.h"
+
+#include "support/temp_home.h"
+
+#include <QAction>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString config_file() { return QDir(window::config_dir()).filePath(QStringLiteral("config.json")); }
+
+QMenu* top_menu(MainWindow& w, const QString& title) {
+    for (QAction* action : w.menuBar()->actions()) {
+        if (action->text() == title) {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+QAction* entry(QMenu* menu, const QString& text) {
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<support::TempHome> home_;
+
+    std::unique_ptr<MainWindow> make_window(const std::optional<QByteArray>& config = std::nullopt) {
+        if (config) {
+            support::write_file(config_file(), *config);
+        }
+        return std::make_unique<MainWindow>();
+    }
+
+private Q_SLOTS:
+    void init() {
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
+    }
+    void cleanup() { home_.reset(); }
+
+    void defaults_without_usable_settings_data() {
+        QTest::addColumn<std::optional<QByteArray>>("file");
+        QTest::newRow("missing") << std::optional<QByteArray>();
+        QTest::newRow("list") << std::optional<QByteArray>("[1, 2, 3]");
+        QTest::newRow("text") << std::optional<QByteArray>("\"hello\"");
+        QTest::newRow("broken") << std::optional<QByteArray>("{\"volume\": 40,");
+        QTest::newRow("empty object") << std::optional<QByteArray>("{}");
+    }
+    void defaults_without_usable_settings() {
+        QFETCH(std::optional<QByteArray>, file);
+        auto w = make_window(file);
+        QVERIFY(w->config.is_object());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quarvo Player"));
+        QVERIFY(w->acceptDrops());
+        QVERIFY(!w->last_volume.has_value());
+        QCOMPARE(w->show_record_indicator, true);
+        QCOMPARE(w->current_theme, QStringLiteral("light"));
+        QCOMPARE(w->xtream_live_extension, QStringLiteral("ts"));
+        QCOMPARE(w->record_enabled, false);
+        QCOMPARE(w->low_latency_recording, true);
+        QCOMPARE(w->category_sort_order, QStringLiteral("playlist"));
+        QCOMPARE(w->channel_sort_order, QStringLiteral("playlist"));
+        QCOMPARE(w->startup_action, QStringLiteral("lastPlaylist"));
+        QCOMPARE(w->_seen_restart_request, 0.0);
+        QVERIFY(w->resume_positions.is_object() && w->resume_positions.empty());
+        QVERIFY(w->favorites.is_array() && w->favorites.empty());
+        QVERIFY(w->favorite_categories.is_array() && w->favorite_categories.empty());
+        QCOMPARE(w->current_channel_index, -1);
+        QCOMPARE(w->search_scope, QStringLiteral("all"));
+        QCOMPARE(w->searchScopeButton->text(), QStringLiteral("All"));
+        QCOMPARE(w->showing_categories, true);
+        QCOMPARE(w->xtream_level, QStringLiteral("root"));
+        QCOMPARE(w->max_concurrent_loaders, 5);
+        QCOMPARE(w->_search_chunk_size, 100);
+        QCOMPARE(w->toolbar_icon_size, QSize(18, 18));
+        QCOMPARE(w->_buffer_hover_threshold, 220);
+        QCOMPARE(w->_buffer_hover_windowed_extra, 60);
+        QCOMPARE(w->is_fullscreen, false);
+        QVERIFY(!w->_current_live_epg.has_value());
+        QCOMPARE(w->record_dir, home_->file(QStringLiteral("rec")));
+        QCOMPARE(w->screenshot_dir, home_->file(QStringLiteral("shots")));
+        // Recording is off: its folder is not made at start.
+        QVERIFY(!QFileInfo::exists(w->record_dir));
+        QVERIFY(QFileInfo(w->icon_cache_dir).isDir());
+    }
+
+    void filled_settings_are_read() {
+        auto w = make_window("{\"volume\": \"55.5\", \"showRecordIndicator\": \"0\", \"theme\": \"dark\", "
+            "\"xtreamLiveExtension\": \"m3u8\", \"recordEnabled\": \"yes\", \"lowLatencyRecording\": false, "
+            "\"categorySortOrder\": \"asc\", \"channelSortOrder\": \"weird\", \"startupAction\": \"none\", "
+            "\"restartRequest\": 1700000000123, \"resumePositions\": {\"movie:1\": {\"position\": 12.5}}, "
+            "\"favoriteCategories\": [\"News\"], \"favorites\": [{\"url\": \"http://x/1\", \"name\": \"One\"}], "
+            "\"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \"http://x/2\"}]}} ");
+        QCOMPARE(w->last_volume, std::optional<double>(55.5));
+        QCOMPARE(w->show_record_indicator, false);
+        QCOMPARE(w->current_theme, QStringLiteral("dark"));
+        QCOMPARE(w->xtream_live_extension, QStringLiteral("m3u8"));
+        QCOMPARE(w->record_enabled, true);
+        QCOMPARE(w->low_latency_recording, false);
+        QCOMPARE(w->category_sort_order, QStringLiteral("asc"));
+        QCOMPARE(w->channel_sort_order, QStringLiteral("weird"));  // taken as stored
+        QCOMPARE(w->startup_action, QStringLiteral("none"));
+        QCOMPARE(w->_seen_restart_request, 1700000000123.0);
+        QCOMPARE(core::to_double(w->resume_positions["movie:1"]["position"]), 12.5);
+        QCOMPARE(w->favorite_categories.size(), size_t(1));
+        QCOMPARE(w->favorites.size(), size_t(1));
+        // Recording on: the folder is made at start.
+        QVERIFY(QFileInfo(w->record_dir).isDir());
+        // The menus follow the settings.
+        QVERIFY(w->darkModeAction->isChecked());
+        QVERIFY(!w->lightModeAction->isChecked());
+        QVERIFY(w->recordAction->isChecked());
+        QVERIFY(!w->lowLatencyAction->isChecked());
+        QVERIFY(w->bufferedRecordingAction->isChecked());
+        QVERIFY(!w->recordIndicatorAction->isChecked());
+        QVERIFY(w->restoreMultiviewAction->isEnabled());
+    }
+
+    void loose_setting_values_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("has_volume");
+        QTest::addColumn<bool>("indicator");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("text volume, yes") << QByteArray("{\"volume\": \"loud\", \"showRecordIndicator\": \"yes\"} ")
+                                          << false << true << "ts";
+        QTest::newRow("empty extension") << QByteArray("{\"xtreamLiveExtension\": \"\", \"showRecordIndicator\": 0} ")
+                                         << false << false << "ts";
+        QTest::newRow("false extension") << QByteArray("{\"xtreamLiveExtension\": false, \"volume\": 0} ") << true
+                                         << true << "ts";
+    }
+    void loose_setting_values() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, has_volume);
+        QFETCH(bool, indicator);
+        QFETCH(QString, extension);
+        auto w = make_window(file);
+        QCOMPARE(w->last_volume.has_value(), has_volume);
+        QCOMPARE(w->show_record_indicator, indicator);
+        QCOMPARE(w->xtream_live_extension, extension);
+    }
+
+    void timers_have_their_intervals_and_run_state_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("single_shot");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("parented");
+        QTest::newRow("display sleep") << "display_sleep" << 15000 << false << true << true;
+        QTest::newRow("buffer poll") << "buffer_info" << 500 << false << true << true;
+        QTest::newRow("hover poll") << "hover_poll" << 120 << false << true << true;
+        QTest::newRow("toolbar autohide") << "toolbar_autohide" << -1 << true << false << true;
+        QTest::newRow("visible guide refresh") << "visible_epg" << 60000 << false << true << true;
+        QTest::newRow("logo queue") << "icon_queue" << 50 << false << false << false;
+        QTest::newRow("search debounce") << "search_debounce" << 300 << true << false << false;
+        QTest::newRow("search chunk") << "search_chunk" << -1 << true << false << false;
+        QTest::newRow("guide scroll") << "epg_scroll" << 120 << true << false << true;
+        QTest::newRow("header message") << "header_msg" << -1 << true << false << true;
+        QTest::newRow("playlist age") << "playlist_age" << 60000 << false << true << true;
+        QTest::newRow("badge blink") << "badge_blink" << 600 << false << false << false;
+        QTest::newRow("status hide") << "status_hide" << 3000 << true << false << false;
+    }
+    void timers_have_their_intervals_and_run_state() {
+        QFETCH(QString, name);
+        QFETCH(int, interval);
+        QFETCH(bool, single_shot);
+        QFETCH(bool, active);
+        QFETCH(bool, parented);
+        auto w = make_window();
+        const std::map<QString, QTimer*> timers{
+            {"display_sleep", w->_display_sleep_timer},
+            {"buffer_info", w->_buffer_info_timer},
+            {"hover_poll", w->_hover_poll_timer},
+            {"toolbar_autohide", w->_toolbar_autohide_timer},
+            {"visible_epg", w->_visible_epg_refresh_timer},
+            {"icon_queue", w->icon_queue_timer.get()},
+            {"search_debounce", w->_search_debounce_timer.get()},
+            {"search_chunk", w->_search_chunk_timer.get()},
+            {"epg_scroll", w->_epg_scroll_timer},
+            {"header_msg", w->_playlist_header_msg_timer},
+            {"playlist_age", w->_playlist_age_timer},
+            {"badge_blink", w->recordIndicatorTimer.get()},
+            {"status_hide", w->statusHideTimer.get()},
+        };
+        QTimer* timer = timers.at(name);
+        QVERIFY(timer != nullptr);
+        if (interval >= 0) {
+            QCOMPARE(timer->interval(), interval);
+        }
+        QCOMPARE(timer->isSingleShot(), single_shot);
+        QCOMPARE(timer->isActive(), active);
+        QCOMPARE(timer->parent() == w.get(), parented);
+    }
+
+    void menu_bar_has_seven_menus_in_order() {
+        auto w = make_window();
+        QStringList titles;
+        for (QAction* action : w->menuBar()->actions()) {
+            titles << action->text();
+        }
+        QCOMPARE(titles, (QStringList{"File", "View", "Play", "Video", "Audio", "Recording", "Help"}));
+        QCOMPARE(w->playMenu, top_menu(*w, "Play"));
+        QCOMPARE(w->videoMenu, top_menu(*w, "Video"));
+        QCOMPARE(w->audioMenu, top_menu(*w, "Audio"));
+    }
+
+    void menu_entries_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("visible");
+        const QString none;
+        QTest::newRow("playlists") << "File" << "Playlists" << "Ctrl+P" << false << false << true << true;
+        QTest::newRow("open stream") << "File" << "Open Stream" << "Ctrl+O" << false << false << true << true;
+        QTest::newRow("history") << "File" << "History" << none << false << false << true << true;
+        QTest::newRow("config") << "File" << "Config" << none << false << false << true << true;
+        QTest::newRow("new player") << "File" << "New Player" << "Ctrl+N" << false << false << true << true;
+        QTest::newRow("fullscreen") << "View" << "Toggle Fullscreen (F11/F/ESC)"
+                                    << QKeySequence(QKeySequence::FullScreen).toString() << false << false << true
+                                    << true;
+        QTest::newRow("pip") << "View" << "Picture-in-Picture (P)" << none << false << false << true << true;
+        QTest::newRow("multiview") << "View" << "Multi-View (M)" << none << false << false << true << true;
+        QTest::newRow("restore multiview")
+            << "View" << "Restore Last Multi-View" << none << false << false << false << true;
+        QTest::newRow("favorites") << "View" << "View Favorites" << none << false << false << true << true;
+        QTest::newRow("stream info") << "View" << "Stream Info" << none << false << false << true << true;
+        QTest::newRow("tv guide") << "View" << "TV Guide" << none << false << false << false << true;
+        QTest::newRow("global guide") << "View" << "Global TV Guide" << "Ctrl+G" << false << false << true << true;
+        QTest::newRow("light") << "View" << "Light Mode" << none << true << true << true << true;
+        QTest::newRow("dark") << "View" << "Dark Mode" << none << true << false << true << true;
+        QTest::newRow("floating toolbar")
+            << "View" << "Show Floating Player Toolbar" << none << true << true << false << false;
+        QTest::newRow("preferences") << "View" << "Preferences"
+                                     << QKeySequence(QKeySequence::Preferences).toString() << false << false << true
+                                     << true;
+        QTest::newRow("start recording") << "Recording" << "Start Recording\tR" << none << false << false << false
+                                         << true;
+        QTest::newRow("auto record") << "Recording" << "Record Streams Automatically" << none << true << false
+                                     << true << true;
+        QTest::newRow("low latency") << "Recording" << "Low Latency Recording" << none << true << true << true
+                                     << true;
+        QTest::newRow("buffered") << "Recording" << "Buffered Recording" << none << true << false << true << true;
+        QTest::newRow("help") << "Help" << "View Help (F1)" << "F1" << false << false << true << true;
+        QTest::newRow("about") << "Help" << "About" << none << false << false << true << true;
+    }
+    void menu_entries() {
+        QFETCH(QString, menu);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, checkable);
+        QFETCH(bool, checked);
+        QFETCH(bool, enabled);
+        QFETCH(bool, visible);
+        auto w = make_window();
+        QAction* action = entry(top_menu(*w, menu), text);
+        QVERIFY2(action != nullptr, qPrintable(text));
+        QCOMPARE(action->shortcut().toString(), shortcut);
+        QCOMPARE(action->isCheckable(), checkable);
+        QCOMPARE(action->isChecked(), checked);
+        QCOMPARE(action->isEnabled(), enabled);
+        QCOMPARE(action->isVisible(), visible);
+        QCOMPARE(action->parent() == w.get() || action->menu() != nullptr, true);
+    }
+
+    void menu_order_and_separators() {
+        auto w = make_window();
+        const auto layout = [](QMenu* menu) {
+            QStringList out;
+            for (QAction* action : menu->actions()) {
+                out << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            return out;
+        };
+        QCOMPARE(layout(top_menu(*w, "File")),
+                 (QStringList{"Playlists", "Open Stream", "History", "-", "Config", "-", "New Player"}));
+        QCOMPARE(layout(entry(top_menu(*w, "File"), "Config")->menu()), (QStringList{"Import Config", "Export Config"}));
+        QCOMPARE(layout(top_menu(*w, "View")),
+                 (QStringList{"Toggle Fullscreen (F11/F/ESC)", "Picture-in-Picture (P)", "Multi-View (M)",
+                              "Restore Last Multi-View", "-", "View Playlists", "View Favorites", "View Watch Later",
+                              "-", "Recent Streams", "-", "Stream Info", "TV Guide", "Global TV Guide", "-",
+                              "Light Mode", "Dark Mode", "-", "-", "Show Floating Player Toolbar", "-",
+                              "Preferences"}));
+        QCOMPARE(layout(top_menu(*w, "Recording")),
+                 (QStringList{"Start Recording\tR", "-", "Record Streams Automatically", "-", "Open Recordings Folder",
+                              "Open Screenshots Folder", "-", "Low Latency Recording", "Buffered Recording"}));
+        QCOMPARE(layout(top_menu(*w, "Help")), (QStringList{"View Help (F1)", "Keyboard Shortcuts", "-",
+                                                            "Send Feedback", "Privacy Policy", "-", "About"}));
+        // The show-recording-indicator carrier sits in no menu.
+        QVERIFY(w->recordIndicatorAction->associatedObjects().isEmpty());
+        QCOMPARE(entry(top_menu(*w, "File"), "New Player")->toolTip(),
+                 QStringLiteral("Open another independent player window"));
+    }
+
+    void menu_roles_only_for_preferences_and_about() {
+        auto w = make_window();
+        const auto menus = w->menuBar()->findChildren<QMenu*>();
+        for (QMenu* menu : menus) {
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) {
+                    continue;
+                }
+                const QAction::MenuRole expected = action->text() == QStringLiteral("Preferences") ? QAction::PreferencesRole
+                                                   : action->text() == QStringLiteral("About")     ? QAction::AboutRole
+                                                                                                    : QAction::NoRole;
+                QCOMPARE(action->menuRole(), expected);
+            }
+        }
+    }
+
+    void exclusive_pairs_stay_exclusive() {
+        auto w = make_window();
+        w->bufferedRecordingAction->trigger();
+        QVERIFY(w->bufferedRecordingAction->isChecked());
+        QVERIFY(!w->lowLatencyAction->isChecked());
+        QCOMPARE(w->low_latency_recording, false);
+        QCOMPARE(w->config["lowLatencyRecording"], Json(false));
+        w->bufferedRecordingAction->trigger();  // already checked: stays checked
+        QVERIFY(w->bufferedRecordingAction->isChecked());
+        QVERIFY(!w->lowLatencyAction->isChecked());
+        w->lightModeAction->trigger();
+        QVERIFY(w->lightModeAction->isChecked());
+        QVERIFY(!w->darkModeAction->isChecked());
+    }
+
+    void tv_guide_follows_live_guide_context() {
+        auto w = make_window();
+        QVERIFY(!w->tvGuideAction->isEnabled());
+        w->_set_current_live_epg(Json{{"stream_id", 7}, {"name", "News"}});
+        QVERIFY(w->tvGuideAction->isEnabled());
+        w->_set_current_live_epg(Json());
+        QVERIFY(!w->tvGuideAction->isEnabled());
+    }
+
+    void widget_tree_after_construction() {
+        auto w = make_window();
+        auto* split = qobject_cast<QSplitter*>(w->centralWidget());
+        QVERIFY(split != nullptr);
+        QCOMPARE(split, w->splitter);
+        QCOMPARE(split->count(), 2);
+        QCOMPARE(split->widget(0), w->sidebar_container);
+        QCOMPARE(split->widget(1)->objectName(), QStringLiteral("rightContainer"));
+        QCOMPARE(split->handleWidth(), 0);
+        QCOMPARE(w->rightStack->objectName(), QStringLiteral("videoStack"));
+        QCOMPARE(w->rightStack->count(), 2);
+        QCOMPARE(w->rightStack->currentIndex(), 0);
+        QCOMPARE(w->rightStack->widget(1), w->detailContainer);
+        QCOMPARE(w->video_container->objectName(), QStringLiteral("videoContainer"));
+        QCOMPARE(w->video_layout->count(), 1);
+        QCOMPARE(w->video_layout->itemAt(0)->widget(), w->videoWidget);
+        // The column from top to bottom: header, search row, back/sort row, list.
+        auto* column = w->sidebar_container->layout();
+        QCOMPARE(column->count(), 4);
+        QCOMPARE(column->itemAt(0)->widget(), w->playlistHeader);
+        QCOMPARE(column->itemAt(1)->widget(), w->searchEdit->parentWidget());
+        QCOMPARE(column->itemAt(2)->widget(), w->backButton->parentWidget());
+        QCOMPARE(column->itemAt(3)->widget(), w->sidebar);
+        QVERIFY(w->playlistHeader->isHidden());
+        QCOMPARE(w->sidebar->iconSize(), QSize(48, 28));
+        QCOMPARE(w->sidebar->minimumWidth(), 360);
+        QCOMPARE(w->sortButton->width(), 120);
+        QCOMPARE(w->reloadPlaylistButton->size(), QSize(28, 28));
+        // Overlays over the video, all hidden but the placeholder.
+        QVERIFY(w->recordIndicator->isHidden());
+        QCOMPARE(w->recordIndicator->pos(), QPoint(12, 12));
+        QVERIFY(w->epgPanel->isHidden());
+        QCOMPARE(w->epgTitle->text(), QStringLiteral("TV Guide"));
+        QCOMPARE(w->epgCloseButton->text(), QStringLiteral("X"));
+        QVERIFY(w->video_loading_overlay->isHidden());
+        QVERIFY(w->loadingOverlay->isHidden());
+        QVERIFY(w->loadingOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(w->buffer_bar->isHidden());
+        QCOMPARE(w->buffer_bar->height(), 24);
+        QCOMPARE(w->buffer_fill->geometry(), QRect(3, 3, 0, 18));
+        QCOMPARE(w->buffer_progress_fill->geometry(), QRect(3, 3, 0, 18));
+        for (QLabel* label : {w->buffer_time_left, w->buffer_cache_label, w->buffer_time_right}) {
+            QCOMPARE(label->parentWidget(), w->video_container);
+            QVERIFY(label->isHidden());
+            auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(label->graphicsEffect());
+            QVERIFY(shadow != nullptr);
+            QCOMPARE(shadow->blurRadius(), 8.0);
+            QCOMPARE(shadow->offset(), QPointF(0, 2));
+        }
+        QVERIFY(w->buffer_time_left->graphicsEffect() != w->buffer_cache_label->graphicsEffect());
+        QVERIFY(w->statusLabel->isHidden());
+        QCOMPARE(w->statusLabel->maximumHeight(), 30);
+        // Detail page: series widgets hidden, Watch disabled.
+        QVERIFY(w->detailSeasonsCombo->isHidden());
+        QVERIFY(w->detailEpisodesList->isHidden());
+        QVERIFY(w->detailEpisodeInfo->isHidden());
+        QVERIFY(w->detailHeaderWatchLater->isHidden());
+        QVERIFY(!w->detailWatchButton->isEnabled());
+        QVERIFY(w->detailBackToSeriesButton->isEnabled());
+    }
+
+    void opaque_panels_are_black() {
+        auto w = make_window();
+        for (QWidget* widget : {static_cast<QWidget*>(w.get()), w->centralWidget()}) {
+            QCOMPARE(widget->palette().color(widget->backgroundRole()), QColor(0, 0, 0));
+            QVERIFY(widget->autoFillBackground());
+            QVERIFY(widget->testAttribute(Qt::WA_OpaquePaintEvent));
+        }
+        QWidget plain;
+        const QPalette before = plain.palette();
+        MainWindow::_make_opaque(&plain);
+        MainWindow::_make_opaque(nullptr);  // nothing happens
+        QCOMPARE(plain.palette().color(plain.backgroundRole()), QColor(0, 0, 0));
+        QCOMPARE(plain.palette().color(QPalette::WindowText), before.color(QPalette::WindowText));
+        QCOMPARE(plain.palette().color(QPalette::Base), before.color(QPalette::Base));
+    }
+
+    void chunked_fill_adds_rows_in_later_turns_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("1200") << 1200 << QList<int>{500, 900, 1200};
+        QTest::newRow("300") << 300 << QList<int>{300};
+        QTest::newRow("500") << 500 << QList<int>{500};
+        QTest::newRow("501") << 501 << QList<int>{500, 501};
+    }
+    void chunked_fill_adds_rows_in_later_turns() {
+        QFETCH(int, total);
+        QFETCH(QList<int>, counts);
+        QCOMPARE(MainWindow::SIDEBAR_FILL_FIRST, 500);
+        QCOMPARE(MainWindow::SIDEBAR_FILL_CHUNK, 400);
+        auto w = make_window();
+        w->sidebar->clear();
+        Json list = Json::array();
+        for (int i = 0; i < total; ++i) {
+            list.push_back(Json{{"name", "Channel " + std::to_string(i)}, {"url", "http://h/" + std::to_string(i)}});
+        }
+        w->_start_sidebar_fill(list);
+        QList<int> seen{int(w->sidebar->count())};
+        // One event-loop turn at a time: a probe timer started behind the
+        // pending chunk reports the count after that chunk alone.
+        for (int turn = 0; turn < 5 && seen.last() < total; ++turn) {
+            bool probed = false;
+            QTimer probe;  // a real 0 ms timer, queued behind the pending chunk
+            probe.setSingleShot(true);
+            probe.setInterval(0);
+            connect(&probe, &QTimer::timeout, this, [&] {
+                probed = true;
+                seen << int(w->sidebar->count());
+            });
+            probe.start();
+            QElapsedTimer clock;
+            clock.start();
+            while (!probed && clock.elapsed() < 5000) {
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(probed);
+        }
+        QCOMPARE(seen, counts);
+        QCOMPARE(w->sidebar->item(total - 1)->text(), QStringLiteral("Channel %1").arg(total - 1));
+        // A new fill cancels the running one.
+        w->sidebar->clear();
+        w->_start_sidebar_fill(list);
+        w->_start_sidebar_fill(Json::array());
+        QTest::qWait(20);
+        QCOMPARE(w->sidebar->count(), std::min(total, 500));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
