@@ -1,0 +1,187 @@
+#include "sidebar/context_menu.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace sidebar {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+// Text of a scalar (numbers in decimal); "" for null, maps and lists.
+QString text(const Json& v) { return core::to_qstring(v); }
+
+QString member_text(const Json& map, const char* key) { return text(core::member(map, key)); }
+
+// The first member among `keys` whose value is not empty.
+Json first_set(std::initializer_list<std::pair<const Json*, const char*>> candidates) {
+    for (const auto& [map, key] : candidates) {
+        const Json& v = core::member(*map, key);
+        if (!core::is_empty_value(v)) return v;
+    }
+    return nullptr;
+}
+
+Json row_meta(const Json& meta) {
+    if (meta.is_object()) return meta;
+    return Json::object();
+}
+
+QString quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
+
+void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const Json& node, const QString& type) {
+    QString name;
+    bool xtream = false, starred_xtream = false;
+    if (type == QLatin1String("category")) {
+        name = member_text(node, "value").trimmed();
+    } else if (type == QLatin1String("xtream-cat")) {
+        name = member_text(node, "name").trimmed();
+        plan.category_id = member_text(node, "id").trimmed();
+        xtream = true;
+    } else {  // xtream-fav-category
+        name = member_text(node, "category_name").trimmed();
+        xtream = starred_xtream = true;
+    }
+    if (name.isEmpty()) return;
+    plan.kind = MenuKind::Category;
+    plan.category_name = name;
+    bool starred = false;
+    if (starred_xtream)
+        starred = true;
+    else if (xtream)
+        starred = in.is_xtream_category_favorite && in.is_xtream_category_favorite(name);
+    else
+        starred = in.favorite_categories.is_array() &&
+                  std::ranges::any_of(in.favorite_categories, [&](const Json& c) { return text(c) == name; });
+    if (starred)
+        plan.entries.push_back({xtream ? MenuOp::UnstarXtreamCategory : MenuOp::UnstarCategory, tr("Unstar Category")});
+    else
+        plan.entries.push_back({xtream ? MenuOp::StarXtreamCategory : MenuOp::StarCategory, tr("Star Category")});
+    plan.entries.push_back({MenuOp::Separator, {}});
+    if (in.is_category_protected && in.is_category_protected(name))
+        plan.entries.push_back({MenuOp::RemoveProtection, tr("Remove Parental Protection")});
+    else
+        plan.entries.push_back({MenuOp::AddProtection, tr("Add Parental Protection")});
+}
+
+void watch_later_menu(ContextMenuPlan& plan, const Json& entry) {
+    if (!entry.is_object()) return;
+    plan.kind = MenuKind::WatchLater;
+    plan.watch_later_entry = entry;
+    QString key = member_text(entry, "key");
+    if (key.isEmpty()) {
+        QString type = member_text(entry, "type");
+        if (type.isEmpty()) type = QStringLiteral("item");
+        key = type + QLatin1Char(':') + text(first_set({{&entry, "series_id"}, {&entry, "stream_id"}, {&entry, "id"}}));
+    }
+    plan.watch_later_key = key;
+    plan.entries.push_back({MenuOp::RemoveWatchLater, tr("Remove from Watch Later")});
+}
+
+void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
+    Json url = in.user;
+    const QString name_value = text(in.name);
+    plan.display_name = name_value.isEmpty() ? in.row_text : name_value;
+    plan.extra = row_meta(in.meta);
+    const Json& extra = plan.extra;
+    plan.fav_logo = member_text(extra, "logo");
+    plan.fav_category = text(first_set({{&extra, "category"}, {&extra, "kind"}}));
+    if (plan.fav_category.isEmpty()) plan.fav_category = in.current_category;
+    const QString entry_kind = member_text(extra, "kind");
+    const Json meta = core::is_empty_value(core::member(extra, "meta")) ? Json::object() : core::member(extra, "meta");
+    const QString stream_id = text(first_set({{&meta, "stream_id"}, {&extra, "id"}}));
+    const Json& account = core::member(extra, "account");
+
+    const bool url_missing = url.is_null() || (url.is_string() && url.get_ref<const std::string&>().empty());
+    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && account.is_object()) {
+        QString ext = text(first_set({{&meta, "ext"}, {&extra, "ext"}}));
+        if (ext.isEmpty()) ext = QStringLiteral("ts");
+        url = core::ss(xtream_live_url(account, stream_id, ext));
+    }
+    if (!url.is_string() || url.get_ref<const std::string&>().empty()) {
+        plan.debug_line = QStringLiteral("context menu aborted: invalid url type=") + QString::fromLatin1(url.type_name());
+        return;
+    }
+    plan.kind = MenuKind::Stream;
+    plan.url = url;
+    const QString url_text = text(url);
+    plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url_text) + QStringLiteral(" type=") +
+                      QString::fromLatin1(url.type_name()) + QStringLiteral(" name=") + quoted(plan.display_name) +
+                      QStringLiteral(" category=") + quoted(plan.fav_category) + QStringLiteral(" logo=") +
+                      quoted(plan.fav_logo);
+
+    if (in.is_favorite && in.is_favorite(url_text))
+        plan.entries.push_back({MenuOp::RemoveFavorite, tr("Remove from Favorites")});
+    else
+        plan.entries.push_back({MenuOp::AddFavorite, tr("Add to Favorites")});
+
+    Json ctx = Json::object();
+    if (entry_kind == QLatin1String("live")) {
+        ctx["stream_id"] = stream_id.isEmpty() ? Json() : Json(core::ss(stream_id));
+        ctx["account"] = account;
+        ctx["tvg_id"] = first_set({{&meta, "epg_channel_id"}, {&extra, "tvg_id"}});
+        const QString tvg_name = member_text(meta, "tvg_name");
+        ctx["tvg_name"] = core::ss(tvg_name.isEmpty() ? plan.display_name : tvg_name);
+        ctx["channel_name"] = core::ss(plan.display_name);
+        ctx["logo"] = core::member(extra, "logo");
+        plan.entries.push_back({MenuOp::XtreamLiveGuide, tr("TV Guide")});
+    } else {
+        ctx["stream_id"] = nullptr;
+        ctx["account"] = nullptr;
+        ctx["tvg_id"] = core::member(extra, "tvg_id");
+        ctx["channel_name"] = core::ss(plan.display_name);
+        ctx["logo"] = core::member(extra, "logo");
+        if (!in.xtream_mode) plan.entries.push_back({MenuOp::PlaylistGuide, tr("TV Guide")});
+    }
+    plan.guide_context = std::move(ctx);
+    plan.entries.push_back({MenuOp::Separator, {}});
+    plan.entries.push_back({MenuOp::CopyUrl, {}});
+    plan.entries.push_back({MenuOp::CopyTitle, {}});
+}
+
+}  // namespace
+
+QString xtream_live_url(const Json& account, const QString& stream_id, const QString& ext) {
+    QString server = member_text(account, "server");
+    while (server.endsWith(QLatin1Char('/'))) server.chop(1);
+    const auto seg = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
+    return server + QStringLiteral("/live/") + seg(member_text(account, "username")) + QLatin1Char('/') +
+           seg(member_text(account, "password")) + QLatin1Char('/') + stream_id + QLatin1Char('.') + ext;
+}
+
+ContextMenuPlan plan_context_menu(const ContextMenuInputs& in) {
+    ContextMenuPlan plan;
+    const bool vod_items = in.xtream_mode && !in.showing_watch_later && !in.showing_favorites &&
+                           in.xtream_level == QLatin1String("items") &&
+                           (in.xtream_current_kind == QLatin1String("vod") || in.xtream_current_kind == QLatin1String("series"));
+    if (vod_items) {
+        plan.kind = MenuKind::CopyOnly;
+        plan.url = in.user;
+        plan.extra = core::is_empty_value(in.meta) ? Json::object() : in.meta;
+        const QString name_value = text(in.name);
+        plan.display_name = name_value.isEmpty() ? in.row_text : name_value;
+        plan.entries = {{MenuOp::CopyUrl, {}}, {MenuOp::CopyTitle, {}}};
+        return plan;
+    }
+    const QString type = in.user.is_object() ? member_text(in.user, "type") : QString();
+    if (in.showing_categories) {
+        if (!in.user.is_object()) return plan;
+        if (type == QLatin1String("xtream-cat") || type == QLatin1String("xtream-fav-category") ||
+            type == QLatin1String("category"))
+            category_menu(plan, in, in.user, type);
+        return plan;  // xtream-root, pseudo and anything else: no menu
+    }
+    if (in.showing_watch_later) {
+        watch_later_menu(plan, in.user);
+        return plan;
+    }
+    if (in.user.is_object() && type == QLatin1String("category")) {
+        category_menu(plan, in, in.user, type);
+        return plan;
+    }
+    stream_menu(plan, in);
+    return plan;
+}
+
+}  // namespace sidebar

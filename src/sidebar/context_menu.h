@@ -1,0 +1,86 @@
+// The sidebar's right-click menu, decided apart from any widget: from the view
+// the sidebar shows and the row's payload (as Json), which menu to build,
+// which entries it holds and the values each entry's handler captures. The
+// window turns the plan into a QMenu and runs it. GUI thread.
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace sidebar {
+
+enum class MenuOp {
+    StarCategory,
+    UnstarCategory,
+    StarXtreamCategory,
+    UnstarXtreamCategory,
+    AddProtection,
+    RemoveProtection,
+    RemoveWatchLater,
+    AddFavorite,
+    RemoveFavorite,
+    XtreamLiveGuide,
+    PlaylistGuide,
+    Separator,
+    CopyUrl,    // offered only when the window's copy helper finds a URL fit to copy
+    CopyTitle,  // likewise for the title
+};
+
+struct MenuEntry {
+    MenuOp op;
+    QString text;  // translated; empty for separators and the copy entries
+};
+
+enum class MenuKind { None, CopyOnly, Category, WatchLater, Stream };
+
+struct ContextMenuInputs {
+    bool xtream_mode = false;
+    QString xtream_level{};
+    QString xtream_current_kind{};
+    bool showing_categories = false;
+    bool showing_favorites = false;
+    bool showing_watch_later = false;
+    QString current_category{};
+    Json favorite_categories = Json::array();
+    // Row payload: UserRole, UserRole + 1, UserRole + 2 (null when absent) and the visible text.
+    Json user{};
+    Json name{};
+    Json meta{};
+    QString row_text{};
+    std::function<bool(const QString&)> is_xtream_category_favorite{};
+    std::function<bool(const QString&)> is_category_protected{};
+    std::function<bool(const QString&)> is_favorite{};
+};
+
+struct ContextMenuPlan {
+    MenuKind kind = MenuKind::None;
+    std::vector<MenuEntry> entries{};
+    // Category menu.
+    QString category_name{};
+    QString category_id{};
+    // Watch-later menu: the entry (stored as current_watch_later_entry) and its key.
+    Json watch_later_entry{};
+    QString watch_later_key{};
+    // Stream and copy-only menus.
+    Json url{};  // a text for a stream menu; the raw value for a copy-only menu
+    QString display_name{};
+    Json extra = Json::object();
+    QString fav_logo{};
+    QString fav_category{};
+    Json guide_context{};
+    // Debug line to write while deciding ("" for none).
+    QString debug_line{};
+};
+
+ContextMenuPlan plan_context_menu(const ContextMenuInputs& in);
+
+// The live stream URL of an Xtream account: server without trailing "/",
+// "/live/", user, password, stream id and extension, with the user name and
+// password percent-encoded as path segments.
+QString xtream_live_url(const Json& account, const QString& stream_id, const QString& ext);
+
+}  // namespace sidebar

@@ -1,0 +1,125 @@
+#include "sidebar/logo_queue.h"
+
+namespace sidebar {
+
+LogoQueue::LogoQueue(std::map<QString, QIcon>& icons, LoaderFactory factory, RowApplier applier, IconMaker maker,
+                     ProxiesProvider proxies, QObject* parent)
+    : QObject(parent), channel_icons(icons), factory_(std::move(factory)), applier_(std::move(applier)),
+      maker_(std::move(maker)), proxies_(std::move(proxies)) {
+    icon_queue_timer.setInterval(ICON_QUEUE_INTERVAL_MS);
+    icon_queue_timer.setSingleShot(false);
+    connect(&icon_queue_timer, &QTimer::timeout, this, &LogoQueue::process_icon_queue);
+}
+
+LogoQueue::~LogoQueue() {
+    // Loaders delete themselves when their threads end; nothing may call back.
+    for (auto& [url, loader] : active_loaders)
+        if (loader) disconnect(loader, nullptr, this, nullptr);
+}
+
+void LogoQueue::queue_icon(const QString& logo_url, const LogoRow& row) {
+    if (logo_url.isEmpty()) return;
+    if (const auto it = channel_icons.find(logo_url); it != channel_icons.end()) {
+        const QIcon icon = it->second;
+        serve_rows({row}, icon, true);
+        return;
+    }
+    if (const auto it = pending_items.find(logo_url); it != pending_items.end()) {
+        it->second.push_back(row);
+        return;
+    }
+    pending_items[logo_url] = {row};
+    icon_queue.append(logo_url);
+}
+
+void LogoQueue::start_icon_queue() {
+    if (!icon_queue.isEmpty() || !active_loaders.empty()) icon_queue_timer.start();
+}
+
+void LogoQueue::process_icon_queue() {
+    const Json proxies = proxies_ ? proxies_() : Json();
+    while (!icon_queue.isEmpty() && static_cast<int>(active_loaders.size()) < max_concurrent_loaders) {
+        const QString url = icon_queue.takeFirst();
+        if (const auto it = channel_icons.find(url); it != channel_icons.end()) {
+            std::vector<LogoRow> rows;
+            if (const auto p = pending_items.find(url); p != pending_items.end()) {
+                rows = std::move(p->second);
+                pending_items.erase(p);
+            }
+            serve_rows(std::move(rows), it->second, false);
+            continue;
+        }
+        if (active_loaders.contains(url)) continue;
+        const quint64 generation = generation_;
+        QPointer<LogoQueue> self(this);
+        Deliver deliver = [self, generation](const QString& u, const QString& path) {
+            if (self && self->generation_ == generation) self->on_icon_ready(u, path);
+        };
+        QThread* loader = factory_ ? factory_(url, proxies, this, std::move(deliver)) : nullptr;
+        if (!loader) continue;
+        connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+        connect(loader, &QThread::finished, this, [this, url, generation] {
+            if (generation_ == generation) on_loader_finished(url);
+        });
+        active_loaders[url] = loader;
+        loader->start();
+    }
+    if (icon_queue.isEmpty() && active_loaders.empty()) icon_queue_timer.stop();
+}
+
+void LogoQueue::on_loader_finished(const QString& logo_url) { active_loaders.erase(logo_url); }
+
+void LogoQueue::on_icon_ready(const QString& logo_url, const QString& file_path) {
+    std::optional<QIcon> icon;
+    if (!file_path.isEmpty() && maker_) icon = maker_(file_path);
+    if (icon && icon->isNull()) icon.reset();
+    if (icon) channel_icons[logo_url] = *icon;
+    std::vector<LogoRow> rows;
+    if (const auto p = pending_items.find(logo_url); p != pending_items.end()) {
+        rows = std::move(p->second);
+        pending_items.erase(p);
+    }
+    if (icon)
+        serve_rows(std::move(rows), *icon, true);
+    else if (default_icon && !default_icon->isNull())
+        serve_rows(std::move(rows), *default_icon, true);
+}
+
+void LogoQueue::serve_rows(std::vector<LogoRow> rows, const QIcon& icon, bool with_widget) {
+    if (!applier_) return;
+    for (const LogoRow& row : rows) {
+        try {
+            applier_(row, icon, with_widget);
+        } catch (...) {
+            // One row that cannot be updated must not keep the others from their logo.
+        }
+    }
+}
+
+void LogoQueue::clear_icon_queue() {
+    icon_queue_timer.stop();
+    icon_queue.clear();
+    pending_items.clear();
+    ++generation_;
+    for (auto& [url, loader] : active_loaders) {
+        if (!loader) continue;
+        disconnect(loader, nullptr, this, nullptr);
+        abandoned_loaders.append(loader);
+    }
+    active_loaders.clear();
+    QTimer::singleShot(ABANDONED_CLEANUP_DELAY_MS, this, &LogoQueue::cleanup_abandoned_loaders);
+}
+
+void LogoQueue::cleanup_abandoned_loaders() {
+    // A finished loader has deleted itself (its pointer is null) or is about to.
+    abandoned_loaders.removeIf([](const QPointer<QThread>& t) { return !t || (!t->isRunning() && t->isFinished()); });
+}
+
+void LogoQueue::shutdown(int wait_ms) {
+    icon_queue_timer.stop();
+    clear_icon_queue();
+    for (const QPointer<QThread>& t : std::as_const(abandoned_loaders))
+        if (t && t->isRunning()) t->wait(wait_ms);
+}
+
+}  // namespace sidebar

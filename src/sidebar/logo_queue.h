@@ -1,0 +1,97 @@
+// The channel-logo queue of the sidebar: rows are handed in with a logo URL,
+// a 50 ms timer starts at most `max_concurrent_loaders` loaders at a time,
+// results fill the memory cache and every row waiting for that URL. Rows are
+// referred to by a guarded handle (row index plus a token stored on the row),
+// never by pointer, so a list rebuilt meanwhile is never touched. Loaders are
+// made by a factory, which keeps this class free of the network and lets the
+// tests drive it. GUI thread; loaders run in their own threads.
+#pragma once
+
+#include "core/json.h"
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sidebar {
+
+// Item data role holding a row's logo token (a qulonglong).
+inline constexpr int LOGO_TOKEN_ROLE = Qt::UserRole + 64;
+inline constexpr int ICON_QUEUE_INTERVAL_MS = 50;
+inline constexpr int ABANDONED_CLEANUP_DELAY_MS = 100;
+
+// A row as the queue remembers it: its index and the token stored on it when
+// it was handed in. The window checks both before it touches the row.
+struct LogoRow {
+    int row = -1;
+    quint64 token = 0;
+    friend bool operator==(const LogoRow&, const LogoRow&) = default;
+};
+
+class LogoQueue final : public QObject {
+    Q_OBJECT
+public:
+    // Delivers a loader's result: (logo URL, cached file path or "").
+    using Deliver = std::function<void(const QString&, const QString&)>;
+    // Makes and wires (but does not start) a parentless loader thread for a
+    // URL; it calls `deliver` on the GUI thread through a connection whose
+    // context is `context`.
+    using LoaderFactory =
+        std::function<QThread*(const QString& url, const Json& proxies, QObject* context, Deliver deliver)>;
+    // Shows `icon` on a row (when it still exists); `with_widget` also puts it
+    // into the row's guide widget.
+    using RowApplier = std::function<void(const LogoRow& row, const QIcon& icon, bool with_widget)>;
+    // An icon from a cached file; nullopt when it is no readable image.
+    using IconMaker = std::function<std::optional<QIcon>(const QString& path)>;
+    // The proxies for the loaders of one tick.
+    using ProxiesProvider = std::function<Json()>;
+
+    LogoQueue(std::map<QString, QIcon>& channel_icons, LoaderFactory factory, RowApplier applier, IconMaker maker,
+              ProxiesProvider proxies, QObject* parent = nullptr);
+    ~LogoQueue() override;
+
+    void queue_icon(const QString& logo_url, const LogoRow& row);
+    void start_icon_queue();
+    void process_icon_queue();
+    void on_icon_ready(const QString& logo_url, const QString& file_path);
+    void on_loader_finished(const QString& logo_url);
+    void clear_icon_queue();
+    void cleanup_abandoned_loaders();
+    // Window closing: stop the timer, clear, then wait up to `wait_ms` for
+    // each detached loader still running.
+    void shutdown(int wait_ms = 100);
+
+    // A fresh token for a row being handed in.
+    quint64 next_token() { return ++token_counter_; }
+
+    std::map<QString, QIcon>& channel_icons;
+    std::optional<QIcon> default_icon;
+    int max_concurrent_loaders = 5;
+    QStringList icon_queue;
+    std::map<QString, std::vector<LogoRow>> pending_items;
+    std::map<QString, QPointer<QThread>> active_loaders;
+    QList<QPointer<QThread>> abandoned_loaders;
+    QTimer icon_queue_timer;
+
+private:
+    void serve_rows(std::vector<LogoRow> rows, const QIcon& icon, bool with_widget);
+
+    LoaderFactory factory_;
+    RowApplier applier_;
+    IconMaker maker_;
+    ProxiesProvider proxies_;
+    quint64 generation_ = 0;  // bumped by every clear; older loaders' results are dropped
+    quint64 token_counter_ = 0;
+};
+
+}  // namespace sidebar

@@ -1,0 +1,204 @@
+// The sidebar's right-click menu per row kind and view, decided from the
+// row payload alone.
+#include "json_text.h"
+#include "sidebar/context_menu.h"
+
+#include <QtTest>
+
+using namespace sidebar;
+
+namespace {
+
+QStringList texts(const ContextMenuPlan& plan) {
+    QStringList out;
+    for (const auto& e : plan.entries) {
+        switch (e.op) {
+        case MenuOp::Separator: out << u"-"_qs; break;
+        case MenuOp::CopyUrl: out << u"<copy url>"_qs; break;
+        case MenuOp::CopyTitle: out << u"<copy title>"_qs; break;
+        default: out << e.text;
+        }
+    }
+    return out;
+}
+
+ContextMenuInputs base() {
+    ContextMenuInputs in;
+    in.is_xtream_category_favorite = [](const QString& n) { return n == u"Starred X"_qs; };
+    in.is_category_protected = [](const QString& n) { return n == u"Kids"_qs || n == u"Locked X"_qs; };
+    in.is_favorite = [](const QString& u) { return u == u"http://fav"_qs; };
+    in.favorite_categories = JP(J("['Kids','News']"));
+    return in;
+}
+
+}  // namespace
+
+class ContextMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void category_rows() {
+        ContextMenuInputs in = base();
+        in.showing_categories = true;
+        in.user = JP(J("{'type':'category','value':' Kids '}"));
+        ContextMenuPlan plan = plan_context_menu(in);
+        QCOMPARE(plan.kind, MenuKind::Category);
+        QCOMPARE(plan.category_name, u"Kids"_qs);
+        QCOMPARE(texts(plan), (QStringList{u"Unstar Category"_qs, u"-"_qs, u"Remove Parental Protection"_qs}));
+
+        // The same category found by a search gives the same menu.
+        in.showing_categories = false;
+        QCOMPARE(texts(plan_context_menu(in)), texts(plan));
+
+        in.showing_categories = true;
+        in.user = JP(J("{'type':'xtream-cat','name':'Movies','id':12}"));
+        plan = plan_context_menu(in);
+        QCOMPARE(plan.entries.front().op, MenuOp::StarXtreamCategory);
+        QCOMPARE(plan.category_id, u"12"_qs);
+        QCOMPARE(texts(plan), (QStringList{u"Star Category"_qs, u"-"_qs, u"Add Parental Protection"_qs}));
+
+        in.user = JP(J("{'type':'xtream-fav-category','category_name':'Locked X'}"));
+        plan = plan_context_menu(in);
+        QCOMPARE(plan.entries.front().op, MenuOp::UnstarXtreamCategory);  // never "Star" here
+        QCOMPARE(texts(plan), (QStringList{u"Unstar Category"_qs, u"-"_qs, u"Remove Parental Protection"_qs}));
+    }
+
+    void rows_without_a_menu_data() {
+        QTest::addColumn<bool>("categories");
+        QTest::addColumn<bool>("watch_later");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("debug");
+        QTest::newRow("blank category name") << true << false << J("{'type':'category','value':'  '}") << QString();
+        QTest::newRow("pseudo row") << true << false << J("{'type':'pseudo','value':'favorites'}") << QString();
+        QTest::newRow("xtream kind row") << true << false << J("{'type':'xtream-root','kind':'live'}") << QString();
+        QTest::newRow("category list text payload") << true << false << J("'x'") << QString();
+        QTest::newRow("empty watch-later placeholder") << false << true << J("null") << QString();
+        QTest::newRow("empty favourites placeholder") << false << false << J("null")
+                                                      << u"context menu aborted: invalid url type=null"_qs;
+        QTest::newRow("url not a text") << false << false << J("42") << u"context menu aborted: invalid url type=number"_qs;
+    }
+    void rows_without_a_menu() {
+        QFETCH(bool, categories);
+        QFETCH(bool, watch_later);
+        QFETCH(QString, user);
+        QFETCH(QString, debug);
+        ContextMenuInputs in = base();
+        in.showing_categories = categories;
+        in.showing_watch_later = watch_later;
+        in.user = JP(user);
+        const ContextMenuPlan plan = plan_context_menu(in);
+        QCOMPARE(plan.kind, MenuKind::None);
+        QVERIFY(plan.entries.empty());
+        QCOMPARE(plan.debug_line, debug);
+    }
+
+    void watch_later_keys_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("stored key") << J("{'key':'vod:1','type':'vod','id':1}") << u"vod:1"_qs;
+        QTest::newRow("series id") << J("{'type':'series','series_id':77}") << u"series:77"_qs;
+        QTest::newRow("no type") << J("{'id':5}") << u"item:5"_qs;
+    }
+    void watch_later_keys() {
+        QFETCH(QString, entry);
+        QFETCH(QString, key);
+        ContextMenuInputs in = base();
+        in.showing_watch_later = true;
+        in.user = JP(entry);
+        const ContextMenuPlan plan = plan_context_menu(in);
+        QCOMPARE(plan.kind, MenuKind::WatchLater);
+        QCOMPARE(plan.watch_later_key, key);
+        QCOMPARE(plan.watch_later_entry, in.user);
+        QCOMPARE(texts(plan), QStringList{u"Remove from Watch Later"_qs});
+    }
+
+    void m3u_channel_row() {
+        ContextMenuInputs in = base();
+        in.user = JP(J("'http://chan/1'"));
+        in.name = JP(J("'One'"));
+        in.meta = JP(J("{'name':'One','category':'News','logo':'http://l/1.png','tvg_id':'one.tv'}"));
+        const ContextMenuPlan plan = plan_context_menu(in);
+        QCOMPARE(plan.kind, MenuKind::Stream);
+        QCOMPARE(texts(plan), (QStringList{u"Add to Favorites"_qs, u"TV Guide"_qs, u"-"_qs, u"<copy url>"_qs, u"<copy title>"_qs}));
+        QCOMPARE(plan.fav_category, u"News"_qs);
+        QCOMPARE(plan.fav_logo, u"http://l/1.png"_qs);
+        QVERIFY(plan.guide_context["stream_id"].is_null());
+        QVERIFY(plan.guide_context["account"].is_null());
+        QCOMPARE(plan.guide_context["tvg_id"], Json("one.tv"));
+        QVERIFY(!plan.guide_context.contains("tvg_name"));
+        QVERIFY(plan.debug_line.startsWith(u"context menu favorite: url='http://chan/1'"_qs));
+    }
+
+    void favourite_and_recent_rows() {
+        ContextMenuInputs in = base();
+        in.showing_favorites = true;
+        in.user = JP(J("'http://fav'"));
+        in.row_text = u"Fav row"_qs;
+        ContextMenuPlan plan = plan_context_menu(in);
+        QCOMPARE(plan.entries.front().op, MenuOp::RemoveFavorite);
+        QCOMPARE(plan.display_name, u"Fav row"_qs);
+
+        // A recent row without metadata passes the open category.
+        in.showing_favorites = false;
+        in.user = JP(J("'http://recent'"));
+        in.meta = JP(J("'resume-key'"));
+        in.current_category = u"Sport"_qs;
+        plan = plan_context_menu(in);
+        QCOMPARE(plan.entries.front().op, MenuOp::AddFavorite);
+        QCOMPARE(plan.fav_category, u"Sport"_qs);
+
+        // In Xtream mode a row that is not a live item gets no "TV Guide".
+        in.xtream_mode = true;
+        QVERIFY(!texts(plan_context_menu(in)).contains(u"TV Guide"_qs));
+    }
+
+    void xtream_live_row_builds_its_url() {
+        ContextMenuInputs in = base();
+        in.xtream_mode = true;
+        in.xtream_level = u"items"_qs;
+        in.xtream_current_kind = u"live"_qs;
+        in.name = JP(J("'Live One'"));
+        in.meta = JP(J("{'kind':'live','meta':{'stream_id':1234,'epg_channel_id':'l1'},'category':'',"
+                       "'account':{'server':'http://srv:8080/','username':'u','password':'p'}}"));
+        ContextMenuPlan plan = plan_context_menu(in);
+        QCOMPARE(plan.kind, MenuKind::Stream);
+        QCOMPARE(plan.url, Json("http://srv:8080/live/u/p/1234.ts"));
+        QCOMPARE(plan.fav_category, u"live"_qs);
+        QCOMPARE(plan.guide_context["stream_id"], Json("1234"));
+        QCOMPARE(plan.guide_context["tvg_id"], Json("l1"));
+        QCOMPARE(plan.guide_context["tvg_name"], Json("Live One"));
+        QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
+
+        // Credentials enter the path percent-encoded.
+        QCOMPARE(xtream_live_url(JP(J("{'server':'http://s','username':'a/b','password':'p w#'}")), u"9"_qs, u"m3u8"_qs),
+                 u"http://s/live/a%2Fb/p%20w%23/9.m3u8"_qs);
+
+        // Without an account there is no URL and no menu.
+        in.meta = JP(J("{'kind':'live','id':5}"));
+        plan = plan_context_menu(in);
+        QCOMPARE(plan.kind, MenuKind::None);
+        QVERIFY(plan.debug_line.startsWith(u"context menu aborted: invalid url type="_qs));
+    }
+
+    void xtream_movie_items_copy_only() {
+        ContextMenuInputs in = base();
+        in.xtream_mode = true;
+        in.xtream_level = u"items"_qs;
+        in.xtream_current_kind = u"vod"_qs;
+        in.user = JP(J("'http://srv/movie/u/p/1.mkv'"));
+        in.row_text = u"A Movie"_qs;
+        ContextMenuPlan plan = plan_context_menu(in);
+        QCOMPARE(plan.kind, MenuKind::CopyOnly);
+        QCOMPARE(texts(plan), (QStringList{u"<copy url>"_qs, u"<copy title>"_qs}));
+        QCOMPARE(plan.display_name, u"A Movie"_qs);
+        QCOMPARE(plan.extra, Json::object());
+
+        // The same movie in the favourites view gets the favourites menu, no guide.
+        in.showing_favorites = true;
+        in.user = JP(J("'http://fav'"));
+        plan = plan_context_menu(in);
+        QCOMPARE(texts(plan), (QStringList{u"Remove from Favorites"_qs, u"-"_qs, u"<copy url>"_qs, u"<copy title>"_qs}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ContextMenuTest)
+#include "test_context_menu.moc"
