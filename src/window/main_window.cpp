@@ -12,7 +12,7 @@
 MainWindow::MainWindow() : QMainWindow(nullptr) {
     // 1. Base and window properties.
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
-    setWindowTitle(QString::fromLatin1(window::PLAYER_NAME));
+    setWindowTitle(window::PLAYER_NAME);
     setAcceptDrops(true);
 
     _init_settings_store();  // 2

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "m3u/m3u_parser.h"
 
 #include <QColor>
 #include <QIcon>
@@ -46,9 +47,13 @@ class QTextBrowser;
 class QTimer;
 class QVBoxLayout;
 
-class MPVWidget;
-class PlaceholderVideoWidget;
 class RecordingIndicator;
+
+namespace player {
+class MPVWidget;
+class MpvPlayer;
+class PlaceholderVideoWidget;
+}  // namespace player
 class MacMenuRoleGuard;
 
 // Named parameters of MainWindow::_configure_epg_auto_reload.
@@ -71,10 +76,11 @@ public:
 
     // ---- operations that need no window -------------------------------
     // libmpv `set` of http-proxy then user-agent, each guarded by itself.
-    static void _apply_network_to_player(MPVWidget* player, const QString& proxy_url, const QString& ua);
+    static void _apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua);
     // A row payload as a map: a map itself, null as {}, a channel record as
     // {name, category[, logo][, tvg_id]}.
     static Json _row_meta(const Json& meta);
+    static Json _row_meta(const m3u::Channel& channel);
     static QString _detail_field(const QString& label, const Json& value);
     static QString _copyable_stream_title(const Json& raw);
 
@@ -103,6 +109,11 @@ public:
     void _build_search_row_and_list();
     void _build_sidebar_column();
     void _build_video_area();
+    // A new main video widget with the window's arguments and look, and its
+    // eleven connections in their fixed order; also used when the network
+    // settings replace the widget.
+    player::MPVWidget* _make_video_widget();
+    void _wire_video_widget(player::MPVWidget* widget);
     void _build_video_overlays();
     void _build_epg_panel();
     void _build_video_loading_overlay();
@@ -151,7 +162,7 @@ public:
     void on_sidebar_clicked(QListWidgetItem* item);
     void show_context_menu(const QPoint& position);
     void _on_sidebar_scroll_changed(int value);
-    void _start_sidebar_fill(const Json& channels);
+    void _start_sidebar_fill(const QList<m3u::Channel>& channels);
     void _fill_sidebar_chunk(int limit = 0);
     void _cancel_sidebar_fill();
     void clear_icon_queue();
@@ -439,13 +450,12 @@ public:
     std::unique_ptr<QTimer> _search_debounce_timer;
     std::unique_ptr<QTimer> _search_chunk_timer;
 
-    // Channels, categories and navigation. Channel records are maps with
-    // name, url, category, logo and tvg_id.
+    // Channels, categories and navigation.
     std::optional<int> _playlist_category_scroll;
     std::optional<int> _xtream_category_scroll;
     bool _suppress_category_scroll_updates = false;
-    Json channels = Json::array();
-    Json channels_by_category = Json::object();
+    QList<m3u::Channel> channels;
+    std::map<QString, QList<m3u::Channel>> channels_by_category;
     QStringList categories;
     bool showing_categories = true;
     std::optional<QString> current_category;
@@ -457,7 +467,7 @@ public:
     bool only_default_category = false;
 
     // Chunked sidebar fill.
-    Json _sidebar_fill_items = Json::array();
+    QList<m3u::Channel> _sidebar_fill_items;
     int _sidebar_fill_pos = 0;
     QTimer* _sidebar_fill_timer = nullptr;  // made on first use
 
@@ -503,13 +513,13 @@ public:
     QWidget* sidebar_container = nullptr;
 
     // Video widget and overlays.
-    QWidget* videoWidget = nullptr;  // the video widget; MPVWidget once src/player/ has it
+    player::MPVWidget* videoWidget = nullptr;
     QVBoxLayout* video_layout = nullptr;
     RecordingIndicator* recordIndicator = nullptr;
     bool _record_indicator_on = true;
     std::unique_ptr<QTimer> recordIndicatorTimer;
     bool is_recording_active = false;
-    QWidget* videoPlaceholderVideo = nullptr;  // the placeholder clip widget
+    player::PlaceholderVideoWidget* videoPlaceholderVideo = nullptr;
     QLabel* videoPlaceholder = nullptr;
 
     // Guide side panel.

@@ -2,6 +2,9 @@
 // the debounced settings-write path and the helpers that need no window.
 #include "window/main_window.h"
 
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
 #include "window/stand_ins.h"
 #include "window/window_support.h"
 
@@ -46,14 +49,35 @@ void MainWindow::_flush_config_now() {
 
 // ---- helpers that need no window ----------------------------------------
 
+void MainWindow::_apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua) {
+    if (player == nullptr) {
+        return;
+    }
+    // Each command stands alone: a refused proxy still lets the agent through.
+    if (auto done = player->command({QStringLiteral("set"), QStringLiteral("http-proxy"), proxy_url}); !done) {
+        window::debug_line(QStringLiteral("Failed to set mpv http-proxy: ") + done.error().message);
+    }
+    if (auto done = player->command({QStringLiteral("set"), QStringLiteral("user-agent"), ua}); !done) {
+        window::debug_line(QStringLiteral("Failed to set mpv user-agent: ") + done.error().message);
+    }
+}
+
 Json MainWindow::_row_meta(const Json& meta) {
-    if (meta.is_object()) {
-        return meta;
+    // A map is the payload itself; anything else carries no fields.
+    return meta.is_object() ? meta : Json::object();
+}
+
+Json MainWindow::_row_meta(const m3u::Channel& channel) {
+    Json meta = Json::object();
+    meta["name"] = core::js(channel.name.value_or(QString()));
+    meta["category"] = core::js(channel.category.value_or(QString()));
+    if (channel.logo) {
+        meta["logo"] = core::js(*channel.logo);
     }
-    if (meta.is_null()) {
-        return Json::object();
+    if (channel.tvg_id) {
+        meta["tvg_id"] = core::js(*channel.tvg_id);
     }
-    return Json::object();
+    return meta;
 }
 
 QString MainWindow::_detail_field(const QString& label, const Json& value) {
@@ -166,7 +190,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     cancel_and_wait(detail_workers, true);
     clear_icon_queue();
     cancel_and_wait(_abandoned_loaders, false);
-    window::cleanup_placeholder_video(videoPlaceholderVideo);
-    window::cleanup_video_widget(videoWidget);
+    if (videoPlaceholderVideo != nullptr) {
+        videoPlaceholderVideo->cleanup();
+    }
+    if (videoWidget != nullptr) {
+        try {
+            videoWidget->cleanup();
+        } catch (const std::exception& error) {
+            window::debug_line(QStringLiteral("[Exit] mpv cleanup failed: ") + QString::fromUtf8(error.what()));
+        }
+    }
     QMainWindow::closeEvent(event);
 }

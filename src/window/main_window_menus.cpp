@@ -3,6 +3,7 @@
 // final steps. Each entry only calls its slot; what it does is its area's.
 #include "window/main_window.h"
 
+#include "player/mpv_widget.h"
 #include "window/menu_role_guard.h"
 #include "window/stand_ins.h"
 #include "window/window_support.h"
@@ -226,9 +227,9 @@ void MainWindow::_finish_construction() {
     screenshot_dir = window::screenshots_dir();
     if (record_enabled) {
         ensure_record_dir();
-        window::set_recording_mode(videoWidget, true, low_latency_recording);
+        videoWidget->set_recording_mode(true, low_latency_recording);
     } else {
-        window::set_recording_mode(videoWidget, false, false);
+        videoWidget->set_recording_mode(false, false);
     }
     is_fullscreen = false;
     sidebar_container = _ctor_sidebar_column;

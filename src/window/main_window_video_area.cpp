@@ -5,6 +5,8 @@
 // playback and guide areas.
 #include "window/main_window.h"
 
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
 #include "window/recording_indicator.h"
 #include "window/stand_ins.h"
 #include "window/window_support.h"
@@ -24,8 +26,8 @@ void MainWindow::_build_video_area() {
     // The player reads its HTTP proxy from the environment when it is made.
     _set_proxy_env_vars();
 
-    videoWidget = window::make_video_widget(this);
-    window::connect_video_widget(this, videoWidget);
+    videoWidget = _make_video_widget();
+    _wire_video_widget(videoWidget);
 
     if (QCoreApplication* app = QApplication::instance()) {
         app->installEventFilter(this);
@@ -53,6 +55,45 @@ void MainWindow::_build_video_area() {
     _layout_epg_panel();
 }
 
+player::MPVWidget* MainWindow::_make_video_widget() {
+    const QPointer<MainWindow> self(this);
+    player::MPVWidgetOptions options;
+    options.debug_enabled = app::DEBUG;
+    options.debug_cb = [](const QString& prefix, const QString& message) { app::debug_print(prefix, message); };
+    options.owner.get_saved_volume = [self]() -> std::optional<double> {
+        return self ? self->get_saved_volume() : std::nullopt;
+    };
+    options.owner.get_saved_mute = [self]() -> std::optional<bool> {
+        return self ? std::optional<bool>(self->get_saved_mute()) : std::nullopt;
+    };
+    options.owner.save_volume = [self](double volume) {
+        if (self) self->save_volume(volume);
+    };
+    options.owner.save_mute = [self](bool muted) {
+        if (self) self->save_mute(muted);
+    };
+    options.owner.direct_local_playback = [self] { return self && self->direct_local_playback; };
+    auto* widget = new player::MPVWidget(this, std::move(options));
+    widget->setStyleSheet(QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    return widget;
+}
+
+void MainWindow::_wire_video_widget(player::MPVWidget* widget) {
+    using player::MPVWidget;
+    connect(widget, &MPVWidget::doubleClicked, this, &MainWindow::toggle_fullscreen);
+    connect(widget, &MPVWidget::fullscreenRequested, this, &MainWindow::toggle_fullscreen);
+    connect(widget, &MPVWidget::playbackFailed, this, &MainWindow::_on_playback_failed);
+    connect(widget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended);
+    connect(widget, &MPVWidget::playbackStarted, this, &MainWindow::_on_playback_started);
+    connect(widget, &MPVWidget::recordingStarted, this, &MainWindow::_on_recording_started);
+    connect(widget, &MPVWidget::recordingStopped, this, &MainWindow::_on_recording_stopped);
+    connect(widget, &MPVWidget::positionUpdated, this, &MainWindow::_on_playback_position);
+    connect(widget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled);
+    connect(widget, &MPVWidget::bufferingChanged, this, &MainWindow::_on_buffer_state_changed);
+    connect(widget, &MPVWidget::rightClicked, this, &MainWindow::_on_video_right_click);
+}
+
 void MainWindow::_build_video_overlays() {
     recordIndicator = new RecordingIndicator(video_container);
     recordIndicator->move(12, 12);
@@ -67,7 +108,7 @@ void MainWindow::_build_video_overlays() {
     videoPlaceholderVideo = nullptr;
     videoPlaceholder = nullptr;
     if (_use_video_placeholder) {
-        videoPlaceholderVideo = window::make_placeholder_video(video_container, base_placeholder_video_path);
+        videoPlaceholderVideo = new player::PlaceholderVideoWidget(video_container, base_placeholder_video_path);
         videoPlaceholderVideo->setObjectName(QStringLiteral("videoPlaceholderVideo"));
         videoPlaceholderVideo->lower();
     } else {

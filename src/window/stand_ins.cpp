@@ -3,6 +3,8 @@
 // asks, and is deleted by the change that builds the area.
 #include "window/main_window.h"
 
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
 #include "window/recording_indicator.h"
 #include "window/stand_ins.h"
 #include "window/window_support.h"
@@ -15,62 +17,16 @@
 #include <QListWidget>
 #include <QMovie>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include <cstdio>
 
 // ---- start-up services (src/app/) ----------------------------------------
 
 namespace window {
 
-QString resource_path(const QString& name) {  // stand-in
-    return QDir(QStringLiteral(TAVRIN_SOURCE_DIR "/resources")).filePath(name);
-}
-
-QString config_dir() {  // stand-in
-    const QString snap = qEnvironmentVariable("SNAP_USER_COMMON");
-    if (!snap.isEmpty()) {
-        return snap;
-    }
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) {
-        base = QDir::home().filePath(QStringLiteral(".config"));
-    }
-    return QDir(base).filePath(QStringLiteral("Tavrin"));
-}
-
-static QString media_dir(const char* env, QStandardPaths::StandardLocation where) {  // stand-in
-    const QString forced = qEnvironmentVariable(env);
-    if (!forced.isEmpty()) {
-        return forced;
-    }
-    return QDir(QStandardPaths::writableLocation(where)).filePath(QStringLiteral("Quarvo Player"));
-}
-
-QString recordings_dir() {  // stand-in
-    return media_dir("TAVRIN_RECORDINGS_DIR", QStandardPaths::MoviesLocation);
-}
-
-QString screenshots_dir() {  // stand-in
-    return media_dir("TAVRIN_SCREENSHOTS_DIR", QStandardPaths::PicturesLocation);
-}
-
 bool is_mac_appstore() {  // stand-in
     return false;
-}
-
-bool debug_enabled() {  // stand-in
-    static const bool on = qEnvironmentVariable("QUARVO_DEBUG") == QStringLiteral("1");
-    return on;
-}
-
-void debug_line(const QString& text) {  // stand-in
-    if (debug_enabled()) {
-        std::fprintf(stdout, "[DEBUG] %s\n", text.toUtf8().constData());
-        std::fflush(stdout);
-    }
 }
 
 // ---- sidebar classes (src/sidebar/) ---------------------------------------
@@ -82,31 +38,6 @@ QPushButton* make_eliding_button() {  // stand-in
 QAbstractItemDelegate* make_epg_item_delegate(QWidget* list) {  // stand-in
     return new QStyledItemDelegate(list);
 }
-
-// ---- video widgets (src/player/) ------------------------------------------
-
-QWidget* make_video_widget(MainWindow* owner) {  // stand-in
-    auto* video = new QWidget(owner);
-    video->setStyleSheet(QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
-    video->setAttribute(Qt::WA_StyledBackground, true);
-    return video;
-}
-
-void connect_video_widget(MainWindow*, QWidget*) {}  // stand-in
-
-void set_recording_mode(QWidget*, bool, bool) {}  // stand-in
-
-void cleanup_video_widget(QWidget*) {}  // stand-in
-
-QWidget* make_placeholder_video(QWidget* parent, const QString&) {  // stand-in
-    auto* clip = new QWidget(parent);
-    clip->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    clip->setStyleSheet(QStringLiteral("background: black;"));
-    clip->setAttribute(Qt::WA_StyledBackground, true);
-    return clip;
-}
-
-void cleanup_placeholder_video(QWidget*) {}  // stand-in
 
 }  // namespace window
 
@@ -203,9 +134,9 @@ void MainWindow::show_context_menu(const QPoint&) {}      // stand-in
 void MainWindow::_on_sidebar_scroll_changed(int) {}       // stand-in
 void MainWindow::clear_icon_queue() { icon_queue.clear(); }  // stand-in
 
-void MainWindow::_start_sidebar_fill(const Json& channels_to_show) {  // stand-in
+void MainWindow::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show) {  // stand-in
     _cancel_sidebar_fill();
-    _sidebar_fill_items = channels_to_show.is_array() ? channels_to_show : Json::array();
+    _sidebar_fill_items = channels_to_show;
     _sidebar_fill_pos = 0;
     if (_sidebar_fill_timer == nullptr) {
         _sidebar_fill_timer = new QTimer(this);
@@ -217,23 +148,23 @@ void MainWindow::_start_sidebar_fill(const Json& channels_to_show) {  // stand-i
 }
 
 void MainWindow::_fill_sidebar_chunk(int limit) {  // stand-in
-    if (_sidebar_fill_items.empty()) {
+    if (_sidebar_fill_items.isEmpty()) {
         return;
     }
     const int total = static_cast<int>(_sidebar_fill_items.size());
     const int pos = _sidebar_fill_pos;
     const int end = std::min(total, pos + (limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
     for (int i = pos; i < end; ++i) {
-        const Json& channel = _sidebar_fill_items[static_cast<size_t>(i)];
-        auto* row = new QListWidgetItem(core::to_qstring(core::member(channel, "name")));
-        row->setData(Qt::UserRole, core::to_qstring(core::member(channel, "url")));
+        const m3u::Channel& channel = _sidebar_fill_items[i];
+        auto* row = new QListWidgetItem(channel.name.value_or(QString()));
+        row->setData(Qt::UserRole, channel.url);
         sidebar->addItem(row);
     }
     _sidebar_fill_pos = end;
     if (end < total) {
         _sidebar_fill_timer->start();
     } else {
-        _sidebar_fill_items = Json::array();
+        _sidebar_fill_items.clear();
         _sidebar_fill_pos = 0;
     }
 }
@@ -242,7 +173,7 @@ void MainWindow::_cancel_sidebar_fill() {  // stand-in
     if (_sidebar_fill_timer != nullptr) {
         _sidebar_fill_timer->stop();
     }
-    _sidebar_fill_items = Json::array();
+    _sidebar_fill_items.clear();
     _sidebar_fill_pos = 0;
 }
 
@@ -323,7 +254,7 @@ void MainWindow::set_recording_buffer_mode(bool low_latency) {  // stand-in
     window::debug_line(QStringLiteral("Recording buffer mode -> ") +
                        (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
     if (record_enabled) {
-        window::set_recording_mode(videoWidget, true, low_latency_recording);
+        videoWidget->set_recording_mode(true, low_latency_recording);
     }
 }
 

@@ -3,8 +3,10 @@
 // shell reaches them through one door. GUI thread unless noted.
 #pragma once
 
+#include "app/constants.h"
+#include "app/diagnostics.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace window {
 
@@ -17,14 +19,16 @@ QString recordings_dir();
 QString screenshots_dir();
 // True when running as the Mac App Store distribution.
 bool is_mac_appstore();
-// True when QUARVO_DEBUG was "1" at start.
-bool debug_enabled();
-// One diagnostic line (only with debug output on); callable from any thread.
-void debug_line(const QString& text);
 
-inline constexpr const char* PLAYER_NAME = "Quarvo Player";
-inline constexpr int CHANNEL_ICON_W = 48;
-inline constexpr int CHANNEL_ICON_H = 28;
-inline constexpr bool STALL_WATCHDOG = true;
+// One diagnostic line (only with debug output on); callable from any thread.
+template <class... Args>
+void debug_line(const Args&... values) {
+    app::debug_print(values...);
+}
+
+inline const QString PLAYER_NAME = QString(app::PLAYER_NAME);
+inline constexpr int CHANNEL_ICON_W = app::CHANNEL_ICON_W;
+inline constexpr int CHANNEL_ICON_H = app::CHANNEL_ICON_H;
+inline constexpr bool STALL_WATCHDOG = app::STALL_WATCHDOG;
 
 }  // namespace window

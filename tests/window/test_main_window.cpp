@@ -2,6 +2,7 @@
 // timers, the menu tree, the widget tree, the chunked sidebar fill and the
 // settings write on close. Runs under Xvfb against a private home.
 #include "window/main_window.h"
+#include "player/mpv_widget.h"
 #include "window/recording_indicator.h"
 #include "window/window_support.h"
 
@@ -458,9 +459,10 @@ private Q_SLOTS:
         QCOMPARE(MainWindow::SIDEBAR_FILL_CHUNK, 400);
         auto w = make_window();
         w->sidebar->clear();
-        Json list = Json::array();
+        QList<m3u::Channel> list;
         for (int i = 0; i < total; ++i) {
-            list.push_back(Json{{"name", "Channel " + std::to_string(i)}, {"url", "http://h/" + std::to_string(i)}});
+            list.append(m3u::Channel(QStringLiteral("Channel %1").arg(i), QStringLiteral("http://h/%1").arg(i),
+                                     QStringLiteral("News")));
         }
         w->_start_sidebar_fill(list);
         QList<int> seen{int(w->sidebar->count())};
@@ -488,7 +490,7 @@ private Q_SLOTS:
         // A new fill cancels the running one.
         w->sidebar->clear();
         w->_start_sidebar_fill(list);
-        w->_start_sidebar_fill(Json::array());
+        w->_start_sidebar_fill({});
         QTest::qWait(20);
         QCOMPARE(w->sidebar->count(), std::min(total, 500));
     }
