@@ -142,7 +142,7 @@ OsResult replace_file(const QString& src, const QString& dst) {
 
 OsResult atomic_replace(const QString& src, const QString& dst, const ReplaceOptions& options) {
     const ReplaceOp replace = options.replace ? options.replace : ReplaceOp(replace_file);
-    if (resolve_platform(options.os_name) != kWin32) return replace(src, dst);
+    if (_platform(options.os_name) != kWin32) return replace(src, dst);
 
     const std::vector<double>& delays = options.delays ? *options.delays : REPLACE_RETRY_DELAYS;
     const SleepOp sleep = options.sleep ? options.sleep : SleepOp([](double seconds) {
@@ -232,7 +232,7 @@ std::expected<QStringList, OsError> remove_tree(const QString& path, const Remov
     const RmtreeOp run = options.rmtree ? options.rmtree : RmtreeOp([](const QString& p, const TreeErrorHandler& h) {
         return rmtree(p, h);
     });
-    if (resolve_platform(options.os_name) != kWin32) {
+    if (_platform(options.os_name) != kWin32) {
         OsResult result = run(path, {});
         if (!result) return std::unexpected(result.error());
         return QStringList{};
@@ -244,7 +244,7 @@ std::expected<QStringList, OsError> remove_tree(const QString& path, const Remov
 }
 
 QString safe_filename(const QString& name, const QString& os_name) {
-    if (resolve_platform(os_name) != kWin32) return name;
+    if (_platform(os_name) != kWin32) return name;
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     QString stem = dot < 0 ? name : name.left(dot);
     while (stem.endsWith(QLatin1Char(' '))) stem.chop(1);

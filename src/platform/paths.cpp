@@ -69,7 +69,7 @@ QString build_platform() {
 #endif
 }
 
-QString resolve_platform(const QString& os_name) { return os_name.isEmpty() ? build_platform() : os_name; }
+QString _platform(const QString& os_name) { return os_name.isEmpty() ? build_platform() : os_name; }
 
 bool is_snap(const EnvMap& env) { return !env_value(env, QStringLiteral("SNAP")).isEmpty(); }
 bool is_snap() { return !qEnvironmentVariableIsEmpty("SNAP"); }
@@ -103,7 +103,7 @@ FolderContext FolderContext::current(const QString& os_name) {
     ctx.os_name = os_name;
     ctx.env = process_environment();
     ctx.home = QDir::homePath();
-    ctx.known_folder = [](const QString& kind) { return qt_known_folder(kind); };
+    ctx.known_folder = [](const QString& kind) { return _qt_known_folder(kind); };
 #if defined(Q_OS_WIN)
     ctx.make_path = [](const QString& text) { return QDir::fromNativeSeparators(text); };
 #endif
@@ -124,7 +124,7 @@ QString get_config_dir(const FolderContext& ctx) {
         if (!xdg.isEmpty()) return join_path(xdg, QString(APP_NAME_SHORT));
         return home_join(ctx.home, {QLatin1StringView(".config"), APP_NAME_SHORT});
     }
-    const QString os = resolve_platform(ctx.os_name);
+    const QString os = _platform(ctx.os_name);
     if (os == kDarwin)
         return home_join(ctx.home, {QLatin1StringView("Library"), QLatin1StringView("Application Support"),
                                     MACOS_DATA_FOLDER});
@@ -142,7 +142,7 @@ QString get_cache_dir(const FolderContext& ctx) {
         if (!data.isEmpty()) return join_path(data, QStringLiteral("cache"));
     }
     if (is_flatpak(ctx.env)) return linux_cache_dir(ctx);
-    const QString os = resolve_platform(ctx.os_name);
+    const QString os = _platform(ctx.os_name);
     if (os == kDarwin)
         return home_join(ctx.home, {QLatin1StringView("Library"), QLatin1StringView("Caches"), MACOS_DATA_FOLDER});
     if (os == kWin32) return join_path(windows_root(ctx, QStringLiteral("data")), QStringLiteral("cache"));
@@ -150,7 +150,7 @@ QString get_cache_dir(const FolderContext& ctx) {
 }
 
 QString get_log_dir(const FolderContext& ctx) {
-    const QString os = resolve_platform(ctx.os_name);
+    const QString os = _platform(ctx.os_name);
     if (os == kDarwin)
         return home_join(ctx.home, {QLatin1StringView("Library"), QLatin1StringView("Logs"), MACOS_DATA_FOLDER});
     if (os == kWin32) return join_path(windows_root(ctx, QStringLiteral("data")), QStringLiteral("logs"));
@@ -158,7 +158,7 @@ QString get_log_dir(const FolderContext& ctx) {
 }
 
 QString get_recordings_dir(const FolderContext& ctx) {
-    const QString os = resolve_platform(ctx.os_name);
+    const QString os = _platform(ctx.os_name);
     if (os == kDarwin) return home_join(ctx.home, {QLatin1StringView("Movies"), MEDIA_FOLDER_NAME});
     if (os == kWin32) return windows_root(ctx, QStringLiteral("videos"));
     const QString xdg = env_value(ctx.env, QStringLiteral("XDG_VIDEOS_DIR"));
@@ -167,7 +167,7 @@ QString get_recordings_dir(const FolderContext& ctx) {
 }
 
 QString get_screenshots_dir(const FolderContext& ctx) {
-    const QString os = resolve_platform(ctx.os_name);
+    const QString os = _platform(ctx.os_name);
     if (os == kDarwin) return home_join(ctx.home, {QLatin1StringView("Pictures"), MEDIA_FOLDER_NAME});
     if (os == kWin32) return windows_root(ctx, QStringLiteral("pictures"));
     const QString xdg = env_value(ctx.env, QStringLiteral("XDG_PICTURES_DIR"));
@@ -176,7 +176,7 @@ QString get_screenshots_dir(const FolderContext& ctx) {
 }
 
 QString get_documents_dir(const FolderContext& ctx) {
-    const QString os = resolve_platform(ctx.os_name);
+    const QString os = _platform(ctx.os_name);
     if (os == kDarwin) return home_join(ctx.home, {QLatin1StringView("Documents")});
     if (os == kWin32) return windows_root(ctx, QStringLiteral("documents"));
     const QString xdg = env_value(ctx.env, QStringLiteral("XDG_DOCUMENTS_DIR"));
@@ -193,7 +193,7 @@ QString get_screenshots_dir(const QString& os_name) { return get_screenshots_dir
 QString get_documents_dir(const QString& os_name) { return get_documents_dir(FolderContext::current(os_name)); }
 
 QString get_user_home(const FolderContext& ctx, const PasswordHome& password_home) {
-    if (resolve_platform(ctx.os_name) != kDarwin) return ctx.home;
+    if (_platform(ctx.os_name) != kDarwin) return ctx.home;
     try {
         QString answer;
         if (password_home) {
@@ -214,7 +214,7 @@ QString get_user_home(const QString& os_name, const PasswordHome& password_home)
     return get_user_home(FolderContext::current(os_name), password_home);
 }
 
-std::optional<QString> qt_known_folder(const QString& kind) {
+std::optional<QString> _qt_known_folder(const QString& kind) {
     QStandardPaths::StandardLocation location;
     if (kind == QLatin1String("data")) location = QStandardPaths::GenericDataLocation;
     else if (kind == QLatin1String("videos")) location = QStandardPaths::MoviesLocation;
@@ -255,7 +255,7 @@ core::Result<QString> windows_dir(const QString& kind, const KnownFolderLookup& 
     return entry->subfolder.isEmpty() ? root : join_path(root, QString(entry->subfolder));
 }
 
-core::Result<QString> windows_dir(const QString& kind) {
+core::Result<QString> _windows_dir(const QString& kind) {
     const FolderContext ctx = FolderContext::current(kWin32);
     return windows_dir(kind, ctx.known_folder, ctx.env, ctx.home, ctx.make_path);
 }

@@ -35,7 +35,7 @@ QString env_value(const EnvMap& env, const QString& name);
 QString build_platform();
 // `os_name` when given (not empty), else build_platform(). "darwin" selects the
 // macOS rules, "win32" the Windows rules, every other value the Linux rules.
-QString resolve_platform(const QString& os_name = {});
+QString _platform(const QString& os_name = {});
 
 bool is_snap();
 bool is_snap(const EnvMap& env);
@@ -96,13 +96,13 @@ QString get_user_home(const FolderContext& ctx, const PasswordHome& password_hom
 QString get_user_home(const QString& os_name = {}, const PasswordHome& password_home = {});
 
 // Qt's writable location for a Windows folder kind; nullopt for an unknown kind.
-std::optional<QString> qt_known_folder(const QString& kind);
+std::optional<QString> _qt_known_folder(const QString& kind);
 // The Windows folder rule: known folder, then (for "data") LOCALAPPDATA, then the
 // home-relative fallback; plus the program's subfolder. An unknown kind is an error.
 core::Result<QString> windows_dir(const QString& kind, const KnownFolderLookup& known_folder, const EnvMap& env,
                                   const QString& home, const PathMaker& path_cls = {});
 // The same rule for the running process.
-core::Result<QString> windows_dir(const QString& kind);
+core::Result<QString> _windows_dir(const QString& kind);
 
 // Path of a resource file: beside the packaged program, or in the source tree's
 // "resources" folder. Existence is not tested.
