@@ -1,11 +1,3 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/main_module.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tavrin"));
-    window.resize(1024, 640);
-    window.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return app::main_module(argc, argv); }

@@ -1,0 +1,115 @@
+#include "app/run.h"
+
+#include "app/constants.h"
+#include "app/diagnostics.h"
+#include "app/folders.h"
+#include "app/main_module.h"
+#include "app/translations.h"
+#include "core/json.h"
+#include "core/prompt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <memory>
+
+namespace app {
+
+void remove_proxy_environment() {
+    for (const char* name : PROXY_VARIABLES) qunsetenv(name);
+}
+
+void prefer_xcb_on_wayland() {
+#ifdef Q_OS_LINUX
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
+}
+
+std::optional<QString> read_language_setting(const QString& config_dir) {
+    const QString path = config_dir + QStringLiteral("/config.json");
+    std::optional<QString> language = QStringLiteral("en");
+    if (!QFileInfo::exists(path)) return language;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return language;
+    const std::optional<Json> config = core::parse_json(file.readAll());
+    if (!config || !config->is_object()) return language;
+    const auto found = config->find("language");
+    if (found == config->end()) return language;
+    if (found->is_null()) return std::nullopt;
+    // Only a text names a language; any other stored value is unreadable.
+    if (found->is_string()) language = QString::fromStdString(found->get<std::string>());
+    return language;
+}
+
+int _report_mpv_load_error_and_exit(const QString& detail) {
+    const QString title = QCoreApplication::translate("MainWindow", "Installation Problem");
+    const QString body =
+        QCoreApplication::translate("MainWindow",
+                                    "Quarvo Player cannot start because its video component (libmpv) could not be "
+                                    "loaded.") +
+        QStringLiteral("\n\n") + QCoreApplication::translate("MainWindow", "Please reinstall Quarvo Player.") +
+        QStringLiteral("\n\n") + detail;
+    core::prompts().critical(nullptr, title, body);
+    return 1;
+}
+
+namespace {
+
+void set_icon_and_desktop_name(QApplication& application) {
+    try {
+#ifdef Q_OS_MACOS
+        // Inside an application bundle the bundle's own icon applies.
+        const bool in_bundle = QCoreApplication::applicationDirPath().endsWith(QLatin1String(".app/Contents/MacOS"));
+#else
+        const bool in_bundle = false;
+#endif
+        if (!in_bundle) application.setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
+        QGuiApplication::setDesktopFileName(QStringLiteral("quarvo-player"));
+    } catch (...) {
+        // A missing icon or desktop name never stops start-up.
+    }
+}
+
+// Stand-in for the main window until the window shell is wired in here: an
+// empty window with the program's title.
+std::unique_ptr<QMainWindow> create_main_window(const std::optional<QString>& language) {
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(PLAYER_NAME);
+    window->setProperty("active_language", language ? QVariant(*language) : QVariant());
+    return window;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    prefer_xcb_on_wayland();
+    remove_proxy_environment();
+
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    set_icon_and_desktop_name(application);
+
+    const std::optional<QString> language = read_language_setting(get_config_dir());
+    load_translation(&application, language);
+
+    if (const std::optional<QString>& mpv_error = MPV_LOAD_ERROR())
+        return _report_mpv_load_error_and_exit(*mpv_error);
+
+    const std::unique_ptr<QMainWindow> window = create_main_window(language);
+    application.installEventFilter(window.get());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
+    window->show();
+    window->setWindowState(Qt::WindowMaximized);
+    debug_print(QStringLiteral("[Startup] main window shown"));
+
+    const int status = QApplication::exec();
+    application.removeEventFilter(window.get());
+    return status;
+}
+
+}  // namespace app
