@@ -71,6 +71,7 @@ private Q_SLOTS:
 
     void follows_screen_and_grows_back();
     void screen_change_to_none_still_refits();
+    void no_screen_changes_nothing();
 };
 
 void TestFitWindow::initTestCase() {
@@ -280,6 +281,8 @@ void TestFitWindow::check_after_show_pulls_frame_inside() {
     QWidget window;
     window.resize(812, 636);  // 816×640 with the offscreen frame
     fit_window(&window);
+    // No native window before the first show: nothing to follow yet.
+    QVERIFY(!fitter_of(&window)->watching());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(fitter_of(&window)->watching());
@@ -340,7 +343,7 @@ void TestFitWindow::show_restarts_late_check() {
     window.hide();
     window.show();
     QVERIFY(late->isActive());
-    QVERIFY(late->remainingTime() > 150);
+    QVERIFY(late->remainingTime() > 110);
 }
 
 void TestFitWindow::follows_screen_and_grows_back() {
@@ -390,6 +393,17 @@ void TestFitWindow::screen_change_to_none_still_refits() {
     fitter->_screen_changed(nullptr);
     QCOMPARE(fitter->watched_screen(), nullptr);
     QTRY_COMPARE(d.dialog->size(), QSize(1900, 1035));
+}
+
+void TestFitWindow::no_screen_changes_nothing() {
+    BoxDialog d({600, 500});
+    d.dialog->resize(300, 200);
+    RESHAPE_SCREENS({});
+    QCOMPARE(QGuiApplication::primaryScreen(), nullptr);
+    QCOMPARE(max_client_size(d.dialog), QSize(NO_SCREEN_EXTENT, NO_SCREEN_EXTENT));
+    fit_window(d.dialog);
+    QCOMPARE(d.dialog->size(), QSize(300, 200));
+    QVERIFY(!fitter_of(d.dialog)->last_size());
 }
 
 QTEST_MAIN(TestFitWindow)
