@@ -7,6 +7,8 @@
 #include "app/translations.h"
 #include "core/json.h"
 #include "core/prompt.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
 
 #include <QApplication>
 #include <QFile>
@@ -62,13 +64,8 @@ namespace {
 
 void set_icon_and_desktop_name(QApplication& application) {
     try {
-#ifdef Q_OS_MACOS
-        // Inside an application bundle the bundle's own icon applies.
-        const bool in_bundle = QCoreApplication::applicationDirPath().endsWith(QLatin1String(".app/Contents/MacOS"));
-#else
-        const bool in_bundle = false;
-#endif
-        if (!in_bundle) application.setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
+        // Inside a macOS application bundle the bundle's own icon applies.
+        if (!platform::mac_bundle_path()) application.setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
         QGuiApplication::setDesktopFileName(QStringLiteral("quarvo-player"));
     } catch (...) {
         // A missing icon or desktop name never stops start-up.
@@ -87,6 +84,7 @@ std::unique_ptr<QMainWindow> create_main_window(const std::optional<QString>& la
 }  // namespace
 
 int run(int argc, char** argv) {
+    platform::prepare_process();
     prefer_xcb_on_wayland();
     remove_proxy_environment();
 
@@ -99,6 +97,8 @@ int run(int argc, char** argv) {
 
     if (const std::optional<QString>& mpv_error = MPV_LOAD_ERROR())
         return _report_mpv_load_error_and_exit(*mpv_error);
+
+    if (platform_module_available()) platform::enable_crash_log(platform::get_log_dir());
 
     const std::unique_ptr<QMainWindow> window = create_main_window(language);
     application.installEventFilter(window.get());
