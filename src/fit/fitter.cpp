@@ -120,7 +120,8 @@ void Fitter::fit(bool grow_back) {
     _cap_minimum(win, limits.max_w, limits.max_h);
 
     const Bounds bounds = bounds_for(m, req, limits);
-    const WindowFacts facts{win->isVisible(), win->testAttribute(Qt::WA_Resized), win->size(), _last_size};
+    WindowFacts facts{win->isVisible(), win->testAttribute(Qt::WA_Resized), win->size(), _last_size};
+    facts.has_natural_size = win->layout() || win->sizeHint().isValid();
     const std::optional<QSize> target = choose_target(facts, m, bounds, limits, grow_back);
     if (target) {
         win->resize(*target);

@@ -68,7 +68,7 @@ std::optional<QSize> choose_target(const WindowFacts& w, const Measure& m, const
             return QSize(tw, th);
         return std::nullopt;
     }
-    if (w.resized) {
+    if (w.resized || !w.has_natural_size) {
         const QSize cur = w.current;
         const QSize t(std::max(std::min(cur.width(), l.max_w), b.min_w),
                       std::max(std::min(cur.height(), l.max_h), b.min_h));

@@ -60,6 +60,9 @@ struct WindowFacts {
     bool resized = false;  // carries WA_Resized
     QSize current;
     std::optional<QSize> last_size;  // what the fitter last resized it to
+    // False for a window with neither a layout nor a valid size hint: its
+    // "natural" size would be 0×0, so it keeps the size it has, clamped.
+    bool has_natural_size = true;
 };
 
 // The size a pass gives the window, or nothing when it leaves the size alone.

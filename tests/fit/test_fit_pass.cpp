@@ -210,43 +210,50 @@ void TestFitPass::bounds_and_target_data() {
     QTest::addColumn<OptSize>("last_size");
     QTest::addColumn<bool>("grow_back");
     QTest::addColumn<OptSize>("target");
+    QTest::addColumn<bool>("has_natural_size");
 
     const QSize m(400, 300);
     const OptSize none;
     QTest::newRow("hidden, natural size") << m << QSize(600, 500) << 0 << QSize() << false << false << QSize(640, 480)
-                                          << none << false << OptSize(QSize(600, 500));
+                                          << none << false << OptSize(QSize(600, 500)) << true;
     QTest::newRow("hidden, natural equals current still resized")
         << m << QSize(600, 500) << 0 << QSize() << false << false << QSize(600, 500) << none << false
-        << OptSize(QSize(600, 500));
+        << OptSize(QSize(600, 500)) << true;
     QTest::newRow("hidden, hint larger than screen") << m << QSize(2500, 1500) << 0 << QSize() << false << false
-                                                     << QSize(640, 480) << none << false << OptSize(QSize(1888, 999));
+                                                     << QSize(640, 480) << none << false << OptSize(QSize(1888, 999)) << true;
     QTest::newRow("hidden, minimum taller than screen") << QSize(400, 1400) << QSize(600, 1500) << 0 << QSize()
                                                         << false << false << QSize(640, 480) << none << false
-                                                        << OptSize(QSize(600, 999));
+                                                        << OptSize(QSize(600, 999)) << true;
     QTest::newRow("hidden, requested wider than hint") << m << QSize(600, 500) << 0 << QSize(900, 0) << false << false
                                                        << QSize(640, 480) << none << false
-                                                       << OptSize(QSize(900, 500));
+                                                       << OptSize(QSize(900, 500)) << true;
     QTest::newRow("hidden, owner resized too wide") << m << QSize(600, 500) << 0 << QSize() << false << true
                                                     << QSize(2500, 400) << none << false
-                                                    << OptSize(QSize(1888, 400));
+                                                    << OptSize(QSize(1888, 400)) << true;
     QTest::newRow("hidden, owner size fits") << m << QSize(600, 500) << 0 << QSize() << false << true
-                                             << QSize(800, 600) << none << false << none;
+                                             << QSize(800, 600) << none << false << none << true;
     QTest::newRow("visible, too large") << m << QSize(600, 500) << 0 << QSize() << true << false << QSize(2000, 1200)
-                                        << none << false << OptSize(QSize(1888, 999));
+                                        << none << false << OptSize(QSize(1888, 999)) << true;
     QTest::newRow("visible, height for width raises height")
         << m << QSize(600, 500) << 900 << QSize() << true << false << QSize(600, 400) << none << false
-        << OptSize(QSize(600, 900));
+        << OptSize(QSize(600, 900)) << true;
     QTest::newRow("visible, grow back to natural")
         << m << QSize(900, 800) << 0 << QSize() << true << false << QSize(700, 600) << OptSize(QSize(700, 600))
-        << true << OptSize(QSize(900, 800));
+        << true << OptSize(QSize(900, 800)) << true;
     QTest::newRow("visible, user resized keeps size")
         << m << QSize(900, 800) << 0 << QSize() << true << false << QSize(750, 600) << OptSize(QSize(700, 600))
-        << true << none;
+        << true << none << true;
     QTest::newRow("visible, no grow back without the flag")
         << m << QSize(900, 800) << 0 << QSize() << true << false << QSize(700, 600) << OptSize(QSize(700, 600))
-        << false << none;
+        << false << none << true;
+    // Nothing to measure (no layout, no size hint): keep Qt's size, clamped.
+    QTest::newRow("hidden, nothing measurable") << QSize(0, 0) << QSize(0, 0) << 0 << QSize() << false << false
+                                                << QSize(640, 480) << none << false << OptSize() << false;
+    QTest::newRow("hidden, nothing measurable, too large")
+        << QSize(0, 0) << QSize(0, 0) << 0 << QSize() << false << false << QSize(2640, 480) << none << false
+        << OptSize(QSize(1888, 480)) << false;
     QTest::newRow("visible, below minimum") << m << QSize(600, 500) << 0 << QSize() << true << false
-                                            << QSize(200, 100) << none << false << OptSize(QSize(400, 300));
+                                            << QSize(200, 100) << none << false << OptSize(QSize(400, 300)) << true;
 }
 
 void TestFitPass::bounds_and_target() {
@@ -260,6 +267,7 @@ void TestFitPass::bounds_and_target() {
     QFETCH(OptSize, last_size);
     QFETCH(bool, grow_back);
     QFETCH(OptSize, target);
+    QFETCH(bool, has_natural_size);
 
     std::function<int(int, bool)> hfw;
     if (hfw_min_at_600)
@@ -268,7 +276,8 @@ void TestFitPass::bounds_and_target() {
     const QSize req = requested.isValid() ? requested : QSize(0, 0);
     const Bounds b = bounds_for(m, req, LIMITS);
     QVERIFY(b.min_w <= LIMITS.max_w && b.min_h <= LIMITS.max_h);
-    const OptSize got = choose_target({visible, resized, current, last_size}, m, b, LIMITS, grow_back);
+    const OptSize got =
+        choose_target({visible, resized, current, last_size, has_natural_size}, m, b, LIMITS, grow_back);
     QCOMPARE(got, target);
     if (got) {
         QVERIFY(got->width() <= LIMITS.max_w);

@@ -12,10 +12,10 @@ using namespace fit_test;
 
 namespace {
 
-QScreen* wide() {
+QScreen* main_screen() {
     return screen_named("main");
 }
-QScreen* small() {
+QScreen* side_screen() {
     return screen_named("side");
 }
 
@@ -58,6 +58,7 @@ private Q_SLOTS:
     void sizes_hidden_dialog();
     void squeezes_tall_scroll_area_and_releases_it();
     void requested_minimum_capped_and_restored();
+    void window_without_layout_keeps_its_size();
     void one_fitter_per_window_keeps_or_replaces_anchor();
 
     void centres_parentless_window_with_anchor();
@@ -75,13 +76,13 @@ private Q_SLOTS:
 };
 
 void TestFitWindow::initTestCase() {
-    QVERIFY2(wide() && small(), "the offscreen screen configuration was not loaded");
-    QCOMPARE(wide()->availableGeometry(), QRect(0, 25, 1920, 1055));
-    QCOMPARE(QGuiApplication::primaryScreen(), wide());
+    QVERIFY2(main_screen() && side_screen(), "the offscreen screen configuration was not loaded");
+    QCOMPARE(main_screen()->availableGeometry(), QRect(0, 25, 1920, 1055));
+    QCOMPARE(QGuiApplication::primaryScreen(), main_screen());
 }
 
 void TestFitWindow::init() {
-    QCursor::setPos(wide()->geometry().center());
+    QCursor::setPos(main_screen()->geometry().center());
 }
 
 void TestFitWindow::cleanup() {
@@ -89,33 +90,33 @@ void TestFitWindow::cleanup() {
 }
 
 void TestFitWindow::target_screen_choice() {
-    auto on_small = shown_at({2000, 100});
-    auto on_wide = shown_at({100, 100});
-    QVERIFY(on_small && on_wide);
-    QCOMPARE(on_small->screen(), small());
+    auto on_side = shown_at({2000, 100});
+    auto on_main = shown_at({100, 100});
+    QVERIFY(on_side && on_main);
+    QCOMPARE(on_side->screen(), side_screen());
 
     // A visible window is on its own screen wherever the cursor is.
-    QCOMPARE(_target_screen(on_small.get(), on_wide.get()), small());
+    QCOMPARE(_target_screen(on_side.get(), on_main.get()), side_screen());
 
-    QDialog child_of_small(on_small.get());
-    QCOMPARE(_target_screen(&child_of_small, nullptr), small());
+    QDialog child_of_side(on_side.get());
+    QCOMPARE(_target_screen(&child_of_side, nullptr), side_screen());
     // The parent is asked before the anchor.
-    QDialog child_of_wide(on_wide.get());
-    QCOMPARE(_target_screen(&child_of_wide, on_small.get()), wide());
+    QDialog child_of_main(on_main.get());
+    QCOMPARE(_target_screen(&child_of_main, on_side.get()), main_screen());
 
     QWidget orphan;
-    QCOMPARE(_target_screen(&orphan, on_small.get()), small());
-    QCursor::setPos(small()->geometry().center());
-    QCOMPARE(_target_screen(&orphan, nullptr), small());
-    QCursor::setPos(wide()->geometry().center());
-    QCOMPARE(_target_screen(&orphan, nullptr), wide());
+    QCOMPARE(_target_screen(&orphan, on_side.get()), side_screen());
+    QCursor::setPos(side_screen()->geometry().center());
+    QCOMPARE(_target_screen(&orphan, nullptr), side_screen());
+    QCursor::setPos(main_screen()->geometry().center());
+    QCOMPARE(_target_screen(&orphan, nullptr), main_screen());
 
     // A position set by the owner wins over the parent, when it is on a screen.
-    child_of_wide.resize(400, 300);
-    child_of_wide.move(2100, 100);
-    QCOMPARE(_target_screen(&child_of_wide, nullptr), small());
-    child_of_wide.move(-5000, -5000);
-    QCOMPARE(_target_screen(&child_of_wide, nullptr), wide());
+    child_of_main.resize(400, 300);
+    child_of_main.move(2100, 100);
+    QCOMPARE(_target_screen(&child_of_main, nullptr), side_screen());
+    child_of_main.move(-5000, -5000);
+    QCOMPARE(_target_screen(&child_of_main, nullptr), main_screen());
 }
 
 void TestFitWindow::frame_and_max_client_size() {
@@ -146,12 +147,12 @@ void TestFitWindow::frame_and_max_client_size() {
     QCOMPARE(_frame_margins(&under_bare, nullptr), fallback_frame());
     QCOMPARE(_frame_margins(&under_bare, parent.get()), measured);
 
-    QCursor::setPos(small()->geometry().center());
+    QCursor::setPos(side_screen()->geometry().center());
     QCOMPARE(max_client_size(&hidden), QSize(1008 - 16, 584 - 40));
 }
 
 void TestFitWindow::lost_anchor_falls_back_to_primary() {
-    // A window that asks more than the small screen gives, anchored there.
+    // A window that asks more than the side screen gives, anchored there.
     QWidget window;
     window.setMinimumSize(1200, 700);
     auto anchor = shown_at({2000, 100});
@@ -162,26 +163,26 @@ void TestFitWindow::lost_anchor_falls_back_to_primary() {
     // Once the anchor is gone the next pass sizes for the primary screen,
     // not for the screen under the cursor.
     anchor.reset();
-    QCursor::setPos(small()->geometry().center());
+    QCursor::setPos(side_screen()->geometry().center());
     fitter_of(&window)->fit();
     QCOMPARE(window.minimumSize(), QSize(1200, 700));
 }
 
 void TestFitWindow::sizes_hidden_dialog_data() {
     QTest::addColumn<QSize>("hint");
-    QTest::addColumn<bool>("on_small");
+    QTest::addColumn<bool>("on_side");
     QTest::addColumn<QSize>("expected");
     QTest::newRow("natural size") << QSize(600, 500) << false << QSize(600, 500);
     QTest::newRow("larger than the screen") << QSize(2500, 1500) << false << QSize(1888, 999);
-    // Parent on the small screen: its measured frame 2,2,2,2 on the usable 1008×584.
-    QTest::newRow("parent on small screen") << QSize(2500, 1500) << true << QSize(1004, 580);
+    // Parent on the side screen: its measured frame 2,2,2,2 on the usable 1008×584.
+    QTest::newRow("parent on side screen") << QSize(2500, 1500) << true << QSize(1004, 580);
 }
 
 void TestFitWindow::sizes_hidden_dialog() {
     QFETCH(QSize, hint);
-    QFETCH(bool, on_small);
+    QFETCH(bool, on_side);
     QFETCH(QSize, expected);
-    auto parent = on_small ? shown_at({2000, 100}) : nullptr;
+    auto parent = on_side ? shown_at({2000, 100}) : nullptr;
     BoxDialog d(hint, {400, 300}, parent.get());
     QCOMPARE(fit_window(d.dialog), d.dialog.data());
     QCOMPARE(d.dialog->size(), expected);
@@ -209,7 +210,7 @@ void TestFitWindow::squeezes_tall_scroll_area_and_releases_it() {
 }
 
 void TestFitWindow::requested_minimum_capped_and_restored() {
-    QCursor::setPos(small()->geometry().center());
+    QCursor::setPos(side_screen()->geometry().center());
     QWidget both;
     both.setMinimumSize(1200, 900);
     QWidget height_only;
@@ -224,6 +225,16 @@ void TestFitWindow::requested_minimum_capped_and_restored() {
     fitter_of(&height_only)->fit();
     QCOMPARE(both.minimumSize(), QSize(1200, 900));
     QCOMPARE(height_only.minimumSize(), QSize(0, 700));
+}
+
+void TestFitWindow::window_without_layout_keeps_its_size() {
+    // No layout, no size hint: the toolkit's default size stays, never 0×0.
+    QCursor::setPos(side_screen()->geometry().center());
+    QWidget plain;
+    const QSize before = plain.size();
+    QVERIFY(before.width() > 0 && before.height() > 0 && before.width() <= 992 && before.height() <= 544);
+    fit_window(&plain);
+    QCOMPARE(plain.size(), before);
 }
 
 void TestFitWindow::one_fitter_per_window_keeps_or_replaces_anchor() {
@@ -252,7 +263,7 @@ void TestFitWindow::centres_parentless_window_with_anchor() {
     QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
     QTest::qWait(LATE_CHECK_MS + 50);
     QCOMPARE(d.dialog->pos(), QPoint(552, 232));
-    QVERIFY(wide()->availableGeometry().contains(d.dialog->frameGeometry()));
+    QVERIFY(main_screen()->availableGeometry().contains(d.dialog->frameGeometry()));
 }
 
 void TestFitWindow::leaves_unplaced_windows_alone() {
@@ -286,7 +297,7 @@ void TestFitWindow::check_after_show_pulls_frame_inside() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(fitter_of(&window)->watching());
-    QCOMPARE(fitter_of(&window)->watched_screen(), wide());
+    QCOMPARE(fitter_of(&window)->watched_screen(), main_screen());
 
     window.hide();
     window.move(1500, 100);
@@ -353,11 +364,11 @@ void TestFitWindow::follows_screen_and_grows_back() {
     d.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
     Fitter* fitter = fitter_of(d.dialog);
-    QTRY_COMPARE(fitter->watched_screen(), wide());
+    QTRY_COMPARE(fitter->watched_screen(), main_screen());
 
-    // Dragged onto the small screen: shrunk to it on the next turn.
+    // Dragged onto the side screen: shrunk to it on the next turn.
     d.dialog->move(1940, 10);
-    QTRY_COMPARE(fitter->watched_screen(), small());
+    QTRY_COMPARE(fitter->watched_screen(), side_screen());
     QTRY_COMPARE(d.dialog->size(), QSize(1004, 580));
 
     // The old screen's changes no longer concern it: a pass would pull this
