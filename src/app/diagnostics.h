@@ -91,7 +91,9 @@ void write_line(const QStringList& redacted_values);
 
 // Writes "[DEBUG]" and each value, redacted and preceded by one space, as one
 // line to standard output. With diagnostics off this is one flag test: no
-// value is converted or scanned.
+// value is converted or scanned. Pass the parts of a message as separate
+// values (debug_print("[EPG] loaded", count, "for", url)) rather than one
+// concatenated text, so that nothing is built while diagnostics are off.
 template <class... Args>
 void debug_print(const Args&... values) {
     if (!DEBUG) [[likely]]
