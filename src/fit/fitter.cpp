@@ -90,7 +90,11 @@ void Fitter::_cap_minimum(QWidget* win, int max_w, int max_h) {
 }
 
 void Fitter::fit(bool grow_back) {
-    QPointer<QWidget> win(_window);
+    // The fitter is the window's child: should anything inside the pass (a
+    // polish handler, a layout) destroy the window, this object goes with it,
+    // and the pass stops quietly at the next check.
+    QPointer<Fitter> alive(this);
+    QWidget* win = _window;
     if (win->isVisible() && (win->windowState() & STATE_SKIP))
         return;
     QScreen* screen = _target_screen(win, _anchor, anchor_lost());
@@ -98,10 +102,11 @@ void Fitter::fit(bool grow_back) {
         return;
 
     win->ensurePolished();
-    for (QWidget* child : win->findChildren<QWidget*>())
+    for (QWidget* child : win->findChildren<QWidget*>()) {
         child->ensurePolished();
-    if (!win)
-        return;
+        if (!alive)
+            return;
+    }
     _follow_screen(win);
 
     const QMargins frame = _frame_margins(win, _anchor);
@@ -115,7 +120,7 @@ void Fitter::fit(bool grow_back) {
     const Measure m = _measure(areas, squeeze);
     if (QLayout* layout = win->layout())
         layout->activate();
-    if (!win)
+    if (!alive)
         return;
     _cap_minimum(win, limits.max_w, limits.max_h);
 
@@ -125,9 +130,11 @@ void Fitter::fit(bool grow_back) {
     const std::optional<QSize> target = choose_target(facts, m, bounds, limits, grow_back);
     if (target) {
         win->resize(*target);
+        if (!alive)
+            return;
         _last_size = target;
     }
-    if (win && !win->isVisible())
+    if (!win->isVisible())
         _place_before_show(win, screen, frame, target);
 }
 
@@ -150,9 +157,9 @@ void Fitter::_after_show() {
     QWidget* win = _window;
     if (!win->isVisible() || (win->windowState() & STATE_SKIP))
         return;
-    QPointer<QWidget> guard(win);
+    QPointer<Fitter> alive(this);
     fit();
-    if (!guard)
+    if (!alive)
         return;
     QScreen* screen = win->screen();
     if (!screen)
