@@ -1,0 +1,113 @@
+// Moving the whole settings object between installations: export to a file
+// the user picks, import from one (a full replace of config.json), and the
+// re-apply of what the window took from the settings.
+#include "config/config_host.h"
+#include "config/diag.h"
+#include "config/json_text.h"
+#include "config/keys.h"
+#include "config/store_internal.h"
+#include "core/prompt.h"
+#include "platform/fsutil.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+namespace config {
+
+QString ConfigHost::get_save_file_name(const QString& title, const QString& start_path, const QString& filter) {
+    return QFileDialog::getSaveFileName(config_dialog_parent(), title, start_path, filter);
+}
+
+QString ConfigHost::get_open_file_name(const QString& title, const QString& start_dir, const QString& filter) {
+    return QFileDialog::getOpenFileName(config_dialog_parent(), title, start_dir, filter);
+}
+
+namespace {
+
+QString exchange_filter() { return tr_window("JSON Files (*.json);;All Files (*)"); }
+
+}  // namespace
+
+QString ConfigStore::default_exchange_dir() const {
+    return QDir(platform::get_user_home()).filePath(QStringLiteral("Documents"));
+}
+
+void ConfigStore::export_config() {
+    const QString title = tr_window("Export Config");
+    const QString start = QDir(default_exchange_dir()).filePath(QStringLiteral("config.json"));
+    const QString path = _host ? _host->get_save_file_name(title, start, exchange_filter())
+                               : QFileDialog::getSaveFileName(nullptr, title, start, exchange_filter());
+    if (path.isEmpty()) return;
+
+    // The export carries the passwords (so an import elsewhere brings them
+    // back): it is private to the user and never left half-written.
+    const std::string text = write_json_text(snapshot());
+    platform::AtomicWriteOptions options;
+    options.private_file = true;
+    if (auto written = platform::write_file_atomic(path, QByteArray::fromStdString(text), options); !written) {
+        log(QStringLiteral("[Config] Export failed: ") + written.error().message);
+        core::prompts().warning(dialog_parent(), tr_window("Export Failed"),
+                                tr_window("Could not export configuration:") + u'\n' + written.error().message);
+        return;
+    }
+    core::prompts().information(dialog_parent(), title, tr_window("Configuration exported to:") + u'\n' + path);
+}
+
+void ConfigStore::import_config() {
+    const QString title = tr_window("Import Config");
+    const QString start = default_exchange_dir();
+    const QString path = _host ? _host->get_open_file_name(title, start, exchange_filter())
+                               : QFileDialog::getOpenFileName(nullptr, title, start, exchange_filter());
+    if (path.isEmpty()) return;
+
+    auto failed = [&](const QString& reason) {
+        log(QStringLiteral("[Config] Import failed: ") + reason);
+        core::prompts().warning(dialog_parent(), tr_window("Import Failed"),
+                                tr_window("Could not import configuration:") + u'\n' + reason);
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return failed(file.errorString());
+    ParsedJson parsed = parse_json_text(bytes);
+    if (!parsed.value) return failed(parsed.error);
+    if (!parsed.value->is_object()) return failed(tr_window("Config file must contain a JSON object."));
+
+    {
+        std::lock_guard lock(_config_data_mutex);
+        config = std::move(*parsed.value);
+        // Unsaved changes of this player give way to the imported object.
+        _config_dirty_keys.clear();
+        _dirty_write_seq.clear();
+    }
+    save_config(true);
+    _apply_loaded_config();
+    core::prompts().information(dialog_parent(), title, tr_window("Configuration imported successfully."));
+}
+
+void ConfigStore::_apply_loaded_config() {
+    if (_host) {
+        _host->reapply_history();
+        _host->reapply_volume(_get_config_number(keys::VOLUME));
+        _host->reapply_floating_toolbar();
+        _host->reapply_recording_mode(_get_config_bool(keys::LOW_LATENCY_RECORDING, true));
+        const bool record_enabled = _get_config_bool(keys::RECORD_ENABLED, false);
+        _host->reapply_record_enabled(record_enabled);
+        _host->reapply_resume_positions(_get_config_dict(keys::RESUME_POSITIONS));
+        _host->on_record_toggled(record_enabled);
+        _host->reapply_last_local_dir();
+        _host->reapply_favorites();
+        _host->set_theme(read_text(snapshot(), keys::THEME, QStringLiteral("light")));
+        _host->reapply_muted(_get_config_bool(keys::MUTED, false));
+        _host->reapply_favorite_categories(_get_config_list(keys::FAVORITE_CATEGORIES));
+        _host->reapply_recent_channels();
+        _host->reapply_watch_later();
+    }
+    startup_action = stored_startup_action(snapshot());
+    if (startup_action == startup::LAST_STREAM) startup_action = QString(startup::LAST_CHANNEL);
+    if (_host) _host->_configure_epg_auto_reload(true);
+}
+
+}  // namespace config

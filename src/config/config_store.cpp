@@ -1,0 +1,209 @@
+#include "config/config_store.h"
+
+#include "config/config_host.h"
+#include "config/diag.h"
+#include "config/json_text.h"
+#include "config/keys.h"
+#include "config/secrets.h"
+#include "config/store_internal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace config {
+
+ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
+    : QObject(parent),
+      _host(options.host),
+      _secrets(std::move(options.secrets)),
+      _relaunch_command(std::move(options.relaunch_command)) {
+    if (!_secrets) _secrets = std::make_shared<KeychainSecretStore>(default_secret_service());
+    if (!_relaunch_command) _relaunch_command = [] { return QStringList{QCoreApplication::applicationFilePath()}; };
+    // Automatic connection: a request from another thread reaches the timer
+    // on this object's (the GUI) thread.
+    connect(this, &ConfigStore::configSaveRequested, this, &ConfigStore::_start_config_save_timer);
+
+    config_dir = dir;
+    config_path = QDir(config_dir).filePath(QStringLiteral("config.json"));
+    _config_lock_path = QDir(config_dir).filePath(QStringLiteral("config.lock"));
+
+    // At start a damaged file still gives every member that could be read.
+    FileRead first = read_config_file(nullptr);
+    if (first.status == FileStatus::Unreadable) {
+        log(QStringLiteral("Failed to read config file, using defaults: ") + first.error);
+        if (first.salvaged.is_object() && !first.salvaged.empty()) {
+            log(QStringLiteral("[Config] Kept %1 readable setting(s) from the damaged file").arg(first.salvaged.size()));
+            config = std::move(first.salvaged);
+        }
+    } else if (first.status == FileStatus::Ok) {
+        config = std::move(first.object);
+    }
+    if (first.secrets.store_error) notify_secret_store_unavailable(*first.secrets.store_error);
+
+    _seen_restart_request = restart_stamp(config).value_or(0.0);
+    startup_action = stored_startup_action(config);
+    if (options.watch) _setup_config_watcher();
+}
+
+ConfigStore::~ConfigStore() { _shutting_down = true; }
+
+bool ConfigStore::on_gui_thread() const {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+QWidget* ConfigStore::dialog_parent() const { return _host ? _host->config_dialog_parent() : nullptr; }
+
+// ---- loading -------------------------------------------------------------
+
+ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString>* session_secrets) {
+    FileRead out;
+    QFile file(config_path);
+    if (!file.exists()) {
+        out.status = FileStatus::Missing;
+        return out;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.status = FileStatus::Unreadable;
+        out.error = file.errorString();
+        return out;
+    }
+    out.raw = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        out.status = FileStatus::Unreadable;
+        out.error = file.errorString();
+        out.raw.clear();
+        return out;
+    }
+    out.read_ok = true;
+    ParsedJson parsed = parse_json_text(out.raw);
+    if (!parsed.value) {
+        out.status = FileStatus::Unreadable;
+        out.error = parsed.error;
+        out.salvaged = std::move(parsed.salvaged);
+        if (out.salvaged.is_object()) out.secrets = fill_secrets(out.salvaged, *_secrets, session_secrets);
+        return out;
+    }
+    if (!parsed.value->is_object()) {
+        out.status = FileStatus::NotObject;
+        return out;
+    }
+    out.status = FileStatus::Ok;
+    out.object = std::move(*parsed.value);
+    out.secrets = fill_secrets(out.object, *_secrets, session_secrets);
+    return out;
+}
+
+Json ConfigStore::_load_config() {
+    const auto session = collect_secrets(snapshot());
+    FileRead read = read_config_file(&session);
+    if (read.status == FileStatus::Unreadable)
+        log(QStringLiteral("Failed to read config file, using defaults: ") + read.error);
+    if (read.secrets.store_error) notify_secret_store_unavailable(*read.secrets.store_error);
+    return read.status == FileStatus::Ok ? std::move(read.object) : Json::object();
+}
+
+// ---- reading -------------------------------------------------------------
+
+Json ConfigStore::snapshot() const {
+    std::lock_guard lock(_config_data_mutex);
+    return config;
+}
+
+Json ConfigStore::_get_config_dict(std::string_view key) const {
+    std::lock_guard lock(_config_data_mutex);
+    return read_dict(config, key);
+}
+
+Json ConfigStore::_get_config_list(std::string_view key) const {
+    std::lock_guard lock(_config_data_mutex);
+    return read_list(config, key);
+}
+
+bool ConfigStore::_get_config_bool(std::string_view key, bool default_value) const {
+    std::lock_guard lock(_config_data_mutex);
+    return read_bool(config, key, default_value);
+}
+
+std::optional<double> ConfigStore::_get_config_number(std::string_view key, std::optional<double> default_value) const {
+    std::lock_guard lock(_config_data_mutex);
+    return read_number(config, key, default_value);
+}
+
+int ConfigStore::_get_default_epg_offset() const {
+    std::lock_guard lock(_config_data_mutex);
+    return default_epg_offset(config);
+}
+
+QString ConfigStore::_get_default_playlist_user_agent() const {
+    std::lock_guard lock(_config_data_mutex);
+    return default_playlist_user_agent(config);
+}
+
+QString ConfigStore::_get_epg_reload_policy() const {
+    std::lock_guard lock(_config_data_mutex);
+    return epg_reload_policy(config);
+}
+
+QString ConfigStore::_get_playlist_reload_policy() const {
+    std::lock_guard lock(_config_data_mutex);
+    return playlist_reload_policy(config);
+}
+
+std::int64_t ConfigStore::_background_rate_limit() const {
+    std::lock_guard lock(_config_data_mutex);
+    return background_rate_limit(config);
+}
+
+// ---- writing ---------------------------------------------------------------
+
+void ConfigStore::store_value(std::string_view key, Json value) {
+    std::lock_guard lock(_config_data_mutex);
+    if (!config.is_object()) config = Json::object();
+    config[std::string(key)] = std::move(value);
+    _config_dirty_keys.emplace(key);
+    _dirty_write_seq[std::string(key)] = ++_write_seq;
+}
+
+void ConfigStore::mark_config_dirty(std::string_view key) {
+    std::lock_guard lock(_config_data_mutex);
+    _config_dirty_keys.emplace(key);
+    _dirty_write_seq[std::string(key)] = ++_write_seq;
+}
+
+void ConfigStore::_update_config_value(std::string_view key, Json value, bool immediate) {
+    store_value(key, std::move(value));
+    if (immediate) _flush_config_now();
+    else _schedule_config_save();
+}
+
+void ConfigStore::_schedule_config_save() {
+    if (_shutting_down || !QCoreApplication::instance()) {
+        log(QStringLiteral("[Config] Could not schedule save: ") +
+            (_shutting_down ? QStringLiteral("the settings store is being destroyed")
+                            : QStringLiteral("no application object")));
+        save_config();
+        return;
+    }
+    Q_EMIT configSaveRequested();
+}
+
+void ConfigStore::_start_config_save_timer() {
+    if (!_config_save_timer) {
+        auto* timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
+        connect(timer, &QTimer::timeout, this, &ConfigStore::_flush_config_now);
+        _config_save_timer = timer;
+    }
+    _config_save_timer->start();
+}
+
+void ConfigStore::_flush_config_now() {
+    if (_config_save_timer && _config_save_timer->thread() == QThread::currentThread()) _config_save_timer->stop();
+    save_config();
+}
+
+}  // namespace config

@@ -1,0 +1,174 @@
+// The settings store: the one JSON settings object of config.json, its typed
+// reads, the write path with its set of changed ("dirty") keys, the 2000 ms
+// debounced save that merges only this player's keys into the file under an
+// inter-process lock, the watch that follows other players' saves, the restart
+// broadcast, import/export, opening another player and the startup action.
+//
+// Owned by MainWindow, which delegates its members of the same names here.
+// Lives on the GUI thread: the timers, the watcher and the boxes run there.
+// _update_config_value and save_config may also be called from other threads;
+// each single change of the settings object and of the dirty set is atomic.
+#pragma once
+
+#include "config/secret_store.h"
+#include "core/json.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace config {
+
+class ConfigHost;
+struct ParsedJson;
+
+// What one call of save_config came to.
+enum class SaveOutcome {
+    NothingToDo,  // no dirty key and no full replace
+    Saved,
+    LockBusy,     // another player held the lock: keys stay dirty, a retry is scheduled
+    Failed,       // logged and, once per process, shown; keys stay dirty
+};
+
+// How a store is built; the defaults are the program's own.
+struct StoreOptions {
+    // Where secrets live; null means the platform's credential store.
+    std::shared_ptr<SecretStore> secrets;
+    ConfigHost* host = nullptr;  // not owned; may be set later with set_host
+    // Starts the file watch at once, as the window does.
+    bool watch = true;
+    // The command that starts another player; empty: this program alone.
+    std::function<QStringList()> relaunch_command;
+};
+
+class ConfigStore : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
+    static constexpr int CONFIG_LOCK_STALE_MS = 15000;
+    static constexpr int CONFIG_LOCK_WAIT_MS = 3000;
+    static constexpr int CONFIG_RELOAD_DELAY_MS = 200;
+    static constexpr int STARTUP_ACTION_DELAY_MS = 200;
+    static constexpr int CACHE_PRUNE_DELAY_MS = 8000;
+
+    using Options = StoreOptions;
+
+    // Loads `config_dir`/config.json; creates nothing on disk.
+    explicit ConfigStore(const QString& config_dir, Options options = {}, QObject* parent = nullptr);
+    ~ConfigStore() override;
+
+    void set_host(ConfigHost* host) { _host = host; }
+    SecretStore& secret_store() { return *_secrets; }
+
+    // ---- fields of the store (GUI thread) ----
+    QString config_dir;
+    QString config_path;
+    bool config_save_error_shown = false;
+    std::mutex _config_save_lock;                // serialises saves within the process
+    std::set<std::string> _config_dirty_keys;    // keys changed here and not saved yet
+    QString _config_lock_path;
+    std::atomic<bool> _config_saving{false};
+    QPointer<QFileSystemWatcher> _config_watcher;
+    Json config = Json::object();                // the settings object; always an object
+    double _seen_restart_request = 0;
+    QPointer<QTimer> _config_save_timer;         // made on the first debounced write
+    QString startup_action;                      // as stored at start; "lastStream" kept
+
+    // ---- loading and reading ----
+    Json _load_config();
+    Json _get_config_dict(std::string_view key) const;
+    Json _get_config_list(std::string_view key) const;
+    bool _get_config_bool(std::string_view key, bool default_value = false) const;
+    std::optional<double> _get_config_number(std::string_view key,
+                                             std::optional<double> default_value = std::nullopt) const;
+    int _get_default_epg_offset() const;
+    QString _get_default_playlist_user_agent() const;
+    QString _get_epg_reload_policy() const;
+    QString _get_playlist_reload_policy() const;
+    std::int64_t _background_rate_limit() const;
+    // A copy of the whole settings object (thread-safe).
+    Json snapshot() const;
+
+    // ---- writing ----
+    // Stores `value` under `key` (a new key goes to the end), marks it dirty,
+    // and saves at once or after the debounce.
+    void _update_config_value(std::string_view key, Json value, bool immediate = false);
+    // For writers that changed `config` themselves (the multi-view state).
+    void mark_config_dirty(std::string_view key);
+    void _schedule_config_save();
+    void _flush_config_now();
+    // The close handler's flush: a lock held by another player is waited for
+    // (retrying until it goes stale) instead of leaving the keys unsaved.
+    void _flush_config_for_exit();
+    SaveOutcome save_config(bool full_replace = false);
+
+    // ---- other players ----
+    void _setup_config_watcher();
+    void _on_config_file_changed(const QString& path = {});
+    void _reload_config_from_disk();
+    void _check_restart_request();
+    void _request_restart_all_instances();
+
+    // ---- import, export, another player ----
+    void export_config();
+    void import_config();
+    void _apply_loaded_config();
+    void open_new_player();
+
+    // ---- startup action ----
+    void schedule_startup_action();
+    void _run_startup_action();
+    void set_startup_action(const QString& mode);
+
+public Q_SLOTS:
+    void _start_config_save_timer();
+
+Q_SIGNALS:
+    // A debounced save is wanted; reaches the GUI thread queued.
+    void configSaveRequested();
+    // The file now holds this player's settings (emitted on the saving thread).
+    void configSaved();
+    // Another player's save was taken over.
+    void configReloaded();
+
+private:
+    enum class FileStatus { Missing, Ok, NotObject, Unreadable };
+    struct FileRead;
+
+    FileRead read_config_file(const QHash<QString, QString>* session_secrets);
+    SaveOutcome save_locked(bool full_replace, int lock_wait_ms, QString* failure, QString* store_problem);
+    SaveOutcome save_with(bool full_replace, int lock_wait_ms, bool retry_when_busy);
+    void store_value(std::string_view key, Json value);
+    bool keep_broken_file_aside(const QByteArray& raw, QString* error);
+    void rearm_watch();
+    void show_save_failure(const QString& reason);
+    void notify_secret_store_unavailable(const QString& reason);
+    bool on_gui_thread() const;
+    QWidget* dialog_parent() const;
+    QString default_exchange_dir() const;
+
+    ConfigHost* _host = nullptr;
+    std::shared_ptr<SecretStore> _secrets;
+    mutable std::mutex _config_data_mutex;  // one key stored, one key marked: atomic
+    std::map<std::string, quint64> _dirty_write_seq;
+    quint64 _write_seq = 0;
+    bool _secret_notice_shown = false;
+    bool _shutting_down = false;
+    std::function<QStringList()> _relaunch_command;
+};
+
+}  // namespace config

@@ -1,0 +1,82 @@
+// Following other players: the file watch, the reload that keeps this
+// player's unsaved keys, and the restart broadcast through restartRequest.
+#include "config/config_host.h"
+#include "config/diag.h"
+#include "config/keys.h"
+#include "config/store_internal.h"
+#include "core/clock.h"
+
+#include <QFile>
+
+namespace config {
+
+void ConfigStore::_setup_config_watcher() {
+    auto* watcher = new QFileSystemWatcher(this);
+    _config_watcher = watcher;
+    if (QFile::exists(config_path) && !watcher->addPath(config_path))
+        log(QStringLiteral("[Config] Watcher setup failed: cannot watch ") + config_path);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &ConfigStore::_on_config_file_changed);
+}
+
+void ConfigStore::_on_config_file_changed(const QString&) {
+    if (_config_saving) return;
+    QTimer::singleShot(CONFIG_RELOAD_DELAY_MS, this, &ConfigStore::_reload_config_from_disk);
+}
+
+void ConfigStore::_reload_config_from_disk() {
+    // A rename over the file ends the old watch; follow the new file.
+    if (_config_watcher && QFile::exists(config_path) && !_config_watcher->files().contains(config_path))
+        _config_watcher->addPath(config_path);
+    if (_config_saving) return;
+
+    const auto session = collect_secrets(snapshot());
+    FileRead disk = read_config_file(&session);
+    if (disk.status == FileStatus::Unreadable) {
+        log(QStringLiteral("Failed to read config file, using defaults: ") + disk.error);
+        return;
+    }
+    if (disk.secrets.store_error) notify_secret_store_unavailable(*disk.secrets.store_error);
+    // An empty or foreign document is no reason to drop what this player holds.
+    if (disk.status != FileStatus::Ok || disk.object.empty()) return;
+
+    {
+        std::lock_guard lock(_config_data_mutex);
+        for (const auto& key : _config_dirty_keys) {
+            auto it = config.find(key);
+            if (it != config.end()) disk.object[key] = *it;
+        }
+        config = std::move(disk.object);
+    }
+    log(QStringLiteral("[Config] Reloaded after external change (another instance)"));
+    Q_EMIT configReloaded();
+    _check_restart_request();
+}
+
+void ConfigStore::_check_restart_request() {
+    std::optional<double> requested;
+    {
+        std::lock_guard lock(_config_data_mutex);
+        requested = restart_stamp(config);
+    }
+    if (!requested) {
+        log(QStringLiteral("[Config] Restart request check failed: restartRequest is not a number"));
+        return;
+    }
+    if (!(*requested > _seen_restart_request)) return;
+    _seen_restart_request = *requested;
+    log(QStringLiteral("[Config] Restart requested by another instance - restarting"));
+    // The restart may replace the process at once: our pending keys go first.
+    _flush_config_for_exit();
+    if (_host) _host->_restart_application();
+}
+
+void ConfigStore::_request_restart_all_instances() {
+    const double stamp = core::clock().now_secs();
+    // Seen before it is written, so our own write does not restart us twice.
+    _seen_restart_request = stamp;
+    store_value(keys::RESTART_REQUEST, stamp);
+    _flush_config_for_exit();
+    if (_host) _host->_restart_application();
+}
+
+}  // namespace config

@@ -1,0 +1,127 @@
+// The startup action: what a player opens by itself once its window is on
+// screen (last playlist or Xtream account, last channel, last multi-view), and
+// the deferred cache pruning that start-up arms at the same moment.
+#include "config/config_host.h"
+#include "config/diag.h"
+#include "config/keys.h"
+#include "config/store_internal.h"
+#include "core/prompt.h"
+
+namespace config {
+
+namespace {
+
+// The names as a list literal, the way the log has always shown them.
+QString name_list(const Json& saved) {
+    QStringList names;
+    for (auto it = saved.begin(); it != saved.end(); ++it)
+        names << u'\'' + core::qs(it.key()) + u'\'';
+    return u'[' + names.join(QStringLiteral(", ")) + u']';
+}
+
+bool account_is_saved(const Json& accounts, const QString& name) {
+    if (!accounts.is_array()) return false;
+    for (const auto& account : accounts)
+        if (account.is_object() && core::to_qstring(core::member(account, "name")) == name) return true;
+    return false;
+}
+
+}  // namespace
+
+void ConfigStore::schedule_startup_action() {
+    QTimer::singleShot(CACHE_PRUNE_DELAY_MS, this, [this] {
+        if (_host) _host->_prune_caches_background();
+    });
+    QTimer::singleShot(STARTUP_ACTION_DELAY_MS, this, &ConfigStore::_run_startup_action);
+}
+
+void ConfigStore::set_startup_action(const QString& mode) {
+    const QString value = normalize_startup_action(mode);
+    startup_action = value;
+    _update_config_value(keys::STARTUP_ACTION, core::ss(value));
+}
+
+void ConfigStore::_run_startup_action() {
+    const QString action = startup_action;
+    log(QStringLiteral("[STARTUP] Action: ") + action);
+    if (action == startup::NONE) {
+        log(QStringLiteral("[STARTUP] Action is 'none' - skipping"));
+        return;
+    }
+    if (!_host) return;
+
+    const Json settings = snapshot();
+    const QString type = read_text(settings, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist"));
+    const QString last_url = read_text(settings, keys::LAST_PLAYLIST_URL);
+    const Json& account = core::member(settings, keys::LAST_XTREAM_ACCOUNT);
+    const Json& channel = core::member(settings, keys::LAST_CHANNEL);
+    const QString channel_url = core::to_qstring(core::member(channel, "url"));
+
+    if ((action == startup::LAST_CHANNEL || action == startup::LAST_STREAM) && !channel_url.isEmpty()) {
+        QString label = core::to_qstring(core::member(channel, "name"));
+        if (label.isEmpty()) label = tr_window("Stream");
+        _host->_play_single_source(channel_url, label);
+        return;
+    }
+    if (action == startup::LAST_MULTI_VIEW) {
+        if (auto state = _host->_get_saved_multiview_state()) _host->_restore_multiview_state(*state);
+        return;
+    }
+    if (action != startup::LAST_PLAYLIST) return;
+
+    log(QStringLiteral("[STARTUP] lastPlaylistType: ") + type + QStringLiteral(", lastPlaylistURL: ") +
+        (last_url.isEmpty() ? QStringLiteral("empty") : last_url.left(50)) + QStringLiteral("..."));
+
+    const auto not_found = [&] {
+        core::prompts().information(
+            dialog_parent(), tr_window("Playlist Not Found"),
+            tr_window("The last loaded playlist has been removed. Please select a new playlist from Manage Playlists."));
+    };
+
+    if (type == u"xtream" && account.is_object() && !core::to_qstring(core::member(account, "server")).isEmpty()) {
+        const QString name = core::to_qstring(core::member(account, "name"));
+        // An account removed in the playlist manager stays removed: loading
+        // the stored copy would quietly add it back.
+        if (!account_is_saved(core::member(settings, keys::XTREAM_ACCOUNTS), name)) {
+            log(QStringLiteral("[STARTUP] Last Xtream account '") + name +
+                QStringLiteral("' not found in saved accounts - skipping load"));
+            not_found();
+            _update_config_value(keys::LAST_XTREAM_ACCOUNT, Json::object());
+            return;
+        }
+        _host->load_xtream_account(name, core::to_qstring(core::member(account, "username")),
+                                   core::to_qstring(core::member(account, "password")),
+                                   core::to_qstring(core::member(account, "server")));
+        return;
+    }
+
+    if (last_url.isEmpty()) {
+        log(QStringLiteral("[STARTUP] lastPlaylistURL is empty - nothing to load"));
+        return;
+    }
+    const Json saved = read_dict(settings, keys::SAVED_PLAYLISTS);
+    log(QStringLiteral("[STARTUP] Loading last playlist: ") + last_url);
+    log(QStringLiteral("[STARTUP] Saved playlists: ") + name_list(saved));
+
+    std::optional<QString> match;
+    for (auto it = saved.begin(); it != saved.end() && !match; ++it) {
+        const Json& entry = it.value();
+        QString source;
+        if (entry.is_object()) source = _host->_playlist_entry_source(entry);
+        else if (entry.is_string()) source = core::qs(entry.get<std::string>());
+        else continue;
+        if (source == last_url) match = core::qs(it.key());
+    }
+    if (!match) {
+        log(QStringLiteral("[STARTUP] Last playlist '") + last_url +
+            QStringLiteral("' not found in saved playlists - skipping load"));
+        not_found();
+        _update_config_value(keys::LAST_PLAYLIST_URL, "");
+        return;
+    }
+    log(QStringLiteral("[STARTUP] Found playlist '") + *match + QStringLiteral("' - loading..."));
+    if (_host->_is_local_file(last_url)) _host->load_playlist_from_file(last_url, *match);
+    else _host->load_playlist_from_url(last_url, *match);
+}
+
+}  // namespace config

@@ -1,0 +1,130 @@
+// A second (or third) player for the store's process tests. Modes:
+//   player <dir> <key> <json-value> <start-at-ms> <run-ms> <out-file>
+//       waits until the wall clock reaches start-at, writes the key through
+//       the debounced path, runs the event loop for run-ms (saving, following
+//       other players) and writes its settings object to out-file.
+//   hold <dir> <hold-ms> <key> <json-value> <ready-file>
+//       takes config.lock, writes ready-file, keeps the lock for hold-ms, then
+//       writes the key into config.json and lets go.
+//   dump <dir> <keychain-service>
+//       loads the settings with the real credential store and prints them.
+//   probe <out-file>
+//       writes what a started player would see of its start: ids, descriptors.
+#include "config/config_store.h"
+#include "config/json_text.h"
+#include "config/secret_store.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void write_text(const QString& path, const QByteArray& data) {
+    QFile f(path + QStringLiteral(".part"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::exit(3);
+    f.write(data);
+    f.close();
+    QFile::remove(path);
+    QFile::rename(path + QStringLiteral(".part"), path);
+}
+
+Json parse_value(const QString& text) {
+    auto parsed = config::parse_json_text(text.toUtf8());
+    if (!parsed.value) std::exit(4);
+    return *parsed.value;
+}
+
+int run_player(const QStringList& a) {
+    const QString dir = a[2];
+    const std::string key = a[3].toStdString();
+    const Json value = parse_value(a[4]);
+    const qint64 start_at = a[5].toLongLong();
+    const int run_ms = a[6].toInt();
+    const QString out = a[7];
+
+    config::StoreOptions options;
+    options.secrets = std::make_shared<config::MemorySecretStore>();
+    config::ConfigStore store(dir, options);
+    const qint64 wait = start_at - QDateTime::currentMSecsSinceEpoch();
+    if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
+    store._update_config_value(key, value);
+    QTimer::singleShot(run_ms, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    write_text(out, QByteArray::fromStdString(store.snapshot().dump()));
+    return 0;
+}
+
+int run_holder(const QStringList& a) {
+    const QString dir = a[2];
+    const int hold_ms = a[3].toInt();
+    const std::string key = a[4].toStdString();
+    const Json value = parse_value(a[5]);
+    QLockFile lock(QDir(dir).filePath(QStringLiteral("config.lock")));
+    lock.setStaleLockTime(15000);
+    if (!lock.lock()) return 5;
+    write_text(a[6], "locked");
+    QThread::msleep(static_cast<unsigned long>(hold_ms));
+    // Like any well-behaved writer: read the file under the lock, change one key.
+    const QString path = QDir(dir).filePath(QStringLiteral("config.json"));
+    QFile in(path);
+    Json current = Json::object();
+    if (in.open(QIODevice::ReadOnly)) {
+        auto parsed = config::parse_json_text(in.readAll());
+        if (parsed.value && parsed.value->is_object()) current = *parsed.value;
+    }
+    current[key] = value;
+    write_text(path, QByteArray::fromStdString(config::write_json_text(current)));
+    lock.unlock();
+    return 0;
+}
+
+int run_dump(const QStringList& a) {
+    config::StoreOptions options;
+    options.secrets = std::make_shared<config::KeychainSecretStore>(a[3]);
+    options.watch = false;
+    config::ConfigStore store(a[2], options);
+    const std::string text = store.snapshot().dump();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+int run_probe(const QStringList& a) {
+    QByteArray report;
+    report += "pid " + QByteArray::number(qint64(::getpid())) + "\n";
+    report += "sid " + QByteArray::number(qint64(::getsid(0))) + "\n";
+    report += "ppid " + QByteArray::number(qint64(::getppid())) + "\n";
+    report += "env " + qgetenv("TAVRIN_PROBE") + "\n";
+    report += "cwd " + QDir::currentPath().toUtf8() + "\n";
+    QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        // The listing itself holds one descriptor open on /proc/<pid>/fd.
+        if (target.startsWith(QStringLiteral("/proc/"))) continue;
+        report += "fd " + fd.toUtf8() + " " + target.toUtf8() + "\n";
+    }
+    write_text(a[2], report);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList a;
+    for (int i = 0; i < argc; ++i) a << QString::fromLocal8Bit(argv[i]);
+    if (a.size() >= 3 && a[1] == u"probe") return run_probe(a);
+    QApplication app(argc, argv);
+    if (a.size() == 8 && a[1] == u"player") return run_player(a);
+    if (a.size() == 7 && a[1] == u"hold") return run_holder(a);
+    if (a.size() == 4 && a[1] == u"dump") return run_dump(a);
+    std::fprintf(stderr, "usage: config_peer player|hold|dump|probe ...\n");
+    return 2;
+}
