@@ -96,6 +96,11 @@ struct Transfer {
     bool stopped_too_large = false;
     bool stopped_handler = false;
     bool stopped_cancel = false;
+    bool stopped_idle = false;
+
+    // When data (or a response head) last arrived; the read time-out counts
+    // from here once the connection stands.
+    Clock::time_point last_activity = Clock::now();
 
     // Pacing window.
     qint64 cap = 0;
@@ -173,10 +178,12 @@ struct Transfer {
             std::this_thread::sleep_for(
                 std::min<std::chrono::duration<double>>(std::chrono::duration<double>(owed), kPollSlice));
         }
+        last_activity = Clock::now();  // our own pause is no silence of the server
         return true;
     }
 
     size_t on_body(const char* data, size_t size) {
+        last_activity = Clock::now();
         if (!finish_head()) return 0;
         body_bytes += static_cast<qint64>(size);
         if (request->max_body > 0 && body_bytes > request->max_body) {
@@ -200,6 +207,7 @@ struct Transfer {
 
     static size_t header_cb(char* data, size_t size, size_t n, void* self) {
         auto* t = static_cast<Transfer*>(self);
+        t->last_activity = Clock::now();
         const QByteArrayView line(data, qsizetype(size * n));
         if (line.startsWith("HTTP/")) {
             t->reset_headers(line);
@@ -244,6 +252,10 @@ HttpError classify(CURLcode code, const Transfer& t, const char* errbuf, bool vi
                           QStringLiteral("%1 %2: %3 for url: %4").arg(s).arg(side, QString::fromUtf8(t.head.reason), url),
                           s);
     }
+    if (t.stopped_idle)
+        return make_error(HttpErrorKind::ReadTimeout,
+                          QStringLiteral("Read timed out (read timeout=%1s) for url: %2")
+                              .arg(seconds_text(req.read_timeout), url));
     if (t.stopped_cancel || code == CURLE_ABORTED_BY_CALLBACK)
         return make_error(HttpErrorKind::Cancelled, QStringLiteral("Request cancelled for url: %1").arg(url));
     if (t.stopped_too_large)
@@ -457,6 +469,9 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
 
     curl_multi_add_handle(multi.get(), e);
     int running = 1;
+    bool connected = false;
+    const auto read_limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::max(0.001, request.read_timeout)));
     while (running) {
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
         if (!running) break;
@@ -464,17 +479,30 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
             t.stopped_cancel = true;
             break;
         }
+        // The read time-out: the longest silence once connected. curl's own
+        // low-speed limit (set above) averages over seconds and stays as a backstop.
+        curl_off_t connected_at = 0;
+        curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connected_at);
+        if (connected_at > 0) {
+            if (!connected) {
+                connected = true;
+                t.last_activity = Clock::now();
+            } else if (Clock::now() - t.last_activity > read_limit) {
+                t.stopped_idle = true;
+                break;
+            }
+        }
         curl_multi_poll(multi.get(), nullptr, 0, int(kPollSlice.count()), nullptr);
     }
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    if (!t.stopped_cancel || running == 0) {
+    if ((!t.stopped_cancel && !t.stopped_idle) || running == 0) {
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left))
             if (msg->msg == CURLMSG_DONE) result = msg->data.result;
     }
     curl_multi_remove_handle(multi.get(), e);
 
-    if (result == CURLE_OK && !t.stopped_cancel) {
+    if (result == CURLE_OK && !t.stopped_cancel && !t.stopped_idle) {
         if (!t.finish_head() || !t.deliver(t.pending))
             return std::unexpected(classify(CURLE_WRITE_ERROR, t, errbuf, !proxy.isEmpty()));
         t.pending.clear();

@@ -114,16 +114,22 @@ private slots:
     }
 
     void stalls_time_out_data() {
-        QTest::addColumn<bool>("after_headers");
-        QTest::newRow("no answer") << false;
-        QTest::newRow("head, then silence") << true;
+        QTest::addColumn<int>("mode");
+        QTest::newRow("no answer") << 0;
+        QTest::newRow("head, then silence") << 1;
+        QTest::newRow("silence mid-body") << 2;
     }
     void stalls_time_out() {
-        QFETCH(bool, after_headers);
+        QFETCH(int, mode);
         LoopbackServer server;
         Response r;
-        (after_headers ? r.stall_after_headers : r.stall) = true;
-        r.body = "never";
+        r.body = QByteArray(3000, 'x');
+        if (mode == 0) r.stall = true;
+        if (mode == 1) r.stall_after_headers = true;
+        if (mode == 2) {
+            r.drip_bytes = 1000;
+            r.drip_interval_ms = 3000;
+        }
         server.route("/stall", r);
         QElapsedTimer timer;
         timer.start();

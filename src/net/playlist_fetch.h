@@ -1,0 +1,95 @@
+// The background worker behind every playlist load: it reads a local playlist
+// file, or downloads a playlist URL into the playlist cache with a speed cap
+// the GUI thread may change while it runs, checks that the answer is a
+// playlist, and parses the text into channel records in slices. It emits one
+// resultReady or one error, or nothing once cancelled. A failed, cancelled or
+// refused download leaves the cache file as it was and no temporary file.
+// Lives on the GUI thread; run() executes on its own thread.
+#pragma once
+
+#include "app/constants.h"
+#include "core/http_client.h"
+#include "core/result.h"
+#include "core/worker.h"
+#include "m3u/m3u_parser.h"
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <optional>
+
+namespace net {
+
+// The payload of PlaylistFetchThread::resultReady.
+struct PlaylistFetchResult {
+    QList<m3u::Channel> channels;  // in playlist order
+    QString url;
+    std::optional<QString> name;
+    bool from_cache = false;  // read from local_path rather than downloaded
+    bool background = false;
+};
+
+struct PlaylistFetchOptions {
+    std::optional<QString> name;
+    app::Timeouts timeout = app::M3U_PLAYLIST_DOWNLOAD_TIMEOUT;
+    core::HttpHeaders headers;               // subsystem callers pass one "User-Agent"
+    std::optional<core::ProxyMap> proxies;   // absent: the process-wide proxy
+    QString local_path;                      // read this file instead of downloading (empty: none)
+    QString cache_path;                      // the cache file a download fills (empty: none)
+    bool background = false;
+};
+
+class PlaylistFetchThread : public core::WorkerThread {
+    Q_OBJECT
+public:
+    static constexpr qint64 CHUNK = 262144;         // bytes per body chunk
+    static constexpr qint64 PARSE_SLICE = 2097152;  // characters parsed at once
+    static constexpr qint64 READ_SLICE = 4194304;   // bytes of a local file read at once
+
+    explicit PlaylistFetchThread(QString url, PlaylistFetchOptions options = {});
+
+    const QString url;
+    const std::optional<QString> name;
+    const app::Timeouts timeout;
+    const core::HttpHeaders headers;
+    const std::optional<core::ProxyMap> proxies;
+    const std::optional<QString> local_path;
+    const std::optional<QString> cache_path;
+    const bool background;
+    // Speed cap in bytes per second (<= 0: none); the GUI thread may change it
+    // at any time and the download reads it after every chunk.
+    std::atomic<qint64> rate_limit_bps{0};
+    // Marks workers whose cap the owner keeps up to date; never read here.
+    bool throttled = false;
+    // The character set the response declared (or the one its type implies).
+    std::optional<QString> _charset;
+
+    // The temporary file of a download: "<cache file>.<identity>.tmp".
+    QString temp_path() const;
+
+    // Internal steps, public for tests.
+    bool _throttled_download(const QString& tmp_path);
+    QString _decode(const QByteArray& raw);
+    bool _already_utf8() const;
+    core::Result<QString> _read_text(const QString& path);
+    QList<m3u::Channel> _parse(QStringView data);
+
+Q_SIGNALS:
+    void resultReady(net::PlaylistFetchResult result);
+    void error(core::Error failure);
+
+protected:
+    void run() override;
+
+private:
+    core::Result<PlaylistFetchResult> run_local();
+    core::Result<PlaylistFetchResult> run_download();
+    PlaylistFetchResult result_with(QList<m3u::Channel> channels, bool from_cache) const;
+
+    bool _charset_declared = false;  // the server named the charset itself
+    bool _decoded_as_utf8 = false;   // the text came from a strict UTF-8 decode
+    std::optional<core::Error> _download_error;
+};
+
+}  // namespace net

@@ -1,0 +1,130 @@
+#include "net/text_decode.h"
+
+#include <QStringDecoder>
+
+namespace net {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at `p`, or 0 when the bytes there do not
+// start one; `*need` receives how many bytes would complete a valid but
+// truncated prefix (0 when it is no valid prefix either).
+int sequence_at(const unsigned char* p, const unsigned char* end, int* need) {
+    *need = 0;
+    const unsigned char b = p[0];
+    int len;
+    unsigned char lo = 0x80, hi = 0xbf;
+    if (b < 0x80) return 1;
+    if (b >= 0xc2 && b <= 0xdf) len = 2;
+    else if (b == 0xe0) { len = 3; lo = 0xa0; }
+    else if (b >= 0xe1 && b <= 0xec) len = 3;
+    else if (b == 0xed) { len = 3; hi = 0x9f; }
+    else if (b >= 0xee && b <= 0xef) len = 3;
+    else if (b == 0xf0) { len = 4; lo = 0x90; }
+    else if (b >= 0xf1 && b <= 0xf3) len = 4;
+    else if (b == 0xf4) { len = 4; hi = 0x8f; }
+    else return 0;
+    for (int i = 1; i < len; ++i) {
+        if (p + i >= end) {
+            *need = len - i;
+            return 0;
+        }
+        const unsigned char c = p[i];
+        const unsigned char min = i == 1 ? lo : 0x80, max = i == 1 ? hi : 0xbf;
+        if (c < min || c > max) return -i;  // maximal invalid subpart has i bytes
+    }
+    return len;
+}
+
+}  // namespace
+
+std::optional<QString> decode_strict(QByteArrayView raw, const QString& charset) {
+    QStringDecoder decoder(charset.toLatin1().constData(),
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    if (!decoder.isValid()) return std::nullopt;
+    QString out = decoder.decode(raw);
+    if (decoder.hasError()) return std::nullopt;
+    return out;
+}
+
+QString decode_utf8_replacing(QByteArrayView raw) {
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(raw);
+}
+
+void Utf8DroppingDecoder::append_to(QString& out, QByteArrayView block) {
+    QByteArray joined;
+    QByteArrayView data = block;
+    if (!carry_.isEmpty()) {
+        joined = carry_ + block.toByteArray();
+        carry_.clear();
+        data = joined;
+    }
+    const auto* begin = reinterpret_cast<const unsigned char*>(data.data());
+    const auto* end = begin + data.size();
+    // Fast path: valid text goes through Qt's decoder in one call.
+    const auto* p = begin;
+    const auto* run = begin;  // start of the valid run not yet emitted
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    auto flush = [&](const unsigned char* upto) {
+        if (upto > run) out += utf8.decode(QByteArrayView(reinterpret_cast<const char*>(run), upto - run));
+    };
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        int need = 0;
+        const int n = sequence_at(p, end, &need);
+        if (n > 0) {
+            p += n;
+            continue;
+        }
+        flush(p);
+        if (need > 0) {  // cut by the end of this block: wait for the next one
+            carry_ = QByteArray(reinterpret_cast<const char*>(p), end - p);
+            run = p = end;
+            break;
+        }
+        p += n == 0 ? 1 : -n;  // drop the invalid bytes
+        run = p;
+    }
+    flush(p);
+}
+
+QString Utf8DroppingDecoder::decode(QByteArrayView block) {
+    QString out;
+    append_to(out, block);
+    return out;
+}
+
+QString decode_utf8_dropping(QByteArrayView raw) {
+    Utf8DroppingDecoder decoder;
+    QString out = decoder.decode(raw);
+    decoder.finish();
+    return out;
+}
+
+DeclaredCharset declared_charset(const QByteArray& content_type) {
+    DeclaredCharset out;
+    const QList<QByteArray> parts = content_type.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray param = parts[i].trimmed();
+        const qsizetype eq = param.indexOf('=');
+        if (eq < 0 || param.left(eq).trimmed().toLower() != "charset") continue;
+        QByteArray value = param.mid(eq + 1).trimmed();
+        while (!value.isEmpty() && (value.front() == '"' || value.front() == '\'')) value.remove(0, 1);
+        while (!value.isEmpty() && (value.back() == '"' || value.back() == '\'')) value.chop(1);
+        out.name = QString::fromLatin1(value);
+        out.explicit_parameter = true;
+        return out;
+    }
+    const QByteArray lower = content_type.toLower();
+    if (lower.contains("text")) out.name = QStringLiteral("ISO-8859-1");
+    else if (lower.contains("application/json")) out.name = QStringLiteral("utf-8");
+    return out;
+}
+
+}  // namespace net
