@@ -1,0 +1,372 @@
+// MPVWidget and PlaceholderVideoWidget with real libmpv under Xvfb, playing
+// the generated clips from the loopback HTTP server: start confirmation,
+// time-out, load failures, recording through the player, owner callbacks,
+// proxy handling and teardown.
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "player/video_options.h"
+
+#include "support/clips.h"
+#include "support/http_server.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace player;
+using support::LoopbackServer;
+using support::Response;
+
+namespace {
+
+struct Lines {
+    QStringList messages;
+    DebugWriter writer() {
+        return [this](const QString& p, const QString& m) {
+            messages << m;
+            if (qEnvironmentVariableIsSet("TAVRIN_TEST_VERBOSE")) qDebug().noquote() << p << m;
+        };
+    }
+    bool has(const QString& m) const { return messages.contains(m); }
+    bool any_starts(const QString& m) const {
+        return std::any_of(messages.begin(), messages.end(), [&](const QString& l) { return l.startsWith(m); });
+    }
+};
+
+std::unique_ptr<MPVWidget> shown_widget(Lines* lines = nullptr, MPVWidgetOwner owner = {}) {
+    MPVWidgetOptions o;
+    o.debug_enabled = lines != nullptr;
+    if (lines) o.debug_cb = lines->writer();
+    o.owner = std::move(owner);
+    auto w = std::make_unique<MPVWidget>(nullptr, std::move(o));
+    w->resize(320, 240);
+    w->show();
+    return w;
+}
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A live-like MPEG-TS stream: the 30 s clip dripped out over about a minute.
+Response live_ts() {
+    Response r = Response::with_body(read_all(support::clip("long.ts")), "video/mp2t");
+    r.drip_bytes = 16 * 1024;
+    r.drip_interval_ms = 50;
+    return r;
+}
+
+qint64 file_size(const QString& path) { return QFileInfo(path).size(); }
+
+}  // namespace
+
+class TestMpvPlayback : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void served_clip_starts_exactly_once();
+    void silent_server_fails_after_the_time_out();
+    void missing_stream_fails_through_end_file();
+    void recording_grows_stops_on_pause_and_new_play();
+    void resume_records_into_a_fresh_file();
+    void recording_mode_rows_data();
+    void recording_mode_rows();
+    void owner_volume_and_mute();
+    void proxy_reaches_player_but_not_log();
+    void fullscreen_request_is_turned_back();
+    void teardown_is_idempotent_and_safe_while_starting();
+    void placeholder_loops_the_clip();
+    void placeholder_without_path_or_after_cleanup();
+
+private:
+    QTemporaryDir dir_;
+    LoopbackServer server_;
+};
+
+void TestMpvPlayback::initTestCase() {
+    QVERIFY2(mpv(), qPrintable(mpv_load_error()));
+    qputenv("TAVRIN_SCREENSHOTS_DIR", dir_.filePath("shots").toUtf8());
+    qunsetenv("HTTP_PROXY");
+    qunsetenv("http_proxy");
+    OptionMap quiet;
+    quiet.set("ao", "null");
+    quiet.set("gpu_sw", true);  // Xvfb offers only Mesa's software OpenGL
+    set_extra_player_options(quiet);
+    server_.route_file("/clip.ts", support::clip("clip.ts"), "video/mp2t");
+    server_.route("/stall", [] {
+        Response r;
+        r.stall = true;
+        return r;
+    }());
+    server_.route("/live.ts", live_ts());
+    server_.route("/live2.ts", live_ts());
+}
+
+void TestMpvPlayback::served_clip_starts_exactly_once() {
+    Lines lines;
+    auto w = shown_widget(&lines);
+    QVERIFY(w->player);
+    QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
+    QSignalSpy failed(w.get(), &MPVWidget::playbackFailed);
+    QSignalSpy positions(w.get(), &MPVWidget::positionUpdated);
+    w->play(server_.url("/clip.ts"));
+    QVERIFY(w->is_starting_new_playback());
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    QVERIFY(!w->is_starting_new_playback());
+    QVERIFY(w->playback_started);
+    QTest::qWait(1500);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(positions.count() >= 1);
+    QVERIFY(lines.any_starts("video pipeline: vo="));
+    QCOMPARE(w->current_url, std::optional<QString>(server_.url("/clip.ts")));
+    QVERIFY(server_.hits("/clip.ts") >= 1);
+}
+
+void TestMpvPlayback::silent_server_fails_after_the_time_out() {
+    auto w = shown_widget();
+    w->start_timeout_ms = 1500;
+    QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
+    QSignalSpy failed(w.get(), &MPVWidget::playbackFailed);
+    w->play(server_.url("/stall"));
+    QTest::qWait(1000);
+    QCOMPARE(failed.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+    QCOMPARE(started.count(), 0);
+    QVERIFY(!w->is_starting_new_playback());
+}
+
+void TestMpvPlayback::missing_stream_fails_through_end_file() {
+    Lines lines;
+    auto w = shown_widget(&lines);
+    w->start_timeout_ms = 60000;  // far away: the failure must come from the end-file event
+    QSignalSpy failed(w.get(), &MPVWidget::playbackFailed);
+    QSignalSpy ended(w.get(), &MPVWidget::playbackEnded);
+    w->play(server_.url("/missing.ts"));
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1, 10000);
+    QVERIFY(lines.any_starts("Triggering playbackFailed from end-file: reason=error"));
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(w->error_timeout() && w->error_timeout()->isActive());
+}
+
+void TestMpvPlayback::recording_grows_stops_on_pause_and_new_play() {
+    auto w = shown_widget();
+    QSignalSpy rec_started(w.get(), &MPVWidget::recordingStarted);
+    QSignalSpy rec_stopped(w.get(), &MPVWidget::recordingStopped);
+    QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
+    const QString path = dir_.filePath("first.ts");
+    w->play(server_.url("/live.ts"), path);
+    QCOMPARE(rec_started.count(), 0);  // only once the stream really plays
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    QCOMPARE(rec_started.count(), 1);
+    QCOMPARE(rec_started.first().first().toString(), path);
+    QVERIFY(w->recording_active);
+    QTRY_VERIFY_WITH_TIMEOUT(file_size(path) > 0, 5000);
+    const qint64 early = file_size(path);
+    QTRY_VERIFY_WITH_TIMEOUT(file_size(path) > early, 5000);
+
+    // Pausing closes the dump file.
+    QVERIFY(w->player->set_flag("pause", true));
+    QTRY_COMPARE_WITH_TIMEOUT(rec_stopped.count(), 1, 5000);
+    QVERIFY(!w->recording_active);
+    QVERIFY(!w->current_record_path);
+    QTest::qWait(300);
+    const qint64 closed = file_size(path);
+    QTest::qWait(1000);
+    QCOMPARE(file_size(path), closed);
+    QVERIFY(closed > early);
+
+    // Recording again, then a new play stops it first.
+    const QString second = dir_.filePath("second.ts");
+    QVERIFY(w->player->set_flag("pause", false));
+    w->set_record_path(second);
+    QCOMPARE(rec_started.count(), 2);
+    w->play(server_.url("/clip.ts"));
+    QCOMPARE(rec_stopped.count(), 2);
+    QVERIFY(!w->recording_active);
+}
+
+void TestMpvPlayback::resume_records_into_a_fresh_file() {
+    Lines lines;
+    auto w = shown_widget(&lines);
+    QSignalSpy rec_started(w.get(), &MPVWidget::recordingStarted);
+    QSignalSpy paused(w.get(), &MPVWidget::pauseToggled);
+    int calls = 0;
+    const QString base = dir_.filePath("resume-%1.ts");
+    w->play(server_.url("/live2.ts"), std::nullopt, [&]() -> std::optional<QString> {
+        return base.arg(++calls);
+    });
+    QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    QCOMPARE(rec_started.count(), 0);
+    paused.clear();
+    QVERIFY(w->player->set_flag("pause", true));
+    QTRY_COMPARE_WITH_TIMEOUT(paused.count(), 1, 5000);
+    QCOMPARE(paused.first().at(0).toBool(), true);
+    QVERIFY(w->player->set_flag("pause", false));
+    QTRY_COMPARE_WITH_TIMEOUT(rec_started.count(), 1, 5000);
+    QCOMPARE(rec_started.first().first().toString(), base.arg(1));
+    QVERIFY(lines.has("Dropped buffers on resume"));  // a network stream is flushed
+    QTRY_VERIFY_WITH_TIMEOUT(file_size(base.arg(1)) > 0, 5000);
+    QCOMPARE(paused.last().at(0).toBool(), false);
+}
+
+void TestMpvPlayback::recording_mode_rows_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("low_latency");
+    QTest::addColumn<qint64>("max_bytes");
+    QTest::addColumn<double>("cache_secs");
+    QTest::newRow("low latency") << true << true << qint64(52428800) << 2.0;
+    QTest::newRow("buffered") << true << false << qint64(104857600) << 10.0;
+    QTest::newRow("disabled, low latency ignored") << false << true << qint64(104857600) << 10.0;
+    QTest::newRow("disabled") << false << false << qint64(104857600) << 10.0;
+}
+
+void TestMpvPlayback::recording_mode_rows() {
+    QFETCH(bool, enabled);
+    QFETCH(bool, low_latency);
+    QFETCH(qint64, max_bytes);
+    QFETCH(double, cache_secs);
+    auto w = shown_widget();
+    w->set_recording_mode(enabled, low_latency);
+    QCOMPARE(w->player->get_int("demuxer-max-bytes"), std::optional<qint64>(max_bytes));
+    QCOMPARE(w->player->get_int("demuxer-max-back-bytes"), std::optional<qint64>(0));
+    QCOMPARE(w->player->get_double("cache-secs"), std::optional<double>(cache_secs));
+}
+
+void TestMpvPlayback::owner_volume_and_mute() {
+    {
+        auto w = shown_widget();  // no owner: full volume, not muted
+        QCOMPARE(w->player->get_double("volume"), std::optional<double>(100.0));
+        QCOMPARE(w->player->get_flag("mute"), std::optional<bool>(false));
+    }
+    QList<double> saved_volumes;
+    QList<bool> saved_mutes;
+    MPVWidgetOwner owner;
+    owner.get_saved_volume = [] { return std::optional<double>(40.0); };
+    owner.get_saved_mute = [] { return std::optional<bool>(true); };
+    owner.save_volume = [&](double v) { saved_volumes << v; };
+    owner.save_mute = [&](bool m) { saved_mutes << m; };
+    auto w = shown_widget(nullptr, owner);
+    QCOMPARE(w->player->get_double("volume"), std::optional<double>(40.0));
+    QCOMPARE(w->player->get_flag("mute"), std::optional<bool>(true));
+    QVERIFY(w->player->set_double("volume", 55.0));
+    QVERIFY(w->player->set_flag("mute", false));
+    QTRY_VERIFY(saved_volumes.contains(55.0));
+    QTRY_COMPARE(saved_mutes.last(), false);
+
+    MPVWidgetOwner none_saved;
+    none_saved.get_saved_volume = [] { return std::optional<double>(); };
+    auto n = shown_widget(nullptr, none_saved);
+    QCOMPARE(n->player->get_double("volume"), std::optional<double>(100.0));
+}
+
+void TestMpvPlayback::proxy_reaches_player_but_not_log() {
+    qputenv("HTTP_PROXY", "http://user:secret@127.0.0.1:3128");
+    {
+        Lines lines;
+        auto w = shown_widget(&lines);
+        QVERIFY(lines.has("mpv created with http_proxy: 127.0.0.1:3128"));
+        for (const QString& l : lines.messages) QVERIFY2(!l.contains("secret"), qPrintable(l));
+        QCOMPARE(w->player->get_string("http-proxy"), std::optional<QString>("http://user:secret@127.0.0.1:3128"));
+        // Certificates are checked and no extraction script runs, on Linux too.
+        QCOMPARE(w->player->get_flag("tls-verify"), std::optional<bool>(true));
+        QCOMPARE(w->player->get_flag("ytdl"), std::optional<bool>(false));
+    }
+    qputenv("HTTP_PROXY", "");
+    qputenv("http_proxy", "http://127.0.0.1:8080");
+    {
+        Lines lines;
+        auto w = shown_widget(&lines);
+        QVERIFY(lines.has("mpv created with http_proxy: http://127.0.0.1:8080"));
+        QCOMPARE(w->player->get_string("http-proxy"), std::optional<QString>("http://127.0.0.1:8080"));
+    }
+    qunsetenv("HTTP_PROXY");
+    qunsetenv("http_proxy");
+}
+
+void TestMpvPlayback::fullscreen_request_is_turned_back() {
+    auto w = shown_widget();
+    QSignalSpy requested(w.get(), &MPVWidget::fullscreenRequested);
+    QVERIFY(w->player->set_flag("fullscreen", true));
+    QTRY_COMPARE_WITH_TIMEOUT(requested.count(), 1, 5000);
+    QCOMPARE(w->player->get_flag("fullscreen"), std::optional<bool>(false));
+}
+
+void TestMpvPlayback::teardown_is_idempotent_and_safe_while_starting() {
+    Lines lines;
+    auto w = shown_widget(&lines);
+    MpvPlayer* first = w->player;
+    w->create_player();  // a second call keeps the one player
+    QCOMPARE(w->player, first);
+    w->play(server_.url("/clip.ts"));
+    w->cleanup();
+    QVERIFY(!w->player);
+    const qsizetype before = lines.messages.size();
+    w->cleanup();
+    QCOMPARE(lines.messages.size(), before);  // silent
+    for (const QString& l : lines.messages) QVERIFY2(!l.contains("failed during cleanup"), qPrintable(l));
+
+    // Destroyed while a stream is starting (and its server never answers).
+    for (const char* path : {"/stall", "/clip.ts", "/live.ts"}) {
+        auto doomed = shown_widget();
+        doomed->play(server_.url(path), dir_.filePath("doomed.ts"));
+        QTest::qWait(100);
+        doomed.reset();
+        QTest::qWait(50);
+    }
+    auto closed = shown_widget();
+    closed->play(server_.url("/stall"));
+    closed->close();  // close runs the same teardown
+    QVERIFY(!closed->player);
+}
+
+void TestMpvPlayback::placeholder_loops_the_clip() {
+    PlaceholderVideoWidget w(nullptr, support::clip("clip.mp4"));
+    w.resize(320, 240);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!w.is_playing());
+    w.play();
+    QVERIFY(w.player);
+    QTRY_VERIFY_WITH_TIMEOUT(w.is_playing(), 5000);
+    // The idle clip never keeps the display awake, and is muted with no audio.
+    QCOMPARE(w.player->get_flag("stop-screensaver"), std::optional<bool>(false));
+    QCOMPARE(w.player->get_flag("mute"), std::optional<bool>(true));
+    QCOMPARE(w.player->get_string("loop-file"), std::optional<QString>("inf"));
+    MpvPlayer* same = w.player;
+    w.play(support::clip("clip.ts"));  // another clip in the same player
+    QCOMPARE(w.player, same);
+    QCOMPARE(w.video_path, support::clip("clip.ts"));
+    w.pause();
+    QTRY_VERIFY(!w.is_playing());
+    w.resume();
+    QTRY_VERIFY_WITH_TIMEOUT(w.is_playing(), 5000);
+    w.stop();
+    QTRY_VERIFY(!w.is_playing());
+    QVERIFY(w.player);  // stop keeps the player
+    w.cleanup();
+    QVERIFY(!w.player);
+    QVERIFY(!w.is_playing());
+    w.cleanup();
+}
+
+void TestMpvPlayback::placeholder_without_path_or_after_cleanup() {
+    PlaceholderVideoWidget empty;
+    empty.play();
+    QVERIFY(!empty.player);
+    empty.stop();  // no player: nothing to do
+
+    PlaceholderVideoWidget gone;
+    gone.cleanup();
+    gone.play(support::clip("clip.mp4"));
+    QCOMPARE(gone.video_path, support::clip("clip.mp4"));
+    QVERIFY(!gone.player);
+    QVERIFY(gone.destroyed());
+}
+
+QTEST_MAIN(TestMpvPlayback)
+#include "test_mpv_playback.moc"
