@@ -252,11 +252,11 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     } else {
         // An unreadable file gives no base: this player's settings are written whole.
         result = disk.status == FileStatus::Ok ? disk.object : broken ? memory : Json::object();
-        for (const auto& key : dirty) {
-            auto it = memory.find(key);
-            if (it != memory.end()) result[key] = *it;
-            else result.erase(key);
-        }
+        // New keys join the file in the order this player holds them.
+        for (auto it = memory.begin(); it != memory.end(); ++it)
+            if (dirty.contains(it.key())) result[it.key()] = it.value();
+        for (const auto& key : dirty)
+            if (!memory.contains(key)) result.erase(key);
     }
 
     // Whatever the file holds now is kept aside before it is replaced; a file

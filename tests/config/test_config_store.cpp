@@ -1,0 +1,579 @@
+// The settings store inside one process: loading, typed reads, the write
+// path and its debounce, the locked merge save with its failures, and the
+// reload and restart broadcast between two stores on one folder.
+#include "config_test_util.h"
+
+#include "config/keys.h"
+#include "support/prompt_recorder.h"
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <thread>
+
+using namespace testutil;
+using config::ConfigStore;
+using config::SaveOutcome;
+
+namespace {
+
+Json J(const char* text) {
+    auto parsed = config::parse_json_text(QByteArray(text));
+    if (!parsed.value) qFatal("bad fixture %s", text);
+    return *parsed.value;
+}
+
+int mode_of(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 0777);
+}
+
+// Replaces the settings file the way another player does: whole, by rename.
+void replace_settings(const QString& dir, const QByteArray& text) {
+    const QString tmp = QDir(dir).filePath(QStringLiteral("other.tmp"));
+    QFile f(tmp);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    QVERIFY(::rename(QFile::encodeName(tmp).constData(),
+                     QFile::encodeName(QDir(dir).filePath(QStringLiteral("config.json"))).constData()) == 0);
+}
+
+}  // namespace
+
+class ConfigStoreTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString dir_;
+
+private Q_SLOTS:
+    void init() {
+        tmp_ = std::make_unique<QTemporaryDir>();
+        dir_ = tmp_->filePath(QStringLiteral("Tavrin"));
+    }
+
+    // ---- loading ----
+
+    void load_data() {
+        QTest::addColumn<QByteArray>("content");  // "<none>": no file
+        QTest::addColumn<QByteArray>("loaded");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("no file") << QByteArray("<none>") << QByteArray("{}") << false;
+        QTest::newRow("array") << QByteArray("[1, 2]") << QByteArray("{}") << false;
+        QTest::newRow("null") << QByteArray("null") << QByteArray("{}") << false;
+        QTest::newRow("not json") << QByteArray("settings=1") << QByteArray("{}") << true;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"theme\": \"dark\"}")
+                                         << QByteArray("{\"theme\":\"dark\"}") << false;
+        // What was readable before the damage is kept.
+        QTest::newRow("truncated") << QByteArray("{\n  \"theme\": \"dark\",\n  \"favorites\": [\n    {\"url\": \"h")
+                                   << QByteArray("{\"theme\":\"dark\"}") << true;
+        QTest::newRow("not utf-8") << QByteArray("{\"volume\": 40, \"x\": \"\xC3\x28\"}")
+                                   << QByteArray("{\"volume\":40}") << true;
+    }
+    void load() {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, loaded);
+        QFETCH(bool, logged);
+        if (content != "<none>") write_settings(dir_, content);
+        LogCapture log;
+        auto store = make_store(dir_);
+        QCOMPARE(QByteArray::fromStdString(store->config.dump()), loaded);
+        QCOMPARE(log.has(QStringLiteral("Failed to read config file, using defaults: ")), logged);
+        QVERIFY(store->_config_dirty_keys.empty());
+        // Loading writes nothing.
+        QCOMPARE(QFile::exists(QDir(dir_).filePath(QStringLiteral("config.lock"))), false);
+    }
+
+    void wrong_types_load_unchanged_and_read_as_defaults() {
+        const QByteArray text =
+            "{\"xtreamAccounts\": \"oops\", \"watchLater\": [1, \"x\", {\"account\": 5}], \"proxySettings\": [], "
+            "\"savedProxies\": {\"p\": \"str\"}, \"parentalPin\": 1234, \"volume\": \"loud\", \"savedPlaylists\": [], "
+            "\"recordEnabled\": {}, \"restartRequest\": \"soon\", \"startupAction\": 3}";
+        write_settings(dir_, text);
+        auto store = make_store(dir_);
+        QCOMPARE(store->config, config::parse_json_text(text).value.value());
+        QCOMPARE(store->_get_config_number("volume", 50.0), std::optional<double>(50.0));
+        QCOMPARE(store->_get_config_dict("savedPlaylists"), Json::object());
+        QCOMPARE(store->_get_config_list("xtreamAccounts"), Json::array());
+        QCOMPARE(store->_get_config_bool("recordEnabled", true), false);
+        QCOMPARE(store->_seen_restart_request, 0.0);
+        QCOMPARE(store->startup_action, QString());
+        // A save keeps every value it did not change.
+        store->_update_config_value("theme", "dark", true);
+        Json expected = config::parse_json_text(text).value.value();
+        expected["theme"] = "dark";
+        QCOMPARE(file_json(dir_), expected);
+    }
+
+    // ---- typed reads ----
+
+    void read_bool_data() {
+        QTest::addColumn<QByteArray>("value");  // "<absent>" for a missing key
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("TRUE") << QByteArray("\"TRUE\"") << false << true;
+        QTest::newRow("Yes") << QByteArray("\"Yes\"") << false << true;
+        QTest::newRow("1 text") << QByteArray("\"1\"") << false << true;
+        QTest::newRow("on") << QByteArray("\"on\"") << false << true;
+        QTest::newRow("true and blank") << QByteArray("\"true \"") << true << false;
+        QTest::newRow("y") << QByteArray("\"y\"") << true << false;
+        QTest::newRow("0 text") << QByteArray("\"0\"") << true << false;
+        QTest::newRow("off") << QByteArray("\"off\"") << true << false;
+        QTest::newRow("empty text") << QByteArray("\"\"") << true << false;
+        QTest::newRow("null") << QByteArray("null") << true << false;
+        QTest::newRow("one") << QByteArray("1") << false << true;
+        QTest::newRow("zero float") << QByteArray("0.0") << true << false;
+        QTest::newRow("list") << QByteArray("[0]") << false << true;
+        QTest::newRow("empty map") << QByteArray("{}") << true << false;
+        QTest::newRow("false") << QByteArray("false") << true << false;
+        QTest::newRow("absent, default true") << QByteArray("<absent>") << true << true;
+    }
+    void read_bool() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, fallback);
+        QFETCH(bool, expected);
+        Json settings = Json::object();
+        if (value != "<absent>") settings["k"] = config::parse_json_text(value).value.value();
+        QCOMPARE(config::read_bool(settings, "k", fallback), expected);
+    }
+
+    void read_number_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<double>("expected");  // NaN: the default (none) comes back
+        QTest::newRow("text") << QByteArray("\"12.5\"") << 12.5;
+        QTest::newRow("text with blanks") << QByteArray("\" 7 \"") << 7.0;
+        QTest::newRow("integer") << QByteArray("80") << 80.0;
+        QTest::newRow("true") << QByteArray("true") << 1.0;
+        QTest::newRow("not a number") << QByteArray("\"abc\"") << qQNaN();
+        QTest::newRow("null") << QByteArray("null") << qQNaN();
+        QTest::newRow("list") << QByteArray("[1]") << qQNaN();
+        QTest::newRow("absent") << QByteArray("<absent>") << qQNaN();
+    }
+    void read_number() {
+        QFETCH(QByteArray, value);
+        QFETCH(double, expected);
+        Json settings = Json::object();
+        if (value != "<absent>") settings["k"] = config::parse_json_text(value).value.value();
+        const auto got = config::read_number(settings, "k");
+        if (qIsNaN(expected)) QCOMPARE(got, std::nullopt);
+        else QCOMPARE(got, std::optional<double>(expected));
+    }
+
+    void resolved_readers_data() {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("expected");
+        const QString agent = QStringLiteral("IPTV Smarters/1.8.5 (iPad; iOS 16.2; Scale/2.00)");
+        QTest::newRow("offset float") << "offset" << QByteArray("{\"defaultEpgOffset\": 3.9}") << "3";
+        QTest::newRow("offset negative float") << "offset" << QByteArray("{\"defaultEpgOffset\": -2.5}") << "-2";
+        QTest::newRow("offset text") << "offset" << QByteArray("{\"defaultEpgOffset\": \"5\"}") << "5";
+        QTest::newRow("offset text blanks") << "offset" << QByteArray("{\"defaultEpgOffset\": \" -3 \"}") << "-3";
+        QTest::newRow("offset fraction text") << "offset" << QByteArray("{\"defaultEpgOffset\": \"5.0\"}") << "0";
+        QTest::newRow("offset null") << "offset" << QByteArray("{\"defaultEpgOffset\": null}") << "0";
+        QTest::newRow("offset large") << "offset" << QByteArray("{\"defaultEpgOffset\": 99}") << "99";
+        QTest::newRow("offset infinite") << "offset" << QByteArray("{\"defaultEpgOffset\": Infinity}") << "0";
+        QTest::newRow("agent trimmed") << "agent" << QByteArray("{\"defaultPlaylistUserAgent\": \"  VLC/3 \"}") << "VLC/3";
+        QTest::newRow("agent blank") << "agent" << QByteArray("{\"defaultPlaylistUserAgent\": \"   \"}") << agent;
+        QTest::newRow("agent absent") << "agent" << QByteArray("{}") << agent;
+        QTest::newRow("agent number") << "agent" << QByteArray("{\"defaultPlaylistUserAgent\": 12}") << agent;
+        QTest::newRow("epg policy") << "epg" << QByteArray("{\"epgReloadPolicy\": \"6h\"}") << "6h";
+        QTest::newRow("epg policy unknown") << "epg" << QByteArray("{\"epgReloadPolicy\": \"weekly\"}") << "24h";
+        QTest::newRow("playlist policy") << "playlist" << QByteArray("{\"playlistReloadPolicy\": \"manual\"}")
+                                         << "manual";
+        QTest::newRow("playlist policy absent") << "playlist" << QByteArray("{}") << "24h";
+        QTest::newRow("rate listed") << "rate" << QByteArray("{\"backgroundRateBps\": 524288}") << "524288";
+        QTest::newRow("rate unlimited") << "rate" << QByteArray("{\"backgroundRateBps\": 0}") << "0";
+        QTest::newRow("rate text") << "rate" << QByteArray("{\"backgroundRateBps\": \"1048576\"}") << "1048576";
+        QTest::newRow("rate unlisted") << "rate" << QByteArray("{\"backgroundRateBps\": 1000}") << "2097152";
+        QTest::newRow("rate garbage") << "rate" << QByteArray("{\"backgroundRateBps\": \"fast\"}") << "2097152";
+        QTest::newRow("startup absent") << "startup" << QByteArray("{}") << "lastPlaylist";
+        QTest::newRow("startup older name kept") << "startup" << QByteArray("{\"startupAction\": \"lastStream\"}")
+                                                 << "lastStream";
+    }
+    void resolved_readers() {
+        QFETCH(QString, reader);
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, expected);
+        write_settings(dir_, settings);
+        auto store = make_store(dir_, {}, nullptr, false);
+        QString got;
+        if (reader == u"offset") got = QString::number(store->_get_default_epg_offset());
+        else if (reader == u"agent") got = store->_get_default_playlist_user_agent();
+        else if (reader == u"epg") got = store->_get_epg_reload_policy();
+        else if (reader == u"playlist") got = store->_get_playlist_reload_policy();
+        else if (reader == u"rate") got = QString::number(store->_background_rate_limit());
+        else got = store->startup_action;
+        QCOMPARE(got, expected);
+    }
+
+    void dict_and_list_reads_never_change_the_settings() {
+        write_settings(dir_, J(R"({"resumePositions": ["x"], "savedPlaylists": {"A": {"mode": "url"}}})"));
+        auto store = make_store(dir_, {}, nullptr, false);
+        QCOMPARE(store->_get_config_dict("resumePositions"), Json::object());
+        QCOMPARE(store->config["resumePositions"], J(R"(["x"])"));
+        Json saved = store->_get_config_dict("savedPlaylists");
+        saved["B"] = J(R"({"mode": "file"})");
+        // Written back through the write path, the change counts as this player's.
+        store->_update_config_value("savedPlaylists", saved);
+        QCOMPARE(store->config["savedPlaylists"].size(), size_t(2));
+        QVERIFY(store->_config_dirty_keys.contains("savedPlaylists"));
+    }
+
+    // ---- the write path and its debounce ----
+
+    void three_changes_make_one_write_after_the_last() {
+        auto store = make_store(dir_);
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> written_at;
+        connect(store.get(), &ConfigStore::configSaved, this, [&] { written_at << clock.elapsed(); });
+        store->_update_config_value("a", 1);
+        QTest::qWait(500);
+        store->_update_config_value("b", 2);
+        QTest::qWait(500);
+        store->_update_config_value("c", 3);
+        const qint64 last = clock.elapsed();
+        QTest::qWait(1600);
+        QVERIFY2(written_at.isEmpty(), "the write came before the quiet time was over");
+        QTRY_COMPARE_WITH_TIMEOUT(written_at.size(), 1, 2000);
+        QVERIFY(written_at.front() - last >= ConfigStore::CONFIG_WRITE_DEBOUNCE_MS - 100);
+        QCOMPARE(file_json(dir_), J(R"({"a": 1, "b": 2, "c": 3})"));
+        QTest::qWait(300);
+        QCOMPARE(written_at.size(), 1);
+    }
+
+    void immediate_write_saves_at_once_and_cancels_the_pending_one() {
+        auto store = make_store(dir_);
+        QSignalSpy saved(store.get(), &ConfigStore::configSaved);
+        store->_update_config_value("pending", 1);
+        QVERIFY(store->_config_save_timer && store->_config_save_timer->isActive());
+        store->_update_config_value("now", 2, true);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(file_json(dir_), J(R"({"pending": 1, "now": 2})"));
+        QVERIFY(!store->_config_save_timer->isActive());
+        QTest::qWait(ConfigStore::CONFIG_WRITE_DEBOUNCE_MS + 300);
+        QCOMPARE(saved.count(), 1);
+    }
+
+    void write_on_another_thread_starts_the_countdown_on_the_gui_thread() {
+        auto store = make_store(dir_);
+        QSignalSpy saved(store.get(), &ConfigStore::configSaved);
+        std::thread player([&] { store->_update_config_value("volume", 35); });
+        player.join();
+        QTRY_VERIFY(store->_config_save_timer && store->_config_save_timer->isActive());
+        QCOMPARE(store->_config_save_timer->thread(), QThread::currentThread());
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 3000);
+        QCOMPARE(file_json(dir_), J(R"({"volume": 35})"));
+    }
+
+    // ---- saving ----
+
+    void save_with_nothing_dirty_touches_nothing() {
+        auto store = make_store(dir_);
+        QCOMPARE(store->save_config(), SaveOutcome::NothingToDo);
+        QVERIFY(!QDir(dir_).exists());
+    }
+
+    void first_save_writes_exactly_the_dirty_keys_privately() {
+        auto store = make_store(dir_);
+        store->config["held"] = "not dirty";
+        store->_update_config_value("theme", "dark");
+        store->_update_config_value("name", "Caf\xC3\xA9");
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        const QString path = QDir(dir_).filePath(QStringLiteral("config.json"));
+        QCOMPARE(file_bytes(path), QByteArray("{\n  \"theme\": \"dark\",\n  \"name\": \"Caf\\u00e9\"\n}"));
+        QCOMPARE(mode_of(path), 0600);
+        QVERIFY(!QFile::exists(QDir(dir_).filePath(QStringLiteral("config.bak"))));
+        QVERIFY(files_matching(dir_, QStringLiteral("config.tmp.*")).isEmpty());
+        // The file is the reference for keys this player did not change.
+        QVERIFY(!store->config.contains("held"));
+        QVERIFY(store->_config_dirty_keys.empty());
+        QVERIFY(store->_config_watcher->files().contains(path));
+    }
+
+    void merge_keeps_other_players_keys() {
+        write_settings(dir_, J(R"({"shared": 0, "a": 0, "b": 0, "gone": 1})"));
+        auto a = make_store(dir_, {}, nullptr, false);
+        auto b = make_store(dir_, {}, nullptr, false);
+
+        a->_update_config_value("a", 1);
+        a->config.erase("gone");
+        a->mark_config_dirty("gone");  // a removal is a change too
+        a->_update_config_value("shared", "from a");
+        b->_update_config_value("b", 2);
+        b->_update_config_value("shared", "from b");
+        QCOMPARE(a->save_config(), SaveOutcome::Saved);
+        QCOMPARE(file_json(dir_), J(R"({"shared": "from a", "a": 1, "b": 0})"));
+
+        QCOMPARE(b->save_config(), SaveOutcome::Saved);
+        // The last saver wins a key both changed; every other key survives.
+        const Json expected = J(R"({"shared": "from b", "a": 1, "b": 2})");
+        QCOMPARE(file_json(dir_), expected);
+        // B took over A's changes, the removal included.
+        QCOMPARE(b->config, expected);
+        QCOMPARE(QDir(dir_).entryList({QStringLiteral("config.bak")}, QDir::Files).size(), qsizetype(1));
+        QCOMPARE(mode_of(QDir(dir_).filePath(QStringLiteral("config.bak"))), 0600);
+    }
+
+    void full_replace_writes_exactly_the_settings_object() {
+        write_settings(dir_, J(R"({"only_in_file": 1, "theme": "light"})"));
+        auto store = make_store(dir_, {}, nullptr, false);
+        store->config = J(R"({"theme": "dark", "volume": 10.0})");
+        store->_config_dirty_keys.clear();
+        QCOMPARE(store->save_config(true), SaveOutcome::Saved);
+        QCOMPARE(file_bytes(QDir(dir_).filePath(QStringLiteral("config.json"))),
+                 QByteArray("{\n  \"theme\": \"dark\",\n  \"volume\": 10.0\n}"));
+    }
+
+    void unreadable_file_is_kept_aside_once_and_settings_written_whole() {
+        write_settings(dir_, QByteArray("{\"favorites\": [1, 2], \"theme\": \"da"));
+        LogCapture log;
+        auto store = make_store(dir_, {}, nullptr, false);
+        QCOMPARE(store->config, J(R"({"favorites": [1, 2]})"));
+        store->_update_config_value("volume", 20);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QCOMPARE(file_json(dir_), J(R"({"favorites": [1, 2], "volume": 20})"));
+        QCOMPARE(file_bytes(QDir(dir_).filePath(QStringLiteral("config.bak"))),
+                 QByteArray("{\"favorites\": [1, 2], \"theme\": \"da"));
+        QStringList aside = files_matching(dir_, QStringLiteral("config.json.broken-*"));
+        QCOMPARE(aside.size(), qsizetype(1));
+        QCOMPARE(file_bytes(QDir(dir_).filePath(aside.front())), QByteArray("{\"favorites\": [1, 2], \"theme\": \"da"));
+        QCOMPARE(mode_of(QDir(dir_).filePath(aside.front())), 0600);
+        QVERIFY(log.count(QStringLiteral("Failed to read config file, using defaults: ")) >= 2);
+
+        // The same damage again is not copied twice; new damage is.
+        write_settings(dir_, QByteArray("{\"favorites\": [1, 2], \"theme\": \"da"));
+        store->_update_config_value("volume", 21);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QCOMPARE(files_matching(dir_, QStringLiteral("config.json.broken-*")).size(), qsizetype(1));
+        write_settings(dir_, QByteArray("[\"not settings\"]"));
+        store->_update_config_value("volume", 22);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QCOMPARE(files_matching(dir_, QStringLiteral("config.json.broken-*")).size(), qsizetype(2));
+        QCOMPARE(file_json(dir_), J(R"({"favorites": [1, 2], "volume": 22})"));
+    }
+
+    void lock_held_elsewhere_keeps_keys_dirty_and_retries() {
+        write_settings(dir_, J(R"({"theirs": 1})"));
+        auto store = make_store(dir_, {}, nullptr, false);
+        QLockFile other(QDir(dir_).filePath(QStringLiteral("config.lock")));
+        QVERIFY(other.tryLock(0));
+        LogCapture log;
+        store->_update_config_value("mine", 1);
+        store->_flush_config_now();
+        QVERIFY(log.has(QStringLiteral("[Config] Could not acquire lock in time")));
+        QCOMPARE(file_json(dir_), J(R"({"theirs": 1})"));
+        QVERIFY(store->_config_dirty_keys.contains("mine"));
+        QVERIFY(store->_config_save_timer && store->_config_save_timer->isActive());
+        other.unlock();
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"theirs": 1, "mine": 1})"), 4000);
+        QVERIFY(store->_config_dirty_keys.empty());
+    }
+
+    void lock_left_by_a_dead_player_does_not_block() {
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        QVERIFY(gone.waitForFinished());
+        const qint64 dead_pid = gone.processId() ? gone.processId() : 999999;
+        QDir().mkpath(dir_);
+        const QString lock_path = QDir(dir_).filePath(QStringLiteral("config.lock"));
+        {
+            QFile lock(lock_path);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(dead_pid) + "\nplayer\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
+        const struct timeval old[2] = {{::time(nullptr) - 20, 0}, {::time(nullptr) - 20, 0}};
+        QVERIFY(::utimes(QFile::encodeName(lock_path).constData(), old) == 0);
+        auto store = make_store(dir_, {}, nullptr, false);
+        QElapsedTimer took;
+        took.start();
+        store->_update_config_value("k", 1);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QVERIFY(took.elapsed() < ConfigStore::CONFIG_LOCK_WAIT_MS);
+        QCOMPARE(file_json(dir_), J(R"({"k": 1})"));
+    }
+
+    void failed_save_tells_once_and_keeps_keys() {
+        QDir().mkpath(tmp_->path());
+        QFile blocker(tmp_->filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString dir = tmp_->filePath(QStringLiteral("file/Tavrin"));  // below a regular file
+        support::PromptRecorder prompts;
+        LogCapture log;
+        auto store = make_store(dir, {}, nullptr, false);
+        store->_update_config_value("k", 1);
+        QCOMPARE(store->save_config(), SaveOutcome::Failed);
+        QVERIFY(log.has(QStringLiteral("Failed to save config: ")));
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
+        QCOMPARE(prompts.calls.front().title, QStringLiteral("Config Save Failed"));
+        QVERIFY(prompts.calls.front().text.startsWith(QStringLiteral("Could not save settings to:\n") +
+                                                      QDir(dir).filePath(QStringLiteral("config.json")) +
+                                                      QStringLiteral("\n\nReason: ")));
+        QVERIFY(prompts.calls.front().text.endsWith(QStringLiteral("\nFavorites/recents may not persist until this is fixed.")));
+        QVERIFY(store->_config_dirty_keys.contains("k"));
+        QCOMPARE(store->save_config(), SaveOutcome::Failed);
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
+    }
+
+    void failure_after_the_temporary_file_leaves_nothing_behind() {
+        write_settings(dir_, J(R"({"a": 1})"));
+        auto secrets = std::make_shared<HookedSecretStore>();
+        support::PromptRecorder prompts;
+        LogCapture log;
+        auto store = make_store(dir_, secrets, nullptr, false);
+        const QString path = QDir(dir_).filePath(QStringLiteral("config.json"));
+        // Mid-save the settings path turns into a folder that cannot be replaced.
+        secrets->before_write = [&](const QString&) {
+            QFile::remove(path);
+            QDir().mkpath(path + QStringLiteral("/inside"));
+        };
+        store->_update_config_value("parentalPin", "1234");
+        store->_update_config_value("b", 2);
+        QCOMPARE(store->save_config(), SaveOutcome::Failed);
+        QVERIFY(files_matching(dir_, QStringLiteral("config.tmp.*")).isEmpty());
+        QVERIFY(log.has(QStringLiteral("Failed to create config backup: ")));
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
+        QCOMPARE(store->_config_dirty_keys, (std::set<std::string>{"b", "parentalPin"}));
+        QCOMPARE(store->config, J(R"({"a": 1, "parentalPin": "1234", "b": 2})"));
+        QVERIFY(!store->_config_saving);
+    }
+
+    void failed_backup_is_logged_and_the_save_completes() {
+        write_settings(dir_, J(R"({"a": 1})"));
+        QDir().mkpath(QDir(dir_).filePath(QStringLiteral("config.bak/x")));
+        LogCapture log;
+        auto store = make_store(dir_, {}, nullptr, false);
+        store->_update_config_value("b", 2);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QVERIFY(log.has(QStringLiteral("Failed to create config backup: ")));
+        QCOMPARE(file_json(dir_), J(R"({"a": 1, "b": 2})"));
+    }
+
+    void write_during_a_save_survives_it() {
+        write_settings(dir_, J(R"({"a": 1})"));
+        auto secrets = std::make_shared<HookedSecretStore>();
+        auto store = make_store(dir_, secrets, nullptr, false);
+        // Between the merge and the adoption another write comes in (as a
+        // player's event thread may do).
+        secrets->before_write = [&](const QString&) {
+            store->_update_config_value("late", 2);
+            store->_update_config_value("early", "changed again");
+        };
+        store->_update_config_value("early", 1);
+        store->_update_config_value("parentalPin", "1234");
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QCOMPARE(file_json(dir_), J(R"({"a": 1, "early": 1})"));
+        QCOMPARE(store->config, J(R"({"a": 1, "early": "changed again", "parentalPin": "1234", "late": 2})"));
+        QCOMPARE(store->_config_dirty_keys, (std::set<std::string>{"early", "late"}));
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"a": 1, "early": "changed again", "late": 2})"), 4000);
+    }
+
+    // ---- following other players ----
+
+    void reload_takes_others_keys_and_keeps_unsaved_ones() {
+        write_settings(dir_, J(R"({"a": 0, "b": 0, "removed": 1, "dirty_removed": 1})"));
+        auto mine = make_store(dir_);
+        auto other = make_store(dir_, {}, nullptr, false);
+        LogCapture log;
+        mine->_update_config_value("b", "mine");
+        mine->_update_config_value("dirty_removed", "kept");
+        other->_update_config_value("a", "theirs");
+        other->config.erase("removed");
+        other->mark_config_dirty("removed");
+        other->config.erase("dirty_removed");
+        other->mark_config_dirty("dirty_removed");
+        QCOMPARE(other->save_config(), SaveOutcome::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(mine->config.value("a", Json()), Json("theirs"), 1500);
+        QVERIFY(log.has(QStringLiteral("[Config] Reloaded after external change (another instance)")));
+        QCOMPARE(mine->config, J(R"({"a": "theirs", "b": "mine", "dirty_removed": "kept"})"));
+        QCOMPARE(mine->_config_dirty_keys, (std::set<std::string>{"b", "dirty_removed"}));
+        // The pending save still writes this player's keys.
+        mine->_flush_config_now();
+        QCOMPARE(file_json(dir_), J(R"({"a": "theirs", "b": "mine", "dirty_removed": "kept"})"));
+    }
+
+    void reload_ignores_files_that_are_no_settings_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("array") << QByteArray("[1]");
+        QTest::newRow("garbage") << QByteArray("{\"a\": ");
+    }
+    void reload_ignores_files_that_are_no_settings() {
+        QFETCH(QByteArray, content);
+        write_settings(dir_, J(R"({"a": 1, "restartRequest": 5})"));
+        FakeHost host;
+        auto store = make_store(dir_, {}, &host);
+        LogCapture log;
+        replace_settings(dir_, content);
+        QTest::qWait(ConfigStore::CONFIG_RELOAD_DELAY_MS + 400);
+        QCOMPARE(store->config, J(R"({"a": 1, "restartRequest": 5})"));
+        QVERIFY(!log.has(QStringLiteral("[Config] Reloaded")));
+        // The watch follows the new file.
+        replace_settings(dir_, "{\"a\": 2}");
+        QTRY_COMPARE_WITH_TIMEOUT(store->config, J(R"({"a": 2})"), 1500);
+        QVERIFY(host.calls.isEmpty());
+    }
+
+    void restart_follows_a_newer_stamp_once() {
+        write_settings(dir_, J(R"({"restartRequest": 1000.5})"));
+        FakeHost host;
+        auto store = make_store(dir_, {}, &host);
+        QCOMPARE(store->_seen_restart_request, 1000.5);
+        // A stamp already there at start restarts nothing.
+        replace_settings(dir_, "{\"restartRequest\": 1000.5, \"x\": 1}");
+        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("x", 0), 1, 1500);
+        QVERIFY(host.calls.isEmpty());
+
+        store->_update_config_value("unsaved", "mine");
+        Json at_restart;
+        host.on_restart = [&] { at_restart = file_json(dir_); };
+        replace_settings(dir_, "{\"restartRequest\": 2000.25}");
+        QTRY_COMPARE_WITH_TIMEOUT(host.calls, QStringList{QStringLiteral("restart")}, 1500);
+        QCOMPARE(store->_seen_restart_request, 2000.25);
+        // This player's pending change reached the file before the restart.
+        QCOMPARE(at_restart, J(R"({"restartRequest": 2000.25, "unsaved": "mine"})"));
+
+        replace_settings(dir_, "{\"restartRequest\": 2000.25, \"y\": 1}");
+        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("y", 0), 1, 1500);
+        QCOMPARE(host.calls.size(), qsizetype(1));
+    }
+
+    void restart_stamp_that_is_no_number_restarts_nothing() {
+        write_settings(dir_, J(R"({"a": 1})"));
+        FakeHost host;
+        auto store = make_store(dir_, {}, &host);
+        LogCapture log;
+        replace_settings(dir_, "{\"restartRequest\": \"tomorrow\"}");
+        QTRY_VERIFY_WITH_TIMEOUT(log.has(QStringLiteral("[Config] Restart request check failed: ")), 1500);
+        QVERIFY(host.calls.isEmpty());
+    }
+
+    void broadcast_restarts_every_player_once() {
+        write_settings(dir_, J(R"({"a": 1})"));
+        FakeHost host_a, host_b;
+        auto a = make_store(dir_, {}, &host_a);
+        auto b = make_store(dir_, {}, &host_b);
+        Json when_a_restarts;
+        host_a.on_restart = [&] { when_a_restarts = file_json(dir_); };
+        a->_request_restart_all_instances();
+        QCOMPARE(host_a.calls, QStringList{QStringLiteral("restart")});
+        QVERIFY(when_a_restarts.contains("restartRequest"));
+        QCOMPARE(when_a_restarts["restartRequest"].get<double>(), a->_seen_restart_request);
+        QTRY_COMPARE_WITH_TIMEOUT(host_b.calls, QStringList{QStringLiteral("restart")}, 1500);
+        QTest::qWait(ConfigStore::CONFIG_RELOAD_DELAY_MS + 300);
+        QCOMPARE(host_a.calls.size(), qsizetype(1));  // its own write does not restart it again
+    }
+};
+
+QTEST_MAIN(ConfigStoreTest)
+#include "test_config_store.moc"
