@@ -1,0 +1,238 @@
+// The channel-logo loader: the image test, data URLs, the icon cache and its
+// reuse, downloads with failures, caps and cancellation, and logo decoding.
+#include "net/icon_loader.h"
+#include "signal_log.h"
+#include "support/http_server.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <zlib.h>
+
+using net::IconLoader;
+using support::LoopbackServer;
+using support::Response;
+using testing::SignalLog;
+
+namespace {
+
+QByteArray png_bytes(int w = 16, int h = 8) {
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return out;
+}
+
+// Runs one loader to its end and returns its emissions.
+QList<std::tuple<QString, QString>> run_loader(IconLoader* loader, bool cancel_first = false) {
+    QPointer<IconLoader> guard(loader);
+    core::delete_when_finished(loader);
+    SignalLog log(loader, &IconLoader::iconReady);
+    bool finished = false;
+    QObject::connect(loader, &QThread::finished, &log, [&finished] { finished = true; });
+    if (cancel_first) loader->cancel();
+    loader->start();
+    if (!QTest::qWaitFor([&] { return finished; }, 15000)) qFatal("loader did not finish");
+    testing::settle(50);
+    return log.calls;
+}
+
+}  // namespace
+
+class IconLoaderTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString cache_;
+
+    QString cached_path(const QString& url) const { return QDir(cache_).filePath(net::icon_cache_file_name(url)); }
+
+private slots:
+    void init() {
+        cache_ = dir_.filePath(QStringLiteral("icon_cache"));
+        QDir(cache_).removeRecursively();
+        QDir().mkpath(cache_);
+    }
+
+    void image_test_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("image");
+        const QByteArray pad(16, '\0');
+        QTest::newRow("png") << png_bytes() << QByteArray() << true;
+        QTest::newRow("png signature, 11 bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << QByteArray("image/png") << false;
+        QTest::newRow("jpeg") << QByteArray("\xff\xd8\xff\xe0") + pad << QByteArray() << true;
+        QTest::newRow("gif89a") << QByteArray("GIF89a") + pad << QByteArray() << true;
+        QTest::newRow("bmp") << QByteArray("BM") + pad << QByteArray() << true;
+        QTest::newRow("tiff be") << QByteArray("MM\0*", 4) + pad << QByteArray() << true;
+        QTest::newRow("webp") << QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16) << QByteArray() << true;
+        QTest::newRow("svg") << QByteArray("  \n<svg xmlns='x'></svg>") << QByteArray("text/plain") << true;
+        QTest::newRow("xml with svg") << QByteArray("<?xml version='1.0'?>\n<svg/>   ") << QByteArray() << true;
+        QTest::newRow("xml without svg, image type") << QByteArray("<?xml version='1.0'?><html/>") << QByteArray("image/png") << false;
+        QTest::newRow("svg behind a comment") << QByteArray("<!-- c --><svg></svg>") << QByteArray("image/svg+xml") << false;
+        QTest::newRow("html typed as image") << QByteArray("<html><body>x</body></html>") << QByteArray(" Image/JPEG ; q=1") << true;
+        QTest::newRow("html typed as html") << QByteArray("<html><body>x</body></html>") << QByteArray("text/html") << false;
+        QTest::newRow("icon file typed as image") << QByteArray("\0\0\1\0\1\0", 6) + pad << QByteArray("image/x-icon") << true;
+        QTest::newRow("icon file untyped") << QByteArray("\0\0\1\0\1\0", 6) + pad << QByteArray() << false;
+    }
+    void image_test() {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, image);
+        QCOMPARE(IconLoader::_is_image_payload(content, type), image);
+    }
+
+    void data_urls_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("cached");
+        const QByteArray png = png_bytes();
+        QTest::newRow("base64 png, text media type")
+            << "data:text/plain;base64," + QString::fromLatin1(png.toBase64()) << true;
+        QTest::newRow("base64 with noise and line breaks")
+            << "data:image/png;base64," + QString::fromLatin1(png.toBase64()).insert(10, "\n*").insert(40, " ") << true;
+        QTest::newRow("BASE64 in capitals is percent-decoded")
+            << "data:image/png;BASE64," + QString::fromLatin1(png.toBase64()) << false;
+        QTest::newRow("percent-encoded png")
+            << "data:image/png," + QString::fromLatin1(png.toPercentEncoding()) << true;
+        QTest::newRow("empty payload") << "data:image/png;base64," << false;
+        QTest::newRow("no comma") << "data:image/png;base64" << false;
+        QTest::newRow("truncated group") << "data:image/png;base64," + QString::fromLatin1(png.toBase64()).chopped(3) << false;
+        QTest::newRow("non-ascii payload") << "data:image/png;base64,iVBOR\u00e9w0KGgo=" << false;
+    }
+    void data_urls() {
+        QFETCH(QString, url);
+        QFETCH(bool, cached);
+        const auto calls = run_loader(new IconLoader(url, cache_));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(std::get<0>(calls[0]), url);
+        QCOMPARE(std::get<1>(calls[0]), cached ? cached_path(url) : QString());
+        QCOMPARE(QFile::exists(cached_path(url)), cached);
+        if (cached) QCOMPARE(QFile(cached_path(url)).size(), png_bytes().size());
+    }
+
+    void download_then_reuse() {
+        const QByteArray png = png_bytes();
+        QString url;
+        {
+            LoopbackServer server;
+            server.route("/logo.png", Response::with_body(png, "application/octet-stream"));
+            url = server.url("/logo.png");
+            const auto calls = run_loader(new IconLoader(url, cache_));
+            QCOMPARE(calls.size(), 1);
+            QCOMPARE(std::get<1>(calls[0]), cached_path(url));
+            QCOMPARE(server.hits("/logo.png"), 1);
+        }
+        QFile f(cached_path(url));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), png);
+        // The server is gone: the cached file answers without the network.
+        const auto again = run_loader(new IconLoader(url, cache_));
+        QCOMPARE(std::get<1>(again.value(0)), cached_path(url));
+        QVERIFY(QDir(cache_).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+        QVERIFY(net::icon_cache_file_name(url) != net::icon_cache_file_name(url + "/"));
+        QCOMPARE(net::icon_cache_file_name(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e.png"));
+    }
+
+    void empty_cached_file_counts() {
+        const QString url = QStringLiteral("http://127.0.0.1:1/never.png");
+        QFile(cached_path(url)).open(QIODevice::WriteOnly);
+        const auto calls = run_loader(new IconLoader(url, cache_));
+        QCOMPARE(std::get<1>(calls.value(0)), cached_path(url));
+    }
+
+    void no_logo_data() {
+        QTest::addColumn<QString>("path");  // on the server; empty: no URL at all
+        QTest::newRow("404") << "/missing.png";
+        QTest::newRow("not an image") << "/page";
+        QTest::newRow("too large") << "/huge";
+        QTest::newRow("stall") << "/stall";
+        QTest::newRow("redirect to file") << "/to-file";
+    }
+    void no_logo() {
+        QFETCH(QString, path);
+        LoopbackServer server;
+        server.route("/page", Response::with_body("<html>nope</html>", "text/html"));
+        Response huge;
+        huge.generated_size = IconLoader::MAX_LOGO_BYTES + 1;
+        huge.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+        server.route("/huge", huge);
+        Response stall;
+        stall.stall = true;
+        server.route("/stall", stall);
+        Response to_file;
+        to_file.redirect_to = "file:///etc/hostname";
+        server.route("/to-file", to_file);
+        const QString url = server.url(path);
+        const auto calls = run_loader(new IconLoader(url, cache_));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(std::get<0>(calls[0]), url);
+        QCOMPARE(std::get<1>(calls[0]), QString());
+        QVERIFY(QDir(cache_).entryList(QDir::Files).isEmpty());
+    }
+
+    void absent_url_and_other_schemes() {
+        auto calls = run_loader(new IconLoader(std::nullopt, cache_));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0], std::make_tuple(QString(), QString()));
+        calls = run_loader(new IconLoader(QStringLiteral("/usr/share/pixmaps/x.png"), cache_));
+        QCOMPARE(calls.value(0), std::make_tuple(QStringLiteral("/usr/share/pixmaps/x.png"), QString()));
+    }
+
+    void cancelled_loaders_stay_silent() {
+        LoopbackServer server;
+        Response slow = Response::with_body(png_bytes(), "image/png");
+        slow.drip_bytes = 10;
+        slow.drip_interval_ms = 50;
+        server.route("/slow.png", slow);
+        const QString url = server.url("/slow.png");
+        QCOMPARE(run_loader(new IconLoader(url, cache_), true).size(), 0);
+
+        auto* loader = new IconLoader(url, cache_);
+        QTimer::singleShot(150, loader, [loader] { loader->cancel(); });
+        QCOMPARE(run_loader(loader).size(), 0);
+        QVERIFY(!QFile::exists(cached_path(url)));
+    }
+
+    void proxy_map_is_used() {
+        LoopbackServer proxy;
+        proxy.route("/l.png", Response::with_body(png_bytes(), "image/png"));
+        const QString url = QStringLiteral("http://logos.example.invalid/l.png");
+        const auto calls = run_loader(new IconLoader(url, cache_, core::ProxyMap{{"http", proxy.base_url()}}));
+        QCOMPARE(std::get<1>(calls.value(0)), cached_path(url));
+        QVERIFY(proxy.requests().value(0).via_proxy);
+    }
+
+    void logo_images_decode_within_limits() {
+        const QString path = dir_.filePath(QStringLiteral("logo.png"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(png_bytes(400, 200));
+        f.close();
+        const QImage full = net::read_logo_image(path);
+        QCOMPARE(full.size(), QSize(400, 200));
+        QCOMPARE(net::read_logo_image(path, QSize(40, 40)).size(), QSize(40, 20));
+        QVERIFY(QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() <= 64);
+
+        // A header that claims a huge picture is refused instead of allocated.
+        QByteArray bomb = png_bytes(1, 1);
+        bomb[16] = '\0'; bomb[17] = '\1'; bomb[18] = '\0'; bomb[19] = '\0';  // width 65536
+        bomb[20] = '\0'; bomb[21] = '\1'; bomb[22] = '\0'; bomb[23] = '\0';  // height 65536
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bomb.constData() + 12), 17);
+        for (int i = 0; i < 4; ++i) bomb[29 + i] = char((crc >> (24 - 8 * i)) & 0xff);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bomb);
+        f.close();
+        QVERIFY(net::read_logo_image(path).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(IconLoaderTest)
+#include "test_icon_loader.moc"

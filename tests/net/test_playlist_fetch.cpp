@@ -1,0 +1,381 @@
+// The playlist worker against the loopback server and temporary cache
+// folders: results, failures and their texts, the cache file's write rules,
+// decoding, pacing and cancellation.
+#include "net/playlist_cache.h"
+#include "net/playlist_fetch.h"
+#include "signal_log.h"
+#include "support/http_server.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using net::PlaylistFetchOptions;
+using net::PlaylistFetchResult;
+using net::PlaylistFetchThread;
+using support::LoopbackServer;
+using support::Response;
+using testing::SignalLog;
+
+namespace {
+
+const QByteArray kPlaylist =
+    "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\" group-title=\"News\",Alpha\nhttp://s/a.ts\n"
+    "#EXTINF:-1 group-title=\"Sport\",Beta\nhttp://s/b.ts\n";
+const QByteArray kOldCache = "#EXTM3U\n#EXTINF:-1,Old\nhttp://old\n";
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_all(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), data.size());
+}
+
+PlaylistFetchOptions local(const QString& path) {
+    PlaylistFetchOptions o;
+    o.local_path = path;
+    return o;
+}
+
+// One worker, its signals and its cache folder.
+struct Run {
+    QPointer<PlaylistFetchThread> worker;
+    std::unique_ptr<SignalLog<PlaylistFetchResult>> results;
+    std::unique_ptr<SignalLog<core::Error>> errors;
+
+    explicit Run(PlaylistFetchThread* w) : worker(w) {
+        core::delete_when_finished(w);
+        results = std::make_unique<SignalLog<PlaylistFetchResult>>(w, &PlaylistFetchThread::resultReady);
+        errors = std::make_unique<SignalLog<core::Error>>(w, &PlaylistFetchThread::error);
+    }
+    bool finish(int ms = 10000) {
+        if (worker && !worker->wait(ms)) return false;
+        testing::settle(50);
+        return true;
+    }
+    QString error_text() const { return errors->count() ? std::get<0>(errors->first()).message : QString(); }
+    PlaylistFetchResult result() const { return std::get<0>(results->first()); }
+};
+
+QStringList temp_files(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files);
+}
+
+}  // namespace
+
+class PlaylistFetchTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString cache_path_;
+
+    PlaylistFetchThread* download(const QString& url, PlaylistFetchOptions o = {}) {
+        o.cache_path = cache_path_;
+        o.timeout = {5, 5};
+        return new PlaylistFetchThread(url, std::move(o));
+    }
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        cache_path_ = dir_.filePath(QStringLiteral("playlist_cache/") + net::playlist_cache_key(QStringLiteral("x")) +
+                                    QStringLiteral(".m3u"));
+        QDir(dir_.filePath(QStringLiteral("playlist_cache"))).removeRecursively();
+    }
+
+    void download_fills_the_cache() {
+        LoopbackServer server;
+        Response r = Response::with_body(kPlaylist, "audio/x-mpegurl");
+        r.gzip = true;
+        server.route("/list.m3u", r);
+        PlaylistFetchOptions o;
+        o.headers = {{"User-Agent", "Agent/1"}};
+        Run run(download(server.url("/list.m3u"), o));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 1);
+        QCOMPARE(run.errors->count(), 0);
+        const PlaylistFetchResult res = run.result();
+        QCOMPARE(res.channels.size(), 2);
+        QCOMPARE(*res.channels[1].name, QStringLiteral("Beta"));
+        QCOMPARE(res.url, server.url("/list.m3u"));
+        QVERIFY(!res.name);
+        QVERIFY(!res.from_cache);
+        QVERIFY(!res.background);
+        QCOMPARE(read_all(cache_path_), kPlaylist);
+        QVERIFY(temp_files(QFileInfo(cache_path_).path()).isEmpty());
+        QCOMPARE(server.requests().value(0).headers.value("user-agent"), QByteArray("Agent/1"));
+    }
+
+    void local_file_is_read_without_content_check() {
+        const QString path = dir_.filePath(QStringLiteral("local.m3u"));
+        write_all(path, "<html>not checked</html>\nhttp://only/url\n");
+        PlaylistFetchOptions o;
+        o.name = QStringLiteral("Mine");
+        o.local_path = path;
+        o.cache_path = cache_path_;  // local wins
+        o.background = true;
+        Run run(new PlaylistFetchThread(QStringLiteral("http://origin/list"), o));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 1);
+        const auto res = run.result();
+        QVERIFY(res.from_cache);
+        QVERIFY(res.background);
+        QCOMPARE(*res.name, QStringLiteral("Mine"));
+        QCOMPARE(res.channels.size(), 1);
+        QVERIFY(!res.channels[0].name);
+
+        write_all(path, QByteArray());
+        Run empty(new PlaylistFetchThread(path, local(path)));
+        empty.worker->start();
+        QVERIFY(empty.finish());
+        QCOMPARE(empty.results->count(), 1);
+        QVERIFY(empty.result().channels.isEmpty());
+
+        Run missing(new PlaylistFetchThread(path, local(path + "-gone")));
+        missing.worker->start();
+        QVERIFY(missing.finish());
+        QCOMPARE(missing.results->count(), 0);
+        QVERIFY2(missing.error_text().contains(QStringLiteral("-gone")), qPrintable(missing.error_text()));
+    }
+
+    void download_without_cache_path() {
+        Run run(new PlaylistFetchThread(QStringLiteral("http://127.0.0.1:1/x"), local("")));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.error_text(), QStringLiteral("playlist download requires a cache path"));
+    }
+
+    // Every failure leaves the previous cache file as it was and no temporary file.
+    void failures_keep_the_cache_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");  // %1 the URL; a prefix of the failure's text
+        QTest::newRow("404, password masked") << "/missing?username=u&password=secret"
+                                              << "404 Client Error: Not Found for url: %1";
+        QTest::newRow("500") << "/boom" << "500 Server Error: Internal Server Error for url: %1";
+        QTest::newRow("html login page") << "/html" << "The server did not return a playlist";
+        QTest::newRow("json error") << "/json" << "The server did not return a playlist";
+        QTest::newRow("empty body") << "/empty" << "The server did not return a playlist";
+        QTest::newRow("binary garbage") << "/garbage" << "The server did not return a playlist";
+        QTest::newRow("stall") << "/stall" << "Read timed out";
+        QTest::newRow("cut short") << "/cut" << "Connection broken";
+        QTest::newRow("redirect to file") << "/to-file" << "Refused a redirect to a non-HTTP address";
+    }
+    void failures_keep_the_cache() {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        LoopbackServer server;
+        Response missing;
+        missing.status = 404;
+        missing.omit_reason = true;
+        server.route("/missing", missing);
+        Response boom;
+        boom.status = 500;
+        server.route("/boom", boom);
+        server.route("/html", Response::with_body("<!DOCTYPE html><html>#EXTINF login</html>", "text/html"));
+        server.route("/json", Response::with_body("{\"user_info\":{\"auth\":0}}", "application/json"));
+        server.route("/empty", Response::with_body(QByteArray(), "audio/x-mpegurl"));
+        QByteArray garbage(50000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919) % 251);
+        server.route("/garbage", Response::with_body(garbage, "application/octet-stream"));
+        Response stall = Response::with_body(kPlaylist);
+        stall.stall_after_headers = true;
+        server.route("/stall", stall);
+        Response cut = Response::with_body(kPlaylist + QByteArray(100000, '\n'));
+        cut.close_after_bytes = 1000;
+        server.route("/cut", cut);
+        Response to_file;
+        to_file.redirect_to = "file:///etc/hostname";
+        server.route("/to-file", to_file);
+
+        write_all(cache_path_, kOldCache);
+        const QString url = server.url(path);
+        PlaylistFetchOptions o;
+        o.cache_path = cache_path_;
+        o.timeout = {5, 1};
+        Run run(new PlaylistFetchThread(url, o));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 0);
+        const QString expected = QString(text).replace(
+            QStringLiteral("%1"), QString(url).replace(QStringLiteral("=u&"), QStringLiteral("=***&"))
+                                      .replace(QStringLiteral("=secret"), QStringLiteral("=***")));
+        QVERIFY2(run.error_text().startsWith(expected), qPrintable(run.error_text()));
+        QVERIFY(!run.error_text().contains(QStringLiteral("secret")));
+        QCOMPARE(read_all(cache_path_), kOldCache);
+        QVERIFY(temp_files(QFileInfo(cache_path_).path()).isEmpty());
+    }
+
+    void odd_but_accepted_playlists_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("no header, entries") << QByteArray("#EXTINF:-1,A\nhttp://a\n") << 1;
+        QTest::newRow("entry without url") << QByteArray("#EXTM3U\n#EXTINF:-1,A\n") << 0;
+        QTest::newRow("url without entry") << QByteArray("http://a\nhttp://b\n") << 2;
+        QTest::newRow("10 MB line") << ("#EXTM3U\n#EXTINF:-1 tvg-name=\"" + QByteArray(10 << 20, 'n') + "\nhttp://a\n") << 1;
+    }
+    void odd_but_accepted_playlists() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, channels);
+        LoopbackServer server;
+        server.route("/p", Response::with_body(body, "audio/x-mpegurl"));
+        Run run(download(server.url("/p")));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 1);
+        QCOMPARE(run.result().channels.size(), channels);
+        QCOMPARE(read_all(cache_path_).size(), body.size());
+    }
+
+    void decoding_data() {
+        QTest::addColumn<QByteArray>("content_type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("name");       // of the one channel
+        QTest::addColumn<QByteArray>("cached");  // the cache file
+        const QByteArray utf8 = "#EXTM3U\n#EXTINF:-1,Caf\xc3\xa9\nhttp://a\n";
+        const QByteArray latin1 = "#EXTM3U\n#EXTINF:-1,Caf\xe9\nhttp://a\n";
+        const QByteArray bad_utf8 = "#EXTM3U\n#EXTINF:-1,Caf\xff\nhttp://a\n";
+        const QByteArray cp1251 = "#EXTM3U\n#EXTINF:-1,\xcf\xf0\xe8\nhttp://a\n";
+        const QString cafe = QStringLiteral("Caf") + QChar(0xe9);
+        QTest::newRow("text/plain without charset, latin-1 bytes") << QByteArray("text/plain") << latin1 << cafe << utf8;
+        QTest::newRow("text/plain without charset, utf-8 bytes") << QByteArray("text/plain") << utf8 << cafe << utf8;
+        QTest::newRow("declared utf-8 with a bad byte")
+            << QByteArray("audio/mpegurl; charset=\"UTF-8\"") << bad_utf8 << QStringLiteral("Caf") + QChar(0xfffd) << bad_utf8;
+        QTest::newRow("declared windows-1251")
+            << QByteArray("text/plain; charset=windows-1251") << cp1251
+            << QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8") << QByteArray("#EXTM3U\n#EXTINF:-1,\xd0\x9f\xd1\x80\xd0\xb8\nhttp://a\n");
+        QTest::newRow("unknown charset falls back to utf-8")
+            << QByteArray("text/plain; charset=x-nonsense") << utf8 << cafe << utf8;
+        QTest::newRow("declared latin-1 overrides valid utf-8")
+            << QByteArray("text/plain; charset=ISO-8859-1") << utf8 << QStringLiteral("Caf\u00c3\u00a9")
+            << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xc3\x83\xc2\xa9\nhttp://a\n");
+    }
+    void decoding() {
+        QFETCH(QByteArray, content_type);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, cached);
+        LoopbackServer server;
+        server.route("/p", Response::with_body(body, content_type));
+        Run run(download(server.url("/p")));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 1);
+        QCOMPARE(*run.result().channels.value(0).name, name);
+        QCOMPARE(read_all(cache_path_), cached);
+    }
+
+    void reading_back_a_cache_drops_bad_bytes() {
+        const QString path = dir_.filePath(QStringLiteral("bad.m3u"));
+        write_all(path, "#EXTM3U\n#EXTINF:-1,Caf\xff\xc3\xa9\nhttp://a\n");
+        Run run(new PlaylistFetchThread(path, local(path)));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(*run.result().channels.value(0).name, QStringLiteral("Caf") + QChar(0xe9));
+    }
+
+    void large_local_file_in_blocks() {
+        // A two-byte character straddles the first 4 MiB block boundary, and a
+        // bad byte sits in the second block.
+        QByteArray data = "#EXTM3U\n";
+        int i = 0;
+        while (data.size() < PlaylistFetchThread::READ_SLICE - 200)
+        {
+            data += "#EXTINF:-1 group-title=\"G\",Name " + QByteArray::number(i) + "\nhttp://s/" + QByteArray::number(i) + "\n";
+            ++i;
+        }
+        data += "#EXTINF:-1,";
+        data += QByteArray(PlaylistFetchThread::READ_SLICE - 1 - data.size(), 'x');
+        data += "\xc3\xa9\xff" "end\nhttp://last\n";
+        const QString path = dir_.filePath(QStringLiteral("big.m3u"));
+        write_all(path, data);
+        PlaylistFetchThread reader(path, local(path));
+        const auto text = reader._read_text(path);
+        QVERIFY(text);
+        QVERIFY(text->endsWith(QString(QChar(0xe9)) + QStringLiteral("end\nhttp://last\n")));
+        QCOMPARE(text->size(), data.size() - 2);  // é is one character, the bad byte is gone
+
+        const auto sliced = reader._parse(*text);
+        QVERIFY(text->size() > PlaylistFetchThread::PARSE_SLICE);
+        QCOMPARE(sliced, m3u::parse_m3u(*text));
+        QCOMPARE(sliced.size(), i + 1);
+    }
+
+    void rate_cap_paces_the_download() {
+        LoopbackServer server;
+        Response r = Response::with_body("#EXTM3U\n" + QByteArray(1048576 - 8, '\n'), "audio/x-mpegurl");
+        server.route("/big", r);
+        auto* w = download(server.url("/big"));
+        w->throttled = true;
+        w->rate_limit_bps = 262144;
+        Run run(w);
+        QElapsedTimer timer;
+        timer.start();
+        run.worker->start();
+        QVERIFY(run.finish(20000));
+        QCOMPARE(run.results->count(), 1);
+        QVERIFY2(timer.elapsed() >= 4000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void cancel_during_slow_body() {
+        LoopbackServer server;
+        Response r = Response::with_body(kPlaylist + QByteArray(1 << 20, '\n'), "audio/x-mpegurl");
+        r.drip_bytes = 4096;
+        r.drip_interval_ms = 100;
+        server.route("/slow", r);
+        write_all(cache_path_, kOldCache);
+        Run run(download(server.url("/slow")));
+        run.worker->start();
+        QTest::qWait(600);
+        QVERIFY(!temp_files(QFileInfo(cache_path_).path()).isEmpty());  // mid-download
+        QElapsedTimer timer;
+        timer.start();
+        run.worker->cancel();
+        QVERIFY(run.worker->wait(2000));
+        QVERIFY2(timer.elapsed() <= 250, qPrintable(QString::number(timer.elapsed())));
+        testing::settle();
+        QCOMPARE(run.results->count() + run.errors->count(), 0);
+        QCOMPARE(read_all(cache_path_), kOldCache);
+        QVERIFY(temp_files(QFileInfo(cache_path_).path()).isEmpty());
+    }
+
+    void proxy_map_is_used() {
+        LoopbackServer proxy;
+        proxy.route("/list.m3u", Response::with_body(kPlaylist, "audio/x-mpegurl"));
+        PlaylistFetchOptions o;
+        o.proxies = core::ProxyMap{{"http", proxy.base_url()}, {"https", proxy.base_url()}};
+        Run run(download(QStringLiteral("http://iptv.example.invalid/list.m3u"), o));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 1);
+        QVERIFY(proxy.requests().value(0).via_proxy);
+    }
+
+    void two_workers_for_one_url() {
+        LoopbackServer server;
+        Response r = Response::with_body(kPlaylist + QByteArray(300000, '\n'), "audio/x-mpegurl");
+        r.drip_bytes = 50000;
+        r.drip_interval_ms = 20;
+        server.route("/p", r);
+        Run a(download(server.url("/p")));
+        Run b(download(server.url("/p")));
+        QVERIFY(a.worker->temp_path() != b.worker->temp_path());
+        a.worker->start();
+        b.worker->start();
+        QVERIFY(a.finish() && b.finish());
+        QCOMPARE(a.results->count() + b.results->count(), 2);
+        QCOMPARE(read_all(cache_path_).size(), kPlaylist.size() + 300000);
+    }
+};
+
+QTEST_GUILESS_MAIN(PlaylistFetchTest)
+#include "test_playlist_fetch.moc"
