@@ -206,19 +206,17 @@ std::vector<StdStream> system_std_streams() {
         streams.push_back({[stream] {
 #if defined(_WIN32)
                                // A windowed process starts without usable standard handles.
-                               return stream && ::_fileno(stream) >= 0 &&
-                                      ::_get_osfhandle(::_fileno(stream)) != intptr_t(-2) &&
-                                      ::_get_osfhandle(::_fileno(stream)) != intptr_t(-1);
+                               const int fd = stream ? ::_fileno(stream) : -1;
+                               return fd >= 0 && ::_get_osfhandle(fd) >= 0;
 #else
                                return stream != nullptr;
 #endif
                            },
-                           [stream] {
+                           [] {
 #if defined(_WIN32)
-                               // Text mode would translate; keep bytes as written (UTF-8).
-                               ::_setmode(::_fileno(stream), _O_BINARY);
-#else
-                               std::setvbuf(stream, nullptr, stream == stderr ? _IONBF : _IOLBF, 0);
+                               // Our texts are UTF-8: let an attached console show them as such
+                               // instead of as unrelated characters of the ANSI code page.
+                               ::SetConsoleOutputCP(CP_UTF8);
 #endif
                            }});
     }

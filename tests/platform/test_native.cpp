@@ -109,9 +109,15 @@ private Q_SLOTS:
     }
 
     void library_folders() {
+#if defined(TAVRIN_STANDALONE) && TAVRIN_STANDALONE
+        // Packaged: "Frameworks" beside the program's folder (macOS), "mpv" inside it (Windows).
+        QCOMPARE(mpv_library_folder(QStringLiteral("darwin")), QFileInfo(package_root()).path() + QStringLiteral("/Frameworks"));
+        QCOMPARE(mpv_library_folder(QStringLiteral("win32")), package_root() + QStringLiteral("/mpv"));
+#else
         QCOMPARE(mpv_library_folder(QStringLiteral("darwin")),
                  QStringLiteral(TAVRIN_SOURCE_DIR "/platforms/macos/frameworks"));
         QCOMPARE(mpv_library_folder(QStringLiteral("win32")), QStringLiteral(TAVRIN_SOURCE_DIR "/platforms/windows/mpv"));
+#endif
     }
 
     void macos_theme_data() {

@@ -268,13 +268,20 @@ private Q_SLOTS:
     }
 
     void resources() {
-        // This build runs from the source tree.
-        QVERIFY(!is_frozen());
-        QVERIFY(get_resource_path(QStringLiteral("offline.mp4")).endsWith(QLatin1String("/resources/offline.mp4")));
+        QVERIFY(QFileInfo(running_executable()).isExecutable());
         QCOMPARE(get_icon_path(QStringLiteral("app.png")),
                  get_resource_path(QStringLiteral("icons")) + QStringLiteral("/app.png"));
-        QVERIFY(get_icon_path(QStringLiteral("app.png")).endsWith(QLatin1String("resources/icons/app.png")));
-        QVERIFY(QFileInfo(running_executable()).isExecutable());
+#if defined(TAVRIN_STANDALONE) && TAVRIN_STANDALONE
+        // The packaged build keeps its resources beside the executable.
+        QVERIFY(is_frozen());
+        QCOMPARE(get_icon_path(QStringLiteral("app.png")), package_root() + QStringLiteral("/icons/app.png"));
+#else
+        // A development build reads them from the source tree.
+        QVERIFY(!is_frozen());
+        QCOMPARE(get_resource_path(QStringLiteral("offline.mp4")),
+                 QStringLiteral(TAVRIN_SOURCE_DIR "/resources/offline.mp4"));
+        QCOMPARE(get_icon_path(QStringLiteral("app.png")), QStringLiteral(TAVRIN_SOURCE_DIR "/resources/icons/app.png"));
+#endif
     }
 };
 

@@ -257,10 +257,18 @@ private Q_SLOTS:
         QCOMPARE(program_dir(descriptor(true, QStringLiteral("/opt/t"))), std::optional<QString>(QStringLiteral("/opt/t")));
         QVERIFY(!program_dir(descriptor(true, QString())));
         QVERIFY(!program_exe(descriptor(true, QStringLiteral("/opt/t"), QString())));
-        // This build is the one executable, not a packaged one.
+        // The build always describes itself; whether it is the packaged one is a build setting.
         QVERIFY(is_compiled());
+#if defined(TAVRIN_STANDALONE) && TAVRIN_STANDALONE
+        QVERIFY(is_standalone());
+        QCOMPARE(program_exe(), std::optional<QString>(running_executable()));
+        QCOMPARE(program_dir(), std::optional<QString>(QFileInfo(running_executable()).absolutePath()));
+#else
         QVERIFY(!is_standalone());
-        QCOMPARE(relaunch_command(), QStringList{running_executable()});
+        QVERIFY(!program_exe());
+        QVERIFY(!program_dir());
+#endif
+        if (qEnvironmentVariableIsEmpty("APPIMAGE")) QCOMPARE(relaunch_command(), QStringList{running_executable()});
     }
 
     void bundle_path_data() {
