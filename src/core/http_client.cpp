@@ -56,25 +56,31 @@ struct ProxyParts {
 };
 
 // Splits user information off a proxy URL; credentials are percent-decoded
-// and handed to curl on their own.
+// and handed to curl on their own. The last '@' ends the user information, so
+// credentials written without encoding ("user@mail:p@ss") still split right.
 std::optional<ProxyParts> split_proxy(const QString& proxy) {
-    QString text = proxy;
-    if (!text.contains(QStringLiteral("://"))) text.prepend(QStringLiteral("http://"));
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
-    ProxyParts parts;
-    QString host = url.host(QUrl::FullyEncoded);
-    if (host.contains(u':')) host = u'[' + host + u']';
-    parts.url = (url.scheme().toLower() + QStringLiteral("://") + host).toUtf8();
-    if (url.port() > 0) parts.url += ':' + QByteArray::number(url.port());
-    // QUrl's decoded forms leave some delimiters encoded; decode the raw text.
-    const QString raw_user = url.userName(QUrl::FullyEncoded);
-    const QString raw_pass = url.password(QUrl::FullyEncoded);
-    if (!raw_user.isEmpty() || !raw_pass.isEmpty()) {
-        parts.has_credentials = true;
-        parts.user = QByteArray::fromPercentEncoding(raw_user.toUtf8());
-        parts.password = QByteArray::fromPercentEncoding(raw_pass.toUtf8());
+    QString scheme = QStringLiteral("http");
+    QString rest = proxy.trimmed();
+    const qsizetype sep = rest.indexOf(QStringLiteral("://"));
+    if (sep >= 0) {
+        scheme = rest.left(sep).toLower();
+        rest = rest.mid(sep + 3);
     }
+    ProxyParts parts;
+    const qsizetype at = rest.lastIndexOf(u'@');
+    if (at >= 0) {
+        const QString info = rest.left(at);
+        rest = rest.mid(at + 1);
+        const qsizetype colon = info.indexOf(u':');
+        parts.has_credentials = true;
+        parts.user = QByteArray::fromPercentEncoding((colon < 0 ? info : info.left(colon)).toUtf8());
+        parts.password = colon < 0 ? QByteArray() : QByteArray::fromPercentEncoding(info.mid(colon + 1).toUtf8());
+    }
+    const qsizetype slash = rest.indexOf(u'/');
+    const QString host_port = slash < 0 ? rest : rest.left(slash);
+    const QUrl check(scheme + QStringLiteral("://") + host_port, QUrl::StrictMode);
+    if (host_port.isEmpty() || !check.isValid() || check.host().isEmpty()) return std::nullopt;
+    parts.url = (scheme + QStringLiteral("://") + host_port).toUtf8();
     return parts;
 }
 

@@ -81,6 +81,13 @@ void DaemonWorker::run() {
 
 WorkerThread::WorkerThread() : QThread(nullptr) {}
 
+WorkerThread::~WorkerThread() {
+    if (isRunning()) {
+        cancel();
+        wait();
+    }
+}
+
 void delete_when_finished(QThread* worker) {
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
 }

@@ -67,6 +67,9 @@ class WorkerThread : public QThread {
     Q_OBJECT
 public:
     WorkerThread();
+    // Owners never delete a running worker; should one do so anyway, the job is
+    // cancelled and waited for rather than the process aborted.
+    ~WorkerThread() override;
 
     // Callable from any thread, any number of times.
     void cancel() { _cancelled.store(true); }

@@ -286,11 +286,19 @@ private slots:
         QCOMPARE(over.error().kind, HttpErrorKind::BodyTooLarge);
     }
 
+    void explicit_proxy_with_credentials_data() {
+        QTest::addColumn<bool>("encoded");
+        QTest::newRow("percent-encoded") << true;
+        QTest::newRow("written raw") << false;
+    }
     void explicit_proxy_with_credentials() {
+        QFETCH(bool, encoded);
         LoopbackServer proxy;
         proxy.route("/list.m3u", Response::with_body("#EXTM3U"));
         HttpRequest req = request(QStringLiteral("http://playlists.example.invalid/list.m3u"));
-        req.proxies = core::ProxyMap{{"http", core::proxy_url("http", "127.0.0.1", proxy.port(), "us@er", "p:ss/%w")}};
+        const QString url = encoded ? core::proxy_url("http", "127.0.0.1", proxy.port(), "us@er", "p:ss/%w")
+                                    : QStringLiteral("http://us@er:p:ss/%w@127.0.0.1:%1").arg(proxy.port());
+        req.proxies = core::ProxyMap{{"http", url}};
         const auto res = core::http_get(req);
         QVERIFY2(res, qPrintable(res ? QString() : res.error().message));
         QCOMPARE(res->body, QByteArray("#EXTM3U"));

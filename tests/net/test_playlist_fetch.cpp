@@ -348,6 +348,25 @@ private slots:
         QVERIFY(temp_files(QFileInfo(cache_path_).path()).isEmpty());
     }
 
+    void shutdown_cancels_and_waits() {
+        LoopbackServer server;
+        Response slow = Response::with_body(kPlaylist + QByteArray(1 << 20, '\n'), "audio/x-mpegurl");
+        slow.drip_bytes = 1024;
+        slow.drip_interval_ms = 100;
+        server.route("/slow", slow);
+        Run a(download(server.url("/slow")));
+        Run b(download(server.url("/slow")));
+        a.worker->start();
+        b.worker->start();
+        QTest::qWait(200);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(core::cancel_and_wait({a.worker.data(), b.worker.data()}, 2000));
+        QVERIFY(timer.elapsed() < 500);
+        QTRY_VERIFY(a.worker.isNull() && b.worker.isNull());  // deleted once finished
+        QCOMPARE(a.results->count() + a.errors->count() + b.results->count() + b.errors->count(), 0);
+    }
+
     void proxy_map_is_used() {
         LoopbackServer proxy;
         proxy.route("/list.m3u", Response::with_body(kPlaylist, "audio/x-mpegurl"));
