@@ -5,6 +5,7 @@
 #include "app/folders.h"
 #include "app/main_module.h"
 #include "app/translations.h"
+#include "config/json_text.h"
 #include "core/json.h"
 #include "core/prompt.h"
 #include "platform/paths.h"
@@ -38,7 +39,9 @@ std::optional<QString> read_language_setting(const QString& config_dir) {
     if (!QFileInfo::exists(path)) return language;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return language;
-    const std::optional<Json> config = core::parse_json(file.readAll());
+    // The settings store's own reader, so that every file it writes (a
+    // leading byte-order mark, NaN members) reads back here too.
+    const std::optional<Json> config = config::parse_json_text(file.readAll()).value;
     if (!config || !config->is_object()) return language;
     const auto found = config->find("language");
     if (found == config->end()) return language;

@@ -70,6 +70,8 @@ void TestStartup::language_setting_data() {
     QTest::newRow("number") << QByteArray(R"({"language": 7})") << "en";
     QTest::newRow("unsupported kept") << QByteArray(R"({"language": "xx"})") << "xx";
     QTest::newRow("empty file") << QByteArray("") << "en";
+    QTest::newRow("as the store writes it") << QByteArray("\xef\xbb\xbf{\n  \"gain\": NaN,\n  \"language\": \"fr\"\n}") << "fr";
+    QTest::newRow("truncated") << QByteArray(R"({"language": "de", "volume": 5)") << "en";
     QTest::newRow("not utf-8") << QByteArray("{\"language\": \"d\xff\"}") << "en";
 }
 
