@@ -30,6 +30,14 @@ namespace config {
 
 QString tr_window(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
+namespace {
+// The user hears once per process that secrets cannot be kept, however many
+// stores or saves run into it.
+std::atomic<bool> secret_notice_shown{false};
+}  // namespace
+
+void _reset_secret_notice_for_tests() { secret_notice_shown = false; }
+
 // ---- private files ---------------------------------------------------------
 
 namespace files {
@@ -367,8 +375,7 @@ void ConfigStore::show_save_failure(const QString& reason) {
 
 void ConfigStore::notify_secret_store_unavailable(const QString& reason) {
     log(QStringLiteral("[Config] Credential store unavailable: ") + reason);
-    if (_secret_notice_shown) return;
-    _secret_notice_shown = true;
+    if (secret_notice_shown.exchange(true)) return;
     if (!QCoreApplication::instance()) return;
     // Told later from the event loop: never from inside a save or while the
     // window is still being built.

@@ -35,6 +35,9 @@ namespace config {
 class ConfigHost;
 struct ParsedJson;
 
+// Tests only: the "passwords kept for this session" notice may show again.
+void _reset_secret_notice_for_tests();
+
 // What one call of save_config came to.
 enum class SaveOutcome {
     NothingToDo,  // no dirty key and no full replace
@@ -166,7 +169,6 @@ private:
     mutable std::mutex _config_data_mutex;  // one key stored, one key marked: atomic
     std::map<std::string, quint64> _dirty_write_seq;
     quint64 _write_seq = 0;
-    bool _secret_notice_shown = false;
     bool _shutting_down = false;
     std::function<QStringList()> _relaunch_command;
 };

@@ -1,0 +1,232 @@
+// Secrets of the settings: kept in the credential store, never in
+// config.json, back in memory after a restart; older plain values migrate;
+// with no store they last for the session and the user is told once.
+#include "config_test_util.h"
+
+#include "config/secrets.h"
+#include "support/prompt_recorder.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+using namespace testutil;
+using config::MemorySecretStore;
+using config::SaveOutcome;
+
+namespace {
+
+Json J(const char* text) {
+    auto parsed = config::parse_json_text(QByteArray(text));
+    if (!parsed.value) qFatal("bad fixture %s", text);
+    return *parsed.value;
+}
+
+const char* WITH_SECRETS =
+    "{\n"
+    "  \"xtreamAccounts\": [{\"name\": \"A\", \"server\": \"s.example\", \"username\": \"u\", \"password\": \"pw-account\"},\n"
+    "                     {\"name\": \"B\", \"server\": \"t.example\", \"username\": \"v\", \"password\": \"pw-other\"}],\n"
+    "  \"lastXtreamAccount\": {\"name\": \"A\", \"server\": \"s.example\", \"username\": \"u\", \"password\": \"pw-account\"},\n"
+    "  \"watchLater\": [{\"key\": \"k\", \"account\": {\"name\": \"A\", \"server\": \"s.example\", \"username\": \"u\", \"password\": \"pw-account\"}},\n"
+    "                 \"not an entry\"],\n"
+    "  \"proxySettings\": {\"enabled\": true, \"type\": \"http\", \"host\": \"p\", \"port\": 8080, \"username\": \"pu\", \"password\": \"pw-proxy\"},\n"
+    "  \"savedProxies\": {\"office\": {\"type\": \"socks5\", \"host\": \"q\", \"port\": \"1080\", \"username\": \"qu\", \"password\": \"pw-saved\"}},\n"
+    "  \"parentalPin\": \"4321\",\n"
+    "  \"theme\": \"dark\"\n"
+    "}\n";
+
+// Equal whatever the member order (a secret filled back in comes last).
+bool same_content(const Json& a, const Json& b) {
+    return nlohmann::json::parse(a.dump()) == nlohmann::json::parse(b.dump());
+}
+
+bool mentions_a_secret(const QByteArray& text) {
+    return text.contains("pw-") || text.contains("4321");
+}
+
+}  // namespace
+
+class ConfigSecretsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString dir_;
+
+private Q_SLOTS:
+    void init() {
+        config::_reset_secret_notice_for_tests();
+        tmp_ = std::make_unique<QTemporaryDir>();
+        dir_ = tmp_->filePath(QStringLiteral("Tavrin"));
+    }
+
+    void secrets_stay_out_of_the_file_and_come_back() {
+        auto secrets = std::make_shared<MemorySecretStore>();
+        const Json settings = J(WITH_SECRETS);
+        {
+            auto store = make_store(dir_, secrets, nullptr, false);
+            for (auto it = settings.begin(); it != settings.end(); ++it) store->_update_config_value(it.key(), it.value());
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+            const QByteArray text = file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")));
+            QVERIFY2(!mentions_a_secret(text), text.constData());
+            // Every other field of the records is in the file.
+            const Json file = file_json(dir_);
+            QCOMPARE(file["xtreamAccounts"][0], J(R"({"name": "A", "server": "s.example", "username": "u"})"));
+            QCOMPARE(file["proxySettings"]["host"], Json("p"));
+            QCOMPARE(file["theme"], Json("dark"));
+            // In memory nothing changed.
+            QCOMPARE(store->config, settings);
+            // One entry per login: the copies of account A share it.
+            QCOMPARE(secrets->contents().size(), qsizetype(5));
+            QCOMPARE(secrets->contents().value(QStringLiteral("parentalPin")), QStringLiteral("4321"));
+        }
+        // A restart fills them back in.
+        auto again = make_store(dir_, secrets, nullptr, false);
+        QVERIFY(same_content(again->config, settings));
+        // A save that changes nothing of theirs writes nothing to the store.
+        const int writes = secrets->writes();
+        again->_update_config_value("theme", "light");
+        QCOMPARE(again->save_config(), SaveOutcome::Saved);
+        QCOMPARE(secrets->writes(), writes);
+    }
+
+    void older_plain_values_take_effect_and_move_into_the_store() {
+        write_settings(dir_, J(WITH_SECRETS));
+        auto secrets = std::make_shared<MemorySecretStore>();
+        secrets->write(QStringLiteral("parentalPin"), QStringLiteral("9999"));  // older than the file's value
+        auto store = make_store(dir_, secrets, nullptr, false);
+        QVERIFY(same_content(store->config, J(WITH_SECRETS)));
+        store->_update_config_value("volume", 50);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QVERIFY(!mentions_a_secret(file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")))));
+        QCOMPARE(secrets->contents().value(QStringLiteral("parentalPin")), QStringLiteral("4321"));
+        auto again = make_store(dir_, secrets, nullptr, false);
+        QCOMPARE(again->config["xtreamAccounts"][1]["password"], Json("pw-other"));
+        QCOMPARE(again->config["savedProxies"]["office"]["password"], Json("pw-saved"));
+    }
+
+    void cleared_and_removed_secrets_leave_the_store() {
+        auto secrets = std::make_shared<MemorySecretStore>();
+        auto store = make_store(dir_, secrets, nullptr, false);
+        const Json settings = J(WITH_SECRETS);
+        for (auto it = settings.begin(); it != settings.end(); ++it) store->_update_config_value(it.key(), it.value());
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QCOMPARE(secrets->contents().size(), qsizetype(5));
+
+        // Account B removed, the saved proxy's password cleared, no PIN.
+        Json accounts = store->_get_config_list("xtreamAccounts");
+        accounts.erase(1);
+        store->_update_config_value("xtreamAccounts", accounts);
+        Json proxies = store->_get_config_dict("savedProxies");
+        proxies["office"]["password"] = "";
+        store->_update_config_value("savedProxies", proxies);
+        store->_update_config_value("parentalPin", "");
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QCOMPARE(QStringList(secrets->contents().keys()).size(), qsizetype(2));
+        QVERIFY(!secrets->contents().contains(QStringLiteral("parentalPin")));
+        QCOMPARE(file_json(dir_)["parentalPin"], Json(""));
+
+        auto again = make_store(dir_, secrets, nullptr, false);
+        QCOMPARE(again->config["parentalPin"], Json(""));
+        QCOMPARE(again->config["savedProxies"]["office"]["password"], Json(""));
+        QCOMPARE(again->config["xtreamAccounts"][0]["password"], Json("pw-account"));
+    }
+
+    void whole_replace_without_a_pin_clears_it() {
+        auto secrets = std::make_shared<MemorySecretStore>();
+        auto store = make_store(dir_, secrets, nullptr, false);
+        store->_update_config_value("parentalPin", "4321", true);
+        QVERIFY(secrets->contents().contains(QStringLiteral("parentalPin")));
+        store->config = J(R"({"theme": "dark"})");
+        store->_config_dirty_keys.clear();
+        QCOMPARE(store->save_config(true), SaveOutcome::Saved);
+        QVERIFY(secrets->contents().isEmpty());
+        QVERIFY(!make_store(dir_, secrets, nullptr, false)->config.contains("parentalPin"));
+    }
+
+    void without_a_store_secrets_last_the_session_and_nothing_new_is_written_in_clear() {
+        // An older file holds account A's password in clear.
+        write_settings(dir_, J(R"({"xtreamAccounts": [{"name": "A", "server": "s.example", "username": "u", "password": "pw-account"}]})"));
+        auto secrets = std::make_shared<MemorySecretStore>();
+        secrets->set_available(false);
+        support::PromptRecorder prompts;
+        auto store = make_store(dir_, secrets);
+        Json accounts = store->_get_config_list("xtreamAccounts");
+        accounts.push_back(J(R"({"name": "B", "server": "t.example", "username": "v", "password": "pw-new"})"));
+        store->_update_config_value("xtreamAccounts", accounts);
+        store->_update_config_value("parentalPin", "4321");
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+
+        const QByteArray text = file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")));
+        QVERIFY2(!text.contains("pw-new") && !text.contains("4321"), text.constData());
+        QVERIFY2(text.contains("pw-account"), "a value the file already held is not lost");
+        QCOMPARE(store->config["xtreamAccounts"][1]["password"], Json("pw-new"));
+        QTRY_COMPARE(prompts.count(QStringLiteral("warning")), 1);
+        QCOMPARE(prompts.calls.front().title, QStringLiteral("Passwords Kept for This Session Only"));
+
+        // Another player's save does not take them away from this one.
+        auto other = make_store(dir_, secrets, nullptr, false);
+        other->_update_config_value("theme", "dark", true);
+        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("theme", Json()), Json("dark"), 1500);
+        QCOMPARE(store->config["xtreamAccounts"][1]["password"], Json("pw-new"));
+        QCOMPARE(store->config["parentalPin"], Json("4321"));
+        store->_update_config_value("volume", 1);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QTest::qWait(50);
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
+    }
+
+    void malformed_records_are_skipped() {
+        const Json odd = J(R"({"xtreamAccounts": ["x", 3, {"password": 5}], "watchLater": [{"account": "no"}],
+                                "savedProxies": {"p": [1]}, "proxySettings": "off", "parentalPin": 1234})");
+        auto secrets = std::make_shared<MemorySecretStore>();
+        Json copy = odd;
+        auto filled = config::fill_secrets(copy, *secrets);
+        QCOMPARE(copy, odd);
+        auto stored = config::store_secrets(odd, *secrets);
+        QVERIFY(!stored.store_error);
+        QCOMPARE(stored.file_object, odd);
+        QVERIFY(secrets->contents().isEmpty());
+    }
+
+    void real_secret_service_keeps_the_password_across_a_restart() {
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("needs the session bus and keyring that scripts/test starts");
+        const QString service = QStringLiteral("TavrinTest-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        auto keychain = std::make_shared<config::KeychainSecretStore>(service);
+        auto probe = keychain->read(QStringLiteral("probe"));
+        QVERIFY2(probe.has_value(), qPrintable(probe ? QString() : probe.error().message));
+
+        // An older file with the password in clear.
+        write_settings(dir_, J(R"({"xtreamAccounts": [{"name": "A", "server": "s.example", "username": "u", "password": "s3cret-pw"}]})"));
+        auto dump = [&] {
+            QProcess peer;
+            peer.start(QStringLiteral(CONFIG_PEER), {QStringLiteral("dump"), dir_, service});
+            if (!peer.waitForFinished(20000)) return Json();
+            auto parsed = config::parse_json_text(peer.readAllStandardOutput());
+            return parsed.value ? *parsed.value : Json();
+        };
+        {
+            auto store = make_store(dir_, keychain, nullptr, false);
+            store->_update_config_value("theme", "dark");
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        }
+        QVERIFY(!file_bytes(QDir(dir_).filePath(QStringLiteral("config.json"))).contains("s3cret-pw"));
+        QCOMPARE(dump()["xtreamAccounts"][0]["password"], Json("s3cret-pw"));
+
+        {
+            auto store = make_store(dir_, keychain, nullptr, false);
+            Json accounts = store->_get_config_list("xtreamAccounts");
+            accounts[0]["password"] = "changed-pw";
+            store->_update_config_value("xtreamAccounts", accounts, true);
+        }
+        QVERIFY(!file_bytes(QDir(dir_).filePath(QStringLiteral("config.json"))).contains("changed-pw"));
+        QCOMPARE(dump()["xtreamAccounts"][0]["password"], Json("changed-pw"));
+
+        for (const auto& slot : config::secret_slots(J(R"({"xtreamAccounts": [{"server": "s.example", "username": "u"}]})")))
+            keychain->remove(slot.key);
+    }
+};
+
+QTEST_MAIN(ConfigSecretsTest)
+#include "test_config_secrets.moc"
