@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 namespace m3u {
 
 namespace {
@@ -38,7 +40,8 @@ inline QString present(QStringView v) { return v.toString(); }
 // True when `line` holds `name` (exact letter case) right before position `at`.
 inline bool name_before(QStringView line, qsizetype at, QStringView name) {
     const qsizetype from = at - name.size();
-    return from >= 0 && line.sliced(from, name.size()) == name;
+    return from >= 0 &&
+           std::memcmp(line.utf16() + from, name.utf16(), size_t(name.size()) * sizeof(char16_t)) == 0;
 }
 
 inline bool name_before_ci(QStringView line, qsizetype at, QStringView name) {
@@ -148,9 +151,12 @@ QList<Channel> parse_m3u(QStringView data) {
         const QStringView line = trimmed(QStringView(p, e - p));
         if (line.size() >= 4) {
             const char16_t first = line[0].unicode();
+            const char16_t* c = line.utf16();
             if (first == u'#') {
-                if (line.startsWith(u"#EXTINF")) parser.entry_line(line);
-            } else if (first == u'h' && line.startsWith(u"http")) {
+                if (line.size() >= 7 && c[1] == u'E' && c[2] == u'X' && c[3] == u'T' && c[4] == u'I' && c[5] == u'N' &&
+                    c[6] == u'F')
+                    parser.entry_line(line);
+            } else if (first == u'h' && c[1] == u't' && c[2] == u't' && c[3] == u'p') {
                 parser.url_line(line);
             }
         }
