@@ -23,7 +23,9 @@ struct Scripted {
         return [this](const QString& program, const QStringList& args, int) -> Answer {
             const QString line = QStringList(QStringList{program} + args).join(QLatin1Char(' '));
             asked << line;
-            return answers.value(line, std::nullopt);
+            const auto found = answers.constFind(line);
+            if (found == answers.cend()) return std::nullopt;
+            return *found;
         };
     }
 };
