@@ -10,11 +10,17 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <unistd.h>
+#endif
+#if defined(Q_OS_MACOS)
+#include <mach-o/dyld.h>
 #endif
 
 namespace platform {
@@ -88,12 +94,22 @@ QString get_app_name() { return QString(APP_NAME_SHORT); }
 
 QString running_executable() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
+    // Before the application object exists Qt cannot answer; ask the system.
 #if defined(Q_OS_LINUX)
     std::error_code ec;
     const auto target = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) return QString::fromStdString(target.string());
+#elif defined(Q_OS_WIN)
+    wchar_t buffer[32768];
+    const DWORD length = ::GetModuleFileNameW(nullptr, buffer, DWORD(std::size(buffer)));
+    if (length > 0 && length < std::size(buffer))
+        return QDir::fromNativeSeparators(QString::fromWCharArray(buffer, int(length)));
+#elif defined(Q_OS_MACOS)
+    char buffer[4096];
+    uint32_t size = sizeof buffer;
+    if (::_NSGetExecutablePath(buffer, &size) == 0) return QFileInfo(QString::fromUtf8(buffer)).canonicalFilePath();
 #endif
-    return QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath();
+    return {};
 }
 
 QString package_root() { return QFileInfo(running_executable()).absolutePath(); }
