@@ -22,7 +22,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace {
@@ -103,13 +105,20 @@ int run_probe(const QStringList& a) {
     report += "ppid " + QByteArray::number(qint64(::getppid())) + "\n";
     report += "env " + qgetenv("TAVRIN_PROBE") + "\n";
     report += "cwd " + QDir::currentPath().toUtf8() + "\n";
-    QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
-        const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        // The listing itself holds one descriptor open on /proc/<pid>/fd.
-        if (target.startsWith(QStringLiteral("/proc/"))) continue;
-        report += "fd " + fd.toUtf8() + " " + target.toUtf8() + "\n";
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) return 6;
+    QList<QByteArray> lines;
+    while (dirent* entry = ::readdir(fds)) {
+        const QByteArray name(entry->d_name);
+        // The listing itself holds one descriptor.
+        if (name.startsWith('.') || name.toInt() == ::dirfd(fds)) continue;
+        char target[4096];
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + name).constData(), target, sizeof target - 1);
+        lines << "fd " + name + " " + QByteArray(target, n > 0 ? n : 0) + "\n";
     }
+    ::closedir(fds);
+    std::sort(lines.begin(), lines.end());
+    for (const QByteArray& line : lines) report += line;
     write_text(a[2], report);
     return 0;
 }

@@ -1,0 +1,196 @@
+// Several player processes on one settings file, and starting a new player.
+#include "config_test_util.h"
+
+#include "config/new_player.h"
+#include "support/prompt_recorder.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace testutil;
+using config::SaveOutcome;
+
+namespace {
+
+const QString PEER = QStringLiteral(CONFIG_PEER);
+
+Json J(const char* text) {
+    auto parsed = config::parse_json_text(QByteArray(text));
+    if (!parsed.value) qFatal("bad fixture %s", text);
+    return *parsed.value;
+}
+
+Json read_json(const QString& path) {
+    auto parsed = config::parse_json_text(file_bytes(path));
+    return parsed.value ? *parsed.value : Json();
+}
+
+QMap<QString, QStringList> read_probe(const QString& path) {
+    QMap<QString, QStringList> out;
+    for (const QByteArray& line : file_bytes(path).split('\n')) {
+        const qsizetype blank = line.indexOf(' ');
+        if (blank > 0) out[QString::fromUtf8(line.left(blank))] << QString::fromUtf8(line.mid(blank + 1));
+    }
+    return out;
+}
+
+// Children of this process that still exist (a zombie would count).
+int own_children() {
+    int n = 0;
+    const QString me = QString::number(::getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray stat = file_bytes(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0) continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == me.toUtf8()) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+class ConfigPlayersTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString dir_;
+
+private Q_SLOTS:
+    void init() {
+        tmp_ = std::make_unique<QTemporaryDir>();
+        dir_ = tmp_->filePath(QStringLiteral("Tavrin"));
+    }
+
+    void two_players_changing_different_keys_keep_both() {
+        write_settings(dir_, J(R"({"base": 1})"));
+        const qint64 start_at = QDateTime::currentMSecsSinceEpoch() + 1500;
+        const QString out_one = tmp_->filePath(QStringLiteral("one.json"));
+        const QString out_two = tmp_->filePath(QStringLiteral("two.json"));
+        QProcess one, two;
+        one.start(PEER, {QStringLiteral("player"), dir_, QStringLiteral("one"), QStringLiteral("1"),
+                         QString::number(start_at), QStringLiteral("4500"), out_one});
+        two.start(PEER, {QStringLiteral("player"), dir_, QStringLiteral("two"), QStringLiteral("\"zwei\""),
+                         QString::number(start_at), QStringLiteral("4500"), out_two});
+        QVERIFY(one.waitForFinished(20000) && two.waitForFinished(20000));
+        QCOMPARE(one.exitCode(), 0);
+        QCOMPARE(two.exitCode(), 0);
+        const Json both = J(R"({"base": 1, "one": 1, "two": "zwei"})");
+        auto same = [](const Json& a, const Json& b) {
+            return nlohmann::json::parse(a.dump()) == nlohmann::json::parse(b.dump());
+        };
+        QVERIFY2(same(read_json(out_one), both), read_json(out_one).dump().c_str());
+        QVERIFY2(same(read_json(out_two), both), read_json(out_two).dump().c_str());
+        QVERIFY2(same(file_json(dir_), both), file_json(dir_).dump().c_str());
+    }
+
+    void save_waits_for_a_third_process_holding_the_lock() {
+        write_settings(dir_, J(R"({"base": 1})"));
+        const QString ready = tmp_->filePath(QStringLiteral("ready"));
+        QProcess holder;
+        holder.start(PEER, {QStringLiteral("hold"), dir_, QStringLiteral("4500"), QStringLiteral("holder"),
+                            QStringLiteral("true"), ready});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 10000);
+
+        auto store = make_store(dir_, {}, nullptr, false);
+        LogCapture log;
+        store->_update_config_value("mine", 1);
+        QCOMPARE(store->save_config(), SaveOutcome::LockBusy);
+        // Not merged behind the holder's back: the file is as the holder has it.
+        QCOMPARE(file_json(dir_), J(R"({"base": 1})"));
+        QVERIFY(log.has(QStringLiteral("[Config] Could not acquire lock in time")));
+        QVERIFY(store->_config_dirty_keys.contains("mine"));
+
+        QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(holder.exitCode(), 0);
+        QCOMPARE(file_json(dir_), J(R"({"base": 1, "holder": true})"));
+        // The retry merges over what the holder wrote.
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"base": 1, "holder": true, "mine": 1})"), 5000);
+        QCOMPARE(store->config, J(R"({"base": 1, "holder": true, "mine": 1})"));
+    }
+
+    void new_player_runs_detached_in_a_session_of_its_own() {
+        const QString out = tmp_->filePath(QStringLiteral("probe.txt"));
+        qputenv("TAVRIN_PROBE", "inherited");
+        const int stray = ::open("/dev/zero", O_RDONLY);  // not close-on-exec: must not reach the child
+        QVERIFY(stray >= 0);
+        auto started = config::spawn_detached({PEER, QStringLiteral("probe"), out});
+        ::close(stray);
+        QVERIFY2(started, qPrintable(started ? QString() : started.error().message));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        const auto probe = read_probe(out);
+        QCOMPARE(probe.value(QStringLiteral("pid")).value(0).toLongLong(), *started);
+        QVERIFY(probe.value(QStringLiteral("sid")).value(0).toLongLong() != qint64(::getsid(0)));
+        QVERIFY(probe.value(QStringLiteral("ppid")).value(0).toLongLong() != qint64(::getpid()));
+        QCOMPARE(probe.value(QStringLiteral("env")), QStringList{QStringLiteral("inherited")});
+        QCOMPARE(probe.value(QStringLiteral("cwd")), QStringList{QDir::currentPath()});
+        QCOMPARE(probe.value(QStringLiteral("fd")),
+                 (QStringList{QStringLiteral("0 /dev/null"), QStringLiteral("1 /dev/null"), QStringLiteral("2 /dev/null")}));
+        QCOMPARE(own_children(), 0);
+    }
+
+    void start_failures_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << QStringLiteral("/nonexistent/tavrin")
+                                 << QStringLiteral("[Errno 2] No such file or directory: '/nonexistent/tavrin'");
+        QTest::newRow("missing on PATH") << QStringLiteral("tavrin-no-such-program")
+                                         << QStringLiteral("[Errno 2] No such file or directory: 'tavrin-no-such-program'");
+        QTest::newRow("not executable") << QStringLiteral("<text file>") << QStringLiteral("[Errno 13] Permission denied: ");
+    }
+    void start_failures() {
+        QFETCH(QString, program);
+        QFETCH(QString, error);
+        if (program == u"<text file>") {
+            program = tmp_->filePath(QStringLiteral("notes.txt"));
+            QFile f(program);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("just text\n");
+        }
+        support::PromptRecorder prompts;
+        LogCapture log;
+        config::StoreOptions options;
+        options.secrets = std::make_shared<config::MemorySecretStore>();
+        options.watch = false;
+        options.relaunch_command = [program] { return QStringList{program}; };
+        config::ConfigStore store(dir_, options);
+        store.open_new_player();
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
+        QCOMPARE(prompts.calls.front().title, QStringLiteral("New Player"));
+        QVERIFY2(prompts.calls.front().text.startsWith(QStringLiteral("Could not open a new player window:\n") + error),
+                 qPrintable(prompts.calls.front().text));
+        QVERIFY(log.has(QStringLiteral("[NewPlayer] Failed to launch: ") + error));
+        QCOMPARE(own_children(), 0);
+    }
+
+    void two_quick_activations_start_two_players() {
+        support::PromptRecorder prompts;
+        LogCapture log;
+        int n = 0;
+        config::StoreOptions options;
+        options.secrets = std::make_shared<config::MemorySecretStore>();
+        options.watch = false;
+        options.relaunch_command = [&] {
+            return QStringList{PEER, QStringLiteral("probe"), tmp_->filePath(QStringLiteral("p%1").arg(++n))};
+        };
+        config::ConfigStore store(dir_, options);
+        store.open_new_player();
+        store.open_new_player();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tmp_->filePath(QStringLiteral("p1"))) &&
+                                     QFile::exists(tmp_->filePath(QStringLiteral("p2"))),
+                                 10000);
+        QVERIFY(read_probe(tmp_->filePath(QStringLiteral("p1")))[QStringLiteral("pid")] !=
+                read_probe(tmp_->filePath(QStringLiteral("p2")))[QStringLiteral("pid")]);
+        QCOMPARE(prompts.calls.size(), qsizetype(0));
+        QVERIFY(log.has(QStringLiteral("[NewPlayer] Launched new instance: ['") + PEER + QStringLiteral("', 'probe', '")));
+    }
+};
+
+QTEST_MAIN(ConfigPlayersTest)
+#include "test_config_players.moc"
