@@ -34,6 +34,7 @@ QString DaemonWorker::worker_name() const {
 }
 
 void DaemonWorker::start() {
+    if (_thread) return;  // one job per worker
     auto state = std::make_shared<ThreadState>();
     _thread = state;
     const QString name = worker_name();

@@ -22,14 +22,16 @@ namespace core {
 // worker: the job runs to its end, and its emissions through _emit are
 // dropped. Once started, the worker deletes itself (deleteLater, on the
 // thread it belongs to) after run has returned, so the owner may drop it at
-// any time; a worker that was never started is the owner's to delete.
+// any time; a worker that was never started is the owner's to delete. Create
+// workers with new: a started one must not live on the stack.
 class DaemonWorker : public QObject {
     Q_OBJECT
 public:
     DaemonWorker();
     ~DaemonWorker() override;
 
-    // Starts the job on a thread named after the class ("JsonObjectFetcher").
+    // Starts the job on a thread named after the class ("JsonObjectFetcher");
+    // a second call does nothing.
     void start();
     // True from the return of start until run has returned.
     bool isRunning() const;
