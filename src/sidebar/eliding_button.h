@@ -1,0 +1,28 @@
+// The playlist-name button at the top of the sidebar: shows its full text
+// elided in the middle to the button's width, so a long name keeps its start
+// and its end. GUI thread.
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+class ElidingButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    // Pixels of the width the text may not use (frame and margins).
+    static constexpr int CHROME = 26;
+
+    explicit ElidingButton(QWidget* parent = nullptr);
+
+    void setFullText(const QString& text);
+    QString fullText() const { return _full_text; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _apply_elision();
+
+    QString _full_text;
+};

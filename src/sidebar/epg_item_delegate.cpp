@@ -1,0 +1,72 @@
+#include "sidebar/epg_item_delegate.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHashFunctions>
+#include <QPainter>
+#include <QStyle>
+
+namespace sidebar {
+
+const QSize* SizeCache::find(const Key& key) const {
+    const auto it = map_.find(key);
+    return it == map_.end() ? nullptr : &it->second;
+}
+
+void SizeCache::store(Key key, QSize size) {
+    if (map_.size() >= max_) {
+        map_.clear();
+    }
+    map_.insert_or_assign(std::move(key), size);
+}
+
+std::size_t SizeCache::Hash::operator()(const Key& key) const noexcept {
+    return qHashMulti(0, key.text, key.null_text, key.width);
+}
+
+}  // namespace sidebar
+
+namespace {
+
+// The option as the row is drawn and measured: wrapped, never elided.
+QStyleOptionViewItem wrapped_option(const QStyleOptionViewItem& option) {
+    QStyleOptionViewItem opt(option);
+    opt.textElideMode = Qt::ElideNone;
+    opt.features |= QStyleOptionViewItem::WrapText;
+    return opt;
+}
+
+}  // namespace
+
+EpgItemDelegate::EpgItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt = wrapped_option(opt);
+    opt.viewItemPosition = QStyleOptionViewItem::Middle;
+    QStyle* style = opt.widget != nullptr ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+}
+
+QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    ++sidebar::EPG_SIZEHINT_CALLS;
+    const QVariant explicit_size = index.data(Qt::SizeHintRole);
+    if (explicit_size.isValid() && explicit_size.canConvert<QSize>()) {
+        const QSize size = explicit_size.toSize();
+        if (size.isValid()) {
+            return size;
+        }
+    }
+    const QVariant display = index.data(Qt::DisplayRole);
+    sidebar::SizeCache::Key key{display.toString(), display.isNull(), option.rect.width()};
+    if (const QSize* cached = _size_cache.find(key)) {
+        return *cached;
+    }
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt = wrapped_option(opt);
+    const QSize size = QStyledItemDelegate::sizeHint(opt, index);
+    _size_cache.store(std::move(key), size);
+    return size;
+}

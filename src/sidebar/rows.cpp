@@ -1,0 +1,252 @@
+#include "sidebar/rows.h"
+
+#include <initializer_list>
+
+namespace sidebar {
+
+namespace {
+
+using core::member;
+using core::to_qstring;
+
+// A member as text; absent, null or a non-text value without a text form is "".
+QString text_of(const Json& object, std::string_view key) {
+    return to_qstring(member(object, key));
+}
+
+// The first member that is not empty (a number 0 counts as empty), as text.
+QString first_id(const Json& object, std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) {
+        const Json& value = member(object, key);
+        if (!core::is_empty_value(value)) {
+            return to_qstring(value);
+        }
+    }
+    return {};
+}
+
+QString type_of(const Json& data) {
+    return data.is_object() ? text_of(data, "type") : QString();
+}
+
+void load_items(ClickPlan& plan, const Json& node, std::string_view id_key, std::string_view name_key) {
+    plan.action = ClickAction::LoadXtreamItems;
+    plan.kind = text_of(node, "kind");
+    plan.cat_id = member(node, id_key);
+    plan.cat_name = text_of(node, name_key);
+    plan.gate = true;
+    plan.gate_category = plan.cat_name;
+}
+
+bool is_on_demand(const QString& type) {
+    return type == QLatin1String("movie") || type == QLatin1String("series") || type == QLatin1String("episode") ||
+           type == QLatin1String("vod");
+}
+
+}  // namespace
+
+Json category_node(const QString& name) {
+    return Json{{"type", "category"}, {"value", core::ss(name)}};
+}
+
+Json pseudo_node(const QString& value) {
+    return Json{{"type", "pseudo"}, {"value", core::ss(value)}};
+}
+
+Json xtream_root_node(const QString& kind) {
+    return Json{{"type", "xtream-root"}, {"kind", core::ss(kind)}};
+}
+
+Json search_row_meta(const m3u::Channel& channel) {
+    Json meta = Json::object();
+    meta["name"] = core::js(channel.name.value_or(QString()));
+    meta["category"] = core::js(channel.category.value_or(QString()));
+    meta["logo"] = core::js(channel.logo.value_or(QString()));
+    meta["tvg_id"] = core::js(channel.tvg_id.value_or(QString()));
+    return meta;
+}
+
+QString search_row_text(const m3u::Channel& channel, bool category_open) {
+    const QString name = channel.name.value_or(QString());
+    const QString category = channel.category.value_or(QString()).trimmed();
+    if (category_open || category.isEmpty()) {
+        return name;
+    }
+    return name + QStringLiteral(" (") + category + QLatin1Char(')');
+}
+
+QString strip_category_marks(const QString& shown) {
+    QString text = shown;
+    text.remove(QStringLiteral("\u2B50 "));
+    text.remove(QStringLiteral("\U0001F512 "));
+    return text.trimmed();
+}
+
+ClickPlan plan_click(const ClickInputs& in) {
+    ClickPlan plan;
+    const Json& data = in.data;
+    const QString type = type_of(data);
+    const bool search_blank = in.search_text.trimmed().isEmpty();
+
+    // 1. A playlist category, from the category list or from search results.
+    if (type == QLatin1String("category")) {
+        const QString category = text_of(data, "value");
+        if (category.isEmpty()) {
+            return plan;
+        }
+        plan.set_search_before = true;
+        if (!search_blank) {
+            plan.search_before = in.search_text;
+        }
+        plan.clear_search = true;
+        plan.gate = true;
+        plan.gate_category = category;
+        plan.debug_line = QStringLiteral("Category selected from search: ") + category;
+        plan.action = ClickAction::ShowChannels;
+        plan.category = category;
+        return plan;
+    }
+
+    // 2. An Xtream category picked from search results.
+    if (type == QLatin1String("xtream-cat") && !search_blank) {
+        plan.set_search_before = true;
+        plan.search_before = in.search_text;
+        plan.clear_search = true;
+        load_items(plan, data, "id", "name");
+        plan.debug_line = QStringLiteral("Xtream category selected from search: ") + plan.cat_name;
+        return plan;
+    }
+
+    // 3. Navigation levels with a blank search field.
+    if (in.showing_categories && search_blank) {
+        if (type == QLatin1String("xtream-root")) {
+            plan.action = ClickAction::LoadXtreamCategories;
+            plan.kind = text_of(data, "kind");
+        } else if (type == QLatin1String("xtream-fav-category")) {
+            load_items(plan, data, "category_id", "category_name");
+        } else if (type == QLatin1String("xtream-cat")) {
+            load_items(plan, data, "id", "name");
+            plan.store_scroll = QStringLiteral("xtream");
+        } else if (type == QLatin1String("pseudo")) {
+            const QString value = text_of(data, "value");
+            if (value == QLatin1String("favorites")) {
+                plan.debug_line = QStringLiteral("Pseudo-category selected: Favorite Streams");
+                plan.action = ClickAction::ShowFavorites;
+            } else if (value == QLatin1String("recent")) {
+                plan.debug_line = QStringLiteral("Pseudo-category selected: Recent Streams");
+                plan.action = ClickAction::ShowRecent;
+            } else if (value == QLatin1String("watchlater")) {
+                plan.debug_line = QStringLiteral("Pseudo-category selected: Watch Later");
+                plan.action = ClickAction::ShowWatchLater;
+            }
+        } else {
+            const QString category = strip_category_marks(in.row_text);
+            plan.gate = true;
+            plan.gate_category = category;
+            plan.debug_line = QStringLiteral("Category selected: ") + category;
+            plan.store_scroll = QStringLiteral("playlist");
+            plan.action = ClickAction::ShowChannels;
+            plan.category = category;
+        }
+        return plan;
+    }
+
+    // 4. The watch-later list: every click ends here.
+    if (in.showing_watch_later) {
+        if (!data.is_object()) {
+            return plan;
+        }
+        plan.ensure_account = true;
+        plan.entry = data;
+        const QString etype = text_of(data, "type");
+        QString item_id = etype == QLatin1String("series") ? first_id(data, {"series_id"}) : first_id(data, {"stream_id"});
+        if (item_id.isEmpty()) {
+            item_id = first_id(data, {"id"});
+        }
+        if (item_id.isEmpty()) {
+            plan.action = ClickAction::WarnMissingIdAndRemove;
+            plan.remove_key = text_of(data, "key");
+            return plan;
+        }
+        if (etype == QLatin1String("movie") || etype == QLatin1String("series")) {
+            plan.action = etype == QLatin1String("movie") ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
+            plan.item_id = item_id;
+            plan.name = text_of(data, "name");
+            plan.meta = data.contains("meta") ? data["meta"] : Json::object();
+        }
+        return plan;
+    }
+
+    // 5. Xtream item rows.
+    Json xt_meta;
+    if (in.xtream_mode) {
+        xt_meta = in.meta;
+        if (xt_meta.is_object()) {
+            const QString kind = text_of(xt_meta, "kind");
+            const Json& raw_meta = member(xt_meta, "meta");
+            const Json meta = core::is_empty_value(raw_meta) ? Json::object() : raw_meta;
+            QString name = to_qstring(in.name);
+            if (name.isEmpty()) {
+                name = in.row_text;
+            }
+            if (kind == QLatin1String("live")) {
+                const QString url = to_qstring(data);
+                if (!url.isEmpty()) {
+                    plan.channel_index = in.row_index;
+                    plan.action = ClickAction::PlayChannel;
+                    plan.url = url;
+                    plan.channel_name = name;
+                }
+                return plan;
+            }
+            if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
+                const bool vod = kind == QLatin1String("vod");
+                const QString id = vod ? first_id(meta, {"stream_id", "vod_id", "id"})
+                                       : first_id(meta, {"series_id", "stream_id", "id"});
+                if (!id.isEmpty()) {
+                    plan.action = vod ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
+                    plan.item_id = id;
+                    plan.name = name;
+                    plan.meta = meta;
+                }
+                return plan;
+            }
+        }
+    }
+
+    // 6. Playable rows and the rest.
+    QString channel_name = to_qstring(in.name);
+    if (channel_name.isEmpty()) {
+        channel_name = in.row_text;
+    }
+    if (type == QLatin1String("xtream-cat")) {
+        load_items(plan, data, "id", "name");
+        plan.debug_line = QStringLiteral("Xtream category clicked (fallthrough guard): ") + plan.cat_name;
+        return plan;
+    }
+    const QString url = data.is_string() ? to_qstring(data) : QString();
+    if (in.showing_recent) {
+        if (url.isEmpty()) {
+            return plan;
+        }
+        plan.channel_index = in.row_index;
+        plan.action = ClickAction::PlaySingleSource;
+        plan.url = url;
+        plan.channel_name = channel_name;
+        if (is_on_demand(to_qstring(in.entry_type))) {
+            plan.resume_key = in.meta;
+        }
+        return plan;
+    }
+    if (!url.isEmpty()) {
+        plan.channel_index = in.row_index;
+        plan.action = ClickAction::PlayChannel;
+        plan.url = url;
+        plan.channel_name = channel_name;
+        plan.pass_xt_meta = true;
+        plan.xt_meta = xt_meta;
+    }
+    return plan;
+}
+
+}  // namespace sidebar

@@ -1,0 +1,101 @@
+// Sidebar row data: the item roles every row kind uses, the navigation nodes
+// of non-playable rows, the payload of search rows, and the click dispatch
+// decided apart from any widget (the window runs the plan). Any thread.
+#pragma once
+
+#include "core/json.h"
+#include "m3u/m3u_parser.h"
+
+#include <QString>
+#include <QtCore/qnamespace.h>
+
+#include <optional>
+
+namespace sidebar {
+
+// Item data roles of a sidebar row.
+inline constexpr int ROLE_URL = Qt::UserRole;       // stream URL, node map or watch-later entry
+inline constexpr int ROLE_NAME = Qt::UserRole + 1;  // plain name of a playable row
+inline constexpr int ROLE_META = Qt::UserRole + 2;  // record, search map, Xtream meta or resume key
+inline constexpr int ROLE_TYPE = Qt::UserRole + 3;  // entry type of a recent row
+
+// Navigation nodes; each row gets its own copy.
+Json category_node(const QString& name);
+Json pseudo_node(const QString& value);  // "favorites", "recent", "watchlater"
+Json xtream_root_node(const QString& kind);
+
+// The details a search channel row keeps: {name, category, logo, tvg_id},
+// so the guide and the context menu find the channel's guide from a hit.
+Json search_row_meta(const m3u::Channel& channel);
+
+// The shown text of a search channel row.
+QString search_row_text(const m3u::Channel& channel, bool category_open);
+
+// The bare category name of a row shown as "⭐ 🔒 name".
+QString strip_category_marks(const QString& shown);
+
+// What a click on a row needs to know.
+struct ClickInputs {
+    Json data;        // ROLE_URL as Json (null when absent)
+    Json name;        // ROLE_NAME
+    Json meta;        // ROLE_META
+    Json entry_type;  // ROLE_TYPE
+    QString row_text;
+    int row_index = -1;
+    QString search_text;
+    bool showing_categories = false;
+    bool showing_watch_later = false;
+    bool showing_recent = false;
+    bool xtream_mode = false;
+};
+
+enum class ClickAction {
+    None,
+    ShowChannels,          // category
+    LoadXtreamCategories,  // kind
+    LoadXtreamItems,       // kind, cat_id, cat_name
+    ShowFavorites,
+    ShowRecent,
+    ShowWatchLater,
+    WarnMissingIdAndRemove,  // remove_key
+    MovieDetail,             // item_id, name, meta
+    SeriesDetail,            // item_id, name, meta
+    PlayChannel,             // url, channel_name, xt_meta when pass_xt_meta
+    PlaySingleSource,        // url, channel_name, resume_key
+};
+
+// The window carries the plan out in this order: remember the search text,
+// clear the search field, ensure the watch-later account, the PIN gate (the
+// click ends when it fails), the diagnostic line, the scroll store, the
+// channel index, then the action.
+struct ClickPlan {
+    ClickAction action = ClickAction::None;
+    bool set_search_before = false;
+    std::optional<QString> search_before;  // null when the text was blank
+    bool clear_search = false;
+    bool ensure_account = false;  // _ensure_xtream_account_for_entry(entry)
+    Json entry;
+    bool gate = false;
+    QString gate_category;
+    QString debug_line;
+    QString store_scroll;  // "", "playlist" or "xtream"
+    std::optional<int> channel_index;
+
+    QString category;
+    QString kind;
+    Json cat_id;
+    QString cat_name;
+    QString item_id;
+    QString name;
+    Json meta;
+    QString url;
+    QString channel_name;
+    Json resume_key;
+    bool pass_xt_meta = false;
+    Json xt_meta;
+    QString remove_key;
+};
+
+ClickPlan plan_click(const ClickInputs& in);
+
+}  // namespace sidebar

@@ -1,0 +1,455 @@
+// The sidebar's window-free rules: click dispatch plans, sort orders and the
+// category list, the search index, fill arithmetic, the copyable URL and the
+// row size cache.
+#include "sidebar/copy_rules.h"
+#include "sidebar/epg_item_delegate.h"
+#include "sidebar/fill_math.h"
+#include "sidebar/ordering.h"
+#include "sidebar/rows.h"
+#include "sidebar/search_index.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using sidebar::ClickAction;
+
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+
+QString action_name(ClickAction a) {
+    switch (a) {
+    case ClickAction::None: return QStringLiteral("none");
+    case ClickAction::ShowChannels: return QStringLiteral("channels");
+    case ClickAction::LoadXtreamCategories: return QStringLiteral("xtream_categories");
+    case ClickAction::LoadXtreamItems: return QStringLiteral("xtream_items");
+    case ClickAction::ShowFavorites: return QStringLiteral("favorites");
+    case ClickAction::ShowRecent: return QStringLiteral("recent");
+    case ClickAction::ShowWatchLater: return QStringLiteral("watchlater");
+    case ClickAction::WarnMissingIdAndRemove: return QStringLiteral("warn_remove");
+    case ClickAction::MovieDetail: return QStringLiteral("movie");
+    case ClickAction::SeriesDetail: return QStringLiteral("series");
+    case ClickAction::PlayChannel: return QStringLiteral("play_channel");
+    case ClickAction::PlaySingleSource: return QStringLiteral("play_single");
+    }
+    return {};
+}
+
+// Every field of a plan, so a table row names only what it cares about.
+Json plan_json(const sidebar::ClickPlan& p) {
+    Json j;
+    j["action"] = core::js(action_name(p.action));
+    j["set_search_before"] = p.set_search_before;
+    j["search_before"] = p.search_before ? core::js(*p.search_before) : Json();
+    j["clear_search"] = p.clear_search;
+    j["ensure_account"] = p.ensure_account;
+    j["gate"] = p.gate ? core::js(p.gate_category) : Json();
+    j["debug"] = core::js(p.debug_line);
+    j["store_scroll"] = core::js(p.store_scroll);
+    j["index"] = p.channel_index ? Json(*p.channel_index) : Json();
+    j["category"] = core::js(p.category);
+    j["kind"] = core::js(p.kind);
+    j["cat_id"] = p.cat_id;
+    j["cat_name"] = core::js(p.cat_name);
+    j["item_id"] = core::js(p.item_id);
+    j["name"] = core::js(p.name);
+    j["meta"] = p.meta;
+    j["url"] = core::js(p.url);
+    j["channel_name"] = core::js(p.channel_name);
+    j["resume_key"] = p.resume_key;
+    j["pass_xt_meta"] = p.pass_xt_meta;
+    j["xt_meta"] = p.xt_meta;
+    j["remove_key"] = core::js(p.remove_key);
+    return j;
+}
+
+sidebar::ClickInputs inputs(const Json& in) {
+    sidebar::ClickInputs c;
+    c.data = core::member(in, "data");
+    c.name = core::member(in, "name");
+    c.meta = core::member(in, "meta");
+    c.entry_type = core::member(in, "type");
+    c.row_text = core::to_qstring(core::member(in, "text"));
+    c.row_index = static_cast<int>(core::to_int(core::member(in, "index"), 3));
+    c.search_text = core::to_qstring(core::member(in, "search"));
+    const QString flags = core::to_qstring(core::member(in, "flags"));
+    c.showing_categories = flags.contains(QLatin1String("categories"));
+    c.showing_watch_later = flags.contains(QLatin1String("watchlater"));
+    c.showing_recent = flags.contains(QLatin1String("recent"));
+    c.xtream_mode = flags.contains(QLatin1String("xtream"));
+    return c;
+}
+
+m3u::Channel ch(const QString& name, const QString& url, const QString& category = {}, const QString& logo = {},
+                const QString& tvg = {}) {
+    return m3u::Channel(name, url, category, logo, tvg);
+}
+
+QStringList names_of(const sidebar::SearchIndex& index, const sidebar::SearchResult& r) {
+    QStringList out;
+    for (int i : r.rows) out << index.channels()[i].name.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestSidebarLogic : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // ---- click dispatch ------------------------------------------------------
+    void click_plan_data() {
+        QTest::addColumn<Json>("in");
+        QTest::addColumn<Json>("want");
+        const Json cat_news = {{"type", "category"}, {"value", "News"}};
+        QTest::newRow("category with empty value does nothing")
+            << Json{{"data", {{"type", "category"}, {"value", ""}}}, {"search", "abc"}, {"flags", "categories"}}
+            << Json{{"action", "none"}, {"clear_search", false}, {"gate", nullptr}, {"debug", ""},
+                    {"set_search_before", false}};
+        QTest::newRow("category from the plain list")
+            << Json{{"data", cat_news}, {"flags", "categories"}}
+            << Json{{"action", "channels"}, {"category", "News"}, {"set_search_before", true},
+                    {"search_before", nullptr}, {"clear_search", true}, {"gate", "News"},
+                    {"debug", "Category selected from search: News"}, {"store_scroll", ""}};
+        QTest::newRow("category from a search keeps the blanks")
+            << Json{{"data", cat_news}, {"search", "  news  "}}
+            << Json{{"action", "channels"}, {"search_before", "  news  "}, {"clear_search", true}};
+        QTest::newRow("xtream category from a search")
+            << Json{{"data", {{"type", "xtream-cat"}, {"kind", "live"}, {"id", 12}, {"name", "Sport"}}},
+                    {"search", " sp"}, {"flags", "categories,xtream"}}
+            << Json{{"action", "xtream_items"}, {"kind", "live"}, {"cat_id", 12}, {"cat_name", "Sport"},
+                    {"search_before", " sp"}, {"clear_search", true}, {"gate", "Sport"},
+                    {"debug", "Xtream category selected from search: Sport"}, {"store_scroll", ""}};
+        QTest::newRow("xtream category from the category list stores its scroll")
+            << Json{{"data", {{"type", "xtream-cat"}, {"kind", "vod"}, {"id", "7"}}}, {"flags", "categories,xtream"}}
+            << Json{{"action", "xtream_items"}, {"kind", "vod"}, {"cat_id", "7"}, {"cat_name", ""},
+                    {"gate", ""}, {"store_scroll", "xtream"}, {"debug", ""}, {"clear_search", false}};
+        QTest::newRow("starred xtream category: no scroll, no line")
+            << Json{{"data", {{"type", "xtream-fav-category"}, {"kind", "series"}, {"category_id", "3"},
+                              {"category_name", "Kids"}}},
+                    {"flags", "categories,xtream"}}
+            << Json{{"action", "xtream_items"}, {"kind", "series"}, {"cat_id", "3"}, {"cat_name", "Kids"},
+                    {"gate", "Kids"}, {"store_scroll", ""}, {"debug", ""}};
+        QTest::newRow("xtream root")
+            << Json{{"data", {{"type", "xtream-root"}, {"kind", "vod"}}}, {"flags", "categories,xtream"}}
+            << Json{{"action", "xtream_categories"}, {"kind", "vod"}, {"gate", nullptr}};
+        QTest::newRow("pseudo favorites")
+            << Json{{"data", {{"type", "pseudo"}, {"value", "favorites"}}}, {"flags", "categories"}}
+            << Json{{"action", "favorites"}, {"debug", "Pseudo-category selected: Favorite Streams"}};
+        QTest::newRow("pseudo watch later")
+            << Json{{"data", {{"type", "pseudo"}, {"value", "watchlater"}}}, {"flags", "categories"}}
+            << Json{{"action", "watchlater"}, {"debug", "Pseudo-category selected: Watch Later"}};
+        QTest::newRow("pseudo of another value does nothing")
+            << Json{{"data", {{"type", "pseudo"}, {"value", "other"}}}, {"flags", "categories"}}
+            << Json{{"action", "none"}, {"debug", ""}};
+        QTest::newRow("row without a node opens the category named by its text")
+            << Json{{"text", "\u2B50 \U0001F512 Kids "}, {"flags", "categories"}}
+            << Json{{"action", "channels"}, {"category", "Kids"}, {"gate", "Kids"},
+                    {"debug", "Category selected: Kids"}, {"store_scroll", "playlist"}, {"clear_search", false}};
+        QTest::newRow("watch-later movie falls back to id 42")
+            << Json{{"data", {{"type", "movie"}, {"stream_id", ""}, {"id", 42}, {"name", "M"}, {"key", "movie:42"}}},
+                    {"flags", "watchlater"}}
+            << Json{{"action", "movie"}, {"item_id", "42"}, {"name", "M"}, {"meta", Json::object()},
+                    {"ensure_account", true}};
+        QTest::newRow("watch-later series: id 0 counts as empty")
+            << Json{{"data", {{"type", "series"}, {"series_id", 0}, {"id", 7}, {"meta", nullptr}}},
+                    {"flags", "watchlater"}}
+            << Json{{"action", "series"}, {"item_id", "7"}, {"meta", nullptr}};
+        QTest::newRow("watch-later entry without id is removed")
+            << Json{{"data", {{"type", "movie"}, {"key", "movie:"}}}, {"flags", "watchlater"}}
+            << Json{{"action", "warn_remove"}, {"remove_key", "movie:"}, {"ensure_account", true}};
+        QTest::newRow("watch-later list ignores a row that is no entry")
+            << Json{{"data", "http://h/1.ts"}, {"flags", "watchlater"}}
+            << Json{{"action", "none"}, {"ensure_account", false}, {"index", nullptr}};
+        QTest::newRow("xtream vod uses vod_id")
+            << Json{{"data", ""}, {"name", "Film"}, {"meta", {{"kind", "vod"}, {"meta", {{"vod_id", 55}}}}},
+                    {"flags", "xtream"}}
+            << Json{{"action", "movie"}, {"item_id", "55"}, {"name", "Film"}, {"meta", {{"vod_id", 55}}}};
+        QTest::newRow("xtream vod without any id does nothing")
+            << Json{{"data", ""}, {"meta", {{"kind", "vod"}, {"meta", {{"name", "x"}}}}}, {"flags", "xtream"}}
+            << Json{{"action", "none"}};
+        QTest::newRow("xtream series takes the shown text as name")
+            << Json{{"text", "Show"}, {"meta", {{"kind", "series"}, {"meta", {{"series_id", "9"}}}}},
+                    {"flags", "xtream"}}
+            << Json{{"action", "series"}, {"item_id", "9"}, {"name", "Show"}};
+        QTest::newRow("xtream live without URL keeps the index")
+            << Json{{"data", ""}, {"meta", {{"kind", "live"}}}, {"flags", "xtream"}}
+            << Json{{"action", "none"}, {"index", nullptr}};
+        QTest::newRow("xtream live plays without its meta")
+            << Json{{"data", "http://s/live/u/p/1.ts"}, {"name", "One"}, {"index", 5},
+                    {"meta", {{"kind", "live"}}}, {"flags", "xtream"}}
+            << Json{{"action", "play_channel"}, {"url", "http://s/live/u/p/1.ts"}, {"channel_name", "One"},
+                    {"index", 5}, {"pass_xt_meta", false}};
+        QTest::newRow("recent episode passes its resume key")
+            << Json{{"data", "http://h/e.mp4"}, {"name", "Ep"}, {"meta", "episode:1"}, {"type", "episode"},
+                    {"index", 0}, {"flags", "recent"}}
+            << Json{{"action", "play_single"}, {"url", "http://h/e.mp4"}, {"channel_name", "Ep"},
+                    {"resume_key", "episode:1"}, {"index", 0}};
+        QTest::newRow("recent live passes no resume key")
+            << Json{{"data", "http://h/l.ts"}, {"name", "L"}, {"meta", "k"}, {"type", "live"}, {"flags", "recent"}}
+            << Json{{"action", "play_single"}, {"resume_key", nullptr}};
+        QTest::newRow("recent row without URL does nothing")
+            << Json{{"data", nullptr}, {"flags", "recent"}} << Json{{"action", "none"}, {"index", nullptr}};
+        QTest::newRow("favourite plays with the whole shown text")
+            << Json{{"data", "http://h/f.ts"}, {"text", "Fav (News)"}, {"index", 2}}
+            << Json{{"action", "play_channel"}, {"channel_name", "Fav (News)"}, {"index", 2},
+                    {"pass_xt_meta", true}, {"xt_meta", nullptr}};
+        QTest::newRow("xtream category fallthrough guard")
+            << Json{{"data", {{"type", "xtream-cat"}, {"kind", "live"}, {"id", 1}, {"name", "A"}}},
+                    {"flags", "xtream"}}
+            << Json{{"action", "xtream_items"}, {"gate", "A"},
+                    {"debug", "Xtream category clicked (fallthrough guard): A"}};
+        QTest::newRow("footer row does nothing") << Json{{"text", "Showing the first 500"}} << Json{{"action", "none"}};
+    }
+    void click_plan() {
+        QFETCH(Json, in);
+        QFETCH(Json, want);
+        const Json got = plan_json(sidebar::plan_click(inputs(in)));
+        for (const auto& [key, value] : want.items()) {
+            QVERIFY2(got[key] == value, (key + ": got " + got[key].dump() + ", want " + value.dump()).c_str());
+        }
+    }
+
+    void search_row_payload_carries_the_guide_id() {
+        const auto meta = sidebar::search_row_meta(ch(QStringLiteral("BBC"), QStringLiteral("u"),
+                                                      QStringLiteral("UK"), QStringLiteral("l.png"),
+                                                      QStringLiteral("bbc.uk")));
+        QCOMPARE(meta, (Json{{"name", "BBC"}, {"category", "UK"}, {"logo", "l.png"}, {"tvg_id", "bbc.uk"}}));
+        QCOMPARE(sidebar::search_row_text(ch(QStringLiteral("A"), {}, QStringLiteral(" UK ")), false),
+                 QStringLiteral("A (UK)"));
+        QCOMPARE(sidebar::search_row_text(ch(QStringLiteral("A"), {}, QStringLiteral(" UK ")), true), QStringLiteral("A"));
+        QCOMPARE(sidebar::search_row_text(ch(QStringLiteral("A"), {}, QStringLiteral("  ")), false), QStringLiteral("A"));
+    }
+
+    // ---- orders ---------------------------------------------------------------
+    void sort_names_data() {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("want");
+        // Input: "b10", "B2", "a", "b2" (two names equal but for case keep their order).
+        QTest::newRow("playlist") << "playlist" << QStringList{"b10", "B2", "a", "b2"};
+        QTest::newRow("unknown") << "bogus" << QStringList{"b10", "B2", "a", "b2"};
+        QTest::newRow("asc") << "asc" << QStringList{"a", "b10", "B2", "b2"};
+        QTest::newRow("desc") << "desc" << QStringList{"B2", "b2", "b10", "a"};
+        QTest::newRow("natural_asc") << "natural_asc" << QStringList{"a", "B2", "b2", "b10"};
+        QTest::newRow("natural_desc") << "natural_desc" << QStringList{"b10", "B2", "b2", "a"};
+    }
+    void sort_names() {
+        QFETCH(QString, order);
+        QFETCH(QStringList, want);
+        QCOMPARE(sidebar::sort_names({"b10", "B2", "a", "b2"}, order), want);
+    }
+
+    void natural_order_reads_numbers() {
+        QCOMPARE(sidebar::sort_names({"ch 010", "ch 9", "ch 9a", "ch", "ch 0", "2", "10"}, QStringLiteral("natural_asc")),
+                 (QStringList{"2", "10", "ch", "ch 0", "ch 9", "ch 9a", "ch 010"}));
+        QCOMPARE(sidebar::sort_names({"x007", "x7"}, QStringLiteral("natural_asc")), (QStringList{"x007", "x7"}));
+        QCOMPARE(sidebar::sort_names({"x7", "x007"}, QStringLiteral("natural_desc")), (QStringList{"x7", "x007"}));
+    }
+
+    void category_rows_star_first_then_sorted() {
+        const QStringList cats{"News", "Kids", "Sport", "Music"};
+        const auto rows = sidebar::category_rows(cats, {"Sport", "Kids", "Gone"}, {"Kids", "Music"},
+                                                 QStringLiteral("desc"));
+        QStringList texts, names;
+        for (const auto& r : rows) texts << r.text, names << r.name;
+        QCOMPARE(texts, (QStringList{"\u2B50 Sport", "\u2B50 \U0001F512 Kids", "News", "\U0001F512 Music"}));
+        QCOMPARE(names, (QStringList{"Sport", "Kids", "News", "Music"}));
+        QVERIFY(rows[1].is_protected && !rows[0].is_protected);
+        const auto plain = sidebar::category_rows(cats, {"Music"}, {}, QStringLiteral("playlist"));
+        QCOMPARE(plain[0].name, QStringLiteral("Music"));
+        QCOMPARE(plain[1].name, QStringLiteral("News"));
+        QCOMPARE(plain[3].name, QStringLiteral("Sport"));
+        QVERIFY(sidebar::category_rows({}, {"A"}, {}, QStringLiteral("asc")).empty());
+    }
+
+    // ---- search --------------------------------------------------------------
+    void search_names_and_stream_ids() {
+        const sidebar::SearchIndex index({
+            ch("Sky NEWS", "http://h/live/u/p/123.ts", "UK"),
+            ch("Sports 1", "http://h/live/u/p/0123.m3u8?token=1#x", "UK"),
+            ch("Channel 123", "http://h/live/u/p/999.ts"),
+            ch("Movies", "http://h/movie/u/p/123.MKV", "Film"),
+            ch("", "http://h/live/u/p/456", "UK"),
+            ch("news24", "", "Locked"),
+        });
+        auto run = [&](const QString& text) {
+            sidebar::SearchQuery q;
+            q.text = text;
+            q.protected_names = {QStringLiteral("Locked")};
+            return names_of(index, index.search(q, {"UK", "Film", "Locked"}));
+        };
+        QCOMPARE(run(QStringLiteral("  NEWS ")), QStringList{"Sky NEWS"});  // protected category hidden
+        QCOMPARE(run(QStringLiteral("12")), QStringList{"Channel 123"});    // two digits: names only
+        // Three digits: ids exactly (no leading-zero match), plus names; each channel once.
+        QCOMPARE(run(QStringLiteral("123")), (QStringList{"Sky NEWS", "Channel 123", "Movies"}));
+        QCOMPARE(run(QStringLiteral("0123")), QStringList{"Sports 1"});
+        QCOMPARE(run(QStringLiteral("456")), QStringList{""});  // no name, found by id
+        QCOMPARE(run(QStringLiteral("zzz")), QStringList{});
+    }
+
+    void search_scope_and_open_category_data() {
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<QString>("category");  // "-" for none open
+        QTest::addColumn<QStringList>("want_categories");
+        QTest::addColumn<QStringList>("want_channels");
+        QTest::newRow("all") << "all" << "-" << QStringList{"Sports"} << QStringList{"Sport 1", "Sport 2"};
+        QTest::newRow("categories") << "categories" << "-" << QStringList{"Sports"} << QStringList{};
+        QTest::newRow("channels") << "channels" << "-" << QStringList{} << QStringList{"Sport 1", "Sport 2"};
+        QTest::newRow("category open ignores scope") << "categories" << "Sports" << QStringList{}
+                                                     << QStringList{"Sport 1"};
+        QTest::newRow("inside a protected category") << "all" << "Locked" << QStringList{} << QStringList{"Sport X"};
+        QTest::newRow("case of the open category matters") << "all" << "sports" << QStringList{} << QStringList{};
+    }
+    void search_scope_and_open_category() {
+        QFETCH(QString, scope);
+        QFETCH(QString, category);
+        QFETCH(QStringList, want_categories);
+        QFETCH(QStringList, want_channels);
+        const sidebar::SearchIndex index({ch("Sport 1", "a", "Sports"), ch("Sport 2", "b", "Other"),
+                                          ch("Sport X", "c", "Locked"), ch("News", "d", "Sports")});
+        sidebar::SearchQuery q;
+        q.text = QStringLiteral("SPORT");
+        q.scope = scope;
+        if (category != QLatin1String("-")) q.category = category;
+        q.protected_names = {QStringLiteral("Locked")};
+        const auto r = index.search(q, {"Sports", "Other", "Locked"});
+        QCOMPARE(r.categories, want_categories);
+        QCOMPARE(names_of(index, r), want_channels);
+    }
+
+    void search_limit_counts_every_match_data() {
+        QTest::addColumn<int>("matches");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("500") << 500 << 500;
+        QTest::newRow("501") << 501 << 500;
+        QTest::newRow("2000") << 2000 << 500;
+    }
+    void search_limit_counts_every_match() {
+        QFETCH(int, matches);
+        QFETCH(int, rows);
+        QList<m3u::Channel> list;
+        for (int i = 0; i < matches; ++i) list << ch(QStringLiteral("Hit %1").arg(i), QStringLiteral("u%1").arg(i));
+        list << ch("Other", "x");
+        const sidebar::SearchIndex index(list);
+        sidebar::SearchQuery q;
+        q.text = QStringLiteral("hit");
+        const auto r = index.search(q, {});
+        QCOMPARE(int(r.rows.size()), rows);
+        QCOMPARE(r.total, matches);
+        QCOMPARE(r.rows.front(), 0);
+        QCOMPARE(r.rows.back(), rows - 1);  // playlist order
+    }
+
+    void index_holder_builds_off_thread_for_the_newest_list() {
+        sidebar::SearchIndexHolder holder;
+        QSignalSpy ready(&holder, &sidebar::SearchIndexHolder::ready);
+        const QList<m3u::Channel> first{ch("A", "a")};
+        const QList<m3u::Channel> second{ch("B", "b"), ch("C", "c")};
+        holder.ensure(first);
+        holder.ensure(second);  // supersedes the first build
+        QVERIFY(holder.ready_for(second) == nullptr || ready.count() == 1);
+        QTRY_COMPARE(ready.count(), 1);
+        QVERIFY(holder.ready_for(first) == nullptr);
+        const auto index = holder.ready_for(second);
+        QVERIFY(index);
+        QCOMPARE(index->channels().size(), 2);
+        holder.ensure(second);  // the same list: nothing to do
+        QTest::qWait(50);
+        QCOMPARE(ready.count(), 1);
+        QList<m3u::Channel> copy = second;
+        QVERIFY(holder.ready_for(copy) != nullptr);  // a copy shares the data
+        copy.append(ch("D", "d"));
+        QVERIFY(holder.ready_for(copy) == nullptr);  // a changed list needs a new index
+    }
+
+    // ---- fill arithmetic -----------------------------------------------------
+    void fill_chunks_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QList<int>>("chunks");
+        QTest::newRow("empty") << 0 << QList<int>{};
+        QTest::newRow("500") << 500 << QList<int>{500};
+        QTest::newRow("501") << 501 << QList<int>{500, 1};
+        QTest::newRow("1300") << 1300 << QList<int>{500, 400, 400};
+    }
+    void fill_chunks() {
+        QFETCH(int, total);
+        QFETCH(QList<int>, chunks);
+        QList<int> got;
+        int pos = 0;
+        int limit = sidebar::FILL_FIRST;
+        while (pos < total) {
+            const int end = sidebar::chunk_end(total, pos, limit);
+            got << end - pos;
+            pos = end;
+            limit = 0;
+        }
+        QCOMPARE(got, chunks);
+        QCOMPARE(sidebar::chunk_end(1000, 10, 0), 410);
+        QCOMPARE(sidebar::chunk_end(1000, 10, -3), 410);
+    }
+
+    void fill_room_and_counts() {
+        QCOMPARE(sidebar::text_room(117), 40);
+        QCOMPARE(sidebar::text_room(119), 41);
+        QCOMPARE(sidebar::row_hint_width(53), 50);
+        QCOMPARE(sidebar::row_hint_width(55), 51);
+        QCOMPARE(sidebar::group_digits(500), QStringLiteral("500"));
+        QCOMPARE(sidebar::group_digits(1000), QStringLiteral("1,000"));
+        QCOMPARE(sidebar::group_digits(12345), QStringLiteral("12,345"));
+        QCOMPARE(sidebar::group_digits(1234567), QStringLiteral("1,234,567"));
+    }
+
+    // ---- copy ------------------------------------------------------------------
+    void copyable_url_data() {
+        QTest::addColumn<Json>("url");
+        QTest::addColumn<Json>("extra");
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<QString>("want");
+        QTest::newRow("rtsp as is") << Json("rtsp://cam/1") << Json() << false << "rtsp://cam/1";
+        QTest::newRow("https as is") << Json("https://h/a.m3u8") << Json() << false << "https://h/a.m3u8";
+        QTest::newRow("scheme in capitals") << Json("HTTP://h/a") << Json() << true << "";
+        QTest::newRow("udp") << Json("udp://239.0.0.1:1234") << Json() << true << "";
+        QTest::newRow("live from meta") << Json("") << Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}
+                                        << true << "live|1234|";
+        QTest::newRow("no account open") << Json("") << Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}
+                                         << false << "";
+        QTest::newRow("vod with ext") << Json(nullptr)
+                                      << Json{{"kind", "vod"}, {"id", 8}, {"meta", {{"ext", "mkv"}}}} << true
+                                      << "vod|8|mkv";
+        QTest::newRow("series never") << Json("") << Json{{"kind", "series"}, {"meta", {{"stream_id", 5}}}} << true
+                                      << "";
+        QTest::newRow("no id") << Json("") << Json{{"kind", "live"}, {"meta", {{"stream_id", 0}}}} << true << "";
+        QTest::newRow("builder fails") << Json("") << Json{{"kind", "live"}, {"stream_id", "fail"}} << true << "";
+    }
+    void copyable_url() {
+        QFETCH(Json, url);
+        QFETCH(Json, extra);
+        QFETCH(bool, account);
+        QFETCH(QString, want);
+        QString error;
+        const auto build = [](const QString& kind, const QString& id,
+                              const std::optional<QString>& ext) -> core::Result<QString> {
+            if (id == QLatin1String("fail")) return core::fail(QStringLiteral("no server"));
+            return kind + QLatin1Char('|') + id + QLatin1Char('|') + ext.value_or(QString());
+        };
+        QCOMPARE(sidebar::copyable_stream_url(url, extra, account, build, &error), want);
+        if (QByteArray(QTest::currentDataTag()) == "builder fails") QCOMPARE(error, QStringLiteral("no server"));
+    }
+
+    // ---- size cache --------------------------------------------------------------
+    void size_cache_empties_whole_when_full() {
+        sidebar::SizeCache cache(3);
+        cache.store({QStringLiteral("a"), false, 100}, QSize(1, 1));
+        cache.store({QStringLiteral("a"), false, 200}, QSize(2, 2));
+        cache.store({QString(), true, 100}, QSize(3, 3));
+        QVERIFY(cache.find({QString(), true, 100}));
+        QVERIFY(!cache.find({QString(), false, 100}));  // null text is its own key
+        QCOMPARE(*cache.find({QStringLiteral("a"), false, 200}), QSize(2, 2));
+        cache.store({QStringLiteral("b"), false, 100}, QSize(4, 4));
+        QCOMPARE(cache.size(), std::size_t(1));
+        QCOMPARE(*cache.find({QStringLiteral("b"), false, 100}), QSize(4, 4));
+    }
+};
+
+QTEST_MAIN(TestSidebarLogic)
+#include "test_sidebar_logic.moc"
