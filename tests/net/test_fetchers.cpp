@@ -1,5 +1,6 @@
 // The worker base (DaemonWorker) and the workers built on it or beside it:
 // the JSON fetchers and the verified file download, against the loopback server.
+#include "core/http_client.h"
 #include "core/worker.h"
 #include "net/binary_downloader.h"
 #include "net/json_fetchers.h"
@@ -165,12 +166,20 @@ private slots:
         Response stall;
         stall.stall = true;
         server.route("/stall", stall);
+        Response to_file;
+        to_file.redirect_to = "file:///etc/hostname";
+        server.route("/to-file", to_file);
         auto* missing = new net::JsonObjectFetcher(server.url("/missing?token=abc"));
         auto* stalled = new net::JsonObjectFetcher(server.url("/stall"), 0.5);
+        auto* redirected = new net::JsonObjectFetcher(server.url("/to-file"));
         SignalLog missing_errors(missing, &net::JsonObjectFetcher::error);
         SignalLog stalled_errors(stalled, &net::JsonObjectFetcher::error);
+        SignalLog redirected_errors(redirected, &net::JsonObjectFetcher::error);
         missing->start();
         stalled->start();
+        redirected->start();
+        QTRY_COMPARE(redirected_errors.count(), 1);
+        QVERIFY(std::get<0>(redirected_errors.first()).message.contains(QStringLiteral("redirect")));
         QTRY_COMPARE(missing_errors.count(), 1);
         QCOMPARE(std::get<0>(missing_errors.first()).message,
                  "404 Client Error: Not Found for url: " + server.url("/missing?token=***"));
@@ -227,6 +236,47 @@ private slots:
         fetcher->start();
         QTRY_COMPARE(results.count(), 1);
         QCOMPARE(std::get<0>(results.first()), QStringLiteral("http://guide/x.xml"));
+    }
+
+    void json_key_failures() {
+        LoopbackServer server;
+        Response stall;
+        stall.stall = true;
+        server.route("/stall", stall);
+        auto* missing = new net::JsonKeyFetcher(server.url("/missing"), QStringLiteral("k"));
+        auto* stalled = new net::JsonKeyFetcher(server.url("/stall"), QStringLiteral("k"), 0.5);
+        core::delete_when_finished(missing);
+        core::delete_when_finished(stalled);
+        SignalLog missing_errors(missing, &net::JsonKeyFetcher::error);
+        SignalLog stalled_errors(stalled, &net::JsonKeyFetcher::error);
+        missing->start();
+        stalled->start();
+        QTRY_COMPARE(missing_errors.count(), 1);
+        QCOMPARE(std::get<0>(missing_errors.first()).message, "404 Client Error: Not Found for url: " + server.url("/missing"));
+        QTRY_COMPARE_WITH_TIMEOUT(stalled_errors.count(), 1, 5000);
+        QVERIFY(std::get<0>(stalled_errors.first()).message.contains(QStringLiteral("timed out")));
+    }
+
+    // Requests without a proxy of their own go through the process-wide one.
+    void default_proxy_serves_the_daemon_workers() {
+        LoopbackServer proxy;
+        proxy.route("/feed.json", Response::with_body("{\"v\":1}", "application/json"));
+        proxy.route("/file.bin", Response::with_body("payload"));
+        core::set_default_proxies(core::ProxyMap{{"all", proxy.base_url()}});
+        auto* fetcher = new net::JsonObjectFetcher(QStringLiteral("http://updates.example.invalid/feed.json"));
+        QTemporaryDir dir;
+        auto* dl = new net::BinaryDownloader(QStringLiteral("http://updates.example.invalid/file.bin"),
+                                             dir.filePath(QStringLiteral("file.bin")));
+        SignalLog results(fetcher, &net::JsonObjectFetcher::resultReady);
+        SignalLog downloads(dl, &net::BinaryDownloader::resultReady);
+        fetcher->start();
+        dl->start();
+        QTRY_COMPARE(results.count(), 1);
+        QTRY_COMPARE(downloads.count(), 1);
+        core::set_default_proxies(std::nullopt);
+        QCOMPARE(std::get<0>(results.first())["v"].get<int>(), 1);
+        QCOMPARE(proxy.requests().size(), 2);
+        QVERIFY(proxy.requests()[0].via_proxy && proxy.requests()[1].via_proxy);
     }
 
     void download_success_and_digest_data() {
