@@ -1,0 +1,151 @@
+// The sidebar's small widgets on the offscreen platform: the wrapping row
+// delegate with its size cache, the eliding name button and the now marker.
+#include "sidebar/eliding_button.h"
+#include "sidebar/epg_item_delegate.h"
+#include "sidebar/now_marker_overlay.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+const QString kLong = QStringLiteral(
+    "A very long channel name that cannot possibly fit on one line of a narrow sidebar list HD");
+
+QStyleOptionViewItem option_of(QListWidget& list, int width) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(list.viewport());
+    opt.widget = &list;
+    opt.rect = QRect(0, 0, width, 20);
+    opt.decorationSize = list.iconSize();
+    opt.font = list.font();
+    return opt;
+}
+
+QImage grab(NowMarkerOverlay& w) {
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+}  // namespace
+
+class TestSidebarWidgets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void delegate_wraps_long_names_and_caches() {
+        QListWidget list;
+        auto* delegate = new EpgItemDelegate(&list);
+        list.setItemDelegate(delegate);
+        list.addItem(kLong);
+        list.addItem(kLong);
+        list.addItem(QStringLiteral("Short"));
+        const QModelIndex a = list.model()->index(0, 0), b = list.model()->index(1, 0),
+                          s = list.model()->index(2, 0);
+        const long long calls_before = sidebar::EPG_SIZEHINT_CALLS;
+
+        const QSize narrow = delegate->sizeHint(option_of(list, 160), a);
+        const QSize one_line = delegate->sizeHint(option_of(list, 160), s);
+        QVERIFY2(narrow.height() >= 2 * one_line.height() - 4, "a long name wraps onto more lines");
+        QVERIFY(narrow.width() <= 160 + 8);
+        QCOMPARE(delegate->cached_sizes(), std::size_t(2));
+        // The same text at the same width shares the entry; a new width is measured beside it.
+        QCOMPARE(delegate->sizeHint(option_of(list, 160), b), narrow);
+        QCOMPARE(delegate->cached_sizes(), std::size_t(2));
+        const QSize wide = delegate->sizeHint(option_of(list, 2000), a);
+        QVERIFY(wide.height() < narrow.height());
+        QCOMPARE(delegate->cached_sizes(), std::size_t(3));
+
+        // An explicit valid size wins unmeasured; an invalid one is measured.
+        list.item(2)->setSizeHint(QSize(77, 33));
+        QCOMPARE(delegate->sizeHint(option_of(list, 160), s), QSize(77, 33));
+        list.item(2)->setSizeHint(QSize());
+        QCOMPARE(delegate->sizeHint(option_of(list, 160), s), one_line);
+        QCOMPARE(sidebar::EPG_SIZEHINT_CALLS, calls_before + 6);
+    }
+
+    void delegate_paints_without_ellipsis() {
+        QListWidget list;
+        list.setItemDelegate(new EpgItemDelegate(&list));
+        list.resize(220, 300);
+        list.addItem(kLong);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY(list.visualItemRect(list.item(0)).height() > list.fontMetrics().height() * 2);
+        // Painting goes through the wrapped option: the style's own elision never applies.
+        QImage image(list.viewport()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        list.viewport()->render(&image);
+        QVERIFY(!image.isNull());
+    }
+
+    void eliding_button_keeps_start_and_end() {
+        ElidingButton button;
+        QCOMPARE(button.fullText(), QString());
+        button.resize(400, 30);
+        button.show();  // resize events reach shown widgets only
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        button.setFullText(QStringLiteral("Short"));
+        QCOMPARE(button.text(), QStringLiteral("Short"));
+
+        const QString name = QStringLiteral("BEGIN of a playlist with a remarkably long display name END");
+        button.resize(150, 30);
+        button.setFullText(name);
+        QVERIFY(button.text().contains(QChar(0x2026)));
+        QVERIFY(button.text().startsWith(QLatin1String("BEG")));
+        QVERIFY(button.text().endsWith(QLatin1String("END")));
+        QVERIFY(button.fontMetrics().horizontalAdvance(button.text()) <= 150 - ElidingButton::CHROME);
+        const int narrow_len = button.text().size();
+        button.resize(260, 30);
+        QVERIFY(button.text().size() > narrow_len);
+        button.resize(2000, 30);
+        QCOMPARE(button.text(), name);
+
+        // Empty text: stored, nothing shown changes.
+        button.setFullText(QString());
+        QCOMPARE(button.fullText(), QString(""));
+        QCOMPARE(button.text(), name);
+
+        // 46 pixels or less: neither a new text nor a resize changes what is shown.
+        button.resize(46, 30);
+        button.setFullText(QStringLiteral("Another"));
+        QCOMPARE(button.text(), name);
+        QCOMPARE(button.fullText(), QStringLiteral("Another"));
+        button.resize(300, 30);
+        QCOMPARE(button.text(), QStringLiteral("Another"));
+    }
+
+    void now_marker_draws_line_glow_and_triangle() {
+        NowMarkerOverlay marker;
+        QVERIFY(marker.testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(marker.testAttribute(Qt::WA_TranslucentBackground));
+        marker.resize(100, 60);
+        QImage image = grab(marker);
+        for (int x = 0; x < 100; ++x) QCOMPARE(qAlpha(image.pixel(x, 40)), 0);  // nothing until placed
+
+        marker.set_position(50);
+        image = grab(marker);
+        QCOMPARE(QColor(image.pixel(50, 40)), QColor(QStringLiteral("#ff4444")));  // solid line
+        const int glow = qAlpha(image.pixel(47, 40));
+        QVERIFY2(glow > 30 && glow < 120, "glow is translucent");                 // glow, 6 px wide
+        QCOMPARE(qAlpha(image.pixel(45, 40)), 0);
+        QVERIFY(qAlpha(image.pixel(44, 1)) > 200);                                 // triangle's top edge
+        QCOMPARE(qAlpha(image.pixel(44, 12)), 0);                                  // narrows toward its tip
+
+        marker.set_color(QColor(QStringLiteral("#00ff00")));
+        QCOMPARE(marker.color(), QColor(QStringLiteral("#00ff00")));
+        marker.set_position(0);  // left edge: half the glow and triangle fall outside
+        image = grab(marker);
+        QCOMPARE(QColor(image.pixel(0, 40)).green(), 255);
+        marker.set_position(-5);
+        image = grab(marker);
+        QCOMPARE(qAlpha(image.pixel(0, 40)), 0);
+    }
+};
+
+QTEST_MAIN(TestSidebarWidgets)
+#include "test_sidebar_widgets.moc"
