@@ -1,0 +1,24 @@
+// What a drop onto the main window means: a playlist to open or a source to
+// play, with its label. Plain functions over paths and text, any thread.
+#pragma once
+
+#include <QString>
+
+namespace playback {
+
+// The lower-cased extension of the last path component, dot included: from
+// its last dot, unless that dot is the first or last character; else "".
+QString drop_extension(const QString& path);
+// True for ".m3u" and ".m3u8".
+bool is_playlist_extension(const QString& extension);
+// The last path component without its extension (the whole component when it
+// has none); "" for an empty component.
+QString drop_label(const QString& path);
+// The first line of dropped text, trimmed.
+QString first_line(const QString& text);
+// Whether a link, taken whole, ends with ".m3u" or ".m3u8" (any case).
+bool is_playlist_link(const QString& link);
+// The last path component (the file name with its extension).
+QString file_name_of(const QString& path);
+
+}  // namespace playback

@@ -1,0 +1,400 @@
+// The window-free rules of playback: recording file names, the pixel-format
+// table, the resume store (keys, writes, trim, the resume decision, time
+// codes), channel stepping over rows and the meaning of drops.
+#include "playback/channel_stepping.h"
+#include "playback/drop_rules.h"
+#include "playback/local_paths.h"
+#include "playback/pixel_format.h"
+#include "playback/record_naming.h"
+#include "playback/resume_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <set>
+
+using playback::RowKind;
+using playback::ResumeVerdict;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+Json account(const char* server, const char* user) {
+    return Json{{"server", server}, {"username", user}, {"password", "pw"}};
+}
+
+Json record(double pos, double dur, double updated) {
+    return Json{{"position", pos}, {"duration", dur}, {"updated", updated}};
+}
+
+std::vector<RowKind> rows_of(const QString& pattern) {
+    // P playable, N navigation, O other
+    std::vector<RowKind> out;
+    for (QChar c : pattern)
+        out.push_back(c == u'P' ? RowKind::Playable : c == u'N' ? RowKind::Navigation : RowKind::Other);
+    return out;
+}
+
+}  // namespace
+
+class TestPlaybackRules : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // ---- recording file names ---------------------------------------
+    void sanitize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("null") << QString() << QStringLiteral("channel");
+        QTest::newRow("symbols only") << QStringLiteral("***") << QStringLiteral("channel");
+        QTest::newRow("slashes and blanks") << QStringLiteral("Sport 1 / HD") << QStringLiteral("Sport_1_HD");
+        QTest::newRow("underscores trimmed") << QStringLiteral("__x__") << QStringLiteral("x");
+        QTest::newRow("non-ascii runs") << QStringLiteral("Café Télé") << QStringLiteral("Caf_T_l");
+        QTest::newRow("brackets") << QStringLiteral("News 24 (HD)") << QStringLiteral("News_24_HD");
+        QTest::newRow("underscore inside a run stays") << QStringLiteral("a _ b") << QStringLiteral("a___b");
+        QTest::newRow("dots and dashes stay") << QStringLiteral("a.b-c") << QStringLiteral("a.b-c");
+        QTest::newRow("emoji is one run") << QStringLiteral("a\U0001F600b") << QStringLiteral("a_b");
+        QTest::newRow("path traversal") << QStringLiteral("../../etc/passwd") << QStringLiteral(".._.._etc_passwd");
+        QTest::newRow("cut to 80") << QString(100, QLatin1Char('a')) << QString(80, QLatin1Char('a'));
+        QTest::newRow("cut may end in _") << (QString(79, QLatin1Char('a')) + QStringLiteral(" b"))
+                                          << (QString(79, QLatin1Char('a')) + QLatin1Char('_'));
+    }
+    void sanitize() {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(playback::sanitize_filename(name), safe);
+    }
+
+    void record_file_name_pattern() {
+        const QDateTime local(QDate(2024, 3, 5), QTime(21, 7, 9));
+        QCOMPARE(playback::record_timestamp(local, 123456), QStringLiteral("20240305_210709_123456"));
+        QCOMPARE(playback::record_timestamp(local, 7), QStringLiteral("20240305_210709_000007"));
+        const auto when = std::chrono::system_clock::time_point(
+            std::chrono::microseconds(local.toMSecsSinceEpoch() * 1000 + 123456));
+        QCOMPARE(playback::record_file_name(QStringLiteral("News 24 (HD)"), when),
+                 QStringLiteral("News_24_HD_20240305_210709_123456.ts"));
+    }
+
+    void record_paths_never_repeat() {
+        QTemporaryDir dir;
+        std::set<QString> seen;
+        for (int i = 0; i < 200; ++i) {
+            const QString path = playback::next_record_path(dir.path(), QStringLiteral("Chan"));
+            QVERIFY2(seen.insert(path).second, qPrintable(path));
+            QCOMPARE(QFileInfo(path).absolutePath(), dir.path());
+            QVERIFY(QFileInfo(path).fileName().startsWith(QStringLiteral("Chan_")));
+            QVERIFY(path.endsWith(QStringLiteral(".ts")));
+        }
+    }
+
+    // ---- pixel formats ----------------------------------------------
+    void bpp_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::optional<int>>("bits");
+        QTest::newRow("gray") << QStringLiteral("gray") << std::optional<int>(8);
+        QTest::newRow("gbrp is 8") << QStringLiteral("gbrp") << std::optional<int>(8);
+        QTest::newRow("NV12 in capitals") << QStringLiteral("NV12") << std::optional<int>(12);
+        QTest::newRow("vaapi surface") << QStringLiteral("vaapi") << std::optional<int>(12);
+        QTest::newRow("yuyv422") << QStringLiteral("yuyv422") << std::optional<int>(16);
+        QTest::newRow("p010be") << QStringLiteral("p010be") << std::optional<int>(24);
+        QTest::newRow("bgr24") << QStringLiteral("bgr24") << std::optional<int>(24);
+        QTest::newRow("0bgr") << QStringLiteral("0bgr") << std::optional<int>(32);
+        QTest::newRow("leading blank") << QStringLiteral(" nv12") << std::optional<int>();
+        QTest::newRow("yuv420p10le") << QStringLiteral("yuv420p10le") << std::optional<int>();
+        QTest::newRow("nv21") << QStringLiteral("nv21") << std::optional<int>();
+        QTest::newRow("rgb0") << QStringLiteral("rgb0") << std::optional<int>();
+        QTest::newRow("empty") << QString() << std::optional<int>();
+    }
+    void bpp() {
+        QFETCH(QString, name);
+        QFETCH(std::optional<int>, bits);
+        QCOMPARE(playback::estimate_bpp_from_pixfmt(name), bits);
+    }
+
+    // ---- resume keys ------------------------------------------------
+    void resume_keys() {
+        const Json acct = account(" S ", "U");
+        QCOMPARE(playback::resume_key_for_movie(acct, 12), std::optional<QString>(QStringLiteral("S|U|movie|12")));
+        QCOMPARE(playback::resume_key_for_movie(acct, "4711"),
+                 std::optional<QString>(QStringLiteral("S|U|movie|4711")));
+        QCOMPARE(playback::resume_key_for_episode(acct, 77, "9"),
+                 std::optional<QString>(QStringLiteral("S|U|series|77|ep|9")));
+        // Server and user are kept as stored, only trimmed.
+        QCOMPARE(playback::resume_key_for_movie(account("http://H:8080/", " Bob "), 1),
+                 std::optional<QString>(QStringLiteral("http://H:8080/|Bob|movie|1")));
+        QVERIFY(!playback::resume_key_for_movie(account("S", ""), 12));
+        QVERIFY(!playback::resume_key_for_movie(account("  ", "U"), 12));
+        QVERIFY(!playback::resume_key_for_movie(acct, 0));
+        QVERIFY(!playback::resume_key_for_movie(acct, ""));
+        QVERIFY(!playback::resume_key_for_movie(acct, nullptr));
+        QVERIFY(!playback::resume_key_for_movie(nullptr, 12));
+        QVERIFY(!playback::resume_key_for_movie(Json::object(), 12));
+        QVERIFY(!playback::resume_key_for_episode(acct, 77, nullptr));
+        QVERIFY(!playback::resume_key_for_episode(acct, 0, 9));
+    }
+
+    // ---- position reports -------------------------------------------
+    void position_reports_move_and_save() {
+        Json store = Json::object();
+        std::map<std::string, double> last_save;
+        const QString key = QStringLiteral("S|U|movie|1");
+        // First report of a key never written: stored and saved at once.
+        auto out = playback::record_position(store, last_save, key, 600.0, 5400.0, 1000.0);
+        QVERIFY(out.replaced && out.save);
+        QCOMPARE(store["S|U|movie|1"]["position"].get<double>(), 600.0);
+        // Under one second away: nothing changes, not even `updated`.
+        out = playback::record_position(store, last_save, key, 600.6, 5400.0, 1003.0);
+        QVERIFY(!out.replaced && !out.save);
+        QCOMPARE(store["S|U|movie|1"]["updated"].get<double>(), 1000.0);
+        // One second away 3 s after the write: replaced in memory only.
+        out = playback::record_position(store, last_save, key, 601.0, 0.0, 1003.0);
+        QVERIFY(out.replaced && !out.save);
+        QCOMPARE(store["S|U|movie|1"]["position"].get<double>(), 601.0);
+        QCOMPARE(store["S|U|movie|1"]["duration"].get<double>(), 5400.0);  // kept from the previous record
+        QCOMPARE(store["S|U|movie|1"]["updated"].get<double>(), 1003.0);
+        // Five seconds after the last write: saved again.
+        out = playback::record_position(store, last_save, key, 700.0, 5400.0, 1005.0);
+        QVERIFY(out.replaced && out.save);
+        QCOMPARE(last_save[key.toStdString()], 1005.0);
+    }
+
+    void position_report_on_a_broken_store() {
+        Json store = Json::array({1, 2});
+        std::map<std::string, double> last_save;
+        const auto out = playback::record_position(store, last_save, QStringLiteral("k"), 10.0, 0.0, 50.0);
+        QVERIFY(out.save);
+        QVERIFY(store.is_object());
+        QCOMPARE(store["k"]["duration"].get<double>(), 0.0);
+        // A replaced record keeps its place in the store's order.
+        store["other"] = record(1, 2, 3);
+        playback::record_position(store, last_save, QStringLiteral("k"), 20.0, 0.0, 60.0);
+        QCOMPARE(QString::fromStdString(store.begin().key()), QStringLiteral("k"));
+    }
+
+    // ---- trim --------------------------------------------------------
+    void trim_keeps_newest() {
+        Json store = Json::object();
+        for (int i = 0; i < 500; ++i) store["k" + std::to_string(i)] = record(10, 100, 1000 + i);
+        const Json before = store;
+        playback::trim_resume_positions(store);
+        QCOMPARE(store, before);  // at the limit: not even reordered
+
+        store["old"] = record(10, 100, 1);
+        playback::trim_resume_positions(store);
+        QCOMPARE(store.size(), size_t(500));
+        QVERIFY(!store.contains("old"));
+        QCOMPARE(QString::fromStdString(store.begin().key()), QStringLiteral("k499"));  // newest first
+
+        // A record without `updated` goes before any with a positive one.
+        Json small = Json::object();
+        small["a"] = record(1, 2, 5);
+        small["b"] = Json{{"position", 1}};
+        small["c"] = record(1, 2, 6);
+        playback::trim_resume_positions(small, 2);
+        QCOMPARE(small.size(), size_t(2));
+        QVERIFY(!small.contains("b"));
+
+        // Equal `updated` at the boundary: the earlier entry stays.
+        Json tie = Json::object();
+        tie["first"] = record(1, 2, 7);
+        tie["second"] = record(1, 2, 7);
+        tie["newest"] = record(1, 2, 9);
+        playback::trim_resume_positions(tie, 2);
+        QVERIFY(tie.contains("first") && !tie.contains("second"));
+
+        Json broken = "text";
+        playback::trim_resume_positions(broken);
+        QVERIFY(broken.is_object() && broken.empty());
+    }
+
+    // ---- resume decision --------------------------------------------
+    void decision_data() {
+        QTest::addColumn<double>("pos");
+        QTest::addColumn<double>("dur");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("live") << 50.0 << 0.0 << int(ResumeVerdict::Live);
+        QTest::newRow("near end") << 80.0 << 100.0 << int(ResumeVerdict::NearEnd);
+        QTest::newRow("just before the end window") << 79.9 << 100.0 << int(ResumeVerdict::Ask);
+        QTest::newRow("three seconds") << 3.0 << 100.0 << int(ResumeVerdict::Ask);
+        QTest::newRow("under three") << 2.99 << 100.0 << int(ResumeVerdict::TooSmall);
+        QTest::newRow("short item") << 3.0 << 23.0 << int(ResumeVerdict::NearEnd);
+        QTest::newRow("tiny item") << 5.0 << 10.0 << int(ResumeVerdict::NearEnd);
+        QTest::newRow("movie") << 125.9 << 5400.0 << int(ResumeVerdict::Ask);
+    }
+    void decision() {
+        QFETCH(double, pos);
+        QFETCH(double, dur);
+        QFETCH(int, verdict);
+        Json store = Json::object();
+        store["k"] = record(pos, dur, 1);
+        const auto d = playback::decide_resume(store, QStringLiteral("k"));
+        QCOMPARE(int(d.verdict), verdict);
+        QCOMPARE(d.position, pos);
+    }
+
+    void decision_without_record() {
+        Json store = Json::object();
+        store["empty"] = Json::object();
+        QCOMPARE(int(playback::decide_resume(store, QStringLiteral("missing")).verdict), int(ResumeVerdict::NoEntry));
+        QCOMPARE(int(playback::decide_resume(store, QStringLiteral("empty")).verdict), int(ResumeVerdict::NoEntry));
+        QCOMPARE(int(playback::decide_resume(Json("x"), QStringLiteral("k")).verdict), int(ResumeVerdict::NoEntry));
+        // Null members read as 0: no duration, so start over.
+        store["nulls"] = Json{{"position", nullptr}, {"duration", nullptr}};
+        QCOMPARE(int(playback::decide_resume(store, QStringLiteral("nulls")).verdict), int(ResumeVerdict::Live));
+    }
+
+    void timecode_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0 << QStringLiteral("0:00");
+        QTest::newRow("59.99") << 59.99 << QStringLiteral("0:59");
+        QTest::newRow("61") << 61.0 << QStringLiteral("1:01");
+        QTest::newRow("3599") << 3599.0 << QStringLiteral("59:59");
+        QTest::newRow("3600") << 3600.0 << QStringLiteral("1:00:00");
+        QTest::newRow("3725.7") << 3725.7 << QStringLiteral("1:02:05");
+        QTest::newRow("100 h") << 360000.0 << QStringLiteral("100:00:00");
+        QTest::newRow("125.9") << 125.9 << QStringLiteral("2:05");
+        QTest::newRow("5400") << 5400.0 << QStringLiteral("1:30:00");
+    }
+    void timecode() {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(playback::format_timecode(seconds), text);
+    }
+
+    void seconds_text() {
+        QCOMPARE(playback::format_seconds(5400.0), QStringLiteral("5400.0"));
+        QCOMPARE(playback::format_seconds(125.9), QStringLiteral("125.9"));
+        QCOMPARE(playback::format_seconds(0.0), QStringLiteral("0.0"));
+        QCOMPARE(playback::format_seconds(2.99), QStringLiteral("2.99"));
+    }
+
+    // ---- channel stepping -------------------------------------------
+    void stepping_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("expected");  // -1: nothing plays
+        QTest::newRow("next") << "PPP" << 0 << 1 << 1;
+        QTest::newRow("next wraps") << "PPP" << 2 << 1 << 0;
+        QTest::newRow("previous wraps") << "PPP" << 0 << -1 << 2;
+        QTest::newRow("one row, next") << "P" << 0 << 1 << 0;
+        QTest::newRow("one row, previous") << "P" << 0 << -1 << 0;
+        QTest::newRow("nothing played yet, next") << "PPP" << -1 << 1 << 0;
+        QTest::newRow("nothing played yet, previous") << "PPP" << -1 << -1 << 2;
+        QTest::newRow("shortened list, next") << "PP" << 5 << 1 << 0;
+        QTest::newRow("shortened list, previous reaches a row") << "PP" << 2 << -1 << 1;
+        QTest::newRow("shortened list, previous beyond") << "PP" << 5 << -1 << -1;
+        QTest::newRow("passes a category") << "PNP" << 0 << 1 << 2;
+        QTest::newRow("passes a footer and wraps") << "PPO" << 1 << 1 << 0;
+        QTest::newRow("previous passes categories") << "NNPNP" << 4 << -1 << 2;
+        QTest::newRow("previous wraps past categories") << "NPN" << 1 << -1 << 1;
+        QTest::newRow("only navigation rows") << "NNN" << 0 << 1 << -1;
+        QTest::newRow("nothing playable from nowhere") << "NON" << -1 << -1 << -1;
+        QTest::newRow("empty list") << "" << 0 << 1 << -1;
+    }
+    void stepping() {
+        QFETCH(QString, rows);
+        QFETCH(int, current);
+        QFETCH(int, direction);
+        QFETCH(int, expected);
+        const auto kinds = rows_of(rows);
+        int asked = 0;
+        const auto result = playback::step_to_playable(current, int(kinds.size()), direction, [&](int i) {
+            ++asked;
+            return kinds.at(size_t(i));
+        });
+        QCOMPARE(result.index.value_or(-1), expected);
+        QVERIFY(asked <= int(kinds.size()));  // one round at most
+    }
+
+    void row_values_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("url text") << QVariant(QStringLiteral("http://h/s.ts")) << int(RowKind::Playable)
+                                  << QStringLiteral("http://h/s.ts");
+        QTest::newRow("empty text") << QVariant(QString()) << int(RowKind::Other) << QString();
+        QTest::newRow("none") << QVariant() << int(RowKind::Other) << QString();
+        QTest::newRow("category map") << QVariant(QVariantMap{{QStringLiteral("type"), QStringLiteral("category")}})
+                                      << int(RowKind::Navigation) << QString();
+        QTest::newRow("json pseudo") << QVariant::fromValue(Json{{"type", "pseudo"}}) << int(RowKind::Navigation)
+                                     << QString();
+        QTest::newRow("json xtream-fav-category") << QVariant::fromValue(Json{{"type", "xtream-fav-category"}})
+                                                  << int(RowKind::Navigation) << QString();
+        QTest::newRow("watch-later entry") << QVariant::fromValue(Json{{"type", "movie"}, {"stream_id", 1}})
+                                           << int(RowKind::Other) << QString();
+        QTest::newRow("map without type") << QVariant(QVariantMap{{QStringLiteral("x"), 1}}) << int(RowKind::Other)
+                                          << QString();
+        QTest::newRow("json url") << QVariant::fromValue(Json("http://h/x")) << int(RowKind::Playable)
+                                  << QStringLiteral("http://h/x");
+    }
+    void row_values() {
+        QFETCH(QVariant, value);
+        QFETCH(int, kind);
+        QFETCH(QString, url);
+        QString got;
+        QCOMPARE(int(playback::classify_row_value(value, &got)), kind);
+        QCOMPARE(got, url);
+    }
+
+    // ---- drops -------------------------------------------------------
+    void drop_paths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("playlist") << QStringLiteral("/x/list.m3u") << QStringLiteral(".m3u") << QStringLiteral("list");
+        QTest::newRow("capital M3U8") << QStringLiteral("/x/LIST.M3U8") << QStringLiteral(".m3u8")
+                                      << QStringLiteral("LIST");
+        QTest::newRow("txt") << QStringLiteral("/x/list.m3u.txt") << QStringLiteral(".txt")
+                             << QStringLiteral("list.m3u");
+        QTest::newRow("no extension") << QStringLiteral("/x/movie") << QString() << QStringLiteral("movie");
+        QTest::newRow("hidden file") << QStringLiteral("/x/.m3u") << QString() << QStringLiteral(".m3u");
+        QTest::newRow("trailing dot") << QStringLiteral("/x/clip.") << QString() << QStringLiteral("clip.");
+        QTest::newRow("folder") << QStringLiteral("/x/Shows/") << QString() << QStringLiteral("Shows");
+        QTest::newRow("dot in a folder name") << QStringLiteral("/x.y/clip") << QString() << QStringLiteral("clip");
+    }
+    void drop_paths() {
+        QFETCH(QString, path);
+        QFETCH(QString, extension);
+        QFETCH(QString, label);
+        QCOMPARE(playback::drop_extension(path), extension);
+        QCOMPARE(playback::drop_label(path), label);
+    }
+
+    void drop_text() {
+        QCOMPARE(playback::first_line(QStringLiteral("  http://a/b.ts  \nhttp://c/d.m3u")),
+                 QStringLiteral("http://a/b.ts"));
+        QCOMPARE(playback::first_line(QStringLiteral("   \n http://x")), QString());
+        QCOMPARE(playback::first_line(QStringLiteral("a\r\nb")), QStringLiteral("a"));
+        QVERIFY(playback::is_playlist_link(QStringLiteral("http://h/live.M3U8")));
+        QVERIFY(playback::is_playlist_link(QStringLiteral("http://h/list.m3u")));
+        QVERIFY(!playback::is_playlist_link(QStringLiteral("http://h/list.m3u?token=1")));
+        QCOMPARE(playback::file_name_of(QStringLiteral("/x/movie.mkv")), QStringLiteral("movie.mkv"));
+    }
+
+    // ---- local paths --------------------------------------------------
+    void same_local_file() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("offline.mp4"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString link = dir.filePath(QStringLiteral("link.mp4"));
+        QVERIFY(QFile::link(file, link));
+        QVERIFY(playback::is_same_local_file(link, file));
+        QVERIFY(playback::is_same_local_file(dir.path() + QStringLiteral("/./offline.mp4"), file));
+        QVERIFY(!playback::is_same_local_file(QStringLiteral("file://") + file, file));
+        QVERIFY(!playback::is_same_local_file(QStringLiteral("http://h/offline.mp4"), file));
+        QVERIFY(!playback::is_same_local_file(QString(), file));
+        QCOMPARE(playback::local_parent_dir(link), std::optional<QString>(QFileInfo(dir.path()).canonicalFilePath()));
+        QVERIFY(!playback::local_parent_dir(QStringLiteral("/no/such/folder/x.ts")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlaybackRules)
+#include "test_playback_rules.moc"
