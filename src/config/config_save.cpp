@@ -186,7 +186,7 @@ SaveOutcome ConfigStore::save_with(bool full_replace, int lock_wait_ms, bool ret
         if (_config_dirty_keys.empty()) return SaveOutcome::NothingToDo;
     }
     QString failure;
-    QString store_problem;
+    QString store_problem;  // set when a secret could not be kept
     SaveOutcome outcome;
     {
         std::lock_guard guard(_config_save_lock);
@@ -194,7 +194,7 @@ SaveOutcome ConfigStore::save_with(bool full_replace, int lock_wait_ms, bool ret
     }
     // Boxes only after the mutex is free: the debounce timer keeps running
     // inside a modal box and may start another save on this thread.
-    if (!store_problem.isEmpty()) notify_secret_store_unavailable(store_problem);
+    if (!store_problem.isEmpty()) tell_about_secret_store(store_problem);
     if (outcome == SaveOutcome::Failed) show_save_failure(failure);
     if (outcome == SaveOutcome::LockBusy && retry_when_busy) _schedule_config_save();
     return outcome;
@@ -238,11 +238,14 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     };
 
     // Base: the file as other players left it.
-    const auto session = collect_secrets(snapshot());
+    const auto session = session_secrets();
     FileRead disk = read_config_file(&session);
     if (disk.status == FileStatus::Unreadable)
         log(QStringLiteral("Failed to read config file, using defaults: ") + disk.error);
-    if (disk.secrets.store_error) *store_problem = *disk.secrets.store_error;
+    if (disk.secrets.store_error) {
+        log(QStringLiteral("[Config] Credential store unavailable: ") + *disk.secrets.store_error);
+        if (disk.secrets.secrets_missing) *store_problem = *disk.secrets.store_error;
+    }
     const bool broken = disk.status == FileStatus::Unreadable || disk.status == FileStatus::NotObject;
 
     Json memory;
@@ -287,7 +290,10 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     if (disk.status == FileStatus::Ok && !disk.secrets.store_error) secret_options.known = &disk.secrets.store_state;
     if (disk.status == FileStatus::Ok) secret_options.plain_in_file = &disk.secrets.plain;
     StoreSecretsOutcome stored = store_secrets(result, *_secrets, secret_options);
-    if (stored.store_error) *store_problem = *stored.store_error;
+    if (stored.store_error) {
+        log(QStringLiteral("[Config] Credential store unavailable: ") + *stored.store_error);
+        if (stored.secrets_unsaved) *store_problem = *stored.store_error;
+    }
     const std::string text = write_json_text(stored.file_object);
 
     if (auto written = files::write_private(temp_path, QByteArray::fromStdString(text)); !written) {
@@ -373,8 +379,16 @@ void ConfigStore::show_save_failure(const QString& reason) {
                                 tr_window("Favorites/recents may not persist until this is fixed."));
 }
 
-void ConfigStore::notify_secret_store_unavailable(const QString& reason) {
+void ConfigStore::secret_store_trouble(const FillOutcome& fill) {
+    if (fill.store_error) secret_store_trouble(*fill.store_error, fill.secrets_missing);
+}
+
+void ConfigStore::secret_store_trouble(const QString& reason, bool tell_user) {
     log(QStringLiteral("[Config] Credential store unavailable: ") + reason);
+    if (tell_user) tell_about_secret_store(reason);
+}
+
+void ConfigStore::tell_about_secret_store(const QString& reason) {
     if (secret_notice_shown.exchange(true)) return;
     if (!QCoreApplication::instance()) return;
     // Told later from the event loop: never from inside a save or while the

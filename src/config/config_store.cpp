@@ -6,6 +6,7 @@
 #include "config/keys.h"
 #include "config/secrets.h"
 #include "config/store_internal.h"
+#include "platform/runtime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,7 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
       _secrets(std::move(options.secrets)),
       _relaunch_command(std::move(options.relaunch_command)) {
     if (!_secrets) _secrets = std::make_shared<KeychainSecretStore>(default_secret_service());
-    if (!_relaunch_command) _relaunch_command = [] { return QStringList{QCoreApplication::applicationFilePath()}; };
+    if (!_relaunch_command) _relaunch_command = [] { return platform::relaunch_command(); };
     // Automatic connection: a request from another thread reaches the timer
     // on this object's (the GUI) thread.
     connect(this, &ConfigStore::configSaveRequested, this, &ConfigStore::_start_config_save_timer);
@@ -41,7 +42,7 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     } else if (first.status == FileStatus::Ok) {
         config = std::move(first.object);
     }
-    if (first.secrets.store_error) notify_secret_store_unavailable(*first.secrets.store_error);
+    secret_store_trouble(first.secrets);
 
     _seen_restart_request = restart_stamp(config).value_or(0.0);
     startup_action = stored_startup_action(config);
@@ -97,15 +98,20 @@ ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString
 }
 
 Json ConfigStore::_load_config() {
-    const auto session = collect_secrets(snapshot());
+    const auto session = session_secrets();
     FileRead read = read_config_file(&session);
     if (read.status == FileStatus::Unreadable)
         log(QStringLiteral("Failed to read config file, using defaults: ") + read.error);
-    if (read.secrets.store_error) notify_secret_store_unavailable(*read.secrets.store_error);
+    secret_store_trouble(read.secrets);
     return read.status == FileStatus::Ok ? std::move(read.object) : Json::object();
 }
 
 // ---- reading -------------------------------------------------------------
+
+QHash<QString, QString> ConfigStore::session_secrets() const {
+    std::lock_guard lock(_config_data_mutex);
+    return collect_secrets(config);
+}
 
 Json ConfigStore::snapshot() const {
     std::lock_guard lock(_config_data_mutex);

@@ -34,6 +34,7 @@ namespace config {
 
 class ConfigHost;
 struct ParsedJson;
+struct FillOutcome;
 
 // Tests only: the "passwords kept for this session" notice may show again.
 void _reset_secret_notice_for_tests();
@@ -53,7 +54,7 @@ struct StoreOptions {
     ConfigHost* host = nullptr;  // not owned; may be set later with set_host
     // Starts the file watch at once, as the window does.
     bool watch = true;
-    // The command that starts another player; empty: this program alone.
+    // The command that starts another player; empty: platform::relaunch_command.
     std::function<QStringList()> relaunch_command;
 };
 
@@ -159,7 +160,12 @@ private:
     bool keep_broken_file_aside(const QByteArray& raw, QString* error);
     void rearm_watch();
     void show_save_failure(const QString& reason);
-    void notify_secret_store_unavailable(const QString& reason);
+    // Logs a credential store failure; tells the user (once per process) when
+    // a secret is affected.
+    void secret_store_trouble(const FillOutcome& fill);
+    void secret_store_trouble(const QString& reason, bool tell_user);
+    void tell_about_secret_store(const QString& reason);
+    QHash<QString, QString> session_secrets() const;
     bool on_gui_thread() const;
     QWidget* dialog_parent() const;
     QString default_exchange_dir() const;

@@ -29,13 +29,13 @@ void ConfigStore::_reload_config_from_disk() {
         _config_watcher->addPath(config_path);
     if (_config_saving) return;
 
-    const auto session = collect_secrets(snapshot());
+    const auto session = session_secrets();
     FileRead disk = read_config_file(&session);
     if (disk.status == FileStatus::Unreadable) {
         log(QStringLiteral("Failed to read config file, using defaults: ") + disk.error);
         return;
     }
-    if (disk.secrets.store_error) notify_secret_store_unavailable(*disk.secrets.store_error);
+    secret_store_trouble(disk.secrets);
     // An empty or foreign document is no reason to drop what this player holds.
     if (disk.status != FileStatus::Ok || disk.object.empty()) return;
 

@@ -35,7 +35,8 @@ const QString PIN_KEY = QStringLiteral("parentalPin");
 void add_record(std::vector<SecretSlot>& out, const Json& record, const Json::json_pointer& at, bool xtream,
                 int rank) {
     if (!record.is_object()) return;
-    out.push_back({xtream ? xtream_key(record) : proxy_key(record), at / PASSWORD, rank});
+    const bool expected = xtream || !text_field(record, "username").isEmpty();
+    out.push_back({xtream ? xtream_key(record) : proxy_key(record), at / PASSWORD, rank, expected});
 }
 
 const Json* value_at(const Json& settings, const Json::json_pointer& ptr) {
@@ -98,7 +99,7 @@ std::vector<SecretSlot> secret_slots(const Json& settings) {
             add_record(out, it.value(), root / std::string(keys::SAVED_PROXIES) / it.key(), false, OWNER);
     }
 
-    out.push_back({PIN_KEY, root / std::string(keys::PARENTAL_PIN), OWNER});
+    out.push_back({PIN_KEY, root / std::string(keys::PARENTAL_PIN), OWNER, false});
     std::stable_sort(out.begin(), out.end(), [](const SecretSlot& a, const SecretSlot& b) { return a.rank < b.rank; });
     return out;
 }
@@ -128,10 +129,9 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
                 continue;
             }
         }
-        if (session) {
-            auto held = session->constFind(slot.key);
-            if (held != session->constEnd()) set_at(settings, slot.field, *held);
-        }
+        auto held = session ? session->constFind(slot.key) : QHash<QString, QString>::const_iterator();
+        if (session && held != session->constEnd()) set_at(settings, slot.field, *held);
+        else if (!current && slot.expected) outcome.secrets_missing = true;
     }
     return outcome;
 }
@@ -190,14 +190,19 @@ StoreSecretsOutcome store_secrets(const Json& settings, SecretStore& store, cons
             break;
         }
     }
-
-    if (outcome.store_error && options.plain_in_file) {
+    if (outcome.store_error) {
         // Put back only what the file already showed in clear, unchanged.
         for (const auto& [key, field] : stripped) {
-            auto plain = options.plain_in_file->constFind(key);
+            const QString* plain = nullptr;
+            if (options.plain_in_file) {
+                auto it = options.plain_in_file->constFind(key);
+                if (it != options.plain_in_file->constEnd()) plain = &*it;
+            }
             const Json* v = value_at(settings, field);
-            if (plain != options.plain_in_file->constEnd() && v && core::qs(v->get<std::string>()) == *plain)
+            if (plain && v && core::qs(v->get<std::string>()) == *plain)
                 set_at(outcome.file_object, field, *plain);
+            else
+                outcome.secrets_unsaved = true;
         }
     }
     return outcome;

@@ -25,6 +25,9 @@ struct SecretSlot {
     QString key;              // entry in the credential store
     Json::json_pointer field; // where the secret sits in the settings object
     int rank = 0;             // on save, a higher rank wins for a shared key
+    // An absent field means the secret is kept in the store (an account, a
+    // proxy with a user name); for the PIN it may simply mean "no PIN".
+    bool expected = true;
 };
 
 // Every record of `settings` that carries (or may carry) a secret, whether or
@@ -38,6 +41,7 @@ struct FillOutcome {
     QHash<QString, QString> plain;  // secrets found in clear in the object, by key
     StoreState store_state;         // store answers gathered while filling
     std::optional<QString> store_error;  // the store could not be asked
+    bool secrets_missing = false;        // and a secret it keeps is therefore not in the object
 };
 
 // Fills the secret fields that are absent or empty from the store. A plain
@@ -60,6 +64,7 @@ struct StoreSecretsOptions {
 struct StoreSecretsOutcome {
     Json file_object;  // `settings` without its secrets, ready to be written
     std::optional<QString> store_error;
+    bool secrets_unsaved = false;  // a secret could be kept neither in the store nor in the file
 };
 
 // Brings the store in line with the secrets of `settings` (writing only what

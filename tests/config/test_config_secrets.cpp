@@ -176,6 +176,32 @@ private Q_SLOTS:
         QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
     }
 
+    void without_a_store_the_user_is_told_only_when_a_secret_is_at_stake_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no secrets at all") << QByteArray(R"({"theme": "dark", "proxySettings": {"host": "p"}})") << false;
+        QTest::newRow("cleared PIN") << QByteArray(R"({"parentalPin": ""})") << false;
+        QTest::newRow("account password kept in the store")
+            << QByteArray(R"({"xtreamAccounts": [{"name": "A", "server": "s", "username": "u"}]})") << true;
+        QTest::newRow("proxy login kept in the store")
+            << QByteArray(R"({"savedProxies": {"o": {"host": "q", "username": "qu"}}})") << true;
+    }
+    void without_a_store_the_user_is_told_only_when_a_secret_is_at_stake() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, told);
+        write_settings(dir_, J(file.constData()));
+        auto secrets = std::make_shared<MemorySecretStore>();
+        secrets->set_available(false);
+        support::PromptRecorder prompts;
+        LogCapture log;
+        auto store = make_store(dir_, secrets, nullptr, false);
+        store->_update_config_value("volume", 3);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QTest::qWait(20);
+        QCOMPARE(prompts.count(QStringLiteral("warning")), told ? 1 : 0);
+        QVERIFY(log.has(QStringLiteral("[Config] Credential store unavailable: ")));
+    }
+
     void malformed_records_are_skipped() {
         const Json odd = J(R"({"xtreamAccounts": ["x", 3, {"password": 5}], "watchLater": [{"account": "no"}],
                                 "savedProxies": {"p": [1]}, "proxySettings": "off", "parentalPin": 1234})");
