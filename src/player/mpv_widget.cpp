@@ -1,5 +1,6 @@
 #include "player/mpv_widget.h"
 
+#include "app/diagnostics.h"
 #include "core/clock.h"
 #include "platform/paths.h"
 #include "player/gl_video_surface.h"
@@ -25,6 +26,10 @@ void write_to_stdout(const QString& prefix, const QString& message) {
 QString text_of(const core::Error& e) { return e.message; }
 
 }  // namespace
+
+DebugWriter app_debug_writer() {
+    return [](const QString& prefix, const QString& message) { app::debug_print(prefix, message); };
+}
 
 QString MPVWidget::_get_screenshots_dir() {
     const QString overridden = qEnvironmentVariable("TAVRIN_SCREENSHOTS_DIR");

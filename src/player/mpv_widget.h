@@ -188,6 +188,16 @@ private:
     std::atomic<bool> _drain_queued{false};
 };
 
+// When true (and a widget's debug output is on) every libmpv event is traced.
+inline constexpr bool MPV_LOG_ALL_EVENTS = false;
+
+// The fields of one libmpv event as "name=value" pairs, for the event trace:
+// event_id, error, reply_userdata, then what the event kind carries.
+QString format_event(const MpvApi& api, const mpv_event& event);
+
+// A line writer for owners that hands both texts to the program's debug_print.
+DebugWriter app_debug_writer();
+
 // The text form of one video-parameter value: floats with six decimals,
 // flags as True/False, everything else as its plain text.
 QString format_video_param(const QVariant& value);

@@ -79,6 +79,41 @@ std::optional<double> as_number(const QVariant& v) {
 
 }  // namespace
 
+QString format_event(const MpvApi& api, const mpv_event& event) {
+    QStringList fields;
+    const char* name = api.mpv_event_name(event.event_id);
+    fields << QStringLiteral("event_id=") + QString::fromUtf8(name ? name : "?");
+    fields << QStringLiteral("error=") + QString::number(event.error);
+    fields << QStringLiteral("reply_userdata=") + QString::number(event.reply_userdata);
+    if (event.error < 0) fields << QStringLiteral("error_string=") + QString::fromUtf8(api.mpv_error_string(event.error));
+    if (event.data) {
+        switch (event.event_id) {
+        case MPV_EVENT_END_FILE: {
+            const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+            fields << QStringLiteral("reason=") + end_reason_name(end->reason);
+            if (end->error) fields << QStringLiteral("file_error=") + QString::fromUtf8(api.mpv_error_string(end->error));
+            break;
+        }
+        case MPV_EVENT_PROPERTY_CHANGE:
+            fields << QStringLiteral("data=") + QString::fromUtf8(static_cast<const mpv_event_property*>(event.data)->name);
+            break;
+        case MPV_EVENT_LOG_MESSAGE:
+            fields << QStringLiteral("data=") + QString::fromUtf8(static_cast<const mpv_event_log_message*>(event.data)->text).trimmed();
+            break;
+        case MPV_EVENT_CLIENT_MESSAGE: {
+            const auto* msg = static_cast<const mpv_event_client_message*>(event.data);
+            QStringList args;
+            for (int i = 0; i < msg->num_args; ++i) args << QString::fromUtf8(msg->args[i]);
+            fields << QStringLiteral("data=") + args.join(QLatin1Char(' '));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return fields.join(QStringLiteral(", "));
+}
+
 void MPVWidget::_register_observers() {
     const MpvApi* api = player->api();
     mpv_handle* h = player->handle();
@@ -104,6 +139,8 @@ void MPVWidget::_drain_events() {
     while (self && player && player == draining) {
         mpv_event* ev = player->api()->mpv_wait_event(player->handle(), 0);
         if (!ev || ev->event_id == MPV_EVENT_NONE) break;
+        if (MPV_LOG_ALL_EVENTS && _debug_enabled)
+            _debug(QStringLiteral("mpv event: ") + format_event(*player->api(), *ev));
         switch (ev->event_id) {
         case MPV_EVENT_PROPERTY_CHANGE: {
             if (ev->reply_userdata >= std::size(OBSERVED_PROPERTIES)) break;

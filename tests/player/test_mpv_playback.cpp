@@ -74,6 +74,7 @@ private Q_SLOTS:
     void resume_records_into_a_fresh_file();
     void recording_mode_rows_data();
     void recording_mode_rows();
+    void recording_mode_before_player_changes_nothing();
     void owner_volume_and_mute();
     void proxy_reaches_player_but_not_log();
     void fullscreen_request_is_turned_back();
@@ -235,6 +236,24 @@ void TestMpvPlayback::recording_mode_rows() {
     QCOMPARE(w->player->get_int("demuxer-max-bytes"), std::optional<qint64>(max_bytes));
     QCOMPARE(w->player->get_int("demuxer-max-back-bytes"), std::optional<qint64>(0));
     QCOMPARE(w->player->get_double("cache-secs"), std::optional<double>(cache_secs));
+}
+
+void TestMpvPlayback::recording_mode_before_player_changes_nothing() {
+    auto plain = shown_widget();
+    const std::optional<qint64> default_bytes = plain->player->get_int("demuxer-max-bytes");
+    const std::optional<double> default_secs = plain->player->get_double("cache-secs");
+    Lines lines;
+    MPVWidgetOptions o;
+    o.defer_player = true;
+    o.debug_enabled = true;
+    o.debug_cb = lines.writer();
+    MPVWidget w(nullptr, o);
+    w.set_recording_mode(true);
+    QVERIFY(lines.any_starts("Failed to configure recording mode: "));
+    w.create_player();
+    QVERIFY(w.player);
+    QCOMPARE(w.player->get_int("demuxer-max-bytes"), default_bytes);
+    QCOMPARE(w.player->get_double("cache-secs"), default_secs);
 }
 
 void TestMpvPlayback::owner_volume_and_mute() {

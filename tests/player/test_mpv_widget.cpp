@@ -5,6 +5,7 @@
 // feeds them; a widget with a deferred player never starts libmpv.
 #include "player/mpv_widget.h"
 
+#include "platform/paths.h"
 #include "support/fake_clock.h"
 
 #include <QContextMenuEvent>
@@ -45,6 +46,7 @@ class TestMpvWidget : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void deferred_widget_has_no_player_and_cleans_up_silently();
+    void empty_screenshot_override_counts_as_unset();
     void empty_url_changes_nothing();
     void confirmation_needs_restart_then_positive_value();
     void queued_confirmations_start_once();
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void debug_prefix_and_switch();
     void local_playback_test();
     void client_messages();
+    void event_trace_text();
     void right_click_guard();
     void right_click_position();
     void overlay_and_widget_input();
@@ -89,6 +92,14 @@ void TestMpvWidget::deferred_widget_has_no_player_and_cleans_up_silently() {
     w->cleanup();
     w->cleanup();
     QVERIFY(lines.messages.isEmpty());
+}
+
+void TestMpvWidget::empty_screenshot_override_counts_as_unset() {
+    const QByteArray saved = qgetenv("TAVRIN_SCREENSHOTS_DIR");
+    qputenv("TAVRIN_SCREENSHOTS_DIR", "");
+    QCOMPARE(MPVWidget::_get_screenshots_dir(), platform::get_screenshots_dir());
+    qputenv("TAVRIN_SCREENSHOTS_DIR", saved);
+    QCOMPARE(MPVWidget::_get_screenshots_dir(), QString::fromUtf8(saved));
 }
 
 void TestMpvWidget::empty_url_changes_nothing() {
@@ -383,6 +394,22 @@ void TestMpvWidget::client_messages() {
     QTRY_COMPARE(right.count(), 1);
     QTRY_COMPARE(dbl.count(), 1);
     QVERIFY(lines.has("Received mpv client-message: qt-left-click"));
+}
+
+void TestMpvWidget::event_trace_text() {
+    QVERIFY2(mpv(), qPrintable(mpv_load_error()));
+    mpv_event_end_file end{};
+    end.reason = MPV_END_FILE_REASON_ERROR;
+    end.error = MPV_ERROR_LOADING_FAILED;
+    mpv_event event{};
+    event.event_id = MPV_EVENT_END_FILE;
+    event.data = &end;
+    QCOMPARE(format_event(*mpv(), event),
+             QString("event_id=end-file, error=0, reply_userdata=0, reason=error, file_error=loading failed"));
+    mpv_event bare{};
+    bare.event_id = MPV_EVENT_PLAYBACK_RESTART;
+    bare.reply_userdata = 7;
+    QCOMPARE(format_event(*mpv(), bare), QString("event_id=playback-restart, error=0, reply_userdata=7"));
 }
 
 void TestMpvWidget::right_click_guard() {
