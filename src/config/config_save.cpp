@@ -167,15 +167,17 @@ SaveOutcome ConfigStore::save_config(bool full_replace) {
     return save_with(full_replace, CONFIG_LOCK_WAIT_MS, true);
 }
 
-void ConfigStore::_flush_config_for_exit() {
+SaveOutcome ConfigStore::_flush_config_for_exit() {
     if (_config_save_timer && _config_save_timer->thread() == QThread::currentThread()) _config_save_timer->stop();
     // A live holder keeps the lock for milliseconds; one that hangs is taken
     // over once its lock goes stale, so waiting that long always ends.
     QDeadlineTimer deadline(CONFIG_LOCK_STALE_MS + CONFIG_LOCK_WAIT_MS);
-    while (save_with(false, CONFIG_LOCK_WAIT_MS, false) == SaveOutcome::LockBusy) {
+    for (;;) {
+        const SaveOutcome outcome = save_with(false, CONFIG_LOCK_WAIT_MS, false);
+        if (outcome != SaveOutcome::LockBusy) return outcome;
         if (deadline.hasExpired()) {
             log(QStringLiteral("[Config] Final save gave up: the settings file stayed locked by another player"));
-            return;
+            return outcome;
         }
     }
 }
@@ -257,6 +259,7 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         dirty = _config_dirty_keys;
         seq = _write_seq;
     }
+    if (!memory.is_object()) memory = Json::object();
     Json result;
     if (full_replace) {
         result = memory;

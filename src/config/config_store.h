@@ -117,7 +117,7 @@ public:
     void _flush_config_now();
     // The close handler's flush: a lock held by another player is waited for
     // (retrying until it goes stale) instead of leaving the keys unsaved.
-    void _flush_config_for_exit();
+    SaveOutcome _flush_config_for_exit();
     SaveOutcome save_config(bool full_replace = false);
 
     // ---- other players ----

@@ -75,7 +75,9 @@ void ConfigStore::_request_restart_all_instances() {
     // Seen before it is written, so our own write does not restart us twice.
     _seen_restart_request = stamp;
     store_value(keys::RESTART_REQUEST, stamp);
-    _flush_config_for_exit();
+    const SaveOutcome written = _flush_config_for_exit();
+    if (written != SaveOutcome::Saved)
+        log(QStringLiteral("[Config] Could not broadcast restart request: the settings file was not written"));
     if (_host) _host->_restart_application();
 }
 

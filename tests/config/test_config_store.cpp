@@ -245,7 +245,8 @@ private Q_SLOTS:
         QTest::qWait(1600);
         QVERIFY2(written_at.isEmpty(), "the write came before the quiet time was over");
         QTRY_COMPARE_WITH_TIMEOUT(written_at.size(), 1, 2000);
-        QVERIFY(written_at.front() - last >= ConfigStore::CONFIG_WRITE_DEBOUNCE_MS - 100);
+        // Coarse timers may fire up to 5% early.
+        QVERIFY(written_at.front() - last >= ConfigStore::CONFIG_WRITE_DEBOUNCE_MS * 95 / 100 - 20);
         QCOMPARE(file_json(dir_), J(R"({"a": 1, "b": 2, "c": 3})"));
         QTest::qWait(300);
         QCOMPARE(written_at.size(), 1);
