@@ -1,6 +1,7 @@
 // M3U parsing speed and memory on a generated 200,000-entry playlist.
 // Usage: bench_m3u_parse [entries]   (prints MB/s and peak memory)
 #include "m3u/m3u_parser.h"
+#include "net/playlist_fetch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -107,7 +108,34 @@ int main(int argc, char** argv) {
         best_ns = std::min(best_ns, t.nsecsElapsed());
     }
 
-    std::printf("entries            %d (%lld channels parsed)\n", entries, static_cast<long long>(channels.size()));
+    const qsizetype parsed = channels.size();
+    channels.clear();
+    channels.squeeze();
+    text.clear();
+    text.squeeze();
+
+    // The playlist worker on the same file (read, decode and parse in slices),
+    // as the program opens a cached playlist.
+    qsizetype worker_channels = 0;
+    const qint64 rss_worker = status_kib("VmRSS");
+    reset_peak();
+    QElapsedTimer worker_timer;
+    worker_timer.start();
+    {
+        net::PlaylistFetchOptions options;
+        options.local_path = path;
+        net::PlaylistFetchThread worker(path, options);
+        QObject::connect(
+            &worker, &net::PlaylistFetchThread::resultReady, &worker,
+            [&worker_channels](const net::PlaylistFetchResult& r) { worker_channels = r.channels.size(); },
+            Qt::DirectConnection);
+        worker.start();
+        worker.wait();
+    }
+    const qint64 worker_ms = worker_timer.elapsed();
+    const qint64 worker_peak = status_kib("VmHWM") - rss_worker;
+
+    std::printf("entries            %d (%lld channels parsed)\n", entries, static_cast<long long>(parsed));
     std::printf("file size          %.1f MiB\n", mb);
     std::printf("decode (UTF-8)     %lld ms\n", static_cast<long long>(decode_ms));
     std::printf("parse, first run   %.1f ms  -> %.0f MB/s\n", parse_ns / 1e6, mb / (parse_ns / 1e9));
@@ -115,7 +143,10 @@ int main(int argc, char** argv) {
                 mb / (best_ns / 1e9));
     std::printf("parse peak memory  %.1f MiB = %.2f x file size  (budget <= 3x)\n", parse_peak / 1024.0,
                 parse_peak / 1024.0 / mb);
-    std::printf("read+decode+parse  %lld ms, peak %.1f MiB = %.2f x file size\n", static_cast<long long>(total_ms),
+    std::printf("whole text at once (read, decode, parse): %lld ms, peak %.1f MiB = %.2f x file size\n", static_cast<long long>(total_ms),
                 total_peak / 1024.0, total_peak / 1024.0 / mb);
+    std::printf("playlist worker, local file: %lld ms (%lld channels), peak %.1f MiB = %.2f x file size\n",
+                static_cast<long long>(worker_ms), static_cast<long long>(worker_channels), worker_peak / 1024.0,
+                worker_peak / 1024.0 / mb);
     return 0;
 }

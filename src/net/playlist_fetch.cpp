@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <thread>
+#include <vector>
 
 namespace net {
 
@@ -66,55 +67,137 @@ void PlaylistFetchThread::run() {
 }
 
 core::Result<PlaylistFetchResult> PlaylistFetchThread::run_local() {
-    auto text = _read_text(*local_path);
-    if (!text) return std::unexpected(text.error());
-    if (_cancelled.load()) return core::fail(QStringLiteral("cancelled"));
-    QList<m3u::Channel> channels = _parse(*text);
-    if (_cancelled.load()) return core::fail(QStringLiteral("cancelled"));
-    return result_with(std::move(channels), true);
+    BlockDecoder decoder = BlockDecoder::utf8_dropping();
+    auto read = _read_and_parse(*local_path, decoder, nullptr);
+    if (!read) return std::unexpected(read.error());
+    if (read->end != StreamEnd::Done || _cancelled.load()) return core::fail(QStringLiteral("cancelled"));
+    return result_with(std::move(read->channels), true);
 }
 
 core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
     if (!cache_path) return core::fail(QStringLiteral("playlist download requires a cache path"));
     const QString folder = QFileInfo(*cache_path).absolutePath();
     if (!QDir().mkpath(folder)) return core::fail(QStringLiteral("Could not create the folder '%1'").arg(folder));
-    const QString tmp = temp_path();
-    // From here on every way out but the final move removes the temporary file.
+    // Every way out but the final move removes the temporary files.
     struct TempGuard {
         QString path;
-        bool keep = false;
         ~TempGuard() {
-            if (!keep) QFile::remove(path);
+            if (!path.isEmpty()) QFile::remove(path);
         }
-    } guard{tmp};
+    };
+    TempGuard body{temp_path()};
+    TempGuard converted{temp_path().chopped(4) + QStringLiteral(".utf8.tmp")};
 
-    if (!_throttled_download(tmp)) {
+    if (!_throttled_download(body.path)) {
         if (_download_error) return std::unexpected(*_download_error);
         return core::fail(QStringLiteral("cancelled"));
     }
-    QString text;
-    {
-        QFile file(tmp);
-        if (!file.open(QIODevice::ReadOnly)) return std::unexpected(fs_error(QStringLiteral("Could not read"), file));
-        const QByteArray raw = file.readAll();
-        if (file.error() != QFileDevice::NoError) return std::unexpected(fs_error(QStringLiteral("Could not read"), file));
-        text = _decode(raw);
+
+    // The declared charset and UTF-8 are tried strictly, in the order below;
+    // one that meets an invalid byte gives way to the next, and UTF-8 with
+    // replacement characters is the last resort. A server that named no
+    // charset most often sends UTF-8 anyway, so UTF-8 comes first then.
+    std::vector<BlockDecoder> decoders;
+    const QString utf8 = QStringLiteral("utf-8");
+    if (!_charset_declared) decoders.push_back(BlockDecoder::strict(utf8));
+    if (_charset) decoders.push_back(BlockDecoder::strict(*_charset));
+    if (_charset_declared) decoders.push_back(BlockDecoder::strict(utf8));
+    decoders.push_back(BlockDecoder::utf8_replacing());
+
+    std::optional<Streamed> read;
+    bool rewrite = false;
+    for (BlockDecoder& decoder : decoders) {
+        if (!decoder.valid()) continue;
+        _decoded_as_utf8 = decoder.is_strict_utf8();
+        rewrite = !_already_utf8();
+        QFile out(converted.path);
+        if (rewrite && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return std::unexpected(fs_error(QStringLiteral("Could not create"), out));
+        auto attempt = _read_and_parse(body.path, decoder, rewrite ? &out : nullptr);
+        if (rewrite && !out.flush()) return std::unexpected(fs_error(QStringLiteral("Could not write"), out));
+        if (!attempt) return std::unexpected(attempt.error());
+        if (attempt->end == StreamEnd::DecodeFailed) continue;
+        if (attempt->end == StreamEnd::Cancelled || _cancelled.load()) return core::fail(QStringLiteral("cancelled"));
+        read = std::move(*attempt);
+        break;
     }
-    if (_cancelled.load()) return core::fail(QStringLiteral("cancelled"));
-    QList<m3u::Channel> channels = _parse(text);
-    if (_cancelled.load()) return core::fail(QStringLiteral("cancelled"));
-    if (!looks_like_playlist(text, channels)) return core::fail(QStringLiteral("The server did not return a playlist"));
-    if (!_already_utf8()) {
-        QFile file(tmp);
-        const QByteArray utf8 = text.toUtf8();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(utf8) != utf8.size() || !file.flush())
-            return std::unexpected(fs_error(QStringLiteral("Could not write"), file));
-    }
-    text.clear();
-    if (const auto moved = platform::atomic_replace(tmp, *cache_path); !moved)
+    if (!read) return core::fail(QStringLiteral("The playlist could not be decoded"));
+    if (!looks_like_playlist(read->head, read->channels))
+        return core::fail(QStringLiteral("The server did not return a playlist"));
+    TempGuard& finished = rewrite ? converted : body;
+    if (const auto moved = platform::atomic_replace(finished.path, *cache_path); !moved)
         return std::unexpected(moved.error().to_error());
-    guard.keep = true;
-    return result_with(std::move(channels), false);
+    finished.path.clear();
+    return result_with(std::move(read->channels), false);
+}
+
+core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse(const QString& path,
+                                                                                 BlockDecoder& decoder,
+                                                                                 QFileDevice* utf8_out) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return std::unexpected(fs_error(QStringLiteral("Could not open"), in));
+    Streamed out;
+    QString pending;          // decoded text not parsed yet
+    qsizetype search_from = 0;  // where the next cut marker may start in `pending`
+    bool more = true;
+    while (more) {
+        const QByteArray block = in.read(READ_SLICE);
+        const qsizetype before = pending.size();
+        if (block.isEmpty()) {
+            if (in.error() != QFileDevice::NoError) return std::unexpected(fs_error(QStringLiteral("Could not read"), in));
+            decoder.finish();
+            more = false;
+        } else {
+            decoder.append_to(pending, block);
+        }
+        if (decoder.failed()) {
+            out.end = StreamEnd::DecodeFailed;
+            return out;
+        }
+        const QStringView fresh = QStringView(pending).sliced(before);
+        if (utf8_out) {
+            const QByteArray bytes = fresh.toUtf8();
+            if (utf8_out->write(bytes) != bytes.size())
+                return std::unexpected(fs_error(QStringLiteral("Could not write"), *utf8_out));
+        }
+        if (out.head.size() < 8192) out.head += fresh.first(std::min<qsizetype>(fresh.size(), 8192 - out.head.size()));
+
+        // Parse every slice that is complete: PARSE_SLICE characters, then up
+        // to the next "#EXTINF" line. The rest waits for the next block.
+        qsizetype from = 0;
+        while (from < pending.size()) {
+            qsizetype end = pending.size();
+            if (pending.size() - from > PARSE_SLICE) {
+                const qsizetype start = std::max(from + PARSE_SLICE, search_from);
+                const qsizetype marker = pending.indexOf(QStringLiteral("\n#EXTINF"), start);
+                if (marker >= 0) {
+                    end = marker + 1;
+                } else if (more) {
+                    search_from = std::max<qsizetype>(start, pending.size() - 7);
+                    break;
+                }
+            } else if (more) {
+                break;
+            }
+            out.channels += m3u::parse_m3u(QStringView(pending).sliced(from, end - from));
+            from = end;
+            search_from = 0;
+            if (_cancelled.load()) {
+                out.end = StreamEnd::Cancelled;
+                return out;
+            }
+            pause_briefly();
+        }
+        if (from > 0) {
+            pending.remove(0, from);
+            search_from = std::max<qsizetype>(0, search_from - from);
+        }
+        if (_cancelled.load()) {
+            out.end = StreamEnd::Cancelled;
+            return out;
+        }
+    }
+    return out;
 }
 
 bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
@@ -163,76 +246,12 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     return false;
 }
 
-QString PlaylistFetchThread::_decode(const QByteArray& raw) {
-    _decoded_as_utf8 = false;
-    const QString utf8 = QStringLiteral("utf-8");
-    // A server that named no charset most often sends UTF-8 anyway; the type's
-    // implied charset only applies to bytes that are not valid UTF-8.
-    if (!_charset_declared) {
-        if (auto text = decode_strict(raw, utf8)) {
-            _decoded_as_utf8 = true;
-            return std::move(*text);
-        }
-    }
-    if (_charset)
-        if (auto text = decode_strict(raw, *_charset)) return std::move(*text);
-    if (auto text = decode_strict(raw, utf8)) {
-        _decoded_as_utf8 = true;
-        return std::move(*text);
-    }
-    return decode_utf8_replacing(raw);
-}
-
 bool PlaylistFetchThread::_already_utf8() const {
     if (_decoded_as_utf8) return true;  // the bytes on disk are that very text
     QString cs = _charset.value_or(QStringLiteral("utf-8")).toLower();
     cs.remove(u'-');
     cs.remove(u'_');
     return cs == u"utf8" || cs == u"ascii" || cs == u"usascii";
-}
-
-core::Result<QString> PlaylistFetchThread::_read_text(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(fs_error(QStringLiteral("Could not open"), file));
-    const qint64 size = file.size();
-    if (size <= READ_SLICE) {
-        const QByteArray raw = file.readAll();
-        if (file.error() != QFileDevice::NoError) return std::unexpected(fs_error(QStringLiteral("Could not read"), file));
-        return decode_utf8_dropping(raw);
-    }
-    Utf8DroppingDecoder decoder;
-    QString out;
-    out.reserve(size);
-    for (;;) {
-        const QByteArray block = file.read(READ_SLICE);
-        if (block.isEmpty()) {
-            if (file.error() != QFileDevice::NoError) return std::unexpected(fs_error(QStringLiteral("Could not read"), file));
-            break;
-        }
-        decoder.append_to(out, block);
-        if (_cancelled.load()) return QString();
-        pause_briefly();
-    }
-    decoder.finish();
-    return out;
-}
-
-QList<m3u::Channel> PlaylistFetchThread::_parse(QStringView data) {
-    if (data.size() <= PARSE_SLICE) return m3u::parse_m3u(data);
-    QList<m3u::Channel> out;
-    qsizetype pos = 0;
-    while (pos < data.size()) {
-        qsizetype end = std::min<qsizetype>(pos + PARSE_SLICE, data.size());
-        if (end < data.size()) {
-            const qsizetype marker = data.indexOf(u"\n#EXTINF", end);
-            end = marker < 0 ? data.size() : marker + 1;
-        }
-        out += m3u::parse_m3u(data.sliced(pos, end - pos));
-        if (_cancelled.load()) return out;
-        pos = end;
-        pause_briefly();
-    }
-    return out;
 }
 
 }  // namespace net

@@ -12,7 +12,9 @@
 #include "core/result.h"
 #include "core/worker.h"
 #include "m3u/m3u_parser.h"
+#include "net/text_decode.h"
 
+#include <QFileDevice>
 #include <QList>
 #include <QString>
 
@@ -68,12 +70,26 @@ public:
     // The temporary file of a download: "<cache file>.<identity>.tmp".
     QString temp_path() const;
 
-    // Internal steps, public for tests.
+    // Streams the body into the temporary file at the speed cap; true when the
+    // whole body was written, false when cancelled or failed.
     bool _throttled_download(const QString& tmp_path);
-    QString _decode(const QByteArray& raw);
+    // Whether the cache can keep the bytes as received: the declared charset
+    // (UTF-8 when none) is UTF-8 or ASCII, or the bytes were read as valid UTF-8.
     bool _already_utf8() const;
-    core::Result<QString> _read_text(const QString& path);
-    QList<m3u::Channel> _parse(QStringView data);
+
+    // How a read of a file through the decoder and the parser ended.
+    enum class StreamEnd { Done, Cancelled, DecodeFailed };
+    struct Streamed {
+        StreamEnd end = StreamEnd::Done;
+        QList<m3u::Channel> channels;
+        QString head;  // the first 8,192 characters, for the content check
+    };
+    // Reads `path` in READ_SLICE blocks through `decoder` and parses the text
+    // in PARSE_SLICE slices, each cut right before an "#EXTINF" line, so the
+    // whole text never has to be in memory at once. A strict decoder that
+    // meets an invalid sequence ends it with DecodeFailed. The decoded text
+    // goes to `utf8_out` as UTF-8 when one is given.
+    core::Result<Streamed> _read_and_parse(const QString& path, BlockDecoder& decoder, QFileDevice* utf8_out);
 
 Q_SIGNALS:
     void resultReady(net::PlaylistFetchResult result);

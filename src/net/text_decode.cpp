@@ -90,6 +90,7 @@ void Utf8DroppingDecoder::append_to(QString& out, QByteArrayView block) {
         }
         p += n == 0 ? 1 : -n;  // drop the invalid bytes
         run = p;
+        dropped_ = true;
     }
     flush(p);
 }
@@ -105,6 +106,64 @@ QString decode_utf8_dropping(QByteArrayView raw) {
     QString out = decoder.decode(raw);
     decoder.finish();
     return out;
+}
+
+BlockDecoder BlockDecoder::utf8_dropping() {
+    BlockDecoder d;
+    d.mode_ = Mode::Utf8Dropping;
+    return d;
+}
+
+BlockDecoder BlockDecoder::strict(const QString& charset) {
+    BlockDecoder d;
+    QString norm = charset.toLower();
+    norm.remove(u'-');
+    norm.remove(u'_');
+    if (norm == u"utf8") {
+        d.mode_ = Mode::Utf8Strict;
+        return d;
+    }
+    QStringDecoder named(charset.toLatin1().constData(), QStringConverter::Flag::ConvertInitialBom);
+    if (named.isValid()) {
+        d.named_.emplace(std::move(named));
+        d.mode_ = Mode::Named;
+    }
+    return d;
+}
+
+BlockDecoder BlockDecoder::utf8_replacing() {
+    BlockDecoder d;
+    d.named_.emplace(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    d.mode_ = Mode::Utf8Replacing;
+    return d;
+}
+
+void BlockDecoder::append_to(QString& out, QByteArrayView block) {
+    switch (mode_) {
+    case Mode::Utf8Dropping:
+    case Mode::Utf8Strict:
+        utf8_.append_to(out, block);
+        break;
+    case Mode::Named:
+    case Mode::Utf8Replacing:
+        out += named_->decode(block);
+        break;
+    case Mode::Invalid:
+        break;
+    }
+}
+
+void BlockDecoder::finish() { utf8_.finish(); }
+
+bool BlockDecoder::failed() const {
+    switch (mode_) {
+    case Mode::Utf8Strict: return utf8_.dropped();
+    case Mode::Named: return named_->hasError();
+    case Mode::Utf8Dropping:
+    case Mode::Utf8Replacing: return false;
+    case Mode::Invalid: return true;
+    }
+    return true;
 }
 
 DeclaredCharset declared_charset(const QByteArray& content_type) {

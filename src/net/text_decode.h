@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -26,10 +27,39 @@ class Utf8DroppingDecoder {
 public:
     QString decode(QByteArrayView block);
     void append_to(QString& out, QByteArrayView block);
-    void finish() { carry_.clear(); }
+    void finish() {
+        if (!carry_.isEmpty()) dropped_ = true;
+        carry_.clear();
+    }
+    // Whether any byte was dropped so far (by finish too).
+    bool dropped() const { return dropped_; }
 
 private:
     QByteArray carry_;
+    bool dropped_ = false;
+};
+
+// Decodes a byte stream block by block in one of three ways: UTF-8 dropping
+// invalid bytes; strictly in a named character set (failed() tells when a byte
+// sequence was invalid); UTF-8 replacing invalid sequences with U+FFFD.
+class BlockDecoder {
+public:
+    static BlockDecoder utf8_dropping();
+    static BlockDecoder strict(const QString& charset);
+    static BlockDecoder utf8_replacing();
+
+    // False for a character-set name the text conversion does not know.
+    bool valid() const { return mode_ != Mode::Invalid; }
+    void append_to(QString& out, QByteArrayView block);
+    void finish();
+    bool failed() const;
+    bool is_strict_utf8() const { return mode_ == Mode::Utf8Strict; }
+
+private:
+    enum class Mode { Invalid, Utf8Dropping, Utf8Strict, Named, Utf8Replacing };
+    Mode mode_ = Mode::Invalid;
+    Utf8DroppingDecoder utf8_;
+    std::optional<QStringDecoder> named_;
 };
 
 // Whole-input form of the decoder above.

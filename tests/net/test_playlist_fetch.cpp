@@ -3,6 +3,7 @@
 // decoding, pacing and cancellation.
 #include "net/playlist_cache.h"
 #include "net/playlist_fetch.h"
+#include "net/text_decode.h"
 #include "signal_log.h"
 #include "support/http_server.h"
 
@@ -283,31 +284,55 @@ private slots:
         QCOMPARE(*run.result().channels.value(0).name, QStringLiteral("Caf") + QChar(0xe9));
     }
 
+    // Files beyond one read block and one parse slice: a two-byte character
+    // straddles the first 4 MiB block boundary and a bad byte sits in the
+    // second block; the records equal those of the whole text parsed at once.
     void large_local_file_in_blocks() {
-        // A two-byte character straddles the first 4 MiB block boundary, and a
-        // bad byte sits in the second block.
         QByteArray data = "#EXTM3U\n";
         int i = 0;
-        while (data.size() < PlaylistFetchThread::READ_SLICE - 200)
-        {
+        while (data.size() < PlaylistFetchThread::READ_SLICE - 200) {
             data += "#EXTINF:-1 group-title=\"G\",Name " + QByteArray::number(i) + "\nhttp://s/" + QByteArray::number(i) + "\n";
             ++i;
         }
         data += "#EXTINF:-1,";
         data += QByteArray(PlaylistFetchThread::READ_SLICE - 1 - data.size(), 'x');
         data += "\xc3\xa9\xff" "end\nhttp://last\n";
+        for (int j = 0; j < 20000; ++j) data += "#EXTINF:-1,More " + QByteArray::number(j) + "\nhttp://m/" + QByteArray::number(j) + "\n";
         const QString path = dir_.filePath(QStringLiteral("big.m3u"));
         write_all(path, data);
-        PlaylistFetchThread reader(path, local(path));
-        const auto text = reader._read_text(path);
-        QVERIFY(text);
-        QVERIFY(text->endsWith(QString(QChar(0xe9)) + QStringLiteral("end\nhttp://last\n")));
-        QCOMPARE(text->size(), data.size() - 2);  // é is one character, the bad byte is gone
+        Run run(new PlaylistFetchThread(path, local(path)));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 1);
+        const auto channels = run.result().channels;
+        QCOMPARE(channels.size(), i + 1 + 20000);
+        QVERIFY(channels[i].name->endsWith(QString(QChar(0xe9)) + QStringLiteral("end")));
+        QCOMPARE(channels, m3u::parse_m3u(net::decode_utf8_dropping(data)));
+    }
 
-        const auto sliced = reader._parse(*text);
-        QVERIFY(text->size() > PlaylistFetchThread::PARSE_SLICE);
-        QCOMPARE(sliced, m3u::parse_m3u(*text));
-        QCOMPARE(sliced.size(), i + 1);
+    // Bytes that stop being UTF-8 only after the first block: the strict UTF-8
+    // reading gives way to the type's Latin-1 and the cache becomes UTF-8.
+    void large_download_decoded_late() {
+        QByteArray body = "#EXTM3U\n";
+        int i = 0;
+        while (body.size() < 6 * 1024 * 1024) {
+            body += "#EXTINF:-1 group-title=\"G\",Name " + QByteArray::number(i) + "\nhttp://s/" + QByteArray::number(i) + "\n";
+            ++i;
+        }
+        body += "#EXTINF:-1,Caf\xe9\nhttp://last\n";
+        LoopbackServer server;
+        server.route("/big", Response::with_body(body, "text/plain"));
+        Run run(download(server.url("/big")));
+        run.worker->start();
+        QVERIFY(run.finish(20000));
+        QCOMPARE(run.results->count(), 1);
+        const auto channels = run.result().channels;
+        QCOMPARE(channels.size(), i + 1);
+        QCOMPARE(*channels.last().name, QStringLiteral("Caf") + QChar(0xe9));
+        QByteArray expected = body;
+        expected.replace("Caf\xe9", "Caf\xc3\xa9");
+        QCOMPARE(read_all(cache_path_), expected);
+        QVERIFY(temp_files(QFileInfo(cache_path_).path()).isEmpty());
     }
 
     void rate_cap_paces_the_download() {
