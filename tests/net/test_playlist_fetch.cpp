@@ -92,6 +92,31 @@ private slots:
         QDir(dir_.filePath(QStringLiteral("playlist_cache"))).removeRecursively();
     }
 
+    // Local files drop what is not UTF-8, also when a block boundary cuts a
+    // character; every split point gives the same text.
+    void utf8_dropping_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("valid mix") << QByteArray("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80") << QString::fromUtf8("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80");
+        QTest::newRow("bom kept") << QByteArray("\xef\xbb\xbfx") << QString(QChar(0xfeff)) + u'x';
+        QTest::newRow("stray continuation") << QByteArray("a\x80" "b") << QStringLiteral("ab");
+        QTest::newRow("overlong") << QByteArray("a\xc0\x80" "b") << QStringLiteral("ab");
+        QTest::newRow("surrogate") << QByteArray("a\xed\xa0\x80" "b") << QStringLiteral("ab");
+        QTest::newRow("cut sequence mid-text") << QByteArray("a\xe2\x82" "b") << QStringLiteral("ab");
+        QTest::newRow("cut sequence at the end") << QByteArray("ab\xf0\x9f\x98") << QStringLiteral("ab");
+    }
+    void utf8_dropping() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        for (qsizetype split = 0; split <= bytes.size(); ++split) {
+            net::Utf8DroppingDecoder decoder;
+            QString out = decoder.decode(QByteArrayView(bytes).first(split));
+            out += decoder.decode(QByteArrayView(bytes).sliced(split));
+            decoder.finish();
+            QCOMPARE(out, text);
+        }
+    }
+
     void download_fills_the_cache() {
         LoopbackServer server;
         Response r = Response::with_body(kPlaylist, "audio/x-mpegurl");
