@@ -62,6 +62,7 @@ private Q_SLOTS:
     void surface_lifecycle_without_playback();
     void widget_parks_start_until_render_context();
     void frames_are_drawn_and_survive_reparenting();
+    void hidden_surface_keeps_frames_flowing();
     void placeholder_defers_clip_until_context();
     void teardown_frees_render_context_first();
 
@@ -175,6 +176,32 @@ void TestRenderSurface::frames_are_drawn_and_survive_reparenting() {
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(shows_picture(w->render_surface()), 5000);
     second.layout->removeWidget(w.get());
+    w.reset();
+}
+
+void TestRenderSurface::hidden_surface_keeps_frames_flowing() {
+    Host host;
+    auto w = make_widget();
+    host.layout->addWidget(w.get());
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QTRY_VERIFY(w->render_surface()->has_render_context());
+    QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
+    w->play(server_.url("/long.ts"));
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    // Qt paints nothing for a hidden widget; libmpv would stall without the
+    // surface drawing each frame itself.
+    // Frames that are never drawn count as dropped frames.
+    const qint64 drops_before = w->player->get_int("frame-drop-count").value_or(0);
+    host.window.hide();
+    const double hidden_at = w->player->get_double("time-pos").value_or(0.0);
+    QTRY_VERIFY_WITH_TIMEOUT(w->player->get_double("time-pos").value_or(0.0) > hidden_at + 1.0, 5000);
+    const qint64 dropped = w->player->get_int("frame-drop-count").value_or(0) - drops_before;
+    QVERIFY2(dropped <= 5, qPrintable(QString("%1 frames dropped while hidden").arg(dropped)));
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QTRY_VERIFY_WITH_TIMEOUT(shows_picture(w->render_surface()), 5000);
+    host.layout->removeWidget(w.get());
     w.reset();
 }
 
