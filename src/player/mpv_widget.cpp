@@ -1,6 +1,7 @@
 #include "player/mpv_widget.h"
 
 #include "app/diagnostics.h"
+#include "app/folders.h"
 #include "core/clock.h"
 #include "platform/paths.h"
 #include "player/gl_video_surface.h"
@@ -34,7 +35,8 @@ DebugWriter app_debug_writer() {
 QString MPVWidget::_get_screenshots_dir() {
     const QString overridden = qEnvironmentVariable("TAVRIN_SCREENSHOTS_DIR");
     if (!overridden.isEmpty()) return overridden;
-    return platform::get_screenshots_dir();
+    if (app::platform_module_available()) return platform::get_screenshots_dir();
+    return QDir::homePath() + QStringLiteral("/Pictures/TAVRIN");
 }
 
 MPVWidget::MPVWidget(QWidget* parent, MPVWidgetOptions options) : QWidget(parent) {

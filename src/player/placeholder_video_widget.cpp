@@ -1,7 +1,7 @@
 #include "player/placeholder_video_widget.h"
 
 #include "app/diagnostics.h"
-#include "platform/paths.h"
+#include "app/folders.h"
 #include "player/gl_video_surface.h"
 #include "player/mpv_player.h"
 #include "player/video_options.h"
@@ -23,7 +23,7 @@ void _placeholder_log(const QString& message) {
 }
 
 QString PlaceholderVideoWidget::default_clip_path() {
-    const QString path = platform::get_resource_path(QStringLiteral("base.mp4"));
+    const QString path = app::get_resource_path(QStringLiteral("base.mp4"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 

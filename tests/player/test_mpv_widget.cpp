@@ -5,6 +5,7 @@
 // feeds them; a widget with a deferred player never starts libmpv.
 #include "player/mpv_widget.h"
 
+#include "app/folders.h"
 #include "platform/paths.h"
 #include "support/fake_clock.h"
 
@@ -98,6 +99,9 @@ void TestMpvWidget::empty_screenshot_override_counts_as_unset() {
     const QByteArray saved = qgetenv("TAVRIN_SCREENSHOTS_DIR");
     qputenv("TAVRIN_SCREENSHOTS_DIR", "");
     QCOMPARE(MPVWidget::_get_screenshots_dir(), platform::get_screenshots_dir());
+    app::set_platform_module_available(false);
+    QCOMPARE(MPVWidget::_get_screenshots_dir(), QDir::homePath() + "/Pictures/TAVRIN");
+    app::set_platform_module_available(true);
     qputenv("TAVRIN_SCREENSHOTS_DIR", saved);
     QCOMPARE(MPVWidget::_get_screenshots_dir(), QString::fromUtf8(saved));
 }
