@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 
@@ -26,7 +27,7 @@ QString ConfigHost::get_open_file_name(const QString& title, const QString& star
 
 namespace {
 
-QString exchange_filter() { return tr_window("JSON Files (*.json);;All Files (*)"); }
+QString exchange_filter() { return QCoreApplication::translate("MainWindow", "JSON Files (*.json);;All Files (*)"); }
 
 }  // namespace
 
@@ -35,7 +36,7 @@ QString ConfigStore::default_exchange_dir() const {
 }
 
 void ConfigStore::export_config() {
-    const QString title = tr_window("Export Config");
+    const QString title = QCoreApplication::translate("MainWindow", "Export Config");
     const QString start = QDir(default_exchange_dir()).filePath(QStringLiteral("config.json"));
     const QString path = _host ? _host->get_save_file_name(title, start, exchange_filter())
                                : QFileDialog::getSaveFileName(nullptr, title, start, exchange_filter());
@@ -48,15 +49,15 @@ void ConfigStore::export_config() {
     options.private_file = true;
     if (auto written = platform::write_file_atomic(path, QByteArray::fromStdString(text), options); !written) {
         log(QStringLiteral("[Config] Export failed: ") + written.error().message);
-        core::prompts().warning(dialog_parent(), tr_window("Export Failed"),
-                                tr_window("Could not export configuration:") + u'\n' + written.error().message);
+        core::prompts().warning(dialog_parent(), QCoreApplication::translate("MainWindow", "Export Failed"),
+                                QCoreApplication::translate("MainWindow", "Could not export configuration:") + u'\n' + written.error().message);
         return;
     }
-    core::prompts().information(dialog_parent(), title, tr_window("Configuration exported to:") + u'\n' + path);
+    core::prompts().information(dialog_parent(), title, QCoreApplication::translate("MainWindow", "Configuration exported to:") + u'\n' + path);
 }
 
 void ConfigStore::import_config() {
-    const QString title = tr_window("Import Config");
+    const QString title = QCoreApplication::translate("MainWindow", "Import Config");
     const QString start = default_exchange_dir();
     const QString path = _host ? _host->get_open_file_name(title, start, exchange_filter())
                                : QFileDialog::getOpenFileName(nullptr, title, start, exchange_filter());
@@ -64,8 +65,8 @@ void ConfigStore::import_config() {
 
     auto failed = [&](const QString& reason) {
         log(QStringLiteral("[Config] Import failed: ") + reason);
-        core::prompts().warning(dialog_parent(), tr_window("Import Failed"),
-                                tr_window("Could not import configuration:") + u'\n' + reason);
+        core::prompts().warning(dialog_parent(), QCoreApplication::translate("MainWindow", "Import Failed"),
+                                QCoreApplication::translate("MainWindow", "Could not import configuration:") + u'\n' + reason);
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
@@ -73,7 +74,7 @@ void ConfigStore::import_config() {
     if (file.error() != QFileDevice::NoError) return failed(file.errorString());
     ParsedJson parsed = parse_json_text(bytes);
     if (!parsed.value) return failed(parsed.error);
-    if (!parsed.value->is_object()) return failed(tr_window("Config file must contain a JSON object."));
+    if (!parsed.value->is_object()) return failed(QCoreApplication::translate("MainWindow", "Config file must contain a JSON object."));
 
     {
         std::lock_guard lock(_config_data_mutex);
@@ -84,7 +85,7 @@ void ConfigStore::import_config() {
     }
     save_config(true);
     _apply_loaded_config();
-    core::prompts().information(dialog_parent(), title, tr_window("Configuration imported successfully."));
+    core::prompts().information(dialog_parent(), title, QCoreApplication::translate("MainWindow", "Configuration imported successfully."));
 }
 
 void ConfigStore::_apply_loaded_config() {

@@ -28,7 +28,6 @@
 
 namespace config {
 
-QString tr_window(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 namespace {
 // The user hears once per process that secrets cannot be kept, however many
@@ -376,10 +375,10 @@ void ConfigStore::show_save_failure(const QString& reason) {
     if (config_save_error_shown) return;
     config_save_error_shown = true;
     if (!on_gui_thread()) return;
-    core::prompts().warning(dialog_parent(), tr_window("Config Save Failed"),
-                            tr_window("Could not save settings to:") + u'\n' + config_path + u"\n\n" +
-                                tr_window("Reason:") + u' ' + reason + u'\n' +
-                                tr_window("Favorites/recents may not persist until this is fixed."));
+    core::prompts().warning(dialog_parent(), QCoreApplication::translate("MainWindow", "Config Save Failed"),
+                            QCoreApplication::translate("MainWindow", "Could not save settings to:") + u'\n' + config_path + u"\n\n" +
+                                QCoreApplication::translate("MainWindow", "Reason:") + u' ' + reason + u'\n' +
+                                QCoreApplication::translate("MainWindow", "Favorites/recents may not persist until this is fixed."));
 }
 
 void ConfigStore::secret_store_trouble(const FillOutcome& fill) {
@@ -400,9 +399,9 @@ void ConfigStore::tell_about_secret_store(const QString& reason) {
         this,
         [this, reason] {
             core::prompts().warning(
-                dialog_parent(), tr_window("Passwords Kept for This Session Only"),
-                tr_window("The system's credential store could not be used:") + u'\n' + reason + u"\n\n" +
-                    tr_window("Account and proxy passwords and the parental PIN stay available until the player "
+                dialog_parent(), QCoreApplication::translate("MainWindow", "Passwords Kept for This Session Only"),
+                QCoreApplication::translate("MainWindow", "The system's credential store could not be used:") + u'\n' + reason + u"\n\n" +
+                    QCoreApplication::translate("MainWindow", "Account and proxy passwords and the parental PIN stay available until the player "
                               "closes, but they are not saved. They are never written to the settings file in "
                               "clear text."));
         },

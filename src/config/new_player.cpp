@@ -180,8 +180,8 @@ void ConfigStore::open_new_player() {
         return;
     }
     log(QStringLiteral("[NewPlayer] Failed to launch: ") + started.error().message);
-    core::prompts().warning(dialog_parent(), tr_window("New Player"),
-                            tr_window("Could not open a new player window:") + u'\n' + started.error().message);
+    core::prompts().warning(dialog_parent(), QCoreApplication::translate("MainWindow", "New Player"),
+                            QCoreApplication::translate("MainWindow", "Could not open a new player window:") + u'\n' + started.error().message);
 }
 
 }  // namespace config

@@ -7,6 +7,8 @@
 #include "config/store_internal.h"
 #include "core/prompt.h"
 
+#include <QCoreApplication>
+
 namespace config {
 
 namespace {
@@ -59,7 +61,7 @@ void ConfigStore::_run_startup_action() {
 
     if ((action == startup::LAST_CHANNEL || action == startup::LAST_STREAM) && !channel_url.isEmpty()) {
         QString label = core::to_qstring(core::member(channel, "name"));
-        if (label.isEmpty()) label = tr_window("Stream");
+        if (label.isEmpty()) label = QCoreApplication::translate("MainWindow", "Stream");
         _host->_play_single_source(channel_url, label);
         return;
     }
@@ -74,8 +76,8 @@ void ConfigStore::_run_startup_action() {
 
     const auto not_found = [&] {
         core::prompts().information(
-            dialog_parent(), tr_window("Playlist Not Found"),
-            tr_window("The last loaded playlist has been removed. Please select a new playlist from Manage Playlists."));
+            dialog_parent(), QCoreApplication::translate("MainWindow", "Playlist Not Found"),
+            QCoreApplication::translate("MainWindow", "The last loaded playlist has been removed. Please select a new playlist from Manage Playlists."));
     };
 
     if (type == u"xtream" && account.is_object() && !core::to_qstring(core::member(account, "server")).isEmpty()) {

@@ -32,7 +32,4 @@ void sync_folder(const QString& dir);
 
 }  // namespace files
 
-// Texts the store shows, in the window's translation context.
-QString tr_window(const char* text);
-
 }  // namespace config
