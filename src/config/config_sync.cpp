@@ -11,6 +11,7 @@
 namespace config {
 
 void ConfigStore::_setup_config_watcher() {
+    if (_config_watcher) return;  // one watch per store: a second would reload twice
     auto* watcher = new QFileSystemWatcher(this);
     _config_watcher = watcher;
     if (QFile::exists(config_path) && !watcher->addPath(config_path))
