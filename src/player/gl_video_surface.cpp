@@ -5,7 +5,10 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
+#include <QTimer>
+
 #include <cmath>
+#include <memory>
 
 namespace player {
 
@@ -81,6 +84,7 @@ void GLVideoSurface::_create_render_context() {
             _debug(QStringLiteral("render context creation failed: ") + QString::fromUtf8(_mpv->mpv_error_string(rc)));
         } else {
             _ctx = ctx;
+            ++_contexts_made;
             _mpv->mpv_render_context_set_update_callback(_ctx, &GLVideoSurface::on_update, this);
         }
     }
@@ -166,6 +170,30 @@ void GLVideoSurface::_debug(const QString& msg) {
         _debug_cb(msg);
     } catch (...) {
     }
+}
+
+void restore_video_after_new_render_context(QObject* context, std::function<MpvPlayer*()> player_of) {
+    auto* timer = new QTimer(context);
+    timer->setInterval(100);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, player_of, ticks] {
+        MpvPlayer* p = player_of();
+        if (!p || ++*ticks > 30 || p->get_string(QStringLiteral("path")).value_or(QString()).isEmpty()) {
+            timer->deleteLater();
+            return;
+        }
+        if (!p->get_string(QStringLiteral("current-vo")).value_or(QString()).isEmpty()) return;
+        if (p->get_string(QStringLiteral("vid")).value_or(QString()) != QLatin1String("no")) return;
+        // "auto" would not pick the track libmpv gave up on: name it.
+        for (const QVariant& track : p->get_node(QStringLiteral("track-list")).toList()) {
+            const QVariantMap t = track.toMap();
+            if (t.value(QStringLiteral("type")).toString() != QLatin1String("video")) continue;
+            (void)p->command({QStringLiteral("set"), QStringLiteral("vid"), t.value(QStringLiteral("id")).toString()});
+            break;
+        }
+        timer->deleteLater();
+    });
+    timer->start();
 }
 
 }  // namespace player

@@ -28,6 +28,9 @@ public:
     void attach(MpvPlayer* player);
     void detach();
     bool has_render_context() const { return _ctx != nullptr; }
+    // How many render contexts this surface has made; above 1 after the
+    // OpenGL context was replaced (the widget moved to another window).
+    int render_contexts_made() const { return _contexts_made; }
     MpvPlayer* attached_player() const { return _player; }
 
     // The lookup libmpv's OpenGL renderer uses for function addresses.
@@ -56,6 +59,13 @@ private:
     MpvPlayer* _player = nullptr;
     mpv_render_context* _ctx = nullptr;
     QMetaObject::Connection _context_lost_connection;
+    int _contexts_made = 0;
 };
+
+// libmpv drops the video of a playing file when its render context is freed
+// (the track is deselected). Once a new context exists, this selects the video
+// track again as soon as libmpv has let go of the old one, polling the player
+// briefly on `context`'s thread while `player_of` answers one.
+void restore_video_after_new_render_context(QObject* context, std::function<MpvPlayer*()> player_of);
 
 }  // namespace player

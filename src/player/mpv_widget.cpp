@@ -401,6 +401,12 @@ bool MPVWidget::_render_ready() const {
 
 void MPVWidget::_on_render_ready() {
     const std::optional<QString> url = std::exchange(_pending_render_url, std::nullopt);
+    if ((!url || url->isEmpty()) && player && _gl_surface && _gl_surface->render_contexts_made() > 1) {
+        _debug(QStringLiteral("render context re-created -> restoring video"));
+        QPointer<MPVWidget> self(this);
+        restore_video_after_new_render_context(this, [self]() -> MpvPlayer* { return self ? self->player : nullptr; });
+        return;
+    }
     if (!url || url->isEmpty() || !player) return;
     _debug(QStringLiteral("render context ready -> starting deferred playback"));
     _load_url(*url, QStringLiteral("deferred play failed: "));

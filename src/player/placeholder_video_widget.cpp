@@ -123,6 +123,12 @@ void PlaceholderVideoWidget::_create_player() {
 
 void PlaceholderVideoWidget::_on_render_ready() {
     const std::optional<QString> path = std::exchange(_pending_render_url, std::nullopt);
+    if ((!path || path->isEmpty()) && player && !_destroyed && _gl_surface && _gl_surface->render_contexts_made() > 1) {
+        QPointer<PlaceholderVideoWidget> self(this);
+        restore_video_after_new_render_context(
+            this, [self]() -> MpvPlayer* { return self && !self->_destroyed ? self->player : nullptr; });
+        return;
+    }
     if (!path || path->isEmpty() || !player || _destroyed) return;
     _load(*path);
 }

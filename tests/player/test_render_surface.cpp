@@ -150,28 +150,37 @@ void TestRenderSurface::widget_parks_start_until_render_context() {
 void TestRenderSurface::frames_are_drawn_and_survive_reparenting() {
     Host second;  // declared first so it outlives the widget
     auto first = std::make_unique<Host>();
-    auto w = make_widget();
+    QStringList lines;
+    auto w = make_widget([&](const QString& m) { lines << m; });
     first->layout->addWidget(w.get());
     first->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first->window));
     QTRY_VERIFY(w->render_surface()->has_render_context());
     QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
-    w->play(server_.url("/long.ts"));
+    // A seekable source: libmpv refills the video track at once when it is
+    // selected again (a live stream resumes with the next packets it receives).
+    w->play(support::clip("long.ts"));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(shows_picture(w->render_surface()), 5000);
-    const double early = w->player->get_double("time-pos").value_or(0.0);
-    QTRY_VERIFY_WITH_TIMEOUT(w->player->get_double("time-pos").value_or(0.0) > early + 0.5, 5000);
 
     // Moving to another top-level window replaces the OpenGL context: the old
     // render context is freed before its OpenGL context goes, a new one is
-    // made, and the widget plays on it.
+    // made, and the picture of the running file comes back on it.
     second.window.move(400, 0);
     second.layout->addWidget(w.get());
     second.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&second.window));
     first.reset();
     QTRY_VERIFY_WITH_TIMEOUT(w->render_surface()->has_render_context(), 5000);
+    QCOMPARE(w->render_surface()->render_contexts_made(), 2);
     QCOMPARE(w->render_surface()->attached_player(), w->player);
+    QVERIFY(lines.contains("render context re-created -> restoring video"));
+    QTRY_VERIFY_WITH_TIMEOUT(shows_picture(w->render_surface()), 5000);
+    const double position = w->player->get_double("time-pos").value_or(0.0);
+    QTRY_VERIFY_WITH_TIMEOUT(w->player->get_double("time-pos").value_or(0.0) > position + 0.5, 5000);
+    QCOMPARE(started.count(), 1);  // the same playback went on
+
+    // And a stream started afterwards plays on the new context.
     w->play(server_.url("/clip.ts"));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(shows_picture(w->render_surface()), 5000);
