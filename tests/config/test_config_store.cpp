@@ -380,6 +380,22 @@ private Q_SLOTS:
         QVERIFY(store->_config_dirty_keys.empty());
     }
 
+    void final_save_waits_out_a_busy_lock() {
+        auto store = make_store(dir_, {}, nullptr, false);
+        store->_update_config_value("closing", 1);  // less than 2000 ms before the window closes
+        QDir().mkpath(dir_);
+        QLockFile other(QDir(dir_).filePath(QStringLiteral("config.lock")));
+        QVERIFY(other.tryLock(0));
+        std::thread release([&] {
+            QThread::msleep(ConfigStore::CONFIG_LOCK_WAIT_MS + 1000);
+            other.unlock();
+        });
+        const SaveOutcome outcome = store->_flush_config_for_exit();
+        release.join();
+        QCOMPARE(outcome, SaveOutcome::Saved);
+        QCOMPARE(file_json(dir_), J(R"({"closing": 1})"));
+    }
+
     void lock_left_by_a_dead_player_does_not_block() {
         QProcess gone;
         gone.start(QStringLiteral("true"));
