@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #ifdef _WIN32
@@ -172,10 +173,16 @@ core::Result<const MpvApi*> import_mpv() {
 #else
     const QString file = find_library(QStringLiteral("mpv"));
 #endif
+    // One binding per library file: the table and the library stay for the
+    // process's life, and binding the same file again answers the same table.
+    static std::mutex bind_mutex;
+    static std::map<QString, std::unique_ptr<MpvApi>> bound;
+    std::lock_guard lock(bind_mutex);
+    if (auto it = bound.find(file); it != bound.end()) return it->second.get();
     LibraryHandle lib = open_library(file);
     if (!lib.handle) return core::fail(lib.error);
 
-    auto* api = new MpvApi;
+    auto api = std::make_unique<MpvApi>();
     api->handle = lib.handle;
     QStringList missing;
 #define TAVRIN_MPV_RESOLVE(name)                                                    \
@@ -184,19 +191,19 @@ core::Result<const MpvApi*> import_mpv() {
     TAVRIN_MPV_FUNCTIONS(TAVRIN_MPV_RESOLVE)
 #undef TAVRIN_MPV_RESOLVE
     if (!missing.isEmpty()) {
-        delete api;
         close_library(lib.handle);
         return core::fail(QStringLiteral("%1 lacks the functions: %2").arg(file, missing.join(QStringLiteral(", "))));
     }
     // The table is written for client API 2.x; an older library would misread it.
     if ((api->mpv_client_api_version() >> 16) < 2) {
         const unsigned long version = api->mpv_client_api_version();
-        delete api;
         close_library(lib.handle);
         return core::fail(QStringLiteral("%1 has client API %2.%3; 2.0 or newer is needed")
                               .arg(file).arg(version >> 16).arg(version & 0xffff));
     }
-    return api;
+    const MpvApi* table = api.get();
+    bound.emplace(file, std::move(api));
+    return table;
 }
 
 QString darwin_dylib_path(const std::optional<QString>& program_dir, const QString& dev_dir) {

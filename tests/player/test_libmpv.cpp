@@ -49,8 +49,9 @@ void TestLibmpv::linux_binds_the_system_library() {
     mpv_handle* h = r.api->mpv_create();
     QVERIFY(h);
     r.api->mpv_terminate_destroy(h);
-    QCOMPARE(mpv(), mpv());  // bound once per process
-    QVERIFY(mpv() != nullptr);
+    // Bound once per process: every load of the same library answers one table.
+    QCOMPARE(load(options("linux", &env)).api, r.api);
+    QCOMPARE(mpv(), r.api);
     QVERIFY(mpv_load_error().isEmpty());
 }
 
