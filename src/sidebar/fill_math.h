@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QListWidget;
+
 #include <algorithm>
 
 namespace sidebar {
@@ -29,6 +31,9 @@ inline int text_room(int viewport_width) {
 inline int row_hint_width(int viewport_width) {
     return std::max(50, viewport_width - 4);
 }
+
+// Runs the list's pending row layout at once, so its scroll range is current.
+void settle_layout(QListWidget* list);
 
 // "12,345": groups of three digits split by commas, whatever the locale.
 QString group_digits(long long value);

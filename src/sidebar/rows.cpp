@@ -1,5 +1,7 @@
 #include "sidebar/rows.h"
 
+#include <QJsonDocument>
+
 #include <initializer_list>
 
 namespace sidebar {
@@ -247,6 +249,35 @@ ClickPlan plan_click(const ClickInputs& in) {
         plan.xt_meta = xt_meta;
     }
     return plan;
+}
+
+Json variant_json(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        return nullptr;
+    }
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<Json>()) {
+        return value.value<Json>();
+    }
+    if (type == QMetaType::fromType<m3u::Channel>()) {
+        return m3u::to_json(value.value<m3u::Channel>());
+    }
+    switch (type.id()) {
+    case QMetaType::QString: return core::js(value.toString());
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return value.toLongLong();
+    case QMetaType::Double: return value.toDouble();
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+    case QMetaType::QVariantHash: {
+        const QByteArray text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
+        return core::parse_json(text).value_or(Json());
+    }
+    default: return nullptr;
+    }
 }
 
 }  // namespace sidebar

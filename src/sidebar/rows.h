@@ -7,6 +7,7 @@
 #include "m3u/m3u_parser.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtCore/qnamespace.h>
 
 #include <optional>
@@ -97,5 +98,9 @@ struct ClickPlan {
 };
 
 ClickPlan plan_click(const ClickInputs& in);
+
+// A row's item data as Json: Json values, texts, numbers, booleans, channel
+// records (as their map) and variant maps or lists; anything else is null.
+Json variant_json(const QVariant& value);
 
 }  // namespace sidebar

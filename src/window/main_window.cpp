@@ -178,7 +178,7 @@ void MainWindow::_init_search_state() {
     _pending_search_text.clear();
     _current_search_id = 0;
     _search_chunk_size = 100;
-    _pending_search_items = Json::array();
+    _pending_search_items.clear();
     _pending_search_index = 0;
     _pending_search_id = 0;
     _pending_title_refresh.clear();

@@ -6,9 +6,13 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/result.h"
 #include "m3u/m3u_parser.h"
+#include "sidebar/pending_row.h"
+#include "sidebar/search_index.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
@@ -166,6 +170,59 @@ public:
     void _fill_sidebar_chunk(int limit = 0);
     void _cancel_sidebar_fill();
     void clear_icon_queue();
+    // ==== sidebar area: rows and clicks, channel fill, category list, ====
+    // ==== search, copy actions (src/sidebar/main_window_*.cpp).       ====
+    void show_channels_for(const QString& category);
+    void show_all_channels_flat();
+    std::optional<QSize> _measure_plain_row_hint();
+    void _clear_sidebar();
+    void _queue_scroll_restore(int value);
+    void _apply_pending_scroll();
+    void _scroll_sidebar_to_top();
+    void _store_category_scroll(const QString& mode);
+    void _restore_category_scroll(const QString& mode);
+    void _clear_category_scroll_suppress();
+    void show_search_results(const QString& text);
+    // The search index of `channels`, built off the GUI thread once per list.
+    sidebar::SearchIndexHolder& _search_index();
+    bool _add_copy_url_action(QMenu* menu, const Json& url, const Json& extra = nullptr);
+    bool _add_copy_title_action(QMenu* menu, const QString& title);
+    QString _copyable_stream_url(const Json& url, const Json& extra);
+    void copy_stream_url(const QString& url);
+    void copy_stream_title(const QString& title);
+
+    // Members of other areas the sidebar calls; stand-ins in stand_ins.cpp
+    // until their owners build them (move them to your block).
+    // Not yet in the header from their owners (stand-ins in stand_ins.cpp):
+    void queue_icon(const QString& logo_url, QListWidgetItem* list_item);  // logo queue
+    bool _is_category_protected(const QString& category_name);         // lists
+    void remove_from_watch_later(const QString& key = {});             // lists
+    void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr);  // playback
+    void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
+                             const QString& resume_key = {}, const QString& entry_type = {},
+                             const Json& epg_ctx = nullptr);  // playback
+    void _reset_offline_playback_if_active();                          // playback
+    bool _verify_parental_pin(const QString& title = {});              // lists
+    QStringList _get_protected_categories();                           // lists
+    void show_recent_channels();                                       // lists
+    void _ensure_xtream_account_for_entry(const Json& entry);          // lists
+    void load_xtream_categories(const QString& kind);                  // xtream
+    void load_xtream_items_for_category(const QString& kind, const Json& category_id,
+                                        const QString& category_name);  // xtream
+    void show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta);  // xtream
+    void show_series_detail_page(const QString& series_id, const QString& display_name, const Json& meta);  // xtream
+    void show_xtream_search_results(const QString& text);              // xtream
+    core::Result<QString> _xtream_build_url(const QString& kind, const QString& stream_id,
+                                            const std::optional<QString>& extension = std::nullopt);  // xtream
+
+    // Sidebar state.
+    std::optional<QSize> _sidebar_row_hint;
+    std::optional<QFontMetrics> _sidebar_row_fm;
+    int _sidebar_text_room = 0;
+    std::optional<int> _pending_scroll_restore;
+    sidebar::SearchIndexHolder* _search_index_holder = nullptr;  // a child of the window, made on first use
+    std::optional<int> _search_waiting_id;  // a search that waits for the index
+    // ==== end of the sidebar area's block ====
 
     // ---- playback and recording (src/playback/) -------------------------
     std::optional<double> get_saved_volume();
@@ -443,7 +500,7 @@ public:
     QString _pending_search_text;
     int _current_search_id = 0;
     int _search_chunk_size = 100;
-    Json _pending_search_items = Json::array();
+    std::vector<sidebar::PendingSidebarRow> _pending_search_items;  // rows the chunked renderer puts in
     int _pending_search_index = 0;
     int _pending_search_id = 0;
     QString _pending_title_refresh;

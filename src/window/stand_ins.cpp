@@ -3,6 +3,8 @@
 // asks, and is deleted by the change that builds the area.
 #include "window/main_window.h"
 
+#include "core/prompt.h"
+
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "window/recording_indicator.h"
@@ -18,7 +20,9 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QLineEdit>
 #include <QTimer>
+#include <QUrl>
 
 
 // ---- start-up services (src/app/) ----------------------------------------
@@ -27,16 +31,6 @@ namespace window {
 
 bool is_mac_appstore() {  // stand-in
     return false;
-}
-
-// ---- sidebar classes (src/sidebar/) ---------------------------------------
-
-QPushButton* make_eliding_button() {  // stand-in
-    return new QPushButton();
-}
-
-QAbstractItemDelegate* make_epg_item_delegate(QWidget* list) {  // stand-in
-    return new QStyledItemDelegate(list);
 }
 
 }  // namespace window
@@ -125,56 +119,83 @@ std::optional<QIcon> MainWindow::_make_channel_icon(const QString& source) {  //
 
 void MainWindow::process_icon_queue() {}                  // stand-in
 void MainWindow::start_icon_queue() {}                    // stand-in
-void MainWindow::_execute_debounced_search() {}           // stand-in
-void MainWindow::_render_next_search_chunk() {}           // stand-in
-void MainWindow::show_categories() {}                     // stand-in
-void MainWindow::on_search_text_changed(const QString&) {}  // stand-in
-void MainWindow::on_sidebar_clicked(QListWidgetItem*) {}  // stand-in
 void MainWindow::show_context_menu(const QPoint&) {}      // stand-in
-void MainWindow::_on_sidebar_scroll_changed(int) {}       // stand-in
 void MainWindow::clear_icon_queue() { icon_queue.clear(); }  // stand-in
 
-void MainWindow::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show) {  // stand-in
-    _cancel_sidebar_fill();
-    _sidebar_fill_items = channels_to_show;
-    _sidebar_fill_pos = 0;
-    if (_sidebar_fill_timer == nullptr) {
-        _sidebar_fill_timer = new QTimer(this);
-        _sidebar_fill_timer->setSingleShot(true);
-        _sidebar_fill_timer->setInterval(0);
-        connect(_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
-    }
-    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
-}
+// ---- members of other areas that the sidebar calls ------------------------
 
-void MainWindow::_fill_sidebar_chunk(int limit) {  // stand-in
-    if (_sidebar_fill_items.isEmpty()) {
-        return;
+void MainWindow::queue_icon(const QString&, QListWidgetItem*) {}          // stand-in
+void MainWindow::remove_from_watch_later(const QString&) {}                 // stand-in
+bool MainWindow::_is_category_protected(const QString& category_name) {  // stand-in: the protectedCategories setting
+    return _get_protected_categories().contains(category_name);
+}
+void MainWindow::_play_channel(const QString& url, const QString& channel_name, const Json&) {  // stand-in
+    current_channel_name = channel_name;
+    if (videoWidget != nullptr) {
+        videoWidget->play(url);
     }
-    const int total = static_cast<int>(_sidebar_fill_items.size());
-    const int pos = _sidebar_fill_pos;
-    const int end = std::min(total, pos + (limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
-    for (int i = pos; i < end; ++i) {
-        const m3u::Channel& channel = _sidebar_fill_items[i];
-        auto* row = new QListWidgetItem(channel.name.value_or(QString()));
-        row->setData(Qt::UserRole, channel.url);
-        sidebar->addItem(row);
+}
+void MainWindow::_play_single_source(const QString& source, const QString& label, const QString&, const QString&,
+                                     const QString&, const Json&) {  // stand-in
+    _play_channel(source, label);
+}
+void MainWindow::_reset_offline_playback_if_active() {}  // stand-in
+
+bool MainWindow::_verify_parental_pin(const QString& title) {  // stand-in: one masked question, no retry dialog
+    const QString pin = core::to_qstring(core::member(config, "parentalPin"));
+    if (pin.isEmpty()) {
+        return true;
     }
-    _sidebar_fill_pos = end;
-    if (end < total) {
-        _sidebar_fill_timer->start();
+    while (true) {
+        const auto answer = core::prompts().get_text(this, tr("Parental PIN Required"),
+                                                     title.isEmpty() ? tr("Enter PIN") : title,
+                                                     QLineEdit::Password, QString());
+        if (!answer) {
+            return false;
+        }
+        if (*answer == pin) {
+            return true;
+        }
+    }
+}
+QStringList MainWindow::_get_protected_categories() {  // stand-in
+    const Json& names = core::member(config, "protectedCategories");
+    return names.is_array() ? core::to_qstringlist(names) : QStringList();
+}
+void MainWindow::show_recent_channels() {}                                  // stand-in
+void MainWindow::_ensure_xtream_account_for_entry(const Json&) {}           // stand-in
+void MainWindow::load_xtream_categories(const QString&) {}                  // stand-in
+void MainWindow::load_xtream_items_for_category(const QString&, const Json&, const QString&) {}  // stand-in
+void MainWindow::show_movie_detail_page(const QString&, const QString&, const Json&) {}  // stand-in
+void MainWindow::show_series_detail_page(const QString&, const QString&, const Json&) {}  // stand-in
+void MainWindow::show_xtream_search_results(const QString&) {}              // stand-in
+
+core::Result<QString> MainWindow::_xtream_build_url(const QString& kind, const QString& stream_id,
+                                                    const std::optional<QString>& extension) {  // stand-in
+    const Json account = xtream_account.value_or(Json::object());
+    QString server = core::to_qstring(core::member(account, "server"));
+    const QString user = core::to_qstring(core::member(account, "username"));
+    const QString password = core::to_qstring(core::member(account, "password"));
+    if (server.isEmpty() || user.isEmpty() || password.isEmpty()) {
+        return core::fail(QStringLiteral("the Xtream account lacks server, username or password"));
+    }
+    while (server.endsWith(QLatin1Char('/'))) {
+        server.chop(1);
+    }
+    QString path;
+    QString ext = extension.value_or(QString());
+    if (kind == QLatin1String("live")) {
+        path = QStringLiteral("/live/");
+        if (ext.isEmpty()) ext = xtream_live_extension.isEmpty() ? QStringLiteral("ts") : xtream_live_extension;
+    } else if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
+        path = kind == QLatin1String("vod") ? QStringLiteral("/movie/") : QStringLiteral("/series/");
+        if (ext.isEmpty()) ext = QStringLiteral("mp4");
     } else {
-        _sidebar_fill_items.clear();
-        _sidebar_fill_pos = 0;
+        return QString();
     }
-}
-
-void MainWindow::_cancel_sidebar_fill() {  // stand-in
-    if (_sidebar_fill_timer != nullptr) {
-        _sidebar_fill_timer->stop();
-    }
-    _sidebar_fill_items.clear();
-    _sidebar_fill_pos = 0;
+    const auto seg = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
+    return server + path + seg(user) + QLatin1Char('/') + seg(password) + QLatin1Char('/') + stream_id +
+           QLatin1Char('.') + ext;
 }
 
 // ---- playback and recording (src/playback/) ---------------------------------

@@ -1,0 +1,166 @@
+// MainWindow members of the sidebar search: every edit restarts a 300 ms
+// debounce and makes any render under way stale; the debounced run searches
+// the playlist's index (built off the GUI thread when the playlist is handed
+// over) and hands at most 500 channel rows, the matching categories and a
+// footer to the chunked renderer, which puts 100 rows in per 10 ms. GUI thread.
+#include "window/main_window.h"
+
+#include "app/constants.h"
+#include "sidebar/fill_math.h"
+#include "sidebar/rows.h"
+#include "sidebar/search_index.h"
+
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QTimer>
+
+namespace {
+
+constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
+
+}  // namespace
+
+sidebar::SearchIndexHolder& MainWindow::_search_index() {
+    if (_search_index_holder == nullptr) {
+        _search_index_holder = new sidebar::SearchIndexHolder(this);
+        connect(_search_index_holder, &sidebar::SearchIndexHolder::ready, this, [this] {
+            // A search that came before its index runs now, unless the user typed on.
+            if (_search_waiting_id && *_search_waiting_id == _current_search_id && !xtream_mode) {
+                _search_waiting_id.reset();
+                show_search_results(_pending_search_text);
+            }
+        });
+    }
+    return *_search_index_holder;
+}
+
+void MainWindow::on_search_text_changed(const QString& text) {
+    _pending_search_text = text;
+    ++_current_search_id;
+    _search_chunk_timer->stop();
+    _search_debounce_timer->start();
+}
+
+void MainWindow::_execute_debounced_search() {
+    ++_current_search_id;
+    _search_chunk_timer->stop();
+    if (xtream_mode) {
+        show_xtream_search_results(_pending_search_text);
+    } else {
+        show_search_results(_pending_search_text);
+    }
+}
+
+void MainWindow::show_search_results(const QString& text) {
+    const QString needle = sidebar::normalise_search_text(text);
+    _search_waiting_id.reset();
+    _clear_sidebar();
+    clear_icon_queue();
+    if (needle.isEmpty()) {
+        showing_categories = true;
+        if (current_category && !current_category->isEmpty()) {
+            show_channels_for(*current_category);
+        } else if (only_default_category) {
+            show_all_channels_flat();
+        } else {
+            show_categories();
+        }
+        return;
+    }
+    showing_categories = false;
+    if (sidebar == nullptr) {
+        return;
+    }
+
+    sidebar::SearchIndexHolder& holder = _search_index();
+    const auto index = holder.ready_for(channels);
+    if (!index) {
+        // The index of a playlist handed over a moment ago is still being
+        // built: the search runs when it is ready.
+        holder.ensure(channels);
+        _search_waiting_id = _current_search_id;
+        return;
+    }
+
+    sidebar::SearchQuery query;
+    query.text = needle;
+    query.category = current_category;
+    query.scope = search_scope;
+    const QStringList protected_names = _get_protected_categories();
+    query.protected_names = QSet<QString>(protected_names.begin(), protected_names.end());
+    query.limit = app::SEARCH_RESULT_LIMIT;
+    query.id_min_digits = app::SEARCH_ID_MIN_DIGITS;
+    const sidebar::SearchResult result = index->search(query, categories);
+
+    std::vector<sidebar::PendingSidebarRow> rows;
+    rows.reserve(result.categories.size() + result.rows.size() + 1);
+    for (const QString& name : result.categories) {
+        auto row = std::make_unique<QListWidgetItem>(QStringLiteral("\U0001F4C1 ") + name);
+        row->setData(sidebar::ROLE_URL, QVariant::fromValue(sidebar::category_node(name)));
+        row->setToolTip(tr("Category: {name}").replace(QStringLiteral("{name}"), name).trimmed());
+        rows.push_back({std::move(row), QString()});
+    }
+    const bool category_open = current_category.has_value();
+    for (int i : result.rows) {
+        const m3u::Channel& channel = index->channels().at(i);
+        const QString name = channel.name.value_or(QString());
+        auto row = std::make_unique<QListWidgetItem>(sidebar::search_row_text(channel, category_open));
+        row->setData(sidebar::ROLE_URL, channel.url);
+        row->setData(sidebar::ROLE_NAME, name);
+        row->setData(sidebar::ROLE_META, QVariant::fromValue(sidebar::search_row_meta(channel)));
+        if (default_icon) {
+            row->setIcon(*default_icon);
+        }
+        row->setToolTip(name.trimmed());
+        rows.push_back({std::move(row), channel.logo.value_or(QString())});
+    }
+    if (result.total > app::SEARCH_RESULT_LIMIT) {
+        const QString footer = tr("Showing the first {shown} of {total} matches. Type more to narrow it down.")
+                                   .replace(QStringLiteral("{shown}"), sidebar::group_digits(app::SEARCH_RESULT_LIMIT))
+                                   .replace(QStringLiteral("{total}"), sidebar::group_digits(result.total));
+        auto row = std::make_unique<QListWidgetItem>(footer);
+        row->setFlags(Qt::NoItemFlags);
+        rows.push_back({std::move(row), QString()});
+    }
+
+    _pending_search_items = std::move(rows);
+    _pending_search_index = 0;
+    _pending_search_id = _current_search_id;
+    if (!_pending_search_items.empty()) {
+        _render_next_search_chunk();
+    } else {
+        start_icon_queue();
+    }
+}
+
+void MainWindow::_render_next_search_chunk() {
+    if (_pending_search_id != _current_search_id || sidebar == nullptr) {
+        return;  // overtaken by a newer edit: dropped without a word
+    }
+    const int total = static_cast<int>(_pending_search_items.size());
+    const int start = _pending_search_index;
+    const int end = std::min(start + _search_chunk_size, total);
+    for (int i = start; i < end; ++i) {
+        sidebar::PendingSidebarRow& pending = _pending_search_items[static_cast<std::size_t>(i)];
+        QListWidgetItem* row = pending.item.release();
+        if (row == nullptr) {
+            continue;
+        }
+        sidebar->addItem(row);
+        if (!pending.logo.isEmpty()) {
+            queue_icon(pending.logo, row);
+        }
+    }
+    _pending_search_index = end;
+    if (end < total) {
+        _search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
+        return;
+    }
+    start_icon_queue();
+    _pending_search_items.clear();
+    if (!_pending_title_refresh.isEmpty()) {
+        const QString title = _pending_title_refresh;
+        _pending_title_refresh.clear();
+        _refresh_window_title(title);
+    }
+}
