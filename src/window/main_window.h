@@ -7,6 +7,10 @@
 
 #include "core/json.h"
 #include "core/result.h"
+#include "playlists/entries.h"
+#include "playlists/guide_cache.h"
+#include "playlists/refresh_rules.h"
+#include "sidebar/logo_queue.h"
 #include "m3u/m3u_parser.h"
 #include "sidebar/pending_row.h"
 #include "sidebar/search_index.h"
@@ -34,6 +38,7 @@
 #include <vector>
 
 class QAction;
+class QDialog;
 class QComboBox;
 class QFileSystemWatcher;
 class QFrame;
@@ -52,6 +57,11 @@ class QTimer;
 class QVBoxLayout;
 
 class RecordingIndicator;
+
+namespace net {
+class PlaylistFetchThread;
+struct PlaylistFetchResult;
+}  // namespace net
 
 namespace player {
 class MPVWidget;
@@ -154,6 +164,129 @@ public:
     void _on_reload_button_clicked();
     void _refresh_playlist_header();
     void _tick_playlist_age();
+    // ==== playlist area: opening, hand-over, caches, header, speed cap, ====
+    // ==== import dialog (src/playlists/) and the logo queue and row     ====
+    // ==== context menu (src/sidebar/main_window_*.cpp). Owner: playlists ====
+    // Named options of _start_playlist_worker.
+    struct PlaylistWorkerOptions {
+        QString local_path{};
+        QString cache_path{};
+        bool background = false;
+        QString overlay{};
+        bool throttled = true;
+    };
+    static QString _playlist_entry_source(const Json& entry);
+    static playlists::EpgSettings _playlist_entry_epg_settings(const Json& entry);
+    void load_playlist_from_url(const QString& url, const QString& name = {});
+    void load_playlist_from_file(const QString& path, const QString& name = {});
+    void reload_current_playlist();
+    net::PlaylistFetchThread* _start_playlist_refresh(const QString& url, const QString& name = {}, bool silent = false,
+                                                      bool user_initiated = false);
+    net::PlaylistFetchThread* _start_playlist_worker(const QString& url, const QString& name,
+                                                     const PlaylistWorkerOptions& options);
+    // `generation`: the opening the result belongs to (0 for a refresh).
+    void _on_playlist_ready(const net::PlaylistFetchResult& result, quint64 generation = 0);
+    void _on_playlist_error(const core::Error& error, const QPointer<net::PlaylistFetchThread>& worker);
+    void _apply_refresh_keeping_place(const QString& data, const QString& url, const QString& name,
+                                      const QList<m3u::Channel>& channels);
+    void _record_playlist_cache_meta(const QString& name, const QString& url, const QList<m3u::Channel>* channels);
+    void _note_playlist_cache_error(const QString& name, const QString& error_text);
+    void _load_playlist_data(const QString& data, const QString& source, const QString& name = {},
+                             const QList<m3u::Channel>* channels = nullptr);
+    std::optional<Json> _prompt_playlist_import(QWidget* parent = nullptr, bool include_xtream = false);
+    QString _playlist_cache_dir();
+    QString _playlist_cache_path(const QString& url);  // empty: none
+    std::optional<double> _playlist_cache_age(const QString& url);
+    bool _playlist_cache_is_fresh(const QString& url);
+    qint64 _playlist_cache_size();
+    void clear_playlist_cache();
+    bool _delete_cache_file(const QString& path, const QString& kind);
+    void _prune_playlist_cache();
+    static QString _human_age(double seconds);
+    static QString _playlist_error_summary(const QString& error);
+    void _show_playlist_header_message(const QString& text, int msecs = 8000, const QString& detail = {});
+    void _set_playlist_header_busy(bool busy);
+    bool _playlist_refresh_running();
+    void cancel_playlist_refresh();
+    void _set_reload_icon(const QString& which);
+    void _apply_reload_button_theme(const QString& color);
+    qint64 _background_rate_limit();
+    qint64 _playlist_refresh_rate_limit();
+    void _ensure_refresh_rate_timer();
+    void _update_playlist_refresh_rate_limits();
+    QString _epg_cache_dir();
+    std::optional<QString> _epg_cached_path_for_url(const QString& epg_url);
+    qint64 _epg_cache_size();
+    playlists::LiveKeys _epg_cache_live_keys();
+    void _prune_epg_cache();
+    void _prune_caches_background();
+    void _wait_for_cache_prune(int msecs);
+    void queue_icon(const QString& logo_url, QListWidgetItem* list_item);
+    void on_icon_ready(const QString& logo_url, const QString& file_path);
+    void on_loader_finished(const QString& logo_url);
+    void _cleanup_abandoned_loaders();
+    std::optional<QIcon> _make_channel_icon(const QPixmap& source);
+    void _apply_item_widget_icon(QListWidgetItem* list_item, const std::optional<QIcon>& icon);
+    // Internal helpers of the playlist area.
+    QList<playlists::WorkerView> _playlist_worker_views(QList<QPointer<net::PlaylistFetchThread>>* workers = nullptr);
+    QSet<QString> _playlist_live_keys();
+    void _refresh_manager_status();
+    sidebar::LogoQueue& _logos();
+    QListWidgetItem* _logo_row_item(const sidebar::LogoRow& row);
+
+    // Members of other areas the playlist area calls; stand-ins in
+    // stand_ins.cpp until their owners build them (move them to your block).
+    bool _is_local_file(const QString& source);                        // preferences
+    bool _local_file_needs_reopening(const QString& source);           // preferences
+    void _tell_to_open_file_again();                                   // preferences
+    Json _build_playlist_headers(const Json& entry);                   // preferences: {"User-Agent": ...}
+    Json _entry_proxies(const Json& entry);                            // preferences: null or {"http","https"}
+    void _apply_entry_network_to_player(const Json& entry);            // preferences
+    Json _active_entry();                                              // preferences
+    QString _get_playlist_reload_policy();                             // preferences
+    static std::optional<int> _reload_policy_interval_seconds(const QString& policy);  // preferences
+    // (container, getter of {userAgent, proxy})
+    std::pair<QWidget*, std::function<Json()>> _build_ua_proxy_widgets(const Json& entry = nullptr);  // preferences
+    int _get_default_epg_offset();                                     // settings store
+    QString _friendly_source_label(const QString& source, const QString& name);  // lists
+    void add_to_history(const QString& url, const QString& name);     // lists
+    void _set_search_state(bool enabled, const QString& placeholder, const QString& tooltip, bool clear_text);  // lists
+    Json _get_xtream_accounts();                                       // lists
+    bool is_favorite(const QString& url);                              // lists
+    void add_to_favorites(const QString& url, const QString& name, const QString& category, const QString& logo);  // lists
+    void remove_from_favorites(const QString& url);                    // lists
+    void star_category(const QString& category);                       // lists
+    void unstar_category(const QString& category);                     // lists
+    bool _is_xtream_category_favorite(const QString& category_name);   // lists
+    void star_xtream_category(const QString& category_name, const QString& category_id = {},
+                              const QString& kind = {});               // lists
+    void unstar_xtream_category(const QString& category_name);         // lists
+    bool _add_category_protection(const QString& category_name);       // lists
+    bool _remove_category_protection(const QString& category_name);    // lists
+    bool _is_playback_active();                                        // playback
+    QString _current_epg_key();                                        // guide
+    void _ensure_epg_index_loaded(const QString& key);                 // guide
+    void _maybe_run_startup_epg_reload();                              // guide
+    QString _compute_autodetect_epg_url(const QString& source_url, const QString& username = {},
+                                        const QString& password = {});  // guide
+    void _set_sidebar_epg_icon(QWidget* widget, const std::optional<QIcon>& icon,
+                               const std::optional<QPixmap>& pixmap);   // guide display
+    QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size);  // theme
+
+    // Playlist-area state.
+    playlists::OpenGenerations _open_generations;  // newest foreground opening wins
+    std::optional<QString> _reload_icon_state;     // "reload" or "stop"
+    std::optional<QString> _reload_icon_colour;
+    QTimer* _refresh_rate_timer = nullptr;         // made on first capped download
+    // Guide downloads that take the speed cap, each with its rate setter
+    // (the guide side adds and removes them).
+    std::map<QObject*, std::function<void(qint64)>> _epg_rate_workers;
+    QPointer<QDialog> _playlist_manager;           // while the manager runs
+    std::optional<Json> current_watch_later_entry;  // last row of a watch-later menu
+    QPointer<playlists::CachePruneThread> _cache_prune_thread;
+    bool _cache_prune_started = false;
+    sidebar::LogoQueue* _logo_queue = nullptr;     // a child of the window, made on first use
+    // ==== end of the playlist area's block ====
 
     // ---- sidebar (src/sidebar/) -----------------------------------------
     std::optional<QIcon> _make_channel_icon(const QString& source);
@@ -194,7 +327,6 @@ public:
     // Members of other areas the sidebar calls; stand-ins in stand_ins.cpp
     // until their owners build them (move them to your block).
     // Not yet in the header from their owners (stand-ins in stand_ins.cpp):
-    void queue_icon(const QString& logo_url, QListWidgetItem* list_item);  // logo queue
     bool _is_category_protected(const QString& category_name);         // lists
     void remove_from_watch_later(const QString& key = {});             // lists
     void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr);  // playback

@@ -3,6 +3,8 @@
 // asks, and is deleted by the change that builds the area.
 #include "window/main_window.h"
 
+#include "app/constants.h"
+
 #include "core/prompt.h"
 
 #include "player/mpv_widget.h"
@@ -18,6 +20,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMovie>
+#include <QListWidgetItem>
+#include <QScrollBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QLineEdit>
@@ -101,30 +106,13 @@ void MainWindow::open_new_player() {}   // stand-in
 
 // ---- playlists (src/playlists/) -------------------------------------------
 
-void MainWindow::show_playlist_manager() {}       // stand-in
-void MainWindow::_on_reload_button_clicked() {}   // stand-in
-void MainWindow::_refresh_playlist_header() {}    // stand-in
-void MainWindow::_tick_playlist_age() {}          // stand-in
+void MainWindow::show_playlist_manager() {}       // stand-in: the manager dialog belongs to src/manager/
 
 // ---- sidebar (src/sidebar/) -----------------------------------------------
 
-std::optional<QIcon> MainWindow::_make_channel_icon(const QString& source) {  // stand-in
-    const QPixmap picture(source);
-    if (picture.isNull()) {
-        return std::nullopt;
-    }
-    return QIcon(picture.scaled(window::CHANNEL_ICON_W, window::CHANNEL_ICON_H, Qt::KeepAspectRatio,
-                                Qt::SmoothTransformation));
-}
-
-void MainWindow::process_icon_queue() {}                  // stand-in
-void MainWindow::start_icon_queue() {}                    // stand-in
-void MainWindow::show_context_menu(const QPoint&) {}      // stand-in
-void MainWindow::clear_icon_queue() { icon_queue.clear(); }  // stand-in
 
 // ---- members of other areas that the sidebar calls ------------------------
 
-void MainWindow::queue_icon(const QString&, QListWidgetItem*) {}          // stand-in
 void MainWindow::remove_from_watch_later(const QString&) {}                 // stand-in
 bool MainWindow::_is_category_protected(const QString& category_name) {  // stand-in: the protectedCategories setting
     return _get_protected_categories().contains(category_name);
@@ -491,3 +479,108 @@ void MainWindow::open_feedback_page() {}                     // stand-in
 void MainWindow::open_privacy_policy() {}                    // stand-in
 void MainWindow::show_about() {}                             // stand-in
 void MainWindow::_check_for_update() {}                      // stand-in
+
+// ---- members the playlist area calls (owners: preferences, settings store,
+// sidebar, lists, playback, guide, theme) ------------------------------------
+
+bool MainWindow::_is_local_file(const QString& source) {  // stand-in
+    return !source.isEmpty() && QFileInfo(source).isFile();
+}
+bool MainWindow::_local_file_needs_reopening(const QString&) { return false; }  // stand-in
+void MainWindow::_tell_to_open_file_again() {}                                  // stand-in
+Json MainWindow::_build_playlist_headers(const Json& entry) {  // stand-in
+    const Json& ua = core::member(entry, "userAgent");
+    QString agent = core::is_truthy(core::member(ua, "enabled")) ? core::to_qstring(core::member(ua, "value")).trimmed()
+                                                                   : QString();
+    if (agent.isEmpty()) agent = QString(app::DEFAULT_PLAYLIST_USER_AGENT);
+    return Json{{"User-Agent", core::ss(agent)}};
+}
+Json MainWindow::_entry_proxies(const Json&) { return nullptr; }          // stand-in
+void MainWindow::_apply_entry_network_to_player(const Json&) {}           // stand-in
+Json MainWindow::_active_entry() {  // stand-in
+    if (xtream_mode && xtream_account && xtream_account->is_object()) {
+        return *xtream_account;
+    }
+    const QString key = current_playlist_key.value_or(QString());
+    const Json saved = _get_config_dict("savedPlaylists");
+    if (!key.isEmpty() && saved.contains(core::ss(key)) && saved[core::ss(key)].is_object()) {
+        return saved[core::ss(key)];
+    }
+    return nullptr;
+}
+QString MainWindow::_get_playlist_reload_policy() {  // stand-in
+    const QString policy = core::to_qstring(core::member(config, "playlistReloadPolicy"));
+    static const QStringList keys{QStringLiteral("startup"), QStringLiteral("6h"), QStringLiteral("12h"),
+                                  QStringLiteral("24h"), QStringLiteral("manual")};
+    return keys.contains(policy) ? policy : QStringLiteral("24h");
+}
+std::optional<int> MainWindow::_reload_policy_interval_seconds(const QString& policy) {  // stand-in
+    if (policy == QLatin1String("startup") || policy == QLatin1String("24h")) return 86400;
+    if (policy == QLatin1String("6h")) return 21600;
+    if (policy == QLatin1String("12h")) return 43200;
+    return std::nullopt;
+}
+std::pair<QWidget*, std::function<Json()>> MainWindow::_build_ua_proxy_widgets(const Json&) {  // stand-in
+    return {new QWidget(), [] {
+                return Json{{"userAgent", {{"enabled", false}, {"value", ""}}}, {"proxy", {{"enabled", false}, {"name", ""}}}};
+            }};
+}
+int MainWindow::_get_default_epg_offset() {  // stand-in
+    return static_cast<int>(core::to_int(core::member(config, "defaultEpgOffset"), 0));
+}
+QString MainWindow::_friendly_source_label(const QString& source, const QString& name) {  // stand-in
+    if (!name.isEmpty()) {
+        return name;
+    }
+    if (source.contains(QStringLiteral("://"))) {
+        const QUrl url(source);
+        if (url.host().isEmpty()) {
+            return source;
+        }
+        return url.port() >= 0 ? url.host() + QLatin1Char(':') + QString::number(url.port()) : url.host();
+    }
+    if (source.isEmpty()) {
+        return QStringLiteral("Playlist");
+    }
+    const QString last = QFileInfo(source).fileName();
+    return last.isEmpty() ? source : last;
+}
+void MainWindow::add_to_history(const QString&, const QString&) {}                    // stand-in
+void MainWindow::_set_search_state(bool enabled, const QString& placeholder, const QString& tooltip,
+                                   bool clear_text) {  // stand-in
+    if (searchEdit == nullptr) {
+        return;
+    }
+    searchEdit->setEnabled(enabled);
+    if (!placeholder.isEmpty()) {
+        searchEdit->setPlaceholderText(placeholder);
+    }
+    searchEdit->setToolTip(tooltip);
+    if (clear_text) {
+        searchEdit->clear();
+    }
+}
+Json MainWindow::_get_xtream_accounts() { return Json::array(); }                      // stand-in
+bool MainWindow::is_favorite(const QString&) { return false; }                        // stand-in
+void MainWindow::add_to_favorites(const QString&, const QString&, const QString&, const QString&) {}  // stand-in
+void MainWindow::remove_from_favorites(const QString&) {}                             // stand-in
+void MainWindow::star_category(const QString&) {}                                     // stand-in
+void MainWindow::unstar_category(const QString&) {}                                   // stand-in
+bool MainWindow::_is_xtream_category_favorite(const QString&) { return false; }       // stand-in
+void MainWindow::star_xtream_category(const QString&, const QString&, const QString&) {}  // stand-in
+void MainWindow::unstar_xtream_category(const QString&) {}                            // stand-in
+bool MainWindow::_add_category_protection(const QString&) { return false; }           // stand-in
+bool MainWindow::_remove_category_protection(const QString&) { return false; }        // stand-in
+bool MainWindow::_is_playback_active() { return false; }                              // stand-in
+QString MainWindow::_current_epg_key() {  // stand-in
+    if (xtream_mode) {
+        return {};
+    }
+    const QString key = current_playlist_key.value_or(QString());
+    return key.isEmpty() ? QString() : QStringLiteral("playlist::") + key;
+}
+void MainWindow::_ensure_epg_index_loaded(const QString&) {}                          // stand-in
+void MainWindow::_maybe_run_startup_epg_reload() {}                                   // stand-in
+QString MainWindow::_compute_autodetect_epg_url(const QString&, const QString&, const QString&) { return {}; }  // stand-in
+void MainWindow::_set_sidebar_epg_icon(QWidget*, const std::optional<QIcon>&, const std::optional<QPixmap>&) {}  // stand-in
+QIcon MainWindow::_tint_icon(const QIcon& icon, const QString&, const QSize&) { return icon; }  // stand-in

@@ -1,0 +1,333 @@
+// MainWindow members of playlist opening and refresh, the hand-over of a
+// channel list into the window and the saved-entry readers. GUI thread.
+#include "window/main_window.h"
+
+#include "app/constants.h"
+#include "app/diagnostics.h"
+#include "core/clock.h"
+#include "core/prompt.h"
+#include "net/playlist_fetch.h"
+#include "playlists/cache_folder.h"
+#include "playlists/entries.h"
+#include "playlists/refresh_rules.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+QString label_of(const QString& name, const QString& url) { return name.isEmpty() ? url : name; }
+
+// The headers map of _build_playlist_headers as the HTTP client takes them.
+core::HttpHeaders to_headers(const Json& map) {
+    core::HttpHeaders out;
+    if (!map.is_object()) return out;
+    for (const auto& [k, v] : map.items())
+        if (v.is_string()) out.append({QByteArray::fromStdString(k), QByteArray::fromStdString(v.get<std::string>())});
+    return out;
+}
+
+std::optional<core::ProxyMap> to_proxies(const Json& map) {
+    if (!map.is_object() || map.empty()) return std::nullopt;
+    core::ProxyMap out;
+    for (const auto& [k, v] : map.items())
+        if (v.is_string()) out.insert(core::qs(k), core::qs(v.get<std::string>()));
+    return out;
+}
+
+const char* const OPEN_GENERATION = "tavrin_open_generation";
+
+}  // namespace
+
+// ---- saved entries -----------------------------------------------------------
+
+QString MainWindow::_playlist_entry_source(const Json& entry) { return playlists::entry_source(entry); }
+
+playlists::EpgSettings MainWindow::_playlist_entry_epg_settings(const Json& entry) {
+    return playlists::entry_epg_settings(entry);
+}
+
+// ---- opening -----------------------------------------------------------------
+
+void MainWindow::load_playlist_from_url(const QString& url, const QString& name) {
+    app::debug_print(QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='") + url +
+                     QStringLiteral("' name='") + name + QStringLiteral("'"));
+    const QString cache_path = _playlist_cache_path(url);
+    const bool copy_exists = !cache_path.isEmpty() && QFileInfo(cache_path).isFile();
+    const bool fresh = copy_exists && _playlist_cache_is_fresh(url);
+    const playlists::UrlOpenPlan plan = playlists::plan_url_open(copy_exists, fresh);
+    const QString overlay = tr("Loading playlist...");
+    if (plan.download) {
+        _start_playlist_worker(url, name, {.cache_path = cache_path, .overlay = overlay});
+        return;
+    }
+    app::debug_print(QStringLiteral("[PLAYLIST] cache hit for '") + label_of(name, url) + QStringLiteral("' fresh=") +
+                     (fresh ? QStringLiteral("True") : QStringLiteral("False")));
+    _start_playlist_worker(url, name, {.local_path = cache_path, .overlay = overlay});
+    if (plan.background_refresh) _start_playlist_refresh(url, name, /*silent=*/true);
+}
+
+void MainWindow::load_playlist_from_file(const QString& path, const QString& name) {
+    if (_local_file_needs_reopening(path)) {
+        _tell_to_open_file_again();
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        core::prompts().warning(this, tr("Error"), tr("Failed to read playlist file:") + QLatin1Char('\n') + path);
+        return;
+    }
+    _start_playlist_worker(path, playlists::file_display_name(path, name),
+                           {.local_path = path, .overlay = tr("Loading playlist...")});
+}
+
+void MainWindow::reload_current_playlist() {
+    const QString url = current_playlist_source;
+    if (xtream_mode || url.isEmpty() || _is_local_file(url)) return;
+    QString name = current_playlist_key.value_or(QString());
+    if (!playlists::name_taken(_get_config_dict("savedPlaylists"), name)) name.clear();
+    _start_playlist_refresh(url, name, /*silent=*/false, /*user_initiated=*/true);
+}
+
+void MainWindow::_on_reload_button_clicked() {
+    if (_playlist_refresh_running())
+        cancel_playlist_refresh();
+    else
+        reload_current_playlist();
+}
+
+QList<playlists::WorkerView> MainWindow::_playlist_worker_views(QList<QPointer<net::PlaylistFetchThread>>* out) {
+    QList<playlists::WorkerView> views;
+    for (QObject* object : QSet<QObject*>(_playlist_workers)) {
+        auto* w = qobject_cast<net::PlaylistFetchThread*>(object);
+        if (w == nullptr) continue;
+        views.append({w->background, w->url, w->is_cancelled(), w->isRunning()});
+        if (out) out->append(w);
+    }
+    return views;
+}
+
+net::PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url, const QString& name, bool silent,
+                                                              bool user_initiated) {
+    const QString cache_path = _playlist_cache_path(url);
+    if (cache_path.isEmpty()) return nullptr;
+    if (playlists::refresh_already_running(_playlist_worker_views(), url)) {
+        app::debug_print(QStringLiteral("[PLAYLIST] refresh already running for '") + label_of(name, url) +
+                         QStringLiteral("'"));
+        return nullptr;
+    }
+    auto* worker = _start_playlist_worker(
+        url, name, {.cache_path = cache_path, .background = true, .throttled = !user_initiated});
+    if (!silent) _set_playlist_header_busy(true);
+    return worker;
+}
+
+net::PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url, const QString& name,
+                                                             const PlaylistWorkerOptions& options) {
+    const Json saved = _get_config_dict("savedPlaylists");
+    Json entry = nullptr;
+    if (!name.isEmpty() && saved.contains(core::ss(name))) entry = saved[core::ss(name)];
+
+    net::PlaylistFetchOptions o;
+    o.name = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    o.headers = to_headers(_build_playlist_headers(entry));
+    if (entry.is_object()) o.proxies = to_proxies(_entry_proxies(entry));
+    o.local_path = options.local_path;
+    o.cache_path = options.cache_path;
+    o.background = options.background;
+    auto* worker = new net::PlaylistFetchThread(url, std::move(o));
+
+    worker->throttled = options.background && options.throttled;
+    if (worker->throttled) {
+        worker->rate_limit_bps.store(_playlist_refresh_rate_limit());
+        _ensure_refresh_rate_timer();
+    }
+    // Only the newest foreground opening reaches the window.
+    if (!options.background) worker->setProperty(OPEN_GENERATION, QVariant::fromValue(_open_generations.begin()));
+    if (!options.overlay.isEmpty()) show_loading_overlay(options.overlay);
+
+    QPointer<net::PlaylistFetchThread> guard(worker);
+    connect(worker, &net::PlaylistFetchThread::resultReady, this,
+            [this, guard](const net::PlaylistFetchResult& result) {
+                const quint64 gen = guard ? guard->property(OPEN_GENERATION).toULongLong() : 0;
+                _on_playlist_ready(result, gen);
+            });
+    connect(worker, &net::PlaylistFetchThread::error, this, [this, guard](const core::Error& error) {
+        _on_playlist_error(error, guard);
+    });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        _playlist_workers.remove(worker);
+        _refresh_playlist_header();
+    });
+    core::delete_when_finished(worker);
+    _playlist_workers.insert(worker);
+    worker->start();
+    return worker;
+}
+
+// ---- results -----------------------------------------------------------------
+
+void MainWindow::_on_playlist_ready(const net::PlaylistFetchResult& result, quint64 generation) {
+    const QString name = result.name.value_or(QString());
+    const QString& url = result.url;
+    if (!result.background) {
+        if (!_open_generations.is_current(generation)) {
+            // A newer opening was asked for meanwhile: keep only the status.
+            app::debug_print(QStringLiteral("[PLAYLIST] superseded opening of '") + label_of(name, url) +
+                             QStringLiteral("' not shown"));
+            _record_playlist_cache_meta(name, url, &result.channels);
+            return;
+        }
+        hide_loading_overlay();
+        _load_playlist_data(QString(), url, name, &result.channels);
+        _record_playlist_cache_meta(name, url, &result.channels);
+        return;
+    }
+    _set_playlist_header_busy(false);
+    _record_playlist_cache_meta(name, url, &result.channels);
+    if (playlists::refresh_is_current(url, current_playlist_source, xtream_mode)) {
+        app::debug_print(QStringLiteral("[PLAYLIST] background refresh applied for '") + label_of(name, url) +
+                         QStringLiteral("'"));
+        _apply_refresh_keeping_place(QString(), url, name, result.channels);
+    } else {
+        app::debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '") + label_of(name, url) +
+                         QStringLiteral("' is no longer open"));
+        _refresh_playlist_header();
+    }
+}
+
+void MainWindow::_on_playlist_error(const core::Error& error, const QPointer<net::PlaylistFetchThread>& worker) {
+    const bool background = worker && worker->background;
+    const QString name = worker ? worker->name.value_or(QString()) : QString();
+    // Error texts may carry a URL with its account: shown and stored masked.
+    const QString text = app::redact(error.message);
+    if (background) {
+        app::debug_print(QStringLiteral("[PLAYLIST] background refresh failed for '") + name + QStringLiteral("': ") + text);
+        _set_playlist_header_busy(false);
+        _note_playlist_cache_error(name, text);
+        _show_playlist_header_message(_playlist_error_summary(text), 8000, text);
+        return;
+    }
+    _note_playlist_cache_error(name, text);
+    const quint64 gen = worker ? worker->property(OPEN_GENERATION).toULongLong() : 0;
+    if (worker && !_open_generations.is_current(gen)) {
+        app::debug_print(QStringLiteral("[PLAYLIST] superseded opening failed: ") + text);
+        return;
+    }
+    hide_loading_overlay();
+    core::prompts().warning(this, tr("Error"), tr("Failed to download playlist:") + QLatin1Char('\n') + text);
+}
+
+void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString& url, const QString& name,
+                                              const QList<m3u::Channel>& channels) {
+    const bool was_in_category = !showing_categories && !showing_favorites && !showing_watch_later && !showing_recent;
+    const QString prev_category = was_in_category ? current_category.value_or(QString()) : QString();
+    const int prev_scroll = sidebar ? sidebar->verticalScrollBar()->value() : 0;
+    _load_playlist_data(data, url, name, &channels);
+    const auto restore = playlists::category_to_restore(was_in_category, prev_category, categories);
+    if (!restore) return;
+    try {
+        show_channels_for(*restore);
+        _queue_scroll_restore(prev_scroll);
+    } catch (const std::exception& e) {
+        app::debug_print(QStringLiteral("[PLAYLIST] could not restore the open category: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- cache status in the saved entry -----------------------------------------
+
+void MainWindow::_record_playlist_cache_meta(const QString& name, const QString& url,
+                                             const QList<m3u::Channel>* channels) {
+    if (name.isEmpty()) return;
+    try {
+        Json playlists = _get_config_dict("savedPlaylists");
+        const std::string key = core::ss(name);
+        if (!playlists.contains(key) || !playlists[key].is_object()) return;
+        const QString cache_path = _playlist_cache_path(url);
+        const QFileInfo info(cache_path);
+        if (cache_path.isEmpty() || !info.isFile()) return;
+        playlists::record_cache_success(playlists[key], info.size(), channels ? channels->size() : 0,
+                                        playlists::status_time_text(core::clock().now().toLocalTime()));
+        _update_config_value("savedPlaylists", playlists);
+        _refresh_manager_status();
+    } catch (const std::exception& e) {
+        app::debug_print(QStringLiteral("[PLAYLIST] Could not record cache metadata: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_note_playlist_cache_error(const QString& name, const QString& error_text) {
+    if (name.isEmpty()) return;
+    try {
+        Json playlists = _get_config_dict("savedPlaylists");
+        const std::string key = core::ss(name);
+        if (!playlists.contains(key) || !playlists[key].is_object()) return;
+        playlists::record_cache_error(playlists[key], app::redact(error_text));
+        _update_config_value("savedPlaylists", playlists);
+        _refresh_manager_status();
+    } catch (const std::exception& e) {
+        app::debug_print(QStringLiteral("[PLAYLIST] Could not record cache error: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_refresh_manager_status() {
+    // The manager dialog offers this as a slot; nothing happens while it is closed.
+    if (_playlist_manager) QMetaObject::invokeMethod(_playlist_manager.data(), "_update_playlist_epg_status_label");
+}
+
+// ---- hand-over ---------------------------------------------------------------
+
+void MainWindow::_load_playlist_data(const QString& data, const QString& source, const QString& name,
+                                     const QList<m3u::Channel>* given) {
+    xtream_mode = false;
+    xtream_account.reset();
+    xtream_level = QStringLiteral("root");
+    _search_before_category.reset();
+    xtream_current_kind.reset();
+    xtream_current_items = Json::array();
+    showing_detail = false;
+    detail_context = Json::object();
+    if (rightStack) rightStack->setCurrentIndex(0);
+
+    channels = given ? *given : m3u::parse_m3u(data);
+    current_playlist_key = name.isEmpty() ? source : name;
+    current_playlist_name = _friendly_source_label(source, name);
+    current_playlist_source = source;
+    _refresh_playlist_header();
+    _update_config_value("lastPlaylistType", Json("playlist"));
+
+    Json entry = nullptr;
+    if (!name.isEmpty()) {
+        const Json saved = _get_config_dict("savedPlaylists");
+        if (saved.contains(core::ss(name))) entry = saved[core::ss(name)];
+    }
+    _apply_entry_network_to_player(entry);
+
+    channels_by_category.clear();
+    categories.clear();
+    for (const m3u::Channel& ch : std::as_const(channels)) {
+        const QString cat = ch.category.value_or(QString());
+        auto it = channels_by_category.find(cat);
+        if (it == channels_by_category.end()) {
+            it = channels_by_category.emplace(cat, QList<m3u::Channel>{}).first;
+            if (!cat.isEmpty()) categories.append(cat);  // order of first appearance
+        }
+        it->second.append(ch);
+    }
+    only_default_category = categories.isEmpty();
+
+    add_to_history(source, name);
+    _update_config_value("lastPlaylistURL", core::js(source));
+    _set_search_state(true, tr("Search streams..."), QString(), true);
+    if (only_default_category)
+        show_all_channels_flat();
+    else
+        show_categories();
+    clear_status();
+    _ensure_epg_index_loaded(_current_epg_key());
+    QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, &MainWindow::_maybe_run_startup_epg_reload);
+    _refresh_window_title();
+    _refresh_playlist_header();
+}

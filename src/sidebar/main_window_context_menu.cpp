@@ -1,0 +1,125 @@
+// MainWindow::show_context_menu: turns the row under the pointer into the
+// planner's inputs, builds the planned QMenu and runs it. The handlers call
+// list, guide and copy operations with values captured here and never look
+// at the row again. GUI thread.
+#include "window/main_window.h"
+
+#include "app/diagnostics.h"
+#include "m3u/m3u_parser.h"
+#include "sidebar/context_menu.h"
+
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QMenu>
+
+namespace {
+
+// A row payload as Json: texts, maps, lists, numbers, channel records.
+Json payload(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return nullptr;
+    if (value.canConvert<Json>() && value.metaType() == QMetaType::fromType<Json>()) return value.value<Json>();
+    if (value.metaType() == QMetaType::fromType<m3u::Channel>()) return m3u::to_json(value.value<m3u::Channel>());
+    switch (value.typeId()) {
+    case QMetaType::QString: return core::js(value.toString());
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong: return value.toLongLong();
+    case QMetaType::Double: return value.toDouble();
+    default: break;
+    }
+    if (value.canConvert<QVariantMap>()) {
+        const QJsonDocument doc = QJsonDocument::fromVariant(value);
+        return Json::parse(doc.toJson(QJsonDocument::Compact).toStdString(), nullptr, false);
+    }
+    return core::js(value.toString());
+}
+
+}  // namespace
+
+void MainWindow::show_context_menu(const QPoint& position) {
+    if (!sidebar) return;
+    QListWidgetItem* item = sidebar->itemAt(position);
+    if (!item) return;
+
+    sidebar::ContextMenuInputs in;
+    in.xtream_mode = xtream_mode;
+    in.xtream_level = xtream_level;
+    in.xtream_current_kind = xtream_current_kind.value_or(QString());
+    in.showing_categories = showing_categories;
+    in.showing_favorites = showing_favorites;
+    in.showing_watch_later = showing_watch_later;
+    in.current_category = current_category.value_or(QString());
+    in.favorite_categories = favorite_categories;
+    in.user = payload(item->data(Qt::UserRole));
+    in.name = payload(item->data(Qt::UserRole + 1));
+    const Json meta = payload(item->data(Qt::UserRole + 2));
+    // The playable rows' metadata as the guide side reads it.
+    in.meta = in.showing_categories || meta.is_null() ? meta : _row_meta(meta);
+    in.row_text = item->text();
+    in.is_xtream_category_favorite = [this](const QString& n) { return _is_xtream_category_favorite(n); };
+    in.is_category_protected = [this](const QString& n) { return _is_category_protected(n); };
+    in.is_favorite = [this](const QString& u) { return is_favorite(u); };
+    const sidebar::ContextMenuPlan plan = sidebar::plan_context_menu(in);
+    if (!plan.debug_line.isEmpty()) app::debug_print(plan.debug_line);
+    if (plan.kind == sidebar::MenuKind::None) return;
+    if (plan.kind == sidebar::MenuKind::WatchLater) current_watch_later_entry = plan.watch_later_entry;
+
+    QMenu menu(this);
+    bool any = false;
+    const QString name = plan.category_name, id = plan.category_id;
+    const QString url = core::to_qstring(plan.url);
+    for (const sidebar::MenuEntry& entry : plan.entries) {
+        using sidebar::MenuOp;
+        if (entry.op == MenuOp::Separator) {
+            menu.addSeparator();
+            continue;
+        }
+        if (entry.op == MenuOp::CopyUrl) {
+            any |= _add_copy_url_action(&menu, plan.url, plan.extra);
+            continue;
+        }
+        if (entry.op == MenuOp::CopyTitle) {
+            any |= _add_copy_title_action(&menu, plan.display_name);
+            continue;
+        }
+        QAction* action = menu.addAction(entry.text);
+        any = true;
+        std::function<void()> run;
+        switch (entry.op) {
+        case MenuOp::StarCategory: run = [this, name] { star_category(name); }; break;
+        case MenuOp::UnstarCategory: run = [this, name] { unstar_category(name); }; break;
+        case MenuOp::StarXtreamCategory: run = [this, name, id] { star_xtream_category(name, id); }; break;
+        case MenuOp::UnstarXtreamCategory: run = [this, name] { unstar_xtream_category(name); }; break;
+        case MenuOp::AddProtection: run = [this, name] { _add_category_protection(name); }; break;
+        case MenuOp::RemoveProtection: run = [this, name] { _remove_category_protection(name); }; break;
+        case MenuOp::RemoveWatchLater: run = [this, key = plan.watch_later_key] { remove_from_watch_later(key); }; break;
+        case MenuOp::AddFavorite:
+            run = [this, url, n = plan.display_name, c = plan.fav_category, l = plan.fav_logo] {
+                add_to_favorites(url, n, c, l);
+            };
+            break;
+        case MenuOp::RemoveFavorite: run = [this, url] { remove_from_favorites(url); }; break;
+        case MenuOp::XtreamLiveGuide:
+            run = [this, ctx = plan.guide_context] {
+                if (core::is_empty_value(core::member(ctx, "stream_id")) || core::is_empty_value(core::member(ctx, "account")))
+                    return;
+                _set_current_live_epg(ctx);
+                _open_epg_for_current();
+            };
+            break;
+        case MenuOp::PlaylistGuide:
+            run = [this, ctx = plan.guide_context] {
+                _set_current_live_epg(ctx);
+                _open_epg_for_current();
+            };
+            break;
+        default: break;
+        }
+        connect(action, &QAction::triggered, this, [run](bool) {
+            if (run) run();
+        });
+    }
+    // A copy-only menu with neither copy entry shows nothing.
+    if (!any) return;
+    menu.exec(sidebar->mapToGlobal(position));
+}

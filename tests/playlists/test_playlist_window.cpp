@@ -1,0 +1,404 @@
+// The playlist area inside the real main window, against the loopback HTTP
+// server under Xvfb: opening by URL, the cache with its background refresh
+// that keeps the user's place, failures that keep the old list, the header's
+// age, reload and stop, newest-opening-wins, logos and the context menu.
+#include "window/main_window.h"
+
+#include "core/clock.h"
+#include "json_text.h"
+#include "playlists/cache_folder.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+#include "window/window_support.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The window's own video player may hold the event loop for seconds while
+// it starts; waits allow for it.
+constexpr int LONG = 30000;
+
+QByteArray playlist(int sport_channels, const QString& logo_base = {}, const QString& tag = {}) {
+    QByteArray out = "#EXTM3U\n";
+    out += "#EXTINF:-1 tvg-id=\"n1\" group-title=\"News\",News One" + tag.toUtf8() + "\nhttp://streams/n1\n";
+    out += "#EXTINF:-1 tvg-id=\"n2\" group-title=\"News\",News Two\nhttp://streams/n2\n";
+    for (int i = 0; i < sport_channels; ++i) {
+        QByteArray logo;
+        if (!logo_base.isEmpty()) logo = " tvg-logo=\"" + logo_base.toUtf8() + (i % 2 ? "/bad.png" : "/logo.png") + "\"";
+        out += "#EXTINF:-1" + logo + " group-title=\"Sport\",Sport " + QByteArray::number(i) + "\nhttp://streams/s" +
+               QByteArray::number(i) + "\n";
+    }
+    return out;
+}
+
+QByteArray png_bytes() {
+    QImage image(96, 56, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Something in the video stack closes descriptor 0 when a player ends; keep
+// it taken by /dev/null so that no socket of this test lands on it.
+void hold_stdin() {
+    if (::fcntl(0, F_GETFD) != -1) return;
+    const int fd = ::open("/dev/null", O_RDONLY);
+    if (fd > 0) {
+        ::dup2(fd, 0);
+        ::close(fd);
+    }
+}
+
+void age_file(const QString& path, qint64 seconds) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+support::Response status_only(int status) {
+    support::Response r;
+    r.status = status;
+    return r;
+}
+
+QStringList menu_texts(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) out << (a->isSeparator() ? u"-"_qs : a->text());
+    return out;
+}
+
+}  // namespace
+
+class PlaylistWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::LoopbackServer> server_;
+    std::unique_ptr<MainWindow> w_;
+    std::unique_ptr<QWidget> host_;  // holds the sidebar on screen
+
+    void save_entry(const QString& name, const QString& url) {
+        Json saved = w_->_get_config_dict("savedPlaylists");
+        saved[core::ss(name)] = Json{{"mode", "url"}, {"value", core::ss(url)}};
+        w_->_update_config_value("savedPlaylists", saved);
+    }
+    Json entry(const QString& name) { return w_->_get_config_dict("savedPlaylists")[core::ss(name)]; }
+    int sidebar_rows() const { return w_->sidebar->count(); }
+    // Names of the category rows the sidebar lists, in order.
+    QStringList category_rows() const {
+        QStringList out;
+        for (int i = 0; i < w_->sidebar->count(); ++i) {
+            const Json node = w_->sidebar->item(i)->data(Qt::UserRole).value<Json>();
+            if (core::to_qstring(core::member(node, "type")) == u"category"_qs)
+                out << core::to_qstring(core::member(node, "value"));
+        }
+        return out;
+    }
+    int row_of_category(const QString& name) const {
+        for (int i = 0; i < w_->sidebar->count(); ++i) {
+            const Json node = w_->sidebar->item(i)->data(Qt::UserRole).value<Json>();
+            if (core::to_qstring(core::member(node, "value")) == name) return i;
+        }
+        return -1;
+    }
+    // Opens `url` under `name` and waits until its categories are listed.
+    void open_and_wait(const QString& url, const QString& name) {
+        hold_stdin();
+        w_->load_playlist_from_url(url, name);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->current_playlist_source == url && !w_->categories.isEmpty(), LONG);
+    }
+
+private Q_SLOTS:
+    void init() {
+        hold_stdin();
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(u"rec"_qs));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(u"shots"_qs));
+        server_ = std::make_unique<support::LoopbackServer>();
+        w_ = std::make_unique<MainWindow>();
+        // Only the channel list is put on screen (in a window of its own):
+        // nothing here needs the video, which stays unshown.
+        host_ = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(host_.get());
+        layout->addWidget(w_->sidebar);
+        host_->resize(320, 600);
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+    }
+    void cleanup() {
+        if (w_) w_->close();
+        w_.reset();
+        host_.reset();
+        server_.reset();
+        home_.reset();
+    }
+
+    void url_playlist_opens_and_fills_the_sidebar() {
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(3), "audio/x-mpegurl"));
+        const QString url = server_->url(u"/list.m3u"_qs);
+        save_entry(u"Mine"_qs, url);
+        open_and_wait(url, u"Mine"_qs);
+        QCOMPARE(w_->categories, (QStringList{u"News"_qs, u"Sport"_qs}));
+        QCOMPARE(w_->channels.size(), 5);
+        QVERIFY(!w_->only_default_category);
+        QCOMPARE(category_rows(), (QStringList{u"News"_qs, u"Sport"_qs}));
+        QCOMPARE(w_->current_playlist_name, u"Mine"_qs);
+        QCOMPARE(w_->current_playlist_key, std::optional<QString>(u"Mine"_qs));
+        QVERIFY(QFileInfo(w_->_playlist_cache_path(url)).isFile());
+        QCOMPARE(core::to_int(entry(u"Mine"_qs)["cache_channels"]), 5);
+        QCOMPARE(core::to_qstring(entry(u"Mine"_qs)["cache_last_error"]), QString());
+        QCOMPARE(core::to_qstring(w_->config["lastPlaylistURL"]), url);
+        QVERIFY(!w_->playlistHeader->isHidden());
+        QCOMPARE(w_->playlistAgeLabel->text(), u"Updated just now"_qs);
+
+        // A fresh copy opens without the network.
+        const int hits = server_->hits(u"/list.m3u"_qs);
+        w_->current_playlist_source.clear();
+        open_and_wait(url, u"Mine"_qs);
+        QTest::qWait(100);
+        QCOMPARE(server_->hits(u"/list.m3u"_qs), hits);
+    }
+
+    void stale_copy_opens_at_once_and_refreshes_in_place() {
+        const QString url = server_->url(u"/list.m3u"_qs);
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(200), "audio/x-mpegurl"));
+        save_entry(u"Mine"_qs, url);
+        open_and_wait(url, u"Mine"_qs);
+        w_->show_channels_for(u"Sport"_qs);
+        QCoreApplication::processEvents();
+        QScrollBar* bar = w_->sidebar->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 50, LONG);
+        bar->setValue(bar->maximum() / 2);
+        const int scroll = bar->value();
+        age_file(w_->_playlist_cache_path(url), 2 * 86400);
+
+        // The refresh arrives slowly: the cached list must be there first.
+        support::Response slow = support::Response::with_body(playlist(200, {}, u" HD"_qs), "audio/x-mpegurl");
+        slow.drip_bytes = 2000;
+        slow.drip_interval_ms = 40;
+        server_->route(u"/list.m3u"_qs, slow);
+        w_->current_playlist_source.clear();
+        w_->load_playlist_from_url(url, u"Mine"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->current_playlist_source, url, LONG);
+        QVERIFY(w_->_playlist_refresh_running());
+        QCOMPARE(w_->channels.first().name, std::optional<QString>(u"News One"_qs));  // the cached copy
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"Refreshing..."_qs, LONG);
+        QCOMPARE(w_->reloadPlaylistButton->toolTip(), u"Stop refreshing"_qs);
+
+        // The user went back into Sport meanwhile; the refresh keeps them there.
+        w_->show_channels_for(u"Sport"_qs);
+        QCoreApplication::processEvents();
+        bar->setValue(scroll);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->channels.first().name == std::optional<QString>(u"News One HD"_qs), 20000);
+        QCOMPARE(w_->current_category, std::optional<QString>(u"Sport"_qs));
+        QVERIFY(!w_->showing_categories);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), scroll, LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->_playlist_refresh_running(), LONG);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"Updated just now"_qs, LONG);
+    }
+
+    void failed_refresh_keeps_the_list() {
+        const QString url = server_->url(u"/gone.m3u"_qs);
+        server_->route(u"/gone.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
+        save_entry(u"Gone"_qs, url);
+        open_and_wait(url, u"Gone"_qs);
+        const QByteArray before = support::read_file(w_->_playlist_cache_path(url));
+        server_->route(u"/gone.m3u"_qs, status_only(404));
+        w_->reload_current_playlist();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"Playlist not found on the server"_qs, LONG);
+        QVERIFY(w_->playlistAgeLabel->toolTip().contains(u"404"_qs));
+        QCOMPARE(w_->channels.size(), 4);
+        QCOMPARE(support::read_file(w_->_playlist_cache_path(url)), before);
+        QVERIFY(core::to_qstring(entry(u"Gone"_qs)["cache_last_error"]).contains(u"404"_qs));
+
+        // A server answering with a web page is no playlist either.
+        server_->route(u"/gone.m3u"_qs, support::Response::with_body("<html><body>login</body></html>", "text/html"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->_playlist_refresh_running(), LONG);
+        w_->reload_current_playlist();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"The server did not return a playlist"_qs, LONG);
+        QCOMPARE(support::read_file(w_->_playlist_cache_path(url)), before);
+    }
+
+    void error_texts_are_stored_without_credentials() {
+        const QString url = server_->url(u"/get.php?username=alice&password=s3cret"_qs);
+        server_->route(u"/get.php"_qs, support::Response::with_body(playlist(1), "audio/x-mpegurl"));
+        save_entry(u"Acc"_qs, url);
+        open_and_wait(url, u"Acc"_qs);
+        server_->route(u"/get.php"_qs, status_only(403));
+        w_->reload_current_playlist();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"The server rejected these credentials"_qs, LONG);
+        const QString stored = core::to_qstring(entry(u"Acc"_qs)["cache_last_error"]);
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(!stored.contains(u"s3cret"_qs));
+        QVERIFY(!w_->playlistAgeLabel->toolTip().contains(u"s3cret"_qs));
+    }
+
+    void header_age_and_stop_button() {
+        const QString url = server_->url(u"/list.m3u"_qs);
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
+        open_and_wait(url, QString());  // unsaved: named after the host
+        QCOMPARE(w_->current_playlist_name, u"127.0.0.1:%1"_qs.arg(server_->port()));
+        age_file(w_->_playlist_cache_path(url), 5 * 60 + 10);
+        w_->_tick_playlist_age();
+        QCOMPARE(w_->playlistAgeLabel->text(), u"Updated 5 minutes ago"_qs);
+
+        support::Response stalled = support::Response::with_body(playlist(2), "audio/x-mpegurl");
+        stalled.stall_after_headers = true;
+        server_->route(u"/list.m3u"_qs, stalled);
+        w_->reloadPlaylistButton->click();  // reload
+        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_refresh_running(), LONG);
+        QCOMPARE(w_->playlistAgeLabel->text(), u"Refreshing..."_qs);
+        QCOMPARE(w_->reloadPlaylistButton->property("busy").toString(), u"true"_qs);
+        w_->reloadPlaylistButton->click();  // stop
+        QCOMPARE(w_->playlistAgeLabel->text(), u"Refresh stopped"_qs);
+        QCOMPARE(w_->reloadPlaylistButton->toolTip(), u"Reload Playlist"_qs);
+        QCOMPARE(w_->reloadPlaylistButton->property("busy").toString(), u"false"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), 5000);
+        QCOMPARE(w_->channels.size(), 4);
+        // A stopped refresh leaves no temporary file behind.
+        const QStringList left = QDir(w_->_playlist_cache_dir()).entryList(QDir::Files);
+        QCOMPARE(left.size(), 1);
+    }
+
+    void newest_opening_wins() {
+        support::Response slow = support::Response::with_body(playlist(1, {}, u" Slow"_qs), "audio/x-mpegurl");
+        slow.drip_bytes = 20;
+        slow.drip_interval_ms = 30;
+        server_->route(u"/slow.m3u"_qs, slow);
+        server_->route(u"/fast.m3u"_qs, support::Response::with_body(playlist(1, {}, u" Fast"_qs), "audio/x-mpegurl"));
+        w_->load_playlist_from_url(server_->url(u"/slow.m3u"_qs));
+        w_->load_playlist_from_url(server_->url(u"/fast.m3u"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(w_->current_playlist_source, server_->url(u"/fast.m3u"_qs), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), 10000);
+        // The older download still filled its cache, but the newer list stays.
+        QVERIFY(QFileInfo(w_->_playlist_cache_path(server_->url(u"/slow.m3u"_qs))).isFile());
+        QCOMPARE(w_->current_playlist_source, server_->url(u"/fast.m3u"_qs));
+        QCOMPARE(w_->channels.first().name, std::optional<QString>(u"News One Fast"_qs));
+    }
+
+    void logos_with_default_fallback() {
+        server_->route(u"/logo.png"_qs, support::Response::with_body(png_bytes(), "image/png"));
+        server_->route(u"/bad.png"_qs, status_only(404));
+        const QString url = server_->url(u"/list.m3u"_qs);
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(6, server_->base_url()), "audio/x-mpegurl"));
+        open_and_wait(url, QString());
+        QVERIFY(w_->default_icon.has_value());
+        w_->show_channels_for(u"Sport"_qs);
+        QCOMPARE(sidebar_rows(), 6);
+        const QString logo = server_->base_url() + u"/logo.png"_qs;
+        QTRY_VERIFY_WITH_TIMEOUT(w_->channel_icons.contains(logo), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->_logo_queue->active_loaders.empty(), LONG);
+        QCOMPARE(server_->hits(u"/logo.png"_qs), 1);  // one loader for three rows
+        const qint64 logo_key = w_->channel_icons[logo].cacheKey();
+        for (int row = 0; row < 6; ++row) {
+            const QIcon icon = w_->sidebar->item(row)->icon();
+            QVERIFY(!icon.isNull());
+            if (row % 2 == 0)
+                QCOMPARE(icon.cacheKey(), logo_key);
+            else
+                QCOMPARE(icon.cacheKey(), w_->default_icon->cacheKey());
+        }
+        QCOMPARE(w_->channel_icons[logo].availableSizes().value(0), QSize(48, 28));
+
+        // Rows rebuilt while a logo loads are never touched by its late result.
+        support::Response slow_logo = support::Response::with_body(png_bytes(), "image/png");
+        slow_logo.drip_bytes = 100;
+        slow_logo.drip_interval_ms = 20;
+        server_->route(u"/logo2.png"_qs, slow_logo);
+        auto* row = new QListWidgetItem(u"late"_qs, w_->sidebar);
+        w_->queue_icon(server_->base_url() + u"/logo2.png"_qs, row);
+        w_->start_icon_queue();
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->_logo_queue->active_loaders.empty(), LONG);
+        w_->sidebar->clear();  // a rebuild that does not clear the queue
+        auto* other = new QListWidgetItem(u"other"_qs, w_->sidebar);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->channel_icons.contains(server_->base_url() + u"/logo2.png"_qs), 10000);
+        QVERIFY(other->icon().isNull());
+    }
+
+    void context_menu_per_row_kind() {
+        const QString url = server_->url(u"/list.m3u"_qs);
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
+        open_and_wait(url, QString());
+        QStringList seen;
+        const auto open_menu_at_row = [&](int row) {
+            seen.clear();
+            QTimer::singleShot(50, this, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    seen = menu_texts(menu);
+                    menu->close();
+                }
+            });
+            const QRect rect = w_->sidebar->visualItemRect(w_->sidebar->item(row));
+            w_->show_context_menu(rect.center());
+        };
+        w_->show_categories();
+        QVERIFY(row_of_category(u"News"_qs) >= 0);
+        open_menu_at_row(row_of_category(u"News"_qs));
+        QCOMPARE(seen, (QStringList{u"Star Category"_qs, u"-"_qs, u"Add Parental Protection"_qs}));
+        w_->show_channels_for(u"News"_qs);
+        open_menu_at_row(0);
+        QCOMPARE(seen, (QStringList{u"Add to Favorites"_qs, u"TV Guide"_qs, u"-"_qs, u"Copy Stream URL"_qs,
+                                    u"Copy Stream Title"_qs}));
+        // Below the last row: no menu.
+        seen = {u"untouched"_qs};
+        w_->show_context_menu(QPoint(5, w_->sidebar->viewport()->height() - 2));
+        QCOMPARE(seen, QStringList{u"untouched"_qs});
+    }
+
+    void import_dialog_asks_before_replacing() {
+        support::PromptRecorder prompts;
+        save_entry(u"News"_qs, u"http://old/list.m3u"_qs);
+        prompts.on_dialog = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(u"playlist_name_input"_qs)->setText(u" News "_qs);
+            dialog.findChild<QLineEdit*>(u"playlist_url_input"_qs)->setText(u" http://new/list.m3u "_qs);
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        prompts.question_answers.enqueue(QMessageBox::No);
+        prompts.dialog_answers.enqueue(QDialog::Accepted);
+        QVERIFY(!w_->_prompt_playlist_import(nullptr, false).has_value());  // declined: still open, then closed
+        QCOMPARE(prompts.count(u"question"_qs), 1);
+
+        prompts.question_answers.enqueue(QMessageBox::Yes);
+        prompts.dialog_answers.enqueue(QDialog::Accepted);
+        const auto result = w_->_prompt_playlist_import(nullptr, false);
+        QVERIFY(result.has_value());
+        QCOMPARE((*result)["name"], Json("News"));
+        QCOMPARE((*result)["value"], Json("http://new/list.m3u"));
+        QCOMPARE((*result)["mode"], Json("url"));
+        QCOMPARE((*result)["epg_auto"], Json(true));
+    }
+
+    void start_up_prune_runs_on_a_snapshot() {
+        const QString url = server_->url(u"/list.m3u"_qs);
+        save_entry(u"Kept"_qs, url);
+        const QString dir = w_->_playlist_cache_dir();
+        support::write_file(w_->_playlist_cache_path(url), "#EXTM3U\n");
+        support::write_file(dir + u"/0123456789abcdef.m3u"_qs, "#EXTM3U\n");  // no saved playlist
+        w_->_prune_caches_background();
+        // Changing the settings now does not reach the running pass.
+        w_->_update_config_value("savedPlaylists", Json::object());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dir + u"/0123456789abcdef.m3u"_qs), LONG);
+        w_->_wait_for_cache_prune(2000);
+        QVERIFY(QFileInfo::exists(w_->_playlist_cache_path(url)));
+    }
+};
+
+QTEST_MAIN(PlaylistWindowTest)
+#include "test_playlist_window.moc"
