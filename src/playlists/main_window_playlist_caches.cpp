@@ -97,7 +97,8 @@ void MainWindow::_prune_epg_cache() {
 // ---- start-up pruning --------------------------------------------------------
 
 void MainWindow::_prune_caches_background() {
-    if (_cache_prune_thread) return;  // once per process
+    if (_cache_prune_started) return;  // once per process
+    _cache_prune_started = true;
     playlists::CachePruneJob job;
     job.config_dir = config_dir;
     // Both key sets are worked out here, from the settings as they are now.

@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "json_text.h"
+#include "net/playlist_fetch.h"
 #include "playlists/cache_folder.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
@@ -360,6 +361,58 @@ private Q_SLOTS:
         seen = {u"untouched"_qs};
         w_->show_context_menu(QPoint(5, w_->sidebar->viewport()->height() - 2));
         QCOMPARE(seen, QStringList{u"untouched"_qs});
+    }
+
+    void speed_cap_only_on_refreshes_nobody_asked_for() {
+        const QString url = server_->url(u"/list.m3u"_qs);
+        support::Response slow = support::Response::with_body(playlist(2), "audio/x-mpegurl");
+        slow.stall_after_headers = true;
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
+        open_and_wait(url, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), LONG);
+        server_->route(u"/list.m3u"_qs, slow);
+        w_->config["backgroundRateBps"] = 524288;
+
+        // A silent refresh may be capped; while nothing plays the cap in force is 0.
+        auto* silent = w_->_start_playlist_refresh(url, QString(), /*silent=*/true);
+        QVERIFY(silent);
+        QVERIFY(silent->throttled);
+        QCOMPARE(silent->rate_limit_bps.load(), 0);
+        QVERIFY(w_->_refresh_rate_timer && w_->_refresh_rate_timer->isActive());
+        QCOMPARE(w_->_background_rate_limit(), 524288);
+        // A second request for the same URL starts nothing.
+        QVERIFY(!w_->_start_playlist_refresh(url, QString(), true));
+        w_->cancel_playlist_refresh();
+
+        // The user's own reload is never capped.
+        auto* asked = w_->_start_playlist_refresh(url, QString(), false, /*user_initiated=*/true);
+        QVERIFY(asked);
+        QVERIFY(!asked->throttled);
+        w_->cancel_playlist_refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), LONG);
+        w_->_update_playlist_refresh_rate_limits();  // nothing left: the timer stops
+        QVERIFY(!w_->_refresh_rate_timer->isActive());
+    }
+
+    void local_files_open_directly() {
+        support::PromptRecorder prompts;
+        const QString path = home_->file(u"lists/my.list.m3u8"_qs);
+        // No groups: one flat list.
+        support::write_file(path, "#EXTM3U\n#EXTINF:-1,One\nhttp://streams/1\n#EXTINF:-1,Two\nhttp://streams/2\n");
+        w_->load_playlist_from_file(path);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->current_playlist_source, path, LONG);
+        QCOMPARE(w_->current_playlist_name, u"my.list"_qs);
+        QVERIFY(w_->only_default_category);
+        QVERIFY(w_->categories.isEmpty());
+        QCOMPARE(w_->sidebar->count(), 2);
+        QVERIFY(w_->_playlist_cache_path(path).isEmpty());
+        QVERIFY(!QFileInfo::exists(w_->_playlist_cache_dir()));  // local files are never cached
+        QVERIFY(w_->reloadPlaylistButton->isHidden());
+
+        w_->load_playlist_from_file(home_->file(u"missing.m3u"_qs));
+        QCOMPARE(prompts.count(u"warning"_qs), 1);
+        QVERIFY(prompts.calls.last().text.startsWith(u"Failed to read playlist file:\n"_qs));
+        QCOMPARE(w_->current_playlist_source, path);
     }
 
     void import_dialog_asks_before_replacing() {
