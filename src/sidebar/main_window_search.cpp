@@ -14,14 +14,28 @@
 #include <QListWidgetItem>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
+// Lists longer than this are emptied on a turn of the event loop before the search.
+constexpr int SEARCH_SEPARATE_CLEAR_ROWS = 20000;
 
 }  // namespace
 
 sidebar::SearchIndexHolder& MainWindow::_search_index() {
     if (_search_index_holder == nullptr) {
+#ifdef __GLIBC__
+        // Emptying the list of a large playlist frees hundreds of thousands
+        // of small blocks at once. glibc keeps them in its fast bins and
+        // merges them all at the next large allocation, a stall of tens of
+        // milliseconds on the GUI thread; without fast bins the merging is
+        // spread over the frees themselves.
+        mallopt(M_MXFAST, 0);
+#endif
         _search_index_holder = new sidebar::SearchIndexHolder(this);
         connect(_search_index_holder, &sidebar::SearchIndexHolder::ready, this, [this] {
             // A search that came before its index runs now, unless the user typed on.
@@ -46,9 +60,25 @@ void MainWindow::_execute_debounced_search() {
     _search_chunk_timer->stop();
     if (xtream_mode) {
         show_xtream_search_results(_pending_search_text);
-    } else {
-        show_search_results(_pending_search_text);
+        return;
     }
+    // Emptying a list of a whole large playlist is the costly part of a
+    // search; it gets a turn of the event loop of its own, and the search
+    // follows on the next turn unless another edit came in between.
+    if (sidebar != nullptr && sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
+        _clear_sidebar();
+        clear_icon_queue();
+        const int id = _current_search_id;
+        // A 1 ms timer, not a posted call: posted calls run before the
+        // timers that are due, and would join both costs into one turn.
+        QTimer::singleShot(1, this, [this, id] {
+            if (id == _current_search_id) {
+                show_search_results(_pending_search_text);
+            }
+        });
+        return;
+    }
+    show_search_results(_pending_search_text);
 }
 
 void MainWindow::show_search_results(const QString& text) {

@@ -17,6 +17,9 @@
 
 namespace {
 
+// Rows the list lays out per turn of the event loop.
+constexpr int LAYOUT_BATCH_ROWS = 20000;
+
 QList<m3u::Channel> sorted_by_name(const QList<m3u::Channel>& list, const QString& order) {
     if (!sidebar::is_sorting_order(order)) {
         return list;
@@ -35,9 +38,17 @@ namespace sidebar {
 // value set before that would be limited by the range of the rows laid out
 // so far. Asking for a row's rectangle runs the pending layout now.
 void settle_layout(QListWidget* list) {
-    if (list != nullptr && list->count() > 0) {
-        (void)list->visualItemRect(list->item(list->count() - 1));
+    if (list == nullptr || list->count() == 0) {
+        return;
     }
+    if (list->layoutMode() == QListView::Batched) {
+        // One full pass now; later passes go on in batches.
+        list->setLayoutMode(QListView::SinglePass);
+        list->doItemsLayout();
+        list->setLayoutMode(QListView::Batched);
+        return;
+    }
+    (void)list->visualItemRect(list->item(list->count() - 1));
 }
 
 }  // namespace sidebar
@@ -85,6 +96,12 @@ void MainWindow::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show
     }
     _sidebar_fill_items = channels_to_show;
     _sidebar_fill_pos = 0;
+    // Every insert makes the list lay out all its rows again; in batches, a
+    // long list never holds the event loop for a whole pass.
+    if (sidebar->layoutMode() != QListView::Batched) {
+        sidebar->setLayoutMode(QListView::Batched);
+        sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
+    }
     _sidebar_row_hint = _measure_plain_row_hint();
     _sidebar_row_fm.emplace(sidebar->font());
     _sidebar_text_room = sidebar::text_room(sidebar->viewport()->width());

@@ -286,6 +286,30 @@ private Q_SLOTS:
         w_->searchEdit->blockSignals(false);
     }
 
+    void long_list_is_emptied_on_its_own_turn_before_the_search() {
+        QList<m3u::Channel> list;
+        for (int i = 0; i < 20001; ++i)
+            list << ch(QStringLiteral("Row %1").arg(i), QStringLiteral("http://h/live/u/p/%1.ts").arg(100000 + i), "All");
+        hand_over(list);
+        w_->show_all_channels_flat();
+        QCOMPARE(w_->sidebar->count(), 500);
+        QTRY_COMPARE(w_->sidebar->count(), 20001);
+        w_->searchEdit->setText(QStringLiteral("120000"));  // a stream id
+        QTRY_COMPARE(texts(w_->sidebar), QStringList{"Row 20000 (All)"});
+
+        // An edit between the emptying and the search drops that search.
+        w_->show_all_channels_flat();
+        QTRY_COMPARE(w_->sidebar->count(), 20001);
+        w_->on_search_text_changed(QStringLiteral("row 1"));
+        w_->_search_debounce_timer->stop();
+        w_->_execute_debounced_search();
+        QCOMPARE(w_->sidebar->count(), 0);
+        w_->on_search_text_changed(QStringLiteral("row 2"));  // a newer edit, still debouncing
+        w_->_search_debounce_timer->stop();
+        QTest::qWait(30);
+        QCOMPARE(w_->sidebar->count(), 0);
+    }
+
     void copy_stream_url_puts_exactly_the_url_on_the_clipboard() {
         hand_over({ch(QStringLiteral("Cam"), "rtsp://cam.local/stream1", "A"), ch(QStringLiteral("U"), "udp://239.1.1.1:5000", "A")});
         w_->show_channels_for(QStringLiteral("A"));

@@ -1,0 +1,224 @@
+// The sidebar on a generated 200,000-entry playlist in the real main window:
+// the playlist is handed over, "All Channels" is shown, a search is typed and
+// the list is scrolled, while a watchdog timer on the GUI thread records the
+// longest gap of the event loop. Prints the worst gap per phase, the time
+// until the first 500 rows show and until the fill completes.
+// Usage (under Xvfb): bench_sidebar [entries]
+#include "window/main_window.h"
+
+#include "m3u/m3u_parser.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Longest time between two ticks of a 5 ms timer, less the interval.
+class StallWatchdog {
+public:
+    StallWatchdog() {
+        timer_.setInterval(5);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            worst_ns_ = std::max(worst_ns_, now - last_ns_ - 5'000'000);
+            last_ns_ = now;
+        });
+    }
+    void start() {
+        clock_.start();
+        last_ns_ = 0;
+        worst_ns_ = 0;
+        timer_.start();
+    }
+    double take_worst_ms() {
+        // The gap still open counts too.
+        const qint64 now = clock_.nsecsElapsed();
+        const double worst = std::max(worst_ns_, now - last_ns_ - 5'000'000) / 1e6;
+        worst_ns_ = 0;
+        return std::max(0.0, worst);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ns_ = 0;
+    qint64 worst_ns_ = 0;
+};
+
+void spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool wait_until(const std::function<bool()>& done, int timeout_ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeout_ms) return false;
+        spin(2);
+    }
+    return true;
+}
+
+QString generate(int entries) {
+    static const char* const words[] = {"Channel", "Sport", "Cinema", "Info", "Plus", "Live", "Max", "One",
+                                        "Kino", "Music", "Kids", "Documentary"};
+    QString out = QStringLiteral("#EXTM3U\n");
+    out.reserve(qsizetype(entries) * 140);
+    for (int i = 0; i < entries; ++i) {
+        const int group = i % 400;
+        QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(words[i % 12])).arg(i).arg(QLatin1String(words[(i / 12) % 12]));
+        if (i % 50 == 0) name += QStringLiteral(" with a long descriptive suffix that needs more than one line HD");
+        out += QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1\" tvg-logo=\"\" group-title=\"Group %2\",%3\n"
+                              "http://example.invalid/live/user/pass/%1.ts\n")
+                   .arg(i)
+                   .arg(group)
+                   .arg(name);
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("TAVRIN_RECORDINGS_DIR", (home.path() + QStringLiteral("/rec")).toUtf8());
+    qputenv("TAVRIN_SCREENSHOTS_DIR", (home.path() + QStringLiteral("/shots")).toUtf8());
+    QApplication app(argc, argv);
+    const int entries = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
+
+    // The playlist worker parses off the GUI thread; here it is parsed before
+    // the watchdog starts.
+    const QList<m3u::Channel> parsed = m3u::parse_m3u(generate(entries));
+
+    MainWindow window;
+    // Only the list is measured: the players are let go before the window shows.
+    if (window.videoPlaceholderVideo != nullptr) window.videoPlaceholderVideo->cleanup();
+    window.videoWidget->cleanup();
+    window.resize(1280, 800);
+    window.show();
+    spin(500);
+
+    StallWatchdog watchdog;
+    watchdog.start();
+    spin(100);
+    watchdog.take_worst_ms();
+
+    // Hand-over, as the playlist loader does it (its maps are built first,
+    // outside the measured phase: that work belongs to the loader).
+    window.channels = parsed;
+    for (const m3u::Channel& c : parsed) {
+        const QString cat = c.category.value_or(QString());
+        auto& list = window.channels_by_category[cat];
+        if (list.isEmpty() && !cat.isEmpty()) window.categories << cat;
+        list.append(c);
+    }
+    spin(100);
+    watchdog.take_worst_ms();
+    QElapsedTimer t;
+    t.start();
+    window.show_categories();
+    const double handover_ms = t.nsecsElapsed() / 1e6;
+    wait_until([&] { return window._search_index().ready_for(window.channels) != nullptr; }, 30000);
+    const double index_ms = t.nsecsElapsed() / 1e6;
+    {
+        const auto index = window._search_index().ready_for(window.channels);
+        for (const QString& text : {QStringLiteral("live"), QStringLiteral("channel 1999"), QStringLiteral("12345"),
+                                    QStringLiteral("e")}) {
+            sidebar::SearchQuery q;
+            q.text = text;
+            QElapsedTimer s;
+            s.start();
+            const auto r = index->search(q, window.categories);
+            std::printf("index search %-14s %6.1f ms, %d matches\n", qPrintable(text), s.nsecsElapsed() / 1e6, r.total);
+        }
+    }
+    spin(100);
+    const double worst_open = watchdog.take_worst_ms();
+
+    // "All Channels".
+    t.restart();
+    window.show_all_channels_flat();
+    const double first_rows_ms = t.nsecsElapsed() / 1e6;
+    const int first_rows = window.sidebar->count();
+    wait_until([&] { return window._sidebar_fill_items.isEmpty() && window.sidebar->count() == entries; }, 120000);
+    const double fill_ms = t.nsecsElapsed() / 1e6;
+    spin(200);
+    const double worst_fill = watchdog.take_worst_ms();
+
+    // A search typed one letter at a time, a broad one that hits the limit and
+    // a stream id. A search is done when no debounce or chunk is pending.
+    const auto search_done = [&] {
+        return !window._search_debounce_timer->isActive() && !window._search_chunk_timer->isActive() &&
+               window._pending_search_items.empty() && !window._search_waiting_id &&
+               window._pending_search_id == window._current_search_id;
+    };
+    t.restart();
+    for (const QString& text : {QStringLiteral("c"), QStringLiteral("ch"), QStringLiteral("cha"), QStringLiteral("chan"),
+                                QStringLiteral("chann"), QStringLiteral("channel 1999")}) {
+        window.searchEdit->setText(text);
+        spin(60);
+    }
+    wait_until(search_done, 10000);
+    const double search_ms = t.nsecsElapsed() / 1e6;
+    const int search_rows = window.sidebar->count();
+    window.searchEdit->setText(QStringLiteral("live"));
+    spin(10);
+    wait_until(search_done, 10000);
+    const int broad_rows = window.sidebar->count();
+    window.searchEdit->setText(QStringLiteral("12345"));
+    spin(10);
+    wait_until(search_done, 10000);
+    const int id_rows = window.sidebar->count();
+    spin(100);
+    const double worst_search = watchdog.take_worst_ms();
+
+    // Back to all channels and a scroll through the list.
+    window.searchEdit->clear();
+    wait_until(search_done, 10000);
+    window.show_all_channels_flat();
+    wait_until([&] { return window._sidebar_fill_items.isEmpty(); }, 120000);
+    spin(100);
+    watchdog.take_worst_ms();
+    QScrollBar* bar = window.sidebar->verticalScrollBar();
+    for (int step = 0; step <= 40; ++step) {
+        bar->setValue(bar->maximum() * step / 40);
+        spin(16);
+    }
+    const double worst_scroll = watchdog.take_worst_ms();
+
+    // What emptying a full list costs, on its own.
+    t.restart();
+    window._clear_sidebar();
+    const double clear_ms = t.nsecsElapsed() / 1e6;
+
+    std::printf("entries                 %d\n", entries);
+    std::printf("emptying the full list  %.1f ms\n", clear_ms);
+    std::printf("category list shown     %.1f ms (search index ready after %.1f ms)\n", handover_ms, index_ms);
+    std::printf("first rows shown        %d rows after %.1f ms\n", first_rows, first_rows_ms);
+    std::printf("fill complete           %.1f ms\n", fill_ms);
+    std::printf("typed search shown      %.1f ms after the first key (%d rows; \"live\": %d rows, \"12345\": %d rows)\n",
+                search_ms, search_rows, broad_rows, id_rows);
+    std::printf("worst GUI gap: open %.1f ms, fill %.1f ms, search %.1f ms, scroll %.1f ms\n", worst_open, worst_fill,
+                worst_search, worst_scroll);
+    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll});
+    std::printf("worst GUI gap overall   %.1f ms (budget 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
+    return 0;
+}
