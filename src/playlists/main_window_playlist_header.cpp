@@ -8,6 +8,7 @@
 #include "playlists/header_text.h"
 #include "playlists/rate_cap.h"
 #include "playlists/refresh_rules.h"
+#include "sidebar/eliding_button.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -21,8 +22,8 @@ QString error_text(const std::exception& e) { return QString::fromUtf8(e.what())
 
 void set_full_text(QPushButton* button, const QString& text) {
     // The eliding button shortens its full text itself; a plain button shows it whole.
-    if (button->metaObject()->indexOfMethod("setFullText(QString)") >= 0)
-        QMetaObject::invokeMethod(button, "setFullText", Q_ARG(QString, text));
+    if (auto* eliding = qobject_cast<ElidingButton*>(button))
+        eliding->setFullText(text);
     else
         button->setText(text);
 }

@@ -8,6 +8,7 @@
 #include "json_text.h"
 #include "net/playlist_fetch.h"
 #include "playlists/cache_folder.h"
+#include "sidebar/eliding_button.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
@@ -168,6 +169,10 @@ private Q_SLOTS:
         QCOMPARE(core::to_qstring(w_->config["lastPlaylistURL"]), url);
         QVERIFY(!w_->playlistHeader->isHidden());
         QCOMPARE(w_->playlistAgeLabel->text(), u"Updated just now"_qs);
+        QCOMPARE(w_->playlistNameLabel->toolTip(), u"Mine\nOpen the playlist manager"_qs);
+        auto* name_button = qobject_cast<ElidingButton*>(w_->playlistNameLabel);
+        QVERIFY(name_button);
+        QCOMPARE(name_button->fullText(), u"Mine"_qs);
 
         // A fresh copy opens without the network.
         const int hits = server_->hits(u"/list.m3u"_qs);
@@ -320,8 +325,8 @@ private Q_SLOTS:
 
         // Rows rebuilt while a logo loads are never touched by its late result.
         support::Response slow_logo = support::Response::with_body(png_bytes(), "image/png");
-        slow_logo.drip_bytes = 100;
-        slow_logo.drip_interval_ms = 20;
+        slow_logo.drip_bytes = 16;
+        slow_logo.drip_interval_ms = 40;
         server_->route(u"/logo2.png"_qs, slow_logo);
         auto* row = new QListWidgetItem(u"late"_qs, w_->sidebar);
         w_->queue_icon(server_->base_url() + u"/logo2.png"_qs, row);
