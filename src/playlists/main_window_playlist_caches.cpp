@@ -7,6 +7,7 @@
 #include "app/diagnostics.h"
 #include "core/clock.h"
 #include "platform/fsutil.h"
+#include "platform/logrotate.h"
 #include "platform/runtime.h"
 #include "playlists/cache_folder.h"
 #include "playlists/guide_cache.h"
@@ -105,6 +106,7 @@ void MainWindow::_prune_caches_background() {
     job.playlist_live_keys = _playlist_live_keys();
     job.epg_live_keys = _epg_cache_live_keys();
     job.standalone = platform::is_standalone();
+    job.rotate_stderr_logs = [] { return platform::rotate_stderr_logs(); };
     job.log = debug_log();
     _cache_prune_thread = playlists::CachePruneThread::launch(std::move(job));
     // Quitting waits a little for the run, so it does not die halfway
