@@ -20,7 +20,7 @@ namespace {
 QListWidgetItem* node_row(const QString& text, const Json& node, const QString& tooltip) {
     auto* row = new QListWidgetItem(text);
     row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
-    row->setToolTip(tooltip.trimmed());
+    row->setToolTip(sidebar::plain_tooltip(tooltip));
     return row;
 }
 

@@ -127,7 +127,7 @@ void MainWindow::show_search_results(const QString& text) {
     for (const QString& name : result.categories) {
         auto row = std::make_unique<QListWidgetItem>(QStringLiteral("\U0001F4C1 ") + name);
         row->setData(sidebar::ROLE_URL, QVariant::fromValue(sidebar::category_node(name)));
-        row->setToolTip(tr("Category: {name}").replace(QStringLiteral("{name}"), name).trimmed());
+        row->setToolTip(sidebar::plain_tooltip(tr("Category: {name}").replace(QStringLiteral("{name}"), name)));
         rows.push_back({std::move(row), QString()});
     }
     const bool category_open = current_category.has_value();
@@ -141,7 +141,7 @@ void MainWindow::show_search_results(const QString& text) {
         if (default_icon) {
             row->setIcon(*default_icon);
         }
-        row->setToolTip(name.trimmed());
+        row->setToolTip(sidebar::plain_tooltip(name));
         rows.push_back({std::move(row), channel.logo.value_or(QString())});
     }
     if (result.total > app::SEARCH_RESULT_LIMIT) {

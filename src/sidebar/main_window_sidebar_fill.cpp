@@ -136,7 +136,7 @@ void MainWindow::_fill_sidebar_chunk(int limit) {
             row->setSizeHint(*_sidebar_row_hint);
         }
         // The tooltip goes on before the row joins the list: one change signal less per row.
-        row->setToolTip(name.trimmed());
+        row->setToolTip(sidebar::plain_tooltip(name));
         sidebar->addItem(row);
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);

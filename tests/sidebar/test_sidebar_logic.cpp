@@ -221,6 +221,15 @@ private Q_SLOTS:
         QCOMPARE(sidebar::search_row_text(ch(QStringLiteral("A"), {}, QStringLiteral("  ")), false), QStringLiteral("A"));
     }
 
+    void tooltips_show_playlist_text_literally() {
+        QCOMPARE(sidebar::plain_tooltip(QStringLiteral("  BBC One HD ")), QStringLiteral("BBC One HD"));
+        QCOMPARE(sidebar::plain_tooltip(QStringLiteral("A < B")), QStringLiteral("A < B"));
+        const QString marked = sidebar::plain_tooltip(QStringLiteral(" <img src=\"file:///etc/x\"><b>Bold</b> "));
+        QVERIFY(!marked.contains(QLatin1String("<img")));
+        QVERIFY(!marked.contains(QLatin1String("<b>")));
+        QVERIFY(marked.contains(QLatin1String("&lt;b&gt;Bold&lt;/b&gt;")));
+    }
+
     // ---- orders ---------------------------------------------------------------
     void sort_names_data() {
         QTest::addColumn<QString>("order");
