@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -84,7 +85,8 @@ void MainWindow::_show_playlist_header_message(const QString& text, int msecs, c
     if (!playlistHeader || !playlistAgeLabel || !_playlist_header_msg_timer) return;
     try {
         playlistAgeLabel->setText(text);
-        playlistAgeLabel->setToolTip(detail);
+        // The detail is a server's error text: shown literally, never as markup.
+        playlistAgeLabel->setToolTip(detail.isEmpty() ? QString() : Qt::convertFromPlainText(detail));
         _playlist_header_msg_timer->start(msecs);
     } catch (const std::exception& e) {
         app::debug_print(QStringLiteral("[PLAYLIST] Header message failed: ") + error_text(e));

@@ -6,6 +6,7 @@
 #include "net/icon_loader.h"
 #include "sidebar/logo_queue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
@@ -41,6 +42,10 @@ sidebar::LogoQueue& MainWindow::_logos() {
             },
             [this](const QString& path) { return _make_channel_icon(path); },
             [this] { return _entry_proxies(_active_entry()); }, this);
+        // Quitting waits a moment for detached loaders, as closing the window does.
+        connect(qApp, &QCoreApplication::aboutToQuit, _logo_queue, [queue = QPointer(_logo_queue)] {
+            if (queue) queue->shutdown(100);
+        });
         _logo_queue->default_icon = default_icon;
         _logo_queue->max_concurrent_loaders = max_concurrent_loaders;
     }

@@ -226,10 +226,13 @@ private Q_SLOTS:
         save_entry(u"Gone"_qs, url);
         open_and_wait(url, u"Gone"_qs);
         const QByteArray before = support::read_file(w_->_playlist_cache_path(url));
-        server_->route(u"/gone.m3u"_qs, status_only(404));
+        support::Response not_found = status_only(404);
+        not_found.reason = "<b>Gone</b>";  // a server's own words are no markup
+        server_->route(u"/gone.m3u"_qs, not_found);
         w_->reload_current_playlist();
         QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"Playlist not found on the server"_qs, LONG);
         QVERIFY(w_->playlistAgeLabel->toolTip().contains(u"404"_qs));
+        QVERIFY(w_->playlistAgeLabel->toolTip().contains(u"&lt;b&gt;Gone&lt;/b&gt;"_qs));
         QCOMPARE(w_->channels.size(), 4);
         QCOMPARE(support::read_file(w_->_playlist_cache_path(url)), before);
         QVERIFY(core::to_qstring(entry(u"Gone"_qs)["cache_last_error"]).contains(u"404"_qs));
