@@ -326,6 +326,16 @@ private Q_SLOTS:
         }
         QCOMPARE(w_->channel_icons[logo].availableSizes().value(0), QSize(48, 28));
 
+        // A guide row shows the logo inside its widget, not as the row's icon.
+        auto* guide_row = new QListWidgetItem(w_->sidebar);
+        auto* guide_widget = new QWidget();
+        guide_widget->setProperty("_is_epg_widget", true);
+        (new QLabel(guide_widget))->setObjectName(u"iconLabel"_qs);
+        w_->sidebar->setItemWidget(guide_row, guide_widget);
+        w_->queue_icon(logo, guide_row);
+        QVERIFY(guide_row->icon().isNull());
+        QVERIFY(!guide_row->data(Qt::DecorationRole).isValid());
+
         // Rows rebuilt while a logo loads are never touched by its late result.
         support::Response slow_logo = support::Response::with_body(png_bytes(), "image/png");
         slow_logo.drip_bytes = 16;
