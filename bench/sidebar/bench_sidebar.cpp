@@ -204,6 +204,16 @@ int main(int argc, char** argv) {
     }
     const double worst_scroll = watchdog.take_worst_ms();
 
+    // Back from all channels to the category list: the full list is emptied.
+    spin(100);
+    watchdog.take_worst_ms();
+    window.show_categories();
+    spin(200);
+    const double worst_back = watchdog.take_worst_ms();
+    window.show_all_channels_flat();
+    wait_until([&] { return window._sidebar_fill_items.isEmpty(); }, 120000);
+    spin(100);
+
     // What emptying a full list costs, on its own.
     t.restart();
     window._clear_sidebar();
@@ -216,9 +226,9 @@ int main(int argc, char** argv) {
     std::printf("fill complete           %.1f ms\n", fill_ms);
     std::printf("typed search shown      %.1f ms after the first key (%d rows; \"live\": %d rows, \"12345\": %d rows)\n",
                 search_ms, search_rows, broad_rows, id_rows);
-    std::printf("worst GUI gap: open %.1f ms, fill %.1f ms, search %.1f ms, scroll %.1f ms\n", worst_open, worst_fill,
-                worst_search, worst_scroll);
-    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll});
+    std::printf("worst GUI gap: open %.1f ms, fill %.1f ms, search %.1f ms, scroll %.1f ms, back %.1f ms\n", worst_open,
+                worst_fill, worst_search, worst_scroll, worst_back);
+    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back});
     std::printf("worst GUI gap overall   %.1f ms (budget 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;
 }
