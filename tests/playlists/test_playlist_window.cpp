@@ -12,6 +12,8 @@
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
 #include "window/window_support.h"
 
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -94,7 +95,6 @@ class PlaylistWindowTest : public QObject {
     std::unique_ptr<support::TempHome> home_;
     std::unique_ptr<support::LoopbackServer> server_;
     std::unique_ptr<MainWindow> w_;
-    std::unique_ptr<QWidget> host_;  // holds the sidebar on screen
 
     void save_entry(const QString& name, const QString& url) {
         Json saved = w_->_get_config_dict("savedPlaylists");
@@ -135,19 +135,17 @@ private Q_SLOTS:
         home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(u"shots"_qs));
         server_ = std::make_unique<support::LoopbackServer>();
         w_ = std::make_unique<MainWindow>();
-        // Only the channel list is put on screen (in a window of its own):
-        // nothing here needs the video, which stays unshown.
-        host_ = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(host_.get());
-        layout->addWidget(w_->sidebar);
-        host_->resize(320, 600);
-        host_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+        // Nothing here needs the video: the players are let go before the
+        // window shows, so no video output starts.
+        if (w_->videoPlaceholderVideo != nullptr) w_->videoPlaceholderVideo->cleanup();
+        w_->videoWidget->cleanup();
+        w_->resize(1200, 800);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
     void cleanup() {
         if (w_) w_->close();
         w_.reset();
-        host_.reset();
         server_.reset();
         home_.reset();
     }
@@ -167,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(core::to_int(entry(u"Mine"_qs)["cache_channels"]), 5);
         QCOMPARE(core::to_qstring(entry(u"Mine"_qs)["cache_last_error"]), QString());
         QCOMPARE(core::to_qstring(w_->config["lastPlaylistURL"]), url);
-        QVERIFY(!w_->playlistHeader->isHidden());
+        QVERIFY(w_->playlistHeader->isVisible());
         QCOMPARE(w_->playlistAgeLabel->text(), u"Updated just now"_qs);
         QCOMPARE(w_->playlistNameLabel->toolTip(), u"Mine\nOpen the playlist manager"_qs);
         auto* name_button = qobject_cast<ElidingButton*>(w_->playlistNameLabel);
@@ -425,7 +423,7 @@ private Q_SLOTS:
         QCOMPARE(w_->sidebar->count(), 2);
         QVERIFY(w_->_playlist_cache_path(path).isEmpty());
         QVERIFY(!QFileInfo::exists(w_->_playlist_cache_dir()));  // local files are never cached
-        QVERIFY(w_->reloadPlaylistButton->isHidden());
+        QVERIFY(!w_->reloadPlaylistButton->isVisible());
 
         w_->load_playlist_from_file(home_->file(u"missing.m3u"_qs));
         QCOMPARE(prompts.count(u"warning"_qs), 1);
