@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <expected>
 #include <functional>
 #include <map>
 #include <memory>
@@ -329,11 +330,6 @@ public:
     // Not yet in the header from their owners (stand-ins in stand_ins.cpp):
     bool _is_category_protected(const QString& category_name);         // lists
     void remove_from_watch_later(const QString& key = {});             // lists
-    void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr);  // playback
-    void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
-                             const QString& resume_key = {}, const QString& entry_type = {},
-                             const Json& epg_ctx = nullptr);  // playback
-    void _reset_offline_playback_if_active();                          // playback
     bool _verify_parental_pin(const QString& title = {});              // lists
     QStringList _get_protected_categories();                           // lists
     void show_recent_channels();                                       // lists
@@ -357,8 +353,14 @@ public:
     // ==== end of the sidebar area's block ====
 
     // ---- playback and recording (src/playback/) -------------------------
+    // ==== playback area: play paths, playback events and the status line, ====
+    // ==== stop/pause/position, resume, stepping and the offline clip,     ====
+    // ==== recording and its badge, volume and mute, Open Stream, drops,   ====
+    // ==== restart. Owner: playback                                         ====
     std::optional<double> get_saved_volume();
     bool get_saved_mute();
+    // Called by the video widget; a call from another thread is carried out
+    // on the GUI thread, in the order of the reports.
     void save_volume(double volume);
     void save_mute(bool muted);
     void _on_playback_failed();
@@ -375,15 +377,65 @@ public:
     void show_status(const QString& text, bool error = false);
     void open_stream();
     void toggle_recording();
+    bool start_recording();
+    void stop_recording();
     void on_record_toggled(bool checked);
     void open_recordings_folder();
     void open_screenshots_folder();
     void set_recording_buffer_mode(bool low_latency);
     void on_record_indicator_toggled(bool enabled);
     void ensure_record_dir();
+    // ensure_record_dir that says whether the folder is there afterwards.
+    bool _ensure_record_dir_ok();
     void _update_recording_menu_state();
+    std::optional<QString> _record_path_for(const QString& channel_name);
+    static QString _sanitize_filename(const QString& name);
+    void _restart_current_stream_for_recording();
+    // The provider handed to the video widget: each call asks _record_path_for
+    // of `recording_name` anew.
+    std::function<std::optional<QString>()> _make_record_path_provider(const QString& recording_name);
     bool _handle_dropped_urls(const QList<QUrl>& urls);
+    bool _handle_local_drop(const QString& path);
     bool _handle_url_drop(const QString& text);
+    void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr);
+    void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
+                             const QString& resume_key = {}, const QString& entry_type = {},
+                             const Json& epg_ctx = nullptr);
+    void _stop_playback();
+    void _reset_offline_playback_if_active();
+    void play_next_channel();
+    void play_previous_channel();
+    void _play_channel_at_index(int index);
+    void play_offline_video();
+    std::optional<QString> _resume_account_key();
+    std::optional<QString> _resume_key_for_movie(const Json& stream_id);
+    std::optional<QString> _resume_key_for_episode(const Json& series_id, const Json& episode_id);
+    void _trim_resume_positions(int limit = 500);
+    double _maybe_prompt_resume(const QString& resume_key);
+    static QString _format_timecode(double seconds);
+    static std::optional<int> _estimate_bpp_from_pixfmt(const QString& pixfmt);
+    void _restart_application();
+    // Replaced by tests: the in-place restart (returns whether a new instance
+    // started; an error when the replacement failed).
+    std::function<std::expected<bool, QString>()> _restart_in_place_fn;
+    // Replaced by tests: asks the desktop to open a folder.
+    std::function<void(const QUrl&)> _open_folder_fn;
+    // The recordings folder failure has been shown once to the user.
+    bool _record_dir_warned = false;
+
+    // Members of other areas the playback area calls; stand-ins in
+    // stand_ins.cpp until their owners build them.
+    void _record_last_channel(const QString& name, const QString& url);          // lists
+    void add_recent_channel(const QString& name, const QString& url, const Json& resume_key = nullptr,
+                            const Json& entry_type = nullptr, const Json& epg_ctx = nullptr);  // lists
+    bool _cache_fill_enabled();                                                  // lists
+    void _update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing);  // theme
+    void _show_toolbar_for_interaction(bool autohide);                           // theme
+    void _update_toolbar_volume(double value);                                   // theme
+    void _apply_deinterlace(bool enabled);                                       // controls
+    void _update_record_button_icon();                                           // controls
+    void _apply_audio_to_active_cell();                                          // multi-view
+    void _show_detail_page();                                                    // xtream
 
     // ---- toolbar, tracks and OSD (src/controls/) ------------------------
     void _poll_buffer_info();

@@ -117,17 +117,6 @@ void MainWindow::remove_from_watch_later(const QString&) {}                 // s
 bool MainWindow::_is_category_protected(const QString& category_name) {  // stand-in: the protectedCategories setting
     return _get_protected_categories().contains(category_name);
 }
-void MainWindow::_play_channel(const QString& url, const QString& channel_name, const Json&) {  // stand-in
-    current_channel_name = channel_name;
-    if (videoWidget != nullptr) {
-        videoWidget->play(url);
-    }
-}
-void MainWindow::_play_single_source(const QString& source, const QString& label, const QString&, const QString&,
-                                     const QString&, const Json&) {  // stand-in
-    _play_channel(source, label);
-}
-void MainWindow::_reset_offline_playback_if_active() {}  // stand-in
 
 bool MainWindow::_verify_parental_pin(const QString& title) {  // stand-in: one masked question, no retry dialog
     const QString pin = core::to_qstring(core::member(config, "parentalPin"));
@@ -186,104 +175,45 @@ core::Result<QString> MainWindow::_xtream_build_url(const QString& kind, const Q
            QLatin1Char('.') + ext;
 }
 
-// ---- playback and recording (src/playback/) ---------------------------------
+// ---- members of other areas that playback calls ---------------------------
 
-std::optional<double> MainWindow::get_saved_volume() { return last_volume; }  // stand-in
-bool MainWindow::get_saved_mute() { return _get_config_bool("muted", false); }  // stand-in
-void MainWindow::save_volume(double) {}                     // stand-in
-void MainWindow::save_mute(bool) {}                         // stand-in
-void MainWindow::_on_playback_failed() {}                   // stand-in
-void MainWindow::_on_playback_ended(const QString&) {}      // stand-in
-void MainWindow::_on_playback_started() {}                  // stand-in
-void MainWindow::_on_recording_started(const QString&) {}   // stand-in
-void MainWindow::_on_recording_stopped() {}                 // stand-in
-void MainWindow::_on_playback_position(double, double) {}   // stand-in
-void MainWindow::_on_pause_toggled(bool, double) {}         // stand-in
-void MainWindow::_on_buffer_state_changed(double, bool) {}  // stand-in
-void MainWindow::open_stream() {}                           // stand-in
-void MainWindow::toggle_recording() {}                      // stand-in
-void MainWindow::on_record_toggled(bool) {}                 // stand-in
-void MainWindow::open_recordings_folder() {}                // stand-in
-void MainWindow::open_screenshots_folder() {}               // stand-in
-void MainWindow::on_record_indicator_toggled(bool) {}       // stand-in
-bool MainWindow::_handle_dropped_urls(const QList<QUrl>&) { return false; }  // stand-in
-bool MainWindow::_handle_url_drop(const QString&) { return false; }         // stand-in
-
-void MainWindow::_blink_record_indicator() {  // stand-in
-    if (!is_recording_active || is_fullscreen) {
-        recordIndicator->hide();
+void MainWindow::_record_last_channel(const QString& name, const QString& url) {  // stand-in
+    if (url.isEmpty()) {
         return;
     }
-    _record_indicator_on = !_record_indicator_on;
-    recordIndicator->setVisible(_record_indicator_on);
-    if (_record_indicator_on) {
-        recordIndicator->raise();
-    }
+    _update_config_value("lastChannel", Json{{"name", core::ss(name)}, {"url", core::ss(url)}});
 }
 
-void MainWindow::_update_recording_indicator_visibility() {  // stand-in
-    if (is_recording_active && !is_fullscreen && show_record_indicator) {
-        _record_indicator_on = true;
-        if (!recordIndicatorTimer->isActive()) {
-            recordIndicatorTimer->start();
+void MainWindow::add_recent_channel(const QString& name, const QString& url, const Json& resume_key,
+                                    const Json& entry_type, const Json& epg_ctx) {  // stand-in
+    if (url.isEmpty()) {
+        return;
+    }
+    Json entry = Json{{"name", core::ss(name)}, {"url", core::ss(url)}};
+    if (!core::is_empty_value(resume_key)) entry["resume_key"] = resume_key;
+    if (!core::is_empty_value(entry_type)) entry["type"] = entry_type;
+    if (!core::is_empty_value(epg_ctx)) entry["epg_ctx"] = epg_ctx;
+    Json kept = Json::array({entry});
+    if (recent_channels.is_array()) {
+        for (const Json& old : recent_channels) {
+            if (kept.size() >= 10) break;
+            if (core::member(old, "url") != entry["url"]) kept.push_back(old);
         }
-        recordIndicator->show();
-        recordIndicator->raise();
-    } else {
-        recordIndicatorTimer->stop();
-        recordIndicator->hide();
     }
+    recent_channels = kept;
+    _update_config_value("recentChannels", recent_channels);
+    update_recent_menu();
 }
 
-void MainWindow::clear_status() {  // stand-in
-    statusLabel->clear();
-    statusLabel->hide();
-    statusHideTimer->stop();
-}
-
-void MainWindow::show_status(const QString& text, bool error) {  // stand-in
-    if (text.isEmpty()) {
-        clear_status();
-        return;
-    }
-    if (!error) {
-        return;
-    }
-    statusLabel->setText(tr("Channel error"));
-    statusLabel->show();
-    statusHideTimer->stop();
-    statusHideTimer->start(3000);
-}
-
-void MainWindow::set_recording_buffer_mode(bool low_latency) {  // stand-in
-    low_latency_recording = low_latency;
-    _update_config_value("lowLatencyRecording", low_latency);
-    lowLatencyAction->setChecked(low_latency);
-    bufferedRecordingAction->setChecked(!low_latency);
-    window::debug_line(QStringLiteral("Recording buffer mode -> ") +
-                       (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
-    if (record_enabled) {
-        videoWidget->set_recording_mode(true, low_latency_recording);
-    }
-}
-
-void MainWindow::ensure_record_dir() {  // stand-in
-    if (!QDir().mkpath(record_dir)) {
-        window::debug_line(QStringLiteral("Failed to create recordings dir: ") + record_dir);
-    }
-}
-
-void MainWindow::_update_recording_menu_state() {  // stand-in
-    if (toggleRecordAction == nullptr) {
-        return;
-    }
-    if (is_recording_active) {
-        toggleRecordAction->setText(tr("Stop Recording") + QStringLiteral("\tR"));
-        toggleRecordAction->setEnabled(true);
-    } else {
-        toggleRecordAction->setText(tr("Start Recording") + QStringLiteral("\tR"));
-        toggleRecordAction->setEnabled(false);  // nothing can play before playback exists
-    }
+bool MainWindow::_cache_fill_enabled() { return !direct_local_playback; }           // stand-in
+void MainWindow::_update_play_button_icon(std::optional<bool>, std::optional<bool>) {}  // stand-in
+void MainWindow::_show_toolbar_for_interaction(bool) {}                          // stand-in
+void MainWindow::_update_toolbar_volume(double) {}                               // stand-in
+void MainWindow::_apply_deinterlace(bool) {}                                     // stand-in
+void MainWindow::_update_record_button_icon() {}                                 // stand-in
+void MainWindow::_apply_audio_to_active_cell() {}                                // stand-in
+void MainWindow::_show_detail_page() {  // stand-in
+    showing_detail = true;
 }
 
 // ---- toolbar, tracks and OSD (src/controls/) ------------------------------
@@ -571,7 +501,6 @@ void MainWindow::star_xtream_category(const QString&, const QString&, const QStr
 void MainWindow::unstar_xtream_category(const QString&) {}                            // stand-in
 bool MainWindow::_add_category_protection(const QString&) { return false; }           // stand-in
 bool MainWindow::_remove_category_protection(const QString&) { return false; }        // stand-in
-bool MainWindow::_is_playback_active() { return false; }                              // stand-in
 QString MainWindow::_current_epg_key() {  // stand-in
     if (xtream_mode) {
         return {};

@@ -1,0 +1,156 @@
+// Stop, pause and position of the main player, and the resume store around
+// them: keys, trim, the "Resume from …?" question and time codes. GUI thread.
+#include "window/main_window.h"
+
+#include "app/diagnostics.h"
+#include "core/clock.h"
+#include "core/prompt.h"
+#include "playback/resume_store.h"
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
+
+}  // namespace
+
+void MainWindow::_stop_playback() {
+    player::MpvPlayer* mpv = videoWidget ? videoWidget->player : nullptr;
+    if (mpv == nullptr) return;
+    if (auto done = mpv->command({QStringLiteral("stop")}); !done) {
+        app::debug_print(QStringLiteral("Failed to stop playback: ") + done.error().message);
+        return;
+    }
+    try {
+        videoWidget->playback_started = false;
+        videoWidget->current_url.reset();
+        current_channel_name.reset();
+        current_resume_key.reset();
+        pending_seek_position.reset();
+        last_paused_position.reset();
+        const QString type = core::to_qstring(core::member(detail_context, "type"));
+        const bool to_detail = detail_return_active && xtream_mode && (type == u"movie" || type == u"series");
+        detail_return_active = false;
+        if (is_fullscreen) toggle_fullscreen();
+        if (to_detail) _show_detail_page();
+        else _show_video_placeholder(true);
+        _show_video_loading_overlay(false);
+        _update_play_button_icon(true, false);
+        _update_recording_menu_state();
+    } catch (const std::exception& error) {
+        app::debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void MainWindow::_reset_offline_playback_if_active() {
+    if (!_offline_playback_active) return;
+    _offline_playback_active = false;
+    if (videoWidget) {
+        if (videoWidget->player) (void)videoWidget->player->command({QStringLiteral("stop")});
+        videoWidget->playback_started = false;
+        videoWidget->current_url.reset();
+    }
+    _show_video_placeholder(true);
+    _update_play_button_icon(true, false);
+}
+
+void MainWindow::_on_pause_toggled(bool paused, double position) {
+    const bool playing = videoWidget && videoWidget->playback_started;
+    _update_play_button_icon(paused, playing);
+    if (!current_resume_key || current_resume_key->isEmpty()) return;
+    if (paused) {
+        last_paused_position = position;
+        app::debug_print(QStringLiteral("Paused at ") + playback::format_seconds(position));
+        return;
+    }
+    if (!last_paused_position) return;
+    const double pos = *last_paused_position;
+    core::Result<void> done = core::fail(QStringLiteral("no player"));
+    if (videoWidget && videoWidget->player) {
+        done = videoWidget->player->command(
+            {QStringLiteral("seek"), seek_arg(pos), QStringLiteral("absolute"), QStringLiteral("exact")});
+    }
+    if (done) app::debug_print(QStringLiteral("Resuming from paused position ") + playback::format_seconds(pos));
+    else app::debug_print(QStringLiteral("Failed to seek back to paused position: ") + done.error().message);
+    last_paused_position.reset();
+}
+
+void MainWindow::_on_playback_position(double pos, double duration) {
+    _buffer_play_pos = pos;
+    _buffer_duration = duration;
+    _buffer_progress_percent =
+        _buffer_duration > 0 ? std::clamp(_buffer_play_pos / _buffer_duration * 100.0, 0.0, 100.0) : 0.0;
+    _update_buffer_info_labels();
+    if (direct_local_playback) return;
+    if (!current_resume_key || current_resume_key->isEmpty()) return;
+    const QString key = *current_resume_key;
+    const playback::PositionOutcome out = playback::record_position(resume_positions, _resume_last_save, key, pos,
+                                                                    duration, core::clock().now_secs());
+    if (!out.save) return;
+    _update_config_value("resumePositions", resume_positions);
+    app::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
+                     playback::format_seconds(pos) + QStringLiteral(" dur=") + playback::format_seconds(duration));
+}
+
+// ---- resume store ------------------------------------------------------------
+
+std::optional<QString> MainWindow::_resume_account_key() {
+    return playback::resume_account_key(xtream_account.value_or(Json(nullptr)));
+}
+
+std::optional<QString> MainWindow::_resume_key_for_movie(const Json& stream_id) {
+    std::optional<QString> key = playback::resume_key_for_movie(xtream_account.value_or(Json(nullptr)), stream_id);
+    if (key) app::debug_print(QStringLiteral("Resume key (movie): ") + *key);
+    return key;
+}
+
+std::optional<QString> MainWindow::_resume_key_for_episode(const Json& series_id, const Json& episode_id) {
+    std::optional<QString> key =
+        playback::resume_key_for_episode(xtream_account.value_or(Json(nullptr)), series_id, episode_id);
+    if (key) app::debug_print(QStringLiteral("Resume key (episode): ") + *key);
+    return key;
+}
+
+void MainWindow::_trim_resume_positions(int limit) { playback::trim_resume_positions(resume_positions, limit); }
+
+double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
+    using playback::ResumeVerdict;
+    const playback::ResumeDecision d = playback::decide_resume(resume_positions, resume_key);
+    const QString pos = playback::format_seconds(d.position);
+    const QString dur = playback::format_seconds(d.duration);
+    switch (d.verdict) {
+    case ResumeVerdict::NoEntry:
+        app::debug_print(QStringLiteral("No resume entry for key=") + resume_key);
+        return 0;
+    case ResumeVerdict::Live:
+        app::debug_print(QStringLiteral("Resume entry without a duration (live) -> start over (pos=") + pos +
+                         QStringLiteral(")"));
+        return 0;
+    case ResumeVerdict::NearEnd:
+        app::debug_print(QStringLiteral("Resume entry near end -> start over (pos=") + pos + QStringLiteral(", dur=") +
+                         dur + QStringLiteral(")"));
+        return 0;
+    case ResumeVerdict::TooSmall:
+        app::debug_print(QStringLiteral("Resume entry too small -> start over (pos=") + pos +
+                         QStringLiteral(", dur=") + dur + QStringLiteral(")"));
+        return 0;
+    case ResumeVerdict::Ask:
+        break;
+    }
+    QString text = tr("Resume from {position}? (Total {duration})");
+    text.replace(QStringLiteral("{position}"), _format_timecode(d.position));
+    text.replace(QStringLiteral("{duration}"), _format_timecode(d.duration));
+    const QMessageBox::StandardButton answer = core::prompts().question(
+        this, tr("Resume Playback"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const double result = answer == QMessageBox::Yes ? d.position : 0.0;
+    app::debug_print(QStringLiteral("Resume prompt choice for key=") + resume_key + QStringLiteral(": ") +
+                     playback::format_seconds(result));
+    return result;
+}
+
+QString MainWindow::_format_timecode(double seconds) { return playback::format_timecode(seconds); }
