@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 
 #include "app/diagnostics.h"
+#include "sidebar/channel_row.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
@@ -125,10 +126,10 @@ void MainWindow::_fill_sidebar_chunk(int limit) {
     for (int i = pos; i < end; ++i) {
         const m3u::Channel& channel = _sidebar_fill_items.at(i);
         const QString name = channel.name.value_or(QString());
-        auto* row = new QListWidgetItem(name);
+        // The record itself is read from the shared list at ROLE_META.
+        auto* row = new sidebar::ChannelRow(_sidebar_fill_items, i);
         row->setData(sidebar::ROLE_URL, channel.url);
         row->setData(sidebar::ROLE_NAME, name);
-        row->setData(sidebar::ROLE_META, QVariant::fromValue(channel));
         if (default_icon) {
             row->setIcon(*default_icon);
         }
