@@ -5,6 +5,7 @@
 // the "cache-prune" thread and takes everything it needs as arguments.
 #pragma once
 
+#include "app/constants.h"
 #include "core/json.h"
 
 #include <QSet>
@@ -17,8 +18,8 @@ namespace playlists {
 
 using Log = std::function<void(const QString&)>;
 
-inline constexpr int PLAYLIST_CACHE_MAX_AGE_DAYS = 7;
-inline constexpr qint64 PLAYLIST_CACHE_MAX_TOTAL_BYTES = 2147483648LL;  // 2 GiB
+inline constexpr int PLAYLIST_CACHE_MAX_AGE_DAYS = app::PLAYLIST_CACHE_MAX_AGE_DAYS;
+inline constexpr qint64 PLAYLIST_CACHE_MAX_TOTAL_BYTES = app::PLAYLIST_CACHE_MAX_TOTAL_BYTES;  // 2 GiB
 // Temporary download files younger than this are left alone.
 inline constexpr double CACHE_TMP_MAX_AGE_SECS = 3600.0;
 inline constexpr double SECONDS_PER_DAY = 86400.0;

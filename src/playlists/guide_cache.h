@@ -15,8 +15,8 @@
 
 namespace playlists {
 
-inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_DAYS = 7;
-inline constexpr int EPG_CACHE_MAX_AGE_DAYS = 30;
+inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_DAYS = app::EPG_CACHE_ORPHAN_MAX_AGE_DAYS;
+inline constexpr int EPG_CACHE_MAX_AGE_DAYS = app::EPG_CACHE_MAX_AGE_DAYS;
 inline constexpr int CACHE_PRUNE_START_DELAY_MS = 8000;
 inline constexpr int STDERR_LOG_MAX_AGE_DAYS = 7;
 

@@ -17,7 +17,10 @@ qint64 background_rate_limit(const Json& stored) {
         value = core::loose_int(stored);
     }
     if (!value) return PLAYLIST_BACKGROUND_RATE_BPS;
-    return std::ranges::find(BACKGROUND_RATES, static_cast<qint64>(*value)) != BACKGROUND_RATES.end()
+    const bool listed = std::ranges::any_of(app::BACKGROUND_RATE_CHOICES, [&](const app::RateChoice& c) {
+        return c.bytes_per_second == static_cast<qint64>(*value);
+    });
+    return listed
                ? static_cast<qint64>(*value)
                : PLAYLIST_BACKGROUND_RATE_BPS;
 }

@@ -2,6 +2,7 @@
 // configured rate (one of a fixed list) and the cap in force now.
 #pragma once
 
+#include "app/constants.h"
 #include "core/json.h"
 
 #include <QString>
@@ -11,13 +12,8 @@
 
 namespace playlists {
 
-inline constexpr qint64 PLAYLIST_BACKGROUND_RATE_BPS = 2097152;  // 2 MB/s
+inline constexpr qint64 PLAYLIST_BACKGROUND_RATE_BPS = app::PLAYLIST_BACKGROUND_RATE_BPS;  // 2 MB/s
 inline constexpr int REFRESH_RATE_TIMER_MS = 5000;
-
-// The allowed rates in bytes per second, in menu order; 0 is "No limit".
-inline constexpr std::array<qint64, 14> BACKGROUND_RATES{262144,  524288,  786432,  1048576, 2097152,
-                                                         3145728, 4194304, 5242880, 6291456, 7340032,
-                                                         8388608, 9437184, 10485760, 0};
 
 // The configured cap from the stored backgroundRateBps (null when absent):
 // a listed rate is kept, anything else gives PLAYLIST_BACKGROUND_RATE_BPS.
