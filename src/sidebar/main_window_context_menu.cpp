@@ -5,36 +5,12 @@
 #include "window/main_window.h"
 
 #include "app/diagnostics.h"
-#include "m3u/m3u_parser.h"
 #include "sidebar/context_menu.h"
+#include "sidebar/rows.h"
 
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QMenu>
-
-namespace {
-
-// A row payload as Json: texts, maps, lists, numbers, channel records.
-Json payload(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return nullptr;
-    if (value.canConvert<Json>() && value.metaType() == QMetaType::fromType<Json>()) return value.value<Json>();
-    if (value.metaType() == QMetaType::fromType<m3u::Channel>()) return m3u::to_json(value.value<m3u::Channel>());
-    switch (value.typeId()) {
-    case QMetaType::QString: return core::js(value.toString());
-    case QMetaType::Bool: return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong: return value.toLongLong();
-    case QMetaType::Double: return value.toDouble();
-    default: break;
-    }
-    if (value.canConvert<QVariantMap>()) {
-        const QJsonDocument doc = QJsonDocument::fromVariant(value);
-        return Json::parse(doc.toJson(QJsonDocument::Compact).toStdString(), nullptr, false);
-    }
-    return core::js(value.toString());
-}
-
-}  // namespace
 
 void MainWindow::show_context_menu(const QPoint& position) {
     if (!sidebar) return;
@@ -50,9 +26,9 @@ void MainWindow::show_context_menu(const QPoint& position) {
     in.showing_watch_later = showing_watch_later;
     in.current_category = current_category.value_or(QString());
     in.favorite_categories = favorite_categories;
-    in.user = payload(item->data(Qt::UserRole));
-    in.name = payload(item->data(Qt::UserRole + 1));
-    const Json meta = payload(item->data(Qt::UserRole + 2));
+    in.user = sidebar::variant_json(item->data(sidebar::ROLE_URL));
+    in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
+    const Json meta = sidebar::variant_json(item->data(sidebar::ROLE_META));
     // The playable rows' metadata as the guide side reads it.
     in.meta = in.showing_categories || meta.is_null() ? meta : _row_meta(meta);
     in.row_text = item->text();
