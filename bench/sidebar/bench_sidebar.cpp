@@ -138,6 +138,10 @@ int main(int argc, char** argv) {
     const double handover_ms = t.nsecsElapsed() / 1e6;
     wait_until([&] { return window._search_index().ready_for(window.channels) != nullptr; }, 30000);
     const double index_ms = t.nsecsElapsed() / 1e6;
+    spin(100);
+    const double worst_open = watchdog.take_worst_ms();
+
+    // The index on its own, outside the measured phases.
     {
         const auto index = window._search_index().ready_for(window.channels);
         for (const QString& text : {QStringLiteral("live"), QStringLiteral("channel 1999"), QStringLiteral("12345"),
@@ -150,8 +154,8 @@ int main(int argc, char** argv) {
             std::printf("index search %-14s %6.1f ms, %d matches\n", qPrintable(text), s.nsecsElapsed() / 1e6, r.total);
         }
     }
-    spin(100);
-    const double worst_open = watchdog.take_worst_ms();
+    spin(50);
+    watchdog.take_worst_ms();
 
     // "All Channels".
     t.restart();
