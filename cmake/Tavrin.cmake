@@ -48,6 +48,13 @@ function(tavrin_area name)
   target_link_libraries(tavrin_${name} PUBLIC tavrin_deps ${A_DEPS})
   target_precompile_headers(tavrin_${name} REUSE_FROM tavrin_pch)
   set_property(GLOBAL APPEND PROPERTY TAVRIN_AREAS tavrin_${name})
+  # Libraries from outside the areas, linked after the group by tavrin_all
+  # (the group itself does not carry its members' own dependencies).
+  foreach(dep IN LISTS A_DEPS)
+    if(NOT dep MATCHES "^tavrin_")
+      set_property(GLOBAL APPEND PROPERTY TAVRIN_AREA_EXTERNAL_DEPS ${dep})
+    endif()
+  endforeach()
 endfunction()
 
 # Called once all areas are known: tavrin_all links every area as one group.
@@ -55,7 +62,11 @@ function(tavrin_finish_areas)
   get_property(areas GLOBAL PROPERTY TAVRIN_AREAS)
   list(JOIN areas "," joined)
   add_library(tavrin_all INTERFACE)
-  target_link_libraries(tavrin_all INTERFACE "$<LINK_GROUP:RESCAN,${joined}>" tavrin_deps)
+  get_property(external GLOBAL PROPERTY TAVRIN_AREA_EXTERNAL_DEPS)
+  if(external)
+    list(REMOVE_DUPLICATES external)
+  endif()
+  target_link_libraries(tavrin_all INTERFACE "$<LINK_GROUP:RESCAN,${joined}>" tavrin_deps ${external})
 endfunction()
 
 # tavrin_test(<name> SOURCES ... [DEPS tavrin_<area> ...] [ALL] [ENV VAR=value ...] [TIMEOUT s] [OFFSCREEN])
