@@ -215,6 +215,14 @@ void MainWindow::_on_playback_failed() {
     _show_video_loading_overlay(false);
     _update_play_button_icon(true, false);
     _set_current_live_epg(nullptr);
+    // When the offline clip itself cannot be played, playing it again would
+    // only fail again, for ever: the status line says it instead.
+    const QString failed = videoWidget ? videoWidget->current_url.value_or(QString()) : QString();
+    if (playback::is_same_local_file(failed, offline_video_path)) {
+        _offline_playback_active = false;
+        show_status(QStringLiteral("Channel offline"), true);
+        return;
+    }
     play_offline_video();
 }
 

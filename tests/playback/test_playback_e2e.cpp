@@ -1,0 +1,472 @@
+// The main window's playback end to end with real libmpv under Xvfb, playing
+// generated clips from the loopback server: playing a channel, stepping
+// through the list, the offline clip, recording with its badge, resume,
+// volume and mute across a restart, Open Stream, drops, the restart seam and
+// closing while a download runs.
+#include "window/main_window.h"
+
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "window/recording_indicator.h"
+
+#include "support/clips.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+
+using support::LoopbackServer;
+using support::Response;
+
+namespace {
+
+// Something in the video stack closes descriptor 0 when a player ends; keep
+// it taken by /dev/null so that no socket or pipe of this test lands on it.
+void hold_stdin() {
+    if (::fcntl(0, F_GETFD) != -1) return;
+    const int fd = ::open("/dev/null", O_RDONLY);
+    if (fd > 0) {
+        ::dup2(fd, 0);
+        ::close(fd);
+    }
+}
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The 30 s clip dripped out like a live channel.
+Response live_ts() {
+    Response r = Response::with_body(read_all(support::clip("long.ts")), "video/mp2t");
+    r.drip_bytes = 16 * 1024;
+    r.drip_interval_ms = 50;
+    return r;
+}
+
+QListWidgetItem* channel_row(const QString& name, const QString& url) {
+    auto* row = new QListWidgetItem(name);
+    row->setData(Qt::UserRole, url);
+    row->setData(Qt::UserRole + 1, name);
+    return row;
+}
+
+QListWidgetItem* category_row(const QString& name) {
+    auto* row = new QListWidgetItem(name);
+    row->setData(Qt::UserRole, QVariantMap{{QStringLiteral("type"), QStringLiteral("category")},
+                                           {QStringLiteral("name"), name}});
+    return row;
+}
+
+QString playing(const MainWindow& w) { return w.videoWidget->current_url.value_or(QString()); }
+
+// A drag enters the window, then drops there.
+bool drop_on(MainWindow& w, QMimeData* data) {
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+class TestPlaybackE2E : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<support::PromptRecorder> prompts_;
+
+    std::unique_ptr<MainWindow> shown_window() {
+        auto w = std::make_unique<MainWindow>();
+        w->resize(1000, 700);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
+        return w;
+    }
+
+    static bool started(MainWindow& w, int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (!w.videoWidget->playback_started && t.elapsed() < ms) QTest::qWait(25);
+        return w.videoWidget->playback_started;
+    }
+
+private Q_SLOTS:
+    void init() {
+        hold_stdin();
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
+        prompts_ = std::make_unique<support::PromptRecorder>();
+        server_ = std::make_unique<LoopbackServer>();
+        const QByteArray ts = "video/mp2t";
+        server_->route_file(QStringLiteral("/a.ts"), support::clip("clip.ts"), ts);
+        server_->route_file(QStringLiteral("/b.ts"), support::clip("clip.ts"), ts);
+        server_->route_file(QStringLiteral("/c.ts"), support::clip("clip.ts"), ts);
+        server_->route_file(QStringLiteral("/movie.ts"), support::clip("long.ts"), ts);
+        server_->route(QStringLiteral("/live.ts"), live_ts());
+        Response gone;
+        gone.status = 404;
+        server_->route(QStringLiteral("/dead.ts"), gone);
+    }
+    void cleanup() {
+        server_.reset();
+        prompts_.reset();
+        home_.reset();
+    }
+
+    void clicked_channel_plays_and_is_remembered() {
+        auto w = shown_window();
+        const QString url = server_->url(QStringLiteral("/a.ts"));
+        w->_play_channel(url, QStringLiteral("Alpha"));
+        QVERIFY(started(*w));
+        QCOMPARE(playing(*w), url);
+        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Alpha")));
+        QVERIFY(!w->statusLabel->isVisible());
+        QCOMPARE(core::to_qstring(w->config["lastChannel"]["url"]), url);
+        QCOMPARE(core::to_qstring(w->recent_channels.at(0)["name"]), QStringLiteral("Alpha"));
+        QVERIFY(w->toggleRecordAction->isEnabled());  // something plays: recording is offered
+        // An empty URL changes nothing.
+        w->_play_channel(QString(), QStringLiteral("Nothing"));
+        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Alpha")));
+    }
+
+    void next_and_previous_step_over_categories_and_wrap() {
+        auto w = shown_window();
+        w->showing_categories = false;
+        w->sidebar->clear();
+        w->sidebar->addItem(category_row(QStringLiteral("News")));
+        const QStringList urls = {server_->url(QStringLiteral("/a.ts")), server_->url(QStringLiteral("/b.ts")),
+                                  server_->url(QStringLiteral("/c.ts"))};
+        w->sidebar->addItem(channel_row(QStringLiteral("A"), urls[0]));
+        w->sidebar->addItem(channel_row(QStringLiteral("B"), urls[1]));
+        auto* footer = new QListWidgetItem(QStringLiteral("… more results"));
+        w->sidebar->addItem(footer);
+        w->sidebar->addItem(channel_row(QStringLiteral("C"), urls[2]));
+
+        w->play_next_channel();  // nothing played yet: the first playable row
+        QCOMPARE(w->current_channel_index, 1);
+        QCOMPARE(playing(*w), urls[0]);
+        QVERIFY(started(*w));
+        w->play_next_channel();
+        QCOMPARE(playing(*w), urls[1]);
+        w->play_next_channel();  // over the footer
+        QCOMPARE(w->current_channel_index, 4);
+        QCOMPARE(playing(*w), urls[2]);
+        QCOMPARE(w->sidebar->currentRow(), 4);
+        w->play_next_channel();  // wraps over the category row
+        QCOMPARE(w->current_channel_index, 1);
+        QCOMPARE(playing(*w), urls[0]);
+        w->play_previous_channel();  // wraps backwards
+        QCOMPARE(w->current_channel_index, 4);
+        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("C")));
+        QVERIFY(started(*w));
+
+        // A category list on screen: stepping does nothing.
+        w->showing_categories = true;
+        w->play_next_channel();
+        QCOMPARE(w->current_channel_index, 4);
+    }
+
+    void dead_url_plays_the_offline_clip() {
+        auto w = shown_window();
+        QVERIFY(QFileInfo::exists(w->offline_video_path));
+        w->record_enabled = true;  // the clip is never recorded
+        w->_play_channel(server_->url(QStringLiteral("/dead.ts")), QStringLiteral("Dead"));
+        QTRY_COMPARE_WITH_TIMEOUT(playing(*w), w->offline_video_path, 12000);
+        QVERIFY(!w->current_channel_name.has_value());
+        QVERIFY(started(*w));
+        QVERIFY(w->_offline_playback_active);
+        QVERIFY(!w->is_recording_active);
+        QCOMPARE(w->current_channel_index, -1);
+
+        // Opening another list ends the clip.
+        w->_reset_offline_playback_if_active();
+        QVERIFY(!w->_offline_playback_active);
+        QVERIFY(!w->videoWidget->playback_started);
+        QVERIFY(!w->videoWidget->current_url.has_value());
+    }
+
+    void missing_offline_clip_shows_the_status_line() {
+        auto w = shown_window();
+        w->offline_video_path = home_->file(QStringLiteral("no-such-clip.mp4"));
+        w->_on_playback_failed();
+        QVERIFY(w->statusLabel->isVisible());
+        QCOMPARE(w->statusLabel->text(), QStringLiteral("Channel error"));
+        QVERIFY(w->statusHideTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->statusLabel->isVisible(), 4000);
+    }
+
+    void one_off_recording_writes_a_named_growing_file_and_blinks() {
+        auto w = shown_window();
+        w->_play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Sport 1 / HD"));
+        QVERIFY(started(*w));
+        w->toggle_recording();
+        QVERIFY(w->is_recording_active);
+        QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
+
+        const QStringList files = QDir(w->record_dir).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        static const QRegularExpression pattern(QStringLiteral("^Sport_1_HD_\\d{8}_\\d{6}_\\d{6}\\.ts$"));
+        QVERIFY2(pattern.match(files.first()).hasMatch(), qPrintable(files.first()));
+        const QString path = QDir(w->record_dir).filePath(files.first());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 8000);
+        const qint64 first = QFileInfo(path).size();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > first, 8000);
+
+        // The badge shows at once, then blinks every 600 ms.
+        QVERIFY(w->recordIndicator->isVisible());
+        QVERIFY(w->recordIndicatorTimer->isActive());
+        QCOMPARE(w->recordIndicatorTimer->interval(), 600);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->recordIndicator->isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(w->recordIndicator->isVisible(), 1500);
+
+        // Switching the badge off hides it at once; on again shows it.
+        w->recordIndicatorAction->setChecked(false);
+        QVERIFY(!w->recordIndicator->isVisible());
+        QVERIFY(!w->recordIndicatorTimer->isActive());
+        w->recordIndicatorAction->setChecked(true);
+        QVERIFY(w->recordIndicator->isVisible());
+
+        w->toggle_recording();
+        QVERIFY(!w->is_recording_active);
+        QVERIFY(!w->recordIndicator->isVisible());
+        QVERIFY(!w->recordIndicatorTimer->isActive());
+        QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        const qint64 ended = QFileInfo(path).size();
+        QTest::qWait(600);
+        QCOMPARE(QFileInfo(path).size(), ended);
+    }
+
+    void recording_refused_is_told_and_stays_dark() {
+        auto w = shown_window();
+        // A file where the folder should be: the folder cannot be made.
+        support::write_file(w->record_dir, "not a folder");
+        w->_play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Chan"));
+        QVERIFY(started(*w));
+        QVERIFY(!w->start_recording());
+        QVERIFY(!w->is_recording_active);
+        QVERIFY(!w->recordIndicator->isVisible());
+        QCOMPARE(prompts_->count(QStringLiteral("warning")), 1);
+    }
+
+    void automatic_recording_restarts_the_stream_into_a_file() {
+        auto w = shown_window();
+        w->_play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Auto"));
+        QVERIFY(started(*w));
+        w->recordAction->setChecked(true);  // "Record Streams Automatically"
+        QCOMPARE(core::is_truthy(w->config["recordEnabled"]), true);
+        QTRY_VERIFY_WITH_TIMEOUT(w->is_recording_active, 12000);
+        const QStringList files = QDir(w->record_dir).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().startsWith(QStringLiteral("Auto_")));
+        // Turning it off ends the recording.
+        w->recordAction->setChecked(false);
+        QVERIFY(!w->is_recording_active);
+    }
+
+    void movie_stopped_midway_asks_to_resume_and_seeks_there() {
+        auto w = shown_window();
+        w->videoWidget->position_emit_interval = 0.2;
+        const QString url = server_->url(QStringLiteral("/movie.ts"));
+        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
+        QCOMPARE(w->current_resume_key, std::optional<QString>(url));
+        QVERIFY(started(*w));
+        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
+        QVERIFY(w->videoWidget->player
+                    ->command({QStringLiteral("seek"), QStringLiteral("6"), QStringLiteral("absolute"),
+                               QStringLiteral("exact")})
+                    .has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(w->resume_positions[url.toStdString()]["position"]) >= 5.5, 8000);
+        QCOMPARE(core::to_double(w->config["resumePositions"][url.toStdString()]["duration"]) > 29, true);
+        w->_stop_playback();
+        QVERIFY(!w->current_resume_key.has_value());
+        QVERIFY(!w->videoWidget->playback_started);
+
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
+        QCOMPARE(prompts_->count(QStringLiteral("question")), 1);
+        QCOMPARE(prompts_->calls.last().title, QStringLiteral("Resume Playback"));
+        QVERIFY2(prompts_->calls.last().text.startsWith(QStringLiteral("Resume from 0:0")),
+                 qPrintable(prompts_->calls.last().text));
+        QVERIFY(prompts_->calls.last().text.endsWith(QStringLiteral("(Total 0:30)")));
+        QVERIFY(w->pending_seek_position.value_or(0) >= 5.5);
+        QVERIFY(started(*w));
+        QVERIFY(!w->pending_seek_position.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(w->videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(0) >= 5.0,
+                                 5000);
+
+        // "No" starts over.
+        w->_stop_playback();
+        prompts_->question_answers.enqueue(QMessageBox::No);
+        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
+        QVERIFY(!w->pending_seek_position.has_value());
+    }
+
+    void pause_of_a_keyed_item_seeks_back_on_resume() {
+        auto w = shown_window();
+        const QString url = server_->url(QStringLiteral("/movie.ts"));
+        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("movie"));
+        QVERIFY(started(*w));
+        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
+        QTRY_VERIFY(w->last_paused_position.has_value());
+        const double at = *w->last_paused_position;
+        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), false).has_value());
+        QTRY_VERIFY(!w->last_paused_position.has_value());
+        QVERIFY(std::abs(w->videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(-10) - at) < 2.0);
+    }
+
+    void local_file_plays_directly_and_rewinds_at_its_end() {
+        auto w = shown_window();
+        const QString path = support::clip("clip.mp4");
+        w->_play_single_source(path, QStringLiteral("clip.mp4"), {}, {}, QStringLiteral("vod"));
+        QVERIFY(w->direct_local_playback);
+        QVERIFY(!w->current_resume_key.has_value());  // local files store no positions
+        QCOMPARE(w->last_local_dir, QFileInfo(path).canonicalPath());
+        QCOMPARE(core::to_qstring(w->config["lastLocalDir"]), QFileInfo(path).canonicalPath());
+        QVERIFY(started(*w));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->direct_local_playback, 12000);  // the end rewinds and pauses
+        QCOMPARE(w->videoWidget->player->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
+    }
+
+    void volume_and_mute_survive_a_restart() {
+        {
+            auto w = shown_window();
+            QVERIFY(w->videoWidget->player);
+            QVERIFY(w->videoWidget->player->set_double(QStringLiteral("volume"), 57.5).has_value());
+            QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("mute"), true).has_value());
+            QTRY_COMPARE(w->last_volume, std::optional<double>(57.5));
+            QTRY_VERIFY(core::is_truthy(w->config["muted"]));
+            QVERIFY(w->close());
+        }
+        auto again = shown_window();
+        QCOMPARE(again->last_volume, std::optional<double>(57.5));
+        QVERIFY(again->get_saved_mute());
+        QCOMPARE(again->videoWidget->player->get_double(QStringLiteral("volume")), std::optional<double>(57.5));
+        QCOMPARE(again->videoWidget->player->get_flag(QStringLiteral("mute")), std::optional<bool>(true));
+    }
+
+    void ctrl_o_plays_a_typed_url() {
+        auto w = shown_window();
+        const QString url = server_->url(QStringLiteral("/b.ts"));
+        int warnings_seen = 0;
+        prompts_->on_dialog = [&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("openStreamUrl"));
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            QVERIFY(edit && box);
+            edit->setText(QStringLiteral("   "));
+            box->button(QDialogButtonBox::Ok)->click();  // blank: warned, stays open
+            warnings_seen = prompts_->count(QStringLiteral("warning"));
+            QCOMPARE(dialog.result(), 0);
+            edit->setText(QStringLiteral("  ") + url + QStringLiteral(" "));
+            box->button(QDialogButtonBox::Ok)->click();
+        };
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompts_->count(QStringLiteral("dialog")), 1);
+        QCOMPARE(prompts_->calls.first().title, QStringLiteral("Open Stream"));
+        QCOMPARE(warnings_seen, 1);
+        QCOMPARE(playing(*w), url);
+        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Stream")));
+        QVERIFY(started(*w));
+    }
+
+    void dropped_playlist_opens_and_dropped_clip_plays() {
+        auto w = shown_window();
+        const QString list = home_->file(QStringLiteral("drop/List.M3U"));
+        support::write_file(list, "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\n" +
+                                      server_->url(QStringLiteral("/a.ts")).toUtf8() +
+                                      "\n#EXTINF:-1 group-title=\"News\",Two\n" +
+                                      server_->url(QStringLiteral("/b.ts")).toUtf8() + "\n");
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(list), QUrl::fromLocalFile(support::clip("clip.ts"))});
+        drop_on(*w, data);
+        QTRY_COMPARE_WITH_TIMEOUT(w->channels.size(), 2, 10000);
+        QVERIFY(!w->videoWidget->current_url.has_value());  // only the first item counts
+
+        auto* clip = new QMimeData;
+        clip->setUrls({QUrl::fromLocalFile(support::clip("clip.ts"))});
+        drop_on(*w, clip);
+        QCOMPARE(playing(*w), support::clip("clip.ts"));
+        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("clip")));
+        QVERIFY(w->direct_local_playback);
+        QVERIFY(started(*w));
+        delete clip;
+        delete data;
+
+        // Text: only its first line, and a link ending in .m3u8 is a playlist.
+        QVERIFY(!w->_handle_url_drop(QStringLiteral("   ")));
+        QVERIFY(w->_handle_url_drop(server_->url(QStringLiteral("/c.ts")) + QStringLiteral("\nhttp://x/y.m3u")));
+        QCOMPARE(playing(*w), server_->url(QStringLiteral("/c.ts")));
+        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Stream")));
+    }
+
+    void failed_restart_keeps_the_window_playing() {
+        auto w = shown_window();
+        const QString url = server_->url(QStringLiteral("/live.ts"));
+        w->_play_channel(url, QStringLiteral("Kept"));
+        QVERIFY(started(*w));
+        w->_update_config_value("volume", 33);
+        bool flushed = false, players_released = false;
+        const QString config = home_->file(QStringLiteral("config"));
+        w->_restart_in_place_fn = [&]() -> std::expected<bool, QString> {
+            players_released = w->videoWidget->player == nullptr;
+            const QDir dir(w->config_dir);
+            flushed = core::parse_json(support::read_file(dir.filePath(QStringLiteral("config.json"))))
+                          .value_or(Json())["volume"] == Json(33);
+            return std::unexpected(QStringLiteral("exec failed"));
+        };
+        w->_restart_application();
+        QVERIFY(flushed);
+        QVERIFY(players_released);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->videoWidget->player != nullptr);
+        QCOMPARE(playing(*w), url);
+        QVERIFY(started(*w));
+    }
+
+    void closing_during_a_slow_download_is_prompt() {
+        auto w = shown_window();
+        Response slow = Response::with_body(QByteArray(4 * 1024 * 1024, '#'), "audio/x-mpegurl");
+        slow.drip_bytes = 1024;
+        slow.drip_interval_ms = 200;  // would take well over an hour
+        server_->route(QStringLiteral("/slow.m3u"), slow);
+        w->load_playlist_from_url(server_->url(QStringLiteral("/slow.m3u")));
+        QTRY_VERIFY_WITH_TIMEOUT(server_->hits(QStringLiteral("/slow.m3u")) >= 1, 5000);
+        QVERIFY(!w->_playlist_workers.isEmpty());
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(w->close());
+        w.reset();
+        const qint64 took = t.elapsed();
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QTest::qWait(500);  // a worker still finishing must not bring the process down
+    }
+};
+
+QTEST_MAIN(TestPlaybackE2E)
+#include "test_playback_e2e.moc"
