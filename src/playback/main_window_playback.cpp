@@ -6,6 +6,7 @@
 #include "app/diagnostics.h"
 #include "playback/local_paths.h"
 #include "playback/resume_store.h"
+#include "playback/window_hooks.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
@@ -85,6 +86,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name, 
     auto provider = _make_record_path_provider(display);
     const std::optional<QString> record_path = provider();
     _show_video_loading_overlay(true);
+    playback::listen_for_video_errors(this);
     videoWidget->play(url, record_path, provider);
     _record_last_channel(display, url);
     const Json entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr);
@@ -143,6 +145,7 @@ void MainWindow::_play_single_source(const QString& source, const QString& label
     const std::optional<QString> record_path = provider();
     current_channel_index = -1;
     _show_video_loading_overlay(true);
+    playback::listen_for_video_errors(this);
     videoWidget->play(source, record_path, provider);
 
     Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);

@@ -7,6 +7,7 @@
 #include "app/folders.h"
 #include "core/prompt.h"
 #include "playback/record_naming.h"
+#include "playback/window_hooks.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "window/recording_indicator.h"
@@ -22,6 +23,18 @@ QString MainWindow::_sanitize_filename(const QString& name) { return playback::s
 bool MainWindow::_is_playback_active() {
     if (multiview_active) return true;
     return videoWidget != nullptr && videoWidget->playback_started;
+}
+
+void MainWindow::_on_video_error(const QString& message) {
+    app::debug_print(QStringLiteral("[Player] ") + message);
+    core::prompts().warning(this, tr("Player"), message);
+}
+
+void playback::listen_for_video_errors(MainWindow* window) {
+    if (window->videoWidget == nullptr) return;
+    // The widget may have been made anew since the last play.
+    QObject::connect(window->videoWidget, &player::MPVWidget::errorOccurred, window, &MainWindow::_on_video_error,
+                     Qt::UniqueConnection);
 }
 
 bool MainWindow::_ensure_record_dir_ok() {
@@ -78,10 +91,11 @@ bool MainWindow::start_recording() {
         return false;
     }
     const QString path = playback::next_record_path(record_dir, name);
+    // A file the player refuses comes back as its error, which the user
+    // sees; the badge stays dark because no recording started.
+    playback::listen_for_video_errors(this);
     videoWidget->set_record_path(path);
     if (!videoWidget->recording_active) {
-        // The player refused the file: the badge stays dark and the user knows.
-        core::prompts().warning(this, tr("Recording"), tr("Recording could not be started:") + QLatin1Char('\n') + path);
         _update_recording_menu_state();
         return false;
     }
@@ -142,6 +156,7 @@ void MainWindow::_restart_current_stream_for_recording() {
     auto provider = _make_record_path_provider(name);
     const std::optional<QString> record_path = provider();
     _show_video_loading_overlay(true);
+    playback::listen_for_video_errors(this);
     videoWidget->play(url, record_path, provider);
 }
 

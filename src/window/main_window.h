@@ -391,6 +391,9 @@ public:
     std::optional<QString> _record_path_for(const QString& channel_name);
     static QString _sanitize_filename(const QString& name);
     void _restart_current_stream_for_recording();
+    // A request the video widget refused (a recording file it could not
+    // open, a player it could not make): the user is told.
+    void _on_video_error(const QString& message);
     // The provider handed to the video widget: each call asks _record_path_for
     // of `recording_name` anew.
     std::function<std::optional<QString>()> _make_record_path_provider(const QString& recording_name);
