@@ -3,13 +3,35 @@
 // steps live beside this file, one file per part of the window.
 #include "window/main_window.h"
 
+#include "config/config_host.h"
 #include "window/window_support.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
-MainWindow::MainWindow() : QMainWindow(nullptr) {
+namespace {
+
+std::shared_ptr<config::SecretStore>& chosen_secret_store() {
+    static std::shared_ptr<config::SecretStore> store;
+    return store;
+}
+
+config::StoreOptions store_options(config::ConfigHost* host) {
+    config::StoreOptions options;
+    options.host = host;
+    options.secrets = chosen_secret_store();
+    return options;
+}
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr),
+      // The store loads config.json as it is made; `config` is its object.
+      _config_host(_make_config_host(this)),
+      _config_store(new config::ConfigStore(window::config_dir(), store_options(_config_host.get()), this)),
+      config(_config_store->config) {
     // 1. Base and window properties.
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(window::PLAYER_NAME);
@@ -34,24 +56,18 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
 MainWindow::~MainWindow() = default;
 
-// Step 2: the settings store.
+void MainWindow::use_secret_store(std::shared_ptr<config::SecretStore> store) {
+    chosen_secret_store() = std::move(store);
+}
+
+// Step 2: the settings store. The store read the file, took the restart
+// stamp already there as seen and started watching the file when it was made.
 void MainWindow::_init_settings_store() {
-    config_dir = window::config_dir();
-    config_path = QDir(config_dir).filePath(QStringLiteral("config.json"));
+    config_dir = _config_store->config_dir;
+    config_path = _config_store->config_path;
     playlists_dir = QDir(config_dir).filePath(QStringLiteral("playlists"));
-    config_save_error_shown = false;
-    _config_dirty_keys.clear();
-    _config_lock_path = QDir(config_dir).filePath(QStringLiteral("config.lock"));
-    _config_saving = false;
-    _config_watcher = nullptr;
-    config = _load_config();
-    if (!config.is_object()) {
-        config = Json::object();
-    }
-    // A restart stamp written before this process started counts as seen.
-    const Json& stamp = core::member(config, "restartRequest");
-    _seen_restart_request = core::is_empty_value(stamp) ? 0.0 : core::to_double(stamp, 0.0);
-    _setup_config_watcher();
+    // The window's own signal follows every save request of the store.
+    connect(_config_store, &config::ConfigStore::configSaveRequested, this, &MainWindow::configSaveRequested);
 }
 
 // Steps 3 to 6: current source, display sleep, preferences, playback state.

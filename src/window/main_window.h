@@ -5,15 +5,16 @@
 // window; src/sidebar/, src/playback/, ... add behaviour). GUI thread only.
 #pragma once
 
+#include "config/config_store.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "playlists/entries.h"
 #include "playlists/guide_cache.h"
 #include "playlists/refresh_rules.h"
 #include "sidebar/logo_queue.h"
-#include "m3u/m3u_parser.h"
 #include "sidebar/pending_row.h"
 #include "sidebar/search_index.h"
+#include "m3u/m3u_parser.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -37,6 +38,11 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+namespace config {
+class ConfigHost;
+class SecretStore;
+}  // namespace config
 
 class QAction;
 class QDialog;
@@ -71,6 +77,11 @@ class PlaceholderVideoWidget;
 }  // namespace player
 class MacMenuRoleGuard;
 
+// Named parameters of MainWindow::load_xtream_account.
+struct XtreamLoadOptions {
+    bool show_root = true;
+};
+
 // Named parameters of MainWindow::_configure_epg_auto_reload.
 struct EpgAutoReloadOptions {
     bool reset_startup = false;
@@ -88,6 +99,10 @@ public:
 
     MainWindow();
     ~MainWindow() override;
+
+    // The secret store that windows made from now on hand to their settings
+    // store; null (the default) means the platform's credential store.
+    static void use_secret_store(std::shared_ptr<config::SecretStore> store);
 
     // ---- operations that need no window -------------------------------
     // libmpv `set` of http-proxy then user-agent, each guarded by itself.
@@ -116,6 +131,7 @@ protected:
 public:
     // ---- construction steps (src/window/) ------------------------------
     void _init_settings_store();
+    static std::unique_ptr<config::ConfigHost> _make_config_host(MainWindow* window);
     void _init_state();
     void _init_state_timers();
     void _init_media_and_lists();
@@ -126,7 +142,10 @@ public:
     void _build_video_area();
     // A new main video widget with the window's arguments and look, and its
     // eleven connections in their fixed order; also used when the network
-    // settings replace the widget.
+    // settings replace the widget. Its player is not made yet: the player
+    // embeds into the widget's native window, which Qt recreates whenever an
+    // ancestor is reparented, so create_player() is called once the widget
+    // sits in its final place.
     player::MPVWidget* _make_video_widget();
     void _wire_video_widget(player::MPVWidget* widget);
     void _build_video_overlays();
@@ -143,19 +162,20 @@ public:
     // Follows the live guide context: "TV Guide" is enabled exactly while one is set.
     void _update_epg_menu_state();
 
-    // ---- settings store (src/config/) ----------------------------------
+    // ---- settings store: delegated to _config_store (src/config/) --------
     void _start_config_save_timer();
     void _schedule_config_save();
     void _flush_config_now();
-    void save_config();
+    config::SaveOutcome save_config(bool full_replace = false);
     Json _load_config();
     void _setup_config_watcher();
     void _on_config_file_changed(const QString& _path = {});
-    bool _get_config_bool(const char* key, bool default_value);
-    std::optional<double> _get_config_number(const char* key, std::optional<double> default_value);
-    Json _get_config_dict(const char* key);
-    Json _get_config_list(const char* key);
-    void _update_config_value(const char* key, const Json& value, bool immediate = false);
+    bool _get_config_bool(std::string_view key, bool default_value = false) const;
+    std::optional<double> _get_config_number(std::string_view key,
+                                             std::optional<double> default_value = std::nullopt) const;
+    Json _get_config_dict(std::string_view key) const;
+    Json _get_config_list(std::string_view key) const;
+    void _update_config_value(std::string_view key, Json value, bool immediate = false);
     void import_config();
     void export_config();
     void open_new_player();
@@ -256,12 +276,14 @@ public:
     bool is_favorite(const QString& url);                              // lists
     void add_to_favorites(const QString& url, const QString& name, const QString& category, const QString& logo);  // lists
     void remove_from_favorites(const QString& url);                    // lists
+    void remove_from_watch_later(const QString& key = {});             // lists
     void star_category(const QString& category);                       // lists
     void unstar_category(const QString& category);                     // lists
     bool _is_xtream_category_favorite(const QString& category_name);   // lists
     void star_xtream_category(const QString& category_name, const QString& category_id = {},
                               const QString& kind = {});               // lists
     void unstar_xtream_category(const QString& category_name);         // lists
+    bool _is_category_protected(const QString& category_name);         // lists
     bool _add_category_protection(const QString& category_name);       // lists
     bool _remove_category_protection(const QString& category_name);    // lists
     bool _is_playback_active();                                        // playback
@@ -327,9 +349,6 @@ public:
 
     // Members of other areas the sidebar calls; stand-ins in stand_ins.cpp
     // until their owners build them (move them to your block).
-    // Not yet in the header from their owners (stand-ins in stand_ins.cpp):
-    bool _is_category_protected(const QString& category_name);         // lists
-    void remove_from_watch_later(const QString& key = {});             // lists
     bool _verify_parental_pin(const QString& title = {});              // lists
     QStringList _get_protected_categories();                           // lists
     void show_recent_channels();                                       // lists
@@ -486,6 +505,8 @@ public:
     void _on_detail_watch_clicked();
     void _set_detail_watch_callback(std::function<void()> fn);
     void _set_detail_watch_later_callback(std::function<void()> fn);
+    void load_xtream_account(const QString& name, const QString& username, const QString& password,
+                             const QString& server, XtreamLoadOptions options = {});
 
     // ---- preferences and network (src/preferences/) ---------------------
     void _configure_epg_auto_reload(EpgAutoReloadOptions options = {});
@@ -514,6 +535,7 @@ public:
     void _restore_last_multiview();
     void _exit_multiview(bool resume_playback = true, bool save_state = true);
     void _close_multiview_on_exit();
+    void _restore_multiview_state(const Json& state);
 
     // ---- picture-in-picture, fullscreen, video modes (src/pip/) ---------
     void _refresh_display_sleep();
@@ -543,19 +565,16 @@ public:
     // the window's state, as the tests of each area do.
     // =====================================================================
 
-    // Settings store.
+    // Settings store. The store owns the settings object and its bookkeeping
+    // (dirty keys, save lock and timer, watcher, restart stamp); `config` is
+    // that very object. `_config_host` is the window's side of the store's
+    // contract (startup-action services, re-applying imported settings).
+    std::unique_ptr<config::ConfigHost> _config_host;
+    config::ConfigStore* _config_store;
+    Json& config;
     QString config_dir;
     QString config_path;
     QString playlists_dir;
-    bool config_save_error_shown = false;
-    std::mutex _config_save_lock;
-    std::set<std::string> _config_dirty_keys;
-    QString _config_lock_path;
-    bool _config_saving = false;
-    QPointer<QFileSystemWatcher> _config_watcher;
-    Json config = Json::object();
-    double _seen_restart_request = 0;
-    QTimer* _config_save_timer = nullptr;  // made on first use
 
     // Current source and distribution.
     QString current_playlist_name;

@@ -19,34 +19,6 @@
 
 #include <exception>
 
-// ---- debounced settings write -------------------------------------------
-
-void MainWindow::_schedule_config_save() {
-    try {
-        Q_EMIT configSaveRequested();
-    } catch (const std::exception& error) {
-        window::debug_line(QStringLiteral("[Config] Could not schedule save: ") + QString::fromUtf8(error.what()));
-        save_config();
-    }
-}
-
-void MainWindow::_start_config_save_timer() {
-    if (_config_save_timer == nullptr) {
-        _config_save_timer = new QTimer(this);
-        _config_save_timer->setSingleShot(true);
-        _config_save_timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
-        connect(_config_save_timer, &QTimer::timeout, this, &MainWindow::_flush_config_now);
-    }
-    _config_save_timer->start();
-}
-
-void MainWindow::_flush_config_now() {
-    if (_config_save_timer != nullptr && _config_save_timer->thread() == QThread::currentThread()) {
-        _config_save_timer->stop();
-    }
-    save_config();
-}
-
 // ---- helpers that need no window ----------------------------------------
 
 void MainWindow::_apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua) {
@@ -107,7 +79,10 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
         _on_sidebar_scroll_epg();
     } else if (epgList != nullptr && obj == epgList->viewport() && event->type() == QEvent::Resize) {
         _relayout_epg_items();
-    } else if (obj == video_container && video_container != nullptr && event->type() == QEvent::Resize) {
+    } else if (event->type() == QEvent::Resize && video_container != nullptr &&
+               (obj == video_container || obj == videoWidget)) {
+        // The container's resize arrives before its layout moves the video
+        // widget; the widget's own resize follows with the final geometry.
         _update_placeholder_geometry();
         _layout_epg_panel();
         _layout_overlays();
@@ -173,7 +148,8 @@ void cancel_and_wait(const QSet<QObject*>& workers, bool cancel) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     try {
-        _flush_config_now();
+        // Waits for a lock another player holds instead of leaving keys unsaved.
+        _config_store->_flush_config_for_exit();
     } catch (const std::exception& error) {
         window::debug_line(QStringLiteral("[Config] Final save failed: ") + QString::fromUtf8(error.what()));
     }

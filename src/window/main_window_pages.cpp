@@ -3,6 +3,7 @@
 // them to the sidebar column, and the window-wide loading overlay.
 #include "window/main_window.h"
 
+#include "player/mpv_widget.h"
 #include "window/window_support.h"
 
 #include <QComboBox>
@@ -149,6 +150,11 @@ void MainWindow::_build_right_stack_and_splitter() {
     split->setStretchFactor(1, 1);
     setCentralWidget(split);
     _ctor_splitter = split;
+    // The video widget has its final ancestors now; a player made earlier
+    // would have embedded into a native window that reparenting destroyed.
+    if (videoWidget->player == nullptr) {
+        videoWidget->create_player();
+    }
 
     _make_opaque(this);
     _make_opaque(centralWidget());

@@ -73,6 +73,7 @@ player::MPVWidget* MainWindow::_make_video_widget() {
         if (self) self->save_mute(muted);
     };
     options.owner.direct_local_playback = [self] { return self && self->direct_local_playback; };
+    options.defer_player = true;
     auto* widget = new player::MPVWidget(this, std::move(options));
     widget->setStyleSheet(QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
     widget->setAttribute(Qt::WA_StyledBackground, true);

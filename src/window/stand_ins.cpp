@@ -4,7 +4,6 @@
 #include "window/main_window.h"
 
 #include "app/constants.h"
-
 #include "core/prompt.h"
 
 #include "player/mpv_widget.h"
@@ -21,11 +20,11 @@
 #include <QListWidget>
 #include <QMovie>
 #include <QListWidgetItem>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QLineEdit>
 #include <QTimer>
 #include <QUrl>
 
@@ -40,83 +39,13 @@ bool is_mac_appstore() {  // stand-in
 
 }  // namespace window
 
-// ---- settings store (src/config/) -----------------------------------------
-
-Json MainWindow::_load_config() {  // stand-in
-    QFile file(config_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Json::object();
-    }
-    auto parsed = core::parse_json(file.readAll());
-    if (!parsed || !parsed->is_object()) {
-        return Json::object();
-    }
-    return *parsed;
-}
-
-void MainWindow::_setup_config_watcher() {}  // stand-in
-void MainWindow::_on_config_file_changed(const QString&) {}  // stand-in
-
-bool MainWindow::_get_config_bool(const char* key, bool default_value) {  // stand-in
-    const Json& v = core::member(config, key);
-    if (!config.contains(key)) {
-        return default_value;
-    }
-    if (v.is_array() || v.is_object()) {
-        return !v.empty();
-    }
-    return core::is_truthy(v);
-}
-
-std::optional<double> MainWindow::_get_config_number(const char* key,
-                                                     std::optional<double> default_value) {  // stand-in
-    if (!config.contains(key)) {
-        return default_value;
-    }
-    if (auto number = core::loose_double(core::member(config, key))) {
-        return number;
-    }
-    return default_value;
-}
-
-Json MainWindow::_get_config_dict(const char* key) {  // stand-in
-    const Json& v = core::member(config, key);
-    return v.is_object() ? v : Json::object();
-}
-
-Json MainWindow::_get_config_list(const char* key) {  // stand-in
-    const Json& v = core::member(config, key);
-    return v.is_array() ? v : Json::array();
-}
-
-void MainWindow::_update_config_value(const char* key, const Json& value, bool immediate) {  // stand-in
-    config[key] = value;
-    _config_dirty_keys.insert(key);
-    if (immediate) {
-        _flush_config_now();
-    } else {
-        _schedule_config_save();
-    }
-}
-
-void MainWindow::save_config() {}       // stand-in
-void MainWindow::import_config() {}     // stand-in
-void MainWindow::export_config() {}     // stand-in
-void MainWindow::open_new_player() {}   // stand-in
-
 // ---- playlists (src/playlists/) -------------------------------------------
 
 void MainWindow::show_playlist_manager() {}       // stand-in: the manager dialog belongs to src/manager/
 
 // ---- sidebar (src/sidebar/) -----------------------------------------------
 
-
 // ---- members of other areas that the sidebar calls ------------------------
-
-void MainWindow::remove_from_watch_later(const QString&) {}                 // stand-in
-bool MainWindow::_is_category_protected(const QString& category_name) {  // stand-in: the protectedCategories setting
-    return _get_protected_categories().contains(category_name);
-}
 
 bool MainWindow::_verify_parental_pin(const QString& title) {  // stand-in: one masked question, no retry dialog
     const QString pin = core::to_qstring(core::member(config, "parentalPin"));
@@ -233,7 +162,6 @@ void MainWindow::_show_global_tv_guide() {}  // stand-in
 void MainWindow::_poll_hover_state() {}                   // stand-in
 void MainWindow::_maybe_hide_toolbar_fullscreen() {}      // stand-in
 void MainWindow::_init_floating_toolbar() {}              // stand-in
-void MainWindow::apply_theme_palette() {}                 // stand-in
 void MainWindow::_apply_epg_theme() {}                    // stand-in
 void MainWindow::_layout_overlays() {}                    // stand-in
 void MainWindow::_update_buffer_bar_visibility() {}       // stand-in
@@ -251,6 +179,21 @@ void MainWindow::_layout_epg_panel() {  // stand-in
     epgPanel->setGeometry(video_container->width() - w - 14, 14, w, h);
 }
 
+// The least of the theme: readable menus over the black panels, one light
+// and one dark face.
+void MainWindow::apply_theme_palette() {  // stand-in
+    const bool dark = current_theme == QStringLiteral("dark");
+    const QString panel = dark ? QStringLiteral("#1f2329") : QStringLiteral("#f3f4f6");
+    const QString text = dark ? QStringLiteral("#e6e8eb") : QStringLiteral("#1b1f24");
+    const QString accent = QStringLiteral("#2d6cdf");
+    setStyleSheet(QStringLiteral("QMenuBar { background: %1; color: %2; }"
+                                 "QMenuBar::item:selected { background: %3; color: white; }"
+                                 "QMenu { background: %1; color: %2; }"
+                                 "QMenu::item:selected { background: %3; color: white; }"
+                                 "#videoContainer, #videoPage, #rightContainer, #videoStack { background: black; }")
+                      .arg(panel, text, accent));
+}
+
 void MainWindow::set_theme(const QString& theme) {  // stand-in
     const QString chosen = theme == QStringLiteral("dark") ? QStringLiteral("dark") : QStringLiteral("light");
     current_theme = chosen;
@@ -259,6 +202,7 @@ void MainWindow::set_theme(const QString& theme) {  // stand-in
         lightModeAction->setChecked(chosen == QStringLiteral("light"));
         darkModeAction->setChecked(chosen == QStringLiteral("dark"));
     }
+    apply_theme_palette();
 }
 
 // ---- guide (src/epg/) ---------------------------------------------------------
@@ -298,6 +242,8 @@ void MainWindow::_on_detail_back_to_series() {}                // stand-in
 void MainWindow::_on_detail_watch_clicked() {}                 // stand-in
 void MainWindow::_set_detail_watch_callback(std::function<void()>) {}        // stand-in
 void MainWindow::_set_detail_watch_later_callback(std::function<void()>) {}  // stand-in
+void MainWindow::load_xtream_account(const QString&, const QString&, const QString&, const QString&,
+                                     XtreamLoadOptions) {}  // stand-in
 
 // ---- preferences and network (src/preferences/) --------------------------------
 
@@ -346,6 +292,7 @@ void MainWindow::toggle_multiview() {}                   // stand-in
 void MainWindow::_restore_last_multiview() {}            // stand-in
 void MainWindow::_exit_multiview(bool, bool) {}          // stand-in
 void MainWindow::_close_multiview_on_exit() {}           // stand-in
+void MainWindow::_restore_multiview_state(const Json&) {}  // stand-in
 
 std::optional<Json> MainWindow::_get_saved_multiview_state() {  // stand-in
     const Json& state = core::member(config, "lastMultiView");
@@ -388,8 +335,20 @@ void MainWindow::_show_video_placeholder(bool visible) {  // stand-in
     }
     _update_placeholder_geometry();
     placeholder->setVisible(visible);
-    if (visible) {
-        placeholder->raise();
+    if (!visible) {
+        if (videoPlaceholderVideo != nullptr) {
+            videoPlaceholderVideo->stop();
+        }
+        return;
+    }
+    placeholder->raise();
+    if (videoPlaceholderVideo != nullptr) {
+        // The clip starts once the widget has its place on screen.
+        QTimer::singleShot(50, videoPlaceholderVideo, [clip = QPointer(videoPlaceholderVideo)] {
+            if (clip && clip->isVisible()) {
+                clip->play();
+            }
+        });
     }
 }
 
@@ -494,11 +453,15 @@ Json MainWindow::_get_xtream_accounts() { return Json::array(); }               
 bool MainWindow::is_favorite(const QString&) { return false; }                        // stand-in
 void MainWindow::add_to_favorites(const QString&, const QString&, const QString&, const QString&) {}  // stand-in
 void MainWindow::remove_from_favorites(const QString&) {}                             // stand-in
+void MainWindow::remove_from_watch_later(const QString&) {}                           // stand-in
 void MainWindow::star_category(const QString&) {}                                     // stand-in
 void MainWindow::unstar_category(const QString&) {}                                   // stand-in
 bool MainWindow::_is_xtream_category_favorite(const QString&) { return false; }       // stand-in
 void MainWindow::star_xtream_category(const QString&, const QString&, const QString&) {}  // stand-in
 void MainWindow::unstar_xtream_category(const QString&) {}                            // stand-in
+bool MainWindow::_is_category_protected(const QString& category_name) {  // stand-in: the protectedCategories setting
+    return _get_protected_categories().contains(category_name);
+}
 bool MainWindow::_add_category_protection(const QString&) { return false; }           // stand-in
 bool MainWindow::_remove_category_protection(const QString&) { return false; }        // stand-in
 QString MainWindow::_current_epg_key() {  // stand-in

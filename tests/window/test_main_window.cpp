@@ -2,6 +2,7 @@
 // timers, the menu tree, the widget tree, the chunked sidebar fill and the
 // settings write on close. Runs under Xvfb against a private home.
 #include "window/main_window.h"
+#include "config/secret_store.h"
 #include "player/mpv_widget.h"
 #include "window/recording_indicator.h"
 #include "window/window_support.h"
@@ -64,6 +65,8 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { MainWindow::use_secret_store(std::make_shared<config::MemorySecretStore>()); }
+
     void init() {
         home_ = std::make_unique<support::TempHome>();
         home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
@@ -76,7 +79,7 @@ private Q_SLOTS:
         QTest::newRow("missing") << std::optional<QByteArray>();
         QTest::newRow("list") << std::optional<QByteArray>("[1, 2, 3]");
         QTest::newRow("text") << std::optional<QByteArray>("\"hello\"");
-        QTest::newRow("broken") << std::optional<QByteArray>("{\"volume\": 40,");
+        QTest::newRow("garbage") << std::optional<QByteArray>("no json here");
         QTest::newRow("empty object") << std::optional<QByteArray>("{}");
     }
     void defaults_without_usable_settings() {
@@ -95,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(w->category_sort_order, QStringLiteral("playlist"));
         QCOMPARE(w->channel_sort_order, QStringLiteral("playlist"));
         QCOMPARE(w->startup_action, QStringLiteral("lastPlaylist"));
-        QCOMPARE(w->_seen_restart_request, 0.0);
+        QCOMPARE(w->_config_store->_seen_restart_request, 0.0);
         QVERIFY(w->resume_positions.is_object() && w->resume_positions.empty());
         QVERIFY(w->favorites.is_array() && w->favorites.empty());
         QVERIFY(w->favorite_categories.is_array() && w->favorite_categories.empty());
@@ -134,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(w->category_sort_order, QStringLiteral("asc"));
         QCOMPARE(w->channel_sort_order, QStringLiteral("weird"));  // taken as stored
         QCOMPARE(w->startup_action, QStringLiteral("none"));
-        QCOMPARE(w->_seen_restart_request, 1700000000123.0);
+        QCOMPARE(w->_config_store->_seen_restart_request, 1700000000123.0);
         QCOMPARE(core::to_double(w->resume_positions["movie:1"]["position"]), 12.5);
         QCOMPARE(w->favorite_categories.size(), size_t(1));
         QCOMPARE(w->favorites.size(), size_t(1));
@@ -171,6 +174,36 @@ private Q_SLOTS:
         QCOMPARE(w->last_volume.has_value(), has_volume);
         QCOMPARE(w->show_record_indicator, indicator);
         QCOMPARE(w->xtream_live_extension, extension);
+    }
+
+    void closing_writes_a_change_made_just_before() {
+        auto w = make_window("{\"volume\": 10, \"theme\": \"light\"}");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(2500);  // let the start-up write of the theme settle
+        w->_update_config_value("volume", 42);
+        w->_update_config_value("favoriteCategories", Json::array({"News"}));
+        QTest::qWait(1000);
+        // Still inside the 2000 ms debounce: nothing written yet.
+        auto before = core::parse_json(support::read_file(config_file()));
+        QVERIFY(before.has_value());
+        QCOMPARE((*before)["volume"], Json(10));
+        QVERIFY(w->close());
+        auto after = core::parse_json(support::read_file(config_file()));
+        QVERIFY(after.has_value());
+        QCOMPARE((*after)["volume"], Json(42));
+        QCOMPARE((*after)["favoriteCategories"], Json::array({"News"}));
+    }
+
+    void configure_signal_drives_the_save_timer() {
+        auto w = make_window();
+        QSignalSpy requests(w.get(), &MainWindow::configSaveRequested);
+        w->_update_config_value("volume", 55);
+        w->_update_config_value("volume", 56);
+        QTRY_VERIFY(requests.count() >= 1);
+        QVERIFY(w->_config_store->_config_save_timer != nullptr);
+        QCOMPARE(w->_config_store->_config_save_timer->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
+        QVERIFY(w->_config_store->_config_save_timer->isActive());
     }
 
     void timers_have_their_intervals_and_run_state_data() {
@@ -383,6 +416,7 @@ private Q_SLOTS:
         QCOMPARE(w->video_container->objectName(), QStringLiteral("videoContainer"));
         QCOMPARE(w->video_layout->count(), 1);
         QCOMPARE(w->video_layout->itemAt(0)->widget(), w->videoWidget);
+        QVERIFY(w->videoWidget->player != nullptr);
         // The column from top to bottom: header, search row, back/sort row, list.
         auto* column = w->sidebar_container->layout();
         QCOMPARE(column->count(), 4);
