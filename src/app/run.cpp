@@ -10,6 +10,7 @@
 #include "core/prompt.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,11 +76,9 @@ void set_icon_and_desktop_name(QApplication& application) {
     }
 }
 
-// Stand-in for the main window until the window shell is wired in here: an
-// empty window with the program's title.
+// The player's main window, with the language that start-up installed.
 std::unique_ptr<QMainWindow> create_main_window(const std::optional<QString>& language) {
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(PLAYER_NAME);
+    auto window = std::make_unique<MainWindow>();
     window->setProperty("active_language", language ? QVariant(*language) : QVariant());
     return window;
 }
