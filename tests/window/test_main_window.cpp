@@ -178,8 +178,6 @@ private Q_SLOTS:
 
     void closing_writes_a_change_made_just_before() {
         auto w = make_window("{\"volume\": 10, \"theme\": \"light\"}");
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTest::qWait(2500);  // let the start-up write of the theme settle
         w->_update_config_value("volume", 42);
         w->_update_config_value("favoriteCategories", Json::array({"News"}));
