@@ -4,6 +4,8 @@
 #include "window/main_window.h"
 
 #include "config/config_host.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
 #include "window/window_support.h"
 
 #include <QDir>
@@ -54,7 +56,16 @@ MainWindow::MainWindow()
     _finish_construction();           // 20
 }
 
-MainWindow::~MainWindow() = default;
+// The players embed into native windows that go away with the widget tree;
+// they are let go first, whether or not the window was closed before.
+MainWindow::~MainWindow() {
+    if (videoPlaceholderVideo != nullptr) {
+        videoPlaceholderVideo->cleanup();
+    }
+    if (videoWidget != nullptr) {
+        videoWidget->cleanup();
+    }
+}
 
 void MainWindow::use_secret_store(std::shared_ptr<config::SecretStore> store) {
     chosen_secret_store() = std::move(store);
