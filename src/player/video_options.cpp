@@ -153,6 +153,9 @@ OptionMap mpv_ctor_options(const OptionMap& base, bool debug, bool placeholder, 
     } else {
         // The idle clip must not keep the display awake here either.
         if (placeholder) map.set(QStringLiteral("stop_screensaver"), QStringLiteral("no"));
+        // Virtual machines and remote desktops often offer only a software
+        // OpenGL; without this the player refuses it and shows no picture.
+        map.set(QStringLiteral("gpu_sw"), true);
         if (debug) map.set(QStringLiteral("msg_level"), QString::fromLatin1(LINUX_DEBUG_MSG_LEVEL));
     }
     // Certificates are checked and no site-extraction script runs, on every system.

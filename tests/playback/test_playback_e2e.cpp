@@ -8,6 +8,7 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
+#include "player/video_options.h"
 #include "window/recording_indicator.h"
 
 #include "support/clips.h"
@@ -115,6 +116,13 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() {
+        // No sound device on a test machine.
+        player::OptionMap quiet;
+        quiet.set("ao", "null");
+        player::set_extra_player_options(quiet);
+    }
+
     void init() {
         hold_stdin();
         home_ = std::make_unique<support::TempHome>();

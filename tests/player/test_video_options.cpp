@@ -71,11 +71,12 @@ void TestVideoOptions::ctor_options_data() {
     QTest::newRow("linux") << "linux" << false << false << sample_base()
                            << make({{"wid", "12345"}, {"osc", false}, {"player_operation_mode", "pseudo-gui"},
                                     {"force_window", "yes"}, {"vo", "gpu"}, {"hwdec", "auto"},
-                                    {"screenshot_directory", "/x"}, {"tls_verify", true}, {"ytdl", false}});
+                                    {"screenshot_directory", "/x"}, {"gpu_sw", true}, {"tls_verify", true},
+                                    {"ytdl", false}});
     QTest::newRow("linux debug placeholder")
         << "linux" << true << true << make({{"hwdec", "auto"}})
-        << make({{"hwdec", "auto"}, {"stop_screensaver", "no"}, {"msg_level", "vo/gpu/x11=v,vo/gpu=v"},
-                 {"tls_verify", true}, {"ytdl", false}});
+        << make({{"hwdec", "auto"}, {"stop_screensaver", "no"}, {"gpu_sw", true},
+                 {"msg_level", "vo/gpu/x11=v,vo/gpu=v"}, {"tls_verify", true}, {"ytdl", false}});
     const Entries scripts = {{"ytdl", false}, {"load_stats_overlay", false}, {"load_console", false},
                              {"load_commands", false}, {"load_auto_profiles", false}, {"load_select", false},
                              {"load_context_menu", false}, {"load_positioning", false}};
