@@ -10,6 +10,7 @@
 #include "core/prompt.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "player/mpv_widget.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ void set_icon_and_desktop_name(QApplication& application) {
 }
 
 // The player's main window, with the language that start-up installed.
-std::unique_ptr<QMainWindow> create_main_window(const std::optional<QString>& language) {
+std::unique_ptr<MainWindow> create_main_window(const std::optional<QString>& language) {
     auto window = std::make_unique<MainWindow>();
     window->setProperty("active_language", language ? QVariant(*language) : QVariant());
     return window;
@@ -102,12 +103,18 @@ int run(int argc, char** argv) {
 
     if (platform_module_available()) platform::enable_crash_log(platform::get_log_dir());
 
-    const std::unique_ptr<QMainWindow> window = create_main_window(language);
+    const std::unique_ptr<MainWindow> window = create_main_window(language);
     application.installEventFilter(window.get());
+    // Whatever ends the event loop, the player of the moment is released
+    // before the widgets go (cleanup is idempotent after a normal close).
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, window.get(), [w = window.get()] {
+        if (w->videoWidget) w->videoWidget->cleanup();
+    });
     if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
     window->show();
     window->setWindowState(Qt::WindowMaximized);
     debug_print(QStringLiteral("[Startup] main window shown"));
+    window->schedule_startup_action();
 
     const int status = QApplication::exec();
     application.removeEventFilter(window.get());

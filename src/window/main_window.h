@@ -179,6 +179,8 @@ public:
     void import_config();
     void export_config();
     void open_new_player();
+    // Arms the configured start-up action and the background cache pruning.
+    void schedule_startup_action();
 
     // ---- playlists (src/playlists/) -------------------------------------
     void show_playlist_manager();

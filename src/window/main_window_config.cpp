@@ -15,6 +15,7 @@
 void MainWindow::_start_config_save_timer() { _config_store->_start_config_save_timer(); }
 void MainWindow::_schedule_config_save() { _config_store->_schedule_config_save(); }
 void MainWindow::_flush_config_now() { _config_store->_flush_config_now(); }
+void MainWindow::schedule_startup_action() { _config_store->schedule_startup_action(); }
 config::SaveOutcome MainWindow::save_config(bool full_replace) { return _config_store->save_config(full_replace); }
 Json MainWindow::_load_config() { return _config_store->_load_config(); }
 void MainWindow::_setup_config_watcher() { _config_store->_setup_config_watcher(); }
