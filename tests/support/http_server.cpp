@@ -1,5 +1,7 @@
 #include "support/http_server.h"
 
+#include "core/http_client.h"
+
 #include <QFile>
 
 #include <arpa/inet.h>
@@ -17,29 +19,9 @@ namespace support {
 
 namespace {
 
-QByteArray standard_reason(int status) {
-    switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 407: return "Proxy Authentication Required";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
-    }
+QByteArray reason_phrase(int status) {
+    const QByteArray phrase = core::standard_reason(status);
+    return phrase.isEmpty() ? QByteArray("Status") : phrase;
 }
 
 }  // namespace
@@ -259,7 +241,7 @@ void LoopbackServer::serve(int fd) {
         body_size = body.size();
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(res.status) + " ";
-    if (!res.omit_reason) head += res.reason.isEmpty() ? standard_reason(res.status) : res.reason;
+    if (!res.omit_reason) head += res.reason.isEmpty() ? reason_phrase(res.status) : res.reason;
     head += "\r\n";
     bool has_type = false;
     for (const auto& [name, value] : res.headers) {
