@@ -11,6 +11,7 @@
 #include "player/mpv_widget.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <exception>
@@ -39,6 +40,25 @@ bool play_in_multiview(MainWindow* window, const QString& url, const QString& na
 QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
 
 }  // namespace
+
+void playback::follow_local_file_end(MainWindow* window) {
+    player::MPVWidget* widget = window->videoWidget;
+    if (widget == nullptr) return;
+    // The widget may have been made anew since the last play; a marker child
+    // keeps the connection single and goes with the widget.
+    static const QString marker = QStringLiteral("playbackLocalEndFollower");
+    if (widget->findChild<QObject*>(marker, Qt::FindDirectChildrenOnly) != nullptr) return;
+    auto* follower = new QObject(widget);
+    follower->setObjectName(marker);
+    const QPointer<MainWindow> self(window);
+    const QPointer<player::MPVWidget> source(widget);
+    QObject::connect(widget, &player::MPVWidget::streamEnded, follower, [self, source] {
+        if (!self || !source || self->videoWidget != source.data()) return;
+        // Network streams that reach their end are left as they are.
+        if (!self->direct_local_playback) return;
+        self->_on_playback_ended(QStringLiteral("eof"));
+    });
+}
 
 std::function<std::optional<QString>()> MainWindow::_make_record_path_provider(const QString& recording_name) {
     const QPointer<MainWindow> self(this);
@@ -146,6 +166,7 @@ void MainWindow::_play_single_source(const QString& source, const QString& label
     current_channel_index = -1;
     _show_video_loading_overlay(true);
     playback::listen_for_video_errors(this);
+    if (local) playback::follow_local_file_end(this);
     videoWidget->play(source, record_path, provider);
 
     Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);

@@ -9,4 +9,9 @@ namespace playback {
 // to the window once, so the user hears of them.
 void listen_for_video_errors(MainWindow* window);
 
+// The player keeps a file open at its end, so the end of a local file shows
+// only as the widget's end-of-stream report; this hands that report to the
+// window's end slot while a local file plays directly, once per widget.
+void follow_local_file_end(MainWindow* window);
+
 }  // namespace playback

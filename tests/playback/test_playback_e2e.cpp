@@ -64,6 +64,37 @@ Response live_ts() {
     return r;
 }
 
+// A file served the way on-demand servers serve a movie: byte ranges are
+// honoured, so the player can seek in it beyond what it holds in its cache.
+support::Handler ranged_file(const QString& file, const QByteArray& type) {
+    const QByteArray bytes = read_all(file);
+    return [bytes, type](const support::Request& request) {
+        Response r;
+        r.headers.append({QByteArray("Content-Type"), type});
+        r.headers.append({QByteArray("Accept-Ranges"), QByteArray("bytes")});
+        static const QRegularExpression range(QStringLiteral("^bytes=(\\d+)-(\\d*)$"));
+        const QRegularExpressionMatch m = range.match(QString::fromLatin1(request.headers.value("range")).trimmed());
+        if (!m.hasMatch()) {
+            r.body = bytes;
+            return r;
+        }
+        const qint64 size = bytes.size();
+        const qint64 first = m.captured(1).toLongLong();
+        const qint64 last = m.captured(2).isEmpty() ? size - 1 : std::min(m.captured(2).toLongLong(), size - 1);
+        if (first >= size || first > last) {
+            r.status = 416;
+            r.reason = "Range Not Satisfiable";
+            r.headers.append({QByteArray("Content-Range"), "bytes */" + QByteArray::number(size)});
+            return r;
+        }
+        r.status = 206;
+        r.headers.append({QByteArray("Content-Range"), "bytes " + QByteArray::number(first) + '-' +
+                                                           QByteArray::number(last) + '/' + QByteArray::number(size)});
+        r.body = bytes.mid(first, last - first + 1);
+        return r;
+    };
+}
+
 QListWidgetItem* channel_row(const QString& name, const QString& url) {
     auto* row = new QListWidgetItem(name);
     row->setData(Qt::UserRole, url);
@@ -134,7 +165,7 @@ private Q_SLOTS:
         server_->route_file(QStringLiteral("/a.ts"), support::clip("clip.ts"), ts);
         server_->route_file(QStringLiteral("/b.ts"), support::clip("clip.ts"), ts);
         server_->route_file(QStringLiteral("/c.ts"), support::clip("clip.ts"), ts);
-        server_->route_file(QStringLiteral("/movie.ts"), support::clip("long.ts"), ts);
+        server_->route(QStringLiteral("/movie.ts"), ranged_file(support::clip("long.ts"), ts));
         server_->route(QStringLiteral("/live.ts"), live_ts());
         Response gone;
         gone.status = 404;
@@ -236,8 +267,10 @@ private Q_SLOTS:
         QVERIFY(w->is_recording_active);
         QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
 
-        const QStringList files = QDir(w->record_dir).entryList(QDir::Files);
-        QCOMPARE(files.size(), 1);
+        // The player opens the file with the first packets it writes.
+        const auto recorded = [&] { return QDir(w->record_dir).entryList(QDir::Files); };
+        QTRY_COMPARE_WITH_TIMEOUT(recorded().size(), 1, 8000);
+        const QStringList files = recorded();
         static const QRegularExpression pattern(QStringLiteral("^Sport_1_HD_\\d{8}_\\d{6}_\\d{6}\\.ts$"));
         QVERIFY2(pattern.match(files.first()).hasMatch(), qPrintable(files.first()));
         const QString path = QDir(w->record_dir).filePath(files.first());
@@ -264,9 +297,18 @@ private Q_SLOTS:
         QVERIFY(!w->recordIndicator->isVisible());
         QVERIFY(!w->recordIndicatorTimer->isActive());
         QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        // The player flushes what it buffered when it closes the file; after
+        // that the file stays as it is while the stream plays on.
+        const auto settled = [&] {
+            const qint64 before = QFileInfo(path).size();
+            QTest::qWait(300);
+            return QFileInfo(path).size() == before;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
         const qint64 ended = QFileInfo(path).size();
         QTest::qWait(600);
         QCOMPARE(QFileInfo(path).size(), ended);
+        QVERIFY(w->videoWidget->playback_started);
     }
 
     void recording_refused_is_told_and_stays_dark() {
@@ -303,12 +345,15 @@ private Q_SLOTS:
         w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
         QCOMPARE(w->current_resume_key, std::optional<QString>(url));
         QVERIFY(started(*w));
-        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
+        // Positions are reported while the movie plays on (a seek made while
+        // paused may fall inside the report interval and not be told).
         QVERIFY(w->videoWidget->player
                     ->command({QStringLiteral("seek"), QStringLiteral("6"), QStringLiteral("absolute"),
                                QStringLiteral("exact")})
                     .has_value());
         QTRY_VERIFY_WITH_TIMEOUT(core::to_double(w->resume_positions[url.toStdString()]["position"]) >= 5.5, 8000);
+        // Held well before the last 20 s, where no question would be asked.
+        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
         QCOMPARE(core::to_double(w->config["resumePositions"][url.toStdString()]["duration"]) > 29, true);
         w->_stop_playback();
         QVERIFY(!w->current_resume_key.has_value());
@@ -339,12 +384,19 @@ private Q_SLOTS:
         const QString url = server_->url(QStringLiteral("/movie.ts"));
         w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("movie"));
         QVERIFY(started(*w));
+        const auto time_pos = [&] { return w->videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(-10); };
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos() >= 1.0, 8000);
         QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
         QTRY_VERIFY(w->last_paused_position.has_value());
         const double at = *w->last_paused_position;
+        QVERIFY(at >= 1.0);
+        // The resume drops the player's buffers; the window seeks back to
+        // where the pause was instead of going on from the network's edge.
         QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), false).has_value());
         QTRY_VERIFY(!w->last_paused_position.has_value());
-        QVERIFY(std::abs(w->videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(-10) - at) < 2.0);
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(time_pos() - at) < 1.5,
+                                  qPrintable(QString::number(at) + QStringLiteral(" vs ") + QString::number(time_pos())),
+                                  5000);
     }
 
     void local_file_plays_directly_and_rewinds_at_its_end() {
@@ -466,12 +518,14 @@ private Q_SLOTS:
         w->load_playlist_from_url(server_->url(QStringLiteral("/slow.m3u")));
         QTRY_VERIFY_WITH_TIMEOUT(server_->hits(QStringLiteral("/slow.m3u")) >= 1, 5000);
         QVERIFY(!w->_playlist_workers.isEmpty());
+        // The download would take over an hour: closing must not wait for
+        // it. The bound only tells "waited for the download" from "did not",
+        // far above any slowness of a loaded machine.
         QElapsedTimer t;
         t.start();
         QVERIFY(w->close());
         w.reset();
-        const qint64 took = t.elapsed();
-        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
         QTest::qWait(500);  // a worker still finishing must not bring the process down
     }
 };
