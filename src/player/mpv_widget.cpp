@@ -9,6 +9,7 @@
 #include "player/video_options.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <clocale>
@@ -103,8 +104,13 @@ void MPVWidget::_debug(const QString& msg) const {
 void MPVWidget::create_player() {
     if (player) return;
     const QString yes = QStringLiteral("yes"), no = QStringLiteral("no");
+    // On a platform without windows of the system (offscreen) the widget's id
+    // names no window, and libmpv's OpenGL output crashes drawing into it:
+    // such a player decodes and plays without showing video.
+    const bool windowless = !uses_render_api && !embeddable_window_ids(QGuiApplication::platformName());
     OptionMap base;
-    base.set(QStringLiteral("wid"), uses_render_api ? QVariant() : QVariant(wid_value(quint64(winId()))));
+    base.set(QStringLiteral("wid"),
+             uses_render_api || windowless ? QVariant() : QVariant(wid_value(quint64(winId()))));
     base.set(QStringLiteral("osc"), false);
     base.set(QStringLiteral("player_operation_mode"), QStringLiteral("pseudo-gui"));
     base.set(QStringLiteral("input_default_bindings"), false);
@@ -122,6 +128,11 @@ void MPVWidget::create_player() {
     base.set(QStringLiteral("audio_client_name"), QStringLiteral("Quarvo Player"));
     OptionMap options = mpv_ctor_options(base, _debug_enabled);
     if (uses_render_api) apply_render_api_options(options);
+    if (windowless) {
+        apply_windowless_options(options);
+        _debug(QStringLiteral("No native window on platform ") + QGuiApplication::platformName()
+               + QStringLiteral(": video output off"));
+    }
     const OptionMap extra = extra_player_options();
     for (const auto& [key, value] : extra.entries()) options.set(key, value);
 

@@ -7,6 +7,7 @@
 #include "player/video_options.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -84,8 +85,10 @@ void PlaceholderVideoWidget::_load(const QString& path) {
 }
 
 void PlaceholderVideoWidget::_create_player() {
+    // No window of the system to draw into (the offscreen platform): no id.
+    const bool windowless = !_gl_surface && !embeddable_window_ids(QGuiApplication::platformName());
     OptionMap base;
-    base.set(QStringLiteral("wid"), _gl_surface ? QVariant() : QVariant(wid_value(quint64(winId()))));
+    base.set(QStringLiteral("wid"), _gl_surface || windowless ? QVariant() : QVariant(wid_value(quint64(winId()))));
     base.set(QStringLiteral("osc"), QStringLiteral("no"));
     base.set(QStringLiteral("input_default_bindings"), QStringLiteral("no"));
     base.set(QStringLiteral("input_vo_keyboard"), QStringLiteral("no"));
@@ -99,8 +102,13 @@ void PlaceholderVideoWidget::_create_player() {
     base.set(QStringLiteral("audio"), QStringLiteral("no"));
     base.set(QStringLiteral("really_quiet"), QStringLiteral("yes"));
     base.set(QStringLiteral("cursor_autohide"), QStringLiteral("no"));
+    // Named, as for the main video widget: left to libmpv's own probing, a
+    // refused OpenGL falls through to outputs that ignore `wid` and open a
+    // window of their own at the clip's size, away from the video area.
+    if (!_gl_surface) base.set(QStringLiteral("vo"), QStringLiteral("gpu"));
     OptionMap options = mpv_ctor_options(base, false, true);
     if (_gl_surface) apply_render_api_options(options);
+    if (windowless) apply_windowless_options(options);
     const OptionMap extra = extra_player_options();
     for (const auto& [key, value] : extra.entries()) options.set(key, value);
 
@@ -116,6 +124,8 @@ void PlaceholderVideoWidget::_create_player() {
     if (_gl_surface) {
         _gl_surface->attach(player);
         _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
+    } else if (windowless) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully, no native window"));
     } else {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully, wid=") + QString::number(quint64(winId())));
     }

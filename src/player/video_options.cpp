@@ -47,6 +47,16 @@ QString wid_value(quint64 winid, const QString& os_name) {
     return QString::number(winid);
 }
 
+bool embeddable_window_ids(const QString& qpa_platform) {
+    return qpa_platform == QLatin1String("xcb") || qpa_platform == QLatin1String("windows")
+           || qpa_platform == QLatin1String("cocoa");
+}
+
+void apply_windowless_options(OptionMap& options) {
+    options.remove(QStringLiteral("wid"));
+    options.set(QStringLiteral("vo"), QStringLiteral("null"));
+}
+
 void OptionMap::set(const QString& key, const QVariant& value) {
     for (auto& [k, v] : entries_) {
         if (k == key) {

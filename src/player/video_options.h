@@ -31,6 +31,12 @@ void set_render_api_for_tests(std::optional<bool> forced);
 // Decimal window id for libmpv's `wid`; only the low 32 bits on Windows.
 QString wid_value(quint64 winid, const QString& os_name = {});
 
+// Whether the widgets of a Qt windowing platform (QGuiApplication's
+// platformName) have window ids that are windows of the system, which libmpv
+// can draw into through `wid`: X11 ("xcb"), Windows and macOS. The ids of the
+// offscreen, minimal or Wayland platforms are no such window.
+bool embeddable_window_ids(const QString& qpa_platform);
+
 // libmpv options before initialisation, in insertion order. Keys use the
 // program's underscore form; a null value means "not given" and is skipped.
 class OptionMap {
@@ -69,6 +75,11 @@ OptionMap mpv_ctor_options(const OptionMap& base, bool debug = false, bool place
 // video output. Applied by mpv_ctor_options on macOS, and by the widgets when
 // the render API was chosen elsewhere.
 void apply_render_api_options(OptionMap& options);
+
+// For a player whose widget has no embeddable window: no `wid` and the null
+// video output, so libmpv neither draws into an id that names no window nor
+// opens a window of its own. Decoding, events and audio go on as usual.
+void apply_windowless_options(OptionMap& options);
 
 // Property rows set by `set` once a player exists (empty outside macOS/Windows).
 std::vector<std::pair<QString, QString>> after_create_properties(const QString& os_name = {});

@@ -1,7 +1,7 @@
 // MPVWidget and PlaceholderVideoWidget with real libmpv under Xvfb, playing
 // the generated clips from the loopback HTTP server: start confirmation,
 // time-out, load failures, recording through the player, owner callbacks,
-// proxy handling and teardown.
+// proxy handling, teardown, and a picture that fills the widget.
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -11,6 +11,7 @@
 #include "support/http_server.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void teardown_is_idempotent_and_safe_while_starting();
     void placeholder_loops_the_clip();
     void placeholder_without_path_or_after_cleanup();
+    void picture_fills_the_widget_data();
+    void picture_fills_the_widget();
 
 private:
     QTemporaryDir dir_;
@@ -93,8 +96,10 @@ void TestMpvPlayback::initTestCase() {
     qunsetenv("HTTP_PROXY");
     qunsetenv("http_proxy");
     OptionMap quiet;
+    // Only audio is silenced: the video options stay the program's own, so
+    // these tests see the video output a user would get on Xvfb's software
+    // OpenGL.
     quiet.set("ao", "null");
-    quiet.set("gpu_sw", true);  // Xvfb offers only Mesa's software OpenGL
     set_extra_player_options(quiet);
     server_.route_file("/clip.ts", support::clip("clip.ts"), "video/mp2t");
     server_.route("/stall", [] {
@@ -385,6 +390,95 @@ void TestMpvPlayback::placeholder_without_path_or_after_cleanup() {
     QCOMPARE(gone.video_path, support::clip("clip.mp4"));
     QVERIFY(!gone.player);
     QVERIFY(gone.destroyed());
+}
+
+namespace {
+
+// Where libmpv draws: its surface size and the black bars around the picture.
+struct Frame {
+    int w = 0, h = 0;
+    int top = 0, bottom = 0, left = 0, right = 0;
+    bool operator==(const Frame&) const = default;
+};
+
+std::optional<Frame> frame_of(const MpvPlayer& player) {
+    const QVariantMap d = player.get_node("osd-dimensions").toMap();
+    if (d.isEmpty() || d.value("w").toInt() <= 0) return std::nullopt;
+    return Frame{d.value("w").toInt(),  d.value("h").toInt(),  d.value("mt").toInt(),
+                 d.value("mb").toInt(), d.value("ml").toInt(), d.value("mr").toInt()};
+}
+
+QString describe(const std::optional<Frame>& f) {
+    if (!f) return QStringLiteral("no frame");
+    return QStringLiteral("%1x%2 bars t%3 b%4 l%5 r%6").arg(f->w).arg(f->h).arg(f->top).arg(f->bottom).arg(f->left).arg(f->right);
+}
+
+// The 320x240 clips (4:3) in a widget of `size`: the frame the widget must
+// show, stretched or with bars on one axis only.
+Frame expected_frame(QSize size, bool keep_aspect) {
+    Frame f{size.width(), size.height()};
+    if (!keep_aspect) return f;
+    const double scale = std::min(size.width() / 320.0, size.height() / 240.0);
+    const int pic_w = int(std::lround(320 * scale)), pic_h = int(std::lround(240 * scale));
+    f.left = (size.width() - pic_w) / 2;
+    f.right = size.width() - pic_w - f.left;
+    f.top = (size.height() - pic_h) / 2;
+    f.bottom = size.height() - pic_h - f.top;
+    return f;
+}
+
+bool near(const Frame& a, const Frame& b) {  // libmpv rounds the bars its own way
+    const auto close = [](int x, int y) { return std::abs(x - y) <= 1; };
+    return a.w == b.w && a.h == b.h && close(a.top, b.top) && close(a.bottom, b.bottom) && close(a.left, b.left)
+           && close(a.right, b.right);
+}
+
+}  // namespace
+
+void TestMpvPlayback::picture_fills_the_widget_data() {
+    QTest::addColumn<bool>("placeholder");
+    QTest::newRow("video widget keeps the aspect") << false;
+    QTest::newRow("idle clip stretches") << true;
+}
+
+// The picture is drawn inside the widget's own native window at the widget's
+// size, and follows it when the widget grows or shrinks, instead of playing
+// at the clip's size (or in a window of its own).
+void TestMpvPlayback::picture_fills_the_widget() {
+    QFETCH(bool, placeholder);
+    std::unique_ptr<QWidget> widget;
+    MpvPlayer* player = nullptr;
+    if (placeholder) {
+        auto p = std::make_unique<PlaceholderVideoWidget>(nullptr, support::clip("clip.mp4"));
+        p->resize(400, 200);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->play();
+        player = p->player;
+        widget = std::move(p);
+    } else {
+        auto w = shown_widget();
+        w->resize(400, 200);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->play(server_.url("/clip.ts"));
+        player = w->player;
+        widget = std::move(w);
+    }
+    QVERIFY(player);
+    QCOMPARE(widget->devicePixelRatio(), 1.0);
+    const bool keep_aspect = !placeholder;
+
+    for (const QSize size : {QSize(400, 200), QSize(300, 500), QSize(640, 480)}) {
+        widget->resize(size);
+        const Frame want = expected_frame(size, keep_aspect);
+        QTRY_VERIFY2_WITH_TIMEOUT(frame_of(*player) && near(*frame_of(*player), want),
+                                  qPrintable(QStringLiteral("at %1x%2: %3, want %4")
+                                                 .arg(size.width())
+                                                 .arg(size.height())
+                                                 .arg(describe(frame_of(*player)), describe(want))),
+                                  10000);
+    }
+    QCOMPARE(player->get_string("current-vo"), std::optional<QString>("gpu"));
 }
 
 QTEST_MAIN(TestMpvPlayback)
