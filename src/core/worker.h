@@ -73,8 +73,9 @@ public:
     // cancelled and waited for rather than the process aborted.
     ~WorkerThread() override;
 
-    // Callable from any thread, any number of times.
-    void cancel() { _cancelled.store(true); }
+    // Callable from any thread, any number of times; invokable so that
+    // owners holding workers as plain QObjects can cancel them by name.
+    Q_INVOKABLE void cancel() { _cancelled.store(true); }
     bool is_cancelled() const { return _cancelled.load(); }
 
     std::atomic<bool> _cancelled{false};

@@ -2,6 +2,7 @@
 // the debounced settings-write path and the helpers that need no window.
 #include "window/main_window.h"
 
+#include "core/worker.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -136,7 +137,9 @@ void cancel_and_wait(const QSet<QObject*>& workers, bool cancel) {
             continue;
         }
         if (cancel) {
-            QMetaObject::invokeMethod(worker, "cancel", Qt::DirectConnection);
+            if (auto* daemon = qobject_cast<core::DaemonWorker*>(worker)) daemon->terminate();
+            else if (worker->metaObject()->indexOfMethod("cancel()") >= 0)
+                QMetaObject::invokeMethod(worker, "cancel", Qt::DirectConnection);
         }
         if (auto* thread = qobject_cast<QThread*>(worker); thread != nullptr && thread->isRunning()) {
             thread->wait(100);
