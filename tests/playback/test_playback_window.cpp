@@ -30,8 +30,6 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 #include <thread>
@@ -41,16 +39,6 @@ using support::Response;
 
 namespace {
 
-// Something in the video stack closes descriptor 0 when a player ends; keep
-// it taken by /dev/null so that no socket or pipe of this test lands on it.
-void hold_stdin() {
-    if (::fcntl(0, F_GETFD) != -1) return;
-    const int fd = ::open("/dev/null", O_RDONLY);
-    if (fd > 0) {
-        ::dup2(fd, 0);
-        ::close(fd);
-    }
-}
 
 QListWidgetItem* channel_row(const QString& name, const QString& url) {
     auto* row = new QListWidgetItem(name);
@@ -100,7 +88,6 @@ private:
 
 private Q_SLOTS:
     void init() {
-        hold_stdin();
         home_ = std::make_unique<support::TempHome>();
         home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
         home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));

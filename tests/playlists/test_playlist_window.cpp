@@ -27,8 +27,6 @@
 
 #include <memory>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -59,16 +57,6 @@ QByteArray png_bytes() {
     return bytes;
 }
 
-// Something in the video stack closes descriptor 0 when a player ends; keep
-// it taken by /dev/null so that no socket of this test lands on it.
-void hold_stdin() {
-    if (::fcntl(0, F_GETFD) != -1) return;
-    const int fd = ::open("/dev/null", O_RDONLY);
-    if (fd > 0) {
-        ::dup2(fd, 0);
-        ::close(fd);
-    }
-}
 
 void age_file(const QString& path, qint64 seconds) {
     QFile f(path);
@@ -122,14 +110,13 @@ class PlaylistWindowTest : public QObject {
     }
     // Opens `url` under `name` and waits until its categories are listed.
     void open_and_wait(const QString& url, const QString& name) {
-        hold_stdin();
+        support::hold_stdin();
         w_->load_playlist_from_url(url, name);
         QTRY_VERIFY_WITH_TIMEOUT(w_->current_playlist_source == url && !w_->categories.isEmpty(), LONG);
     }
 
 private Q_SLOTS:
     void init() {
-        hold_stdin();
         home_ = std::make_unique<support::TempHome>();
         home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(u"rec"_qs));
         home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(u"shots"_qs));

@@ -6,9 +6,22 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace support {
 
+void hold_stdin() {
+    if (::fcntl(0, F_GETFD) != -1) return;
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd > 0) {
+        ::dup2(fd, 0);
+        ::close(fd);
+    }
+}
+
 TempHome::TempHome() {
+    hold_stdin();
     if (!dir_.isValid()) qFatal("TempHome: cannot create a temporary folder");
     for (const char* sub : {"config", "cache", "data", "state", "runtime", "Videos", "Pictures"})
         QDir(dir_.path()).mkpath(QString::fromLatin1(sub));

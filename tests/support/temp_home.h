@@ -31,6 +31,11 @@ private:
     QMap<QByteArray, std::optional<QByteArray>> saved_;
 };
 
+// Keeps descriptor 0 taken (by /dev/null) when standard input is closed, so no
+// socket or pipe of a test lands on it: libraries treat descriptor 0 as the
+// terminal and may close it. TempHome does this on construction.
+void hold_stdin();
+
 // Writes `data` to `path`, creating folders; fails the process on error.
 void write_file(const QString& path, const QByteArray& data);
 QByteArray read_file(const QString& path);
