@@ -317,9 +317,9 @@ private Q_SLOTS:
         w->recordAction->setChecked(true);  // "Record Streams Automatically"
         QCOMPARE(core::is_truthy(w->config["recordEnabled"]), true);
         QTRY_VERIFY_WITH_TIMEOUT(w->is_recording_active, 12000);
-        const QStringList files = QDir(w->record_dir).entryList(QDir::Files);
-        QCOMPARE(files.size(), 1);
-        QVERIFY(files.first().startsWith(QStringLiteral("Auto_")));
+        // libmpv creates the file with the first packets it writes.
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(w->record_dir).entryList(QDir::Files).size(), 1, 8000);
+        QVERIFY(QDir(w->record_dir).entryList(QDir::Files).first().startsWith(QStringLiteral("Auto_")));
         // Turning it off ends the recording.
         w->recordAction->setChecked(false);
         QVERIFY(!w->is_recording_active);
