@@ -75,8 +75,11 @@ void write_line(const QStringList& redacted_values) {
     }
     line += '\n';
     // One write per line: stdio locks the stream for the call, so lines from
-    // different threads never interleave.
+    // different threads never interleave. Flushed at once, so that the lines
+    // before a crash or a kill are not lost in a buffer when output goes to
+    // a file.
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
 }
 
 }  // namespace detail
