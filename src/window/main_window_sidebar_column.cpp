@@ -122,6 +122,10 @@ void MainWindow::_build_sidebar_column() {
     _playlist_age_timer->start();
 
     auto* column = new QWidget();
+    // The splitter around it paints opaquely and draws nothing here, so the
+    // column fills its own background; otherwise rows moving when the
+    // playlist header appears leave stale pixels behind.
+    column->setAutoFillBackground(true);
     auto* sidebar_layout = new QVBoxLayout(column);
     sidebar_layout->setContentsMargins(0, 0, 0, 0);
     sidebar_layout->addWidget(playlistHeader);
