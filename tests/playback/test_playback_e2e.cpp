@@ -44,13 +44,6 @@ QByteArray read_all(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The 30 s clip dripped out like a live channel.
-Response live_ts() {
-    Response r = Response::with_body(read_all(support::clip("long.ts")), "video/mp2t");
-    r.drip_bytes = 16 * 1024;
-    r.drip_interval_ms = 50;
-    return r;
-}
 
 // A file served the way on-demand servers serve a movie: byte ranges are
 // honoured, so the player can seek in it beyond what it holds in its cache.
@@ -153,7 +146,7 @@ private Q_SLOTS:
         server_->route_file(QStringLiteral("/b.ts"), support::clip("clip.ts"), ts);
         server_->route_file(QStringLiteral("/c.ts"), support::clip("clip.ts"), ts);
         server_->route(QStringLiteral("/movie.ts"), ranged_file(support::clip("long.ts"), ts));
-        server_->route(QStringLiteral("/live.ts"), live_ts());
+        server_->route(QStringLiteral("/live.ts"), support::live_clip_response());
         Response gone;
         gone.status = 404;
         server_->route(QStringLiteral("/dead.ts"), gone);

@@ -47,18 +47,6 @@ std::unique_ptr<MPVWidget> shown_widget(Lines* lines = nullptr, MPVWidgetOwner o
     return w;
 }
 
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A live-like MPEG-TS stream: the 30 s clip dripped out over about a minute.
-Response live_ts() {
-    Response r = Response::with_body(read_all(support::clip("long.ts")), "video/mp2t");
-    r.drip_bytes = 16 * 1024;
-    r.drip_interval_ms = 50;
-    return r;
-}
 
 qint64 file_size(const QString& path) { return QFileInfo(path).size(); }
 
@@ -107,8 +95,8 @@ void TestMpvPlayback::initTestCase() {
         r.stall = true;
         return r;
     }());
-    server_.route("/live.ts", live_ts());
-    server_.route("/live2.ts", live_ts());
+    server_.route("/live.ts", support::live_clip_response());
+    server_.route("/live2.ts", support::live_clip_response());
 }
 
 void TestMpvPlayback::served_clip_starts_exactly_once() {
