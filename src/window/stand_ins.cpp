@@ -279,7 +279,12 @@ Json MainWindow::load_recent_channels() { return _get_config_list("recentChannel
 void MainWindow::_refresh_window_title(const QString&) {}  // stand-in
 void MainWindow::_build_search_scope_menu() {}             // stand-in
 void MainWindow::_set_search_scope(const QString&, const QString&) {}  // stand-in
-void MainWindow::on_back_clicked() {}                      // stand-in
+// stand-in: the least a Back button must do until the lists area exists:
+// clear the search and go from a channel list up to the category list.
+void MainWindow::on_back_clicked() {
+    if (searchEdit) searchEdit->clear();
+    show_categories();
+}
 void MainWindow::_build_sort_menu() {}                     // stand-in
 void MainWindow::update_history_menu() {}                  // stand-in
 void MainWindow::update_recent_menu() {}                   // stand-in
