@@ -19,6 +19,13 @@
 
 namespace testutil {
 
+// A fixture written as JSON text; a broken fixture stops the test program.
+inline Json J(const QByteArray& text) {
+    auto parsed = config::parse_json_text(text);
+    if (!parsed.value) qFatal("bad fixture %s", text.constData());
+    return *parsed.value;
+}
+
 inline std::unique_ptr<config::ConfigStore> make_store(const QString& dir,
                                                        std::shared_ptr<config::SecretStore> secrets = {},
                                                        config::ConfigHost* host = nullptr, bool watch = true) {

@@ -20,12 +20,6 @@ namespace {
 
 const QString PEER = QStringLiteral(CONFIG_PEER);
 
-Json J(const char* text) {
-    auto parsed = config::parse_json_text(QByteArray(text));
-    if (!parsed.value) qFatal("bad fixture %s", text);
-    return *parsed.value;
-}
-
 Json read_json(const QString& path) {
     auto parsed = config::parse_json_text(file_bytes(path));
     return parsed.value ? *parsed.value : Json();

@@ -17,12 +17,6 @@ using config::SaveOutcome;
 
 namespace {
 
-Json J(const char* text) {
-    auto parsed = config::parse_json_text(QByteArray(text));
-    if (!parsed.value) qFatal("bad fixture %s", text);
-    return *parsed.value;
-}
-
 const char* WITH_SECRETS =
     "{\n"
     "  \"xtreamAccounts\": [{\"name\": \"A\", \"server\": \"s.example\", \"username\": \"u\", \"password\": \"pw-account\"},\n"

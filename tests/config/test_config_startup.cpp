@@ -13,12 +13,6 @@ using namespace testutil;
 
 namespace {
 
-Json J(const QByteArray& text) {
-    auto parsed = config::parse_json_text(text);
-    if (!parsed.value) qFatal("bad fixture %s", text.constData());
-    return *parsed.value;
-}
-
 bool same_content(const Json& a, const Json& b) {
     return nlohmann::json::parse(a.dump()) == nlohmann::json::parse(b.dump());
 }

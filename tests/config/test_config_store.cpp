@@ -24,12 +24,6 @@ using config::SaveOutcome;
 
 namespace {
 
-Json J(const char* text) {
-    auto parsed = config::parse_json_text(QByteArray(text));
-    if (!parsed.value) qFatal("bad fixture %s", text);
-    return *parsed.value;
-}
-
 int mode_of(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
