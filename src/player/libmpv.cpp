@@ -1,5 +1,7 @@
 #include "player/libmpv.h"
 
+#include "platform/paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,15 +38,7 @@ std::optional<QString> MapEnvironment::get(const QString& name) const {
     return it->second;
 }
 
-QString running_os_name() {
-#if defined(Q_OS_MACOS)
-    return QStringLiteral("darwin");
-#elif defined(Q_OS_WIN)
-    return QStringLiteral("win32");
-#else
-    return QStringLiteral("linux");
-#endif
-}
+QString running_os_name() { return platform::build_platform(); }
 
 namespace {
 

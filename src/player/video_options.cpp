@@ -1,5 +1,6 @@
 #include "player/video_options.h"
 
+#include "platform/paths.h"
 #include "player/mpv_player.h"
 
 #include <QDir>
@@ -12,16 +13,7 @@
 
 namespace player {
 
-QString platform_name(const QString& os_name) {
-    if (!os_name.isEmpty()) return os_name;
-#if defined(Q_OS_MACOS)
-    return QStringLiteral("darwin");
-#elif defined(Q_OS_WIN)
-    return QStringLiteral("win32");
-#else
-    return QStringLiteral("linux");
-#endif
-}
+QString platform_name(const QString& os_name) { return platform::_platform(os_name); }
 
 QString embed_mode(const QString& os_name) {
     return platform_name(os_name) == QLatin1String("darwin") ? QStringLiteral("render") : QStringLiteral("wid");

@@ -4,6 +4,7 @@
 // volume and mute across a restart, Open Stream, drops, the restart seam and
 // closing while a download runs.
 #include "window/main_window.h"
+#include "window_drive.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
@@ -88,18 +89,6 @@ QListWidgetItem* category_row(const QString& name) {
     row->setData(Qt::UserRole, QVariantMap{{QStringLiteral("type"), QStringLiteral("category")},
                                            {QStringLiteral("name"), name}});
     return row;
-}
-
-QString playing(const MainWindow& w) { return w.videoWidget->current_url.value_or(QString()); }
-
-// A drag enters the window, then drops there.
-bool drop_on(MainWindow& w, QMimeData* data) {
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &drop);
-    return drop.isAccepted();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // volume and mute persistence, Open Stream, drops, the restart and closing
 // while a download runs. The end-to-end test plays real clips.
 #include "window/main_window.h"
+#include "window_drive.h"
 
 #include "core/clock.h"
 #include "player/mpv_widget.h"
@@ -51,18 +52,6 @@ QListWidgetItem* category_row(const QString& name) {
     auto* row = new QListWidgetItem(name);
     row->setData(Qt::UserRole, QVariantMap{{QStringLiteral("type"), QStringLiteral("category")}});
     return row;
-}
-
-QString playing(const MainWindow& w) { return w.videoWidget->current_url.value_or(QString()); }
-
-// A drag enters the window, then drops there.
-bool drop_on(MainWindow& w, QMimeData* data) {
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &drop);
-    return drop.isAccepted();
 }
 
 QString config_file(const MainWindow& w) { return QDir(w.config_dir).filePath(QStringLiteral("config.json")); }
