@@ -1,7 +1,7 @@
 #include "app/folders.h"
 
 #include "app/constants.h"
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -152,9 +152,9 @@ void _migrate_legacy_media_dir(const QString& new_dir, const QString& legacy_dir
     try {
         migrate(new_dir, legacy_dir);
     } catch (const std::exception& error) {
-        debug_print(QStringLiteral("[paths] legacy media migration skipped: ") + QString::fromStdString(error.what()));
+        core::debug_print(QStringLiteral("[paths] legacy media migration skipped: ") + QString::fromStdString(error.what()));
     } catch (...) {
-        debug_print(QStringLiteral("[paths] legacy media migration skipped: unknown error"));
+        core::debug_print(QStringLiteral("[paths] legacy media migration skipped: unknown error"));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/main_module.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "app/folders.h"
 #include "app/run.h"
 #include "player/libmpv.h"
@@ -76,7 +76,7 @@ int main_module(int argc, char** argv) {
         // Loading libmpv never fails start-up here: a failure is kept as text
         // and reported by run with its box.
         (void)MPV_LOAD_ERROR();
-        debug_print(QStringLiteral("[Startup] libmpv"),
+        core::debug_print(QStringLiteral("[Startup] libmpv"),
                     MPV_LOAD_ERROR() ? *MPV_LOAD_ERROR() : QStringLiteral("loaded"));
         return run(argc, argv);
     } catch (const std::exception& error) {

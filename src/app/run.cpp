@@ -1,7 +1,7 @@
 #include "app/run.h"
 
 #include "app/constants.h"
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "app/folders.h"
 #include "app/main_module.h"
 #include "app/translations.h"
@@ -113,7 +113,7 @@ int run(int argc, char** argv) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
     window->show();
     window->setWindowState(Qt::WindowMaximized);
-    debug_print(QStringLiteral("[Startup] main window shown"));
+    core::debug_print(QStringLiteral("[Startup] main window shown"));
     window->schedule_startup_action();
 
     const int status = QApplication::exec();

@@ -2,7 +2,7 @@
 // tests, to an optional observer that sees each line already redacted.
 #pragma once
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,9 +22,9 @@ void notify_log_observer(const QStringList& values);
 
 template <class... Args>
 void log(const Args&... values) {
-    app::debug_print(values...);
+    core::debug_print(values...);
     if (detail::has_log_observer()) [[unlikely]]
-        detail::notify_log_observer(QStringList{app::redact(app::detail::text_of(values))...});
+        detail::notify_log_observer(QStringList{core::redact(core::detail::text_of(values))...});
 }
 
 }  // namespace config

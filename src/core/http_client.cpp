@@ -1,6 +1,6 @@
 #include "core/http_client.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <QUrl>
 
@@ -237,7 +237,7 @@ struct Transfer {
 };
 
 HttpError make_error(HttpErrorKind kind, const QString& text, int status = 0) {
-    return HttpError{kind, app::redact(text), status};
+    return HttpError{kind, core::redact(text), status};
 }
 
 QString seconds_text(double secs) {

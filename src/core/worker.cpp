@@ -1,6 +1,6 @@
 #include "core/worker.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -46,9 +46,9 @@ void DaemonWorker::start() {
         try {
             run();
         } catch (const std::exception& e) {
-            app::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed:"), QString::fromUtf8(e.what()));
+            core::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed:"), QString::fromUtf8(e.what()));
         } catch (...) {
-            app::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed"));
+            core::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed"));
         }
         deleteLater();
         {
@@ -77,7 +77,7 @@ bool DaemonWorker::wait(std::optional<int> msecs) {
 }
 
 void DaemonWorker::run() {
-    app::debug_print(QStringLiteral("[Worker]"), worker_name(), QStringLiteral("failed: run is not implemented"));
+    core::debug_print(QStringLiteral("[Worker]"), worker_name(), QStringLiteral("failed: run is not implemented"));
 }
 
 WorkerThread::WorkerThread() : QThread(nullptr) {}

@@ -1,6 +1,6 @@
 #include "net/binary_downloader.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "core/http_client.h"
 #include "platform/fsutil.h"
 
@@ -145,7 +145,7 @@ void BinaryDownloader::run() {
         message = QStringLiteral("Failed to download '%1' to '%2': %3: %4").arg(url, dest, failure->kind, failure->text);
         break;
     }
-    _emit(&BinaryDownloader::error, app::redact(message));
+    _emit(&BinaryDownloader::error, core::redact(message));
 }
 
 }  // namespace net

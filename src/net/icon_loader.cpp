@@ -1,6 +1,6 @@
 #include "net/icon_loader.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "platform/fsutil.h"
 
 #include <QCryptographicHash>
@@ -204,7 +204,7 @@ void IconLoader::run() {
     } catch (const std::exception& e) {
         failure = Failure{QStringLiteral("Exception"), QString::fromUtf8(e.what())};
     }
-    app::debug_print(QStringLiteral("[Icon] ") + failure->kind + QStringLiteral(" for ") + url.left(80) +
+    core::debug_print(QStringLiteral("[Icon] ") + failure->kind + QStringLiteral(" for ") + url.left(80) +
                      QStringLiteral(": ") + failure->message);
     report(QString());
 }

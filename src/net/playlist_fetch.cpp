@@ -1,6 +1,6 @@
 #include "net/playlist_fetch.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "net/playlist_cache.h"
 #include "net/text_decode.h"
 #include "platform/fsutil.h"
@@ -62,7 +62,7 @@ void PlaylistFetchThread::run() {
     if (result) {
         Q_EMIT resultReady(std::move(*result));
     } else {
-        Q_EMIT error(core::Error{app::redact(result.error().message), result.error().code});
+        Q_EMIT error(core::Error{core::redact(result.error().message), result.error().code});
     }
 }
 
@@ -205,7 +205,7 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     for (const auto& [key, value] : headers)
         if (key.compare("User-Agent", Qt::CaseInsensitive) == 0) agent = value;
     const bool proxied = proxies && !proxies->isEmpty();
-    app::debug_print(QStringLiteral("[PLAYLIST] GET ") + url + QStringLiteral(" user_agent=") + QString::fromUtf8(agent) +
+    core::debug_print(QStringLiteral("[PLAYLIST] GET ") + url + QStringLiteral(" user_agent=") + QString::fromUtf8(agent) +
                      QStringLiteral(" proxied=") + (proxied ? QStringLiteral("True") : QStringLiteral("False")));
 
     _download_error.reset();

@@ -3,7 +3,7 @@
 // failure, end and buffering, with the red status line. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "playback/local_paths.h"
 #include "playback/resume_store.h"
 #include "playback/window_hooks.h"
@@ -26,7 +26,7 @@ bool play_in_multiview(MainWindow* window, const QString& url, const QString& na
     if (!window->multiview_active || window->multiview_widget.isNull()) return false;
     QWidget* grid = window->multiview_widget.data();
     const int index = grid->property("active_cell_index").toInt();
-    app::debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index) +
+    core::debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index) +
                      QStringLiteral(": ") + name);
     QMetaObject::invokeMethod(grid, "play_in_cell", Qt::DirectConnection, Q_ARG(int, index), Q_ARG(QString, url),
                               Q_ARG(QString, name), Q_ARG(QString, QString()));
@@ -81,7 +81,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name, 
 
     const QString display = channel_name.isEmpty() ? url : channel_name;
     current_channel_name = display;
-    app::debug_print(QStringLiteral("Playing channel: ") + display + QStringLiteral(" -> ") + url);
+    core::debug_print(QStringLiteral("Playing channel: ") + display + QStringLiteral(" -> ") + url);
     _set_current_live_epg(nullptr);
 
     Json epg_ctx = nullptr;
@@ -128,7 +128,7 @@ void MainWindow::_play_single_source(const QString& source, const QString& label
     detail_return_active = from_detail;
     detail_return_armed = false;
 
-    app::debug_print(QStringLiteral("Opening single source: ") + source);
+    core::debug_print(QStringLiteral("Opening single source: ") + source);
     clear_status();
     _show_video_placeholder(false);
 
@@ -139,7 +139,7 @@ void MainWindow::_play_single_source(const QString& source, const QString& label
             last_local_dir = *folder;
             _update_config_value("lastLocalDir", core::js(*folder));
         } else {
-            app::debug_print(QStringLiteral("Failed to persist last local directory"));
+            core::debug_print(QStringLiteral("Failed to persist last local directory"));
         }
     }
 
@@ -153,7 +153,7 @@ void MainWindow::_play_single_source(const QString& source, const QString& label
     double start = 0.0;
     if (!key.isEmpty()) {
         start = _maybe_prompt_resume(key);
-        app::debug_print(QStringLiteral("Resume decision for key=") + key + QStringLiteral(": start_pos=") +
+        core::debug_print(QStringLiteral("Resume decision for key=") + key + QStringLiteral(": start_pos=") +
                          playback::format_seconds(start));
     }
     // The key becomes current only now: reports of the item that played
@@ -194,7 +194,7 @@ void MainWindow::_play_single_source(const QString& source, const QString& label
 // ---- playback events -----------------------------------------------------
 
 void MainWindow::_on_playback_started() {
-    app::debug_print(QStringLiteral("mpv playback started"));
+    core::debug_print(QStringLiteral("mpv playback started"));
     const QString url = videoWidget ? videoWidget->current_url.value_or(QString()) : QString();
     _offline_playback_active = playback::is_same_local_file(url, offline_video_path);
     _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
@@ -213,8 +213,8 @@ void MainWindow::_on_playback_started() {
             done = mpv->command({QStringLiteral("seek"), seek_arg(pos), QStringLiteral("absolute"),
                                  QStringLiteral("exact")});
         }
-        if (done) app::debug_print(QStringLiteral("Seeking to resume position ") + playback::format_seconds(pos));
-        else app::debug_print(QStringLiteral("Failed to seek to resume position: ") + done.error().message);
+        if (done) core::debug_print(QStringLiteral("Seeking to resume position ") + playback::format_seconds(pos));
+        else core::debug_print(QStringLiteral("Failed to seek to resume position: ") + done.error().message);
         pending_seek_position.reset();
     }
     _update_recording_menu_state();
@@ -233,7 +233,7 @@ void MainWindow::_on_playback_started() {
 }
 
 void MainWindow::_on_playback_failed() {
-    app::debug_print(QStringLiteral("Playback failed. Current URL: ") +
+    core::debug_print(QStringLiteral("Playback failed. Current URL: ") +
                      (videoWidget ? videoWidget->current_url.value_or(QStringLiteral("None")) : QStringLiteral("None")) +
                      QStringLiteral(" Current channel: ") + current_channel_name.value_or(QStringLiteral("None")));
     _show_video_loading_overlay(false);
@@ -251,9 +251,9 @@ void MainWindow::_on_playback_failed() {
 }
 
 void MainWindow::_on_playback_ended(const QString& reason) {
-    app::debug_print(QStringLiteral("Playback ended: reason=") + reason);
+    core::debug_print(QStringLiteral("Playback ended: reason=") + reason);
     if (videoWidget && videoWidget->is_starting_new_playback()) {
-        app::debug_print(QStringLiteral("PlaybackEnded ignored (new playback already starting)"));
+        core::debug_print(QStringLiteral("PlaybackEnded ignored (new playback already starting)"));
         return;
     }
     _show_video_loading_overlay(false);
@@ -268,7 +268,7 @@ void MainWindow::_on_playback_ended(const QString& reason) {
             pending_seek_position.reset();
             _update_play_button_icon(true, false);
         } else {
-            app::debug_print(QStringLiteral("Failed to reset local playback after end: ") + done.error().message);
+            core::debug_print(QStringLiteral("Failed to reset local playback after end: ") + done.error().message);
         }
     }
     direct_local_playback = false;

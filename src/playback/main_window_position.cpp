@@ -2,7 +2,7 @@
 // them: keys, trim, the "Resume from …?" question and time codes. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "playback/resume_store.h"
@@ -23,7 +23,7 @@ void MainWindow::_stop_playback() {
     player::MpvPlayer* mpv = videoWidget ? videoWidget->player : nullptr;
     if (mpv == nullptr) return;
     if (auto done = mpv->command({QStringLiteral("stop")}); !done) {
-        app::debug_print(QStringLiteral("Failed to stop playback: ") + done.error().message);
+        core::debug_print(QStringLiteral("Failed to stop playback: ") + done.error().message);
         return;
     }
     try {
@@ -43,7 +43,7 @@ void MainWindow::_stop_playback() {
         _update_play_button_icon(true, false);
         _update_recording_menu_state();
     } catch (const std::exception& error) {
-        app::debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(error.what()));
+        core::debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(error.what()));
     }
 }
 
@@ -65,7 +65,7 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
     if (!current_resume_key || current_resume_key->isEmpty()) return;
     if (paused) {
         last_paused_position = position;
-        app::debug_print(QStringLiteral("Paused at ") + playback::format_seconds(position));
+        core::debug_print(QStringLiteral("Paused at ") + playback::format_seconds(position));
         return;
     }
     if (!last_paused_position) return;
@@ -75,8 +75,8 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
         done = videoWidget->player->command(
             {QStringLiteral("seek"), seek_arg(pos), QStringLiteral("absolute"), QStringLiteral("exact")});
     }
-    if (done) app::debug_print(QStringLiteral("Resuming from paused position ") + playback::format_seconds(pos));
-    else app::debug_print(QStringLiteral("Failed to seek back to paused position: ") + done.error().message);
+    if (done) core::debug_print(QStringLiteral("Resuming from paused position ") + playback::format_seconds(pos));
+    else core::debug_print(QStringLiteral("Failed to seek back to paused position: ") + done.error().message);
     last_paused_position.reset();
 }
 
@@ -93,7 +93,7 @@ void MainWindow::_on_playback_position(double pos, double duration) {
                                                                     duration, core::clock().now_secs());
     if (!out.save) return;
     _update_config_value("resumePositions", resume_positions);
-    app::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
+    core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
                      playback::format_seconds(pos) + QStringLiteral(" dur=") + playback::format_seconds(duration));
 }
 
@@ -105,14 +105,14 @@ std::optional<QString> MainWindow::_resume_account_key() {
 
 std::optional<QString> MainWindow::_resume_key_for_movie(const Json& stream_id) {
     std::optional<QString> key = playback::resume_key_for_movie(xtream_account.value_or(Json(nullptr)), stream_id);
-    if (key) app::debug_print(QStringLiteral("Resume key (movie): ") + *key);
+    if (key) core::debug_print(QStringLiteral("Resume key (movie): ") + *key);
     return key;
 }
 
 std::optional<QString> MainWindow::_resume_key_for_episode(const Json& series_id, const Json& episode_id) {
     std::optional<QString> key =
         playback::resume_key_for_episode(xtream_account.value_or(Json(nullptr)), series_id, episode_id);
-    if (key) app::debug_print(QStringLiteral("Resume key (episode): ") + *key);
+    if (key) core::debug_print(QStringLiteral("Resume key (episode): ") + *key);
     return key;
 }
 
@@ -125,18 +125,18 @@ double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
     const QString dur = playback::format_seconds(d.duration);
     switch (d.verdict) {
     case ResumeVerdict::NoEntry:
-        app::debug_print(QStringLiteral("No resume entry for key=") + resume_key);
+        core::debug_print(QStringLiteral("No resume entry for key=") + resume_key);
         return 0;
     case ResumeVerdict::Live:
-        app::debug_print(QStringLiteral("Resume entry without a duration (live) -> start over (pos=") + pos +
+        core::debug_print(QStringLiteral("Resume entry without a duration (live) -> start over (pos=") + pos +
                          QStringLiteral(")"));
         return 0;
     case ResumeVerdict::NearEnd:
-        app::debug_print(QStringLiteral("Resume entry near end -> start over (pos=") + pos + QStringLiteral(", dur=") +
+        core::debug_print(QStringLiteral("Resume entry near end -> start over (pos=") + pos + QStringLiteral(", dur=") +
                          dur + QStringLiteral(")"));
         return 0;
     case ResumeVerdict::TooSmall:
-        app::debug_print(QStringLiteral("Resume entry too small -> start over (pos=") + pos +
+        core::debug_print(QStringLiteral("Resume entry too small -> start over (pos=") + pos +
                          QStringLiteral(", dur=") + dur + QStringLiteral(")"));
         return 0;
     case ResumeVerdict::Ask:
@@ -148,7 +148,7 @@ double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
     const QMessageBox::StandardButton answer = core::prompts().question(
         this, tr("Resume Playback"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     const double result = answer == QMessageBox::Yes ? d.position : 0.0;
-    app::debug_print(QStringLiteral("Resume prompt choice for key=") + resume_key + QStringLiteral(": ") +
+    core::debug_print(QStringLiteral("Resume prompt choice for key=") + resume_key + QStringLiteral(": ") +
                      playback::format_seconds(result));
     return result;
 }

@@ -3,7 +3,7 @@
 // menu entry, the blinking badge and the two media folders. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "app/folders.h"
 #include "core/prompt.h"
 #include "playback/record_naming.h"
@@ -26,7 +26,7 @@ bool MainWindow::_is_playback_active() {
 }
 
 void MainWindow::_on_video_error(const QString& message) {
-    app::debug_print(QStringLiteral("[Player] ") + message);
+    core::debug_print(QStringLiteral("[Player] ") + message);
     core::prompts().warning(this, tr("Player"), message);
 }
 
@@ -39,7 +39,7 @@ void playback::listen_for_video_errors(MainWindow* window) {
 
 bool MainWindow::_ensure_record_dir_ok() {
     if (!record_dir.isEmpty() && QDir().mkpath(record_dir) && QFileInfo(record_dir).isDir()) return true;
-    app::debug_print(QStringLiteral("Failed to create recordings dir: ") + record_dir);
+    core::debug_print(QStringLiteral("Failed to create recordings dir: ") + record_dir);
     return false;
 }
 
@@ -66,7 +66,7 @@ void MainWindow::toggle_recording() {
         return;
     }
     if (!_is_playback_active()) {
-        app::debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
+        core::debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
         return;
     }
     (void)start_recording();
@@ -80,7 +80,7 @@ bool MainWindow::start_recording() {
         return false;
     }
     if (!_is_playback_active()) {
-        app::debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
+        core::debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
         return false;
     }
     const QString name = current_channel_name.value_or(QString()).isEmpty() ? QStringLiteral("Recording")
@@ -113,7 +113,7 @@ void MainWindow::set_recording_buffer_mode(bool low_latency) {
     _update_config_value("lowLatencyRecording", low_latency);
     if (lowLatencyAction) lowLatencyAction->setChecked(low_latency);
     if (bufferedRecordingAction) bufferedRecordingAction->setChecked(!low_latency);
-    app::debug_print(QStringLiteral("Recording buffer mode -> ") +
+    core::debug_print(QStringLiteral("Recording buffer mode -> ") +
                      (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
     if (record_enabled) videoWidget->set_recording_mode(true, low_latency);
 }
@@ -121,7 +121,7 @@ void MainWindow::set_recording_buffer_mode(bool low_latency) {
 void MainWindow::on_record_toggled(bool checked) {
     record_enabled = checked;
     _update_config_value("recordEnabled", checked);
-    app::debug_print(QStringLiteral("Recording toggled -> ") + (checked ? QStringLiteral("True") : QStringLiteral("False")));
+    core::debug_print(QStringLiteral("Recording toggled -> ") + (checked ? QStringLiteral("True") : QStringLiteral("False")));
     videoWidget->set_recording_mode(checked, low_latency_recording);
     if (checked) {
         _record_dir_warned = false;
@@ -152,7 +152,7 @@ void MainWindow::_restart_current_stream_for_recording() {
     QString name = current_channel_name.value_or(QString());
     if (name.isEmpty()) name = core::to_qstring(core::member(core::member(config, "lastChannel"), "name"));
     if (name.isEmpty()) name = QStringLiteral("Stream");
-    app::debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
+    core::debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
     auto provider = _make_record_path_provider(name);
     const std::optional<QString> record_path = provider();
     _show_video_loading_overlay(true);
@@ -176,7 +176,7 @@ void MainWindow::_update_recording_menu_state() {
 // ---- badge -------------------------------------------------------------------
 
 void MainWindow::_on_recording_started(const QString& path) {
-    app::debug_print(QStringLiteral("Recording started: ") + path);
+    core::debug_print(QStringLiteral("Recording started: ") + path);
     is_recording_active = true;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
@@ -184,7 +184,7 @@ void MainWindow::_on_recording_started(const QString& path) {
 }
 
 void MainWindow::_on_recording_stopped() {
-    app::debug_print(QStringLiteral("Recording stopped"));
+    core::debug_print(QStringLiteral("Recording stopped"));
     is_recording_active = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
@@ -242,6 +242,6 @@ void MainWindow::open_recordings_folder() {
 void MainWindow::open_screenshots_folder() {
     QString folder = videoWidget ? videoWidget->screenshot_dir : QString();
     if (folder.isEmpty()) folder = app::get_screenshots_dir();
-    if (!QDir().mkpath(folder)) app::debug_print(QStringLiteral("Failed to create screenshots dir: ") + folder);
+    if (!QDir().mkpath(folder)) core::debug_print(QStringLiteral("Failed to create screenshots dir: ") + folder);
     open_folder(this, folder);
 }

@@ -1,7 +1,7 @@
 // The in-place restart of the whole program. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "platform/runtime.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -17,7 +17,7 @@ void MainWindow::_restart_application() {
     try {
         _flush_config_now();
     } catch (const std::exception& error) {
-        app::debug_print(QStringLiteral("[Config] Final save failed: ") + QString::fromUtf8(error.what()));
+        core::debug_print(QStringLiteral("[Config] Final save failed: ") + QString::fromUtf8(error.what()));
     }
     const QString url = videoWidget ? videoWidget->current_url.value_or(QString()) : QString();
     const bool was_playing = videoWidget && videoWidget->playback_started;
@@ -37,7 +37,7 @@ void MainWindow::_restart_application() {
         QApplication::quit();
         return;
     }
-    if (!started) app::debug_print(QStringLiteral("[Restart] restart failed: ") + started.error());
+    if (!started) core::debug_print(QStringLiteral("[Restart] restart failed: ") + started.error());
     // The new instance did not come: this one carries on as it was.
     if (videoWidget) {
         videoWidget->create_player();

@@ -2,7 +2,7 @@
 // and the offline clip shown when a stream fails. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "playback/channel_stepping.h"
 #include "playback/pixel_format.h"
 #include "player/mpv_widget.h"
@@ -24,10 +24,10 @@ void step(MainWindow* w, int direction, const char* label) {
             return row ? playback::classify_row_value(row->data(Qt::UserRole)) : playback::RowKind::Other;
         });
     for (int skipped : result.skipped_navigation)
-        app::debug_print(QStringLiteral("Skipping category at index ") + QString::number(skipped) +
+        core::debug_print(QStringLiteral("Skipping category at index ") + QString::number(skipped) +
                          QStringLiteral(" during channel navigation"));
     if (!result.index) return;
-    app::debug_print(QString::fromLatin1(label) + QString::number(*result.index));
+    core::debug_print(QString::fromLatin1(label) + QString::number(*result.index));
     w->_play_channel_at_index(*result.index);
 }
 
@@ -44,7 +44,7 @@ void MainWindow::_play_channel_at_index(int index) {
     QString url;
     switch (playback::classify_row_value(row->data(Qt::UserRole), &url)) {
     case playback::RowKind::Navigation:
-        app::debug_print(QStringLiteral("Skipping category at index ") + QString::number(index) +
+        core::debug_print(QStringLiteral("Skipping category at index ") + QString::number(index) +
                          QStringLiteral(" during channel navigation"));
         return;
     case playback::RowKind::Other:
@@ -67,7 +67,7 @@ void MainWindow::play_offline_video() {
     last_paused_position.reset();
     _show_video_placeholder(false);
     if (!offline_video_path.isEmpty() && QFileInfo::exists(offline_video_path)) {
-        app::debug_print(QStringLiteral("Playing offline video: ") + offline_video_path);
+        core::debug_print(QStringLiteral("Playing offline video: ") + offline_video_path);
         // The clip is never recorded.
         videoWidget->play(offline_video_path, std::nullopt, {});
     } else {

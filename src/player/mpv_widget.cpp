@@ -1,6 +1,6 @@
 #include "player/mpv_widget.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "app/folders.h"
 #include "core/clock.h"
 #include "platform/paths.h"
@@ -30,7 +30,7 @@ QString text_of(const core::Error& e) { return e.message; }
 }  // namespace
 
 DebugWriter app_debug_writer() {
-    return [](const QString& prefix, const QString& message) { app::debug_print(prefix, message); };
+    return [](const QString& prefix, const QString& message) { core::debug_print(prefix, message); };
 }
 
 QString MPVWidget::_get_screenshots_dir() {

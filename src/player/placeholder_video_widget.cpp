@@ -1,6 +1,6 @@
 #include "player/placeholder_video_widget.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "app/folders.h"
 #include "player/gl_video_surface.h"
 #include "player/mpv_player.h"
@@ -17,7 +17,7 @@
 namespace player {
 
 void _placeholder_log(const QString& message) {
-    if (!app::DEBUG) return;
+    if (!core::DEBUG) return;
     const QByteArray line = (message + QLatin1Char('\n')).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);

@@ -4,7 +4,7 @@
 // window. GUI thread, except the prune passes, which run on that thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "core/clock.h"
 #include "platform/fsutil.h"
 #include "platform/logrotate.h"
@@ -19,7 +19,7 @@
 namespace {
 
 playlists::Log debug_log() {
-    return [](const QString& line) { app::debug_print(line); };
+    return [](const QString& line) { core::debug_print(line); };
 }
 
 }  // namespace
@@ -50,12 +50,12 @@ void MainWindow::clear_playlist_cache() {
     if (!QFileInfo(dir).isDir()) return;
     const auto removed = platform::remove_tree(dir);
     if (!removed) {
-        app::debug_print(QStringLiteral("Failed to clear playlist cache: ") + removed.error().message);
+        core::debug_print(QStringLiteral("Failed to clear playlist cache: ") + removed.error().message);
         return;
     }
     if (!removed->isEmpty())
-        app::debug_print(QStringLiteral("Playlist cache: %1 item(s) in use, left in place").arg(removed->size()));
-    if (!QDir().mkpath(dir)) app::debug_print(QStringLiteral("Failed to clear playlist cache: cannot create ") + dir);
+        core::debug_print(QStringLiteral("Playlist cache: %1 item(s) in use, left in place").arg(removed->size()));
+    if (!QDir().mkpath(dir)) core::debug_print(QStringLiteral("Failed to clear playlist cache: cannot create ") + dir);
 }
 
 bool MainWindow::_delete_cache_file(const QString& path, const QString& kind) {

@@ -2,7 +2,7 @@
 // temporary messages) and of the background download speed cap. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "app/folders.h"
 #include "net/playlist_fetch.h"
 #include "playlists/header_text.h"
@@ -77,7 +77,7 @@ void MainWindow::_refresh_playlist_header() {
         reloadPlaylistButton->setVisible(look.button_visible);
         playlistHeader->show();
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Header refresh failed: ") + error_text(e));
+        core::debug_print(QStringLiteral("[PLAYLIST] Header refresh failed: ") + error_text(e));
     }
 }
 
@@ -89,7 +89,7 @@ void MainWindow::_show_playlist_header_message(const QString& text, int msecs, c
         playlistAgeLabel->setToolTip(detail.isEmpty() ? QString() : Qt::convertFromPlainText(detail));
         _playlist_header_msg_timer->start(msecs);
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Header message failed: ") + error_text(e));
+        core::debug_print(QStringLiteral("[PLAYLIST] Header message failed: ") + error_text(e));
     }
 }
 
@@ -99,7 +99,7 @@ void MainWindow::_set_playlist_header_busy(bool busy) {
         if (busy) _playlist_header_msg_timer->stop();
         _refresh_playlist_header();
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Header busy state failed: ") + error_text(e));
+        core::debug_print(QStringLiteral("[PLAYLIST] Header busy state failed: ") + error_text(e));
     }
 }
 
@@ -110,7 +110,7 @@ void MainWindow::_tick_playlist_age() {
         if (_playlist_header_msg_timer->isActive()) return;
         _refresh_playlist_header();
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Age tick failed: ") + error_text(e));
+        core::debug_print(QStringLiteral("[PLAYLIST] Age tick failed: ") + error_text(e));
     }
 }
 
@@ -123,7 +123,7 @@ void MainWindow::cancel_playlist_refresh() {
         workers[i]->cancel();
         ++stopped;
     }
-    app::debug_print(QStringLiteral("[PLAYLIST] refresh cancelled (%1 worker(s))").arg(stopped));
+    core::debug_print(QStringLiteral("[PLAYLIST] refresh cancelled (%1 worker(s))").arg(stopped));
     if (stopped > 0) _show_playlist_header_message(tr("Refresh stopped"));
     _refresh_playlist_header();
 }
@@ -157,7 +157,7 @@ void MainWindow::_apply_reload_button_theme(const QString& color) {
         }
         reloadPlaylistButton->setIconSize(size);
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Could not theme reload button: ") + error_text(e));
+        core::debug_print(QStringLiteral("[PLAYLIST] Could not theme reload button: ") + error_text(e));
     }
 }
 
@@ -203,6 +203,6 @@ void MainWindow::_update_playlist_refresh_rate_limits() {
         for (const auto& [worker, set_rate] : epg)
             if (set_rate) set_rate(limit);
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Could not update refresh rate limit: ") + error_text(e));
+        core::debug_print(QStringLiteral("[PLAYLIST] Could not update refresh rate limit: ") + error_text(e));
     }
 }

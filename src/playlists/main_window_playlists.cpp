@@ -3,7 +3,7 @@
 #include "window/main_window.h"
 
 #include "app/constants.h"
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "net/playlist_fetch.h"
@@ -54,7 +54,7 @@ playlists::EpgSettings MainWindow::_playlist_entry_epg_settings(const Json& entr
 // ---- opening -----------------------------------------------------------------
 
 void MainWindow::load_playlist_from_url(const QString& url, const QString& name) {
-    app::debug_print(QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='") + url +
+    core::debug_print(QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='") + url +
                      QStringLiteral("' name='") + name + QStringLiteral("'"));
     const QString cache_path = _playlist_cache_path(url);
     const bool copy_exists = !cache_path.isEmpty() && QFileInfo(cache_path).isFile();
@@ -65,7 +65,7 @@ void MainWindow::load_playlist_from_url(const QString& url, const QString& name)
         _start_playlist_worker(url, name, {.cache_path = cache_path, .overlay = overlay});
         return;
     }
-    app::debug_print(QStringLiteral("[PLAYLIST] cache hit for '") + label_of(name, url) + QStringLiteral("' fresh=") +
+    core::debug_print(QStringLiteral("[PLAYLIST] cache hit for '") + label_of(name, url) + QStringLiteral("' fresh=") +
                      (fresh ? QStringLiteral("True") : QStringLiteral("False")));
     _start_playlist_worker(url, name, {.local_path = cache_path, .overlay = overlay});
     if (plan.background_refresh) _start_playlist_refresh(url, name, /*silent=*/true);
@@ -115,7 +115,7 @@ net::PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url
     const QString cache_path = _playlist_cache_path(url);
     if (cache_path.isEmpty()) return nullptr;
     if (playlists::refresh_already_running(_playlist_worker_views(), url)) {
-        app::debug_print(QStringLiteral("[PLAYLIST] refresh already running for '") + label_of(name, url) +
+        core::debug_print(QStringLiteral("[PLAYLIST] refresh already running for '") + label_of(name, url) +
                          QStringLiteral("'"));
         return nullptr;
     }
@@ -176,7 +176,7 @@ void MainWindow::_on_playlist_ready(const net::PlaylistFetchResult& result, quin
     if (!result.background) {
         if (!_open_generations.is_current(generation)) {
             // A newer opening was asked for meanwhile: keep only the status.
-            app::debug_print(QStringLiteral("[PLAYLIST] superseded opening of '") + label_of(name, url) +
+            core::debug_print(QStringLiteral("[PLAYLIST] superseded opening of '") + label_of(name, url) +
                              QStringLiteral("' not shown"));
             _record_playlist_cache_meta(name, url, &result.channels);
             return;
@@ -189,11 +189,11 @@ void MainWindow::_on_playlist_ready(const net::PlaylistFetchResult& result, quin
     _set_playlist_header_busy(false);
     _record_playlist_cache_meta(name, url, &result.channels);
     if (playlists::refresh_is_current(url, current_playlist_source, xtream_mode)) {
-        app::debug_print(QStringLiteral("[PLAYLIST] background refresh applied for '") + label_of(name, url) +
+        core::debug_print(QStringLiteral("[PLAYLIST] background refresh applied for '") + label_of(name, url) +
                          QStringLiteral("'"));
         _apply_refresh_keeping_place(QString(), url, name, result.channels);
     } else {
-        app::debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '") + label_of(name, url) +
+        core::debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '") + label_of(name, url) +
                          QStringLiteral("' is no longer open"));
         _refresh_playlist_header();
     }
@@ -203,9 +203,9 @@ void MainWindow::_on_playlist_error(const core::Error& error, const QPointer<net
     const bool background = worker && worker->background;
     const QString name = worker ? worker->name.value_or(QString()) : QString();
     // Error texts may carry a URL with its account: shown and stored masked.
-    const QString text = app::redact(error.message);
+    const QString text = core::redact(error.message);
     if (background) {
-        app::debug_print(QStringLiteral("[PLAYLIST] background refresh failed for '") + name + QStringLiteral("': ") + text);
+        core::debug_print(QStringLiteral("[PLAYLIST] background refresh failed for '") + name + QStringLiteral("': ") + text);
         _set_playlist_header_busy(false);
         _note_playlist_cache_error(name, text);
         _show_playlist_header_message(_playlist_error_summary(text), 8000, text);
@@ -214,7 +214,7 @@ void MainWindow::_on_playlist_error(const core::Error& error, const QPointer<net
     _note_playlist_cache_error(name, text);
     const quint64 gen = worker ? worker->property(OPEN_GENERATION).toULongLong() : 0;
     if (worker && !_open_generations.is_current(gen)) {
-        app::debug_print(QStringLiteral("[PLAYLIST] superseded opening failed: ") + text);
+        core::debug_print(QStringLiteral("[PLAYLIST] superseded opening failed: ") + text);
         return;
     }
     hide_loading_overlay();
@@ -233,7 +233,7 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
         show_channels_for(*restore);
         _queue_scroll_restore(prev_scroll);
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] could not restore the open category: ") + QString::fromUtf8(e.what()));
+        core::debug_print(QStringLiteral("[PLAYLIST] could not restore the open category: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -254,7 +254,7 @@ void MainWindow::_record_playlist_cache_meta(const QString& name, const QString&
         _update_config_value("savedPlaylists", playlists);
         _refresh_manager_status();
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Could not record cache metadata: ") + QString::fromUtf8(e.what()));
+        core::debug_print(QStringLiteral("[PLAYLIST] Could not record cache metadata: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -264,11 +264,11 @@ void MainWindow::_note_playlist_cache_error(const QString& name, const QString& 
         Json playlists = _get_config_dict("savedPlaylists");
         const std::string key = core::ss(name);
         if (!playlists.contains(key) || !playlists[key].is_object()) return;
-        playlists::record_cache_error(playlists[key], app::redact(error_text));
+        playlists::record_cache_error(playlists[key], core::redact(error_text));
         _update_config_value("savedPlaylists", playlists);
         _refresh_manager_status();
     } catch (const std::exception& e) {
-        app::debug_print(QStringLiteral("[PLAYLIST] Could not record cache error: ") + QString::fromUtf8(e.what()));
+        core::debug_print(QStringLiteral("[PLAYLIST] Could not record cache error: ") + QString::fromUtf8(e.what()));
     }
 }
 

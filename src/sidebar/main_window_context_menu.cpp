@@ -4,7 +4,7 @@
 // at the row again. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "sidebar/context_menu.h"
 #include "sidebar/rows.h"
 
@@ -36,7 +36,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
     in.is_category_protected = [this](const QString& n) { return _is_category_protected(n); };
     in.is_favorite = [this](const QString& u) { return is_favorite(u); };
     const sidebar::ContextMenuPlan plan = sidebar::plan_context_menu(in);
-    if (!plan.debug_line.isEmpty()) app::debug_print(plan.debug_line);
+    if (!plan.debug_line.isEmpty()) core::debug_print(plan.debug_line);
     if (plan.kind == sidebar::MenuKind::None) return;
     if (plan.kind == sidebar::MenuKind::WatchLater) current_watch_later_entry = plan.watch_later_entry;
 

@@ -3,7 +3,7 @@
 // the chosen text goes to the clipboard as plain text. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "sidebar/copy_rules.h"
 
@@ -46,7 +46,7 @@ QString MainWindow::_copyable_stream_url(const Json& url, const Json& extra) {
         },
         &error);
     if (!error.isEmpty()) {
-        app::debug_print(QStringLiteral("[copy] could not build a stream URL: ") + error);
+        core::debug_print(QStringLiteral("[copy] could not build a stream URL: ") + error);
     }
     return out;
 }
@@ -57,14 +57,14 @@ void MainWindow::copy_stream_url(const QString& url) {
     }
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard == nullptr) {
-        app::debug_print(QStringLiteral("[copy] clipboard failed: no clipboard"));
+        core::debug_print(QStringLiteral("[copy] clipboard failed: no clipboard"));
         core::prompts().warning(this, tr("Copy Stream URL"), tr("Could not copy to the clipboard."));
         return;
     }
     clipboard->setText(url, QClipboard::Clipboard);
     QToolTip::showText(QCursor::pos(), tr("Stream URL copied"));
     // The length only: a stream URL may carry credentials.
-    app::debug_print(QStringLiteral("[copy] stream URL copied (%1 chars)").arg(url.size()));
+    core::debug_print(QStringLiteral("[copy] stream URL copied (%1 chars)").arg(url.size()));
 }
 
 void MainWindow::copy_stream_title(const QString& title) {
@@ -74,11 +74,11 @@ void MainWindow::copy_stream_title(const QString& title) {
     }
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard == nullptr) {
-        app::debug_print(QStringLiteral("[copy] clipboard failed: no clipboard"));
+        core::debug_print(QStringLiteral("[copy] clipboard failed: no clipboard"));
         core::prompts().warning(this, tr("Copy Stream Title"), tr("Could not copy to the clipboard."));
         return;
     }
     clipboard->setText(clean, QClipboard::Clipboard);
     QToolTip::showText(QCursor::pos(), tr("Stream title copied"));
-    app::debug_print(QStringLiteral("[copy] stream title copied: \"") + clean + QLatin1Char('"'));
+    core::debug_print(QStringLiteral("[copy] stream title copied: \"") + clean + QLatin1Char('"'));
 }

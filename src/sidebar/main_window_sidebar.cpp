@@ -3,7 +3,7 @@
 // an event loop), and the sidebar's widget factories. GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
@@ -59,7 +59,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         return;
     }
     if (!plan.debug_line.isEmpty()) {
-        app::debug_print(plan.debug_line);
+        core::debug_print(plan.debug_line);
     }
     if (!plan.store_scroll.isEmpty()) {
         _store_category_scroll(plan.store_scroll);

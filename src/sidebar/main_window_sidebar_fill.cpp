@@ -5,7 +5,7 @@
 // GUI thread.
 #include "window/main_window.h"
 
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 #include "sidebar/channel_row.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/ordering.h"
@@ -157,7 +157,7 @@ void MainWindow::_fill_sidebar_chunk(int limit) {
 
 std::optional<QSize> MainWindow::_measure_plain_row_hint() {
     if (sidebar == nullptr) {
-        app::debug_print(QStringLiteral("[SIDEBAR] Could not measure row height: no list"));
+        core::debug_print(QStringLiteral("[SIDEBAR] Could not measure row height: no list"));
         return std::nullopt;
     }
     auto* probe = new QListWidgetItem(QStringLiteral("Wg"));
@@ -203,7 +203,7 @@ void MainWindow::_apply_pending_scroll() {
     _pending_scroll_restore.reset();
     QScrollBar* bar = sidebar != nullptr ? sidebar->verticalScrollBar() : nullptr;
     if (bar == nullptr) {
-        app::debug_print(QStringLiteral("[PLAYLIST] could not restore scroll: no scroll bar"));
+        core::debug_print(QStringLiteral("[PLAYLIST] could not restore scroll: no scroll bar"));
         return;
     }
     sidebar::settle_layout(sidebar);

@@ -58,8 +58,8 @@ void MainWindow::_build_video_area() {
 player::MPVWidget* MainWindow::_make_video_widget() {
     const QPointer<MainWindow> self(this);
     player::MPVWidgetOptions options;
-    options.debug_enabled = app::DEBUG;
-    options.debug_cb = [](const QString& prefix, const QString& message) { app::debug_print(prefix, message); };
+    options.debug_enabled = core::DEBUG;
+    options.debug_cb = [](const QString& prefix, const QString& message) { core::debug_print(prefix, message); };
     options.owner.get_saved_volume = [self]() -> std::optional<double> {
         return self ? self->get_saved_volume() : std::nullopt;
     };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/constants.h"
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ bool is_mac_appstore();
 // One diagnostic line (only with debug output on); callable from any thread.
 template <class... Args>
 void debug_line(const Args&... values) {
-    app::debug_print(values...);
+    core::debug_print(values...);
 }
 
 inline const QString PLAYER_NAME = QString(app::PLAYER_NAME);

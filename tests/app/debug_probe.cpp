@@ -1,18 +1,18 @@
 // Helper process for the diagnostics test: the debug switch is read once at
 // start, so each setting of QUARVO_DEBUG needs a process of its own.
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
 int main() {
-    app::debug_print("[probe] fetching", "http://bob:secret@example.com/get.php?username=bob&password=pw", 42);
-    app::debug_print();
-    app::debug_print(QString());
-    app::debug_print("[probe] stream", QUrl("http://h:8080/live/alice/pa55/123.ts"), core::Error{"token=abc failed", 7});
-    app::debug_print("[probe] two\nlines key=k1", std::runtime_error("pass=hunter2 rejected"), 2.5, true);
+    core::debug_print("[probe] fetching", "http://bob:secret@example.com/get.php?username=bob&password=pw", 42);
+    core::debug_print();
+    core::debug_print(QString());
+    core::debug_print("[probe] stream", QUrl("http://h:8080/live/alice/pa55/123.ts"), core::Error{"token=abc failed", 7});
+    core::debug_print("[probe] two\nlines key=k1", std::runtime_error("pass=hunter2 rejected"), 2.5, true);
     // Setting the variable now must not switch the output on or off.
     setenv("QUARVO_DEBUG", std::getenv("QUARVO_DEBUG") ? "0" : "1", 1);
-    app::debug_print("[probe] late");
+    core::debug_print("[probe] late");
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -66,24 +66,24 @@ void TestDiagnostics::redact_masks_data() {
 void TestDiagnostics::redact_masks() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(app::redact(input), expected);
+    QCOMPARE(core::redact(input), expected);
     // Masking is stable: a second pass changes nothing more.
-    QCOMPARE(app::redact(app::redact(input)), expected);
+    QCOMPARE(core::redact(core::redact(input)), expected);
 }
 
 void TestDiagnostics::redact_any_value() {
-    QCOMPARE(app::redact(42), QStringLiteral("42"));
-    QCOMPARE(app::redact(-7LL), QStringLiteral("-7"));
-    QCOMPARE(app::redact(2.5), QStringLiteral("2.5"));
-    QCOMPARE(app::redact(core::Error{QStringLiteral("GET http://u:p@h/ failed"), 3}),
+    QCOMPARE(core::redact(42), QStringLiteral("42"));
+    QCOMPARE(core::redact(-7LL), QStringLiteral("-7"));
+    QCOMPARE(core::redact(2.5), QStringLiteral("2.5"));
+    QCOMPARE(core::redact(core::Error{QStringLiteral("GET http://u:p@h/ failed"), 3}),
              QStringLiteral("GET http://***@h/ failed"));
-    QCOMPARE(app::redact(std::runtime_error("bad key=zzz")), QStringLiteral("bad key=***"));
-    QCOMPARE(app::redact(QUrl(QStringLiteral("http://a:b@h/live/x/y/1.ts"))),
+    QCOMPARE(core::redact(std::runtime_error("bad key=zzz")), QStringLiteral("bad key=***"));
+    QCOMPARE(core::redact(QUrl(QStringLiteral("http://a:b@h/live/x/y/1.ts"))),
              QStringLiteral("http://***@h/live/***/***/1.ts"));
-    QCOMPARE(app::redact(core::Json("token=abc")), QStringLiteral("token=***"));
-    QCOMPARE(app::redact(core::Json{{"url", "http://u@h"}}), QStringLiteral("{\"url\":\"http://***@h\"}"));
-    QCOMPARE(app::redact(std::string("pwd=1")), QStringLiteral("pwd=***"));
-    QCOMPARE(app::redact(QByteArray("user=me")), QStringLiteral("user=***"));
+    QCOMPARE(core::redact(core::Json("token=abc")), QStringLiteral("token=***"));
+    QCOMPARE(core::redact(core::Json{{"url", "http://u@h"}}), QStringLiteral("{\"url\":\"http://***@h\"}"));
+    QCOMPARE(core::redact(std::string("pwd=1")), QStringLiteral("pwd=***"));
+    QCOMPARE(core::redact(QByteArray("user=me")), QStringLiteral("user=***"));
 }
 
 void TestDiagnostics::redact_from_many_threads() {
@@ -94,7 +94,7 @@ void TestDiagnostics::redact_from_many_threads() {
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 2000; ++i)
-                if (app::redact(input) != expected) ++wrong;
+                if (core::redact(input) != expected) ++wrong;
         });
     for (auto& t : threads) t.join();
     QCOMPARE(wrong.load(), 0);

@@ -1,11 +1,11 @@
-#include "app/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <QRegularExpression>
 
 #include <charconv>
 #include <cstdio>
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -84,4 +84,4 @@ void write_line(const QStringList& redacted_values) {
 
 }  // namespace detail
 
-}  // namespace app
+}  // namespace core

@@ -21,7 +21,7 @@
 
 class QRegularExpression;
 
-namespace app {
+namespace core {
 
 // True exactly when QUARVO_DEBUG equalled "1" when the process started; a
 // later change to the environment has no effect.
@@ -108,4 +108,4 @@ QString redact(const T& value) {
     return redact(detail::text_of(value));
 }
 
-}  // namespace app
+}  // namespace core
