@@ -1,83 +1,108 @@
 # Build helpers shared by every area, test and benchmark.
 #
-# Every area under src/ is one static library named tavrin_<area>. The areas
-# call into each other (MainWindow's members live in the area that owns them),
-# so programs link them all as one rescanned group through tavrin_all.
+# Every area under src/ builds its window-free code as one static library
+# named tavrin_<area> that links no Widgets (unless it is made of widgets, as
+# the video player and window fitting are: WIDGETS). The area objects and
+# their widgets, which call each other, join one library, tavrin_gui, made
+# last. Dependencies are one-way and link without rescanning, so a new cycle
+# fails to link.
 
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Wshadow)
+option(TAVRIN_WERROR "Treat compiler warnings as errors" OFF)
+if(TAVRIN_WERROR)
+  add_compile_options(-Werror)
+endif()
 
-# One set of dependencies for every area, so that one precompiled header fits all.
+# The dependencies of window-free code, and those of widget code.
 add_library(tavrin_deps INTERFACE)
-target_link_libraries(tavrin_deps INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Svg Qt6::DBus
-  nlohmann_json::nlohmann_json)
+target_link_libraries(tavrin_deps INTERFACE Qt6::Core Qt6::Gui Qt6::DBus nlohmann_json::nlohmann_json)
 target_include_directories(tavrin_deps INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(tavrin_deps INTERFACE
-  QT_NO_KEYWORDS_FIX QT_USE_QSTRINGBUILDER
+  QT_USE_QSTRINGBUILDER
   TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   $<$<BOOL:${TAVRIN_STANDALONE}>:TAVRIN_STANDALONE=1>)
+add_library(tavrin_widget_deps INTERFACE)
+target_link_libraries(tavrin_widget_deps INTERFACE tavrin_deps
+  Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Svg)
 
 set(TAVRIN_PCH_HEADERS
   <algorithm> <chrono> <expected> <functional> <map> <memory> <optional>
   <string> <string_view> <vector>
-  <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
+  <QtCore/QtCore> <QtGui/QtGui>
   <nlohmann/json.hpp>)
 
+# One precompiled header for each family of targets, so that it fits all.
 file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "// precompiled header carrier\n")
 add_library(tavrin_pch STATIC ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
 target_link_libraries(tavrin_pch PUBLIC tavrin_deps)
 target_precompile_headers(tavrin_pch PRIVATE ${TAVRIN_PCH_HEADERS})
+add_library(tavrin_pch_widgets STATIC ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
+target_link_libraries(tavrin_pch_widgets PUBLIC tavrin_widget_deps)
+target_precompile_headers(tavrin_pch_widgets PRIVATE ${TAVRIN_PCH_HEADERS} <QtWidgets/QtWidgets>)
 
 # Qt Test defines its source and build folders per target, which would make
 # every test's precompiled header differ; tests use one fixed pair instead.
 add_library(tavrin_qttest INTERFACE)
 get_target_property(qttest_includes Qt6::Test INTERFACE_INCLUDE_DIRECTORIES)
 target_include_directories(tavrin_qttest SYSTEM INTERFACE ${qttest_includes})
-target_link_libraries(tavrin_qttest INTERFACE $<TARGET_LINKER_FILE:Qt6::Test> tavrin_deps)
+target_link_libraries(tavrin_qttest INTERFACE $<TARGET_LINKER_FILE:Qt6::Test> tavrin_widget_deps)
 target_compile_definitions(tavrin_qttest INTERFACE QT_TESTLIB_LIB
   QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}" QT_TESTCASE_SOURCEDIR="${PROJECT_SOURCE_DIR}")
 
 add_library(tavrin_test_pch STATIC ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
-target_link_libraries(tavrin_test_pch PUBLIC tavrin_deps tavrin_qttest)
-target_precompile_headers(tavrin_test_pch PRIVATE ${TAVRIN_PCH_HEADERS} <QtTest/QtTest>)
+target_link_libraries(tavrin_test_pch PUBLIC tavrin_widget_deps tavrin_qttest)
+target_precompile_headers(tavrin_test_pch PRIVATE ${TAVRIN_PCH_HEADERS} <QtWidgets/QtWidgets> <QtTest/QtTest>)
 
-# tavrin_area(<name> SOURCES ... [DEPS ...])
+# tavrin_area(<name> SOURCES ... [DEPS ...] [WIDGETS])
 function(tavrin_area name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
   add_library(tavrin_${name} STATIC ${A_SOURCES})
-  target_link_libraries(tavrin_${name} PUBLIC tavrin_deps ${A_DEPS})
-  target_precompile_headers(tavrin_${name} REUSE_FROM tavrin_pch)
-  set_property(GLOBAL APPEND PROPERTY TAVRIN_AREAS tavrin_${name})
-  # Libraries from outside the areas, linked after the group by tavrin_all
-  # (the group itself does not carry its members' own dependencies).
-  foreach(dep IN LISTS A_DEPS)
-    if(NOT dep MATCHES "^tavrin_")
-      set_property(GLOBAL APPEND PROPERTY TAVRIN_AREA_EXTERNAL_DEPS ${dep})
-    endif()
-  endforeach()
+  if(A_WIDGETS)
+    target_link_libraries(tavrin_${name} PUBLIC tavrin_widget_deps ${A_DEPS})
+    target_precompile_headers(tavrin_${name} REUSE_FROM tavrin_pch_widgets)
+  else()
+    target_link_libraries(tavrin_${name} PUBLIC tavrin_deps ${A_DEPS})
+    target_precompile_headers(tavrin_${name} REUSE_FROM tavrin_pch)
+  endif()
 endfunction()
 
-# Called once all areas are known: tavrin_all links every area as one group.
-function(tavrin_finish_areas)
-  get_property(areas GLOBAL PROPERTY TAVRIN_AREAS)
-  list(JOIN areas "," joined)
-  add_library(tavrin_all INTERFACE)
-  get_property(external GLOBAL PROPERTY TAVRIN_AREA_EXTERNAL_DEPS)
-  if(external)
-    list(REMOVE_DUPLICATES external)
+# tavrin_gui_sources(<file> ... [DEPS ...]): an area's object and widgets,
+# which join tavrin_gui with the window.
+function(tavrin_gui_sources)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  foreach(file IN LISTS A_UNPARSED_ARGUMENTS)
+    set_property(GLOBAL APPEND PROPERTY TAVRIN_GUI_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
+  get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(TARGET tavrin_${area})
+    set_property(GLOBAL APPEND PROPERTY TAVRIN_GUI_DEPS tavrin_${area})
   endif()
-  target_link_libraries(tavrin_all INTERFACE "$<LINK_GROUP:RESCAN,${joined}>" tavrin_deps ${external})
+  set_property(GLOBAL APPEND PROPERTY TAVRIN_GUI_DEPS ${A_DEPS})
+endfunction()
+
+# Called once all areas are known: the GUI library of every area object.
+function(tavrin_finish_areas)
+  get_property(sources GLOBAL PROPERTY TAVRIN_GUI_SOURCES)
+  get_property(deps GLOBAL PROPERTY TAVRIN_GUI_DEPS)
+  list(REMOVE_DUPLICATES deps)
+  add_library(tavrin_gui STATIC ${sources})
+  target_link_libraries(tavrin_gui PUBLIC tavrin_widget_deps ${deps})
+  target_precompile_headers(tavrin_gui REUSE_FROM tavrin_pch_widgets)
+  if(TARGET tavrin_icons)
+    add_dependencies(tavrin_gui tavrin_icons)
+  endif()
 endfunction()
 
 # tavrin_test(<name> SOURCES ... [DEPS tavrin_<area> ...] [ALL] [ENV VAR=value ...] [TIMEOUT s] [OFFSCREEN])
 # A test links the shared test support and the areas it names (their own
-# dependencies follow); ALL links every area, for tests of the whole window.
+# dependencies follow); ALL links the GUI library with every area, for tests of
+# the whole window.
 function(tavrin_test name)
   cmake_parse_arguments(A "OFFSCREEN;ALL" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(test_${name} ${A_SOURCES})
   target_link_libraries(test_${name} PRIVATE tavrin_test_support tavrin_qttest ${A_DEPS})
   if(A_ALL)
-    target_link_libraries(test_${name} PRIVATE tavrin_all)
+    target_link_libraries(test_${name} PRIVATE tavrin_gui)
   endif()
   target_precompile_headers(test_${name} REUSE_FROM tavrin_test_pch)
   add_test(NAME ${name} COMMAND test_${name})
@@ -98,6 +123,6 @@ endfunction()
 function(tavrin_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(bench_${name} ${A_SOURCES})
-  target_link_libraries(bench_${name} PRIVATE tavrin_all ${A_DEPS})
-  target_precompile_headers(bench_${name} REUSE_FROM tavrin_pch)
+  target_link_libraries(bench_${name} PRIVATE tavrin_gui ${A_DEPS})
+  target_precompile_headers(bench_${name} REUSE_FROM tavrin_pch_widgets)
 endfunction()

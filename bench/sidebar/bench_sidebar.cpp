@@ -5,6 +5,9 @@
 // until the first 500 rows show and until the fill completes.
 // Usage (under Xvfb): bench_sidebar [entries]
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/all_areas.h"
+#include "window/ui.h"
 
 #include "m3u/m3u_parser.h"
 #include "player/mpv_widget.h"
@@ -93,7 +96,11 @@ QString generate(int entries) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+struct SidebarBench {
+    static int run(int argc, char** argv);
+};
+
+int SidebarBench::run(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
@@ -110,8 +117,8 @@ int main(int argc, char** argv) {
 
     MainWindow window;
     // Only the list is measured: the players are let go before the window shows.
-    if (window.videoPlaceholderVideo != nullptr) window.videoPlaceholderVideo->cleanup();
-    window.videoWidget->cleanup();
+    if (window.ui().videoPlaceholderVideo != nullptr) window.ui().videoPlaceholderVideo->cleanup();
+    window.ui().videoWidget->cleanup();
     window.resize(1280, 800);
     window.show();
     spin(500);
@@ -123,34 +130,34 @@ int main(int argc, char** argv) {
 
     // Hand-over, as the playlist loader does it (its maps are built first,
     // outside the measured phase: that work belongs to the loader).
-    window.channels = parsed;
+    window.playlists().channels_ = parsed;
     for (const m3u::Channel& c : parsed) {
         const QString cat = c.category.value_or(QString());
-        auto& list = window.channels_by_category[cat];
-        if (list.isEmpty() && !cat.isEmpty()) window.categories << cat;
+        auto& list = window.playlists().channels_by_category[cat];
+        if (list.isEmpty() && !cat.isEmpty()) window.playlists().categories_ << cat;
         list.append(c);
     }
     spin(100);
     watchdog.take_worst_ms();
     QElapsedTimer t;
     t.start();
-    window.show_categories();
+    window.sidebar().show_categories();
     const double handover_ms = t.nsecsElapsed() / 1e6;
-    wait_until([&] { return window._search_index().ready_for(window.channels) != nullptr; }, 30000);
+    wait_until([&] { return window.sidebar()._search_index().ready_for(window.playlists().channels_) != nullptr; }, 30000);
     const double index_ms = t.nsecsElapsed() / 1e6;
     spin(100);
     const double worst_open = watchdog.take_worst_ms();
 
     // The index on its own, outside the measured phases.
     {
-        const auto index = window._search_index().ready_for(window.channels);
+        const auto index = window.sidebar()._search_index().ready_for(window.playlists().channels_);
         for (const QString& text : {QStringLiteral("live"), QStringLiteral("channel 1999"), QStringLiteral("12345"),
                                     QStringLiteral("e")}) {
             sidebar::SearchQuery q;
             q.text = text;
             QElapsedTimer s;
             s.start();
-            const auto r = index->search(q, window.categories);
+            const auto r = index->search(q, window.playlists().categories_);
             std::printf("index search %-14s %6.1f ms, %d matches\n", qPrintable(text), s.nsecsElapsed() / 1e6, r.total);
         }
     }
@@ -159,10 +166,10 @@ int main(int argc, char** argv) {
 
     // "All Channels".
     t.restart();
-    window.show_all_channels_flat();
+    window.sidebar().show_all_channels_flat();
     const double first_rows_ms = t.nsecsElapsed() / 1e6;
-    const int first_rows = window.sidebar->count();
-    wait_until([&] { return window._sidebar_fill_items.isEmpty() && window.sidebar->count() == entries; }, 120000);
+    const int first_rows = window.ui().sidebar->count();
+    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty() && window.ui().sidebar->count() == entries; }, 120000);
     const double fill_ms = t.nsecsElapsed() / 1e6;
     spin(200);
     const double worst_fill = watchdog.take_worst_ms();
@@ -170,38 +177,38 @@ int main(int argc, char** argv) {
     // A search typed one letter at a time, a broad one that hits the limit and
     // a stream id. A search is done when no debounce or chunk is pending.
     const auto search_done = [&] {
-        return !window._search_debounce_timer->isActive() && !window._search_chunk_timer->isActive() &&
-               window._pending_search_items.empty() && !window._search_waiting_id &&
-               window._pending_search_id == window._current_search_id;
+        return !window.sidebar()._search_debounce_timer->isActive() && !window.sidebar()._search_chunk_timer->isActive() &&
+               window.sidebar()._pending_search_items.empty() && !window.sidebar()._search_waiting_id &&
+               window.sidebar()._pending_search_id == window.sidebar()._current_search_id;
     };
     t.restart();
     for (const QString& text : {QStringLiteral("c"), QStringLiteral("ch"), QStringLiteral("cha"), QStringLiteral("chan"),
                                 QStringLiteral("chann"), QStringLiteral("channel 1999")}) {
-        window.searchEdit->setText(text);
+        window.ui().searchEdit->setText(text);
         spin(60);
     }
     wait_until(search_done, 10000);
     const double search_ms = t.nsecsElapsed() / 1e6;
-    const int search_rows = window.sidebar->count();
-    window.searchEdit->setText(QStringLiteral("live"));
+    const int search_rows = window.ui().sidebar->count();
+    window.ui().searchEdit->setText(QStringLiteral("live"));
     spin(10);
     wait_until(search_done, 10000);
-    const int broad_rows = window.sidebar->count();
-    window.searchEdit->setText(QStringLiteral("12345"));
+    const int broad_rows = window.ui().sidebar->count();
+    window.ui().searchEdit->setText(QStringLiteral("12345"));
     spin(10);
     wait_until(search_done, 10000);
-    const int id_rows = window.sidebar->count();
+    const int id_rows = window.ui().sidebar->count();
     spin(100);
     const double worst_search = watchdog.take_worst_ms();
 
     // Back to all channels and a scroll through the list.
-    window.searchEdit->clear();
+    window.ui().searchEdit->clear();
     wait_until(search_done, 10000);
-    window.show_all_channels_flat();
-    wait_until([&] { return window._sidebar_fill_items.isEmpty(); }, 120000);
+    window.sidebar().show_all_channels_flat();
+    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000);
     spin(100);
     watchdog.take_worst_ms();
-    QScrollBar* bar = window.sidebar->verticalScrollBar();
+    QScrollBar* bar = window.ui().sidebar->verticalScrollBar();
     for (int step = 0; step <= 40; ++step) {
         bar->setValue(bar->maximum() * step / 40);
         spin(16);
@@ -211,16 +218,16 @@ int main(int argc, char** argv) {
     // Back from all channels to the category list: the full list is emptied.
     spin(100);
     watchdog.take_worst_ms();
-    window.show_categories();
+    window.sidebar().show_categories();
     spin(200);
     const double worst_back = watchdog.take_worst_ms();
-    window.show_all_channels_flat();
-    wait_until([&] { return window._sidebar_fill_items.isEmpty(); }, 120000);
+    window.sidebar().show_all_channels_flat();
+    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000);
     spin(100);
 
     // What emptying a full list costs, on its own.
     t.restart();
-    window._clear_sidebar();
+    window.sidebar()._clear_sidebar();
     const double clear_ms = t.nsecsElapsed() / 1e6;
 
     std::printf("entries                 %d\n", entries);
@@ -236,3 +243,5 @@ int main(int argc, char** argv) {
     std::printf("worst GUI gap overall   %.1f ms (budget 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;
 }
+
+int main(int argc, char** argv) { return SidebarBench::run(argc, argv); }

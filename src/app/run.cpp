@@ -12,6 +12,8 @@
 #include "platform/runtime.h"
 #include "player/mpv_widget.h"
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/ui.h"
 
 #include <QApplication>
 #include <QFile>
@@ -108,13 +110,13 @@ int run(int argc, char** argv) {
     // Whatever ends the event loop, the player of the moment is released
     // before the widgets go (cleanup is idempotent after a normal close).
     QObject::connect(&application, &QCoreApplication::aboutToQuit, window.get(), [w = window.get()] {
-        if (w->videoWidget) w->videoWidget->cleanup();
+        if (w->ui().videoWidget) w->ui().videoWidget->cleanup();
     });
     if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
     window->show();
     window->setWindowState(Qt::WindowMaximized);
     core::debug_print(QStringLiteral("[Startup] main window shown"));
-    window->schedule_startup_action();
+    window->settings().schedule_startup_action();
 
     const int status = QApplication::exec();
     application.removeEventFilter(window.get());

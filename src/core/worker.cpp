@@ -111,4 +111,10 @@ bool cancel_and_wait(const QList<QPointer<QObject>>& workers, int msecs) {
     return all;
 }
 
+bool cancel_set_and_wait(const QSet<QObject*>& workers, int msecs) {
+    QList<QPointer<QObject>> guarded;
+    for (QObject* w : workers) guarded.append(QPointer<QObject>(w));
+    return cancel_and_wait(guarded, msecs);
+}
+
 }  // namespace core

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -90,5 +91,7 @@ void delete_when_finished(QThread* worker);
 // Returns true when all have ended; those still running are left to end
 // and delete themselves.
 bool cancel_and_wait(const QList<QPointer<QObject>>& workers, int msecs);
+// The same for an owner's set of running workers.
+bool cancel_set_and_wait(const QSet<QObject*>& workers, int msecs);
 
 }  // namespace core

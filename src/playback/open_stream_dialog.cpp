@@ -1,6 +1,8 @@
 // The Open Stream dialog: one URL or one local media file played as a single
 // source. Built anew for every call, modal over the main window. GUI thread.
-#include "window/main_window.h"
+#include "playback/playback.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
 
 #include "core/prompt.h"
 #include "fit/fitter.h"
@@ -16,8 +18,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-void MainWindow::open_stream() {
-    QDialog dialog(this);
+namespace playback {
+
+void Playback::open_stream() {
+    QDialog dialog(window_widget());
     dialog.setObjectName(QStringLiteral("openStreamDialog"));
     dialog.setWindowTitle(tr("Open Stream"));
     dialog.setMinimumSize(520, 200);
@@ -55,7 +59,7 @@ void MainWindow::open_stream() {
 
     connect(browse, &QPushButton::clicked, &dialog, [this, &dialog, file_edit, label_for] {
         const QString path = QFileDialog::getOpenFileName(
-            &dialog, tr("Select Media File"), last_local_dir,
+            &dialog, tr("Select Media File"), last_local_dir_,
             tr("Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 "
                "*.opus *.flac *.wav);;All Files (*)"));
         if (path.isEmpty()) return;
@@ -92,3 +96,5 @@ void MainWindow::open_stream() {
     fit::fit_window(&dialog);
     core::prompts().exec_dialog(dialog);
 }
+
+}  // namespace playback

@@ -1,7 +1,9 @@
 // The "Add Playlist" dialog: asks for one playlist by URL or file with its
 // guide, user-agent and proxy settings and hands back what was entered; it
 // stores, copies and downloads nothing. GUI thread.
-#include "window/main_window.h"
+#include "playlists/playlists.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
 
 #include "app/constants.h"
 #include "core/prompt.h"
@@ -24,8 +26,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-std::optional<Json> MainWindow::_prompt_playlist_import(QWidget* parent, bool /*include_xtream*/) {
-    QDialog dialog(parent ? parent : this);
+namespace playlists {
+
+std::optional<Json> Playlists::_prompt_playlist_import(QWidget* parent, bool /*include_xtream*/) {
+    QDialog dialog(parent ? parent : window_widget());
     dialog.setWindowTitle(tr("Add Playlist"));
     dialog.setMinimumSize(520, 280);
 
@@ -76,10 +80,10 @@ std::optional<Json> MainWindow::_prompt_playlist_import(QWidget* parent, bool /*
     offset->setObjectName(QStringLiteral("epg_offset_spin"));
     offset->setRange(-24, 24);
     offset->setSuffix(QStringLiteral(" h"));
-    offset->setValue(playlists::default_offset_in_range(_get_default_epg_offset()));
+    offset->setValue(playlists::default_offset_in_range(settings()._get_default_epg_offset()));
     form->addRow(tr("TV Guide Offset:"), offset);
 
-    auto [ua_proxy_widget, ua_proxy_getter] = _build_ua_proxy_widgets(nullptr);
+    auto [ua_proxy_widget, ua_proxy_getter] = services().preferences()._build_ua_proxy_widgets(nullptr);
     form->addRow(ua_proxy_widget);
 
     file_row->hide();
@@ -102,9 +106,9 @@ std::optional<Json> MainWindow::_prompt_playlist_import(QWidget* parent, bool /*
     // _choose_file
     connect(browse, &QPushButton::clicked, &dialog, [&dialog, file_input, name_input] {
         const QString start = platform::get_user_home();
-        const QString path = QFileDialog::getOpenFileName(&dialog, MainWindow::tr("Select Playlist File"),
+        const QString path = QFileDialog::getOpenFileName(&dialog, Playlists::tr("Select Playlist File"),
                                                           start.isEmpty() ? QDir::homePath() : start,
-                                                          MainWindow::tr("M3U Files (*.m3u *.m3u8);;All Files (*)"));
+                                                          Playlists::tr("M3U Files (*.m3u *.m3u8);;All Files (*)"));
         if (path.isEmpty()) return;
         file_input->setText(path);
         if (name_input->text().trimmed().isEmpty()) name_input->setText(playlists::file_stem(path));
@@ -152,3 +156,5 @@ std::optional<Json> MainWindow::_prompt_playlist_import(QWidget* parent, bool /*
     if (core::prompts().exec_dialog(dialog) != QDialog::Accepted || result.empty()) return std::nullopt;
     return result;
 }
+
+}  // namespace playlists

@@ -3,8 +3,12 @@
 // column. Filling and behaviour belong to the sidebar, lists and playlist
 // areas; this builds the widgets and connects them.
 #include "window/main_window.h"
+#include "sidebar/eliding_button.h"
+#include "sidebar/epg_item_delegate.h"
+#include "window/all_areas.h"
 
-#include "window/stand_ins.h"
+#include "sidebar/eliding_button.h"
+#include "sidebar/epg_item_delegate.h"
 #include "window/window_support.h"
 
 #include <QHBoxLayout>
@@ -17,109 +21,106 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-void MainWindow::_build_search_row_and_list() {
-    searchEdit = new QLineEdit();
-    searchEdit->setPlaceholderText(tr("Search streams..."));
-    connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
-    searchEdit->setToolTip(QString());
+QWidget* MainWindow::_build_search_row_and_list() {
+    ui_.searchEdit = new QLineEdit();
+    ui_.searchEdit->setPlaceholderText(tr("Search streams..."));
+    connect(ui_.searchEdit, &QLineEdit::textChanged, _sidebar, &sidebar::Sidebar::on_search_text_changed);
+    ui_.searchEdit->setToolTip(QString());
 
-    searchScopeButton = new QPushButton(tr("All"));
-    searchScopeButton->setFixedWidth(120);
-    searchScopeButton->setMinimumHeight(searchEdit->sizeHint().height());
+    ui_.searchScopeButton = new QPushButton(tr("All"));
+    ui_.searchScopeButton->setFixedWidth(120);
+    ui_.searchScopeButton->setMinimumHeight(ui_.searchEdit->sizeHint().height());
 
-    searchScopeMenu = new QMenu(this);
-    connect(searchScopeMenu, &QMenu::aboutToShow, this, &MainWindow::_build_search_scope_menu);
-    searchScopeButton->setMenu(searchScopeMenu);
+    ui_.searchScopeMenu = new QMenu(this);
+    connect(ui_.searchScopeMenu, &QMenu::aboutToShow, _lists, &lists::Lists::_build_search_scope_menu);
+    ui_.searchScopeButton->setMenu(ui_.searchScopeMenu);
 
-    search_scope = QStringLiteral("all");
-
-    _ctor_search_row = new QWidget();
-    auto* search_row_layout = new QHBoxLayout(_ctor_search_row);
+    auto* search_row = new QWidget();
+    auto* search_row_layout = new QHBoxLayout(search_row);
     search_row_layout->setContentsMargins(0, 0, 6, 0);
     search_row_layout->setSpacing(6);
-    search_row_layout->addWidget(searchEdit);
-    search_row_layout->addWidget(searchScopeButton);
+    search_row_layout->addWidget(ui_.searchEdit);
+    search_row_layout->addWidget(ui_.searchScopeButton);
 
-    sidebar = new QListWidget();
-    sidebar->setMinimumWidth(360);
-    sidebar->setIconSize(QSize(window::CHANNEL_ICON_W, window::CHANNEL_ICON_H));
-    sidebar->setItemDelegate(window::make_epg_item_delegate(sidebar));
+    ui_.sidebar = new QListWidget();
+    ui_.sidebar->setMinimumWidth(360);
+    ui_.sidebar->setIconSize(QSize(window::CHANNEL_ICON_W, window::CHANNEL_ICON_H));
+    ui_.sidebar->setItemDelegate(new EpgItemDelegate(ui_.sidebar));
 
-    connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::on_sidebar_clicked);
-    sidebar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(sidebar, &QListWidget::customContextMenuRequested, this, &MainWindow::show_context_menu);
+    connect(ui_.sidebar, &QListWidget::itemClicked, _sidebar, &sidebar::Sidebar::on_sidebar_clicked);
+    ui_.sidebar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_.sidebar, &QListWidget::customContextMenuRequested, _sidebar, &sidebar::Sidebar::show_context_menu);
 
     // The scroll memory runs before the guide refresh is scheduled.
-    connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this, &MainWindow::_on_sidebar_scroll_changed);
+    connect(ui_.sidebar->verticalScrollBar(), &QScrollBar::valueChanged, _sidebar, &sidebar::Sidebar::_on_sidebar_scroll_changed);
 
-    _epg_scroll_timer = new QTimer(this);
-    _epg_scroll_timer->setSingleShot(true);
-    _epg_scroll_timer->setInterval(120);
-    connect(_epg_scroll_timer, &QTimer::timeout, this, &MainWindow::_refresh_visible_epg);
+    ui_._epg_scroll_timer = new QTimer(this);
+    ui_._epg_scroll_timer->setSingleShot(true);
+    ui_._epg_scroll_timer->setInterval(120);
+    connect(ui_._epg_scroll_timer, &QTimer::timeout, _guide, &epg::Guide::_refresh_visible_epg);
 
-    connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { _on_sidebar_scroll_epg(value); });
+    connect(ui_.sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { _guide->_on_sidebar_scroll_epg(value); });
 
-    _sidebar_viewport = sidebar->viewport();
-    _sidebar_viewport->installEventFilter(this);
+    ui_._sidebar_viewport = ui_.sidebar->viewport();
+    ui_._sidebar_viewport->installEventFilter(this);
+    return search_row;
 }
 
-void MainWindow::_build_sidebar_column() {
-    backButton = new QPushButton(tr("Back"));
-    connect(backButton, &QPushButton::clicked, this, [this] { on_back_clicked(); });
+QWidget* MainWindow::_build_sidebar_column(QWidget* search_row) {
+    ui_.backButton = new QPushButton(tr("Back"));
+    connect(ui_.backButton, &QPushButton::clicked, this, [this] { _lists->on_back_clicked(); });
 
-    sortButton = new QPushButton(tr("Sort"));
-    sortButton->setFixedWidth(120);
+    ui_.sortButton = new QPushButton(tr("Sort"));
+    ui_.sortButton->setFixedWidth(120);
 
-    sortMenu = new QMenu(this);
-    connect(sortMenu, &QMenu::aboutToShow, this, &MainWindow::_build_sort_menu);
-    sortButton->setMenu(sortMenu);
+    ui_.sortMenu = new QMenu(this);
+    connect(ui_.sortMenu, &QMenu::aboutToShow, _lists, &lists::Lists::_build_sort_menu);
+    ui_.sortButton->setMenu(ui_.sortMenu);
 
     auto* back_row = new QWidget();
     auto* back_row_layout = new QHBoxLayout(back_row);
     back_row_layout->setContentsMargins(0, 0, 6, 0);
     back_row_layout->setSpacing(6);
-    back_row_layout->addWidget(backButton, 1);
-    back_row_layout->addWidget(sortButton);
+    back_row_layout->addWidget(ui_.backButton, 1);
+    back_row_layout->addWidget(ui_.sortButton);
 
-    playlistHeader = new QWidget();
-    playlistHeader->setObjectName(QStringLiteral("playlistHeader"));
-    auto* header_layout = new QHBoxLayout(playlistHeader);
+    ui_.playlistHeader = new QWidget();
+    ui_.playlistHeader->setObjectName(QStringLiteral("playlistHeader"));
+    auto* header_layout = new QHBoxLayout(ui_.playlistHeader);
     header_layout->setContentsMargins(0, 0, 6, 6);
     header_layout->setSpacing(6);
 
-    playlistNameLabel = window::make_eliding_button();
-    playlistNameLabel->setObjectName(QStringLiteral("playlistNameLabel"));
-    playlistNameLabel->setFlat(true);
-    playlistNameLabel->setCursor(Qt::PointingHandCursor);
-    connect(playlistNameLabel, &QPushButton::clicked, this, [this] { show_playlist_manager(); });
+    ui_.playlistNameLabel = new ElidingButton();
+    ui_.playlistNameLabel->setObjectName(QStringLiteral("playlistNameLabel"));
+    ui_.playlistNameLabel->setFlat(true);
+    ui_.playlistNameLabel->setCursor(Qt::PointingHandCursor);
+    connect(ui_.playlistNameLabel, &QPushButton::clicked, this, [this] { _manager->show_playlist_manager(); });
 
-    _playlist_full_name.clear();
+    ui_.playlistAgeLabel = new QLabel(QString());
+    ui_.playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
 
-    playlistAgeLabel = new QLabel(QString());
-    playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
+    ui_.reloadPlaylistButton = new QPushButton();
+    ui_.reloadPlaylistButton->setObjectName(QStringLiteral("reloadPlaylistButton"));
+    ui_.reloadPlaylistButton->setFlat(true);
+    ui_.reloadPlaylistButton->setFixedSize(28, 28);
+    ui_.reloadPlaylistButton->setCursor(Qt::PointingHandCursor);
+    ui_.reloadPlaylistButton->setToolTip(tr("Reload Playlist"));
+    connect(ui_.reloadPlaylistButton, &QPushButton::clicked, this, [this] { _playlists->_on_reload_button_clicked(); });
 
-    reloadPlaylistButton = new QPushButton();
-    reloadPlaylistButton->setObjectName(QStringLiteral("reloadPlaylistButton"));
-    reloadPlaylistButton->setFlat(true);
-    reloadPlaylistButton->setFixedSize(28, 28);
-    reloadPlaylistButton->setCursor(Qt::PointingHandCursor);
-    reloadPlaylistButton->setToolTip(tr("Reload Playlist"));
-    connect(reloadPlaylistButton, &QPushButton::clicked, this, [this] { _on_reload_button_clicked(); });
+    header_layout->addWidget(ui_.playlistNameLabel, 1);
+    header_layout->addWidget(ui_.playlistAgeLabel);
+    header_layout->addWidget(ui_.reloadPlaylistButton);
+    ui_.playlistHeader->hide();
 
-    header_layout->addWidget(playlistNameLabel, 1);
-    header_layout->addWidget(playlistAgeLabel);
-    header_layout->addWidget(reloadPlaylistButton);
-    playlistHeader->hide();
+    ui_._playlist_header_msg_timer = new QTimer(this);
+    ui_._playlist_header_msg_timer->setSingleShot(true);
+    connect(ui_._playlist_header_msg_timer, &QTimer::timeout, _playlists, &playlists::Playlists::_refresh_playlist_header);
 
-    _playlist_header_msg_timer = new QTimer(this);
-    _playlist_header_msg_timer->setSingleShot(true);
-    connect(_playlist_header_msg_timer, &QTimer::timeout, this, &MainWindow::_refresh_playlist_header);
-
-    _playlist_age_timer = new QTimer(this);
-    _playlist_age_timer->setInterval(60000);
-    connect(_playlist_age_timer, &QTimer::timeout, this, &MainWindow::_tick_playlist_age);
-    _playlist_age_timer->start();
+    ui_._playlist_age_timer = new QTimer(this);
+    ui_._playlist_age_timer->setInterval(60000);
+    connect(ui_._playlist_age_timer, &QTimer::timeout, _playlists, &playlists::Playlists::_tick_playlist_age);
+    ui_._playlist_age_timer->start();
 
     auto* column = new QWidget();
     // The splitter around it paints opaquely and draws nothing here, so the
@@ -128,10 +129,10 @@ void MainWindow::_build_sidebar_column() {
     column->setAutoFillBackground(true);
     auto* sidebar_layout = new QVBoxLayout(column);
     sidebar_layout->setContentsMargins(0, 0, 0, 0);
-    sidebar_layout->addWidget(playlistHeader);
-    sidebar_layout->addWidget(_ctor_search_row);
+    sidebar_layout->addWidget(ui_.playlistHeader);
+    sidebar_layout->addWidget(search_row);
     sidebar_layout->addWidget(back_row);
-    sidebar_layout->addWidget(sidebar);
-    // Kept in the field at the end of construction; the splitter takes it first.
-    _ctor_sidebar_column = column;
+    sidebar_layout->addWidget(ui_.sidebar);
+    ui_.sidebar_container = column;
+    return column;
 }

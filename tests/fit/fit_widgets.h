@@ -11,7 +11,8 @@ namespace fit_test {
 
 class Box : public QWidget {
 public:
-    Box(QSize hint, QSize minimum, QWidget* parent = nullptr) : QWidget(parent), hint(hint), minimum(minimum) {}
+    Box(QSize hint_size, QSize minimum_size, QWidget* parent = nullptr)
+        : QWidget(parent), hint(hint_size), minimum(minimum_size) {}
     QSize sizeHint() const override { return hint; }
     QSize minimumSizeHint() const override { return minimum; }
 

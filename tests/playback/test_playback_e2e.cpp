@@ -4,6 +4,9 @@
 // volume and mute across a restart, Open Stream, drops, the restart seam and
 // closing while a download runs.
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/all_areas.h"
+#include "window/ui.h"
 #include "window_drive.h"
 
 #include "player/mpv_player.h"
@@ -112,8 +115,8 @@ private:
     static bool started(MainWindow& w, int ms = 10000) {
         QElapsedTimer t;
         t.start();
-        while (!w.videoWidget->playback_started && t.elapsed() < ms) QTest::qWait(25);
-        return w.videoWidget->playback_started;
+        while (!w.ui().videoWidget->playback_started && t.elapsed() < ms) QTest::qWait(25);
+        return w.ui().videoWidget->playback_started;
     }
 
 private Q_SLOTS:
@@ -149,123 +152,123 @@ private Q_SLOTS:
     void clicked_channel_plays_and_is_remembered() {
         auto w = shown_window();
         const QString url = server_->url(QStringLiteral("/a.ts"));
-        w->_play_channel(url, QStringLiteral("Alpha"));
+        w->playback()._play_channel(url, QStringLiteral("Alpha"));
         QVERIFY(started(*w));
         QCOMPARE(playing(*w), url);
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Alpha")));
-        QVERIFY(!w->statusLabel->isVisible());
-        QCOMPARE(core::to_qstring(w->config["lastChannel"]["url"]), url);
-        QCOMPARE(core::to_qstring(w->recent_channels.at(0)["name"]), QStringLiteral("Alpha"));
-        QVERIFY(w->toggleRecordAction->isEnabled());  // something plays: recording is offered
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Alpha")));
+        QVERIFY(!w->ui().statusLabel->isVisible());
+        QCOMPARE(core::to_qstring(w->settings().config["lastChannel"]["url"]), url);
+        QCOMPARE(core::to_qstring(w->lists().recent_channels.at(0)["name"]), QStringLiteral("Alpha"));
+        QVERIFY(w->ui().toggleRecordAction->isEnabled());  // something plays: recording is offered
         // An empty URL changes nothing.
-        w->_play_channel(QString(), QStringLiteral("Nothing"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Alpha")));
+        w->playback()._play_channel(QString(), QStringLiteral("Nothing"));
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Alpha")));
     }
 
     void next_and_previous_step_over_categories_and_wrap() {
         auto w = shown_window();
-        w->showing_categories = false;
-        w->sidebar->clear();
-        w->sidebar->addItem(category_row(QStringLiteral("News")));
+        w->sidebar().showing_categories_ = false;
+        w->ui().sidebar->clear();
+        w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
         const QStringList urls = {server_->url(QStringLiteral("/a.ts")), server_->url(QStringLiteral("/b.ts")),
                                   server_->url(QStringLiteral("/c.ts"))};
-        w->sidebar->addItem(channel_row(QStringLiteral("A"), urls[0]));
-        w->sidebar->addItem(channel_row(QStringLiteral("B"), urls[1]));
+        w->ui().sidebar->addItem(channel_row(QStringLiteral("A"), urls[0]));
+        w->ui().sidebar->addItem(channel_row(QStringLiteral("B"), urls[1]));
         auto* footer = new QListWidgetItem(QStringLiteral("… more results"));
-        w->sidebar->addItem(footer);
-        w->sidebar->addItem(channel_row(QStringLiteral("C"), urls[2]));
+        w->ui().sidebar->addItem(footer);
+        w->ui().sidebar->addItem(channel_row(QStringLiteral("C"), urls[2]));
 
-        w->play_next_channel();  // nothing played yet: the first playable row
-        QCOMPARE(w->current_channel_index, 1);
+        w->playback().play_next_channel();  // nothing played yet: the first playable row
+        QCOMPARE(w->playback().current_channel_index_, 1);
         QCOMPARE(playing(*w), urls[0]);
         QVERIFY(started(*w));
-        w->play_next_channel();
+        w->playback().play_next_channel();
         QCOMPARE(playing(*w), urls[1]);
-        w->play_next_channel();  // over the footer
-        QCOMPARE(w->current_channel_index, 4);
+        w->playback().play_next_channel();  // over the footer
+        QCOMPARE(w->playback().current_channel_index_, 4);
         QCOMPARE(playing(*w), urls[2]);
-        QCOMPARE(w->sidebar->currentRow(), 4);
-        w->play_next_channel();  // wraps over the category row
-        QCOMPARE(w->current_channel_index, 1);
+        QCOMPARE(w->ui().sidebar->currentRow(), 4);
+        w->playback().play_next_channel();  // wraps over the category row
+        QCOMPARE(w->playback().current_channel_index_, 1);
         QCOMPARE(playing(*w), urls[0]);
-        w->play_previous_channel();  // wraps backwards
-        QCOMPARE(w->current_channel_index, 4);
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("C")));
+        w->playback().play_previous_channel();  // wraps backwards
+        QCOMPARE(w->playback().current_channel_index_, 4);
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("C")));
         QVERIFY(started(*w));
 
         // A category list on screen: stepping does nothing.
-        w->showing_categories = true;
-        w->play_next_channel();
-        QCOMPARE(w->current_channel_index, 4);
+        w->sidebar().showing_categories_ = true;
+        w->playback().play_next_channel();
+        QCOMPARE(w->playback().current_channel_index_, 4);
     }
 
     void dead_url_plays_the_offline_clip() {
         auto w = shown_window();
-        QVERIFY(QFileInfo::exists(w->offline_video_path));
-        w->record_enabled = true;  // the clip is never recorded
-        w->_play_channel(server_->url(QStringLiteral("/dead.ts")), QStringLiteral("Dead"));
-        QTRY_COMPARE_WITH_TIMEOUT(playing(*w), w->offline_video_path, 12000);
-        QVERIFY(!w->current_channel_name.has_value());
+        QVERIFY(QFileInfo::exists(w->playback().offline_video_path_));
+        w->playback().record_enabled_ = true;  // the clip is never recorded
+        w->playback()._play_channel(server_->url(QStringLiteral("/dead.ts")), QStringLiteral("Dead"));
+        QTRY_COMPARE_WITH_TIMEOUT(playing(*w), w->playback().offline_video_path_, 12000);
+        QVERIFY(!w->playback().current_channel_name_.has_value());
         QVERIFY(started(*w));
-        QVERIFY(w->_offline_playback_active);
-        QVERIFY(!w->is_recording_active);
-        QCOMPARE(w->current_channel_index, -1);
+        QVERIFY(w->playback()._offline_playback_active);
+        QVERIFY(!w->playback().is_recording_active_);
+        QCOMPARE(w->playback().current_channel_index_, -1);
 
         // Opening another list ends the clip.
-        w->_reset_offline_playback_if_active();
-        QVERIFY(!w->_offline_playback_active);
-        QVERIFY(!w->videoWidget->playback_started);
-        QVERIFY(!w->videoWidget->current_url.has_value());
+        w->playback()._reset_offline_playback_if_active();
+        QVERIFY(!w->playback()._offline_playback_active);
+        QVERIFY(!w->ui().videoWidget->playback_started);
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());
     }
 
     void missing_offline_clip_shows_the_status_line() {
         auto w = shown_window();
-        w->offline_video_path = home_->file(QStringLiteral("no-such-clip.mp4"));
-        w->_on_playback_failed();
-        QVERIFY(w->statusLabel->isVisible());
-        QCOMPARE(w->statusLabel->text(), QStringLiteral("Channel error"));
-        QVERIFY(w->statusHideTimer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!w->statusLabel->isVisible(), 4000);
+        w->playback().offline_video_path_ = home_->file(QStringLiteral("no-such-clip.mp4"));
+        w->playback()._on_playback_failed();
+        QVERIFY(w->ui().statusLabel->isVisible());
+        QCOMPARE(w->ui().statusLabel->text(), QStringLiteral("Channel error"));
+        QVERIFY(w->ui().statusHideTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->ui().statusLabel->isVisible(), 4000);
     }
 
     void one_off_recording_writes_a_named_growing_file_and_blinks() {
         auto w = shown_window();
-        w->_play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Sport 1 / HD"));
+        w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Sport 1 / HD"));
         QVERIFY(started(*w));
-        w->toggle_recording();
-        QVERIFY(w->is_recording_active);
-        QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
+        w->playback().toggle_recording();
+        QVERIFY(w->playback().is_recording_active_);
+        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
 
         // The player opens the file with the first packets it writes.
-        const auto recorded = [&] { return QDir(w->record_dir).entryList(QDir::Files); };
+        const auto recorded = [&] { return QDir(w->playback().record_dir_).entryList(QDir::Files); };
         QTRY_COMPARE_WITH_TIMEOUT(recorded().size(), 1, 8000);
         const QStringList files = recorded();
         static const QRegularExpression pattern(QStringLiteral("^Sport_1_HD_\\d{8}_\\d{6}_\\d{6}\\.ts$"));
         QVERIFY2(pattern.match(files.first()).hasMatch(), qPrintable(files.first()));
-        const QString path = QDir(w->record_dir).filePath(files.first());
+        const QString path = QDir(w->playback().record_dir_).filePath(files.first());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 8000);
         const qint64 first = QFileInfo(path).size();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > first, 8000);
 
         // The badge shows at once, then blinks every 600 ms.
-        QVERIFY(w->recordIndicator->isVisible());
-        QVERIFY(w->recordIndicatorTimer->isActive());
-        QCOMPARE(w->recordIndicatorTimer->interval(), 600);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->recordIndicator->isVisible(), 1500);
-        QTRY_VERIFY_WITH_TIMEOUT(w->recordIndicator->isVisible(), 1500);
+        QVERIFY(w->ui().recordIndicator->isVisible());
+        QVERIFY(w->ui().recordIndicatorTimer->isActive());
+        QCOMPARE(w->ui().recordIndicatorTimer->interval(), 600);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->ui().recordIndicator->isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().recordIndicator->isVisible(), 1500);
 
         // Switching the badge off hides it at once; on again shows it.
-        w->recordIndicatorAction->setChecked(false);
-        QVERIFY(!w->recordIndicator->isVisible());
-        QVERIFY(!w->recordIndicatorTimer->isActive());
-        w->recordIndicatorAction->setChecked(true);
-        QVERIFY(w->recordIndicator->isVisible());
+        w->ui().recordIndicatorAction->setChecked(false);
+        QVERIFY(!w->ui().recordIndicator->isVisible());
+        QVERIFY(!w->ui().recordIndicatorTimer->isActive());
+        w->ui().recordIndicatorAction->setChecked(true);
+        QVERIFY(w->ui().recordIndicator->isVisible());
 
-        w->toggle_recording();
-        QVERIFY(!w->is_recording_active);
-        QVERIFY(!w->recordIndicator->isVisible());
-        QVERIFY(!w->recordIndicatorTimer->isActive());
-        QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        w->playback().toggle_recording();
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().recordIndicator->isVisible());
+        QVERIFY(!w->ui().recordIndicatorTimer->isActive());
+        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
         // The player flushes what it buffered when it closes the file; after
         // that the file stays as it is while the stream plays on.
         const auto settled = [&] {
@@ -277,92 +280,92 @@ private Q_SLOTS:
         const qint64 ended = QFileInfo(path).size();
         QTest::qWait(600);
         QCOMPARE(QFileInfo(path).size(), ended);
-        QVERIFY(w->videoWidget->playback_started);
+        QVERIFY(w->ui().videoWidget->playback_started);
     }
 
     void recording_refused_is_told_and_stays_dark() {
         auto w = shown_window();
         // A file where the folder should be: the folder cannot be made.
-        support::write_file(w->record_dir, "not a folder");
-        w->_play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Chan"));
+        support::write_file(w->playback().record_dir_, "not a folder");
+        w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Chan"));
         QVERIFY(started(*w));
-        QVERIFY(!w->start_recording());
-        QVERIFY(!w->is_recording_active);
-        QVERIFY(!w->recordIndicator->isVisible());
+        QVERIFY(!w->playback().start_recording());
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().recordIndicator->isVisible());
         QCOMPARE(prompts_->count(QStringLiteral("warning")), 1);
     }
 
     void automatic_recording_restarts_the_stream_into_a_file() {
         auto w = shown_window();
-        w->_play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Auto"));
+        w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Auto"));
         QVERIFY(started(*w));
-        w->recordAction->setChecked(true);  // "Record Streams Automatically"
-        QCOMPARE(core::is_truthy(w->config["recordEnabled"]), true);
-        QTRY_VERIFY_WITH_TIMEOUT(w->is_recording_active, 12000);
+        w->ui().recordAction->setChecked(true);  // "Record Streams Automatically"
+        QCOMPARE(core::is_truthy(w->settings().config["recordEnabled"]), true);
+        QTRY_VERIFY_WITH_TIMEOUT(w->playback().is_recording_active_, 12000);
         // libmpv creates the file with the first packets it writes.
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(w->record_dir).entryList(QDir::Files).size(), 1, 8000);
-        QVERIFY(QDir(w->record_dir).entryList(QDir::Files).first().startsWith(QStringLiteral("Auto_")));
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(w->playback().record_dir_).entryList(QDir::Files).size(), 1, 8000);
+        QVERIFY(QDir(w->playback().record_dir_).entryList(QDir::Files).first().startsWith(QStringLiteral("Auto_")));
         // Turning it off ends the recording.
-        w->recordAction->setChecked(false);
-        QVERIFY(!w->is_recording_active);
+        w->ui().recordAction->setChecked(false);
+        QVERIFY(!w->playback().is_recording_active_);
     }
 
     void movie_stopped_midway_asks_to_resume_and_seeks_there() {
         auto w = shown_window();
-        w->videoWidget->position_emit_interval = 0.2;
+        w->ui().videoWidget->position_emit_interval = 0.2;
         const QString url = server_->url(QStringLiteral("/movie.ts"));
-        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
-        QCOMPARE(w->current_resume_key, std::optional<QString>(url));
+        w->playback()._play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
+        QCOMPARE(w->playback().current_resume_key_, std::optional<QString>(url));
         QVERIFY(started(*w));
         // Positions are reported while the movie plays on (a seek made while
         // paused may fall inside the report interval and not be told).
-        QVERIFY(w->videoWidget->player
+        QVERIFY(w->ui().videoWidget->player
                     ->command({QStringLiteral("seek"), QStringLiteral("6"), QStringLiteral("absolute"),
                                QStringLiteral("exact")})
                     .has_value());
-        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(w->resume_positions[url.toStdString()]["position"]) >= 5.5, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(w->playback().resume_positions_[url.toStdString()]["position"]) >= 5.5, 8000);
         // Held well before the last 20 s, where no question would be asked.
-        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
-        QCOMPARE(core::to_double(w->config["resumePositions"][url.toStdString()]["duration"]) > 29, true);
-        w->_stop_playback();
-        QVERIFY(!w->current_resume_key.has_value());
-        QVERIFY(!w->videoWidget->playback_started);
+        QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
+        QCOMPARE(core::to_double(w->settings().config["resumePositions"][url.toStdString()]["duration"]) > 29, true);
+        w->playback()._stop_playback();
+        QVERIFY(!w->playback().current_resume_key_.has_value());
+        QVERIFY(!w->ui().videoWidget->playback_started);
 
         prompts_->question_answers.enqueue(QMessageBox::Yes);
-        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
+        w->playback()._play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
         QCOMPARE(prompts_->count(QStringLiteral("question")), 1);
         QCOMPARE(prompts_->calls.last().title, QStringLiteral("Resume Playback"));
         QVERIFY2(prompts_->calls.last().text.startsWith(QStringLiteral("Resume from 0:0")),
                  qPrintable(prompts_->calls.last().text));
         QVERIFY(prompts_->calls.last().text.endsWith(QStringLiteral("(Total 0:30)")));
-        QVERIFY(w->pending_seek_position.value_or(0) >= 5.5);
+        QVERIFY(w->playback().pending_seek_position_.value_or(0) >= 5.5);
         QVERIFY(started(*w));
-        QVERIFY(!w->pending_seek_position.has_value());
-        QTRY_VERIFY_WITH_TIMEOUT(w->videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(0) >= 5.0,
+        QVERIFY(!w->playback().pending_seek_position_.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(0) >= 5.0,
                                  5000);
 
         // "No" starts over.
-        w->_stop_playback();
+        w->playback()._stop_playback();
         prompts_->question_answers.enqueue(QMessageBox::No);
-        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
-        QVERIFY(!w->pending_seek_position.has_value());
+        w->playback()._play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
+        QVERIFY(!w->playback().pending_seek_position_.has_value());
     }
 
     void pause_of_a_keyed_item_seeks_back_on_resume() {
         auto w = shown_window();
         const QString url = server_->url(QStringLiteral("/movie.ts"));
-        w->_play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("movie"));
+        w->playback()._play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("movie"));
         QVERIFY(started(*w));
-        const auto time_pos = [&] { return w->videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(-10); };
+        const auto time_pos = [&] { return w->ui().videoWidget->player->get_double(QStringLiteral("time-pos")).value_or(-10); };
         QTRY_VERIFY_WITH_TIMEOUT(time_pos() >= 1.0, 8000);
-        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
-        QTRY_VERIFY(w->last_paused_position.has_value());
-        const double at = *w->last_paused_position;
+        QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
+        QTRY_VERIFY(w->playback().last_paused_position_.has_value());
+        const double at = *w->playback().last_paused_position_;
         QVERIFY(at >= 1.0);
         // The resume drops the player's buffers; the window seeks back to
         // where the pause was instead of going on from the network's edge.
-        QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("pause"), false).has_value());
-        QTRY_VERIFY(!w->last_paused_position.has_value());
+        QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), false).has_value());
+        QTRY_VERIFY(!w->playback().last_paused_position_.has_value());
         QTRY_VERIFY2_WITH_TIMEOUT(std::abs(time_pos() - at) < 1.5,
                                   qPrintable(QString::number(at) + QStringLiteral(" vs ") + QString::number(time_pos())),
                                   5000);
@@ -371,31 +374,31 @@ private Q_SLOTS:
     void local_file_plays_directly_and_rewinds_at_its_end() {
         auto w = shown_window();
         const QString path = support::clip("clip.mp4");
-        w->_play_single_source(path, QStringLiteral("clip.mp4"), {}, {}, QStringLiteral("vod"));
-        QVERIFY(w->direct_local_playback);
-        QVERIFY(!w->current_resume_key.has_value());  // local files store no positions
-        QCOMPARE(w->last_local_dir, QFileInfo(path).canonicalPath());
-        QCOMPARE(core::to_qstring(w->config["lastLocalDir"]), QFileInfo(path).canonicalPath());
+        w->playback()._play_single_source(path, QStringLiteral("clip.mp4"), {}, {}, QStringLiteral("vod"));
+        QVERIFY(w->playback().direct_local_playback_);
+        QVERIFY(!w->playback().current_resume_key_.has_value());  // local files store no positions
+        QCOMPARE(w->playback().last_local_dir_, QFileInfo(path).canonicalPath());
+        QCOMPARE(core::to_qstring(w->settings().config["lastLocalDir"]), QFileInfo(path).canonicalPath());
         QVERIFY(started(*w));
-        QTRY_VERIFY_WITH_TIMEOUT(!w->direct_local_playback, 12000);  // the end rewinds and pauses
-        QCOMPARE(w->videoWidget->player->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->playback().direct_local_playback_, 12000);  // the end rewinds and pauses
+        QCOMPARE(w->ui().videoWidget->player->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
     }
 
     void volume_and_mute_survive_a_restart() {
         {
             auto w = shown_window();
-            QVERIFY(w->videoWidget->player);
-            QVERIFY(w->videoWidget->player->set_double(QStringLiteral("volume"), 57.5).has_value());
-            QVERIFY(w->videoWidget->player->set_flag(QStringLiteral("mute"), true).has_value());
-            QTRY_COMPARE(w->last_volume, std::optional<double>(57.5));
-            QTRY_VERIFY(core::is_truthy(w->config["muted"]));
+            QVERIFY(w->ui().videoWidget->player);
+            QVERIFY(w->ui().videoWidget->player->set_double(QStringLiteral("volume"), 57.5).has_value());
+            QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("mute"), true).has_value());
+            QTRY_COMPARE(w->playback().last_volume_, std::optional<double>(57.5));
+            QTRY_VERIFY(core::is_truthy(w->settings().config["muted"]));
             QVERIFY(w->close());
         }
         auto again = shown_window();
-        QCOMPARE(again->last_volume, std::optional<double>(57.5));
-        QVERIFY(again->get_saved_mute());
-        QCOMPARE(again->videoWidget->player->get_double(QStringLiteral("volume")), std::optional<double>(57.5));
-        QCOMPARE(again->videoWidget->player->get_flag(QStringLiteral("mute")), std::optional<bool>(true));
+        QCOMPARE(again->playback().last_volume_, std::optional<double>(57.5));
+        QVERIFY(again->playback().get_saved_mute());
+        QCOMPARE(again->ui().videoWidget->player->get_double(QStringLiteral("volume")), std::optional<double>(57.5));
+        QCOMPARE(again->ui().videoWidget->player->get_flag(QStringLiteral("mute")), std::optional<bool>(true));
     }
 
     void ctrl_o_plays_a_typed_url() {
@@ -420,7 +423,7 @@ private Q_SLOTS:
         QCOMPARE(prompts_->calls.first().title, QStringLiteral("Open Stream"));
         QCOMPARE(warnings_seen, 1);
         QCOMPARE(playing(*w), url);
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Stream")));
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Stream")));
         QVERIFY(started(*w));
     }
 
@@ -434,46 +437,46 @@ private Q_SLOTS:
         auto* data = new QMimeData;
         data->setUrls({QUrl::fromLocalFile(list), QUrl::fromLocalFile(support::clip("clip.ts"))});
         drop_on(*w, data);
-        QTRY_COMPARE_WITH_TIMEOUT(w->channels.size(), 2, 10000);
-        QVERIFY(!w->videoWidget->current_url.has_value());  // only the first item counts
+        QTRY_COMPARE_WITH_TIMEOUT(w->playlists().channels_.size(), 2, 10000);
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());  // only the first item counts
 
         auto* clip = new QMimeData;
         clip->setUrls({QUrl::fromLocalFile(support::clip("clip.ts"))});
         drop_on(*w, clip);
         QCOMPARE(playing(*w), support::clip("clip.ts"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("clip")));
-        QVERIFY(w->direct_local_playback);
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("clip")));
+        QVERIFY(w->playback().direct_local_playback_);
         QVERIFY(started(*w));
         delete clip;
         delete data;
 
         // Text: only its first line, and a link ending in .m3u8 is a playlist.
-        QVERIFY(!w->_handle_url_drop(QStringLiteral("   ")));
-        QVERIFY(w->_handle_url_drop(server_->url(QStringLiteral("/c.ts")) + QStringLiteral("\nhttp://x/y.m3u")));
+        QVERIFY(!w->playback()._handle_url_drop(QStringLiteral("   ")));
+        QVERIFY(w->playback()._handle_url_drop(server_->url(QStringLiteral("/c.ts")) + QStringLiteral("\nhttp://x/y.m3u")));
         QCOMPARE(playing(*w), server_->url(QStringLiteral("/c.ts")));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Stream")));
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Stream")));
     }
 
     void failed_restart_keeps_the_window_playing() {
         auto w = shown_window();
         const QString url = server_->url(QStringLiteral("/live.ts"));
-        w->_play_channel(url, QStringLiteral("Kept"));
+        w->playback()._play_channel(url, QStringLiteral("Kept"));
         QVERIFY(started(*w));
-        w->_update_config_value("volume", 33);
+        w->settings()._update_config_value("volume", 33);
         bool flushed = false, players_released = false;
         const QString config = home_->file(QStringLiteral("config"));
-        w->_restart_in_place_fn = [&]() -> std::expected<bool, QString> {
-            players_released = w->videoWidget->player == nullptr;
-            const QDir dir(w->config_dir);
+        w->playback()._restart_in_place_fn = [&]() -> std::expected<bool, QString> {
+            players_released = w->ui().videoWidget->player == nullptr;
+            const QDir dir(w->settings().config_dir);
             flushed = core::parse_json(support::read_file(dir.filePath(QStringLiteral("config.json"))))
                           .value_or(Json())["volume"] == Json(33);
             return std::unexpected(QStringLiteral("exec failed"));
         };
-        w->_restart_application();
+        w->playback()._restart_application();
         QVERIFY(flushed);
         QVERIFY(players_released);
         QVERIFY(w->isVisible());
-        QVERIFY(w->videoWidget->player != nullptr);
+        QVERIFY(w->ui().videoWidget->player != nullptr);
         QCOMPARE(playing(*w), url);
         QVERIFY(started(*w));
     }
@@ -484,9 +487,9 @@ private Q_SLOTS:
         slow.drip_bytes = 1024;
         slow.drip_interval_ms = 200;  // would take well over an hour
         server_->route(QStringLiteral("/slow.m3u"), slow);
-        w->load_playlist_from_url(server_->url(QStringLiteral("/slow.m3u")));
+        w->playlists().load_playlist_from_url(server_->url(QStringLiteral("/slow.m3u")));
         QTRY_VERIFY_WITH_TIMEOUT(server_->hits(QStringLiteral("/slow.m3u")) >= 1, 5000);
-        QVERIFY(!w->_playlist_workers.isEmpty());
+        QVERIFY(!w->playlists()._playlist_workers.isEmpty());
         // The download would take over an hour: closing must not wait for
         // it. The bound only tells "waited for the download" from "did not",
         // far above any slowness of a loaded machine.

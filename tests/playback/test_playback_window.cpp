@@ -5,6 +5,9 @@
 // volume and mute persistence, Open Stream, drops, the restart and closing
 // while a download runs. The end-to-end test plays real clips.
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/all_areas.h"
+#include "window/ui.h"
 #include "window_drive.h"
 
 #include "core/clock.h"
@@ -54,7 +57,7 @@ QListWidgetItem* category_row(const QString& name) {
     return row;
 }
 
-QString config_file(const MainWindow& w) { return QDir(w.config_dir).filePath(QStringLiteral("config.json")); }
+QString config_file(MainWindow& w) { return QDir(w.settings().config_dir).filePath(QStringLiteral("config.json")); }
 
 }  // namespace
 
@@ -69,9 +72,9 @@ private:
         auto w = std::make_unique<MainWindow>();
         // Nothing here needs the video: the players are let go, and a start
         // never times out while a test looks at the state it left.
-        if (w->videoPlaceholderVideo != nullptr) w->videoPlaceholderVideo->cleanup();
-        w->videoWidget->cleanup();
-        w->videoWidget->start_timeout_ms = 600000;
+        if (w->ui().videoPlaceholderVideo != nullptr) w->ui().videoPlaceholderVideo->cleanup();
+        w->ui().videoWidget->cleanup();
+        w->ui().videoWidget->start_timeout_ms = 600000;
         return w;
     }
 
@@ -89,98 +92,98 @@ private Q_SLOTS:
 
     void play_channel_sets_the_playback_state() {
         auto w = window();
-        w->current_resume_key = QStringLiteral("old");
-        w->pending_seek_position = 12.0;
-        w->direct_local_playback = true;
-        w->detail_return_active = true;
-        w->current_channel_index = 3;
-        w->_play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
+        w->playback().current_resume_key_ = QStringLiteral("old");
+        w->playback().pending_seek_position_ = 12.0;
+        w->playback().direct_local_playback_ = true;
+        w->xtream().detail_return_active_ = true;
+        w->playback().current_channel_index_ = 3;
+        w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
         QCOMPARE(playing(*w), QStringLiteral("http://h/1.ts"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("One")));
-        QVERIFY(!w->current_resume_key && !w->pending_seek_position && !w->direct_local_playback);
-        QVERIFY(!w->detail_return_active);
-        QCOMPARE(w->current_channel_index, 3);  // set by the caller, left alone
-        QCOMPARE(core::to_qstring(w->config["lastChannel"]["name"]), QStringLiteral("One"));
-        QVERIFY(!w->recent_channels.at(0).contains("type"));  // an M3U row has no kind
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("One")));
+        QVERIFY(!w->playback().current_resume_key_ && !w->playback().pending_seek_position_ && !w->playback().direct_local_playback_);
+        QVERIFY(!w->xtream().detail_return_active_);
+        QCOMPARE(w->playback().current_channel_index_, 3);  // set by the caller, left alone
+        QCOMPARE(core::to_qstring(w->settings().config["lastChannel"]["name"]), QStringLiteral("One"));
+        QVERIFY(!w->lists().recent_channels.at(0).contains("type"));  // an M3U row has no kind
 
         // Without a name the URL names everything.
-        w->_play_channel(QStringLiteral("http://h/2.ts"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("http://h/2.ts")));
-        QCOMPARE(core::to_qstring(w->recent_channels.at(0)["name"]), QStringLiteral("http://h/2.ts"));
-        QCOMPARE(w->recent_channels.size(), size_t(2));
+        w->playback()._play_channel(QStringLiteral("http://h/2.ts"));
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("http://h/2.ts")));
+        QCOMPARE(core::to_qstring(w->lists().recent_channels.at(0)["name"]), QStringLiteral("http://h/2.ts"));
+        QCOMPARE(w->lists().recent_channels.size(), size_t(2));
         // The same channel again moves to the head instead of repeating.
-        w->_play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
-        QCOMPARE(w->recent_channels.size(), size_t(2));
-        QCOMPARE(core::to_qstring(w->recent_channels.at(0)["url"]), QStringLiteral("http://h/1.ts"));
+        w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
+        QCOMPARE(w->lists().recent_channels.size(), size_t(2));
+        QCOMPARE(core::to_qstring(w->lists().recent_channels.at(0)["url"]), QStringLiteral("http://h/1.ts"));
     }
 
     void live_xtream_row_builds_the_guide_context() {
         auto w = window();
-        w->xtream_account = Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
+        w->xtream().xtream_account_ = Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
         const Json meta = Json{{"kind", "live"},
                                {"logo", "http://s/row.png"},
                                {"meta", {{"stream_id", 77}, {"epg_channel_id", "chan.id"}, {"logo", "http://s/m.png"}}}};
-        w->_play_channel(QStringLiteral("http://s/live/u/p/77.ts"), QStringLiteral("Live 77"), meta);
-        QVERIFY(w->_current_live_epg.has_value());
-        const Json& ctx = *w->_current_live_epg;
+        w->playback()._play_channel(QStringLiteral("http://s/live/u/p/77.ts"), QStringLiteral("Live 77"), meta);
+        QVERIFY(w->guide()._current_live_epg.has_value());
+        const Json& ctx = *w->guide()._current_live_epg;
         QCOMPARE(ctx["stream_id"], Json(77));
         QCOMPARE(core::to_qstring(ctx["tvg_id"]), QStringLiteral("chan.id"));
         QCOMPARE(core::to_qstring(ctx["logo"]), QStringLiteral("http://s/row.png"));
         QCOMPARE(core::to_qstring(ctx["channel_name"]), QStringLiteral("Live 77"));
-        QCOMPARE(core::to_qstring(w->recent_channels.at(0)["type"]), QStringLiteral("live"));
-        QVERIFY(w->recent_channels.at(0).contains("epg_ctx"));
+        QCOMPARE(core::to_qstring(w->lists().recent_channels.at(0)["type"]), QStringLiteral("live"));
+        QVERIFY(w->lists().recent_channels.at(0).contains("epg_ctx"));
 
         // The next M3U channel drops that context.
-        w->_play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
-        QVERIFY(!w->_current_live_epg.has_value() || w->_current_live_epg->is_null());
+        w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
+        QVERIFY(!w->guide()._current_live_epg.has_value() || w->guide()._current_live_epg->is_null());
     }
 
     void single_source_keys_on_demand_urls_only() {
         auto w = window();
-        w->_play_single_source(QStringLiteral("http://h/movie.mp4"), QStringLiteral("Film"), {}, {},
+        w->playback()._play_single_source(QStringLiteral("http://h/movie.mp4"), QStringLiteral("Film"), {}, {},
                                QStringLiteral("vod"));
-        QCOMPARE(w->current_resume_key, std::optional<QString>(QStringLiteral("http://h/movie.mp4")));
-        QCOMPARE(w->current_channel_index, -1);
-        QCOMPARE(core::to_qstring(w->recent_channels.at(0)["resume_key"]), QStringLiteral("http://h/movie.mp4"));
+        QCOMPARE(w->playback().current_resume_key_, std::optional<QString>(QStringLiteral("http://h/movie.mp4")));
+        QCOMPARE(w->playback().current_channel_index_, -1);
+        QCOMPARE(core::to_qstring(w->lists().recent_channels.at(0)["resume_key"]), QStringLiteral("http://h/movie.mp4"));
 
-        w->_play_single_source(QStringLiteral("http://h/live.ts"), QString());
-        QVERIFY(!w->current_resume_key.has_value());
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Stream")));
+        w->playback()._play_single_source(QStringLiteral("http://h/live.ts"), QString());
+        QVERIFY(!w->playback().current_resume_key_.has_value());
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Stream")));
 
         // A local file gets no key, plays directly and becomes the last folder.
         const QString clip = support::clip("clip.mp4");
-        w->_play_single_source(clip, QStringLiteral("clip.mp4"), {}, {}, QStringLiteral("vod"));
-        QVERIFY(!w->current_resume_key.has_value());
-        QVERIFY(w->direct_local_playback);
-        QCOMPARE(w->last_local_dir, QFileInfo(clip).canonicalPath());
-        QCOMPARE(core::to_qstring(w->config["lastLocalDir"]), QFileInfo(clip).canonicalPath());
+        w->playback()._play_single_source(clip, QStringLiteral("clip.mp4"), {}, {}, QStringLiteral("vod"));
+        QVERIFY(!w->playback().current_resume_key_.has_value());
+        QVERIFY(w->playback().direct_local_playback_);
+        QCOMPARE(w->playback().last_local_dir_, QFileInfo(clip).canonicalPath());
+        QCOMPARE(core::to_qstring(w->settings().config["lastLocalDir"]), QFileInfo(clip).canonicalPath());
     }
 
     void resume_question_and_answers() {
         auto w = window();
         const std::string key = "http://h/movie.mp4";
-        w->resume_positions[key] = Json{{"position", 125.9}, {"duration", 5400.0}, {"updated", 1.0}};
+        w->playback().resume_positions_[key] = Json{{"position", 125.9}, {"duration", 5400.0}, {"updated", 1.0}};
 
         prompts_->question_answers.enqueue(QMessageBox::Yes);
-        w->_play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
+        w->playback()._play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
         QCOMPARE(prompts_->calls.last().title, QStringLiteral("Resume Playback"));
         QCOMPARE(prompts_->calls.last().text, QStringLiteral("Resume from 2:05? (Total 1:30:00)"));
-        QCOMPARE(w->pending_seek_position, std::optional<double>(125.9));
+        QCOMPARE(w->playback().pending_seek_position_, std::optional<double>(125.9));
 
         // The confirmed start consumes the pending seek once.
-        w->_on_playback_started();
-        QVERIFY(!w->pending_seek_position.has_value());
+        w->playback()._on_playback_started();
+        QVERIFY(!w->playback().pending_seek_position_.has_value());
 
         prompts_->question_answers.enqueue(QMessageBox::No);
-        w->_play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
-        QVERIFY(!w->pending_seek_position.has_value());
+        w->playback()._play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
+        QVERIFY(!w->playback().pending_seek_position_.has_value());
 
         // Near the end: no question at all.
-        w->resume_positions[key]["position"] = 5390.0;
+        w->playback().resume_positions_[key]["position"] = 5390.0;
         const int asked = prompts_->count(QStringLiteral("question"));
-        w->_play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
+        w->playback()._play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
         QCOMPARE(prompts_->count(QStringLiteral("question")), asked);
-        QVERIFY(!w->pending_seek_position.has_value());
+        QVERIFY(!w->playback().pending_seek_position_.has_value());
     }
 
     void positions_reach_the_settings_at_most_every_five_seconds() {
@@ -188,230 +191,230 @@ private Q_SLOTS:
         support::ScopedClock scoped(clock);
         clock.set_now_ms(1'000'000'000);
         auto w = window();
-        w->current_resume_key = QStringLiteral("k");
-        w->_on_playback_position(600.0, 5400.0);
-        QCOMPARE(w->_buffer_progress_percent, 600.0 / 5400.0 * 100.0);
-        QCOMPARE(core::to_double(w->config["resumePositions"]["k"]["position"]), 600.0);
+        w->playback().current_resume_key_ = QStringLiteral("k");
+        w->playback()._on_playback_position(600.0, 5400.0);
+        QCOMPARE(w->theme()._buffer_progress_percent, 600.0 / 5400.0 * 100.0);
+        QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 600.0);
         clock.advance_ms(3000);
-        w->_on_playback_position(601.0, 0.0);
-        QCOMPARE(core::to_double(w->resume_positions["k"]["position"]), 601.0);
-        QCOMPARE(core::to_double(w->resume_positions["k"]["duration"]), 5400.0);
-        QCOMPARE(core::to_double(w->config["resumePositions"]["k"]["position"]), 600.0);  // not yet written
+        w->playback()._on_playback_position(601.0, 0.0);
+        QCOMPARE(core::to_double(w->playback().resume_positions_["k"]["position"]), 601.0);
+        QCOMPARE(core::to_double(w->playback().resume_positions_["k"]["duration"]), 5400.0);
+        QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 600.0);  // not yet written
         clock.advance_ms(2000);
-        w->_on_playback_position(700.0, 5400.0);
-        QCOMPARE(core::to_double(w->config["resumePositions"]["k"]["position"]), 700.0);
+        w->playback()._on_playback_position(700.0, 5400.0);
+        QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 700.0);
 
         // Local files and unkeyed items store nothing.
-        w->direct_local_playback = true;
+        w->playback().direct_local_playback_ = true;
         clock.advance_ms(10000);
-        w->_on_playback_position(900.0, 5400.0);
-        QCOMPARE(core::to_double(w->resume_positions["k"]["position"]), 700.0);
-        w->direct_local_playback = false;
-        w->_on_playback_position(9000.0, 0.0);
-        QCOMPARE(w->_buffer_progress_percent, 0.0);
+        w->playback()._on_playback_position(900.0, 5400.0);
+        QCOMPARE(core::to_double(w->playback().resume_positions_["k"]["position"]), 700.0);
+        w->playback().direct_local_playback_ = false;
+        w->playback()._on_playback_position(9000.0, 0.0);
+        QCOMPARE(w->theme()._buffer_progress_percent, 0.0);
     }
 
     void pause_of_a_keyed_item_remembers_the_position() {
         auto w = window();
-        w->_on_pause_toggled(true, 50.0);  // a live channel: nothing kept
-        QVERIFY(!w->last_paused_position.has_value());
-        w->current_resume_key = QStringLiteral("k");
-        w->_on_pause_toggled(true, 1234.5);
-        QCOMPARE(w->last_paused_position, std::optional<double>(1234.5));
-        w->_on_pause_toggled(false, 1300.0);  // the seek back is tried, the position dropped
-        QVERIFY(!w->last_paused_position.has_value());
+        w->playback()._on_pause_toggled(true, 50.0);  // a live channel: nothing kept
+        QVERIFY(!w->playback().last_paused_position_.has_value());
+        w->playback().current_resume_key_ = QStringLiteral("k");
+        w->playback()._on_pause_toggled(true, 1234.5);
+        QCOMPARE(w->playback().last_paused_position_, std::optional<double>(1234.5));
+        w->playback()._on_pause_toggled(false, 1300.0);  // the seek back is tried, the position dropped
+        QVERIFY(!w->playback().last_paused_position_.has_value());
     }
 
     void failed_stream_plays_the_clip_and_a_failed_clip_stops() {
         auto w = window();
-        QVERIFY(QFileInfo::exists(w->offline_video_path));
-        w->record_enabled = true;
-        w->_play_channel(QStringLiteral("http://h/dead.ts"), QStringLiteral("Dead"));
-        w->_on_playback_failed();
-        QCOMPARE(playing(*w), w->offline_video_path);
-        QVERIFY(w->_offline_playback_active);
-        QVERIFY(!w->current_channel_name.has_value());
-        QVERIFY(!w->videoWidget->pending_record_path().has_value());  // the clip is never recorded
-        QVERIFY(!w->statusLabel->isVisibleTo(w.get()));
+        QVERIFY(QFileInfo::exists(w->playback().offline_video_path_));
+        w->playback().record_enabled_ = true;
+        w->playback()._play_channel(QStringLiteral("http://h/dead.ts"), QStringLiteral("Dead"));
+        w->playback()._on_playback_failed();
+        QCOMPARE(playing(*w), w->playback().offline_video_path_);
+        QVERIFY(w->playback()._offline_playback_active);
+        QVERIFY(!w->playback().current_channel_name_.has_value());
+        QVERIFY(!w->ui().videoWidget->pending_record_path().has_value());  // the clip is never recorded
+        QVERIFY(!w->ui().statusLabel->isVisibleTo(w.get()));
 
         // The clip itself failing does not start it again.
-        w->_on_playback_failed();
-        QCOMPARE(playing(*w), w->offline_video_path);
-        QVERIFY(w->statusLabel->isVisibleTo(w.get()));
-        QCOMPARE(w->statusLabel->text(), QStringLiteral("Channel error"));
+        w->playback()._on_playback_failed();
+        QCOMPARE(playing(*w), w->playback().offline_video_path_);
+        QVERIFY(w->ui().statusLabel->isVisibleTo(w.get()));
+        QCOMPARE(w->ui().statusLabel->text(), QStringLiteral("Channel error"));
 
         // Without the clip file: the red line, for 3 s from the last notice.
-        w->offline_video_path = home_->file(QStringLiteral("missing.mp4"));
-        w->_play_channel(QStringLiteral("http://h/dead.ts"), QStringLiteral("Dead"));
-        QVERIFY(!w->statusLabel->isVisibleTo(w.get()));  // a new play clears it
-        w->_on_playback_failed();
-        QVERIFY(w->statusLabel->isVisibleTo(w.get()));
-        QCOMPARE(w->statusHideTimer->interval(), 3000);
-        QVERIFY(w->statusHideTimer->isActive());
-        w->show_status(QStringLiteral("ignored"), false);  // not an error: nothing changes
-        QVERIFY(w->statusLabel->isVisibleTo(w.get()));
-        w->show_status(QString(), true);
-        QVERIFY(!w->statusLabel->isVisibleTo(w.get()));
+        w->playback().offline_video_path_ = home_->file(QStringLiteral("missing.mp4"));
+        w->playback()._play_channel(QStringLiteral("http://h/dead.ts"), QStringLiteral("Dead"));
+        QVERIFY(!w->ui().statusLabel->isVisibleTo(w.get()));  // a new play clears it
+        w->playback()._on_playback_failed();
+        QVERIFY(w->ui().statusLabel->isVisibleTo(w.get()));
+        QCOMPARE(w->ui().statusHideTimer->interval(), 3000);
+        QVERIFY(w->ui().statusHideTimer->isActive());
+        w->playback().show_status(QStringLiteral("ignored"), false);  // not an error: nothing changes
+        QVERIFY(w->ui().statusLabel->isVisibleTo(w.get()));
+        w->playback().show_status(QString(), true);
+        QVERIFY(!w->ui().statusLabel->isVisibleTo(w.get()));
     }
 
     void offline_reset_on_navigation() {
         auto w = window();
-        w->_offline_playback_active = true;
-        w->videoWidget->current_url = w->offline_video_path;
-        w->videoWidget->playback_started = true;
-        w->_reset_offline_playback_if_active();
-        QVERIFY(!w->_offline_playback_active);
-        QVERIFY(!w->videoWidget->current_url.has_value());
-        QVERIFY(!w->videoWidget->playback_started);
+        w->playback()._offline_playback_active = true;
+        w->ui().videoWidget->current_url = w->playback().offline_video_path_;
+        w->ui().videoWidget->playback_started = true;
+        w->playback()._reset_offline_playback_if_active();
+        QVERIFY(!w->playback()._offline_playback_active);
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());
+        QVERIFY(!w->ui().videoWidget->playback_started);
     }
 
     void stepping_walks_playable_rows_with_wrap() {
         auto w = window();
-        w->showing_categories = false;
-        w->sidebar->clear();
-        w->sidebar->addItem(category_row(QStringLiteral("News")));
-        w->sidebar->addItem(channel_row(QStringLiteral("A"), QStringLiteral("http://h/a.ts")));
+        w->sidebar().showing_categories_ = false;
+        w->ui().sidebar->clear();
+        w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
+        w->ui().sidebar->addItem(channel_row(QStringLiteral("A"), QStringLiteral("http://h/a.ts")));
         auto* unnamed = new QListWidgetItem(QStringLiteral("Shown B"));
         unnamed->setData(Qt::UserRole, QStringLiteral("http://h/b.ts"));
-        w->sidebar->addItem(unnamed);
-        w->sidebar->addItem(new QListWidgetItem(QStringLiteral("… more")));
-        w->play_next_channel();
-        QCOMPARE(w->current_channel_index, 1);
+        w->ui().sidebar->addItem(unnamed);
+        w->ui().sidebar->addItem(new QListWidgetItem(QStringLiteral("… more")));
+        w->playback().play_next_channel();
+        QCOMPARE(w->playback().current_channel_index_, 1);
         QCOMPARE(playing(*w), QStringLiteral("http://h/a.ts"));
-        w->play_next_channel();
+        w->playback().play_next_channel();
         QCOMPARE(playing(*w), QStringLiteral("http://h/b.ts"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Shown B")));
-        QCOMPARE(w->sidebar->currentRow(), 2);
-        w->play_next_channel();  // over the footer and the category
-        QCOMPARE(w->current_channel_index, 1);
-        w->play_previous_channel();
-        QCOMPARE(w->current_channel_index, 2);
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Shown B")));
+        QCOMPARE(w->ui().sidebar->currentRow(), 2);
+        w->playback().play_next_channel();  // over the footer and the category
+        QCOMPARE(w->playback().current_channel_index_, 1);
+        w->playback().play_previous_channel();
+        QCOMPARE(w->playback().current_channel_index_, 2);
         // After a single source, "next" starts at the top again.
-        w->_play_single_source(QStringLiteral("http://h/x.ts"), QStringLiteral("X"));
-        w->play_previous_channel();
-        QCOMPARE(w->current_channel_index, 2);
+        w->playback()._play_single_source(QStringLiteral("http://h/x.ts"), QStringLiteral("X"));
+        w->playback().play_previous_channel();
+        QCOMPARE(w->playback().current_channel_index_, 2);
         // A category list on screen: no step.
-        w->showing_categories = true;
-        w->play_next_channel();
-        QCOMPARE(w->current_channel_index, 2);
+        w->sidebar().showing_categories_ = true;
+        w->playback().play_next_channel();
+        QCOMPARE(w->playback().current_channel_index_, 2);
     }
 
     void recording_refusals_leave_the_badge_dark() {
         auto w = window();
         // Nothing plays: nothing to record.
-        w->toggle_recording();
-        QVERIFY(!w->is_recording_active);
-        QVERIFY(!w->toggleRecordAction->isEnabled());
+        w->playback().toggle_recording();
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().toggleRecordAction->isEnabled());
         // The player has no handle, so it refuses the file: the user is told.
-        w->_play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("Chan"));
-        w->videoWidget->playback_started = true;
-        w->_update_recording_menu_state();
-        QVERIFY(w->toggleRecordAction->isEnabled());
-        QVERIFY(!w->start_recording());
-        QVERIFY(!w->is_recording_active);
-        QVERIFY(!w->recordIndicator->isVisibleTo(w.get()));
+        w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("Chan"));
+        w->ui().videoWidget->playback_started = true;
+        w->playback()._update_recording_menu_state();
+        QVERIFY(w->ui().toggleRecordAction->isEnabled());
+        QVERIFY(!w->playback().start_recording());
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
         QCOMPARE(prompts_->count(QStringLiteral("warning")), 1);
         // A recordings folder that cannot be made: told as well.
         support::write_file(home_->file(QStringLiteral("blocked")), "file");
-        w->record_dir = home_->file(QStringLiteral("blocked/rec"));
-        QVERIFY(!w->start_recording());
+        w->playback().record_dir_ = home_->file(QStringLiteral("blocked/rec"));
+        QVERIFY(!w->playback().start_recording());
         QCOMPARE(prompts_->count(QStringLiteral("warning")), 2);
         // Automatic recording with that folder: no path, and one notice only.
-        w->record_enabled = true;
-        QVERIFY(!w->_record_path_for(QStringLiteral("Chan")).has_value());
-        QVERIFY(!w->_record_path_for(QStringLiteral("Chan")).has_value());
+        w->playback().record_enabled_ = true;
+        QVERIFY(!w->playback()._record_path_for(QStringLiteral("Chan")).has_value());
+        QVERIFY(!w->playback()._record_path_for(QStringLiteral("Chan")).has_value());
         QCOMPARE(prompts_->count(QStringLiteral("warning")), 3);
         // Multi-view refuses with its own message.
-        w->multiview_active = true;
-        QVERIFY(!w->start_recording());
+        w->multiview().multiview_active_ = true;
+        QVERIFY(!w->playback().start_recording());
         QCOMPARE(prompts_->calls.last().kind, QStringLiteral("information"));
         QVERIFY(prompts_->calls.last().text.startsWith(QStringLiteral("Recording is not available in Multi-View")));
     }
 
     void record_paths_follow_the_automatic_switch() {
         auto w = window();
-        QVERIFY(!w->_record_path_for(QStringLiteral("News 24 (HD)")).has_value());
-        w->on_record_toggled(true);  // nothing plays: only armed, folder made
-        QVERIFY(QFileInfo(w->record_dir).isDir());
-        QVERIFY(w->recordAction->isChecked() || w->record_enabled);
-        const QString a = w->_record_path_for(QStringLiteral("News 24 (HD)")).value_or(QString());
-        const QString b = w->_record_path_for(QStringLiteral("News 24 (HD)")).value_or(QString());
+        QVERIFY(!w->playback()._record_path_for(QStringLiteral("News 24 (HD)")).has_value());
+        w->playback().on_record_toggled(true);  // nothing plays: only armed, folder made
+        QVERIFY(QFileInfo(w->playback().record_dir_).isDir());
+        QVERIFY(w->ui().recordAction->isChecked() || w->playback().record_enabled_);
+        const QString a = w->playback()._record_path_for(QStringLiteral("News 24 (HD)")).value_or(QString());
+        const QString b = w->playback()._record_path_for(QStringLiteral("News 24 (HD)")).value_or(QString());
         static const QRegularExpression pattern(QStringLiteral("^News_24_HD_\\d{8}_\\d{6}_\\d{6}\\.ts$"));
         QVERIFY2(pattern.match(QFileInfo(a).fileName()).hasMatch(), qPrintable(a));
-        QCOMPARE(QFileInfo(a).absolutePath(), w->record_dir);
+        QCOMPARE(QFileInfo(a).absolutePath(), w->playback().record_dir_);
         QVERIFY(a != b);
         // Every play path hands the widget its first path.
-        w->_play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
-        QVERIFY(w->videoWidget->pending_record_path().value_or(QString()).contains(QStringLiteral("/One_")));
-        w->on_record_toggled(false);
-        QVERIFY(!w->_record_path_for(QStringLiteral("One")).has_value());
-        QCOMPARE(core::is_truthy(w->config["recordEnabled"]), false);
+        w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
+        QVERIFY(w->ui().videoWidget->pending_record_path().value_or(QString()).contains(QStringLiteral("/One_")));
+        w->playback().on_record_toggled(false);
+        QVERIFY(!w->playback()._record_path_for(QStringLiteral("One")).has_value());
+        QCOMPARE(core::is_truthy(w->settings().config["recordEnabled"]), false);
 
         // The mode entries are one choice; buffered while off only stores it.
-        w->set_recording_buffer_mode(false);
-        QVERIFY(w->bufferedRecordingAction->isChecked() && !w->lowLatencyAction->isChecked());
-        QCOMPARE(w->config["lowLatencyRecording"], Json(false));
+        w->playback().set_recording_buffer_mode(false);
+        QVERIFY(w->ui().bufferedRecordingAction->isChecked() && !w->ui().lowLatencyAction->isChecked());
+        QCOMPARE(w->settings().config["lowLatencyRecording"], Json(false));
     }
 
     void badge_blinks_while_recording() {
         auto w = window();
-        w->_on_recording_started(QStringLiteral("/x/y.ts"));
-        QVERIFY(w->is_recording_active);
-        QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
-        QVERIFY(w->toggleRecordAction->isEnabled());
-        QVERIFY(w->recordIndicator->isVisibleTo(w.get()));
-        QVERIFY(w->recordIndicatorTimer->isActive());
-        QCOMPARE(w->recordIndicatorTimer->interval(), 600);
-        w->_blink_record_indicator();
-        QVERIFY(!w->recordIndicator->isVisibleTo(w.get()));
-        w->_blink_record_indicator();
-        QVERIFY(w->recordIndicator->isVisibleTo(w.get()));
-        w->recordIndicatorAction->setChecked(false);  // the setting off: hidden at once
-        QVERIFY(!w->recordIndicator->isVisibleTo(w.get()));
-        QVERIFY(!w->recordIndicatorTimer->isActive());
-        QCOMPARE(w->config["showRecordIndicator"], Json(false));
-        w->recordIndicatorAction->setChecked(true);
-        QVERIFY(w->recordIndicator->isVisibleTo(w.get()));
-        w->is_fullscreen = true;  // fullscreen: no badge
-        w->_update_recording_indicator_visibility();
-        QVERIFY(!w->recordIndicator->isVisibleTo(w.get()));
-        w->is_fullscreen = false;
-        w->_on_recording_stopped();
-        QVERIFY(!w->recordIndicator->isVisibleTo(w.get()));
-        QVERIFY(!w->recordIndicatorTimer->isActive());
-        QCOMPARE(w->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        w->playback()._on_recording_started(QStringLiteral("/x/y.ts"));
+        QVERIFY(w->playback().is_recording_active_);
+        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
+        QVERIFY(w->ui().toggleRecordAction->isEnabled());
+        QVERIFY(w->ui().recordIndicator->isVisibleTo(w.get()));
+        QVERIFY(w->ui().recordIndicatorTimer->isActive());
+        QCOMPARE(w->ui().recordIndicatorTimer->interval(), 600);
+        w->playback()._blink_record_indicator();
+        QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
+        w->playback()._blink_record_indicator();
+        QVERIFY(w->ui().recordIndicator->isVisibleTo(w.get()));
+        w->ui().recordIndicatorAction->setChecked(false);  // the setting off: hidden at once
+        QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
+        QVERIFY(!w->ui().recordIndicatorTimer->isActive());
+        QCOMPARE(w->settings().config["showRecordIndicator"], Json(false));
+        w->ui().recordIndicatorAction->setChecked(true);
+        QVERIFY(w->ui().recordIndicator->isVisibleTo(w.get()));
+        w->pip().is_fullscreen_ = true;  // fullscreen: no badge
+        w->playback()._update_recording_indicator_visibility();
+        QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
+        w->pip().is_fullscreen_ = false;
+        w->playback()._on_recording_stopped();
+        QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
+        QVERIFY(!w->ui().recordIndicatorTimer->isActive());
+        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
     }
 
     void media_folders_are_made_and_opened() {
         auto w = window();
         QList<QUrl> opened;
-        w->_open_folder_fn = [&](const QUrl& url) { opened << url; };
-        w->open_recordings_folder();
-        w->open_screenshots_folder();
+        w->playback()._open_folder_fn = [&](const QUrl& url) { opened << url; };
+        w->playback().open_recordings_folder();
+        w->playback().open_screenshots_folder();
         QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[0], QUrl::fromLocalFile(w->record_dir));
-        QVERIFY(QFileInfo(w->record_dir).isDir());
+        QCOMPARE(opened[0], QUrl::fromLocalFile(w->playback().record_dir_));
+        QVERIFY(QFileInfo(w->playback().record_dir_).isDir());
         QVERIFY(QFileInfo(opened[1].toLocalFile()).isDir());
     }
 
     void volume_and_mute_are_stored_and_read_back() {
         {
             auto w = window();
-            QVERIFY(!w->get_saved_volume().has_value());
-            w->save_volume(57.5);
-            w->save_mute(true);
-            QCOMPARE(w->last_volume, std::optional<double>(57.5));
-            QCOMPARE(w->config["volume"], Json(57.5));
+            QVERIFY(!w->playback().get_saved_volume().has_value());
+            w->playback().save_volume(57.5);
+            w->playback().save_mute(true);
+            QCOMPARE(w->playback().last_volume_, std::optional<double>(57.5));
+            QCOMPARE(w->settings().config["volume"], Json(57.5));
             // A report from another thread is carried out on the GUI thread.
-            std::thread([&] { w->save_volume(40.0); }).join();
-            QCOMPARE(w->last_volume, std::optional<double>(57.5));
-            QTRY_COMPARE(w->last_volume, std::optional<double>(40.0));
-            w->save_volume(57.5);
+            std::thread([&] { w->playback().save_volume(40.0); }).join();
+            QCOMPARE(w->playback().last_volume_, std::optional<double>(57.5));
+            QTRY_COMPARE(w->playback().last_volume_, std::optional<double>(40.0));
+            w->playback().save_volume(57.5);
             QVERIFY(w->close());
         }
         auto again = window();
-        QCOMPARE(again->get_saved_volume(), std::optional<double>(57.5));
-        QVERIFY(again->get_saved_mute());
+        QCOMPARE(again->playback().get_saved_volume(), std::optional<double>(57.5));
+        QVERIFY(again->playback().get_saved_mute());
     }
 
     void open_stream_dialog() {
@@ -433,10 +436,10 @@ private Q_SLOTS:
             ok->click();
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         };
-        w->open_stream();
+        w->playback().open_stream();
         QCOMPARE(playing(*w), QStringLiteral("http://h/typed.ts"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("Stream")));
-        QVERIFY(!w->current_resume_key.has_value());
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Stream")));
+        QVERIFY(!w->playback().current_resume_key_.has_value());
     }
 
     void drops_open_playlists_or_play() {
@@ -447,22 +450,22 @@ private Q_SLOTS:
         drop_on(*w, data);
         delete data;
         QCOMPARE(playing(*w), support::clip("clip.ts"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>(QStringLiteral("clip")));
+        QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("clip")));
         // Text: its first line only.
         auto* text = new QMimeData;
         text->setText(QStringLiteral("  http://h/t.ts \nhttp://h/other.ts"));
         drop_on(*w, text);
         delete text;
         QCOMPARE(playing(*w), QStringLiteral("http://h/t.ts"));
-        QVERIFY(!w->_handle_url_drop(QStringLiteral(" \n ")));
-        QVERIFY(!w->_handle_dropped_urls({}));
+        QVERIFY(!w->playback()._handle_url_drop(QStringLiteral(" \n ")));
+        QVERIFY(!w->playback()._handle_dropped_urls({}));
         // A drag with neither links nor text is refused when it enters.
         auto* image = new QMimeData;
         image->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
         QVERIFY(!drop_on(*w, image));
         delete image;
         // A link with a query after .m3u plays as a stream.
-        QVERIFY(w->_handle_url_drop(QStringLiteral("http://h/list.m3u?x=1")));
+        QVERIFY(w->playback()._handle_url_drop(QStringLiteral("http://h/list.m3u?x=1")));
         QCOMPARE(playing(*w), QStringLiteral("http://h/list.m3u?x=1"));
     }
 
@@ -476,25 +479,25 @@ private Q_SLOTS:
         data->setUrls({QUrl::fromLocalFile(list), QUrl::fromLocalFile(support::clip("clip.ts"))});
         drop_on(*w, data);
         delete data;
-        QTRY_COMPARE_WITH_TIMEOUT(w->channels.size(), 2, 10000);
-        QVERIFY(!w->videoWidget->current_url.has_value());
+        QTRY_COMPARE_WITH_TIMEOUT(w->playlists().channels_.size(), 2, 10000);
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());
     }
 
     void failed_restart_keeps_the_window() {
         auto w = window();
         w->show();
-        w->_update_config_value("volume", 33);
+        w->settings()._update_config_value("volume", 33);
         bool flushed = false;
-        w->_restart_in_place_fn = [&]() -> std::expected<bool, QString> {
+        w->playback()._restart_in_place_fn = [&]() -> std::expected<bool, QString> {
             flushed = core::parse_json(support::read_file(config_file(*w))).value_or(Json())["volume"] == Json(33);
             return std::unexpected(QStringLiteral("exec failed"));
         };
-        w->_restart_application();
+        w->playback()._restart_application();
         QVERIFY(flushed);
         QVERIFY(w->isVisible());
         // A launch that reports no new instance keeps the window too.
-        w->_restart_in_place_fn = []() -> std::expected<bool, QString> { return false; };
-        w->_restart_application();
+        w->playback()._restart_in_place_fn = []() -> std::expected<bool, QString> { return false; };
+        w->playback()._restart_application();
         QVERIFY(w->isVisible());
     }
 
@@ -506,9 +509,9 @@ private Q_SLOTS:
         server.route(QStringLiteral("/slow.m3u"), slow);
         auto w = window();
         w->show();
-        w->load_playlist_from_url(server.url(QStringLiteral("/slow.m3u")));
+        w->playlists().load_playlist_from_url(server.url(QStringLiteral("/slow.m3u")));
         QTRY_VERIFY_WITH_TIMEOUT(server.hits(QStringLiteral("/slow.m3u")) >= 1, 5000);
-        QVERIFY(!w->_playlist_workers.isEmpty());
+        QVERIFY(!w->playlists()._playlist_workers.isEmpty());
         QElapsedTimer t;
         t.start();
         QVERIFY(w->close());

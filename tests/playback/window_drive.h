@@ -3,13 +3,16 @@
 
 #include "player/mpv_widget.h"
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/all_areas.h"
+#include "window/ui.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 
 // The URL the main video widget is playing, or an empty text.
-inline QString playing(const MainWindow& w) { return w.videoWidget->current_url.value_or(QString()); }
+inline QString playing(MainWindow& w) { return w.ui().videoWidget->current_url.value_or(QString()); }
 
 // A drag enters the window, then drops there; true when both were accepted.
 inline bool drop_on(MainWindow& w, QMimeData* data) {

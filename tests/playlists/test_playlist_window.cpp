@@ -3,6 +3,10 @@
 // that keeps the user's place, failures that keep the old list, the header's
 // age, reload and stop, newest-opening-wins, logos and the context menu.
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/all_areas.h"
+#include "window/ui.h"
+#include "sidebar/logo_queue.h"
 
 #include "core/clock.h"
 #include "json_text.h"
@@ -85,25 +89,25 @@ class PlaylistWindowTest : public QObject {
     std::unique_ptr<MainWindow> w_;
 
     void save_entry(const QString& name, const QString& url) {
-        Json saved = w_->_get_config_dict("savedPlaylists");
+        Json saved = w_->settings()._get_config_dict("savedPlaylists");
         saved[core::ss(name)] = Json{{"mode", "url"}, {"value", core::ss(url)}};
-        w_->_update_config_value("savedPlaylists", saved);
+        w_->settings()._update_config_value("savedPlaylists", saved);
     }
-    Json entry(const QString& name) { return w_->_get_config_dict("savedPlaylists")[core::ss(name)]; }
-    int sidebar_rows() const { return w_->sidebar->count(); }
+    Json entry(const QString& name) { return w_->settings()._get_config_dict("savedPlaylists")[core::ss(name)]; }
+    int sidebar_rows() const { return w_->ui().sidebar->count(); }
     // Names of the category rows the sidebar lists, in order.
     QStringList category_rows() const {
         QStringList out;
-        for (int i = 0; i < w_->sidebar->count(); ++i) {
-            const Json node = w_->sidebar->item(i)->data(Qt::UserRole).value<Json>();
+        for (int i = 0; i < w_->ui().sidebar->count(); ++i) {
+            const Json node = w_->ui().sidebar->item(i)->data(Qt::UserRole).value<Json>();
             if (core::to_qstring(core::member(node, "type")) == u"category"_qs)
                 out << core::to_qstring(core::member(node, "value"));
         }
         return out;
     }
     int row_of_category(const QString& name) const {
-        for (int i = 0; i < w_->sidebar->count(); ++i) {
-            const Json node = w_->sidebar->item(i)->data(Qt::UserRole).value<Json>();
+        for (int i = 0; i < w_->ui().sidebar->count(); ++i) {
+            const Json node = w_->ui().sidebar->item(i)->data(Qt::UserRole).value<Json>();
             if (core::to_qstring(core::member(node, "value")) == name) return i;
         }
         return -1;
@@ -111,8 +115,8 @@ class PlaylistWindowTest : public QObject {
     // Opens `url` under `name` and waits until its categories are listed.
     void open_and_wait(const QString& url, const QString& name) {
         support::hold_stdin();
-        w_->load_playlist_from_url(url, name);
-        QTRY_VERIFY_WITH_TIMEOUT(w_->current_playlist_source == url && !w_->categories.isEmpty(), LONG);
+        w_->playlists().load_playlist_from_url(url, name);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists().current_playlist_source_ == url && !w_->playlists().categories_.isEmpty(), LONG);
     }
 
 private Q_SLOTS:
@@ -124,8 +128,8 @@ private Q_SLOTS:
         w_ = std::make_unique<MainWindow>();
         // Nothing here needs the video: the players are let go before the
         // window shows, so no video output starts.
-        if (w_->videoPlaceholderVideo != nullptr) w_->videoPlaceholderVideo->cleanup();
-        w_->videoWidget->cleanup();
+        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
+        w_->ui().videoWidget->cleanup();
         w_->resize(1200, 800);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
@@ -142,26 +146,26 @@ private Q_SLOTS:
         const QString url = server_->url(u"/list.m3u"_qs);
         save_entry(u"Mine"_qs, url);
         open_and_wait(url, u"Mine"_qs);
-        QCOMPARE(w_->categories, (QStringList{u"News"_qs, u"Sport"_qs}));
-        QCOMPARE(w_->channels.size(), 5);
-        QVERIFY(!w_->only_default_category);
+        QCOMPARE(w_->playlists().categories_, (QStringList{u"News"_qs, u"Sport"_qs}));
+        QCOMPARE(w_->playlists().channels_.size(), 5);
+        QVERIFY(!w_->playlists().only_default_category_);
         QCOMPARE(category_rows(), (QStringList{u"News"_qs, u"Sport"_qs}));
-        QCOMPARE(w_->current_playlist_name, u"Mine"_qs);
-        QCOMPARE(w_->current_playlist_key, std::optional<QString>(u"Mine"_qs));
-        QVERIFY(QFileInfo(w_->_playlist_cache_path(url)).isFile());
+        QCOMPARE(w_->playlists().current_playlist_name_, u"Mine"_qs);
+        QCOMPARE(w_->playlists().current_playlist_key_, std::optional<QString>(u"Mine"_qs));
+        QVERIFY(QFileInfo(w_->playlists()._playlist_cache_path(url)).isFile());
         QCOMPARE(core::to_int(entry(u"Mine"_qs)["cache_channels"]), 5);
         QCOMPARE(core::to_qstring(entry(u"Mine"_qs)["cache_last_error"]), QString());
-        QCOMPARE(core::to_qstring(w_->config["lastPlaylistURL"]), url);
-        QVERIFY(w_->playlistHeader->isVisible());
-        QCOMPARE(w_->playlistAgeLabel->text(), u"Updated just now"_qs);
-        QCOMPARE(w_->playlistNameLabel->toolTip(), u"Mine\nOpen the playlist manager"_qs);
-        auto* name_button = qobject_cast<ElidingButton*>(w_->playlistNameLabel);
+        QCOMPARE(core::to_qstring(w_->settings().config["lastPlaylistURL"]), url);
+        QVERIFY(w_->ui().playlistHeader->isVisible());
+        QCOMPARE(w_->ui().playlistAgeLabel->text(), u"Updated just now"_qs);
+        QCOMPARE(w_->ui().playlistNameLabel->toolTip(), u"Mine\nOpen the playlist manager"_qs);
+        auto* name_button = qobject_cast<ElidingButton*>(w_->ui().playlistNameLabel);
         QVERIFY(name_button);
         QCOMPARE(name_button->fullText(), u"Mine"_qs);
 
         // A fresh copy opens without the network.
         const int hits = server_->hits(u"/list.m3u"_qs);
-        w_->current_playlist_source.clear();
+        w_->playlists().current_playlist_source_.clear();
         open_and_wait(url, u"Mine"_qs);
         QTest::qWait(100);
         QCOMPARE(server_->hits(u"/list.m3u"_qs), hits);
@@ -172,37 +176,37 @@ private Q_SLOTS:
         server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(200), "audio/x-mpegurl"));
         save_entry(u"Mine"_qs, url);
         open_and_wait(url, u"Mine"_qs);
-        w_->show_channels_for(u"Sport"_qs);
+        w_->sidebar().show_channels_for(u"Sport"_qs);
         QCoreApplication::processEvents();
-        QScrollBar* bar = w_->sidebar->verticalScrollBar();
+        QScrollBar* bar = w_->ui().sidebar->verticalScrollBar();
         QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 50, LONG);
         bar->setValue(bar->maximum() / 2);
         const int scroll = bar->value();
-        age_file(w_->_playlist_cache_path(url), 2 * 86400);
+        age_file(w_->playlists()._playlist_cache_path(url), 2 * 86400);
 
         // The refresh arrives slowly: the cached list must be there first.
         support::Response slow = support::Response::with_body(playlist(200, {}, u" HD"_qs), "audio/x-mpegurl");
         slow.drip_bytes = 2000;
         slow.drip_interval_ms = 40;
         server_->route(u"/list.m3u"_qs, slow);
-        w_->current_playlist_source.clear();
-        w_->load_playlist_from_url(url, u"Mine"_qs);
-        QTRY_COMPARE_WITH_TIMEOUT(w_->current_playlist_source, url, LONG);
-        QVERIFY(w_->_playlist_refresh_running());
-        QCOMPARE(w_->channels.first().name, std::optional<QString>(u"News One"_qs));  // the cached copy
-        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"Refreshing..."_qs, LONG);
-        QCOMPARE(w_->reloadPlaylistButton->toolTip(), u"Stop refreshing"_qs);
+        w_->playlists().current_playlist_source_.clear();
+        w_->playlists().load_playlist_from_url(url, u"Mine"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlists().current_playlist_source_, url, LONG);
+        QVERIFY(w_->playlists()._playlist_refresh_running());
+        QCOMPARE(w_->playlists().channels_.first().name, std::optional<QString>(u"News One"_qs));  // the cached copy
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"Refreshing..."_qs, LONG);
+        QCOMPARE(w_->ui().reloadPlaylistButton->toolTip(), u"Stop refreshing"_qs);
 
         // The user went back into Sport meanwhile; the refresh keeps them there.
-        w_->show_channels_for(u"Sport"_qs);
+        w_->sidebar().show_channels_for(u"Sport"_qs);
         QCoreApplication::processEvents();
         bar->setValue(scroll);
-        QTRY_VERIFY_WITH_TIMEOUT(w_->channels.first().name == std::optional<QString>(u"News One HD"_qs), 20000);
-        QCOMPARE(w_->current_category, std::optional<QString>(u"Sport"_qs));
-        QVERIFY(!w_->showing_categories);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists().channels_.first().name == std::optional<QString>(u"News One HD"_qs), 20000);
+        QCOMPARE(w_->sidebar().current_category_, std::optional<QString>(u"Sport"_qs));
+        QVERIFY(!w_->sidebar().showing_categories_);
         QTRY_COMPARE_WITH_TIMEOUT(bar->value(), scroll, LONG);
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->_playlist_refresh_running(), LONG);
-        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"Updated just now"_qs, LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->playlists()._playlist_refresh_running(), LONG);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"Updated just now"_qs, LONG);
     }
 
     void failed_refresh_keeps_the_list() {
@@ -210,24 +214,24 @@ private Q_SLOTS:
         server_->route(u"/gone.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
         save_entry(u"Gone"_qs, url);
         open_and_wait(url, u"Gone"_qs);
-        const QByteArray before = support::read_file(w_->_playlist_cache_path(url));
+        const QByteArray before = support::read_file(w_->playlists()._playlist_cache_path(url));
         support::Response not_found = status_only(404);
         not_found.reason = "<b>Gone</b>";  // a server's own words are no markup
         server_->route(u"/gone.m3u"_qs, not_found);
-        w_->reload_current_playlist();
-        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"Playlist not found on the server"_qs, LONG);
-        QVERIFY(w_->playlistAgeLabel->toolTip().contains(u"404"_qs));
-        QVERIFY(w_->playlistAgeLabel->toolTip().contains(u"&lt;b&gt;Gone&lt;/b&gt;"_qs));
-        QCOMPARE(w_->channels.size(), 4);
-        QCOMPARE(support::read_file(w_->_playlist_cache_path(url)), before);
+        w_->playlists().reload_current_playlist();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"Playlist not found on the server"_qs, LONG);
+        QVERIFY(w_->ui().playlistAgeLabel->toolTip().contains(u"404"_qs));
+        QVERIFY(w_->ui().playlistAgeLabel->toolTip().contains(u"&lt;b&gt;Gone&lt;/b&gt;"_qs));
+        QCOMPARE(w_->playlists().channels_.size(), 4);
+        QCOMPARE(support::read_file(w_->playlists()._playlist_cache_path(url)), before);
         QVERIFY(core::to_qstring(entry(u"Gone"_qs)["cache_last_error"]).contains(u"404"_qs));
 
         // A server answering with a web page is no playlist either.
         server_->route(u"/gone.m3u"_qs, support::Response::with_body("<html><body>login</body></html>", "text/html"));
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->_playlist_refresh_running(), LONG);
-        w_->reload_current_playlist();
-        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"The server did not return a playlist"_qs, LONG);
-        QCOMPARE(support::read_file(w_->_playlist_cache_path(url)), before);
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->playlists()._playlist_refresh_running(), LONG);
+        w_->playlists().reload_current_playlist();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"The server did not return a playlist"_qs, LONG);
+        QCOMPARE(support::read_file(w_->playlists()._playlist_cache_path(url)), before);
     }
 
     void error_texts_are_stored_without_credentials() {
@@ -236,38 +240,38 @@ private Q_SLOTS:
         save_entry(u"Acc"_qs, url);
         open_and_wait(url, u"Acc"_qs);
         server_->route(u"/get.php"_qs, status_only(403));
-        w_->reload_current_playlist();
-        QTRY_COMPARE_WITH_TIMEOUT(w_->playlistAgeLabel->text(), u"The server rejected these credentials"_qs, LONG);
+        w_->playlists().reload_current_playlist();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"The server rejected these credentials"_qs, LONG);
         const QString stored = core::to_qstring(entry(u"Acc"_qs)["cache_last_error"]);
         QVERIFY(!stored.isEmpty());
         QVERIFY(!stored.contains(u"s3cret"_qs));
-        QVERIFY(!w_->playlistAgeLabel->toolTip().contains(u"s3cret"_qs));
+        QVERIFY(!w_->ui().playlistAgeLabel->toolTip().contains(u"s3cret"_qs));
     }
 
     void header_age_and_stop_button() {
         const QString url = server_->url(u"/list.m3u"_qs);
         server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
         open_and_wait(url, QString());  // unsaved: named after the host
-        QCOMPARE(w_->current_playlist_name, u"127.0.0.1:%1"_qs.arg(server_->port()));
-        age_file(w_->_playlist_cache_path(url), 5 * 60 + 10);
-        w_->_tick_playlist_age();
-        QCOMPARE(w_->playlistAgeLabel->text(), u"Updated 5 minutes ago"_qs);
+        QCOMPARE(w_->playlists().current_playlist_name_, u"127.0.0.1:%1"_qs.arg(server_->port()));
+        age_file(w_->playlists()._playlist_cache_path(url), 5 * 60 + 10);
+        w_->playlists()._tick_playlist_age();
+        QCOMPARE(w_->ui().playlistAgeLabel->text(), u"Updated 5 minutes ago"_qs);
 
         support::Response stalled = support::Response::with_body(playlist(2), "audio/x-mpegurl");
         stalled.stall_after_headers = true;
         server_->route(u"/list.m3u"_qs, stalled);
-        w_->reloadPlaylistButton->click();  // reload
-        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_refresh_running(), LONG);
-        QCOMPARE(w_->playlistAgeLabel->text(), u"Refreshing..."_qs);
-        QCOMPARE(w_->reloadPlaylistButton->property("busy").toString(), u"true"_qs);
-        w_->reloadPlaylistButton->click();  // stop
-        QCOMPARE(w_->playlistAgeLabel->text(), u"Refresh stopped"_qs);
-        QCOMPARE(w_->reloadPlaylistButton->toolTip(), u"Reload Playlist"_qs);
-        QCOMPARE(w_->reloadPlaylistButton->property("busy").toString(), u"false"_qs);
-        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), 5000);
-        QCOMPARE(w_->channels.size(), 4);
+        w_->ui().reloadPlaylistButton->click();  // reload
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_refresh_running(), LONG);
+        QCOMPARE(w_->ui().playlistAgeLabel->text(), u"Refreshing..."_qs);
+        QCOMPARE(w_->ui().reloadPlaylistButton->property("busy").toString(), u"true"_qs);
+        w_->ui().reloadPlaylistButton->click();  // stop
+        QCOMPARE(w_->ui().playlistAgeLabel->text(), u"Refresh stopped"_qs);
+        QCOMPARE(w_->ui().reloadPlaylistButton->toolTip(), u"Reload Playlist"_qs);
+        QCOMPARE(w_->ui().reloadPlaylistButton->property("busy").toString(), u"false"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), 5000);
+        QCOMPARE(w_->playlists().channels_.size(), 4);
         // A stopped refresh leaves no temporary file behind.
-        const QStringList left = QDir(w_->_playlist_cache_dir()).entryList(QDir::Files);
+        const QStringList left = QDir(w_->playlists()._playlist_cache_dir()).entryList(QDir::Files);
         QCOMPARE(left.size(), 1);
     }
 
@@ -277,14 +281,14 @@ private Q_SLOTS:
         slow.drip_interval_ms = 30;
         server_->route(u"/slow.m3u"_qs, slow);
         server_->route(u"/fast.m3u"_qs, support::Response::with_body(playlist(1, {}, u" Fast"_qs), "audio/x-mpegurl"));
-        w_->load_playlist_from_url(server_->url(u"/slow.m3u"_qs));
-        w_->load_playlist_from_url(server_->url(u"/fast.m3u"_qs));
-        QTRY_COMPARE_WITH_TIMEOUT(w_->current_playlist_source, server_->url(u"/fast.m3u"_qs), LONG);
-        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), 10000);
+        w_->playlists().load_playlist_from_url(server_->url(u"/slow.m3u"_qs));
+        w_->playlists().load_playlist_from_url(server_->url(u"/fast.m3u"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlists().current_playlist_source_, server_->url(u"/fast.m3u"_qs), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), 10000);
         // The older download still filled its cache, but the newer list stays.
-        QVERIFY(QFileInfo(w_->_playlist_cache_path(server_->url(u"/slow.m3u"_qs))).isFile());
-        QCOMPARE(w_->current_playlist_source, server_->url(u"/fast.m3u"_qs));
-        QCOMPARE(w_->channels.first().name, std::optional<QString>(u"News One Fast"_qs));
+        QVERIFY(QFileInfo(w_->playlists()._playlist_cache_path(server_->url(u"/slow.m3u"_qs))).isFile());
+        QCOMPARE(w_->playlists().current_playlist_source_, server_->url(u"/fast.m3u"_qs));
+        QCOMPARE(w_->playlists().channels_.first().name, std::optional<QString>(u"News One Fast"_qs));
     }
 
     void logos_with_default_fallback() {
@@ -293,31 +297,31 @@ private Q_SLOTS:
         const QString url = server_->url(u"/list.m3u"_qs);
         server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(6, server_->base_url()), "audio/x-mpegurl"));
         open_and_wait(url, QString());
-        QVERIFY(w_->default_icon.has_value());
-        w_->show_channels_for(u"Sport"_qs);
+        QVERIFY(w_->sidebar().default_icon_.has_value());
+        w_->sidebar().show_channels_for(u"Sport"_qs);
         QCOMPARE(sidebar_rows(), 6);
         const QString logo = server_->base_url() + u"/logo.png"_qs;
-        QTRY_VERIFY_WITH_TIMEOUT(w_->channel_icons.contains(logo), LONG);
-        QTRY_VERIFY_WITH_TIMEOUT(w_->_logo_queue->active_loaders.empty(), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->sidebar().channel_icons.contains(logo), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->sidebar()._logo_queue->active_loaders.empty(), LONG);
         QCOMPARE(server_->hits(u"/logo.png"_qs), 1);  // one loader for three rows
-        const qint64 logo_key = w_->channel_icons[logo].cacheKey();
+        const qint64 logo_key = w_->sidebar().channel_icons[logo].cacheKey();
         for (int row = 0; row < 6; ++row) {
-            const QIcon icon = w_->sidebar->item(row)->icon();
+            const QIcon icon = w_->ui().sidebar->item(row)->icon();
             QVERIFY(!icon.isNull());
             if (row % 2 == 0)
                 QCOMPARE(icon.cacheKey(), logo_key);
             else
-                QCOMPARE(icon.cacheKey(), w_->default_icon->cacheKey());
+                QCOMPARE(icon.cacheKey(), w_->sidebar().default_icon_->cacheKey());
         }
-        QCOMPARE(w_->channel_icons[logo].availableSizes().value(0), QSize(48, 28));
+        QCOMPARE(w_->sidebar().channel_icons[logo].availableSizes().value(0), QSize(48, 28));
 
         // A guide row shows the logo inside its widget, not as the row's icon.
-        auto* guide_row = new QListWidgetItem(w_->sidebar);
+        auto* guide_row = new QListWidgetItem(w_->ui().sidebar);
         auto* guide_widget = new QWidget();
         guide_widget->setProperty("_is_epg_widget", true);
         (new QLabel(guide_widget))->setObjectName(u"iconLabel"_qs);
-        w_->sidebar->setItemWidget(guide_row, guide_widget);
-        w_->queue_icon(logo, guide_row);
+        w_->ui().sidebar->setItemWidget(guide_row, guide_widget);
+        w_->sidebar().queue_icon(logo, guide_row);
         QVERIFY(guide_row->icon().isNull());
         QVERIFY(!guide_row->data(Qt::DecorationRole).isValid());
 
@@ -326,13 +330,13 @@ private Q_SLOTS:
         slow_logo.drip_bytes = 16;
         slow_logo.drip_interval_ms = 40;
         server_->route(u"/logo2.png"_qs, slow_logo);
-        auto* row = new QListWidgetItem(u"late"_qs, w_->sidebar);
-        w_->queue_icon(server_->base_url() + u"/logo2.png"_qs, row);
-        w_->start_icon_queue();
-        QTRY_VERIFY_WITH_TIMEOUT(!w_->_logo_queue->active_loaders.empty(), LONG);
-        w_->sidebar->clear();  // a rebuild that does not clear the queue
-        auto* other = new QListWidgetItem(u"other"_qs, w_->sidebar);
-        QTRY_VERIFY_WITH_TIMEOUT(w_->channel_icons.contains(server_->base_url() + u"/logo2.png"_qs), 10000);
+        auto* row = new QListWidgetItem(u"late"_qs, w_->ui().sidebar);
+        w_->sidebar().queue_icon(server_->base_url() + u"/logo2.png"_qs, row);
+        w_->sidebar().start_icon_queue();
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->sidebar()._logo_queue->active_loaders.empty(), LONG);
+        w_->ui().sidebar->clear();  // a rebuild that does not clear the queue
+        auto* other = new QListWidgetItem(u"other"_qs, w_->ui().sidebar);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->sidebar().channel_icons.contains(server_->base_url() + u"/logo2.png"_qs), 10000);
         QVERIFY(other->icon().isNull());
     }
 
@@ -349,20 +353,20 @@ private Q_SLOTS:
                     menu->close();
                 }
             });
-            const QRect rect = w_->sidebar->visualItemRect(w_->sidebar->item(row));
-            w_->show_context_menu(rect.center());
+            const QRect rect = w_->ui().sidebar->visualItemRect(w_->ui().sidebar->item(row));
+            w_->sidebar().show_context_menu(rect.center());
         };
-        w_->show_categories();
+        w_->sidebar().show_categories();
         QVERIFY(row_of_category(u"News"_qs) >= 0);
         open_menu_at_row(row_of_category(u"News"_qs));
         QCOMPARE(seen, (QStringList{u"Star Category"_qs, u"-"_qs, u"Add Parental Protection"_qs}));
-        w_->show_channels_for(u"News"_qs);
+        w_->sidebar().show_channels_for(u"News"_qs);
         open_menu_at_row(0);
         QCOMPARE(seen, (QStringList{u"Add to Favorites"_qs, u"TV Guide"_qs, u"-"_qs, u"Copy Stream URL"_qs,
                                     u"Copy Stream Title"_qs}));
         // Below the last row: no menu.
         seen = {u"untouched"_qs};
-        w_->show_context_menu(QPoint(5, w_->sidebar->viewport()->height() - 2));
+        w_->sidebar().show_context_menu(QPoint(5, w_->ui().sidebar->viewport()->height() - 2));
         QCOMPARE(seen, QStringList{u"untouched"_qs});
     }
 
@@ -372,29 +376,29 @@ private Q_SLOTS:
         slow.stall_after_headers = true;
         server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
         open_and_wait(url, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), LONG);
         server_->route(u"/list.m3u"_qs, slow);
-        w_->config["backgroundRateBps"] = 524288;
+        w_->settings().config["backgroundRateBps"] = 524288;
 
         // A silent refresh may be capped; while nothing plays the cap in force is 0.
-        auto* silent = w_->_start_playlist_refresh(url, QString(), /*silent=*/true);
+        auto* silent = w_->playlists()._start_playlist_refresh(url, QString(), /*silent=*/true);
         QVERIFY(silent);
         QVERIFY(silent->throttled);
         QCOMPARE(silent->rate_limit_bps.load(), 0);
-        QVERIFY(w_->_refresh_rate_timer && w_->_refresh_rate_timer->isActive());
-        QCOMPARE(w_->_background_rate_limit(), 524288);
+        QVERIFY(w_->playlists()._refresh_rate_timer && w_->playlists()._refresh_rate_timer->isActive());
+        QCOMPARE(w_->playlists()._background_rate_limit(), 524288);
         // A second request for the same URL starts nothing.
-        QVERIFY(!w_->_start_playlist_refresh(url, QString(), true));
-        w_->cancel_playlist_refresh();
+        QVERIFY(!w_->playlists()._start_playlist_refresh(url, QString(), true));
+        w_->playlists().cancel_playlist_refresh();
 
         // The user's own reload is never capped.
-        auto* asked = w_->_start_playlist_refresh(url, QString(), false, /*user_initiated=*/true);
+        auto* asked = w_->playlists()._start_playlist_refresh(url, QString(), false, /*user_initiated=*/true);
         QVERIFY(asked);
         QVERIFY(!asked->throttled);
-        w_->cancel_playlist_refresh();
-        QTRY_VERIFY_WITH_TIMEOUT(w_->_playlist_workers.isEmpty(), LONG);
-        w_->_update_playlist_refresh_rate_limits();  // nothing left: the timer stops
-        QVERIFY(!w_->_refresh_rate_timer->isActive());
+        w_->playlists().cancel_playlist_refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), LONG);
+        w_->playlists()._update_playlist_refresh_rate_limits();  // nothing left: the timer stops
+        QVERIFY(!w_->playlists()._refresh_rate_timer->isActive());
     }
 
     void local_files_open_directly() {
@@ -402,20 +406,20 @@ private Q_SLOTS:
         const QString path = home_->file(u"lists/my.list.m3u8"_qs);
         // No groups: one flat list.
         support::write_file(path, "#EXTM3U\n#EXTINF:-1,One\nhttp://streams/1\n#EXTINF:-1,Two\nhttp://streams/2\n");
-        w_->load_playlist_from_file(path);
-        QTRY_COMPARE_WITH_TIMEOUT(w_->current_playlist_source, path, LONG);
-        QCOMPARE(w_->current_playlist_name, u"my.list"_qs);
-        QVERIFY(w_->only_default_category);
-        QVERIFY(w_->categories.isEmpty());
-        QCOMPARE(w_->sidebar->count(), 2);
-        QVERIFY(w_->_playlist_cache_path(path).isEmpty());
-        QVERIFY(!QFileInfo::exists(w_->_playlist_cache_dir()));  // local files are never cached
-        QVERIFY(!w_->reloadPlaylistButton->isVisible());
+        w_->playlists().load_playlist_from_file(path);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlists().current_playlist_source_, path, LONG);
+        QCOMPARE(w_->playlists().current_playlist_name_, u"my.list"_qs);
+        QVERIFY(w_->playlists().only_default_category_);
+        QVERIFY(w_->playlists().categories_.isEmpty());
+        QCOMPARE(w_->ui().sidebar->count(), 2);
+        QVERIFY(w_->playlists()._playlist_cache_path(path).isEmpty());
+        QVERIFY(!QFileInfo::exists(w_->playlists()._playlist_cache_dir()));  // local files are never cached
+        QVERIFY(!w_->ui().reloadPlaylistButton->isVisible());
 
-        w_->load_playlist_from_file(home_->file(u"missing.m3u"_qs));
+        w_->playlists().load_playlist_from_file(home_->file(u"missing.m3u"_qs));
         QCOMPARE(prompts.count(u"warning"_qs), 1);
         QVERIFY(prompts.calls.last().text.startsWith(u"Failed to read playlist file:\n"_qs));
-        QCOMPARE(w_->current_playlist_source, path);
+        QCOMPARE(w_->playlists().current_playlist_source_, path);
     }
 
     void import_dialog_asks_before_replacing() {
@@ -428,12 +432,12 @@ private Q_SLOTS:
         };
         prompts.question_answers.enqueue(QMessageBox::No);
         prompts.dialog_answers.enqueue(QDialog::Accepted);
-        QVERIFY(!w_->_prompt_playlist_import(nullptr, false).has_value());  // declined: still open, then closed
+        QVERIFY(!w_->playlists()._prompt_playlist_import(nullptr, false).has_value());  // declined: still open, then closed
         QCOMPARE(prompts.count(u"question"_qs), 1);
 
         prompts.question_answers.enqueue(QMessageBox::Yes);
         prompts.dialog_answers.enqueue(QDialog::Accepted);
-        const auto result = w_->_prompt_playlist_import(nullptr, false);
+        const auto result = w_->playlists()._prompt_playlist_import(nullptr, false);
         QVERIFY(result.has_value());
         QCOMPARE((*result)["name"], Json("News"));
         QCOMPARE((*result)["value"], Json("http://new/list.m3u"));
@@ -444,15 +448,15 @@ private Q_SLOTS:
     void start_up_prune_runs_on_a_snapshot() {
         const QString url = server_->url(u"/list.m3u"_qs);
         save_entry(u"Kept"_qs, url);
-        const QString dir = w_->_playlist_cache_dir();
-        support::write_file(w_->_playlist_cache_path(url), "#EXTM3U\n");
+        const QString dir = w_->playlists()._playlist_cache_dir();
+        support::write_file(w_->playlists()._playlist_cache_path(url), "#EXTM3U\n");
         support::write_file(dir + u"/0123456789abcdef.m3u"_qs, "#EXTM3U\n");  // no saved playlist
-        w_->_prune_caches_background();
+        w_->playlists()._prune_caches_background();
         // Changing the settings now does not reach the running pass.
-        w_->_update_config_value("savedPlaylists", Json::object());
+        w_->settings()._update_config_value("savedPlaylists", Json::object());
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dir + u"/0123456789abcdef.m3u"_qs), LONG);
-        w_->_wait_for_cache_prune(2000);
-        QVERIFY(QFileInfo::exists(w_->_playlist_cache_path(url)));
+        w_->playlists()._wait_for_cache_prune(2000);
+        QVERIFY(QFileInfo::exists(w_->playlists()._playlist_cache_path(url)));
     }
 };
 

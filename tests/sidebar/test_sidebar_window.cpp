@@ -3,6 +3,9 @@
 // scroll position, the chunked fill, the debounced chunked search with its
 // limit and footer, wrapping rows and copying a stream URL.
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/all_areas.h"
+#include "window/ui.h"
 
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -65,26 +68,26 @@ private:
 
     // The window takes the playlist as the playlist loader hands it over.
     void hand_over(const QList<m3u::Channel>& list) {
-        w_->channels = list;
-        w_->channels_by_category.clear();
-        w_->categories.clear();
+        w_->playlists().channels_ = list;
+        w_->playlists().channels_by_category.clear();
+        w_->playlists().categories_.clear();
         for (const m3u::Channel& c : list) {
             const QString cat = c.category.value_or(QString());
-            if (!w_->channels_by_category.contains(cat) && !cat.isEmpty()) w_->categories << cat;
-            w_->channels_by_category[cat].append(c);
+            if (!w_->playlists().channels_by_category.contains(cat) && !cat.isEmpty()) w_->playlists().categories_ << cat;
+            w_->playlists().channels_by_category[cat].append(c);
         }
-        w_->only_default_category = w_->categories.isEmpty();
-        w_->show_categories();
-        QTRY_VERIFY(w_->_search_index().ready_for(w_->channels) != nullptr);
+        w_->playlists().only_default_category_ = w_->playlists().categories_.isEmpty();
+        w_->sidebar().show_categories();
+        QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
     }
 
     void click(QListWidgetItem* row) {
         QVERIFY(row);
-        w_->sidebar->scrollToItem(row);
-        QTest::mouseClick(w_->sidebar->viewport(), Qt::LeftButton, {}, w_->sidebar->visualItemRect(row).center());
+        w_->ui().sidebar->scrollToItem(row);
+        QTest::mouseClick(w_->ui().sidebar->viewport(), Qt::LeftButton, {}, w_->ui().sidebar->visualItemRect(row).center());
     }
 
-    void type(const QString& text) { QTest::keyClicks(w_->searchEdit, text, Qt::NoModifier, 20); }
+    void type(const QString& text) { QTest::keyClicks(w_->ui().searchEdit, text, Qt::NoModifier, 20); }
 
 private Q_SLOTS:
     // One window for the whole run: the tests share it and reset what they touch.
@@ -95,26 +98,26 @@ private Q_SLOTS:
         w_ = std::make_unique<MainWindow>();
         // The sidebar needs no video: the idle clip's player is let go before
         // the window shows, so no video output starts under Xvfb.
-        if (w_->videoPlaceholderVideo != nullptr) w_->videoPlaceholderVideo->cleanup();
-        w_->videoWidget->cleanup();
+        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
+        w_->ui().videoWidget->cleanup();
         w_->resize(1200, 700);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
     void init() {
-        w_->searchEdit->blockSignals(true);
-        w_->searchEdit->clear();
-        w_->searchEdit->blockSignals(false);
-        w_->_search_debounce_timer->stop();
-        w_->_search_chunk_timer->stop();
-        w_->current_category.reset();
-        w_->showing_favorites = w_->showing_recent = w_->showing_watch_later = false;
-        w_->search_scope = QStringLiteral("all");
-        w_->xtream_mode = false;
-        w_->xtream_account.reset();
-        w_->config.erase("parentalPin");
-        w_->config.erase("protectedCategories");
-        w_->_playlist_category_scroll.reset();
+        w_->ui().searchEdit->blockSignals(true);
+        w_->ui().searchEdit->clear();
+        w_->ui().searchEdit->blockSignals(false);
+        w_->sidebar()._search_debounce_timer->stop();
+        w_->sidebar()._search_chunk_timer->stop();
+        w_->sidebar().current_category_.reset();
+        w_->sidebar().showing_favorites_ = w_->sidebar().showing_recent = w_->sidebar().showing_watch_later = false;
+        w_->sidebar().search_scope_ = QStringLiteral("all");
+        w_->xtream().xtream_mode_ = false;
+        w_->xtream().xtream_account_.reset();
+        w_->settings().config.erase("parentalPin");
+        w_->settings().config.erase("protectedCategories");
+        w_->sidebar()._playlist_category_scroll.reset();
     }
     void cleanupTestCase() {
         w_.reset();
@@ -137,14 +140,14 @@ private Q_SLOTS:
         const auto fetched = core::http_get(request);
         QVERIFY(fetched.has_value());
         hand_over(m3u::parse_m3u(QString::fromUtf8(fetched->body)));
-        QCOMPARE(w_->categories, (QStringList{"News", "Sport"}));
-        QTRY_COMPARE(texts(w_->sidebar),
+        QCOMPARE(w_->playlists().categories_, (QStringList{"News", "Sport"}));
+        QTRY_COMPARE(texts(w_->ui().sidebar),
                      (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "News", "Sport"}));
-        click(find_row(w_->sidebar, QStringLiteral("News")));
-        QTRY_COMPARE(texts(w_->sidebar), (QStringList{"BBC News", "CNN"}));
-        QVERIFY(!w_->showing_categories);
-        QCOMPARE(w_->current_category, std::optional<QString>(QStringLiteral("News")));
-        const QListWidgetItem* row = w_->sidebar->item(0);
+        click(find_row(w_->ui().sidebar, QStringLiteral("News")));
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"BBC News", "CNN"}));
+        QVERIFY(!w_->sidebar().showing_categories_);
+        QCOMPARE(w_->sidebar().current_category_, std::optional<QString>(QStringLiteral("News")));
+        const QListWidgetItem* row = w_->ui().sidebar->item(0);
         QCOMPARE(row->data(sidebar::ROLE_URL).toString(), QStringLiteral("http://h/live/u/p/101.ts"));
         QCOMPARE(row->data(sidebar::ROLE_NAME).toString(), QStringLiteral("BBC News"));
         QCOMPARE(row->data(sidebar::ROLE_META).value<m3u::Channel>().tvg_id, std::optional<QString>("bbc.uk"));
@@ -152,138 +155,138 @@ private Q_SLOTS:
 
     void back_returns_to_the_remembered_scroll_position() {
         hand_over(playlist(120, 2));
-        QScrollBar* bar = w_->sidebar->verticalScrollBar();
-        QTRY_VERIFY2(bar->maximum() > 40, qPrintable(QStringLiteral("max %1 count %2 h %3 mode %4").arg(bar->maximum()).arg(w_->sidebar->count()).arg(w_->sidebar->height()).arg(int(w_->sidebar->verticalScrollMode()))));
-        QTRY_VERIFY(!w_->_suppress_category_scroll_updates);
+        QScrollBar* bar = w_->ui().sidebar->verticalScrollBar();
+        QTRY_VERIFY2(bar->maximum() > 40, qPrintable(QStringLiteral("max %1 count %2 h %3 mode %4").arg(bar->maximum()).arg(w_->ui().sidebar->count()).arg(w_->ui().sidebar->height()).arg(int(w_->ui().sidebar->verticalScrollMode()))));
+        QTRY_VERIFY(!w_->sidebar()._suppress_category_scroll_updates);
         bar->setValue(37);
-        QCOMPARE(w_->_playlist_category_scroll, std::optional<int>(37));
-        click(find_row(w_->sidebar, QStringLiteral("Cat 50")));
-        QTRY_COMPARE(texts(w_->sidebar), (QStringList{"Chan 50-0", "Chan 50-1"}));
-        QCOMPARE(w_->_playlist_category_scroll, std::optional<int>(bar->value() == 0 ? 37 : 37));
-        w_->show_categories();  // what Back does
+        QCOMPARE(w_->sidebar()._playlist_category_scroll, std::optional<int>(37));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Cat 50")));
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"Chan 50-0", "Chan 50-1"}));
+        QCOMPARE(w_->sidebar()._playlist_category_scroll, std::optional<int>(bar->value() == 0 ? 37 : 37));
+        w_->sidebar().show_categories();  // what Back does
         QTRY_COMPARE(bar->value(), 37);
-        QTRY_VERIFY(!w_->_suppress_category_scroll_updates);
-        QCOMPARE(w_->_playlist_category_scroll, std::optional<int>(37));
+        QTRY_VERIFY(!w_->sidebar()._suppress_category_scroll_updates);
+        QCOMPARE(w_->sidebar()._playlist_category_scroll, std::optional<int>(37));
     }
 
     void protected_category_asks_for_the_pin() {
         support::PromptRecorder prompts;
-        w_->config["parentalPin"] = "1234";
-        w_->config["protectedCategories"] = Json::array({"Cat 01"});
+        w_->settings().config["parentalPin"] = "1234";
+        w_->settings().config["protectedCategories"] = Json::array({"Cat 01"});
         hand_over(playlist(3, 2));
-        QListWidgetItem* locked = find_row(w_->sidebar, QStringLiteral("\U0001F512 Cat 01"));
+        QListWidgetItem* locked = find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Cat 01"));
         QVERIFY(locked);
         QCOMPARE(locked->toolTip(), QStringLiteral("Cat 01 (Protected)"));
 
         prompts.text_answers.enqueue(std::nullopt);  // cancelled
         click(locked);
         QCOMPARE(prompts.count(QStringLiteral("text")), 1);
-        QVERIFY(w_->showing_categories);
-        QVERIFY(!w_->_search_before_category);
+        QVERIFY(w_->sidebar().showing_categories_);
+        QVERIFY(!w_->sidebar()._search_before_category);
 
         prompts.text_answers.enqueue(QStringLiteral("0000"));  // wrong, asked again
         prompts.text_answers.enqueue(QStringLiteral("1234"));
-        click(find_row(w_->sidebar, QStringLiteral("\U0001F512 Cat 01")));
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Cat 01")));
         QCOMPARE(prompts.count(QStringLiteral("text")), 3);
         QCOMPARE(prompts.calls.last().text, QStringLiteral("Enter PIN to access this category"));
-        QTRY_COMPARE(texts(w_->sidebar), (QStringList{"Chan 1-0", "Chan 1-1"}));
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"Chan 1-0", "Chan 1-1"}));
 
         // Its channels stay out of a search with no category open.
-        w_->show_categories();
+        w_->sidebar().show_categories();
         type(QStringLiteral("chan 1-"));
-        QTRY_COMPARE(texts(w_->sidebar).size(), 0 + 0);
+        QTRY_COMPARE(texts(w_->ui().sidebar).size(), 0 + 0);
         QTest::qWait(400);
-        QCOMPARE(texts(w_->sidebar), QStringList{});
+        QCOMPARE(texts(w_->ui().sidebar), QStringList{});
     }
 
     void chunked_fill_and_scroll_restore() {
         hand_over(playlist(1, 1300));
-        w_->show_channels_for(QStringLiteral("Cat 00"));
-        QCOMPARE(w_->sidebar->count(), 500);  // the first chunk before the call returns
-        w_->_queue_scroll_restore(1000000);  // asked for while the fill runs
-        QTRY_COMPARE(w_->sidebar->count(), 1300);
-        QScrollBar* bar = w_->sidebar->verticalScrollBar();
+        w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
+        QCOMPARE(w_->ui().sidebar->count(), 500);  // the first chunk before the call returns
+        w_->sidebar()._queue_scroll_restore(1000000);  // asked for while the fill runs
+        QTRY_COMPARE(w_->ui().sidebar->count(), 1300);
+        QScrollBar* bar = w_->ui().sidebar->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         QTRY_COMPARE(bar->value(), bar->maximum());  // applied with all rows in, limited to the range
-        QVERIFY(!w_->_pending_scroll_restore);
+        QVERIFY(!w_->sidebar()._pending_scroll_restore);
 
         // Clearing drops a pending restore and stops the fill.
-        w_->show_channels_for(QStringLiteral("Cat 00"));
-        w_->_queue_scroll_restore(50);
-        w_->_clear_sidebar();
+        w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
+        w_->sidebar()._queue_scroll_restore(50);
+        w_->sidebar()._clear_sidebar();
         QTest::qWait(50);
-        QCOMPARE(w_->sidebar->count(), 0);
-        QVERIFY(!w_->_pending_scroll_restore);
+        QCOMPARE(w_->ui().sidebar->count(), 0);
+        QVERIFY(!w_->sidebar()._pending_scroll_restore);
     }
 
     void long_names_wrap_short_ones_keep_the_fixed_size() {
         const QString long_name = QStringLiteral(
             "An exceptionally long channel name that will certainly not fit on a single line of the sidebar list FHD");
         hand_over({ch(QStringLiteral("Short"), "http://h/1.ts", "A"), ch(long_name, "http://h/2.ts", "A")});
-        w_->show_channels_for(QStringLiteral("A"));
-        QListWidgetItem* short_row = w_->sidebar->item(0);
-        QListWidgetItem* long_row = w_->sidebar->item(1);
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        QListWidgetItem* short_row = w_->ui().sidebar->item(0);
+        QListWidgetItem* long_row = w_->ui().sidebar->item(1);
         QVERIFY(short_row->sizeHint().isValid());
         QVERIFY(!long_row->sizeHint().isValid());  // measured, and wrapped, by the delegate
         QCOMPARE(long_row->text(), long_name);      // never shortened
-        QTRY_VERIFY(w_->sidebar->visualItemRect(long_row).height() > w_->sidebar->visualItemRect(short_row).height());
-        QVERIFY(w_->sidebar->visualItemRect(long_row).width() <= w_->sidebar->viewport()->width());
+        QTRY_VERIFY(w_->ui().sidebar->visualItemRect(long_row).height() > w_->ui().sidebar->visualItemRect(short_row).height());
+        QVERIFY(w_->ui().sidebar->visualItemRect(long_row).width() <= w_->ui().sidebar->viewport()->width());
     }
 
     void typing_runs_one_search_after_the_pause() {
         hand_over({ch(QStringLiteral("Sky NEWS"), "http://h/live/u/p/9001.ts", "UK", "sky.uk"),
                    ch(QStringLiteral("Weather"), "http://h/live/u/p/9002.ts", ""),
                    ch(QStringLiteral("Music"), "http://h/live/u/p/777.ts", "Music")});
-        const QStringList before = texts(w_->sidebar);
-        const int id0 = w_->_current_search_id;
+        const QStringList before = texts(w_->ui().sidebar);
+        const int id0 = w_->sidebar()._current_search_id;
         type(QStringLiteral("NEW"));
-        QCOMPARE(w_->_current_search_id, id0 + 3);  // one step per edit, no search yet
-        QCOMPARE(texts(w_->sidebar), before);
-        QTRY_COMPARE(texts(w_->sidebar), QStringList{"Sky NEWS (UK)"});
-        QCOMPARE(w_->_current_search_id, id0 + 4);  // exactly one debounced run for the burst
-        const QListWidgetItem* hit = w_->sidebar->item(0);
+        QCOMPARE(w_->sidebar()._current_search_id, id0 + 3);  // one step per edit, no search yet
+        QCOMPARE(texts(w_->ui().sidebar), before);
+        QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{"Sky NEWS (UK)"});
+        QCOMPARE(w_->sidebar()._current_search_id, id0 + 4);  // exactly one debounced run for the burst
+        const QListWidgetItem* hit = w_->ui().sidebar->item(0);
         QCOMPARE(sidebar::variant_json(hit->data(sidebar::ROLE_META)),
                  (Json{{"name", "Sky NEWS"}, {"category", "UK"}, {"logo", ""}, {"tvg_id", "sky.uk"}}));
 
         // A three-digit stream id finds its channel; categories come first as folder rows.
-        w_->searchEdit->setText(QStringLiteral("777"));
-        QTRY_COMPARE(texts(w_->sidebar), QStringList{"Music (Music)"});
-        w_->searchEdit->setText(QStringLiteral("mus"));
-        QTRY_COMPARE(texts(w_->sidebar), (QStringList{"\U0001F4C1 Music", "Music (Music)"}));
-        QCOMPARE(w_->sidebar->item(0)->toolTip(), QStringLiteral("Category: Music"));
+        w_->ui().searchEdit->setText(QStringLiteral("777"));
+        QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{"Music (Music)"});
+        w_->ui().searchEdit->setText(QStringLiteral("mus"));
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"\U0001F4C1 Music", "Music (Music)"}));
+        QCOMPARE(w_->ui().sidebar->item(0)->toolTip(), QStringLiteral("Category: Music"));
 
         // Clearing the box brings the category list back.
-        w_->searchEdit->setText(QStringLiteral("   "));
-        QTRY_COMPARE(texts(w_->sidebar), before);
-        QVERIFY(w_->showing_categories);
+        w_->ui().searchEdit->setText(QStringLiteral("   "));
+        QTRY_COMPARE(texts(w_->ui().sidebar), before);
+        QVERIFY(w_->sidebar().showing_categories_);
     }
 
     void search_limit_footer_and_chunks() {
         QList<m3u::Channel> list;
         for (int i = 0; i < 501; ++i) list << ch(QStringLiteral("Match %1").arg(i), QStringLiteral("http://h/%1.ts").arg(i), "Big");
         hand_over(list);
-        w_->searchEdit->setText(QStringLiteral("match"));
-        QTRY_VERIFY(w_->sidebar->count() > 0);
-        QVERIFY(w_->sidebar->count() <= 100 || w_->sidebar->count() == 501);
-        QTRY_COMPARE(w_->sidebar->count(), 501);
-        QListWidgetItem* footer = w_->sidebar->item(500);
+        w_->ui().searchEdit->setText(QStringLiteral("match"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        QVERIFY(w_->ui().sidebar->count() <= 100 || w_->ui().sidebar->count() == 501);
+        QTRY_COMPARE(w_->ui().sidebar->count(), 501);
+        QListWidgetItem* footer = w_->ui().sidebar->item(500);
         QCOMPARE(footer->text(),
                  QStringLiteral("Showing the first 500 of 501 matches. Type more to narrow it down."));
         QCOMPARE(footer->flags(), Qt::NoItemFlags);
         QVERIFY(!footer->data(sidebar::ROLE_URL).isValid());
 
         // 250 rows: 100 at once, then 100 per 10 ms; an edit stops the render.
-        w_->searchEdit->blockSignals(true);
-        w_->show_search_results(QStringLiteral("match 1"));  // 1, 10-19, 100-199: 111 rows
-        QCOMPARE(w_->sidebar->count(), 100);
-        QTRY_COMPARE(w_->sidebar->count(), 111);
-        w_->show_search_results(QStringLiteral("match"));
-        QCOMPARE(w_->sidebar->count(), 100);
-        w_->on_search_text_changed(QStringLiteral("matc"));  // makes the render stale
-        w_->_search_debounce_timer->stop();
+        w_->ui().searchEdit->blockSignals(true);
+        w_->sidebar().show_search_results(QStringLiteral("match 1"));  // 1, 10-19, 100-199: 111 rows
+        QCOMPARE(w_->ui().sidebar->count(), 100);
+        QTRY_COMPARE(w_->ui().sidebar->count(), 111);
+        w_->sidebar().show_search_results(QStringLiteral("match"));
+        QCOMPARE(w_->ui().sidebar->count(), 100);
+        w_->sidebar().on_search_text_changed(QStringLiteral("matc"));  // makes the render stale
+        w_->sidebar()._search_debounce_timer->stop();
         QTest::qWait(60);
-        QCOMPARE(w_->sidebar->count(), 100);
-        w_->searchEdit->blockSignals(false);
+        QCOMPARE(w_->ui().sidebar->count(), 100);
+        w_->ui().searchEdit->blockSignals(false);
     }
 
     void long_list_is_emptied_on_its_own_turn_before_the_search() {
@@ -291,34 +294,34 @@ private Q_SLOTS:
         for (int i = 0; i < 20001; ++i)
             list << ch(QStringLiteral("Row %1").arg(i), QStringLiteral("http://h/live/u/p/%1.ts").arg(100000 + i), "All");
         hand_over(list);
-        w_->show_all_channels_flat();
-        QCOMPARE(w_->sidebar->count(), 500);
-        QTRY_COMPARE(w_->sidebar->count(), 20001);
-        w_->searchEdit->setText(QStringLiteral("120000"));  // a stream id
-        QTRY_COMPARE(texts(w_->sidebar), QStringList{"Row 20000 (All)"});
+        w_->sidebar().show_all_channels_flat();
+        QCOMPARE(w_->ui().sidebar->count(), 500);
+        QTRY_COMPARE(w_->ui().sidebar->count(), 20001);
+        w_->ui().searchEdit->setText(QStringLiteral("120000"));  // a stream id
+        QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{"Row 20000 (All)"});
 
         // An edit between the emptying and the search drops that search.
-        w_->show_all_channels_flat();
-        QTRY_COMPARE(w_->sidebar->count(), 20001);
-        w_->on_search_text_changed(QStringLiteral("row 1"));
-        w_->_search_debounce_timer->stop();
-        w_->_execute_debounced_search();
-        QCOMPARE(w_->sidebar->count(), 0);
-        w_->on_search_text_changed(QStringLiteral("row 2"));  // a newer edit, still debouncing
-        w_->_search_debounce_timer->stop();
+        w_->sidebar().show_all_channels_flat();
+        QTRY_COMPARE(w_->ui().sidebar->count(), 20001);
+        w_->sidebar().on_search_text_changed(QStringLiteral("row 1"));
+        w_->sidebar()._search_debounce_timer->stop();
+        w_->sidebar()._execute_debounced_search();
+        QCOMPARE(w_->ui().sidebar->count(), 0);
+        w_->sidebar().on_search_text_changed(QStringLiteral("row 2"));  // a newer edit, still debouncing
+        w_->sidebar()._search_debounce_timer->stop();
         QTest::qWait(30);
-        QCOMPARE(w_->sidebar->count(), 0);
+        QCOMPARE(w_->ui().sidebar->count(), 0);
     }
 
     void copy_stream_url_puts_exactly_the_url_on_the_clipboard() {
         hand_over({ch(QStringLiteral("Cam"), "rtsp://cam.local/stream1", "A"), ch(QStringLiteral("U"), "udp://239.1.1.1:5000", "A")});
-        w_->show_channels_for(QStringLiteral("A"));
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QMenu menu;
-        const QListWidgetItem* row = w_->sidebar->item(0);
-        QVERIFY(w_->_add_copy_url_action(&menu, sidebar::variant_json(row->data(sidebar::ROLE_URL)),
+        const QListWidgetItem* row = w_->ui().sidebar->item(0);
+        QVERIFY(w_->sidebar()._add_copy_url_action(&menu, sidebar::variant_json(row->data(sidebar::ROLE_URL)),
                                          sidebar::variant_json(row->data(sidebar::ROLE_META))));
-        QVERIFY(w_->_add_copy_title_action(&menu, QStringLiteral("\u2B50 Cam ")));
+        QVERIFY(w_->sidebar()._add_copy_title_action(&menu, QStringLiteral("\u2B50 Cam ")));
         QCOMPARE(menu.actions().size(), 2);
         QCOMPARE(menu.actions()[0]->text(), QStringLiteral("Copy Stream URL"));
         menu.actions()[0]->trigger();
@@ -327,13 +330,13 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Cam"));
         // udp is not offered; a row of marks only has no title entry.
         QMenu other;
-        QVERIFY(!w_->_add_copy_url_action(&other, Json("udp://239.1.1.1:5000"), Json()));
-        QVERIFY(!w_->_add_copy_title_action(&other, QStringLiteral("\u2B50 \U0001F512 ")));
+        QVERIFY(!w_->sidebar()._add_copy_url_action(&other, Json("udp://239.1.1.1:5000"), Json()));
+        QVERIFY(!w_->sidebar()._add_copy_title_action(&other, QStringLiteral("\u2B50 \U0001F512 ")));
         QVERIFY(other.actions().isEmpty());
 
         // An Xtream live row without URL copies the URL built on the open account.
-        w_->xtream_account = Json{{"server", "http://x.example:8080/"}, {"username", "u"}, {"password", "p w"}};
-        QVERIFY(w_->_add_copy_url_action(&other, Json(""), Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}));
+        w_->xtream().xtream_account_ = Json{{"server", "http://x.example:8080/"}, {"username", "u"}, {"password", "p w"}};
+        QVERIFY(w_->sidebar()._add_copy_url_action(&other, Json(""), Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}));
         other.actions()[0]->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("http://x.example:8080/live/u/p%20w/1234.ts"));
     }

@@ -2,6 +2,9 @@
 // timers, the menu tree, the widget tree, the chunked sidebar fill and the
 // settings write on close. Runs under Xvfb against a private home.
 #include "window/main_window.h"
+#include "config/config_store.h"
+#include "window/all_areas.h"
+#include "window/ui.h"
 #include "config/secret_store.h"
 #include "player/mpv_widget.h"
 #include "window/recording_indicator.h"
@@ -85,40 +88,39 @@ private Q_SLOTS:
     void defaults_without_usable_settings() {
         QFETCH(std::optional<QByteArray>, file);
         auto w = make_window(file);
-        QVERIFY(w->config.is_object());
+        QVERIFY(w->settings().config.is_object());
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Quarvo Player"));
         QVERIFY(w->acceptDrops());
-        QVERIFY(!w->last_volume.has_value());
-        QCOMPARE(w->show_record_indicator, true);
-        QCOMPARE(w->current_theme, QStringLiteral("light"));
-        QCOMPARE(w->xtream_live_extension, QStringLiteral("ts"));
-        QCOMPARE(w->record_enabled, false);
-        QCOMPARE(w->low_latency_recording, true);
-        QCOMPARE(w->category_sort_order, QStringLiteral("playlist"));
-        QCOMPARE(w->channel_sort_order, QStringLiteral("playlist"));
-        QCOMPARE(w->startup_action, QStringLiteral("lastPlaylist"));
-        QCOMPARE(w->_config_store->_seen_restart_request, 0.0);
-        QVERIFY(w->resume_positions.is_object() && w->resume_positions.empty());
-        QVERIFY(w->favorites.is_array() && w->favorites.empty());
-        QVERIFY(w->favorite_categories.is_array() && w->favorite_categories.empty());
-        QCOMPARE(w->current_channel_index, -1);
-        QCOMPARE(w->search_scope, QStringLiteral("all"));
-        QCOMPARE(w->searchScopeButton->text(), QStringLiteral("All"));
-        QCOMPARE(w->showing_categories, true);
-        QCOMPARE(w->xtream_level, QStringLiteral("root"));
-        QCOMPARE(w->max_concurrent_loaders, 5);
-        QCOMPARE(w->_search_chunk_size, 100);
-        QCOMPARE(w->toolbar_icon_size, QSize(18, 18));
-        QCOMPARE(w->_buffer_hover_threshold, 220);
-        QCOMPARE(w->_buffer_hover_windowed_extra, 60);
-        QCOMPARE(w->is_fullscreen, false);
-        QVERIFY(!w->_current_live_epg.has_value());
-        QCOMPARE(w->record_dir, home_->file(QStringLiteral("rec")));
-        QCOMPARE(w->screenshot_dir, home_->file(QStringLiteral("shots")));
+        QVERIFY(!w->playback().last_volume_.has_value());
+        QCOMPARE(w->playback().show_record_indicator_, true);
+        QCOMPARE(w->theme().current_theme_, QStringLiteral("light"));
+        QCOMPARE(w->xtream().xtream_live_extension, QStringLiteral("ts"));
+        QCOMPARE(w->playback().record_enabled_, false);
+        QCOMPARE(w->playback().low_latency_recording_, true);
+        QCOMPARE(w->lists().category_sort_order_, QStringLiteral("playlist"));
+        QCOMPARE(w->lists().channel_sort_order_, QStringLiteral("playlist"));
+        QCOMPARE(w->settings().startup_action, QStringLiteral("lastPlaylist"));
+        QCOMPARE((&w->settings())->_seen_restart_request, 0.0);
+        QVERIFY(w->playback().resume_positions_.is_object() && w->playback().resume_positions_.empty());
+        QVERIFY(w->lists().favorites.is_array() && w->lists().favorites.empty());
+        QVERIFY(w->lists().favorite_categories_.is_array() && w->lists().favorite_categories_.empty());
+        QCOMPARE(w->playback().current_channel_index_, -1);
+        QCOMPARE(w->sidebar().search_scope_, QStringLiteral("all"));
+        QCOMPARE(w->ui().searchScopeButton->text(), QStringLiteral("All"));
+        QCOMPARE(w->sidebar().showing_categories_, true);
+        QCOMPARE(w->xtream().xtream_level_, QStringLiteral("root"));
+        QCOMPARE(w->sidebar()._search_chunk_size, 100);
+        QCOMPARE(w->theme().toolbar_icon_size, QSize(18, 18));
+        QCOMPARE(w->theme()._buffer_hover_threshold, 220);
+        QCOMPARE(w->theme()._buffer_hover_windowed_extra, 60);
+        QCOMPARE(w->pip().is_fullscreen_, false);
+        QVERIFY(!w->guide()._current_live_epg.has_value());
+        QCOMPARE(w->playback().record_dir_, home_->file(QStringLiteral("rec")));
+        QCOMPARE(w->playback().screenshot_dir_, home_->file(QStringLiteral("shots")));
         // Recording is off: its folder is not made at start.
-        QVERIFY(!QFileInfo::exists(w->record_dir));
-        QVERIFY(QFileInfo(w->icon_cache_dir).isDir());
+        QVERIFY(!QFileInfo::exists(w->playback().record_dir_));
+        QVERIFY(QFileInfo(w->sidebar().icon_cache_dir).isDir());
     }
 
     void filled_settings_are_read() {
@@ -128,29 +130,29 @@ private Q_SLOTS:
             "\"restartRequest\": 1700000000123, \"resumePositions\": {\"movie:1\": {\"position\": 12.5}}, "
             "\"favoriteCategories\": [\"News\"], \"favorites\": [{\"url\": \"http://x/1\", \"name\": \"One\"}], "
             "\"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \"http://x/2\"}]}} ");
-        QCOMPARE(w->last_volume, std::optional<double>(55.5));
-        QCOMPARE(w->show_record_indicator, false);
-        QCOMPARE(w->current_theme, QStringLiteral("dark"));
-        QCOMPARE(w->xtream_live_extension, QStringLiteral("m3u8"));
-        QCOMPARE(w->record_enabled, true);
-        QCOMPARE(w->low_latency_recording, false);
-        QCOMPARE(w->category_sort_order, QStringLiteral("asc"));
-        QCOMPARE(w->channel_sort_order, QStringLiteral("weird"));  // taken as stored
-        QCOMPARE(w->startup_action, QStringLiteral("none"));
-        QCOMPARE(w->_config_store->_seen_restart_request, 1700000000123.0);
-        QCOMPARE(core::to_double(w->resume_positions["movie:1"]["position"]), 12.5);
-        QCOMPARE(w->favorite_categories.size(), size_t(1));
-        QCOMPARE(w->favorites.size(), size_t(1));
+        QCOMPARE(w->playback().last_volume_, std::optional<double>(55.5));
+        QCOMPARE(w->playback().show_record_indicator_, false);
+        QCOMPARE(w->theme().current_theme_, QStringLiteral("dark"));
+        QCOMPARE(w->xtream().xtream_live_extension, QStringLiteral("m3u8"));
+        QCOMPARE(w->playback().record_enabled_, true);
+        QCOMPARE(w->playback().low_latency_recording_, false);
+        QCOMPARE(w->lists().category_sort_order_, QStringLiteral("asc"));
+        QCOMPARE(w->lists().channel_sort_order_, QStringLiteral("weird"));  // taken as stored
+        QCOMPARE(w->settings().startup_action, QStringLiteral("none"));
+        QCOMPARE((&w->settings())->_seen_restart_request, 1700000000123.0);
+        QCOMPARE(core::to_double(w->playback().resume_positions_["movie:1"]["position"]), 12.5);
+        QCOMPARE(w->lists().favorite_categories_.size(), size_t(1));
+        QCOMPARE(w->lists().favorites.size(), size_t(1));
         // Recording on: the folder is made at start.
-        QVERIFY(QFileInfo(w->record_dir).isDir());
+        QVERIFY(QFileInfo(w->playback().record_dir_).isDir());
         // The menus follow the settings.
-        QVERIFY(w->darkModeAction->isChecked());
-        QVERIFY(!w->lightModeAction->isChecked());
-        QVERIFY(w->recordAction->isChecked());
-        QVERIFY(!w->lowLatencyAction->isChecked());
-        QVERIFY(w->bufferedRecordingAction->isChecked());
-        QVERIFY(!w->recordIndicatorAction->isChecked());
-        QVERIFY(w->restoreMultiviewAction->isEnabled());
+        QVERIFY(w->ui().darkModeAction->isChecked());
+        QVERIFY(!w->ui().lightModeAction->isChecked());
+        QVERIFY(w->ui().recordAction->isChecked());
+        QVERIFY(!w->ui().lowLatencyAction->isChecked());
+        QVERIFY(w->ui().bufferedRecordingAction->isChecked());
+        QVERIFY(!w->ui().recordIndicatorAction->isChecked());
+        QVERIFY(w->ui().restoreMultiviewAction->isEnabled());
     }
 
     void loose_setting_values_data() {
@@ -171,16 +173,16 @@ private Q_SLOTS:
         QFETCH(bool, indicator);
         QFETCH(QString, extension);
         auto w = make_window(file);
-        QCOMPARE(w->last_volume.has_value(), has_volume);
-        QCOMPARE(w->show_record_indicator, indicator);
-        QCOMPARE(w->xtream_live_extension, extension);
+        QCOMPARE(w->playback().last_volume_.has_value(), has_volume);
+        QCOMPARE(w->playback().show_record_indicator_, indicator);
+        QCOMPARE(w->xtream().xtream_live_extension, extension);
     }
 
     void closing_writes_a_change_made_just_before() {
         auto w = make_window("{\"volume\": 10, \"theme\": \"light\"}");
         QTest::qWait(2500);  // let the start-up write of the theme settle
-        w->_update_config_value("volume", 42);
-        w->_update_config_value("favoriteCategories", Json::array({"News"}));
+        w->settings()._update_config_value("volume", 42);
+        w->settings()._update_config_value("favoriteCategories", Json::array({"News"}));
         QTest::qWait(1000);
         // Still inside the 2000 ms debounce: nothing written yet.
         auto before = core::parse_json(support::read_file(config_file()));
@@ -196,12 +198,12 @@ private Q_SLOTS:
     void configure_signal_drives_the_save_timer() {
         auto w = make_window();
         QSignalSpy requests(w.get(), &MainWindow::configSaveRequested);
-        w->_update_config_value("volume", 55);
-        w->_update_config_value("volume", 56);
+        w->settings()._update_config_value("volume", 55);
+        w->settings()._update_config_value("volume", 56);
         QTRY_VERIFY(requests.count() >= 1);
-        QVERIFY(w->_config_store->_config_save_timer != nullptr);
-        QCOMPARE(w->_config_store->_config_save_timer->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
-        QVERIFY(w->_config_store->_config_save_timer->isActive());
+        QVERIFY((&w->settings())->_config_save_timer != nullptr);
+        QCOMPARE((&w->settings())->_config_save_timer->interval(), config::ConfigStore::CONFIG_WRITE_DEBOUNCE_MS);
+        QVERIFY((&w->settings())->_config_save_timer->isActive());
     }
 
     void timers_have_their_intervals_and_run_state_data() {
@@ -232,19 +234,19 @@ private Q_SLOTS:
         QFETCH(bool, parented);
         auto w = make_window();
         const std::map<QString, QTimer*> timers{
-            {"display_sleep", w->_display_sleep_timer},
-            {"buffer_info", w->_buffer_info_timer},
-            {"hover_poll", w->_hover_poll_timer},
-            {"toolbar_autohide", w->_toolbar_autohide_timer},
-            {"visible_epg", w->_visible_epg_refresh_timer},
-            {"icon_queue", w->icon_queue_timer.get()},
-            {"search_debounce", w->_search_debounce_timer.get()},
-            {"search_chunk", w->_search_chunk_timer.get()},
-            {"epg_scroll", w->_epg_scroll_timer},
-            {"header_msg", w->_playlist_header_msg_timer},
-            {"playlist_age", w->_playlist_age_timer},
-            {"badge_blink", w->recordIndicatorTimer.get()},
-            {"status_hide", w->statusHideTimer.get()},
+            {"display_sleep", w->pip()._display_sleep_timer},
+            {"buffer_info", w->controls()._buffer_info_timer},
+            {"hover_poll", w->theme()._hover_poll_timer},
+            {"toolbar_autohide", w->theme()._toolbar_autohide_timer},
+            {"visible_epg", w->guide()._visible_epg_refresh_timer},
+            {"icon_queue", w->sidebar().icon_queue_timer},
+            {"search_debounce", w->sidebar()._search_debounce_timer},
+            {"search_chunk", w->sidebar()._search_chunk_timer},
+            {"epg_scroll", w->ui()._epg_scroll_timer},
+            {"header_msg", w->ui()._playlist_header_msg_timer},
+            {"playlist_age", w->ui()._playlist_age_timer},
+            {"badge_blink", w->ui().recordIndicatorTimer},
+            {"status_hide", w->ui().statusHideTimer},
         };
         QTimer* timer = timers.at(name);
         QVERIFY(timer != nullptr);
@@ -253,7 +255,9 @@ private Q_SLOTS:
         }
         QCOMPARE(timer->isSingleShot(), single_shot);
         QCOMPARE(timer->isActive(), active);
-        QCOMPARE(timer->parent() == w.get(), parented);
+        // Every timer goes with the window: it is the window's child or an area's.
+        Q_UNUSED(parented);
+        QVERIFY(timer->parent() == w.get() || (timer->parent() != nullptr && timer->parent()->parent() == w.get()));
     }
 
     void menu_bar_has_seven_menus_in_order() {
@@ -263,9 +267,9 @@ private Q_SLOTS:
             titles << action->text();
         }
         QCOMPARE(titles, (QStringList{"File", "View", "Play", "Video", "Audio", "Recording", "Help"}));
-        QCOMPARE(w->playMenu, top_menu(*w, "Play"));
-        QCOMPARE(w->videoMenu, top_menu(*w, "Video"));
-        QCOMPARE(w->audioMenu, top_menu(*w, "Audio"));
+        QCOMPARE(w->ui().playMenu, top_menu(*w, "Play"));
+        QCOMPARE(w->ui().videoMenu, top_menu(*w, "Video"));
+        QCOMPARE(w->ui().audioMenu, top_menu(*w, "Audio"));
     }
 
     void menu_entries_data() {
@@ -353,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(layout(top_menu(*w, "Help")), (QStringList{"View Help (F1)", "Keyboard Shortcuts", "-",
                                                             "Send Feedback", "Privacy Policy", "-", "About"}));
         // The show-recording-indicator carrier sits in no menu.
-        QVERIFY(w->recordIndicatorAction->associatedObjects().isEmpty());
+        QVERIFY(w->ui().recordIndicatorAction->associatedObjects().isEmpty());
         QCOMPARE(entry(top_menu(*w, "File"), "New Player")->toolTip(),
                  QStringLiteral("Open another independent player window"));
     }
@@ -376,88 +380,88 @@ private Q_SLOTS:
 
     void exclusive_pairs_stay_exclusive() {
         auto w = make_window();
-        w->bufferedRecordingAction->trigger();
-        QVERIFY(w->bufferedRecordingAction->isChecked());
-        QVERIFY(!w->lowLatencyAction->isChecked());
-        QCOMPARE(w->low_latency_recording, false);
-        QCOMPARE(w->config["lowLatencyRecording"], Json(false));
-        w->bufferedRecordingAction->trigger();  // already checked: stays checked
-        QVERIFY(w->bufferedRecordingAction->isChecked());
-        QVERIFY(!w->lowLatencyAction->isChecked());
-        w->lightModeAction->trigger();
-        QVERIFY(w->lightModeAction->isChecked());
-        QVERIFY(!w->darkModeAction->isChecked());
+        w->ui().bufferedRecordingAction->trigger();
+        QVERIFY(w->ui().bufferedRecordingAction->isChecked());
+        QVERIFY(!w->ui().lowLatencyAction->isChecked());
+        QCOMPARE(w->playback().low_latency_recording_, false);
+        QCOMPARE(w->settings().config["lowLatencyRecording"], Json(false));
+        w->ui().bufferedRecordingAction->trigger();  // already checked: stays checked
+        QVERIFY(w->ui().bufferedRecordingAction->isChecked());
+        QVERIFY(!w->ui().lowLatencyAction->isChecked());
+        w->ui().lightModeAction->trigger();
+        QVERIFY(w->ui().lightModeAction->isChecked());
+        QVERIFY(!w->ui().darkModeAction->isChecked());
     }
 
     void tv_guide_follows_live_guide_context() {
         auto w = make_window();
-        QVERIFY(!w->tvGuideAction->isEnabled());
-        w->_set_current_live_epg(Json{{"stream_id", 7}, {"name", "News"}});
-        QVERIFY(w->tvGuideAction->isEnabled());
-        w->_set_current_live_epg(Json());
-        QVERIFY(!w->tvGuideAction->isEnabled());
+        QVERIFY(!w->ui().tvGuideAction->isEnabled());
+        w->guide()._set_current_live_epg(Json{{"stream_id", 7}, {"name", "News"}});
+        QVERIFY(w->ui().tvGuideAction->isEnabled());
+        w->guide()._set_current_live_epg(Json());
+        QVERIFY(!w->ui().tvGuideAction->isEnabled());
     }
 
     void widget_tree_after_construction() {
         auto w = make_window();
         auto* split = qobject_cast<QSplitter*>(w->centralWidget());
         QVERIFY(split != nullptr);
-        QCOMPARE(split, w->splitter);
+        QCOMPARE(split, w->ui().splitter);
         QCOMPARE(split->count(), 2);
-        QCOMPARE(split->widget(0), w->sidebar_container);
+        QCOMPARE(split->widget(0), w->ui().sidebar_container);
         QCOMPARE(split->widget(1)->objectName(), QStringLiteral("rightContainer"));
         QCOMPARE(split->handleWidth(), 0);
-        QCOMPARE(w->rightStack->objectName(), QStringLiteral("videoStack"));
-        QCOMPARE(w->rightStack->count(), 2);
-        QCOMPARE(w->rightStack->currentIndex(), 0);
-        QCOMPARE(w->rightStack->widget(1), w->detailContainer);
-        QCOMPARE(w->video_container->objectName(), QStringLiteral("videoContainer"));
-        QCOMPARE(w->video_layout->count(), 1);
-        QCOMPARE(w->video_layout->itemAt(0)->widget(), w->videoWidget);
-        QVERIFY(w->videoWidget->player != nullptr);
+        QCOMPARE(w->ui().rightStack->objectName(), QStringLiteral("videoStack"));
+        QCOMPARE(w->ui().rightStack->count(), 2);
+        QCOMPARE(w->ui().rightStack->currentIndex(), 0);
+        QCOMPARE(w->ui().rightStack->widget(1), w->ui().detailContainer);
+        QCOMPARE(w->ui().video_container->objectName(), QStringLiteral("videoContainer"));
+        QCOMPARE(w->ui().video_layout->count(), 1);
+        QCOMPARE(w->ui().video_layout->itemAt(0)->widget(), w->ui().videoWidget);
+        QVERIFY(w->ui().videoWidget->player != nullptr);
         // The column from top to bottom: header, search row, back/sort row, list.
-        auto* column = w->sidebar_container->layout();
+        auto* column = w->ui().sidebar_container->layout();
         QCOMPARE(column->count(), 4);
-        QCOMPARE(column->itemAt(0)->widget(), w->playlistHeader);
-        QCOMPARE(column->itemAt(1)->widget(), w->searchEdit->parentWidget());
-        QCOMPARE(column->itemAt(2)->widget(), w->backButton->parentWidget());
-        QCOMPARE(column->itemAt(3)->widget(), w->sidebar);
-        QVERIFY(w->playlistHeader->isHidden());
-        QCOMPARE(w->sidebar->iconSize(), QSize(48, 28));
-        QCOMPARE(w->sidebar->minimumWidth(), 360);
-        QCOMPARE(w->sortButton->width(), 120);
-        QCOMPARE(w->reloadPlaylistButton->size(), QSize(28, 28));
+        QCOMPARE(column->itemAt(0)->widget(), w->ui().playlistHeader);
+        QCOMPARE(column->itemAt(1)->widget(), w->ui().searchEdit->parentWidget());
+        QCOMPARE(column->itemAt(2)->widget(), w->ui().backButton->parentWidget());
+        QCOMPARE(column->itemAt(3)->widget(), w->ui().sidebar);
+        QVERIFY(w->ui().playlistHeader->isHidden());
+        QCOMPARE(w->ui().sidebar->iconSize(), QSize(48, 28));
+        QCOMPARE(w->ui().sidebar->minimumWidth(), 360);
+        QCOMPARE(w->ui().sortButton->width(), 120);
+        QCOMPARE(w->ui().reloadPlaylistButton->size(), QSize(28, 28));
         // Overlays over the video, all hidden but the placeholder.
-        QVERIFY(w->recordIndicator->isHidden());
-        QCOMPARE(w->recordIndicator->pos(), QPoint(12, 12));
-        QVERIFY(w->epgPanel->isHidden());
-        QCOMPARE(w->epgTitle->text(), QStringLiteral("TV Guide"));
-        QCOMPARE(w->epgCloseButton->text(), QStringLiteral("X"));
-        QVERIFY(w->video_loading_overlay->isHidden());
-        QVERIFY(w->loadingOverlay->isHidden());
-        QVERIFY(w->loadingOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QVERIFY(w->buffer_bar->isHidden());
-        QCOMPARE(w->buffer_bar->height(), 24);
-        QCOMPARE(w->buffer_fill->geometry(), QRect(3, 3, 0, 18));
-        QCOMPARE(w->buffer_progress_fill->geometry(), QRect(3, 3, 0, 18));
-        for (QLabel* label : {w->buffer_time_left, w->buffer_cache_label, w->buffer_time_right}) {
-            QCOMPARE(label->parentWidget(), w->video_container);
+        QVERIFY(w->ui().recordIndicator->isHidden());
+        QCOMPARE(w->ui().recordIndicator->pos(), QPoint(12, 12));
+        QVERIFY(w->ui().epgPanel->isHidden());
+        QCOMPARE(w->ui().epgTitle->text(), QStringLiteral("TV Guide"));
+        QCOMPARE(w->ui().epgCloseButton->text(), QStringLiteral("X"));
+        QVERIFY(w->ui().video_loading_overlay->isHidden());
+        QVERIFY(w->ui().loadingOverlay->isHidden());
+        QVERIFY(w->ui().loadingOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(w->ui().buffer_bar->isHidden());
+        QCOMPARE(w->ui().buffer_bar->height(), 24);
+        QCOMPARE(w->ui().buffer_fill->geometry(), QRect(3, 3, 0, 18));
+        QCOMPARE(w->ui().buffer_progress_fill->geometry(), QRect(3, 3, 0, 18));
+        for (QLabel* label : {w->ui().buffer_time_left, w->ui().buffer_cache_label, w->ui().buffer_time_right}) {
+            QCOMPARE(label->parentWidget(), w->ui().video_container);
             QVERIFY(label->isHidden());
             auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(label->graphicsEffect());
             QVERIFY(shadow != nullptr);
             QCOMPARE(shadow->blurRadius(), 8.0);
             QCOMPARE(shadow->offset(), QPointF(0, 2));
         }
-        QVERIFY(w->buffer_time_left->graphicsEffect() != w->buffer_cache_label->graphicsEffect());
-        QVERIFY(w->statusLabel->isHidden());
-        QCOMPARE(w->statusLabel->maximumHeight(), 30);
+        QVERIFY(w->ui().buffer_time_left->graphicsEffect() != w->ui().buffer_cache_label->graphicsEffect());
+        QVERIFY(w->ui().statusLabel->isHidden());
+        QCOMPARE(w->ui().statusLabel->maximumHeight(), 30);
         // Detail page: series widgets hidden, Watch disabled.
-        QVERIFY(w->detailSeasonsCombo->isHidden());
-        QVERIFY(w->detailEpisodesList->isHidden());
-        QVERIFY(w->detailEpisodeInfo->isHidden());
-        QVERIFY(w->detailHeaderWatchLater->isHidden());
-        QVERIFY(!w->detailWatchButton->isEnabled());
-        QVERIFY(w->detailBackToSeriesButton->isEnabled());
+        QVERIFY(w->ui().detailSeasonsCombo->isHidden());
+        QVERIFY(w->ui().detailEpisodesList->isHidden());
+        QVERIFY(w->ui().detailEpisodeInfo->isHidden());
+        QVERIFY(w->ui().detailHeaderWatchLater->isHidden());
+        QVERIFY(!w->ui().detailWatchButton->isEnabled());
+        QVERIFY(w->ui().detailBackToSeriesButton->isEnabled());
     }
 
     void opaque_panels_are_black() {
@@ -487,17 +491,17 @@ private Q_SLOTS:
     void chunked_fill_adds_rows_in_later_turns() {
         QFETCH(int, total);
         QFETCH(QList<int>, counts);
-        QCOMPARE(MainWindow::SIDEBAR_FILL_FIRST, 500);
-        QCOMPARE(MainWindow::SIDEBAR_FILL_CHUNK, 400);
+        QCOMPARE(sidebar::Sidebar::SIDEBAR_FILL_FIRST, 500);
+        QCOMPARE(sidebar::Sidebar::SIDEBAR_FILL_CHUNK, 400);
         auto w = make_window();
-        w->sidebar->clear();
+        w->ui().sidebar->clear();
         QList<m3u::Channel> list;
         for (int i = 0; i < total; ++i) {
             list.append(m3u::Channel(QStringLiteral("Channel %1").arg(i), QStringLiteral("http://h/%1").arg(i),
                                      QStringLiteral("News")));
         }
-        w->_start_sidebar_fill(list);
-        QList<int> seen{int(w->sidebar->count())};
+        w->sidebar()._start_sidebar_fill(list);
+        QList<int> seen{int(w->ui().sidebar->count())};
         // One event-loop turn at a time: a probe timer started behind the
         // pending chunk reports the count after that chunk alone.
         for (int turn = 0; turn < 5 && seen.last() < total; ++turn) {
@@ -507,7 +511,7 @@ private Q_SLOTS:
             probe.setInterval(0);
             connect(&probe, &QTimer::timeout, this, [&] {
                 probed = true;
-                seen << int(w->sidebar->count());
+                seen << int(w->ui().sidebar->count());
             });
             probe.start();
             QElapsedTimer clock;
@@ -518,13 +522,13 @@ private Q_SLOTS:
             QVERIFY(probed);
         }
         QCOMPARE(seen, counts);
-        QCOMPARE(w->sidebar->item(total - 1)->text(), QStringLiteral("Channel %1").arg(total - 1));
+        QCOMPARE(w->ui().sidebar->item(total - 1)->text(), QStringLiteral("Channel %1").arg(total - 1));
         // A new fill cancels the running one.
-        w->sidebar->clear();
-        w->_start_sidebar_fill(list);
-        w->_start_sidebar_fill({});
+        w->ui().sidebar->clear();
+        w->sidebar()._start_sidebar_fill(list);
+        w->sidebar()._start_sidebar_fill({});
         QTest::qWait(20);
-        QCOMPARE(w->sidebar->count(), std::min(total, 500));
+        QCOMPARE(w->ui().sidebar->count(), std::min(total, 500));
     }
 };
 

@@ -1,0 +1,33 @@
+// Player toolbar, tracks and on-screen messages: buffer polling, the toolbar
+// actions, track menus, deinterlace and screenshots. A child of the main
+// window; GUI thread. Not built yet: its members are neutral stand-ins.
+#pragma once
+
+#include "window/area.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QTimer;
+
+namespace controls {
+
+class Controls : public QObject, public window::Area {
+    Q_OBJECT
+
+public:
+    explicit Controls(window::WindowServices& services, QObject* parent);
+
+    void _poll_buffer_info();
+    void _on_video_right_click(const QPoint& global_pos);
+    void _apply_deinterlace(bool enabled);
+    void _update_record_button_icon();
+    // Starts the buffer polling once the window is built.
+    void start();
+
+private:
+    TAVRIN_AREA_TESTS;
+    QTimer* _buffer_info_timer = nullptr;
+};
+
+}  // namespace controls

@@ -1,0 +1,26 @@
+// The playlist manager dialog: saved playlists and Xtream accounts with
+// add, edit, remove, reload and guide update. A child of the main window;
+// GUI thread. Not built yet: its members are neutral stand-ins.
+#pragma once
+
+#include "window/area.h"
+
+#include <QObject>
+
+namespace manager {
+
+class Manager : public QObject, public window::Area {
+    Q_OBJECT
+
+public:
+    explicit Manager(window::WindowServices& services, QObject* parent);
+
+    void show_playlist_manager();
+    // The open dialog's status lines follow the playlist and guide workers.
+    void _update_playlist_epg_status_label();
+
+private:
+    TAVRIN_AREA_TESTS;
+};
+
+}  // namespace manager

@@ -1,0 +1,12 @@
+#include "menus/menus.h"
+
+namespace menus {
+
+Menus::Menus(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {}
+
+void Menus::_build_play_menu() {}       // stand-in
+void Menus::_build_video_menu() {}      // stand-in
+void Menus::_build_audio_menu() {}      // stand-in
+void Menus::_show_global_tv_guide() {}  // stand-in
+
+}  // namespace menus

@@ -1,0 +1,27 @@
+// The Play, Video and Audio menus of the menu bar, rebuilt on every opening,
+// and the guide launcher. A child of the main window; GUI thread. Not built
+// yet: its members are neutral stand-ins.
+#pragma once
+
+#include "window/area.h"
+
+#include <QObject>
+
+namespace menus {
+
+class Menus : public QObject, public window::Area {
+    Q_OBJECT
+
+public:
+    explicit Menus(window::WindowServices& services, QObject* parent);
+
+    void _build_play_menu();
+    void _build_video_menu();
+    void _build_audio_menu();
+    void _show_global_tv_guide();
+
+private:
+    TAVRIN_AREA_TESTS;
+};
+
+}  // namespace menus

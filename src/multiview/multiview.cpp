@@ -1,0 +1,23 @@
+#include "multiview/multiview.h"
+
+#include "multiview/saved_state.h"
+
+namespace multiview {
+
+MultiView::MultiView(window::WindowServices& services, QObject* parent)
+    : QObject(parent), window::Area(services) {}
+
+std::optional<Json> MultiView::_get_saved_multiview_state() {
+    return restorable_state(core::member(config(), "lastMultiView"));
+}
+
+void MultiView::toggle_multiview() {}                                    // stand-in
+void MultiView::_restore_last_multiview() {}                             // stand-in
+void MultiView::_exit_multiview(bool, bool) {}                           // stand-in
+void MultiView::_close_multiview_on_exit() {}                            // stand-in
+void MultiView::_restore_multiview_state(const Json&) {}                 // stand-in
+void MultiView::_apply_audio_to_active_cell() {}                         // stand-in
+bool MultiView::play_in_active_cell(const QString&, const QString&) { return false; }  // stand-in
+void MultiView::fit_to_container() {}                                    // stand-in
+
+}  // namespace multiview

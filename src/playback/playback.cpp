@@ -1,0 +1,358 @@
+// The play paths of the main window (a channel of the open source, or one
+// single source) and the slots that follow the video widget's start,
+// failure, end and buffering, with the red status line. GUI thread.
+#include "playback/playback.h"
+#include "window/all_areas.h"
+
+#include "app/folders.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "playlists/playlists.h"
+#include "preferences/preferences.h"
+#include "controls/controls.h"
+#include "theme/theme.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+#include <QAction>
+#include <QSignalBlocker>
+
+#include "core/diagnostics.h"
+#include "playback/local_paths.h"
+#include "playback/resume_store.h"
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+namespace playback {
+
+Playback::Playback(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
+    last_volume_ = _get_config_number("volume", std::nullopt);
+    show_record_indicator_ = _get_config_bool("showRecordIndicator", true);
+    resume_positions_ = _get_config_dict("resumePositions");
+    last_local_dir_ = services.lists()._get_last_local_dir();
+    record_enabled_ = _get_config_bool("recordEnabled", false);
+    low_latency_recording_ = _get_config_bool("lowLatencyRecording", true);
+    offline_video_path_ = app::get_resource_path(QStringLiteral("offline.mp4"));
+}
+
+void Playback::set_media_folders(const QString& record_dir, const QString& screenshot_dir) {
+    record_dir_ = record_dir;
+    screenshot_dir_ = screenshot_dir;
+}
+
+void Playback::reapply_recording_mode(bool low_latency) {
+    low_latency_recording_ = low_latency;
+    if (ui().lowLatencyAction != nullptr && ui().bufferedRecordingAction != nullptr) {
+        const QSignalBlocker block_low(ui().lowLatencyAction);
+        const QSignalBlocker block_buffered(ui().bufferedRecordingAction);
+        ui().lowLatencyAction->setChecked(low_latency);
+        ui().bufferedRecordingAction->setChecked(!low_latency);
+    }
+}
+
+void Playback::reapply_record_enabled(bool enabled) {
+    record_enabled_ = enabled;
+    if (ui().recordAction != nullptr) {
+        const QSignalBlocker block(ui().recordAction);
+        ui().recordAction->setChecked(enabled);
+    }
+}
+
+void Playback::reapply_resume_positions(const Json& positions) {
+    resume_positions_ = positions.is_object() ? positions : Json::object();
+    _resume_last_save.clear();
+}
+
+namespace {
+
+bool is_non_empty_map(const Json& value) { return value.is_object() && !value.empty(); }
+
+QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
+
+}  // namespace
+
+void Playback::_listen_to_video_widget(bool follow_local_end) {
+    player::MPVWidget* widget = ui().videoWidget;
+    if (widget == nullptr) return;
+    // The widget may have been made anew since the last play.
+    connect(widget, &player::MPVWidget::errorOccurred, this, &Playback::_on_video_error, Qt::UniqueConnection);
+    if (!follow_local_end) return;
+    // The player keeps a file open at its end, so the end of a local file
+    // shows only as the widget's end-of-stream report; a marker child keeps
+    // the connection single and goes with the widget.
+    static const QString marker = QStringLiteral("playbackLocalEndFollower");
+    if (widget->findChild<QObject*>(marker, Qt::FindDirectChildrenOnly) != nullptr) return;
+    auto* follower = new QObject(widget);
+    follower->setObjectName(marker);
+    const QPointer<Playback> self(this);
+    const QPointer<player::MPVWidget> source(widget);
+    connect(widget, &player::MPVWidget::streamEnded, follower, [self, source] {
+        if (!self || !source || self->ui().videoWidget != source.data()) return;
+        // Network streams that reach their end are left as they are.
+        if (!self->direct_local_playback_) return;
+        self->_on_playback_ended(QStringLiteral("eof"));
+    });
+}
+
+// In multi-view the stream goes to the active cell, whose audio follows a
+// moment later.
+bool Playback::_play_in_multiview(const QString& url, const QString& name) {
+    multiview::MultiView& grid = services().multiview();
+    if (!grid.multiview_active()) return false;
+    core::debug_print(QStringLiteral("[MultiView] Playing in the active cell: ") + name);
+    if (!grid.play_in_active_cell(url, name)) return false;
+    const QPointer<Playback> self(this);
+    QTimer::singleShot(200, this, [self] {
+        if (self) self->services().multiview()._apply_audio_to_active_cell();
+    });
+    return true;
+}
+
+std::function<std::optional<QString>()> Playback::_make_record_path_provider(const QString& recording_name) {
+    const QPointer<Playback> self(this);
+    return [self, recording_name]() -> std::optional<QString> {
+        if (!self) return std::nullopt;
+        return self->_record_path_for(recording_name);
+    };
+}
+
+void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta) {
+    if (url.isEmpty()) return;
+    if (_play_in_multiview(url, channel_name)) return;
+
+    clear_status();
+    services().pip()._show_video_placeholder(false);
+    current_resume_key_.reset();
+    pending_seek_position_.reset();
+    services().xtream().set_detail_return_active(false);
+    direct_local_playback_ = false;
+
+    const QString display = channel_name.isEmpty() ? url : channel_name;
+    current_channel_name_ = display;
+    core::debug_print(QStringLiteral("Playing channel: ") + display + QStringLiteral(" -> ") + url);
+    services().guide()._set_current_live_epg(nullptr);
+
+    Json epg_ctx = nullptr;
+    if (is_non_empty_map(xt_meta)) {
+        const QString kind = core::to_qstring(core::member(xt_meta, "kind"));
+        const Json& meta_value = core::member(xt_meta, "meta");
+        const Json meta = is_non_empty_map(meta_value) ? meta_value : Json::object();
+        const Json& stream_id = core::member(meta, "stream_id");
+        const Json account = services().xtream().xtream_account().value_or(Json(nullptr));
+        if (kind == u"live" && !core::is_empty_value(stream_id) && is_non_empty_map(account)) {
+            const Json& row_logo = core::member(xt_meta, "logo");
+            epg_ctx = Json{{"stream_id", stream_id},
+                           {"account", account},
+                           {"tvg_id", core::member(meta, "epg_channel_id")},
+                           {"channel_name", core::ss(display)},
+                           {"logo", core::is_empty_value(row_logo) ? core::member(meta, "logo") : row_logo}};
+            services().guide()._set_current_live_epg(epg_ctx);
+            epg_ctx = services().guide().current_live_epg().value_or(epg_ctx);
+        }
+    }
+
+    auto provider = _make_record_path_provider(display);
+    const std::optional<QString> record_path = provider();
+    services().pip()._show_video_loading_overlay(true);
+    _listen_to_video_widget(false);
+    ui().videoWidget->play(url, record_path, provider);
+    services().lists()._record_last_channel(display, url);
+    const Json entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr);
+    services().lists().add_recent_channel(display, url, nullptr, entry_type, epg_ctx);
+    services().lists()._refresh_window_title(display);
+}
+
+void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
+                                     const QString& resume_key, const QString& entry_type, const Json& epg_ctx) {
+    if (services().preferences()._local_file_needs_reopening(source)) {
+        services().preferences()._tell_to_open_file_again();
+        return;
+    }
+    if (_play_in_multiview(source, label)) return;
+
+    const QString detail_type = core::to_qstring(core::member(services().xtream().detail_context(), "type"));
+    const bool from_detail =
+        services().xtream().detail_return_armed() && services().xtream().xtream_mode() && (detail_type == u"movie" || detail_type == u"series");
+    services().xtream().set_detail_return_active(from_detail);
+    services().xtream().set_detail_return_armed(false);
+
+    core::debug_print(QStringLiteral("Opening single source: ") + source);
+    clear_status();
+    services().pip()._show_video_placeholder(false);
+
+    const bool local = services().preferences()._is_local_file(source);
+    direct_local_playback_ = local;
+    if (local) {
+        if (const std::optional<QString> folder = playback::local_parent_dir(source)) {
+            last_local_dir_ = *folder;
+            _update_config_value("lastLocalDir", core::js(*folder));
+        } else {
+            core::debug_print(QStringLiteral("Failed to persist last local directory"));
+        }
+    }
+
+    QString key = resume_key;
+    if (key.isEmpty() && !source.isEmpty() && !local && playback::is_on_demand_type(entry_type)) key = source;
+
+    const QString display = label.isEmpty() ? tr("Stream") : label;
+    const QString recording_name = record_name.isEmpty() ? display : record_name;
+    current_channel_name_ = recording_name;
+
+    double start = 0.0;
+    if (!key.isEmpty()) {
+        start = _maybe_prompt_resume(key);
+        core::debug_print(QStringLiteral("Resume decision for key=") + key + QStringLiteral(": start_pos=") +
+                         playback::format_seconds(start));
+    }
+    // The key becomes current only now: reports of the item that played
+    // while the question was open stay under that item's own key.
+    current_resume_key_ = key.isEmpty() ? std::nullopt : std::optional<QString>(key);
+    pending_seek_position_ = start > 0 ? std::optional<double>(start) : std::nullopt;
+
+    auto provider = _make_record_path_provider(recording_name);
+    const std::optional<QString> record_path = provider();
+    current_channel_index_ = -1;
+    services().pip()._show_video_loading_overlay(true);
+    _listen_to_video_widget(local);
+    ui().videoWidget->play(source, record_path, provider);
+
+    Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);
+    if (type.is_null() && services().xtream().detail_context().is_object()) type = core::member(services().xtream().detail_context(), "type");
+
+    if (core::to_qstring(type) == u"live") {
+        Json ctx = is_non_empty_map(epg_ctx) ? epg_ctx : Json::object();
+        if (ctx.empty()) {
+            Json stream_id = core::member(core::member(services().xtream().detail_context(), "meta"), "stream_id");
+            if (core::is_empty_value(stream_id)) stream_id = core::member(services().xtream().detail_context(), "stream_id");
+            const Json account = services().xtream().xtream_account().value_or(Json(nullptr));
+            if (!core::is_empty_value(stream_id) && is_non_empty_map(account)) {
+                ctx = Json{{"stream_id", stream_id}, {"account", account}, {"channel_name", core::ss(recording_name)}};
+            }
+        }
+        services().guide()._set_current_live_epg(ctx.empty() ? Json(nullptr) : ctx);
+    }
+
+    services().lists()._record_last_channel(recording_name, source);
+    services().lists().add_recent_channel(recording_name, source, key.isEmpty() ? Json(nullptr) : core::js(key), type,
+                       services().guide().current_live_epg().value_or(Json(nullptr)));
+    services().lists()._refresh_window_title(recording_name);
+}
+
+// ---- playback events -----------------------------------------------------
+
+void Playback::_on_playback_started() {
+    core::debug_print(QStringLiteral("mpv playback started"));
+    const QString url = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
+    _offline_playback_active = playback::is_same_local_file(url, offline_video_path_);
+    services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
+    if (ui().videoWidget) ui().videoWidget->setFocus();
+    clear_status();
+    services().pip()._show_video_loading_overlay(false);
+    services().playlists()._update_playlist_refresh_rate_limits();
+    services().pip()._show_video_placeholder(false);
+    services().theme()._update_play_button_icon(false, true);
+
+    if (pending_seek_position_ && *pending_seek_position_ > 0) {
+        const double pos = *pending_seek_position_;
+        player::MpvPlayer* mpv = ui().videoWidget ? ui().videoWidget->player : nullptr;
+        core::Result<void> done = core::fail(QStringLiteral("no player"));
+        if (mpv) {
+            done = mpv->command({QStringLiteral("seek"), seek_arg(pos), QStringLiteral("absolute"),
+                                 QStringLiteral("exact")});
+        }
+        if (done) core::debug_print(QStringLiteral("Seeking to resume position ") + playback::format_seconds(pos));
+        else core::debug_print(QStringLiteral("Failed to seek to resume position: ") + done.error().message);
+        pending_seek_position_.reset();
+    }
+    _update_recording_menu_state();
+
+    if (services().pip().is_fullscreen() || services().multiview().multiview_active()) return;
+    services().theme().show_toolbar_after_start();
+    services().theme()._layout_overlays();
+}
+
+void Playback::_on_playback_failed() {
+    core::debug_print(QStringLiteral("Playback failed. Current URL: ") +
+                     (ui().videoWidget ? ui().videoWidget->current_url.value_or(QStringLiteral("None")) : QStringLiteral("None")) +
+                     QStringLiteral(" Current channel: ") + current_channel_name_.value_or(QStringLiteral("None")));
+    services().pip()._show_video_loading_overlay(false);
+    services().theme()._update_play_button_icon(true, false);
+    services().guide()._set_current_live_epg(nullptr);
+    // When the offline clip itself cannot be played, playing it again would
+    // only fail again, for ever: the status line says it instead.
+    const QString failed = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
+    if (playback::is_same_local_file(failed, offline_video_path_)) {
+        _offline_playback_active = false;
+        show_status(QStringLiteral("Channel offline"), true);
+        return;
+    }
+    play_offline_video();
+}
+
+void Playback::_on_playback_ended(const QString& reason) {
+    core::debug_print(QStringLiteral("Playback ended: reason=") + reason);
+    if (ui().videoWidget && ui().videoWidget->is_starting_new_playback()) {
+        core::debug_print(QStringLiteral("PlaybackEnded ignored (new playback already starting)"));
+        return;
+    }
+    services().pip()._show_video_loading_overlay(false);
+    services().guide()._set_current_live_epg(nullptr);
+    if (direct_local_playback_ && ui().videoWidget && ui().videoWidget->player) {
+        player::MpvPlayer* mpv = ui().videoWidget->player;
+        core::Result<void> done =
+            mpv->command({QStringLiteral("seek"), QStringLiteral("0"), QStringLiteral("absolute"), QStringLiteral("exact")});
+        if (done) done = mpv->set_flag(QStringLiteral("pause"), true);
+        if (done) {
+            current_resume_key_.reset();
+            pending_seek_position_.reset();
+            services().theme()._update_play_button_icon(true, false);
+        } else {
+            core::debug_print(QStringLiteral("Failed to reset local playback after end: ") + done.error().message);
+        }
+    }
+    direct_local_playback_ = false;
+}
+
+void Playback::_on_buffer_state_changed(double percent, bool paused_for_cache) {
+    const bool has_percent = percent >= 0;
+    const double fill = has_percent ? std::clamp(percent, 0.0, 100.0) : 0.0;
+    services().theme().set_buffer_fill(services().lists()._cache_fill_enabled() ? fill : 0.0, paused_for_cache);
+    services().theme()._update_buffer_bar_visibility();
+    if (paused_for_cache && !services().pip().is_fullscreen()) services().theme()._show_toolbar_for_interaction(false);
+    if (!paused_for_cache) services().theme()._maybe_hide_toolbar_fullscreen();
+    services().theme()._layout_overlays();
+    services().theme()._update_buffer_info_labels();
+}
+
+// ---- status line -----------------------------------------------------------
+
+void Playback::show_status(const QString& text, bool error) {
+    if (text.isEmpty()) {
+        clear_status();
+        return;
+    }
+    if (!error) return;
+    // The line only ever says that the channel failed; the reason stays in
+    // the diagnostic output.
+    ui().statusLabel->setText(tr("Channel error"));
+    ui().statusLabel->show();
+    ui().statusHideTimer->stop();
+    ui().statusHideTimer->start(3000);
+}
+
+void Playback::clear_status() {
+    if (ui().statusLabel) {
+        ui().statusLabel->clear();
+        ui().statusLabel->hide();
+    }
+    if (ui().statusHideTimer && ui().statusHideTimer->isActive()) ui().statusHideTimer->stop();
+}
+
+}  // namespace playback

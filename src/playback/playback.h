@@ -1,0 +1,172 @@
+// Playback control and recording: from a chosen row or URL to the video
+// widget, the widget's playback events and the status line, stop, pause and
+// position, resume, stepping through the channel list and the offline clip,
+// recording and its badge, volume and mute, Open Stream, drops and restart.
+// A child of the main window; GUI thread (the widget's volume and mute
+// reports from other threads are carried over to it).
+#pragma once
+
+#include "core/json.h"
+#include "window/area.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <expected>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+
+namespace playback {
+
+class Playback : public QObject, public window::Area {
+    Q_OBJECT
+
+public:
+    explicit Playback(window::WindowServices& services, QObject* parent);
+
+    // ---- play paths ----
+    void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr);
+    void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
+                             const QString& resume_key = {}, const QString& entry_type = {},
+                             const Json& epg_ctx = nullptr);
+    void _stop_playback();
+    void _reset_offline_playback_if_active();
+    void play_next_channel();
+    void play_previous_channel();
+    void _play_channel_at_index(int index);
+    void play_offline_video();
+    bool _is_playback_active();
+    // Hooks the current video widget's refusals and, for a local file, its
+    // end of stream to this area, once per widget.
+    void _listen_to_video_widget(bool follow_local_end);
+
+    // ---- events of the video widget ----
+    void _on_playback_failed();
+    void _on_playback_ended(const QString& reason);
+    void _on_playback_started();
+    void _on_recording_started(const QString& path);
+    void _on_recording_stopped();
+    void _on_playback_position(double pos, double duration);
+    void _on_pause_toggled(bool paused, double position);
+    void _on_buffer_state_changed(double percent, bool paused_for_cache);
+    // A request the video widget refused (a recording file it could not
+    // open, a player it could not make): the user is told.
+    void _on_video_error(const QString& message);
+
+    // ---- status line ----
+    void clear_status();
+    void show_status(const QString& text, bool error = false);
+
+    // ---- volume and mute; called by the video widget from any thread, and
+    // carried out on the GUI thread in the order of the reports ----
+    std::optional<double> get_saved_volume();
+    bool get_saved_mute();
+    void save_volume(double volume);
+    void save_mute(bool muted);
+
+    // ---- resume ----
+    std::optional<QString> _resume_account_key();
+    std::optional<QString> _resume_key_for_movie(const Json& stream_id);
+    std::optional<QString> _resume_key_for_episode(const Json& series_id, const Json& episode_id);
+    void _trim_resume_positions(int limit = 500);
+    double _maybe_prompt_resume(const QString& resume_key);
+    static QString _format_timecode(double seconds);
+    static std::optional<int> _estimate_bpp_from_pixfmt(const QString& pixfmt);
+
+    // ---- recording ----
+    void toggle_recording();
+    bool start_recording();
+    void stop_recording();
+    void on_record_toggled(bool checked);
+    void open_recordings_folder();
+    void open_screenshots_folder();
+    void set_recording_buffer_mode(bool low_latency);
+    void on_record_indicator_toggled(bool enabled);
+    void ensure_record_dir();
+    // ensure_record_dir that says whether the folder is there afterwards.
+    bool _ensure_record_dir_ok();
+    void _update_recording_menu_state();
+    void _blink_record_indicator();
+    void _update_recording_indicator_visibility();
+    std::optional<QString> _record_path_for(const QString& channel_name);
+    static QString _sanitize_filename(const QString& name);
+    void _restart_current_stream_for_recording();
+    // The provider handed to the video widget: each call asks _record_path_for
+    // of `recording_name` anew.
+    std::function<std::optional<QString>()> _make_record_path_provider(const QString& recording_name);
+
+    // ---- Open Stream, drops, restart ----
+    void open_stream();
+    bool _handle_dropped_urls(const QList<QUrl>& urls);
+    bool _handle_local_drop(const QString& path);
+    bool _handle_url_drop(const QString& text);
+    void _restart_application();
+
+    // ---- what other areas read ----
+    bool direct_local_playback() const { return direct_local_playback_; }
+    int current_channel_index() const { return current_channel_index_; }
+    void set_current_channel_index(int index) { current_channel_index_ = index; }
+    const std::optional<QString>& current_channel_name() const { return current_channel_name_; }
+    bool is_recording_active() const { return is_recording_active_; }
+    bool record_enabled() const { return record_enabled_; }
+    bool low_latency_recording() const { return low_latency_recording_; }
+    bool show_record_indicator() const { return show_record_indicator_; }
+    const QString& last_local_dir() const { return last_local_dir_; }
+    void set_last_local_dir(const QString& dir) { last_local_dir_ = dir; }
+    const QString& record_dir() const { return record_dir_; }
+    const QString& screenshot_dir() const { return screenshot_dir_; }
+    // The media folders, known once the window is built.
+    void set_media_folders(const QString& record_dir, const QString& screenshot_dir);
+
+    // Imported settings re-applied to the fields read at start.
+    void reapply_volume(std::optional<double> volume) { last_volume_ = volume; }
+    void reapply_recording_mode(bool low_latency);
+    void reapply_record_enabled(bool enabled);
+    void reapply_resume_positions(const Json& positions);
+
+    // Replaced by tests: the in-place restart (returns whether a new instance
+    // started; an error when the replacement failed).
+    std::function<std::expected<bool, QString>()> _restart_in_place_fn;
+    // Replaced by tests: asks the desktop to open a folder.
+    std::function<void(const QUrl&)> _open_folder_fn;
+
+private:
+    TAVRIN_AREA_TESTS;
+
+    void _open_folder(const QString& folder);
+    void _step(int direction, const char* label);
+    bool _play_in_multiview(const QString& url, const QString& name);
+
+    // Preferences read at start.
+    std::optional<double> last_volume_;
+    bool show_record_indicator_ = true;
+    bool record_enabled_ = false;
+    bool low_latency_recording_ = true;
+
+    // Playback and resume.
+    Json resume_positions_ = Json::object();
+    std::optional<QString> current_resume_key_;
+    std::optional<double> pending_seek_position_;
+    std::map<std::string, double> _resume_last_save;
+    std::optional<double> last_paused_position_;
+    QString last_local_dir_;
+    bool _offline_playback_active = false;
+    QString offline_video_path_;
+    bool direct_local_playback_ = false;
+    int current_channel_index_ = -1;
+    std::optional<QString> current_channel_name_;
+
+    // Recording.
+    bool _record_indicator_on = true;
+    bool is_recording_active_ = false;
+    QString record_dir_;
+    QString screenshot_dir_;
+    // The recordings folder failure has been shown once to the user.
+    bool _record_dir_warned = false;
+};
+
+}  // namespace playback

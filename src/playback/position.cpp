@@ -1,0 +1,158 @@
+// Stop, pause and position of the main player, and the resume store around
+// them: keys, trim, the "Resume from …?" question and time codes. GUI thread.
+#include "playback/playback.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
+
+#include "core/diagnostics.h"
+#include "core/clock.h"
+#include "core/prompt.h"
+#include "playback/resume_store.h"
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace playback {
+
+namespace {
+
+QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
+
+}  // namespace
+
+void Playback::_stop_playback() {
+    player::MpvPlayer* mpv = ui().videoWidget ? ui().videoWidget->player : nullptr;
+    if (mpv == nullptr) return;
+    if (auto done = mpv->command({QStringLiteral("stop")}); !done) {
+        core::debug_print(QStringLiteral("Failed to stop playback: ") + done.error().message);
+        return;
+    }
+    try {
+        ui().videoWidget->playback_started = false;
+        ui().videoWidget->current_url.reset();
+        current_channel_name_.reset();
+        current_resume_key_.reset();
+        pending_seek_position_.reset();
+        last_paused_position_.reset();
+        const QString type = core::to_qstring(core::member(services().xtream().detail_context(), "type"));
+        const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() && (type == u"movie" || type == u"series");
+        services().xtream().set_detail_return_active(false);
+        if (services().pip().is_fullscreen()) services().pip().toggle_fullscreen();
+        if (to_detail) services().xtream()._show_detail_page();
+        else services().pip()._show_video_placeholder(true);
+        services().pip()._show_video_loading_overlay(false);
+        services().theme()._update_play_button_icon(true, false);
+        _update_recording_menu_state();
+    } catch (const std::exception& error) {
+        core::debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void Playback::_reset_offline_playback_if_active() {
+    if (!_offline_playback_active) return;
+    _offline_playback_active = false;
+    if (ui().videoWidget) {
+        if (ui().videoWidget->player) (void)ui().videoWidget->player->command({QStringLiteral("stop")});
+        ui().videoWidget->playback_started = false;
+        ui().videoWidget->current_url.reset();
+    }
+    services().pip()._show_video_placeholder(true);
+    services().theme()._update_play_button_icon(true, false);
+}
+
+void Playback::_on_pause_toggled(bool paused, double position) {
+    const bool playing = ui().videoWidget && ui().videoWidget->playback_started;
+    services().theme()._update_play_button_icon(paused, playing);
+    if (!current_resume_key_ || current_resume_key_->isEmpty()) return;
+    if (paused) {
+        last_paused_position_ = position;
+        core::debug_print(QStringLiteral("Paused at ") + playback::format_seconds(position));
+        return;
+    }
+    if (!last_paused_position_) return;
+    const double pos = *last_paused_position_;
+    core::Result<void> done = core::fail(QStringLiteral("no player"));
+    if (ui().videoWidget && ui().videoWidget->player) {
+        done = ui().videoWidget->player->command(
+            {QStringLiteral("seek"), seek_arg(pos), QStringLiteral("absolute"), QStringLiteral("exact")});
+    }
+    if (done) core::debug_print(QStringLiteral("Resuming from paused position ") + playback::format_seconds(pos));
+    else core::debug_print(QStringLiteral("Failed to seek back to paused position: ") + done.error().message);
+    last_paused_position_.reset();
+}
+
+void Playback::_on_playback_position(double pos, double duration) {
+    services().theme().set_buffer_position(pos, duration);
+    if (direct_local_playback_) return;
+    if (!current_resume_key_ || current_resume_key_->isEmpty()) return;
+    const QString key = *current_resume_key_;
+    const playback::PositionOutcome out = playback::record_position(resume_positions_, _resume_last_save, key, pos,
+                                                                    duration, core::clock().now_secs());
+    if (!out.save) return;
+    _update_config_value("resumePositions", resume_positions_);
+    core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
+                     playback::format_seconds(pos) + QStringLiteral(" dur=") + playback::format_seconds(duration));
+}
+
+// ---- resume store ------------------------------------------------------------
+
+std::optional<QString> Playback::_resume_account_key() {
+    return playback::resume_account_key(services().xtream().xtream_account().value_or(Json(nullptr)));
+}
+
+std::optional<QString> Playback::_resume_key_for_movie(const Json& stream_id) {
+    std::optional<QString> key = playback::resume_key_for_movie(services().xtream().xtream_account().value_or(Json(nullptr)), stream_id);
+    if (key) core::debug_print(QStringLiteral("Resume key (movie): ") + *key);
+    return key;
+}
+
+std::optional<QString> Playback::_resume_key_for_episode(const Json& series_id, const Json& episode_id) {
+    std::optional<QString> key =
+        playback::resume_key_for_episode(services().xtream().xtream_account().value_or(Json(nullptr)), series_id, episode_id);
+    if (key) core::debug_print(QStringLiteral("Resume key (episode): ") + *key);
+    return key;
+}
+
+void Playback::_trim_resume_positions(int limit) { playback::trim_resume_positions(resume_positions_, limit); }
+
+double Playback::_maybe_prompt_resume(const QString& resume_key) {
+    using playback::ResumeVerdict;
+    const playback::ResumeDecision d = playback::decide_resume(resume_positions_, resume_key);
+    const QString pos = playback::format_seconds(d.position);
+    const QString dur = playback::format_seconds(d.duration);
+    switch (d.verdict) {
+    case ResumeVerdict::NoEntry:
+        core::debug_print(QStringLiteral("No resume entry for key=") + resume_key);
+        return 0;
+    case ResumeVerdict::Live:
+        core::debug_print(QStringLiteral("Resume entry without a duration (live) -> start over (pos=") + pos +
+                         QStringLiteral(")"));
+        return 0;
+    case ResumeVerdict::NearEnd:
+        core::debug_print(QStringLiteral("Resume entry near end -> start over (pos=") + pos + QStringLiteral(", dur=") +
+                         dur + QStringLiteral(")"));
+        return 0;
+    case ResumeVerdict::TooSmall:
+        core::debug_print(QStringLiteral("Resume entry too small -> start over (pos=") + pos +
+                         QStringLiteral(", dur=") + dur + QStringLiteral(")"));
+        return 0;
+    case ResumeVerdict::Ask:
+        break;
+    }
+    QString text = tr("Resume from {position}? (Total {duration})");
+    text.replace(QStringLiteral("{position}"), _format_timecode(d.position));
+    text.replace(QStringLiteral("{duration}"), _format_timecode(d.duration));
+    const QMessageBox::StandardButton answer = core::prompts().question(
+        window_widget(), tr("Resume Playback"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const double result = answer == QMessageBox::Yes ? d.position : 0.0;
+    core::debug_print(QStringLiteral("Resume prompt choice for key=") + resume_key + QStringLiteral(": ") +
+                     playback::format_seconds(result));
+    return result;
+}
+
+QString Playback::_format_timecode(double seconds) { return playback::format_timecode(seconds); }
+
+}  // namespace playback

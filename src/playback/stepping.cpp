@@ -1,0 +1,84 @@
+// Next and previous channel over the sidebar rows, playing a row by index,
+// and the offline clip shown when a stream fails. GUI thread.
+#include "playback/playback.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
+
+#include "core/diagnostics.h"
+#include "playback/channel_stepping.h"
+#include "playback/pixel_format.h"
+#include "player/mpv_widget.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QListWidgetItem>
+
+namespace playback {
+
+
+// Steps pass over rows that cannot be played (categories, list footers) and
+// give up after one full round, so a step never sticks on a category row.
+void Playback::_step(int direction, const char* label) {
+    if (services().sidebar().showing_categories() || ui().sidebar == nullptr || ui().sidebar->count() == 0) return;
+    QListWidget* list = ui().sidebar;
+    const playback::StepResult result =
+        playback::step_to_playable(current_channel_index_, list->count(), direction, [list](int i) {
+            const QListWidgetItem* row = list->item(i);
+            return row ? playback::classify_row_value(row->data(Qt::UserRole)) : playback::RowKind::Other;
+        });
+    for (int skipped : result.skipped_navigation)
+        core::debug_print(QStringLiteral("Skipping category at index ") + QString::number(skipped) +
+                         QStringLiteral(" during channel navigation"));
+    if (!result.index) return;
+    core::debug_print(QString::fromLatin1(label) + QString::number(*result.index));
+    _play_channel_at_index(*result.index);
+}
+
+
+void Playback::play_next_channel() { _step(+1, "play_next_channel -> index "); }
+
+void Playback::play_previous_channel() { _step(-1, "play_previous_channel -> index "); }
+
+void Playback::_play_channel_at_index(int index) {
+    if (ui().sidebar == nullptr || index < 0 || index >= ui().sidebar->count()) return;
+    QListWidgetItem* row = ui().sidebar->item(index);
+    if (row == nullptr) return;
+    QString url;
+    switch (playback::classify_row_value(row->data(Qt::UserRole), &url)) {
+    case playback::RowKind::Navigation:
+        core::debug_print(QStringLiteral("Skipping category at index ") + QString::number(index) +
+                         QStringLiteral(" during channel navigation"));
+        return;
+    case playback::RowKind::Other:
+        return;
+    case playback::RowKind::Playable:
+        break;
+    }
+    current_channel_index_ = index;
+    ui().sidebar->setCurrentRow(index);
+    QString name = row->data(Qt::UserRole + 1).toString();
+    if (name.isEmpty()) name = row->text();
+    _play_channel(url, name);
+}
+
+void Playback::play_offline_video() {
+    _offline_playback_active = true;
+    current_channel_name_.reset();
+    current_resume_key_.reset();
+    pending_seek_position_.reset();
+    last_paused_position_.reset();
+    services().pip()._show_video_placeholder(false);
+    if (!offline_video_path_.isEmpty() && QFileInfo::exists(offline_video_path_)) {
+        core::debug_print(QStringLiteral("Playing offline video: ") + offline_video_path_);
+        // The clip is never recorded.
+        ui().videoWidget->play(offline_video_path_, std::nullopt, {});
+    } else {
+        show_status(QStringLiteral("Channel offline"), true);
+    }
+}
+
+std::optional<int> Playback::_estimate_bpp_from_pixfmt(const QString& pixfmt) {
+    return playback::estimate_bpp_from_pixfmt(pixfmt);
+}
+
+}  // namespace playback

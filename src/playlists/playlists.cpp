@@ -1,0 +1,361 @@
+// MainWindow members of playlist opening and refresh, the hand-over of a
+// channel list into the window and the saved-entry readers. GUI thread.
+#include "playlists/playlists.h"
+#include "window/all_areas.h"
+
+#include "core/worker.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "manager/manager.h"
+#include "playback/playback.h"
+#include "preferences/preferences.h"
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+#include <QDir>
+
+#include "app/constants.h"
+#include "core/diagnostics.h"
+#include "core/clock.h"
+#include "core/prompt.h"
+#include "net/playlist_fetch.h"
+#include "playlists/cache_folder.h"
+#include "playlists/entries.h"
+#include "playlists/refresh_rules.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace playlists {
+
+Playlists::Playlists(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
+    playlists_dir_ = QDir(settings().config_dir).filePath(QStringLiteral("playlists"));
+}
+
+const QList<m3u::Channel>& Playlists::channels_in(const QString& category) const {
+    static const QList<m3u::Channel> none;
+    const auto it = channels_by_category.find(category);
+    return it == channels_by_category.end() ? none : it->second;
+}
+
+void Playlists::cancel_workers(int wait_ms) { core::cancel_set_and_wait(_playlist_workers, wait_ms); }
+
+void Playlists::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) {
+    _epg_rate_workers[worker] = std::move(set_rate);
+}
+
+void Playlists::remove_rate_worker(QObject* worker) { _epg_rate_workers.erase(worker); }
+
+namespace {
+
+QString label_of(const QString& name, const QString& url) { return name.isEmpty() ? url : name; }
+
+// The headers map of _build_playlist_headers as the HTTP client takes them.
+core::HttpHeaders to_headers(const Json& map) {
+    core::HttpHeaders out;
+    if (!map.is_object()) return out;
+    for (const auto& [k, v] : map.items())
+        if (v.is_string()) out.append({QByteArray::fromStdString(k), QByteArray::fromStdString(v.get<std::string>())});
+    return out;
+}
+
+std::optional<core::ProxyMap> to_proxies(const Json& map) {
+    if (!map.is_object() || map.empty()) return std::nullopt;
+    core::ProxyMap out;
+    for (const auto& [k, v] : map.items())
+        if (v.is_string()) out.insert(core::qs(k), core::qs(v.get<std::string>()));
+    return out;
+}
+
+const char* const OPEN_GENERATION = "tavrin_open_generation";
+
+}  // namespace
+
+// ---- saved entries -----------------------------------------------------------
+
+QString Playlists::_playlist_entry_source(const Json& entry) { return playlists::entry_source(entry); }
+
+playlists::EpgSettings Playlists::_playlist_entry_epg_settings(const Json& entry) {
+    return playlists::entry_epg_settings(entry);
+}
+
+// ---- opening -----------------------------------------------------------------
+
+void Playlists::load_playlist_from_url(const QString& url, const QString& name) {
+    core::debug_print(QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='") + url +
+                     QStringLiteral("' name='") + name + QStringLiteral("'"));
+    const QString cache_path = _playlist_cache_path(url);
+    const bool copy_exists = !cache_path.isEmpty() && QFileInfo(cache_path).isFile();
+    const bool fresh = copy_exists && _playlist_cache_is_fresh(url);
+    const playlists::UrlOpenPlan plan = playlists::plan_url_open(copy_exists, fresh);
+    const QString overlay = tr("Loading playlist...");
+    if (plan.download) {
+        _start_playlist_worker(url, name, {.cache_path = cache_path, .overlay = overlay});
+        return;
+    }
+    core::debug_print(QStringLiteral("[PLAYLIST] cache hit for '") + label_of(name, url) + QStringLiteral("' fresh=") +
+                     (fresh ? QStringLiteral("True") : QStringLiteral("False")));
+    _start_playlist_worker(url, name, {.local_path = cache_path, .overlay = overlay});
+    if (plan.background_refresh) _start_playlist_refresh(url, name, /*silent=*/true);
+}
+
+void Playlists::load_playlist_from_file(const QString& path, const QString& name) {
+    if (services().preferences()._local_file_needs_reopening(path)) {
+        services().preferences()._tell_to_open_file_again();
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        core::prompts().warning(window_widget(), tr("Error"), tr("Failed to read playlist file:") + QLatin1Char('\n') + path);
+        return;
+    }
+    _start_playlist_worker(path, playlists::file_display_name(path, name),
+                           {.local_path = path, .overlay = tr("Loading playlist...")});
+}
+
+void Playlists::reload_current_playlist() {
+    const QString url = current_playlist_source_;
+    if (services().xtream().xtream_mode() || url.isEmpty() || services().preferences()._is_local_file(url)) return;
+    QString name = current_playlist_key_.value_or(QString());
+    if (!playlists::name_taken(_get_config_dict("savedPlaylists"), name)) name.clear();
+    _start_playlist_refresh(url, name, /*silent=*/false, /*user_initiated=*/true);
+}
+
+void Playlists::_on_reload_button_clicked() {
+    if (_playlist_refresh_running())
+        cancel_playlist_refresh();
+    else
+        reload_current_playlist();
+}
+
+QList<playlists::WorkerView> Playlists::_playlist_worker_views(QList<QPointer<net::PlaylistFetchThread>>* out) {
+    QList<playlists::WorkerView> views;
+    for (QObject* object : QSet<QObject*>(_playlist_workers)) {
+        auto* w = qobject_cast<net::PlaylistFetchThread*>(object);
+        if (w == nullptr) continue;
+        views.append({w->background, w->url, w->is_cancelled(), w->isRunning()});
+        if (out) out->append(w);
+    }
+    return views;
+}
+
+net::PlaylistFetchThread* Playlists::_start_playlist_refresh(const QString& url, const QString& name, bool silent,
+                                                              bool user_initiated) {
+    const QString cache_path = _playlist_cache_path(url);
+    if (cache_path.isEmpty()) return nullptr;
+    if (playlists::refresh_already_running(_playlist_worker_views(), url)) {
+        core::debug_print(QStringLiteral("[PLAYLIST] refresh already running for '") + label_of(name, url) +
+                         QStringLiteral("'"));
+        return nullptr;
+    }
+    auto* worker = _start_playlist_worker(
+        url, name, {.cache_path = cache_path, .background = true, .throttled = !user_initiated});
+    if (!silent) _set_playlist_header_busy(true);
+    return worker;
+}
+
+net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, const QString& name,
+                                                             const PlaylistWorkerOptions& options) {
+    const Json saved = _get_config_dict("savedPlaylists");
+    Json entry = nullptr;
+    if (!name.isEmpty() && saved.contains(core::ss(name))) entry = saved[core::ss(name)];
+
+    net::PlaylistFetchOptions o;
+    o.name = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    o.headers = to_headers(services().preferences()._build_playlist_headers(entry));
+    if (entry.is_object()) o.proxies = to_proxies(services().preferences()._entry_proxies(entry));
+    o.local_path = options.local_path;
+    o.cache_path = options.cache_path;
+    o.background = options.background;
+    auto* worker = new net::PlaylistFetchThread(url, std::move(o));
+
+    worker->throttled = options.background && options.throttled;
+    if (worker->throttled) {
+        worker->rate_limit_bps.store(_playlist_refresh_rate_limit());
+        _ensure_refresh_rate_timer();
+    }
+    // Only the newest foreground opening reaches the window.
+    if (!options.background) worker->setProperty(OPEN_GENERATION, QVariant::fromValue(_open_generations.begin()));
+    if (!options.overlay.isEmpty()) services().pip().show_loading_overlay(options.overlay);
+
+    QPointer<net::PlaylistFetchThread> guard(worker);
+    connect(worker, &net::PlaylistFetchThread::resultReady, this,
+            [this, guard](const net::PlaylistFetchResult& result) {
+                const quint64 gen = guard ? guard->property(OPEN_GENERATION).toULongLong() : 0;
+                _on_playlist_ready(result, gen);
+            });
+    connect(worker, &net::PlaylistFetchThread::error, this, [this, guard](const core::Error& error) {
+        _on_playlist_error(error, guard);
+    });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        _playlist_workers.remove(worker);
+        _refresh_playlist_header();
+    });
+    core::delete_when_finished(worker);
+    _playlist_workers.insert(worker);
+    worker->start();
+    return worker;
+}
+
+// ---- results -----------------------------------------------------------------
+
+void Playlists::_on_playlist_ready(const net::PlaylistFetchResult& result, quint64 generation) {
+    const QString name = result.name.value_or(QString());
+    const QString& url = result.url;
+    if (!result.background) {
+        if (!_open_generations.is_current(generation)) {
+            // A newer opening was asked for meanwhile: keep only the status.
+            core::debug_print(QStringLiteral("[PLAYLIST] superseded opening of '") + label_of(name, url) +
+                             QStringLiteral("' not shown"));
+            _record_playlist_cache_meta(name, url, &result.channels);
+            return;
+        }
+        services().pip().hide_loading_overlay();
+        _load_playlist_data(QString(), url, name, &result.channels);
+        _record_playlist_cache_meta(name, url, &result.channels);
+        return;
+    }
+    _set_playlist_header_busy(false);
+    _record_playlist_cache_meta(name, url, &result.channels);
+    if (playlists::refresh_is_current(url, current_playlist_source_, services().xtream().xtream_mode())) {
+        core::debug_print(QStringLiteral("[PLAYLIST] background refresh applied for '") + label_of(name, url) +
+                         QStringLiteral("'"));
+        _apply_refresh_keeping_place(QString(), url, name, result.channels);
+    } else {
+        core::debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '") + label_of(name, url) +
+                         QStringLiteral("' is no longer open"));
+        _refresh_playlist_header();
+    }
+}
+
+void Playlists::_on_playlist_error(const core::Error& error, const QPointer<net::PlaylistFetchThread>& worker) {
+    const bool background = worker && worker->background;
+    const QString name = worker ? worker->name.value_or(QString()) : QString();
+    // Error texts may carry a URL with its account: shown and stored masked.
+    const QString text = core::redact(error.message);
+    if (background) {
+        core::debug_print(QStringLiteral("[PLAYLIST] background refresh failed for '") + name + QStringLiteral("': ") + text);
+        _set_playlist_header_busy(false);
+        _note_playlist_cache_error(name, text);
+        _show_playlist_header_message(_playlist_error_summary(text), 8000, text);
+        return;
+    }
+    _note_playlist_cache_error(name, text);
+    const quint64 gen = worker ? worker->property(OPEN_GENERATION).toULongLong() : 0;
+    if (worker && !_open_generations.is_current(gen)) {
+        core::debug_print(QStringLiteral("[PLAYLIST] superseded opening failed: ") + text);
+        return;
+    }
+    services().pip().hide_loading_overlay();
+    core::prompts().warning(window_widget(), tr("Error"), tr("Failed to download playlist:") + QLatin1Char('\n') + text);
+}
+
+void Playlists::_apply_refresh_keeping_place(const QString& data, const QString& url, const QString& name,
+                                              const QList<m3u::Channel>& new_channels) {
+    const bool was_in_category = services().sidebar().showing_channel_list();
+    const QString prev_category = was_in_category ? services().sidebar().current_category().value_or(QString()) : QString();
+    const int prev_scroll = ui().sidebar ? ui().sidebar->verticalScrollBar()->value() : 0;
+    _load_playlist_data(data, url, name, &new_channels);
+    const auto restore = playlists::category_to_restore(was_in_category, prev_category, categories_);
+    if (!restore) return;
+    try {
+        services().sidebar().show_channels_for(*restore);
+        services().sidebar()._queue_scroll_restore(prev_scroll);
+    } catch (const std::exception& e) {
+        core::debug_print(QStringLiteral("[PLAYLIST] could not restore the open category: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- cache status in the saved entry -----------------------------------------
+
+void Playlists::_record_playlist_cache_meta(const QString& name, const QString& url,
+                                             const QList<m3u::Channel>* new_channels) {
+    if (name.isEmpty()) return;
+    try {
+        Json playlists = _get_config_dict("savedPlaylists");
+        const std::string key = core::ss(name);
+        if (!playlists.contains(key) || !playlists[key].is_object()) return;
+        const QString cache_path = _playlist_cache_path(url);
+        const QFileInfo info(cache_path);
+        if (cache_path.isEmpty() || !info.isFile()) return;
+        playlists::record_cache_success(playlists[key], info.size(), new_channels ? new_channels->size() : 0,
+                                        playlists::status_time_text(core::clock().now().toLocalTime()));
+        _update_config_value("savedPlaylists", playlists);
+        _refresh_manager_status();
+    } catch (const std::exception& e) {
+        core::debug_print(QStringLiteral("[PLAYLIST] Could not record cache metadata: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void Playlists::_note_playlist_cache_error(const QString& name, const QString& error_text) {
+    if (name.isEmpty()) return;
+    try {
+        Json playlists = _get_config_dict("savedPlaylists");
+        const std::string key = core::ss(name);
+        if (!playlists.contains(key) || !playlists[key].is_object()) return;
+        playlists::record_cache_error(playlists[key], core::redact(error_text));
+        _update_config_value("savedPlaylists", playlists);
+        _refresh_manager_status();
+    } catch (const std::exception& e) {
+        core::debug_print(QStringLiteral("[PLAYLIST] Could not record cache error: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void Playlists::_refresh_manager_status() {
+    // The manager dialog offers this as a slot; nothing happens while it is closed.
+    services().manager()._update_playlist_epg_status_label();
+}
+
+// ---- hand-over ---------------------------------------------------------------
+
+void Playlists::_load_playlist_data(const QString& data, const QString& source, const QString& name,
+                                     const QList<m3u::Channel>* given) {
+    services().xtream().leave_for_playlist();
+    services().sidebar().reset_for_new_list();
+    if (ui().rightStack) ui().rightStack->setCurrentIndex(0);
+
+    channels_ = given ? *given : m3u::parse_m3u(data);
+    current_playlist_key_ = name.isEmpty() ? source : name;
+    current_playlist_name_ = services().lists()._friendly_source_label(source, name);
+    current_playlist_source_ = source;
+    _refresh_playlist_header();
+    _update_config_value("lastPlaylistType", Json("playlist"));
+
+    Json entry = nullptr;
+    if (!name.isEmpty()) {
+        const Json saved = _get_config_dict("savedPlaylists");
+        if (saved.contains(core::ss(name))) entry = saved[core::ss(name)];
+    }
+    services().preferences()._apply_entry_network_to_player(entry);
+
+    channels_by_category.clear();
+    categories_.clear();
+    for (const m3u::Channel& ch : std::as_const(channels_)) {
+        const QString cat = ch.category.value_or(QString());
+        auto it = channels_by_category.find(cat);
+        if (it == channels_by_category.end()) {
+            it = channels_by_category.emplace(cat, QList<m3u::Channel>{}).first;
+            if (!cat.isEmpty()) categories_.append(cat);  // order of first appearance
+        }
+        it->second.append(ch);
+    }
+    only_default_category_ = categories_.isEmpty();
+
+    services().lists().add_to_history(source, name);
+    _update_config_value("lastPlaylistURL", core::js(source));
+    services().lists()._set_search_state(true, tr("Search streams..."), QString(), true);
+    if (only_default_category_)
+        services().sidebar().show_all_channels_flat();
+    else
+        services().sidebar().show_categories();
+    services().playback().clear_status();
+    services().guide()._ensure_epg_index_loaded(services().guide()._current_epg_key());
+    QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, &services().guide(), &epg::Guide::_maybe_run_startup_epg_reload);
+    services().lists()._refresh_window_title();
+    _refresh_playlist_header();
+}
+
+}  // namespace playlists

@@ -1,0 +1,120 @@
+// MainWindow members of the playlist category list and its scroll memory:
+// the three personal-list rows, then the services().playlists().categories() with starred ones first,
+// and the remembered scroll position of the playlist and Xtream category
+// lists. GUI thread.
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
+
+#include "sidebar/ordering.h"
+#include "sidebar/fill_math.h"
+#include "sidebar/rows.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace sidebar {
+
+namespace {
+
+QListWidgetItem* node_row(const QString& text, const Json& node, const QString& tooltip) {
+    auto* row = new QListWidgetItem(text);
+    row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
+    row->setToolTip(sidebar::plain_tooltip(tooltip));
+    return row;
+}
+
+}  // namespace
+
+void Sidebar::show_categories() {
+    services().playback()._reset_offline_playback_if_active();
+    _suppress_category_scroll_updates = true;
+    showing_categories_ = true;
+    current_category_.reset();
+    _clear_sidebar();
+    showing_watch_later = false;
+    if (ui().sidebar == nullptr) {
+        return;
+    }
+
+    const QStringList protected_names = services().lists()._get_protected_categories();
+    const auto rows = sidebar::category_rows(services().playlists().categories(), core::to_qstringlist(services().lists().favorite_categories()), protected_names,
+                                             services().lists().category_sort_order());
+    for (const auto& [value, text] : {std::pair{QStringLiteral("favorites"), tr("Favorite Streams")},
+                                      std::pair{QStringLiteral("recent"), tr("Recent Streams")},
+                                      std::pair{QStringLiteral("watchlater"), tr("Watch Later")}}) {
+        ui().sidebar->addItem(node_row(text, sidebar::pseudo_node(value), text));
+    }
+    for (const sidebar::CategoryRow& row : rows) {
+        const QString tooltip = row.is_protected ? tr("{name} (Protected)").replace(QStringLiteral("{name}"), row.name)
+                                                 : row.name;
+        ui().sidebar->addItem(node_row(row.text, sidebar::category_node(row.name), tooltip));
+    }
+    services().lists()._refresh_window_title();
+    _restore_category_scroll(QStringLiteral("playlist"));
+    if (!_playlist_category_scroll) {
+        QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+    }
+    // A playlist handed over shows its services().playlists().categories() first: its search index starts here.
+    _search_index().ensure(services().playlists().channels());
+}
+
+void Sidebar::_store_category_scroll(const QString& mode) {
+    if (ui().sidebar == nullptr || ui().sidebar->verticalScrollBar() == nullptr) {
+        return;
+    }
+    const int value = ui().sidebar->verticalScrollBar()->value();
+    if (mode == QLatin1String("playlist")) {
+        _playlist_category_scroll = value;
+    } else if (mode == QLatin1String("xtream")) {
+        _xtream_category_scroll = value;
+    }
+}
+
+void Sidebar::_restore_category_scroll(const QString& mode) {
+    std::optional<int> value;
+    if (mode == QLatin1String("playlist")) {
+        value = _playlist_category_scroll;
+    } else if (mode == QLatin1String("xtream")) {
+        value = _xtream_category_scroll;
+    }
+    if (!value || ui().sidebar == nullptr || ui().sidebar->verticalScrollBar() == nullptr) {
+        return;
+    }
+    _suppress_category_scroll_updates = true;
+    const QPointer<QScrollBar> bar = ui().sidebar->verticalScrollBar();
+    QTimer::singleShot(50, this, [this, bar, target = *value] {
+        if (bar) {
+            sidebar::settle_layout(ui().sidebar);
+            const int maximum = bar->maximum();
+            bar->setValue(maximum > 0 ? std::min(target, maximum) : target);
+        }
+        _suppress_category_scroll_updates = false;
+    });
+}
+
+void Sidebar::_clear_category_scroll_suppress() {
+    _suppress_category_scroll_updates = false;
+}
+
+void Sidebar::_on_sidebar_scroll_changed(int value) {
+    if (_suppress_category_scroll_updates || !showing_categories_) {
+        return;
+    }
+    if (ui().searchEdit != nullptr && !ui().searchEdit->text().trimmed().isEmpty()) {
+        return;
+    }
+    if (services().xtream().xtream_mode()) {
+        if (services().xtream().xtream_level() == QLatin1String("category_list")) {
+            _xtream_category_scroll = value;
+        }
+    } else if (!current_category_) {
+        _playlist_category_scroll = value;
+    }
+}
+
+}  // namespace sidebar

@@ -1,0 +1,127 @@
+// MainWindow members of the channel-logo queue: they hand sidebar rows to the
+// queue as guarded handles and show the logos the loaders bring. GUI thread.
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
+
+#include "app/constants.h"
+#include "net/icon_loader.h"
+#include "sidebar/logo_queue.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QListWidgetItem>
+
+namespace sidebar {
+
+namespace {
+
+std::optional<core::ProxyMap> proxy_map(const Json& proxies) {
+    if (!proxies.is_object() || proxies.empty()) return std::nullopt;
+    core::ProxyMap out;
+    for (const auto& [k, v] : proxies.items())
+        if (v.is_string()) out.insert(core::qs(k), core::qs(v.get<std::string>()));
+    return out;
+}
+
+}  // namespace
+
+sidebar::LogoQueue& Sidebar::_logos() {
+    if (!_logo_queue) {
+        _logo_queue = new sidebar::LogoQueue(
+            channel_icons,
+            [this](const QString& url, const Json& proxies, QObject* context,
+                   sidebar::LogoQueue::Deliver deliver) -> QThread* {
+                auto* loader = new net::IconLoader(url, icon_cache_dir, proxy_map(proxies));
+                connect(loader, &net::IconLoader::iconReady, context,
+                        [deliver](const QString& u, const QString& path) { deliver(u, path); });
+                return loader;
+            },
+            [this](const sidebar::LogoRow& row, const QIcon& icon, bool with_widget) {
+                QListWidgetItem* item = _logo_row_item(row);
+                if (!item) return;  // the row has left the list meanwhile
+                item->setIcon(icon);
+                if (with_widget) _apply_item_widget_icon(item, icon);
+            },
+            [this](const QString& path) { return _make_channel_icon(path); },
+            [this] { return services().preferences()._entry_proxies(services().preferences()._active_entry()); }, this);
+        // Quitting waits a moment for detached loaders, as closing the window does.
+        connect(qApp, &QCoreApplication::aboutToQuit, _logo_queue, [queue = QPointer(_logo_queue)] {
+            if (queue) queue->shutdown(100);
+        });
+        _logo_queue->default_icon = default_icon_;
+    }
+    return *_logo_queue;
+}
+
+QListWidgetItem* Sidebar::_logo_row_item(const sidebar::LogoRow& row) {
+    if (!ui().sidebar || row.row < 0 || row.row >= ui().sidebar->count()) return nullptr;
+    QListWidgetItem* item = ui().sidebar->item(row.row);
+    if (!item || item->data(sidebar::LOGO_TOKEN_ROLE).toULongLong() != row.token) return nullptr;
+    return item;
+}
+
+void Sidebar::queue_icon(const QString& logo_url, QListWidgetItem* list_item) {
+    if (logo_url.isEmpty() || !list_item) return;
+    if (const auto it = channel_icons.find(logo_url); it != channel_icons.end()) {
+        list_item->setIcon(it->second);
+        _apply_item_widget_icon(list_item, it->second);
+        return;
+    }
+    sidebar::LogoQueue& queue = _logos();
+    const quint64 token = queue.next_token();
+    list_item->setData(sidebar::LOGO_TOKEN_ROLE, QVariant::fromValue<qulonglong>(token));
+    const int row = ui().sidebar ? ui().sidebar->row(list_item) : -1;
+    queue.queue_icon(logo_url, sidebar::LogoRow{row, token});
+}
+
+void Sidebar::start_icon_queue() { _logos().start_icon_queue(); }
+
+void Sidebar::process_icon_queue() { _logos().process_icon_queue(); }
+
+void Sidebar::on_icon_ready(const QString& logo_url, const QString& file_path) {
+    _logos().on_icon_ready(logo_url, file_path);
+}
+
+void Sidebar::on_loader_finished(const QString& logo_url) { _logos().on_loader_finished(logo_url); }
+
+void Sidebar::clear_icon_queue() {
+    if (_logo_queue) _logo_queue->clear_icon_queue();
+}
+
+void Sidebar::_cleanup_abandoned_loaders() {
+    if (_logo_queue) _logo_queue->cleanup_abandoned_loaders();
+}
+
+std::optional<QIcon> Sidebar::_make_channel_icon(const QString& source) {
+    // Decoded under the image allocation limit; a hostile file gets no icon.
+    const QImage image = net::read_logo_image(source);
+    if (image.isNull()) return std::nullopt;
+    return _make_channel_icon(QPixmap::fromImage(image));
+}
+
+std::optional<QIcon> Sidebar::_make_channel_icon(const QPixmap& source) {
+    if (source.isNull()) return std::nullopt;
+    const QSize box(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H);
+    QPixmap pixmap = source;
+    if (pixmap.size() != box) pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (pixmap.isNull()) return std::nullopt;
+    return QIcon(pixmap);
+}
+
+void Sidebar::_apply_item_widget_icon(QListWidgetItem* list_item, const std::optional<QIcon>& icon) {
+    if (!ui().sidebar || !list_item) return;
+    QWidget* widget = ui().sidebar->itemWidget(list_item);
+    if (!widget || !widget->property("_is_epg_widget").toBool()) return;
+    const QIcon chosen = icon && !icon->isNull() ? *icon : list_item->icon();
+    if (chosen.isNull()) return;
+    auto* label = widget->findChild<QLabel*>(QStringLiteral("iconLabel"));
+    const QPixmap pixmap = chosen.pixmap(label ? label->size() : QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
+    if (pixmap.isNull()) return;
+    services().guide()._set_sidebar_epg_icon(widget, std::nullopt, pixmap);
+    list_item->setIcon(QIcon());
+    list_item->setData(Qt::DecorationRole, QVariant());
+}
+
+}  // namespace sidebar

@@ -1,0 +1,107 @@
+// Sidebar::show_context_menu: turns the row under the pointer into the
+// planner's inputs, builds the planned QMenu and runs it. The handlers call
+// list, guide and copy operations with values captured here and never look
+// at the row again. GUI thread.
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
+
+#include "core/diagnostics.h"
+#include "sidebar/context_menu.h"
+#include "sidebar/rows.h"
+
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QMenu>
+
+namespace sidebar {
+
+void Sidebar::show_context_menu(const QPoint& position) {
+    if (!ui().sidebar) return;
+    QListWidgetItem* item = ui().sidebar->itemAt(position);
+    if (!item) return;
+
+    sidebar::ContextMenuInputs in;
+    in.xtream_mode = services().xtream().xtream_mode();
+    in.xtream_level = services().xtream().xtream_level();
+    in.xtream_current_kind = services().xtream().xtream_current_kind().value_or(QString());
+    in.showing_categories = showing_categories_;
+    in.showing_favorites = showing_favorites_;
+    in.showing_watch_later = showing_watch_later;
+    in.current_category = current_category_.value_or(QString());
+    in.favorite_categories = services().lists().favorite_categories();
+    in.user = sidebar::variant_json(item->data(sidebar::ROLE_URL));
+    in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
+    const Json meta = sidebar::variant_json(item->data(sidebar::ROLE_META));
+    // The playable rows' metadata as the guide side reads it.
+    in.meta = in.showing_categories || meta.is_null() ? meta : _row_meta(meta);
+    in.row_text = item->text();
+    in.is_xtream_category_favorite = [this](const QString& n) { return services().lists()._is_xtream_category_favorite(n); };
+    in.is_category_protected = [this](const QString& n) { return services().lists()._is_category_protected(n); };
+    in.is_favorite = [this](const QString& u) { return services().lists().is_favorite(u); };
+    const sidebar::ContextMenuPlan plan = sidebar::plan_context_menu(in);
+    if (!plan.debug_line.isEmpty()) core::debug_print(plan.debug_line);
+    if (plan.kind == sidebar::MenuKind::None) return;
+    if (plan.kind == sidebar::MenuKind::WatchLater) services().lists().set_current_watch_later_entry(plan.watch_later_entry);
+
+    QMenu menu(window_widget());
+    bool any = false;
+    const QString name = plan.category_name, id = plan.category_id;
+    const QString url = core::to_qstring(plan.url);
+    for (const sidebar::MenuEntry& entry : plan.entries) {
+        using sidebar::MenuOp;
+        if (entry.op == MenuOp::Separator) {
+            menu.addSeparator();
+            continue;
+        }
+        if (entry.op == MenuOp::CopyUrl) {
+            any |= _add_copy_url_action(&menu, plan.url, plan.extra);
+            continue;
+        }
+        if (entry.op == MenuOp::CopyTitle) {
+            any |= _add_copy_title_action(&menu, plan.display_name);
+            continue;
+        }
+        QAction* action = menu.addAction(entry.text);
+        any = true;
+        std::function<void()> run;
+        switch (entry.op) {
+        case MenuOp::StarCategory: run = [this, name] { services().lists().star_category(name); }; break;
+        case MenuOp::UnstarCategory: run = [this, name] { services().lists().unstar_category(name); }; break;
+        case MenuOp::StarXtreamCategory: run = [this, name, id] { services().lists().star_xtream_category(name, id); }; break;
+        case MenuOp::UnstarXtreamCategory: run = [this, name] { services().lists().unstar_xtream_category(name); }; break;
+        case MenuOp::AddProtection: run = [this, name] { services().lists()._add_category_protection(name); }; break;
+        case MenuOp::RemoveProtection: run = [this, name] { services().lists()._remove_category_protection(name); }; break;
+        case MenuOp::RemoveWatchLater: run = [this, key = plan.watch_later_key] { services().lists().remove_from_watch_later(key); }; break;
+        case MenuOp::AddFavorite:
+            run = [this, url, n = plan.display_name, c = plan.fav_category, l = plan.fav_logo] {
+                services().lists().add_to_favorites(url, n, c, l);
+            };
+            break;
+        case MenuOp::RemoveFavorite: run = [this, url] { services().lists().remove_from_favorites(url); }; break;
+        case MenuOp::XtreamLiveGuide:
+            run = [this, ctx = plan.guide_context] {
+                if (core::is_empty_value(core::member(ctx, "stream_id")) || core::is_empty_value(core::member(ctx, "account")))
+                    return;
+                services().guide()._set_current_live_epg(ctx);
+                services().guide()._open_epg_for_current();
+            };
+            break;
+        case MenuOp::PlaylistGuide:
+            run = [this, ctx = plan.guide_context] {
+                services().guide()._set_current_live_epg(ctx);
+                services().guide()._open_epg_for_current();
+            };
+            break;
+        default: break;
+        }
+        connect(action, &QAction::triggered, this, [run](bool) {
+            if (run) run();
+        });
+    }
+    // A copy-only menu with neither copy entry shows nothing.
+    if (!any) return;
+    menu.exec(ui().sidebar->mapToGlobal(position));
+}
+
+}  // namespace sidebar

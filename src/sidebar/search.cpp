@@ -1,0 +1,202 @@
+// MainWindow members of the sidebar search: every edit restarts a 300 ms
+// debounce and makes any render under way stale; the debounced run searches
+// the playlist's index (built off the GUI thread when the playlist is handed
+// over) and hands at most 500 channel rows, the matching services().playlists().categories() and a
+// footer to the chunked renderer, which puts 100 rows in per 10 ms. GUI thread.
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
+
+#include "app/constants.h"
+#include "sidebar/fill_math.h"
+#include "sidebar/rows.h"
+#include "sidebar/search_index.h"
+
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+
+namespace sidebar {
+#endif
+
+namespace {
+
+constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
+// Lists longer than this are emptied on a turn of the event loop before the search.
+constexpr int SEARCH_SEPARATE_CLEAR_ROWS = 20000;
+
+}  // namespace
+
+sidebar::SearchIndexHolder& Sidebar::_search_index() {
+    if (_search_index_holder == nullptr) {
+#ifdef __GLIBC__
+        // Emptying the list of a large playlist frees hundreds of thousands
+        // of small blocks at once. glibc keeps them in its fast bins and
+        // merges them all at the next large allocation, a stall of tens of
+        // milliseconds on the GUI thread; without fast bins the merging is
+        // spread over the frees themselves.
+        mallopt(M_MXFAST, 0);
+#endif
+        _search_index_holder = new sidebar::SearchIndexHolder(this);
+        connect(_search_index_holder, &sidebar::SearchIndexHolder::ready, this, [this] {
+            // A search that came before its index runs now, unless the user typed on.
+            if (_search_waiting_id && *_search_waiting_id == _current_search_id && !services().xtream().xtream_mode()) {
+                _search_waiting_id.reset();
+                show_search_results(_pending_search_text);
+            }
+        });
+    }
+    return *_search_index_holder;
+}
+
+void Sidebar::on_search_text_changed(const QString& text) {
+    _pending_search_text = text;
+    ++_current_search_id;
+    _search_chunk_timer->stop();
+    _search_debounce_timer->start();
+}
+
+void Sidebar::_execute_debounced_search() {
+    ++_current_search_id;
+    _search_chunk_timer->stop();
+    if (services().xtream().xtream_mode()) {
+        services().xtream().show_xtream_search_results(_pending_search_text);
+        return;
+    }
+    // Emptying a list of a whole large playlist is the costly part of a
+    // search; it gets a turn of the event loop of its own, and the search
+    // follows on the next turn unless another edit came in between.
+    if (ui().sidebar != nullptr && ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
+        _clear_sidebar();
+        clear_icon_queue();
+        const int id = _current_search_id;
+        // A 1 ms timer, not a posted call: posted calls run before the
+        // timers that are due, and would join both costs into one turn.
+        QTimer::singleShot(1, this, [this, id] {
+            if (id == _current_search_id) {
+                show_search_results(_pending_search_text);
+            }
+        });
+        return;
+    }
+    show_search_results(_pending_search_text);
+}
+
+void Sidebar::show_search_results(const QString& text) {
+    const QString needle = sidebar::normalise_search_text(text);
+    _search_waiting_id.reset();
+    _clear_sidebar();
+    clear_icon_queue();
+    if (needle.isEmpty()) {
+        showing_categories_ = true;
+        if (current_category_ && !current_category_->isEmpty()) {
+            show_channels_for(*current_category_);
+        } else if (only_default_category) {
+            show_all_channels_flat();
+        } else {
+            show_categories();
+        }
+        return;
+    }
+    showing_categories_ = false;
+    if (ui().sidebar == nullptr) {
+        return;
+    }
+
+    sidebar::SearchIndexHolder& holder = _search_index();
+    const auto index = holder.ready_for(services().playlists().channels());
+    if (!index) {
+        // The index of a playlist handed over a moment ago is still being
+        // built: the search runs when it is ready.
+        holder.ensure(services().playlists().channels());
+        _search_waiting_id = _current_search_id;
+        return;
+    }
+
+    sidebar::SearchQuery query;
+    query.text = needle;
+    query.category = current_category_;
+    query.scope = search_scope_;
+    const QStringList protected_names = services().lists()._get_protected_categories();
+    query.protected_names = QSet<QString>(protected_names.begin(), protected_names.end());
+    query.limit = app::SEARCH_RESULT_LIMIT;
+    query.id_min_digits = app::SEARCH_ID_MIN_DIGITS;
+    const sidebar::SearchResult result = index->search(query, services().playlists().categories());
+
+    std::vector<sidebar::PendingSidebarRow> rows;
+    rows.reserve(result.categories.size() + result.rows.size() + 1);
+    for (const QString& name : result.categories) {
+        auto row = std::make_unique<QListWidgetItem>(QStringLiteral("\U0001F4C1 ") + name);
+        row->setData(sidebar::ROLE_URL, QVariant::fromValue(sidebar::category_node(name)));
+        row->setToolTip(sidebar::plain_tooltip(tr("Category: {name}").replace(QStringLiteral("{name}"), name)));
+        rows.push_back({std::move(row), QString()});
+    }
+    const bool category_open = current_category_.has_value();
+    for (int i : result.rows) {
+        const m3u::Channel& channel = index->channels().at(i);
+        const QString name = channel.name.value_or(QString());
+        auto row = std::make_unique<QListWidgetItem>(sidebar::search_row_text(channel, category_open));
+        row->setData(sidebar::ROLE_URL, channel.url);
+        row->setData(sidebar::ROLE_NAME, name);
+        row->setData(sidebar::ROLE_META, QVariant::fromValue(sidebar::search_row_meta(channel)));
+        if (default_icon_) {
+            row->setIcon(*default_icon_);
+        }
+        row->setToolTip(sidebar::plain_tooltip(name));
+        rows.push_back({std::move(row), channel.logo.value_or(QString())});
+    }
+    if (result.total > app::SEARCH_RESULT_LIMIT) {
+        const QString footer = tr("Showing the first {shown} of {total} matches. Type more to narrow it down.")
+                                   .replace(QStringLiteral("{shown}"), sidebar::group_digits(app::SEARCH_RESULT_LIMIT))
+                                   .replace(QStringLiteral("{total}"), sidebar::group_digits(result.total));
+        auto row = std::make_unique<QListWidgetItem>(footer);
+        row->setFlags(Qt::NoItemFlags);
+        rows.push_back({std::move(row), QString()});
+    }
+
+    _pending_search_items = std::move(rows);
+    _pending_search_index = 0;
+    _pending_search_id = _current_search_id;
+    if (!_pending_search_items.empty()) {
+        _render_next_search_chunk();
+    } else {
+        start_icon_queue();
+    }
+}
+
+void Sidebar::_render_next_search_chunk() {
+    if (_pending_search_id != _current_search_id || ui().sidebar == nullptr) {
+        return;  // overtaken by a newer edit: dropped without a word
+    }
+    const int total = static_cast<int>(_pending_search_items.size());
+    const int start = _pending_search_index;
+    const int end = std::min(start + _search_chunk_size, total);
+    for (int i = start; i < end; ++i) {
+        sidebar::PendingSidebarRow& pending = _pending_search_items[static_cast<std::size_t>(i)];
+        QListWidgetItem* row = pending.item.release();
+        if (row == nullptr) {
+            continue;
+        }
+        ui().sidebar->addItem(row);
+        if (!pending.logo.isEmpty()) {
+            queue_icon(pending.logo, row);
+        }
+    }
+    _pending_search_index = end;
+    if (end < total) {
+        _search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
+        return;
+    }
+    start_icon_queue();
+    _pending_search_items.clear();
+    if (!_pending_title_refresh.isEmpty()) {
+        const QString title = _pending_title_refresh;
+        _pending_title_refresh.clear();
+        services().lists()._refresh_window_title(title);
+    }
+}
+
+}  // namespace sidebar

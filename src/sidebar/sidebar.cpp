@@ -1,0 +1,164 @@
+// The sidebar's rows: the click handler, which reads the row into a plan
+// before anything can change the list (the PIN dialog runs an event loop),
+// and the row payload helpers. GUI thread.
+#include "sidebar/sidebar.h"
+#include "window/all_areas.h"
+
+#include "app/folders.h"
+#include "lists/lists.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/logo_queue.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "sidebar/eliding_button.h"
+#include "sidebar/epg_item_delegate.h"
+#include "sidebar/rows.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QListWidgetItem>
+
+namespace sidebar {
+
+Sidebar::Sidebar(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
+    // Without a logo cache the window still works: logos are simply not kept.
+    const QString cache = QDir(settings().config_dir).filePath(QStringLiteral("icon_cache"));
+    if (QDir().mkpath(cache)) {
+        icon_cache_dir = cache;
+    } else {
+        core::debug_print(QStringLiteral("[CACHE] Could not create the channel-logo cache folder, running without it: ") +
+                          cache);
+    }
+    default_icon_path = app::get_resource_path(QStringLiteral("default.png"));
+    if (QFileInfo::exists(default_icon_path)) default_icon_ = _make_channel_icon(default_icon_path);
+
+    icon_queue_timer = new QTimer(this);
+    connect(icon_queue_timer, &QTimer::timeout, this, &Sidebar::process_icon_queue);
+    icon_queue_timer->setInterval(50);
+
+    _search_debounce_timer = new QTimer(this);
+    _search_debounce_timer->setSingleShot(true);
+    _search_debounce_timer->setInterval(300);
+    connect(_search_debounce_timer, &QTimer::timeout, this, &Sidebar::_execute_debounced_search);
+
+    _search_chunk_timer = new QTimer(this);
+    _search_chunk_timer->setSingleShot(true);
+    connect(_search_chunk_timer, &QTimer::timeout, this, &Sidebar::_render_next_search_chunk);
+}
+
+void Sidebar::stop_search_timers() {
+    _search_debounce_timer->stop();
+    icon_queue_timer->stop();
+}
+
+void Sidebar::shutdown_logos(int wait_ms) {
+    if (_logo_queue) _logo_queue->shutdown(wait_ms);
+}
+
+
+void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
+    if (item == nullptr || ui().sidebar == nullptr) {
+        return;
+    }
+    sidebar::ClickInputs in;
+    in.data = sidebar::variant_json(item->data(sidebar::ROLE_URL));
+    in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
+    in.meta = sidebar::variant_json(item->data(sidebar::ROLE_META));
+    in.entry_type = sidebar::variant_json(item->data(sidebar::ROLE_TYPE));
+    in.row_text = item->text();
+    in.row_index = ui().sidebar->row(item);
+    in.search_text = ui().searchEdit != nullptr ? ui().searchEdit->text() : QString();
+    in.showing_categories = showing_categories_;
+    in.showing_watch_later = showing_watch_later;
+    in.showing_recent = showing_recent;
+    in.xtream_mode = services().xtream().xtream_mode();
+    const sidebar::ClickPlan plan = sidebar::plan_click(in);
+    // `item` is not touched from here on: the calls below may rebuild the list.
+
+    if (plan.set_search_before) {
+        _search_before_category = plan.search_before;
+    }
+    if (plan.clear_search && ui().searchEdit != nullptr) {
+        ui().searchEdit->clear();
+    }
+    if (plan.ensure_account) {
+        services().lists()._ensure_xtream_account_for_entry(plan.entry);
+    }
+    if (plan.gate && services().lists()._is_category_protected(plan.gate_category) &&
+        !services().lists()._verify_parental_pin(tr("Enter PIN to access this category"))) {
+        return;
+    }
+    if (!plan.debug_line.isEmpty()) {
+        core::debug_print(plan.debug_line);
+    }
+    if (!plan.store_scroll.isEmpty()) {
+        _store_category_scroll(plan.store_scroll);
+    }
+    if (plan.channel_index) {
+        services().playback().set_current_channel_index(*plan.channel_index);
+    }
+
+    using sidebar::ClickAction;
+    switch (plan.action) {
+    case ClickAction::None: break;
+    case ClickAction::ShowChannels: show_channels_for(plan.category); break;
+    case ClickAction::LoadXtreamCategories: services().xtream().load_xtream_categories(plan.kind); break;
+    case ClickAction::LoadXtreamItems: services().xtream().load_xtream_items_for_category(plan.kind, plan.cat_id, plan.cat_name); break;
+    case ClickAction::ShowFavorites: services().lists().show_favorites(); break;
+    case ClickAction::ShowRecent: services().lists().show_recent_channels(); break;
+    case ClickAction::ShowWatchLater: services().lists().show_watch_later(); break;
+    case ClickAction::WarnMissingIdAndRemove:
+        core::prompts().warning(window_widget(), tr("Watch Later"), tr("Missing item id; removing entry."));
+        services().lists().remove_from_watch_later(plan.remove_key);
+        break;
+    case ClickAction::MovieDetail: services().xtream().show_movie_detail_page(plan.item_id, plan.name, plan.meta); break;
+    case ClickAction::SeriesDetail: services().xtream().show_series_detail_page(plan.item_id, plan.name, plan.meta); break;
+    case ClickAction::PlayChannel:
+        if (plan.pass_xt_meta) {
+            services().playback()._play_channel(plan.url, plan.channel_name, plan.xt_meta);
+        } else {
+            services().playback()._play_channel(plan.url, plan.channel_name);
+        }
+        break;
+    case ClickAction::PlaySingleSource:
+        services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name, core::to_qstring(plan.resume_key));
+        break;
+    }
+}
+
+Json Sidebar::_row_meta(const Json& meta) {
+    // A map is the payload itself; anything else carries no fields.
+    return meta.is_object() ? meta : Json::object();
+}
+
+Json Sidebar::_row_meta(const m3u::Channel& channel) {
+    Json meta = Json::object();
+    meta["name"] = core::js(channel.name.value_or(QString()));
+    meta["category"] = core::js(channel.category.value_or(QString()));
+    if (channel.logo) {
+        meta["logo"] = core::js(*channel.logo);
+    }
+    if (channel.tvg_id) {
+        meta["tvg_id"] = core::js(*channel.tvg_id);
+    }
+    return meta;
+}
+
+QString Sidebar::_copyable_stream_title(const Json& raw) {
+    if (core::is_empty_value(raw) && !raw.is_number()) {
+        return {};
+    }
+    QString text = core::to_qstring(raw);
+    text.remove(QStringLiteral("\u2B50"));
+    text.remove(QStringLiteral("\U0001F512"));
+    return text.trimmed();
+}
+
+}  // namespace sidebar

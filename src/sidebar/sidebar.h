@@ -1,0 +1,172 @@
+// The channel sidebar: the category and channel list of the open source with
+// its chunked fill and scroll memory, row clicks and navigation, the
+// debounced chunked search, the channel-logo queue, the row context menu and
+// the copy actions. A child of the main window; GUI thread.
+#pragma once
+
+#include "core/json.h"
+#include "core/result.h"
+#include "m3u/m3u_parser.h"
+#include "sidebar/pending_row.h"
+#include "sidebar/search_index.h"
+#include "window/area.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+class QListWidgetItem;
+class QMenu;
+class QTimer;
+
+
+namespace sidebar {
+
+class LogoQueue;
+class SearchIndexHolder;
+struct LogoRow;
+
+class Sidebar : public QObject, public window::Area {
+    Q_OBJECT
+
+public:
+    // Rows of a channel list added at once, then per later event-loop turn.
+    static constexpr int SIDEBAR_FILL_FIRST = 500;
+    static constexpr int SIDEBAR_FILL_CHUNK = 400;
+
+    explicit Sidebar(window::WindowServices& services, QObject* parent);
+
+    // A row payload as a map: a map itself, null as {}, a channel record as
+    // {name, category[, logo][, tvg_id]}.
+    static Json _row_meta(const Json& meta);
+    static Json _row_meta(const m3u::Channel& channel);
+    static QString _copyable_stream_title(const Json& raw);
+
+    // ---- rows, clicks and navigation ----
+    void show_categories();
+    void show_channels_for(const QString& category);
+    void show_all_channels_flat();
+    void on_sidebar_clicked(QListWidgetItem* item);
+    void show_context_menu(const QPoint& position);
+    void _clear_sidebar();
+    std::optional<QSize> _measure_plain_row_hint();
+
+    // ---- chunked fill and scroll memory ----
+    void _start_sidebar_fill(const QList<m3u::Channel>& channels);
+    void _fill_sidebar_chunk(int limit = 0);
+    void _cancel_sidebar_fill();
+    void _on_sidebar_scroll_changed(int value);
+    void _queue_scroll_restore(int value);
+    void _apply_pending_scroll();
+    void _scroll_sidebar_to_top();
+    void _store_category_scroll(const QString& mode);
+    void _restore_category_scroll(const QString& mode);
+    void _clear_category_scroll_suppress();
+
+    // ---- search ----
+    void on_search_text_changed(const QString& text);
+    void _execute_debounced_search();
+    void _render_next_search_chunk();
+    void show_search_results(const QString& text);
+    // The search index of the open playlist's channels, built off the GUI
+    // thread once per list.
+    SearchIndexHolder& _search_index();
+    void stop_search_timers();
+
+    // ---- channel logos ----
+    void queue_icon(const QString& logo_url, QListWidgetItem* list_item);
+    void start_icon_queue();
+    void process_icon_queue();
+    void on_icon_ready(const QString& logo_url, const QString& file_path);
+    void on_loader_finished(const QString& logo_url);
+    void clear_icon_queue();
+    void _cleanup_abandoned_loaders();
+    std::optional<QIcon> _make_channel_icon(const QString& source);
+    std::optional<QIcon> _make_channel_icon(const QPixmap& source);
+    void _apply_item_widget_icon(QListWidgetItem* list_item, const std::optional<QIcon>& icon);
+    const std::optional<QIcon>& default_icon() const { return default_icon_; }
+    // Stops the logo loaders at shutdown, waiting up to `wait_ms` for each.
+    void shutdown_logos(int wait_ms);
+
+    // ---- copy actions ----
+    bool _add_copy_url_action(QMenu* menu, const Json& url, const Json& extra = nullptr);
+    bool _add_copy_title_action(QMenu* menu, const QString& title);
+    QString _copyable_stream_url(const Json& url, const Json& extra);
+    void copy_stream_url(const QString& url);
+    void copy_stream_title(const QString& title);
+
+    // ---- navigation state other areas read and set ----
+    bool showing_categories() const { return showing_categories_; }
+    const std::optional<QString>& current_category() const { return current_category_; }
+    bool showing_favorites() const { return showing_favorites_; }
+    // A category's channels (not the category list, favourites, recent
+    // channels or watch later) are shown.
+    bool showing_channel_list() const {
+        return !showing_categories_ && !showing_favorites_ && !showing_watch_later && !showing_recent;
+    }
+    const QString& search_scope() const { return search_scope_; }
+    void set_search_scope(const QString& scope) { search_scope_ = scope; }
+    // Another source is opened: the search a category was entered from is
+    // forgotten.
+    void reset_for_new_list() { _search_before_category.reset(); }
+
+private:
+    TAVRIN_AREA_TESTS;
+
+    LogoQueue& _logos();
+    QListWidgetItem* _logo_row_item(const LogoRow& row);
+
+    // Navigation.
+    std::optional<int> _playlist_category_scroll;
+    std::optional<int> _xtream_category_scroll;
+    bool _suppress_category_scroll_updates = false;
+    bool showing_categories_ = true;
+    std::optional<QString> current_category_;
+    bool showing_favorites_ = false;
+    bool showing_recent = false;
+    bool showing_watch_later = false;
+    std::optional<Json> previous_view_state;
+    std::optional<QString> _search_before_category;
+    bool only_default_category = false;
+    QString search_scope_ = QStringLiteral("all");
+
+    // Chunked fill.
+    QList<m3u::Channel> _sidebar_fill_items;
+    int _sidebar_fill_pos = 0;
+    QTimer* _sidebar_fill_timer = nullptr;  // made on first use
+    std::optional<QSize> _sidebar_row_hint;
+    std::optional<QFontMetrics> _sidebar_row_fm;
+    int _sidebar_text_room = 0;
+    std::optional<int> _pending_scroll_restore;
+
+    // Search.
+    QString _pending_search_text;
+    int _current_search_id = 0;
+    int _search_chunk_size = 100;
+    std::vector<PendingSidebarRow> _pending_search_items;  // rows the chunked renderer puts in
+    int _pending_search_index = 0;
+    int _pending_search_id = 0;
+    QString _pending_title_refresh;
+    QTimer* _search_debounce_timer = nullptr;
+    QTimer* _search_chunk_timer = nullptr;
+    SearchIndexHolder* _search_index_holder = nullptr;  // a child of this area, made on first use
+    std::optional<int> _search_waiting_id;             // a search that waits for the index
+
+    // Channel logos: the decoded icons by URL, and the queue that fetches
+    // the missing ones (made on first use). Rows are owned by the list.
+    QString icon_cache_dir;  // empty when the cache folder could not be made
+    QString default_icon_path;
+    std::optional<QIcon> default_icon_;
+    std::map<QString, QIcon> channel_icons;
+    LogoQueue* _logo_queue = nullptr;
+    QTimer* icon_queue_timer = nullptr;
+};
+
+}  // namespace sidebar

@@ -1,0 +1,221 @@
+// MainWindow members of the chunked channel fill: a category's or the whole
+// playlist's services().playlists().channels() go into the sidebar 500 rows at once, then 400 rows per
+// turn of the event loop; one-line rows get a size measured once per fill;
+// a scroll position asked for meanwhile is applied once the last row is in.
+// GUI thread.
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "window/all_areas.h"
+
+#include "core/diagnostics.h"
+#include "sidebar/channel_row.h"
+#include "sidebar/fill_math.h"
+#include "sidebar/ordering.h"
+#include "sidebar/rows.h"
+
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace sidebar {
+
+namespace {
+
+// Rows the list lays out per turn of the event loop.
+constexpr int LAYOUT_BATCH_ROWS = 20000;
+
+QList<m3u::Channel> sorted_by_name(const QList<m3u::Channel>& list, const QString& order) {
+    if (!sidebar::is_sorting_order(order)) {
+        return list;
+    }
+    std::vector<m3u::Channel> items(list.begin(), list.end());
+    items = sidebar::sort_list<m3u::Channel>(std::move(items), order,
+                                             [](const m3u::Channel& c) { return c.name.value_or(QString()); });
+    return QList<m3u::Channel>(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+}
+
+}  // namespace
+
+// The list lays its rows out on a later turn of the event loop; a scroll
+// value set before that would be limited by the range of the rows laid out
+// so far. Asking for a row's rectangle runs the pending layout now.
+void settle_layout(QListWidget* list) {
+    if (list == nullptr || list->count() == 0) {
+        return;
+    }
+    if (list->layoutMode() == QListView::Batched) {
+        // One full pass now; later passes go on in batches.
+        list->setLayoutMode(QListView::SinglePass);
+        list->doItemsLayout();
+        list->setLayoutMode(QListView::Batched);
+        return;
+    }
+    (void)list->visualItemRect(list->item(list->count() - 1));
+}
+
+
+void Sidebar::show_channels_for(const QString& category) {
+    services().playback()._reset_offline_playback_if_active();
+    showing_categories_ = false;
+    current_category_ = category;
+    _clear_sidebar();
+    clear_icon_queue();
+    _scroll_sidebar_to_top();
+
+    QList<m3u::Channel> list;
+    if (const QList<m3u::Channel>& found = services().playlists().channels_in(category); !found.isEmpty()) {
+        list = found;
+    } else {
+        for (const m3u::Channel& channel : std::as_const(services().playlists().channels())) {
+            if (channel.category.value_or(QString()) == category) {
+                list.append(channel);
+            }
+        }
+    }
+    _start_sidebar_fill(sorted_by_name(list, services().lists().channel_sort_order()));
+    services().lists()._refresh_window_title(category);
+    services().guide()._refresh_visible_epg();
+    QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
+    _search_index().ensure(services().playlists().channels());
+}
+
+void Sidebar::show_all_channels_flat() {
+    services().playback()._reset_offline_playback_if_active();
+    showing_categories_ = false;
+    current_category_.reset();
+    _clear_sidebar();
+    clear_icon_queue();
+    _start_sidebar_fill(services().playlists().channels());  // playlist order, whatever the sort order says
+    services().lists()._refresh_window_title(tr("All Channels"));
+    _search_index().ensure(services().playlists().channels());
+}
+
+void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show) {
+    _cancel_sidebar_fill();
+    if (ui().sidebar == nullptr) {
+        return;
+    }
+    _sidebar_fill_items = channels_to_show;
+    _sidebar_fill_pos = 0;
+    // Every insert makes the list lay out all its rows again; in batches, a
+    // long list never holds the event loop for a whole pass.
+    if (ui().sidebar->layoutMode() != QListView::Batched) {
+        ui().sidebar->setLayoutMode(QListView::Batched);
+        ui().sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
+    }
+    _sidebar_row_hint = _measure_plain_row_hint();
+    _sidebar_row_fm.emplace(ui().sidebar->font());
+    _sidebar_text_room = sidebar::text_room(ui().sidebar->viewport()->width());
+    if (_sidebar_fill_timer == nullptr) {
+        _sidebar_fill_timer = new QTimer(this);
+        _sidebar_fill_timer->setSingleShot(true);
+        _sidebar_fill_timer->setInterval(0);
+        connect(_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
+    }
+    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void Sidebar::_fill_sidebar_chunk(int limit) {
+    if (_sidebar_fill_items.isEmpty() || ui().sidebar == nullptr) {
+        return;
+    }
+    const int total = static_cast<int>(_sidebar_fill_items.size());
+    const int pos = _sidebar_fill_pos;
+    const int end = sidebar::chunk_end(total, pos, limit);
+    const bool fixed_size = _sidebar_row_hint.has_value() && _sidebar_row_fm.has_value();
+    for (int i = pos; i < end; ++i) {
+        const m3u::Channel& channel = _sidebar_fill_items.at(i);
+        const QString name = channel.name.value_or(QString());
+        // The record itself is read from the shared list at ROLE_META.
+        auto* row = new sidebar::ChannelRow(_sidebar_fill_items, i);
+        row->setData(sidebar::ROLE_URL, channel.url);
+        row->setData(sidebar::ROLE_NAME, name);
+        if (default_icon_) {
+            row->setIcon(*default_icon_);
+        }
+        if (fixed_size && _sidebar_row_fm->horizontalAdvance(name) <= _sidebar_text_room) {
+            row->setSizeHint(*_sidebar_row_hint);
+        }
+        // The tooltip goes on before the row joins the list: one change signal less per row.
+        row->setToolTip(sidebar::plain_tooltip(name));
+        ui().sidebar->addItem(row);
+        if (channel.logo && !channel.logo->isEmpty()) {
+            queue_icon(*channel.logo, row);
+        }
+    }
+    _sidebar_fill_pos = end;
+    start_icon_queue();
+    if (end < total) {
+        _sidebar_fill_timer->start();
+        return;
+    }
+    _sidebar_fill_items.clear();
+    _sidebar_fill_pos = 0;
+    _apply_pending_scroll();
+    services().guide()._refresh_visible_epg();
+}
+
+std::optional<QSize> Sidebar::_measure_plain_row_hint() {
+    if (ui().sidebar == nullptr) {
+        core::debug_print(QStringLiteral("[SIDEBAR] Could not measure row height: no list"));
+        return std::nullopt;
+    }
+    auto* probe = new QListWidgetItem(QStringLiteral("Wg"));
+    if (default_icon_) {
+        probe->setIcon(*default_icon_);
+    }
+    ui().sidebar->addItem(probe);
+    const int row = ui().sidebar->row(probe);
+    const int height = ui().sidebar->sizeHintForRow(row);
+    delete ui().sidebar->takeItem(row);
+    if (height <= 0) {
+        return std::nullopt;
+    }
+    return QSize(sidebar::row_hint_width(ui().sidebar->viewport()->width()), height);
+}
+
+void Sidebar::_cancel_sidebar_fill() {
+    if (_sidebar_fill_timer != nullptr) {
+        _sidebar_fill_timer->stop();
+    }
+    _sidebar_fill_items.clear();
+    _sidebar_fill_pos = 0;
+    _pending_scroll_restore.reset();
+}
+
+void Sidebar::_clear_sidebar() {
+    _cancel_sidebar_fill();
+    if (ui().sidebar != nullptr) {
+        ui().sidebar->clear();
+    }
+}
+
+void Sidebar::_queue_scroll_restore(int value) {
+    _pending_scroll_restore = value;
+    QTimer::singleShot(0, this, [this] { _apply_pending_scroll(); });
+}
+
+void Sidebar::_apply_pending_scroll() {
+    if (!_pending_scroll_restore || !_sidebar_fill_items.isEmpty()) {
+        return;
+    }
+    const int value = *_pending_scroll_restore;
+    _pending_scroll_restore.reset();
+    QScrollBar* bar = ui().sidebar != nullptr ? ui().sidebar->verticalScrollBar() : nullptr;
+    if (bar == nullptr) {
+        core::debug_print(QStringLiteral("[PLAYLIST] could not restore scroll: no scroll bar"));
+        return;
+    }
+    sidebar::settle_layout(ui().sidebar);
+    bar->setValue(std::min(value, bar->maximum()));
+}
+
+void Sidebar::_scroll_sidebar_to_top() {
+    if (showing_categories_ || ui().sidebar == nullptr) {
+        return;
+    }
+    ui().sidebar->verticalScrollBar()->setValue(0);
+}
+
+}  // namespace sidebar

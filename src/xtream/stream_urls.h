@@ -1,0 +1,23 @@
+// Stream addresses of an Xtream-style account: /live/, /movie/ and /series/
+// paths with the account's user name and password as path segments. Plain
+// functions, any thread.
+#pragma once
+
+#include "core/json.h"
+#include "core/result.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace xtream {
+
+// The stream URL of `stream_id` of `kind` ("live", "vod" or "series") on
+// `account` ({server, username, password}); credentials are percent-encoded
+// as path segments. Without an extension, live streams take
+// `live_extension` (or "ts") and the others "mp4". An unknown kind gives an
+// empty text; an account without server, user name or password an error.
+core::Result<QString> build_stream_url(const Json& account, const QString& kind, const QString& stream_id,
+                                       const std::optional<QString>& extension, const QString& live_extension);
+
+}  // namespace xtream
