@@ -6,7 +6,8 @@
 // Usage (under Xvfb): bench_sidebar [entries]
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/all_areas.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
 #include "window/ui.h"
 
 #include "m3u/m3u_parser.h"

@@ -70,13 +70,9 @@ int _report_mpv_load_error_and_exit(const QString& detail) {
 namespace {
 
 void set_icon_and_desktop_name(QApplication& application) {
-    try {
-        // Inside a macOS application bundle the bundle's own icon applies.
-        if (!platform::mac_bundle_path()) application.setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
-        QGuiApplication::setDesktopFileName(QStringLiteral("quarvo-player"));
-    } catch (...) {
-        // A missing icon or desktop name never stops start-up.
-    }
+    // Inside a macOS application bundle the bundle's own icon applies.
+    if (!platform::mac_bundle_path()) application.setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quarvo-player"));
 }
 
 // The player's main window, with the language that start-up installed.

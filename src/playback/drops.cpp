@@ -3,9 +3,9 @@
 // usable item of a drop counts. GUI thread.
 #include "playback/playback.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "playback/drop_rules.h"
+#include "playlists/playlists.h"
 
 #include <QUrl>
 

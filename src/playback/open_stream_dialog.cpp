@@ -2,7 +2,6 @@
 // source. Built anew for every call, modal over the main window. GUI thread.
 #include "playback/playback.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/prompt.h"
 #include "fit/fitter.h"

@@ -2,7 +2,6 @@
 // single source) and the slots that follow the video widget's start,
 // failure, end and buffering, with the red status line. GUI thread.
 #include "playback/playback.h"
-#include "window/all_areas.h"
 
 #include "app/folders.h"
 #include "epg/guide.h"

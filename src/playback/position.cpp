@@ -2,7 +2,6 @@
 // them: keys, trim, the "Resume from …?" question and time codes. GUI thread.
 #include "playback/playback.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "core/clock.h"
@@ -10,6 +9,9 @@
 #include "playback/resume_store.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
+#include "pip/pip.h"
+#include "theme/theme.h"
+#include "xtream/xtream.h"
 
 #include <QMessageBox>
 
@@ -30,25 +32,21 @@ void Playback::_stop_playback() {
         core::debug_print(QStringLiteral("Failed to stop playback: ") + done.error().message);
         return;
     }
-    try {
-        ui().videoWidget->playback_started = false;
-        ui().videoWidget->current_url.reset();
-        current_channel_name_.reset();
-        current_resume_key_.reset();
-        pending_seek_position_.reset();
-        last_paused_position_.reset();
-        const QString type = core::to_qstring(core::member(services().xtream().detail_context(), "type"));
-        const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() && (type == u"movie" || type == u"series");
-        services().xtream().set_detail_return_active(false);
-        if (services().pip().is_fullscreen()) services().pip().toggle_fullscreen();
-        if (to_detail) services().xtream()._show_detail_page();
-        else services().pip()._show_video_placeholder(true);
-        services().pip()._show_video_loading_overlay(false);
-        services().theme()._update_play_button_icon(true, false);
-        _update_recording_menu_state();
-    } catch (const std::exception& error) {
-        core::debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(error.what()));
-    }
+    ui().videoWidget->playback_started = false;
+    ui().videoWidget->current_url.reset();
+    current_channel_name_.reset();
+    current_resume_key_.reset();
+    pending_seek_position_.reset();
+    last_paused_position_.reset();
+    const QString type = core::to_qstring(core::member(services().xtream().detail_context(), "type"));
+    const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() && (type == u"movie" || type == u"series");
+    services().xtream().set_detail_return_active(false);
+    if (services().pip().is_fullscreen()) services().pip().toggle_fullscreen();
+    if (to_detail) services().xtream()._show_detail_page();
+    else services().pip()._show_video_placeholder(true);
+    services().pip()._show_video_loading_overlay(false);
+    services().theme()._update_play_button_icon(true, false);
+    _update_recording_menu_state();
 }
 
 void Playback::_reset_offline_playback_if_active() {

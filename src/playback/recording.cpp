@@ -3,7 +3,6 @@
 // menu entry, the blinking badge and the two media folders. GUI thread.
 #include "playback/playback.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "app/folders.h"
@@ -12,6 +11,9 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "window/recording_indicator.h"
+#include "controls/controls.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
 
 #include <QAction>
 #include <QDesktopServices>

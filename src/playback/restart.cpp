@@ -1,7 +1,6 @@
 // The in-place restart of the whole program. GUI thread.
 #include "playback/playback.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "platform/runtime.h"

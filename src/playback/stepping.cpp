@@ -2,12 +2,13 @@
 // and the offline clip shown when a stream fails. GUI thread.
 #include "playback/playback.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "playback/channel_stepping.h"
 #include "playback/pixel_format.h"
 #include "player/mpv_widget.h"
+#include "pip/pip.h"
+#include "sidebar/sidebar.h"
 
 #include <QFileInfo>
 #include <QListWidget>

@@ -4,7 +4,7 @@
 // another thread is carried over to it.
 #include "playback/playback.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
+#include "theme/theme.h"
 
 #include <QPushButton>
 #include <QThread>

@@ -4,7 +4,6 @@
 // window. GUI thread, except the prune passes, which run on that thread.
 #include "playlists/playlists.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "core/clock.h"
@@ -13,6 +12,9 @@
 #include "platform/runtime.h"
 #include "playlists/cache_folder.h"
 #include "playlists/guide_cache.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "preferences/preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,6 @@
 // temporary messages) and of the background download speed cap. GUI thread.
 #include "playlists/playlists.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "app/folders.h"
@@ -11,6 +10,10 @@
 #include "playlists/rate_cap.h"
 #include "playlists/refresh_rules.h"
 #include "sidebar/eliding_button.h"
+#include "playback/playback.h"
+#include "preferences/preferences.h"
+#include "theme/theme.h"
+#include "xtream/xtream.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -22,8 +25,6 @@
 namespace playlists {
 
 namespace {
-
-QString error_text(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 void set_full_text(QPushButton* button, const QString& text) {
     // The eliding button shortens its full text itself; a plain button shows it whole.
@@ -47,75 +48,59 @@ bool Playlists::_playlist_refresh_running() {
 
 void Playlists::_refresh_playlist_header() {
     if (!ui().playlistHeader || !ui().playlistNameLabel || !ui().playlistAgeLabel || !ui().reloadPlaylistButton) return;
-    try {
-        playlists::HeaderInputs in;
-        in.xtream_mode = services().xtream().xtream_mode();
-        in.has_account = services().xtream().xtream_account().has_value() && !core::is_empty_value(*services().xtream().xtream_account());
-        if (in.has_account) in.account_name = core::to_qstring(core::member(*services().xtream().xtream_account(), "name"));
-        in.playlist_name = current_playlist_name_;
-        in.source = current_playlist_source_;
-        const bool account_look = in.xtream_mode && in.has_account;
-        if (!account_look && !in.playlist_name.isEmpty()) {
-            in.refreshing = _playlist_refresh_running();
-            in.message_showing = ui()._playlist_header_msg_timer && ui()._playlist_header_msg_timer->isActive();
-            if (!in.refreshing) {
-                in.age = _playlist_cache_age(in.source);
-                if (!in.age) in.source_is_local = !in.source.isEmpty() && services().preferences()._is_local_file(in.source);
-            }
+    playlists::HeaderInputs in;
+    in.xtream_mode = services().xtream().xtream_mode();
+    in.has_account = services().xtream().xtream_account().has_value() && !core::is_empty_value(*services().xtream().xtream_account());
+    if (in.has_account) in.account_name = core::to_qstring(core::member(*services().xtream().xtream_account(), "name"));
+    in.playlist_name = current_playlist_name_;
+    in.source = current_playlist_source_;
+    const bool account_look = in.xtream_mode && in.has_account;
+    if (!account_look && !in.playlist_name.isEmpty()) {
+        in.refreshing = _playlist_refresh_running();
+        in.message_showing = ui()._playlist_header_msg_timer && ui()._playlist_header_msg_timer->isActive();
+        if (!in.refreshing) {
+            in.age = _playlist_cache_age(in.source);
+            if (!in.age) in.source_is_local = !in.source.isEmpty() && services().preferences()._is_local_file(in.source);
         }
-        const playlists::HeaderLook look = playlists::header_look(in);
-        if (!look.visible) {
-            ui().playlistHeader->hide();
-            return;
-        }
-        _playlist_full_name = look.name;
-        set_full_text(ui().playlistNameLabel, look.name);
-        ui().playlistNameLabel->setToolTip(look.name_tooltip);
-        if (look.clear_age_tooltip) ui().playlistAgeLabel->setToolTip(QString());
-        if (look.age_text) ui().playlistAgeLabel->setText(*look.age_text);
-        if (look.role != playlists::ReloadRole::Unchanged) {
-            ui().reloadPlaylistButton->setEnabled(look.button_enabled);
-            ui().reloadPlaylistButton->setToolTip(look.button_tooltip);
-            _set_reload_icon(look.role == playlists::ReloadRole::Stop ? QStringLiteral("stop") : QStringLiteral("reload"));
-        }
-        ui().reloadPlaylistButton->setVisible(look.button_visible);
-        ui().playlistHeader->show();
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Header refresh failed: ") + error_text(e));
     }
+    const playlists::HeaderLook look = playlists::header_look(in);
+    if (!look.visible) {
+        ui().playlistHeader->hide();
+        return;
+    }
+    _playlist_full_name = look.name;
+    set_full_text(ui().playlistNameLabel, look.name);
+    ui().playlistNameLabel->setToolTip(look.name_tooltip);
+    if (look.clear_age_tooltip) ui().playlistAgeLabel->setToolTip(QString());
+    if (look.age_text) ui().playlistAgeLabel->setText(*look.age_text);
+    if (look.role != playlists::ReloadRole::Unchanged) {
+        ui().reloadPlaylistButton->setEnabled(look.button_enabled);
+        ui().reloadPlaylistButton->setToolTip(look.button_tooltip);
+        _set_reload_icon(look.role == playlists::ReloadRole::Stop ? QStringLiteral("stop") : QStringLiteral("reload"));
+    }
+    ui().reloadPlaylistButton->setVisible(look.button_visible);
+    ui().playlistHeader->show();
 }
 
 void Playlists::_show_playlist_header_message(const QString& text, int msecs, const QString& detail) {
     if (!ui().playlistHeader || !ui().playlistAgeLabel || !ui()._playlist_header_msg_timer) return;
-    try {
-        ui().playlistAgeLabel->setText(text);
-        // The detail is a server's error text: shown literally, never as markup.
-        ui().playlistAgeLabel->setToolTip(detail.isEmpty() ? QString() : Qt::convertFromPlainText(detail));
-        ui()._playlist_header_msg_timer->start(msecs);
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Header message failed: ") + error_text(e));
-    }
+    ui().playlistAgeLabel->setText(text);
+    // The detail is a server's error text: shown literally, never as markup.
+    ui().playlistAgeLabel->setToolTip(detail.isEmpty() ? QString() : Qt::convertFromPlainText(detail));
+    ui()._playlist_header_msg_timer->start(msecs);
 }
 
 void Playlists::_set_playlist_header_busy(bool busy) {
     if (!ui().playlistHeader || !ui()._playlist_header_msg_timer) return;
-    try {
-        if (busy) ui()._playlist_header_msg_timer->stop();
-        _refresh_playlist_header();
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Header busy state failed: ") + error_text(e));
-    }
+    if (busy) ui()._playlist_header_msg_timer->stop();
+    _refresh_playlist_header();
 }
 
 void Playlists::_tick_playlist_age() {
     if (!ui().playlistHeader || !ui()._playlist_header_msg_timer) return;
-    try {
-        if (services().xtream().xtream_mode() || current_playlist_source_.isEmpty()) return;
-        if (ui()._playlist_header_msg_timer->isActive()) return;
-        _refresh_playlist_header();
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Age tick failed: ") + error_text(e));
-    }
+    if (services().xtream().xtream_mode() || current_playlist_source_.isEmpty()) return;
+    if (ui()._playlist_header_msg_timer->isActive()) return;
+    _refresh_playlist_header();
 }
 
 void Playlists::cancel_playlist_refresh() {
@@ -145,24 +130,20 @@ void Playlists::_set_reload_icon(const QString& which) {
 
 void Playlists::_apply_reload_button_theme(const QString& color) {
     if (!ui().reloadPlaylistButton) return;
-    try {
-        _reload_icon_colour = color;
-        const QSize size(16, 16);
-        const bool stopping = _reload_icon_state.value_or(QStringLiteral("reload")) == QLatin1String("stop");
-        const QString file = stopping ? QStringLiteral("fa_stop.svg") : QStringLiteral("fa_reload.svg");
-        const QString path = app::get_icon_path(file);
-        QIcon icon;
-        if (QFileInfo::exists(path)) icon = QIcon(path);
-        if (icon.isNull() || icon.pixmap(size).isNull()) {
-            ui().reloadPlaylistButton->setIcon(
-                window_widget()->style()->standardIcon(stopping ? QStyle::SP_MediaStop : QStyle::SP_BrowserReload));
-        } else {
-            ui().reloadPlaylistButton->setIcon(services().theme()._tint_icon(icon, color, size));
-        }
-        ui().reloadPlaylistButton->setIconSize(size);
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Could not theme reload button: ") + error_text(e));
+    _reload_icon_colour = color;
+    const QSize size(16, 16);
+    const bool stopping = _reload_icon_state.value_or(QStringLiteral("reload")) == QLatin1String("stop");
+    const QString file = stopping ? QStringLiteral("fa_stop.svg") : QStringLiteral("fa_reload.svg");
+    const QString path = app::get_icon_path(file);
+    QIcon icon;
+    if (QFileInfo::exists(path)) icon = QIcon(path);
+    if (icon.isNull() || icon.pixmap(size).isNull()) {
+        ui().reloadPlaylistButton->setIcon(
+            window_widget()->style()->standardIcon(stopping ? QStyle::SP_MediaStop : QStyle::SP_BrowserReload));
+    } else {
+        ui().reloadPlaylistButton->setIcon(services().theme()._tint_icon(icon, color, size));
     }
+    ui().reloadPlaylistButton->setIconSize(size);
 }
 
 // ---- speed cap ---------------------------------------------------------------
@@ -173,13 +154,7 @@ qint64 Playlists::_background_rate_limit() {
 }
 
 qint64 Playlists::_playlist_refresh_rate_limit() {
-    std::optional<bool> playing;
-    try {
-        playing = services().playback()._is_playback_active();
-    } catch (...) {
-        playing.reset();  // unknown: keep the cap on
-    }
-    return playlists::refresh_rate_limit(playing, _background_rate_limit());
+    return playlists::refresh_rate_limit(services().playback()._is_playback_active(), _background_rate_limit());
 }
 
 void Playlists::_ensure_refresh_rate_timer() {
@@ -192,23 +167,19 @@ void Playlists::_ensure_refresh_rate_timer() {
 }
 
 void Playlists::_update_playlist_refresh_rate_limits() {
-    try {
-        QList<net::PlaylistFetchThread*> background;
-        for (QObject* object : QSet<QObject*>(_playlist_workers))
-            if (auto* w = qobject_cast<net::PlaylistFetchThread*>(object); w && w->background) background.append(w);
-        if (background.isEmpty() && _epg_rate_workers.empty()) {
-            if (_refresh_rate_timer) _refresh_rate_timer->stop();
-            return;
-        }
-        const qint64 limit = _playlist_refresh_rate_limit();
-        for (auto* w : std::as_const(background))
-            if (w->throttled) w->rate_limit_bps.store(limit);
-        const auto epg = _epg_rate_workers;  // a snapshot: setters may finish workers
-        for (const auto& [worker, set_rate] : epg)
-            if (set_rate) set_rate(limit);
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Could not update refresh rate limit: ") + error_text(e));
+    QList<net::PlaylistFetchThread*> background;
+    for (QObject* object : QSet<QObject*>(_playlist_workers))
+        if (auto* w = qobject_cast<net::PlaylistFetchThread*>(object); w && w->background) background.append(w);
+    if (background.isEmpty() && _epg_rate_workers.empty()) {
+        if (_refresh_rate_timer) _refresh_rate_timer->stop();
+        return;
     }
+    const qint64 limit = _playlist_refresh_rate_limit();
+    for (auto* w : std::as_const(background))
+        if (w->throttled) w->rate_limit_bps.store(limit);
+    const auto epg = _epg_rate_workers;  // a snapshot: setters may finish workers
+    for (const auto& [worker, set_rate] : epg)
+        if (set_rate) set_rate(limit);
 }
 
 }  // namespace playlists

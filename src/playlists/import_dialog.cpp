@@ -3,7 +3,6 @@
 // stores, copies and downloads nothing. GUI thread.
 #include "playlists/playlists.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "app/constants.h"
 #include "core/prompt.h"
@@ -11,6 +10,7 @@
 #include "platform/paths.h"
 #include "playlists/entries.h"
 #include "playlists/import_rules.h"
+#include "preferences/preferences.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,7 +1,6 @@
 // MainWindow members of playlist opening and refresh, the hand-over of a
 // channel list into the window and the saved-entry readers. GUI thread.
 #include "playlists/playlists.h"
-#include "window/all_areas.h"
 
 #include "core/worker.h"
 #include "epg/guide.h"
@@ -22,6 +21,7 @@
 #include "playlists/cache_folder.h"
 #include "playlists/entries.h"
 #include "playlists/refresh_rules.h"
+#include "pip/pip.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -261,12 +261,8 @@ void Playlists::_apply_refresh_keeping_place(const QString& data, const QString&
     _load_playlist_data(data, url, name, &new_channels);
     const auto restore = playlists::category_to_restore(was_in_category, prev_category, categories_);
     if (!restore) return;
-    try {
-        services().sidebar().show_channels_for(*restore);
-        services().sidebar()._queue_scroll_restore(prev_scroll);
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] could not restore the open category: ") + QString::fromUtf8(e.what()));
-    }
+    services().sidebar().show_channels_for(*restore);
+    services().sidebar()._queue_scroll_restore(prev_scroll);
 }
 
 // ---- cache status in the saved entry -----------------------------------------
@@ -274,34 +270,26 @@ void Playlists::_apply_refresh_keeping_place(const QString& data, const QString&
 void Playlists::_record_playlist_cache_meta(const QString& name, const QString& url,
                                              const QList<m3u::Channel>* new_channels) {
     if (name.isEmpty()) return;
-    try {
-        Json playlists = _get_config_dict("savedPlaylists");
-        const std::string key = core::ss(name);
-        if (!playlists.contains(key) || !playlists[key].is_object()) return;
-        const QString cache_path = _playlist_cache_path(url);
-        const QFileInfo info(cache_path);
-        if (cache_path.isEmpty() || !info.isFile()) return;
-        playlists::record_cache_success(playlists[key], info.size(), new_channels ? new_channels->size() : 0,
-                                        playlists::status_time_text(core::clock().now().toLocalTime()));
-        _update_config_value("savedPlaylists", playlists);
-        _refresh_manager_status();
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Could not record cache metadata: ") + QString::fromUtf8(e.what()));
-    }
+    Json playlists = _get_config_dict("savedPlaylists");
+    const std::string key = core::ss(name);
+    if (!playlists.contains(key) || !playlists[key].is_object()) return;
+    const QString cache_path = _playlist_cache_path(url);
+    const QFileInfo info(cache_path);
+    if (cache_path.isEmpty() || !info.isFile()) return;
+    playlists::record_cache_success(playlists[key], info.size(), new_channels ? new_channels->size() : 0,
+                                    playlists::status_time_text(core::clock().now().toLocalTime()));
+    _update_config_value("savedPlaylists", playlists);
+    _refresh_manager_status();
 }
 
 void Playlists::_note_playlist_cache_error(const QString& name, const QString& error_text) {
     if (name.isEmpty()) return;
-    try {
-        Json playlists = _get_config_dict("savedPlaylists");
-        const std::string key = core::ss(name);
-        if (!playlists.contains(key) || !playlists[key].is_object()) return;
-        playlists::record_cache_error(playlists[key], core::redact(error_text));
-        _update_config_value("savedPlaylists", playlists);
-        _refresh_manager_status();
-    } catch (const std::exception& e) {
-        core::debug_print(QStringLiteral("[PLAYLIST] Could not record cache error: ") + QString::fromUtf8(e.what()));
-    }
+    Json playlists = _get_config_dict("savedPlaylists");
+    const std::string key = core::ss(name);
+    if (!playlists.contains(key) || !playlists[key].is_object()) return;
+    playlists::record_cache_error(playlists[key], core::redact(error_text));
+    _update_config_value("savedPlaylists", playlists);
+    _refresh_manager_status();
 }
 
 void Playlists::_refresh_manager_status() {

@@ -4,11 +4,14 @@
 // lists. GUI thread.
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "sidebar/ordering.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/rows.h"
+#include "lists/lists.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "xtream/xtream.h"
 
 #include <QLineEdit>
 #include <QListWidget>

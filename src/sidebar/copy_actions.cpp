@@ -3,11 +3,11 @@
 // the chosen text goes to the clipboard as plain text. GUI thread.
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "sidebar/copy_rules.h"
+#include "xtream/xtream.h"
 
 #include <QAction>
 #include <QApplication>

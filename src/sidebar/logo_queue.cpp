@@ -88,11 +88,7 @@ void LogoQueue::on_icon_ready(const QString& logo_url, const QString& file_path)
 void LogoQueue::serve_rows(std::vector<LogoRow> rows, const QIcon& icon, bool with_widget) {
     if (!applier_) return;
     for (const LogoRow& row : rows) {
-        try {
-            applier_(row, icon, with_widget);
-        } catch (...) {
-            // One row that cannot be updated must not keep the others from their logo.
-        }
+        applier_(row, icon, with_widget);
     }
 }
 

@@ -2,11 +2,13 @@
 // queue as guarded handles and show the logos the loaders bring. GUI thread.
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
+#include "sidebar/guide_row_marker.h"
 
 #include "app/constants.h"
 #include "net/icon_loader.h"
 #include "sidebar/logo_queue.h"
+#include "epg/guide.h"
+#include "preferences/preferences.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -113,7 +115,7 @@ std::optional<QIcon> Sidebar::_make_channel_icon(const QPixmap& source) {
 void Sidebar::_apply_item_widget_icon(QListWidgetItem* list_item, const std::optional<QIcon>& icon) {
     if (!ui().sidebar || !list_item) return;
     QWidget* widget = ui().sidebar->itemWidget(list_item);
-    if (!widget || !widget->property("_is_epg_widget").toBool()) return;
+    if (!is_guide_row_widget(widget)) return;
     const QIcon chosen = icon && !icon->isNull() ? *icon : list_item->icon();
     if (chosen.isNull()) return;
     auto* label = widget->findChild<QLabel*>(QStringLiteral("iconLabel"));

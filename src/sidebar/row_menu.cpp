@@ -4,11 +4,13 @@
 // at the row again. GUI thread.
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "sidebar/context_menu.h"
 #include "sidebar/rows.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "xtream/xtream.h"
 
 #include <QListWidget>
 #include <QListWidgetItem>

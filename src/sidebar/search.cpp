@@ -5,12 +5,14 @@
 // footer to the chunked renderer, which puts 100 rows in per 10 ms. GUI thread.
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "app/constants.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
+#include "lists/lists.h"
+#include "playlists/playlists.h"
+#include "xtream/xtream.h"
 
 #include <QListWidget>
 #include <QListWidgetItem>

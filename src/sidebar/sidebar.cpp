@@ -2,12 +2,10 @@
 // before anything can change the list (the PIN dialog runs an event loop),
 // and the row payload helpers. GUI thread.
 #include "sidebar/sidebar.h"
-#include "window/all_areas.h"
 
 #include "app/folders.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
-#include "playlists/playlists.h"
 #include "sidebar/logo_queue.h"
 #include "window/ui.h"
 #include "xtream/xtream.h"

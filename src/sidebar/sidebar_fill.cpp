@@ -5,13 +5,16 @@
 // GUI thread.
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
-#include "window/all_areas.h"
 
 #include "core/diagnostics.h"
 #include "sidebar/channel_row.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
 
 #include <QListWidget>
 #include <QListWidgetItem>

@@ -1,7 +1,6 @@
 // The window's Qt handlers (close, resize, keys, drops, the event filter):
 // each hands the event to the areas that own what it touches.
 #include "window/main_window.h"
-#include "window/all_areas.h"
 
 #include "config/config_store.h"
 #include "epg/guide.h"

@@ -2,7 +2,19 @@
 // Recording, Help), the menu roles and standard keys, and the constructor's
 // final steps. Each entry only calls its slot; what it does is its area's.
 #include "window/main_window.h"
-#include "window/all_areas.h"
+#include "controls/controls.h"
+#include "epg/guide.h"
+#include "help/help.h"
+#include "lists/lists.h"
+#include "manager/manager.h"
+#include "menus/menus.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "preferences/preferences.h"
+#include "sidebar/sidebar.h"
+#include "streaminfo/streaminfo.h"
+#include "theme/theme.h"
 
 #include "player/mpv_widget.h"
 #include "window/menu_role_guard.h"

@@ -2,7 +2,8 @@
 // the stack of the video page and the detail page, the splitter that joins
 // them to the sidebar column, and the window-wide loading overlay.
 #include "window/main_window.h"
-#include "window/all_areas.h"
+#include "pip/pip.h"
+#include "xtream/xtream.h"
 
 #include "player/mpv_widget.h"
 #include "window/window_support.h"

@@ -5,7 +5,11 @@
 #include "window/main_window.h"
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
-#include "window/all_areas.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "manager/manager.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
 
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"

@@ -5,7 +5,10 @@
 // closing while a download runs.
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/all_areas.h"
+#include "lists/lists.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
 #include "window/ui.h"
 #include "window_drive.h"
 

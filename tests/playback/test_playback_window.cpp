@@ -6,7 +6,15 @@
 // while a download runs. The end-to-end test plays real clips.
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/all_areas.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
+#include "theme/theme.h"
+#include "xtream/xtream.h"
 #include "window/ui.h"
 #include "window_drive.h"
 

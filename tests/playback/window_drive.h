@@ -4,7 +4,6 @@
 #include "player/mpv_widget.h"
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/all_areas.h"
 #include "window/ui.h"
 
 #include <QApplication>

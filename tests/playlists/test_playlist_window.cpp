@@ -4,8 +4,10 @@
 // age, reload and stop, newest-opening-wins, logos and the context menu.
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/all_areas.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
 #include "window/ui.h"
+#include "sidebar/guide_row_marker.h"
 #include "sidebar/logo_queue.h"
 
 #include "core/clock.h"
@@ -318,7 +320,7 @@ private Q_SLOTS:
         // A guide row shows the logo inside its widget, not as the row's icon.
         auto* guide_row = new QListWidgetItem(w_->ui().sidebar);
         auto* guide_widget = new QWidget();
-        guide_widget->setProperty("_is_epg_widget", true);
+        sidebar::mark_guide_row_widget(guide_widget);
         (new QLabel(guide_widget))->setObjectName(u"iconLabel"_qs);
         w_->ui().sidebar->setItemWidget(guide_row, guide_widget);
         w_->sidebar().queue_icon(logo, guide_row);

@@ -4,7 +4,9 @@
 // limit and footer, wrapping rows and copying a stream URL.
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/all_areas.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
+#include "xtream/xtream.h"
 #include "window/ui.h"
 
 #include "player/mpv_widget.h"
