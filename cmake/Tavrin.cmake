@@ -6,6 +6,10 @@
 
 add_compile_options(-Wall -Wextra)
 
+# Where a run from the build tree finds its resource files (cmake/Resources.cmake
+# fills it).
+set(TAVRIN_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
+
 # One set of dependencies for every area, so that one precompiled header fits all.
 add_library(tavrin_deps INTERFACE)
 target_link_libraries(tavrin_deps INTERFACE
@@ -15,6 +19,7 @@ target_include_directories(tavrin_deps INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(tavrin_deps INTERFACE
   QT_NO_KEYWORDS_FIX QT_USE_QSTRINGBUILDER
   TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  TAVRIN_RESOURCE_DIR="${TAVRIN_RESOURCE_DIR}"
   $<$<BOOL:${TAVRIN_STANDALONE}>:TAVRIN_STANDALONE=1>)
 
 set(TAVRIN_PCH_HEADERS
@@ -23,7 +28,8 @@ set(TAVRIN_PCH_HEADERS
   <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
   <nlohmann/json.hpp>)
 
-file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "// precompiled header carrier\n")
+# Written only when it changes, so configuring again rebuilds nothing.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch_dummy.cpp CONTENT "// precompiled header carrier\n")
 add_library(tavrin_pch STATIC ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
 target_link_libraries(tavrin_pch PUBLIC tavrin_deps)
 target_precompile_headers(tavrin_pch PRIVATE ${TAVRIN_PCH_HEADERS})
@@ -92,6 +98,7 @@ function(tavrin_test name)
   if(TARGET tavrin_clips)
     add_dependencies(test_${name} tavrin_clips)
   endif()
+  add_dependencies(test_${name} tavrin_resources)
 endfunction()
 
 # tavrin_bench(<name> SOURCES ... [DEPS ...])
@@ -100,4 +107,5 @@ function(tavrin_bench name)
   add_executable(bench_${name} ${A_SOURCES})
   target_link_libraries(bench_${name} PRIVATE tavrin_all ${A_DEPS})
   target_precompile_headers(bench_${name} REUSE_FROM tavrin_pch)
+  add_dependencies(bench_${name} tavrin_resources)
 endfunction()
