@@ -13,6 +13,10 @@ if(TAVRIN_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# Where a run from the build tree finds its resource files (cmake/Resources.cmake
+# fills it).
+set(TAVRIN_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
+
 # The dependencies of window-free code, and those of widget code.
 add_library(tavrin_deps INTERFACE)
 target_link_libraries(tavrin_deps INTERFACE Qt6::Core Qt6::Gui Qt6::DBus nlohmann_json::nlohmann_json)
@@ -20,6 +24,7 @@ target_include_directories(tavrin_deps INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(tavrin_deps INTERFACE
   QT_USE_QSTRINGBUILDER
   TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  TAVRIN_RESOURCE_DIR="${TAVRIN_RESOURCE_DIR}"
   $<$<BOOL:${TAVRIN_STANDALONE}>:TAVRIN_STANDALONE=1>)
 add_library(tavrin_widget_deps INTERFACE)
 target_link_libraries(tavrin_widget_deps INTERFACE tavrin_deps
@@ -31,8 +36,9 @@ set(TAVRIN_PCH_HEADERS
   <QtCore/QtCore> <QtGui/QtGui>
   <nlohmann/json.hpp>)
 
-# One precompiled header for each family of targets, so that it fits all.
-file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "// precompiled header carrier\n")
+# One precompiled header for each family of targets, so that it fits all;
+# written only when it changes, so configuring again rebuilds nothing.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch_dummy.cpp CONTENT "// precompiled header carrier\n")
 add_library(tavrin_pch STATIC ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
 target_link_libraries(tavrin_pch PUBLIC tavrin_deps)
 target_precompile_headers(tavrin_pch PRIVATE ${TAVRIN_PCH_HEADERS})
@@ -88,9 +94,6 @@ function(tavrin_finish_areas)
   add_library(tavrin_gui STATIC ${sources})
   target_link_libraries(tavrin_gui PUBLIC tavrin_widget_deps ${deps})
   target_precompile_headers(tavrin_gui REUSE_FROM tavrin_pch_widgets)
-  if(TARGET tavrin_icons)
-    add_dependencies(tavrin_gui tavrin_icons)
-  endif()
 endfunction()
 
 # tavrin_test(<name> SOURCES ... [DEPS tavrin_<area> ...] [ALL] [ENV VAR=value ...] [TIMEOUT s] [OFFSCREEN])
@@ -117,6 +120,7 @@ function(tavrin_test name)
   if(TARGET tavrin_clips)
     add_dependencies(test_${name} tavrin_clips)
   endif()
+  add_dependencies(test_${name} tavrin_resources)
 endfunction()
 
 # tavrin_bench(<name> SOURCES ... [DEPS ...])
@@ -125,4 +129,5 @@ function(tavrin_bench name)
   add_executable(bench_${name} ${A_SOURCES})
   target_link_libraries(bench_${name} PRIVATE tavrin_gui ${A_DEPS})
   target_precompile_headers(bench_${name} REUSE_FROM tavrin_pch_widgets)
+  add_dependencies(bench_${name} tavrin_resources)
 endfunction()

@@ -8,12 +8,12 @@
 #   default.png  default channel logo
 #   loading.gif  loading animation
 #   red_dot.png  recording badge
-#   app.png      application icon
+#   icons/app.png  application icon (among the icons, where the program looks)
 # Usage: scripts/make_media.sh [output folder]   (default: resources/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/resources}
-mkdir -p "$out"
+mkdir -p "$out/icons"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -63,6 +63,6 @@ convert -size 256x256 gradient:'#2d6cdf-#173a7a' \
   \( -size 256x256 xc:none -fill white -draw "roundrectangle 8,8 247,247 48,48" \) \
   -compose DstIn -composite -compose Over \
   -fill white -draw "polygon 100,72 100,184 192,128" \
-  -depth 8 -strip -define png:exclude-chunks=date,time "$out/app.png"
+  -depth 8 -strip -define png:exclude-chunks=date,time "$out/icons/app.png"
 
-echo "make_media: wrote base.mp4 base.png offline.mp4 default.png loading.gif red_dot.png app.png to $out"
+echo "make_media: wrote base.mp4 base.png offline.mp4 default.png loading.gif red_dot.png icons/app.png to $out"

@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "app/folders.h"
 #include "app/run.h"
+#include "platform/runtime.h"
 #include "player/libmpv.h"
 
 #include <QFile>
@@ -60,6 +61,11 @@ std::optional<QString> redirect_stderr_to_log() {
     return path;
 }
 
+std::optional<QString> start_stderr_log(bool standalone) {
+    if (!standalone) return std::nullopt;
+    return redirect_stderr_to_log();
+}
+
 const std::optional<QString>& MPV_LOAD_ERROR() {
     static const std::optional<QString> error = []() -> std::optional<QString> {
         if (player::mpv()) return std::nullopt;
@@ -69,7 +75,7 @@ const std::optional<QString>& MPV_LOAD_ERROR() {
 }
 
 int main_module(int argc, char** argv) {
-    redirect_stderr_to_log();
+    start_stderr_log(platform::is_standalone());
     try {
         // The platform paths component is part of every build.
         set_platform_module_available(true);

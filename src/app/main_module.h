@@ -1,6 +1,6 @@
-// The process entry: the per-process standard-error log, the one-time
-// start-up of the components in their fixed order (platform paths, libmpv
-// load), then `run`. Main thread, before any other thread exists.
+// The process entry: the per-process standard-error log (standalone build),
+// the one-time start-up of the components in their fixed order (platform
+// paths, libmpv load), then `run`. Main thread, before any other thread exists.
 #pragma once
 
 #include "core/result.h"
@@ -23,6 +23,11 @@ core::Result<int> open_stderr_log(const QString& path);
 // Makes the per-process log the process's standard error. When it cannot be
 // opened the inherited standard error stays; answers the path when switched.
 std::optional<QString> redirect_stderr_to_log();
+
+// The standard-error log belongs to the standalone build alone, the one whose
+// background pruning deletes old logs: any other run keeps the standard error
+// it inherited and leaves no file behind. Answers the path when switched.
+std::optional<QString> start_stderr_log(bool standalone);
 
 // The libmpv load outcome: nullopt when libmpv loaded, else the failure text.
 // Loaded once, on the first call.

@@ -277,7 +277,7 @@ core::Result<QString> _windows_dir(const QString& kind) {
 }
 
 QString get_resource_path(const QString& filename) {
-    const QString base = is_frozen() ? package_root() : QStringLiteral(TAVRIN_SOURCE_DIR "/resources");
+    const QString base = is_frozen() ? package_root() : QStringLiteral(TAVRIN_RESOURCE_DIR);
     return join_path(base, filename);
 }
 

@@ -104,8 +104,9 @@ core::Result<QString> windows_dir(const QString& kind, const KnownFolderLookup& 
 // The same rule for the running process.
 core::Result<QString> _windows_dir(const QString& kind);
 
-// Path of a resource file: beside the packaged program, or in the source tree's
-// "resources" folder. Existence is not tested.
+// Path of a resource file: beside the packaged program, or in the resource
+// folder the build assembles (the checked-in resources plus the generated
+// icons, in the package's layout). Existence is not tested.
 QString get_resource_path(const QString& filename);
 QString get_icon_path(const QString& filename);
 

@@ -26,6 +26,9 @@ GLVideoSurface::GLVideoSurface(QWidget* parent, const MpvApi* mpv_module, ReadyC
 }
 
 GLVideoSurface::~GLVideoSurface() {
+    // QOpenGLWidget's own destructor, which runs after this one, destroys the
+    // OpenGL context; the context-loss slot must not run on what is left of us.
+    disconnect(_context_lost_connection);
     // The render context must go while both its player and our OpenGL context exist.
     _free_render_context();
     _player = nullptr;

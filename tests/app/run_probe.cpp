@@ -8,6 +8,7 @@
 #include "support/prompt_recorder.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 #include <QStyle>
 
@@ -31,6 +32,9 @@ void describe_and_close() {
     print(QStringLiteral("proxies\t") + proxies.join(QLatin1Char(',')));
     print(QStringLiteral("style\t") + QApplication::style()->name());
     print(QStringLiteral("desktop\t") + QGuiApplication::desktopFileName());
+    // A line on standard error, so the test sees where standard error went.
+    std::fputs("probe standard error\n", stderr);
+    std::fflush(stderr);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<QMainWindow*>(widget);
         if (!window || !window->isVisible()) continue;
@@ -38,6 +42,14 @@ void describe_and_close() {
         print(QStringLiteral("window\t") + window->windowTitle() + QStringLiteral("\tmaximized=") +
               QString::number(window->isMaximized()) + QStringLiteral("\tlanguage=") +
               (language.isNull() ? QStringLiteral("<none>") : language.toString()));
+        // The icon as the window shows it: the size of its largest picture, or "none".
+        const QIcon icon = window->windowIcon();
+        QSize largest;
+        for (const QSize& size : icon.availableSizes())
+            if (size.width() * size.height() > largest.width() * largest.height()) largest = size;
+        const bool drawn = !icon.isNull() && !largest.isEmpty() && !icon.pixmap(largest).isNull();
+        print(QStringLiteral("icon\t") +
+              (drawn ? QStringLiteral("%1x%2").arg(largest.width()).arg(largest.height()) : QStringLiteral("none")));
         window->close();
         return;
     }

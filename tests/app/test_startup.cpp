@@ -1,10 +1,14 @@
 #include "app/folders.h"
 #include "app/main_module.h"
 #include "app/run.h"
+#include "platform/runtime.h"
 #include "support/temp_home.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +24,7 @@ private slots:
     void proxy_variables_removed();
     void xcb_under_wayland();
     void stderr_log_file();
+    void stderr_log_only_when_standalone();
     void window_opens_maximised();
     void broken_libmpv_data();
     void broken_libmpv();
@@ -28,6 +33,7 @@ private:
     struct Probe {
         int exit_code = -1;
         QStringList lines;
+        QByteArray standard_error;
         qint64 pid = 0;
         QString line(const QString& kind) const {
             for (const QString& l : lines)
@@ -55,6 +61,7 @@ TestStartup::Probe TestStartup::run_probe(const support::TempHome& home, const Q
     }
     probe.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     probe.lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    probe.standard_error = process.readAllStandardError();
     return probe;
 }
 
@@ -161,6 +168,27 @@ void TestStartup::stderr_log_file() {
     QCOMPARE(support::read_file(victim), QByteArray("precious"));
 }
 
+void TestStartup::stderr_log_only_when_standalone() {
+    support::TempHome home;
+    home.set_env("TMPDIR", home.path());
+    const QString log = app::stderr_log_path(::getpid());
+    QCOMPARE(app::start_stderr_log(false), std::nullopt);
+    QVERIFY(!QFileInfo::exists(log));
+
+    // Standard error comes back to this test before anything is checked.
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    QVERIFY(saved >= 0);
+    const std::optional<QString> switched = app::start_stderr_log(true);
+    std::fputs("to the log\n", stderr);
+    std::fflush(stderr);
+    const bool restored = ::dup2(saved, STDERR_FILENO) >= 0;
+    ::close(saved);
+    QVERIFY(restored);
+    QCOMPARE(switched, std::optional<QString>(log));
+    QCOMPARE(support::read_file(log), QByteArray("to the log\n"));
+}
+
 void TestStartup::window_opens_maximised() {
     support::TempHome home;
     const Probe probe = run_probe(home, {{QStringLiteral("https_proxy"), QStringLiteral("http://proxy:3128")},
@@ -172,13 +200,25 @@ void TestStartup::window_opens_maximised() {
     QCOMPARE(probe.line(QStringLiteral("style")), QStringLiteral("fusion"));
     QCOMPARE(probe.line(QStringLiteral("desktop")), QStringLiteral("quarvo-player"));
     QCOMPARE(probe.line(QStringLiteral("critical")), QString());
+    // The window shows the program's own icon.
+    const QSize icon = QImage(app::get_icon_path(QStringLiteral("app.png"))).size();
+    QVERIFY(!icon.isEmpty());
+    QCOMPARE(probe.line(QStringLiteral("icon")), QStringLiteral("%1x%2").arg(icon.width()).arg(icon.height()));
 
-    // Its standard error went to a private per-process log.
+    // Standard error goes to a private per-process log only in the standalone
+    // build, the one whose pruning removes old logs; else it stays where it was
+    // and no file is left in the temporary folder.
     const QString log = home.path() + QStringLiteral("/QuarvoPlayer-stderr-%1.log").arg(probe.pid);
-    QVERIFY2(QFileInfo(log).isFile(), qPrintable(log));
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(log).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 07777), 0600);
+    if (platform::is_standalone()) {
+        QVERIFY2(QFileInfo(log).isFile(), qPrintable(log));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(log).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
+        QVERIFY(support::read_file(log).contains("probe standard error"));
+    } else {
+        QVERIFY2(!QFileInfo::exists(log), qPrintable(log));
+        QVERIFY(probe.standard_error.contains("probe standard error"));
+    }
 
     // The language read at start is recorded on the window, a stored null as none.
     support::write_file(app::get_config_dir() + QStringLiteral("/config.json"), R"({"language": "de"})");

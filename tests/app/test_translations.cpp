@@ -30,7 +30,7 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { app::load_translation(qApp, QStringLiteral("en")); }
+    void cleanup() { app::load_translation(QCoreApplication::instance(), QStringLiteral("en")); }
     void german_from_the_program_folder();
     void english_removes_earlier_languages();
     void failures_leave_english_data();
@@ -45,7 +45,7 @@ private slots:
 void TestTranslations::german_from_the_program_folder() {
     QVERIFY(QFileInfo::exists(fixture_catalogue()));
     QCOMPARE(channels(), QStringLiteral("Channels"));
-    QVERIFY(app::load_translation(qApp, QStringLiteral("de")));
+    QVERIFY(app::load_translation(QCoreApplication::instance(), QStringLiteral("de")));
     QCOMPARE(channels(), QStringLiteral("Kanäle"));
     // Qt's catalogue went in after the program's, so Qt's own text wins there.
     QCOMPARE(qt_cancel(), QStringLiteral("Abbrechen"));
@@ -53,9 +53,9 @@ void TestTranslations::german_from_the_program_folder() {
 }
 
 void TestTranslations::english_removes_earlier_languages() {
-    QVERIFY(app::load_translation(qApp, QStringLiteral("de")));
+    QVERIFY(app::load_translation(QCoreApplication::instance(), QStringLiteral("de")));
     QCOMPARE(channels(), QStringLiteral("Kanäle"));
-    QVERIFY(app::load_translation(qApp, QStringLiteral("en")));
+    QVERIFY(app::load_translation(QCoreApplication::instance(), QStringLiteral("en")));
     QCOMPARE(channels(), QStringLiteral("Channels"));
     QCOMPARE(qt_cancel(), QStringLiteral("Cancel"));
     QVERIFY(!app::program_translator() && !app::qt_translator());
@@ -78,8 +78,8 @@ void TestTranslations::failures_leave_english() {
     QTemporaryDir dir;
     if (catalogue != "-") write(dir.filePath(QStringLiteral("quarvo_%1.qm").arg(code)), catalogue);
     // A language installed before must be gone afterwards, too.
-    QVERIFY(app::load_translation(qApp, QStringLiteral("de")));
-    QVERIFY(!app::load_translation(qApp, code, sources_in(dir.path())));
+    QVERIFY(app::load_translation(QCoreApplication::instance(), QStringLiteral("de")));
+    QVERIFY(!app::load_translation(QCoreApplication::instance(), code, sources_in(dir.path())));
     QCOMPARE(channels(), QStringLiteral("Channels"));
     QCOMPARE(qt_cancel(), QStringLiteral("Cancel"));
 }
@@ -100,7 +100,7 @@ void TestTranslations::system_locale() {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(fixture_catalogue(), dir.filePath(QStringLiteral("quarvo_de.qm"))));
     QVERIFY(QFile::copy(fixture_catalogue(), dir.filePath(QStringLiteral("quarvo_pt.qm"))));
-    QCOMPARE(app::load_translation(qApp, std::nullopt, sources_in(dir.path(), locale)), loaded);
+    QCOMPARE(app::load_translation(QCoreApplication::instance(), std::nullopt, sources_in(dir.path(), locale)), loaded);
     const bool translated = loaded && !locale.startsWith(QLatin1String("en"));
     QCOMPARE(channels(), translated ? QStringLiteral("Kanäle") : QStringLiteral("Channels"));
 }
@@ -111,7 +111,7 @@ void TestTranslations::qt_catalogue_missing_still_succeeds() {
     QTemporaryDir no_qt;
     app::TranslationSources sources = sources_in(dir.path());
     sources.qt_folder = no_qt.path();
-    QVERIFY(app::load_translation(qApp, QStringLiteral("zh_cn"), sources));
+    QVERIFY(app::load_translation(QCoreApplication::instance(), QStringLiteral("zh_cn"), sources));
     QCOMPARE(channels(), QStringLiteral("Kanäle"));
     QCOMPARE(qt_cancel(), QStringLiteral("Programm-Abbrechen"));  // only the program's catalogue is in
     QVERIFY(app::qt_translator() && app::qt_translator()->isEmpty());

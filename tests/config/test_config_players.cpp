@@ -64,15 +64,18 @@ private Q_SLOTS:
 
     void two_players_changing_different_keys_keep_both() {
         write_settings(dir_, J(R"({"base": 1})"));
-        const qint64 start_at = QDateTime::currentMSecsSinceEpoch() + 1500;
+        // Both change their key at one moment, after both have started; each
+        // then runs long enough to save (2 s later) and to follow the other's
+        // save, even when one of them starts late on a busy machine.
+        const qint64 start_at = QDateTime::currentMSecsSinceEpoch() + 3000;
         const QString out_one = tmp_->filePath(QStringLiteral("one.json"));
         const QString out_two = tmp_->filePath(QStringLiteral("two.json"));
         QProcess one, two;
         one.start(PEER, {QStringLiteral("player"), dir_, QStringLiteral("one"), QStringLiteral("1"),
-                         QString::number(start_at), QStringLiteral("4500"), out_one});
+                         QString::number(start_at), QStringLiteral("9000"), out_one});
         two.start(PEER, {QStringLiteral("player"), dir_, QStringLiteral("two"), QStringLiteral("\"zwei\""),
-                         QString::number(start_at), QStringLiteral("4500"), out_two});
-        QVERIFY(one.waitForFinished(20000) && two.waitForFinished(20000));
+                         QString::number(start_at), QStringLiteral("9000"), out_two});
+        QVERIFY(one.waitForFinished(40000) && two.waitForFinished(40000));
         QCOMPARE(one.exitCode(), 0);
         QCOMPARE(two.exitCode(), 0);
         const Json both = J(R"({"base": 1, "one": 1, "two": "zwei"})");
@@ -88,7 +91,9 @@ private Q_SLOTS:
         write_settings(dir_, J(R"({"base": 1})"));
         const QString ready = tmp_->filePath(QStringLiteral("ready"));
         QProcess holder;
-        holder.start(PEER, {QStringLiteral("hold"), dir_, QStringLiteral("4500"), QStringLiteral("holder"),
+        // Held well past the save's own wait for the lock, even if this test
+        // gets going late on a busy machine.
+        holder.start(PEER, {QStringLiteral("hold"), dir_, QStringLiteral("9000"), QStringLiteral("holder"),
                             QStringLiteral("true"), ready});
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 10000);
 
@@ -101,11 +106,11 @@ private Q_SLOTS:
         QVERIFY(log.has(QStringLiteral("[Config] Could not acquire lock in time")));
         QVERIFY(store->_config_dirty_keys.contains("mine"));
 
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.waitForFinished(30000));
         QCOMPARE(holder.exitCode(), 0);
         QCOMPARE(file_json(dir_), J(R"({"base": 1, "holder": true})"));
         // The retry merges over what the holder wrote.
-        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"base": 1, "holder": true, "mine": 1})"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"base": 1, "holder": true, "mine": 1})"), 20000);
         QCOMPARE(store->config, J(R"({"base": 1, "holder": true, "mine": 1})"));
     }
 

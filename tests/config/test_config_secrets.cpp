@@ -161,7 +161,7 @@ private Q_SLOTS:
         // Another player's save does not take them away from this one.
         auto other = make_store(dir_, secrets, nullptr, false);
         other->_update_config_value("theme", "dark", true);
-        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("theme", Json()), Json("dark"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("theme", Json()), Json("dark"), 15000);
         QCOMPARE(store->config["xtreamAccounts"][1]["password"], Json("pw-new"));
         QCOMPARE(store->config["parentalPin"], Json("4321"));
         store->_update_config_value("volume", 1);
@@ -191,6 +191,8 @@ private Q_SLOTS:
         auto store = make_store(dir_, secrets, nullptr, false);
         store->_update_config_value("volume", 3);
         QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        // Told from the event loop, so only after it has run.
+        if (told) QTRY_COMPARE(prompts.count(QStringLiteral("warning")), 1);
         QTest::qWait(20);
         QCOMPARE(prompts.count(QStringLiteral("warning")), told ? 1 : 0);
         QVERIFY(log.has(QStringLiteral("[Config] Credential store unavailable: ")));

@@ -5,6 +5,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -130,13 +131,26 @@ private Q_SLOTS:
 
     void scheduled_after_start_up() {
         write_settings(dir_, J(R"({"startupAction": "lastChannel", "lastChannel": {"name": "One", "url": "x"}})"));
-        FakeHost host;
+        // Records when the pruning was asked for.
+        struct TimedHost : FakeHost {
+            QElapsedTimer since;
+            qint64 pruned_at = -1;
+            void _prune_caches_background() override {
+                pruned_at = since.elapsed();
+                FakeHost::_prune_caches_background();
+            }
+        } host;
         auto store = make_store(dir_, {}, &host, false);
+        host.since.start();
         store->schedule_startup_action();
         QVERIFY(host.calls.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(host.calls, QStringList{QStringLiteral("play x One")}, 1000);
-        QTest::qWait(800);
-        QVERIFY(!host.calls.contains(QStringLiteral("prune")));  // that one waits 8000 ms
+        QTRY_VERIFY_WITH_TIMEOUT(!host.calls.isEmpty(), 15000);
+        QCOMPARE(host.calls.first(), QStringLiteral("play x One"));
+        // The pruning comes last, a good while later (coarse timers may fire up to 5% early).
+        QTRY_VERIFY_WITH_TIMEOUT(host.pruned_at >= 0, 30000);
+        QVERIFY2(host.pruned_at >= config::ConfigStore::CACHE_PRUNE_DELAY_MS * 95 / 100 - 20,
+                 qPrintable(QString::number(host.pruned_at)));
+        QCOMPARE(host.calls, (QStringList{QStringLiteral("play x One"), QStringLiteral("prune")}));
     }
 
     void set_startup_action_data() {

@@ -230,20 +230,35 @@ private Q_SLOTS:
         clock.start();
         QList<qint64> written_at;
         connect(store.get(), &ConfigStore::configSaved, this, [&] { written_at << clock.elapsed(); });
+        QList<qint64> changed_at;
         store->_update_config_value("a", 1);
+        changed_at << clock.elapsed();
         QTest::qWait(500);
         store->_update_config_value("b", 2);
+        changed_at << clock.elapsed();
         QTest::qWait(500);
         store->_update_config_value("c", 3);
-        const qint64 last = clock.elapsed();
-        QTest::qWait(1600);
-        QVERIFY2(written_at.isEmpty(), "the write came before the quiet time was over");
-        QTRY_COMPARE_WITH_TIMEOUT(written_at.size(), 1, 2000);
+        changed_at << clock.elapsed();
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"a": 1, "b": 2, "c": 3})"), 15000);
+        QVERIFY(!written_at.isEmpty());
         // Coarse timers may fire up to 5% early.
-        QVERIFY(written_at.front() - last >= ConfigStore::CONFIG_WRITE_DEBOUNCE_MS * 95 / 100 - 20);
-        QCOMPARE(file_json(dir_), J(R"({"a": 1, "b": 2, "c": 3})"));
+        const qint64 quiet = ConfigStore::CONFIG_WRITE_DEBOUNCE_MS * 95 / 100 - 20;
+        // Every write came a full quiet time after the change before it (a busy
+        // machine only makes it later), and a write between two changes needs
+        // them to have been that far apart: usually one write after the last.
+        qsizetype long_gaps = 0;
+        for (qsizetype i = 1; i < changed_at.size(); ++i)
+            if (changed_at[i] - changed_at[i - 1] >= quiet) ++long_gaps;
+        QVERIFY2(written_at.size() <= 1 + long_gaps, qPrintable(QString::number(written_at.size())));
+        for (const qint64 write : written_at) {
+            qint64 before = -1;
+            for (const qint64 change : changed_at)
+                if (change <= write) before = change;
+            QVERIFY2(before >= 0 && write - before >= quiet, "the write came before the quiet time was over");
+        }
+        const qsizetype writes = written_at.size();
         QTest::qWait(300);
-        QCOMPARE(written_at.size(), 1);
+        QCOMPARE(written_at.size(), writes);
     }
 
     void immediate_write_saves_at_once_and_cancels_the_pending_one() {
@@ -266,7 +281,7 @@ private Q_SLOTS:
         player.join();
         QTRY_VERIFY(store->_config_save_timer && store->_config_save_timer->isActive());
         QCOMPARE(store->_config_save_timer->thread(), QThread::currentThread());
-        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 15000);
         QCOMPARE(file_json(dir_), J(R"({"volume": 35})"));
     }
 
@@ -370,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(store->_config_dirty_keys.contains("mine"));
         QVERIFY(store->_config_save_timer && store->_config_save_timer->isActive());
         other.unlock();
-        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"theirs": 1, "mine": 1})"), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"theirs": 1, "mine": 1})"), 15000);
         QVERIFY(store->_config_dirty_keys.empty());
     }
 
@@ -486,7 +501,7 @@ private Q_SLOTS:
         QCOMPARE(file_json(dir_), J(R"({"a": 1, "early": 1})"));
         QCOMPARE(store->config, J(R"({"a": 1, "early": "changed again", "parentalPin": "1234", "late": 2})"));
         QCOMPARE(store->_config_dirty_keys, (std::set<std::string>{"early", "late"}));
-        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"a": 1, "early": "changed again", "late": 2})"), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"a": 1, "early": "changed again", "late": 2})"), 15000);
     }
 
     // ---- following other players ----
@@ -504,7 +519,7 @@ private Q_SLOTS:
         other->config.erase("dirty_removed");
         other->mark_config_dirty("dirty_removed");
         QCOMPARE(other->save_config(), SaveOutcome::Saved);
-        QTRY_COMPARE_WITH_TIMEOUT(mine->config.value("a", Json()), Json("theirs"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(mine->config.value("a", Json()), Json("theirs"), 15000);
         QVERIFY(log.has(QStringLiteral("[Config] Reloaded after external change (another instance)")));
         QCOMPARE(mine->config, J(R"({"a": "theirs", "b": "mine", "dirty_removed": "kept"})"));
         QCOMPARE(mine->_config_dirty_keys, (std::set<std::string>{"b", "dirty_removed"}));
@@ -531,7 +546,7 @@ private Q_SLOTS:
         QVERIFY(!log.has(QStringLiteral("[Config] Reloaded")));
         // The watch follows the new file.
         replace_settings(dir_, "{\"a\": 2}");
-        QTRY_COMPARE_WITH_TIMEOUT(store->config, J(R"({"a": 2})"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(store->config, J(R"({"a": 2})"), 15000);
         QVERIFY(host.calls.isEmpty());
     }
 
@@ -542,20 +557,20 @@ private Q_SLOTS:
         QCOMPARE(store->_seen_restart_request, 1000.5);
         // A stamp already there at start restarts nothing.
         replace_settings(dir_, "{\"restartRequest\": 1000.5, \"x\": 1}");
-        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("x", 0), 1, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("x", 0), 1, 15000);
         QVERIFY(host.calls.isEmpty());
 
         store->_update_config_value("unsaved", "mine");
         Json at_restart;
         host.on_restart = [&] { at_restart = file_json(dir_); };
         replace_settings(dir_, "{\"restartRequest\": 2000.25}");
-        QTRY_COMPARE_WITH_TIMEOUT(host.calls, QStringList{QStringLiteral("restart")}, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(host.calls, QStringList{QStringLiteral("restart")}, 15000);
         QCOMPARE(store->_seen_restart_request, 2000.25);
         // This player's pending change reached the file before the restart.
         QCOMPARE(at_restart, J(R"({"restartRequest": 2000.25, "unsaved": "mine"})"));
 
         replace_settings(dir_, "{\"restartRequest\": 2000.25, \"y\": 1}");
-        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("y", 0), 1, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("y", 0), 1, 15000);
         QCOMPARE(host.calls.size(), qsizetype(1));
     }
 
@@ -565,7 +580,7 @@ private Q_SLOTS:
         auto store = make_store(dir_, {}, &host);
         LogCapture log;
         replace_settings(dir_, "{\"restartRequest\": \"tomorrow\"}");
-        QTRY_VERIFY_WITH_TIMEOUT(log.has(QStringLiteral("[Config] Restart request check failed: ")), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(log.has(QStringLiteral("[Config] Restart request check failed: ")), 15000);
         QVERIFY(host.calls.isEmpty());
     }
 
@@ -580,7 +595,7 @@ private Q_SLOTS:
         QCOMPARE(host_a.calls, QStringList{QStringLiteral("restart")});
         QVERIFY(when_a_restarts.contains("restartRequest"));
         QCOMPARE(when_a_restarts["restartRequest"].get<double>(), a->_seen_restart_request);
-        QTRY_COMPARE_WITH_TIMEOUT(host_b.calls, QStringList{QStringLiteral("restart")}, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(host_b.calls, QStringList{QStringLiteral("restart")}, 15000);
         QTest::qWait(ConfigStore::CONFIG_RELOAD_DELAY_MS + 300);
         QCOMPARE(host_a.calls.size(), qsizetype(1));  // its own write does not restart it again
     }

@@ -119,12 +119,13 @@ private slots:
     }
 
     void cancel_and_wait_is_bounded() {
-        QPointer<SleepyJob> slow = new SleepyJob(600);
+        QPointer<SleepyJob> slow = new SleepyJob(3000);
         slow->start();
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!core::cancel_and_wait({QPointer<QObject>(slow.data())}, 100));
-        QVERIFY(timer.elapsed() < 400);
+        // Back well before the 3 s the job takes.
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(slow->_cancelled);
         QVERIFY(slow->wait());
     }

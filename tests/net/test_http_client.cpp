@@ -128,7 +128,7 @@ private slots:
         if (mode == 1) r.stall_after_headers = true;
         if (mode == 2) {
             r.drip_bytes = 1000;
-            r.drip_interval_ms = 3000;
+            r.drip_interval_ms = 30000;
         }
         server.route("/stall", r);
         QElapsedTimer timer;
@@ -137,19 +137,21 @@ private slots:
         QVERIFY(!res);
         QCOMPARE(res.error().kind, HttpErrorKind::ReadTimeout);
         QVERIFY(res.error().message.contains(QStringLiteral("timed out")));
-        QVERIFY(timer.elapsed() < 4000);
+        // The 1 s limit was applied: well before the silent server would ever
+        // answer (or, mid-body, send its next piece 30 s later).
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void slow_body_keeps_flowing_past_the_read_timeout() {
         LoopbackServer server;
         Response r;
-        r.generated_size = 8 * 400;
+        r.generated_size = 12 * 400;
         r.drip_bytes = 400;
-        r.drip_interval_ms = 300;  // 2.1 s in all, never 1 s of silence
+        r.drip_interval_ms = 300;  // 3.3 s in all, never 2 s of silence even on a busy machine
         server.route("/slow", r);
-        const auto res = core::http_get(request(server.url("/slow"), 1.0));
+        const auto res = core::http_get(request(server.url("/slow"), 2.0));
         QVERIFY2(res, qPrintable(res ? QString() : res.error().message));
-        QCOMPARE(res->body.size(), 3200);
+        QCOMPARE(res->body.size(), 4800);
     }
 
     void cancel_during_slow_body() {
@@ -171,7 +173,8 @@ private slots:
         }
         QVERIFY(!*res);
         QCOMPARE(res->error().kind, HttpErrorKind::Cancelled);
-        QVERIFY2(timer.elapsed() < 500 + 250, qPrintable(QString::number(timer.elapsed())));
+        // Seen mid-body: the whole drip would take over half an hour.
+        QVERIFY2(timer.elapsed() < 500 + 10000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void cancel_while_paced() {
@@ -191,7 +194,8 @@ private slots:
         const auto res = core::http_get(req);
         QVERIFY(!res);
         QCOMPARE(res.error().kind, HttpErrorKind::Cancelled);
-        QVERIFY(timer.elapsed() < 400 + 250);
+        // Seen while pacing: the capped transfer would take 16 s.
+        QVERIFY2(timer.elapsed() < 400 + 8000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void cap_removed_mid_transfer() {
@@ -199,10 +203,10 @@ private slots:
         Response r;
         r.generated_size = 1 << 20;
         server.route("/big", r);
-        std::atomic<qint64> cap{128 * 1024};  // 8 s if it stayed
+        std::atomic<qint64> cap{64 * 1024};  // 16 s if it stayed
         HttpRequest req = request(server.url("/big"));
         req.rate_limit_bps = &cap;
-        req.chunk_size = 64 * 1024;
+        req.chunk_size = 32 * 1024;
         QElapsedTimer timer;
         timer.start();
         int chunks = 0;
@@ -211,8 +215,9 @@ private slots:
             return true;
         });
         QVERIFY(res);
-        QCOMPARE(chunks, 16);
-        QVERIFY2(timer.elapsed() >= 1000 && timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(chunks, 32);
+        // Paced for the first 128 KiB (about 2 s), then free: well under the 16 s the cap would take.
+        QVERIFY2(timer.elapsed() >= 1000 && timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void redirects() {

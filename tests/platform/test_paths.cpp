@@ -276,11 +276,15 @@ private Q_SLOTS:
         QVERIFY(is_frozen());
         QCOMPARE(get_icon_path(QStringLiteral("app.png")), package_root() + QStringLiteral("/icons/app.png"));
 #else
-        // A development build reads them from the source tree.
+        // A development build reads them from the resource folder its build
+        // assembled, where the checked-in files and the generated icons both are.
         QVERIFY(!is_frozen());
-        QCOMPARE(get_resource_path(QStringLiteral("offline.mp4")),
-                 QStringLiteral(TAVRIN_SOURCE_DIR "/resources/offline.mp4"));
-        QCOMPARE(get_icon_path(QStringLiteral("app.png")), QStringLiteral(TAVRIN_SOURCE_DIR "/resources/icons/app.png"));
+        QCOMPARE(get_resource_path(QStringLiteral("offline.mp4")), QStringLiteral(TAVRIN_RESOURCE_DIR "/offline.mp4"));
+        QCOMPARE(get_icon_path(QStringLiteral("app.png")), QStringLiteral(TAVRIN_RESOURCE_DIR "/icons/app.png"));
+        for (const QString& name : {QStringLiteral("offline.mp4"), QStringLiteral("licenses/MIT.txt")})
+            QVERIFY2(QFileInfo(get_resource_path(name)).isFile(), qPrintable(name));
+        for (const QString& name : {QStringLiteral("app.png"), QStringLiteral("fa_play.svg"), QStringLiteral("fa_reload.svg")})
+            QVERIFY2(QFileInfo(get_icon_path(name)).isFile(), qPrintable(name));
 #endif
     }
 };

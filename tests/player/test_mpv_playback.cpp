@@ -268,7 +268,8 @@ void TestMpvPlayback::owner_volume_and_mute() {
     QVERIFY(w->player->set_double("volume", 55.0));
     QVERIFY(w->player->set_flag("mute", false));
     QTRY_VERIFY(saved_volumes.contains(55.0));
-    QTRY_COMPARE(saved_mutes.last(), false);
+    // The report comes from the player's event: the list may still be empty.
+    QTRY_VERIFY(!saved_mutes.isEmpty() && saved_mutes.last() == false);
 
     MPVWidgetOwner none_saved;
     none_saved.get_saved_volume = [] { return std::optional<double>(); };

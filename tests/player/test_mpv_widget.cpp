@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -174,13 +175,16 @@ void TestMpvWidget::second_play_replaces_the_time_out() {
     w->start_timeout_ms = 300;
     QSignalSpy failed(w.get(), &MPVWidget::playbackFailed);
     w->play("http://127.0.0.1:1/a");
-    QTest::qWait(150);
+    const QPointer<QTimer> first = w->error_timeout();
+    QVERIFY(first && first->isActive());
     w->play("http://127.0.0.1:1/b");
-    QTest::qWait(200);  // the first timer would have fired by now
-    QCOMPARE(failed.count(), 0);
+    // The first start's countdown is stopped and goes; a fresh one runs for the second.
+    QVERIFY(first.isNull() || !first->isActive());
+    QVERIFY(w->error_timeout() && w->error_timeout() != first.data() && w->error_timeout()->isActive());
+    QTRY_VERIFY(first.isNull());
     QTRY_COMPARE(failed.count(), 1);
-    QTest::qWait(400);
-    QCOMPARE(failed.count(), 1);
+    // The one countdown left has run out: nothing can report the failure again.
+    QVERIFY(!w->error_timeout()->isActive());
 }
 
 void TestMpvWidget::deferred_recording_waits_for_confirmation() {

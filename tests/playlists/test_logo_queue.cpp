@@ -188,10 +188,10 @@ private slots:
         QCOMPARE(h.queue->abandoned_loaders.size(), 5);
 
         for (int i : {0, 1}) h.loader_for(url(i))->release(u"ok"_qs);
-        QTest::qWait(200);  // their results go nowhere; the clean-up has run
+        QTRY_COMPARE(h.queue->abandoned_loaders.size(), 3);  // the finished two were released
+        // Their results went nowhere.
         QVERIFY(h.applied.isEmpty());
         QVERIFY(h.icons.empty());
-        QCOMPARE(h.queue->abandoned_loaders.size(), 3);  // the finished two were released
 
         // A new loader for a URL whose abandoned loader still runs starts normally.
         h.queue->queue_icon(url(3), row(30));
