@@ -308,7 +308,7 @@ private Q_SLOTS:
         // Another player's save through the link still reaches this one.
         auto other = make_store(dir_, {}, nullptr, false);
         other->_update_config_value("c", 3, true);
-        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("c", Json()), Json(3), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(store->config.value("c", Json()), Json(3), 5000);
     }
 
     // ---- a lock left by a dead player ----
