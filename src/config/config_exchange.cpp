@@ -5,6 +5,7 @@
 #include "config/diag.h"
 #include "config/json_text.h"
 #include "config/keys.h"
+#include "config/secrets.h"
 #include "config/store_internal.h"
 #include "core/prompt.h"
 #include "platform/fsutil.h"
@@ -76,9 +77,15 @@ void ConfigStore::import_config() {
     if (!parsed.value) return failed(parsed.error);
     if (!parsed.value->is_object()) return failed(QCoreApplication::translate("MainWindow", "Config file must contain a JSON object."));
 
+    // A record the file brings without its secret (the program's own
+    // config.bak, an export edited by hand) keeps the secret already kept for
+    // it; only an empty field clears one.
+    Json imported = std::move(*parsed.value);
+    const auto session = session_secrets();
+    secret_store_trouble(fill_secrets(imported, *_secrets, &session, true));
     {
         std::lock_guard lock(_config_data_mutex);
-        config = std::move(*parsed.value);
+        config = std::move(imported);
         // Unsaved changes of this player give way to the imported object.
         _config_dirty_keys.clear();
         _dirty_write_seq.clear();

@@ -16,12 +16,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
-#include <QUuid>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -37,128 +38,52 @@ std::atomic<bool> secret_notice_shown{false};
 
 void _reset_secret_notice_for_tests() { secret_notice_shown = false; }
 
-// ---- private files ---------------------------------------------------------
+// ---- the lock file ------------------------------------------------------------
 
-namespace files {
-
-#ifdef Q_OS_UNIX
 namespace {
 
-QString os_error(const QString& path) {
-    return QStringLiteral("[Errno %1] %2: '%3'").arg(errno).arg(QString::fromLocal8Bit(std::strerror(errno)), path);
-}
-
-bool write_all(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-int open_private(const QString& path) {
+// A lock file that names no owner (a player was killed between creating it
+// and writing its identity into it) and that no living player holds: Qt would
+// take it for a live lock until it is 15 s old, and every save meanwhile waits
+// and gives up. Qt's lock file holds an flock on the file from the moment it is
+// created, so a lock nobody holds has no owner left. A file named by its owner
+// is left to Qt, which asks whether that process still runs.
+bool remove_ownerless_lock([[maybe_unused]] const QString& path, [[maybe_unused]] int grace_ms) {
+#ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return -1;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat held {};
+    bool ownerless = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode);
+    if (ownerless) {
+        char head[64];
+        ssize_t n;
+        do n = ::read(fd, head, sizeof head - 1);
+        while (n < 0 && errno == EINTR);
+        // The owner's process id on the first line: Qt's own business then.
+        bool named = false;
+        if (n > 0) {
+            head[n] = '\0';
+            char* end = nullptr;
+            named = std::strtol(head, &end, 10) > 0 && end != head && (*end == '\n' || *end == '\0');
+        }
+        struct timespec clock_now {};
+        ::clock_gettime(CLOCK_REALTIME, &clock_now);
+        const qint64 age_ms = (qint64(clock_now.tv_sec) - qint64(held.st_mtim.tv_sec)) * 1000 +
+                              (qint64(clock_now.tv_nsec) - qint64(held.st_mtim.tv_nsec)) / 1000000;
+        ownerless = !named && age_ms >= grace_ms && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     }
-    return fd;
+    struct stat now {};
+    const bool removed = ownerless && ::lstat(native.constData(), &now) == 0 && now.st_dev == held.st_dev &&
+                         now.st_ino == held.st_ino && ::unlink(native.constData()) == 0;
+    ::close(fd);
+    return removed;
+#else
+    return false;
+#endif
 }
 
 }  // namespace
-
-core::Result<void> write_private(const QString& path, const QByteArray& data) {
-    const int fd = open_private(path);
-    if (fd < 0) return core::fail(os_error(path), errno);
-    if (!write_all(fd, data.constData(), data.size()) || ::fsync(fd) != 0) {
-        const QString message = os_error(path);
-        const int code = errno;
-        ::close(fd);
-        return core::fail(message, code);
-    }
-    if (::close(fd) != 0) return core::fail(os_error(path), errno);
-    return {};
-}
-
-core::Result<void> copy_private(const QString& src, const QString& dst) {
-    const QByteArray native_src = QFile::encodeName(src);
-    const int in = ::open(native_src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return core::fail(os_error(src), errno);
-    struct stat st {};
-    QByteArray data;
-    if (::fstat(in, &st) != 0) {
-        const QString message = os_error(src);
-        ::close(in);
-        return core::fail(message);
-    }
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const QString message = os_error(src);
-            ::close(in);
-            return core::fail(message);
-        }
-        if (n == 0) break;
-        data.append(buf, n);
-    }
-    ::close(in);
-    const int out = open_private(dst);
-    if (out < 0) return core::fail(os_error(dst), errno);
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (!write_all(out, data.constData(), data.size()) || ::futimens(out, times) != 0) {
-        const QString message = os_error(dst);
-        ::close(out);
-        return core::fail(message);
-    }
-    if (::close(out) != 0) return core::fail(os_error(dst), errno);
-    return {};
-}
-
-void sync_folder(const QString& dir) {
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-#else
-
-core::Result<void> write_private(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return core::fail(f.errorString() + u": " + path);
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (f.write(data) != data.size() || !f.flush()) return core::fail(f.errorString() + u": " + path);
-    f.close();
-    return {};
-}
-
-core::Result<void> copy_private(const QString& src, const QString& dst) {
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) return core::fail(in.errorString() + u": " + src);
-    const QByteArray data = in.readAll();
-    const QDateTime modified = in.fileTime(QFileDevice::FileModificationTime);
-    in.close();
-    if (auto written = write_private(dst, data); !written) return written;
-    QFile out(dst);
-    if (out.open(QIODevice::ReadWrite)) out.setFileTime(modified, QFileDevice::FileModificationTime);
-    return {};
-}
-
-void sync_folder(const QString&) {}
-
-#endif
-
-}  // namespace files
 
 // ---- the save ----------------------------------------------------------------
 
@@ -197,8 +122,28 @@ SaveOutcome ConfigStore::save_with(bool full_replace, int lock_wait_ms, bool ret
     // inside a modal box and may start another save on this thread.
     if (!store_problem.isEmpty()) tell_about_secret_store(store_problem);
     if (outcome == SaveOutcome::Failed) show_save_failure(failure);
-    if (outcome == SaveOutcome::LockBusy && retry_when_busy) _schedule_config_save();
+    if (outcome == SaveOutcome::LockBusy && retry_when_busy) schedule_lock_retry();
     return outcome;
+}
+
+void ConfigStore::schedule_lock_retry() {
+    // A pending debounce saves these keys too; otherwise try again soon, the
+    // other player holds the lock for a moment only.
+    if (_config_save_timer && _config_save_timer->thread() == QThread::currentThread()) {
+        if (!_config_save_timer->isActive()) _config_save_timer->start(CONFIG_LOCK_RETRY_MS);
+        return;
+    }
+    _schedule_config_save();
+}
+
+platform::AtomicWriteOptions ConfigStore::private_write() const {
+    platform::AtomicWriteOptions options;
+    options.private_file = true;
+    // Every temporary file of the store has this name, so a start-up can
+    // recognise the ones a killed player left.
+    options.temp_prefix = QFileInfo(config_path).dir().filePath(QStringLiteral("config.tmp."));
+    options.write_data = _write_data;
+    return options;
 }
 
 SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QString* failure, QString* store_problem) {
@@ -211,6 +156,8 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     if (!QDir().mkpath(config_dir))
         return fail(QStringLiteral("Could not create the folder '%1'").arg(config_dir));
 
+    if (remove_ownerless_lock(_config_lock_path, CONFIG_LOCK_CREATE_GRACE_MS))
+        log(QStringLiteral("[Config] Removed a lock file left by a player that died while making it"));
     QLockFile lock_file(_config_lock_path);
     lock_file.setStaleLockTime(CONFIG_LOCK_STALE_MS);
     if (!lock_file.tryLock(lock_wait_ms)) {
@@ -225,20 +172,15 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     }
 
     const QFileInfo info(config_path);
-    const QString temp_path =
-        info.dir().filePath(info.completeBaseName() + QStringLiteral(".tmp.") +
-                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
     const QString backup_path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".bak"));
-    bool temp_named = false;
-
     auto finish = [&] {
         _config_saving = false;
         rearm_watch();  // while the lock still keeps other players from replacing the file
         lock_file.unlock();
-        if (temp_named && QFile::exists(temp_path)) QFile::remove(temp_path);
     };
 
     // Base: the file as other players left it.
+    const QDateTime disk_modified = info.exists() ? QFileInfo(config_path).lastModified() : QDateTime();
     const auto session = session_secrets();
     FileRead disk = read_config_file(&session);
     if (disk.status == FileStatus::Unreadable)
@@ -278,17 +220,16 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         finish();
         return fail(QStringLiteral("The settings file cannot be read, so it is not replaced: ") + disk.error);
     }
-    QString aside_error;
-    if (broken && !disk.raw.isEmpty() && !keep_broken_file_aside(disk.raw, &aside_error)) {
-        finish();
-        return fail(aside_error);
+    if (broken && !disk.raw.isEmpty()) {
+        if (auto kept = keep_broken_file_aside(disk.raw); !kept) {
+            finish();
+            return fail(kept.error());
+        }
     }
 
     _config_saving = true;
-    temp_named = true;
 
     StoreSecretsOptions secret_options;
-    secret_options.full_replace = full_replace;
     if (disk.status == FileStatus::Ok && !disk.secrets.store_error) secret_options.known = &disk.secrets.store_state;
     if (disk.status == FileStatus::Ok) secret_options.plain_in_file = &disk.secrets.plain;
     StoreSecretsOutcome stored = store_secrets(result, *_secrets, secret_options);
@@ -298,19 +239,30 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     }
     const std::string text = write_json_text(stored.file_object);
 
-    if (auto written = files::write_private(temp_path, QByteArray::fromStdString(text)); !written) {
+    // Backup: the file as it was, written whole beside it like the file itself.
+    // A damaged file is not copied over the last good backup (it was kept aside
+    // above), and passwords that just moved into the credential store do not
+    // stay behind in the backup in clear.
+    if (disk.status == FileStatus::Ok) {
+        QByteArray backup = disk.raw;
+        if (!disk.secrets.plain.isEmpty() && !stored.store_error) {
+            if (auto as_written = parse_json_text(disk.raw); as_written.value)
+                backup = QByteArray::fromStdString(write_json_text(without_secrets(*as_written.value)));
+        }
+        platform::AtomicWriteOptions backup_options = private_write();
+        if (disk_modified.isValid()) backup_options.modified = disk_modified;
+        if (auto copied = platform::write_file_atomic(backup_path, backup, backup_options); !copied)
+            log(QStringLiteral("Failed to create config backup: ") + copied.error().message);
+    }
+
+    platform::AtomicWriteOptions write_options = private_write();
+    // A settings file that is a link (into a folder of dotfiles, say) stays one.
+    write_options.follow_link = true;
+    if (auto written = platform::write_file_atomic(config_path, QByteArray::fromStdString(text), write_options);
+        !written) {
         finish();
         return fail(written.error().message);
     }
-    if (QFile::exists(config_path)) {
-        if (auto copied = files::copy_private(config_path, backup_path); !copied)
-            log(QStringLiteral("Failed to create config backup: ") + copied.error().message);
-    }
-    if (auto replaced = platform::atomic_replace(temp_path, config_path); !replaced) {
-        finish();
-        return fail(replaced.error().message);
-    }
-    files::sync_folder(info.absolutePath());
 
     // Adopt the merged object. A key written meanwhile (another thread) keeps
     // its newer value and stays dirty for the next save.
@@ -339,23 +291,24 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     return SaveOutcome::Saved;
 }
 
-bool ConfigStore::keep_broken_file_aside(const QByteArray& raw, QString* error) {
+std::expected<QString, QString> ConfigStore::keep_broken_file_aside(const QByteArray& raw) {
     const QFileInfo info(config_path);
     QDir dir = info.dir();
     const QString prefix = info.fileName() + QStringLiteral(".broken-");
     for (const QString& name : dir.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden)) {
         QFile old(dir.filePath(name));
-        if (old.size() == raw.size() && old.open(QIODevice::ReadOnly) && old.readAll() == raw) return true;
+        if (old.size() == raw.size() && old.open(QIODevice::ReadOnly) && old.readAll() == raw) return old.fileName();
     }
     const QString stamp = core::clock().now().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = dir.filePath(prefix + stamp);
     for (int n = 2; QFile::exists(target); ++n) target = dir.filePath(prefix + stamp + u'-' + QString::number(n));
-    if (auto written = files::write_private(target, raw); !written) {
-        *error = QStringLiteral("Could not keep the unreadable settings file aside: ") + written.error().message;
-        return false;
-    }
+    // Written whole or not at all: a copy that failed halfway (a full disk)
+    // must not pass for the kept copy, nor pile up at every retry.
+    if (auto written = platform::write_file_atomic(target, raw, private_write()); !written)
+        return std::unexpected(QStringLiteral("Could not keep the unreadable settings file aside: ") +
+                               written.error().message);
     log(QStringLiteral("[Config] Kept the unreadable settings file as ") + target);
-    return true;
+    return target;
 }
 
 void ConfigStore::rearm_watch() {

@@ -6,6 +6,8 @@
 #include "config/keys.h"
 #include "config/secrets.h"
 #include "config/store_internal.h"
+#include "core/prompt.h"
+#include "platform/fsutil.h"
 #include "platform/runtime.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,8 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     : QObject(parent),
       _host(options.host),
       _secrets(std::move(options.secrets)),
-      _relaunch_command(std::move(options.relaunch_command)) {
+      _relaunch_command(std::move(options.relaunch_command)),
+      _write_data(std::move(options.write_data)) {
     if (!_secrets) _secrets = std::make_shared<KeychainSecretStore>(default_secret_service());
     if (!_relaunch_command) _relaunch_command = [] { return platform::relaunch_command(); };
     // Automatic connection: a request from another thread reaches the timer
@@ -30,6 +33,8 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     config_dir = dir;
     config_path = QDir(config_dir).filePath(QStringLiteral("config.json"));
     _config_lock_path = QDir(config_dir).filePath(QStringLiteral("config.lock"));
+
+    remove_abandoned_temp_files();
 
     // At start a damaged file still gives every member that could be read.
     FileRead first = read_config_file(nullptr);
@@ -42,6 +47,7 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     } else if (first.status == FileStatus::Ok) {
         config = std::move(first.object);
     }
+    note_unreadable_file_at_start(first);
     secret_store_trouble(first.secrets);
 
     _seen_restart_request = restart_stamp(config).value_or(0.0);
@@ -50,6 +56,58 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
 }
 
 ConfigStore::~ConfigStore() { _shutting_down = true; }
+
+void ConfigStore::remove_abandoned_temp_files() {
+    // Only files no living writer holds go: a save running in another player
+    // right now keeps its temporary file.
+    QStringList folders{config_dir};
+    if (auto target = platform::link_target(config_path); target && *target != config_path)
+        folders << QFileInfo(*target).absolutePath();
+    for (const QString& folder : folders) {
+        const QStringList removed = platform::remove_abandoned_temp_files(folder, QStringLiteral("config.tmp."));
+        if (!removed.isEmpty())
+            log(QStringLiteral("[Config] Removed temporary files left by a player that stopped while saving: ") +
+                removed.join(QStringLiteral(", ")));
+    }
+}
+
+void ConfigStore::note_unreadable_file_at_start(const FileRead& first) {
+    const bool damaged = first.status == FileStatus::Unreadable || first.status == FileStatus::NotObject;
+    if (!damaged) return;
+    const QString reason = first.status == FileStatus::NotObject
+                               ? QCoreApplication::translate("MainWindow", "It does not hold a settings object.")
+                               : first.error;
+    QString text = QCoreApplication::translate("MainWindow", "The settings file could not be read:") + u'\n' +
+                   config_path + u"\n\n" + QCoreApplication::translate("MainWindow", "Reason:") + u' ' + reason +
+                   u"\n\n";
+    // Kept aside now, before anything can overwrite it, so the user hears
+    // where it is.
+    if (first.read_ok && !first.raw.isEmpty()) {
+        if (auto kept = keep_broken_file_aside(first.raw)) {
+            text += QCoreApplication::translate("MainWindow", "The damaged file was kept as:") + u'\n' + *kept;
+        } else {
+            log(QStringLiteral("[Config] ") + kept.error());
+            text += QCoreApplication::translate("MainWindow",
+                                                "The damaged file could not be copied aside, so it stays in place "
+                                                "and is not overwritten until a copy can be made:") +
+                    u'\n' + kept.error();
+        }
+        text += u"\n\n";
+    } else if (!first.read_ok) {
+        text += QCoreApplication::translate("MainWindow", "The file stays in place and is not overwritten.") +
+                u"\n\n";
+    }
+    text += QCoreApplication::translate("MainWindow",
+                                        "The player started with the settings it could recover and default values "
+                                        "for the rest.");
+    _startup_notice = StoreNotice{QCoreApplication::translate("MainWindow", "Settings Could Not Be Read"), text};
+}
+
+void ConfigStore::show_startup_notice() {
+    if (!_startup_notice) return;
+    const StoreNotice notice = *std::exchange(_startup_notice, std::nullopt);
+    core::prompts().warning(dialog_parent(), notice.title, notice.text);
+}
 
 bool ConfigStore::on_gui_thread() const {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -204,7 +262,8 @@ void ConfigStore::_start_config_save_timer() {
         connect(timer, &QTimer::timeout, this, &ConfigStore::_flush_config_now);
         _config_save_timer = timer;
     }
-    _config_save_timer->start();
+    // A lock retry may have shortened the interval; a write waits the full debounce.
+    _config_save_timer->start(CONFIG_WRITE_DEBOUNCE_MS);
 }
 
 void ConfigStore::_flush_config_now() {

@@ -12,6 +12,7 @@
 
 #include "config/secret_store.h"
 #include "core/json.h"
+#include "platform/fsutil.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <expected>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +58,15 @@ struct StoreOptions {
     bool watch = true;
     // The command that starts another player; empty: platform::relaunch_command.
     std::function<QStringList()> relaunch_command;
+    // How the store's files get their bytes; empty: the plain write. Tests put
+    // a full disk here.
+    platform::DataWriteOp write_data;
+};
+
+// What the user is to be told once the window is on screen.
+struct StoreNotice {
+    QString title;
+    QString text;
 };
 
 class ConfigStore : public QObject {
@@ -64,14 +75,24 @@ class ConfigStore : public QObject {
 public:
     static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
     static constexpr int CONFIG_LOCK_STALE_MS = 15000;
-    static constexpr int CONFIG_LOCK_WAIT_MS = 3000;
+    // A save waits this long for another player's lock, then keeps its keys
+    // dirty and tries again CONFIG_LOCK_RETRY_MS later: a save runs on the GUI
+    // thread and must never hold it for seconds.
+    static constexpr int CONFIG_LOCK_WAIT_MS = 250;
+    static constexpr int CONFIG_LOCK_RETRY_MS = 500;
+    // A lock file naming no owner that nobody holds is left over from a player
+    // killed while it made the lock, once it is older than the moment a living
+    // player needs between creating the file and locking it.
+    static constexpr int CONFIG_LOCK_CREATE_GRACE_MS = 1000;
     static constexpr int CONFIG_RELOAD_DELAY_MS = 200;
     static constexpr int STARTUP_ACTION_DELAY_MS = 200;
     static constexpr int CACHE_PRUNE_DELAY_MS = 8000;
 
     using Options = StoreOptions;
 
-    // Loads `config_dir`/config.json; creates nothing on disk.
+    // Loads `config_dir`/config.json. On disk it only keeps a damaged settings
+    // file aside (see startup_notice) and removes the temporary files of saves
+    // whose player died; the folder, the lock and the file are made by saves.
     explicit ConfigStore(const QString& config_dir, Options options = {}, QObject* parent = nullptr);
     ~ConfigStore() override;
 
@@ -133,6 +154,14 @@ public:
     void _apply_loaded_config();
     void open_new_player();
 
+    // ---- start-up ----
+    // Set when config.json could not be read at start: what happened and where
+    // the damaged file was kept. Null otherwise, and once shown.
+    std::optional<StoreNotice> startup_notice() const { return _startup_notice; }
+    // Shows the start-up notice, if any, once; called from the event loop by
+    // schedule_startup_action, after the window is on screen.
+    void show_startup_notice();
+
     // ---- startup action ----
     void schedule_startup_action();
     void _run_startup_action();
@@ -157,7 +186,13 @@ private:
     SaveOutcome save_locked(bool full_replace, int lock_wait_ms, QString* failure, QString* store_problem);
     SaveOutcome save_with(bool full_replace, int lock_wait_ms, bool retry_when_busy);
     void store_value(std::string_view key, Json value);
-    bool keep_broken_file_aside(const QByteArray& raw, QString* error);
+    // Copies an unreadable settings file to config.json.broken-<time> (once per
+    // content); the path of the copy, or why it could not be made.
+    std::expected<QString, QString> keep_broken_file_aside(const QByteArray& raw);
+    void note_unreadable_file_at_start(const FileRead& first);
+    void remove_abandoned_temp_files();
+    platform::AtomicWriteOptions private_write() const;
+    void schedule_lock_retry();
     void rearm_watch();
     void show_save_failure(const QString& reason);
     // Logs a credential store failure; tells the user (once per process) when
@@ -177,6 +212,8 @@ private:
     quint64 _write_seq = 0;
     bool _shutting_down = false;
     std::function<QStringList()> _relaunch_command;
+    platform::DataWriteOp _write_data;
+    std::optional<StoreNotice> _startup_notice;
 };
 
 }  // namespace config

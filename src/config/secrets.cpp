@@ -104,7 +104,8 @@ std::vector<SecretSlot> secret_slots(const Json& settings) {
     return out;
 }
 
-FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session) {
+FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session,
+                         bool keep_empty) {
     FillOutcome outcome;
     for (const auto& slot : secret_slots(settings)) {
         const Json* current = value_at(settings, slot.field);
@@ -114,6 +115,7 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
             continue;
         }
         if (current && !current->is_string()) continue;  // not ours to interpret
+        if (current && keep_empty) continue;
         if (!outcome.store_error) {
             auto known = outcome.store_state.find(slot.key);
             if (known == outcome.store_state.end()) {
@@ -156,11 +158,7 @@ StoreSecretsOutcome store_secrets(const Json& settings, SecretStore& store, cons
     std::vector<std::pair<QString, Json::json_pointer>> stripped;
     for (const auto& slot : secret_slots(settings)) {
         const Json* v = value_at(settings, slot.field);
-        if (!v) {
-            if (options.full_replace) wanted.try_emplace(slot.key, std::nullopt);
-            continue;
-        }
-        if (!v->is_string()) continue;
+        if (!v || !v->is_string()) continue;
         const auto& text = v->get_ref<const std::string&>();
         if (text.empty()) {
             wanted[slot.key] = std::nullopt;
@@ -206,6 +204,15 @@ StoreSecretsOutcome store_secrets(const Json& settings, SecretStore& store, cons
         }
     }
     return outcome;
+}
+
+Json without_secrets(const Json& settings) {
+    Json out = settings;
+    for (const auto& slot : secret_slots(settings)) {
+        const Json* v = value_at(settings, slot.field);
+        if (v && v->is_string() && !v->get_ref<const std::string&>().empty()) erase_at(out, slot.field);
+    }
+    return out;
 }
 
 void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore& store) {

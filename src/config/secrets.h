@@ -48,15 +48,18 @@ struct FillOutcome {
 // value already in the object (an older file) is left as it is and takes effect.
 // When the store cannot be asked, `session` (the secrets this process already
 // holds in memory, by key) fills in instead, so they last for the session.
-FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session = nullptr);
+// With `keep_empty`, an empty field stays empty: in an imported object it is
+// an explicit "no secret", where absence only means "not in this file".
+FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session = nullptr,
+                         bool keep_empty = false);
 
 // The non-empty secrets of `settings` by key (the owning record's value wins).
 QHash<QString, QString> collect_secrets(const Json& settings);
 
+// A record without its secret field leaves the stored secret alone, in every
+// kind of save: only an empty field (a cleared secret) or a removed record
+// (remove_orphaned_secrets) takes one out of the store.
 struct StoreSecretsOptions {
-    // Whole-object save (an import): a record without its secret field clears
-    // the entry, where a merge save leaves the store alone for it.
-    bool full_replace = false;
     const StoreState* known = nullptr;               // answers already fetched under the same lock
     const QHash<QString, QString>* plain_in_file = nullptr;  // clear values the file holds now
 };
@@ -72,6 +75,9 @@ struct StoreSecretsOutcome {
 // be reached nothing new is written in clear: a secret is kept in the file only
 // when the file already held that very value in clear, so nothing is lost.
 StoreSecretsOutcome store_secrets(const Json& settings, SecretStore& store, const StoreSecretsOptions& options = {});
+
+// `settings` without the secrets it holds in clear, as the file is to have it.
+Json without_secrets(const Json& settings);
 
 // Removes the entries of records that `before` had and `after` no longer has.
 void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore& store);

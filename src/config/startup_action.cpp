@@ -31,6 +31,9 @@ bool account_is_saved(const Json& accounts, const QString& name) {
 }  // namespace
 
 void ConfigStore::schedule_startup_action() {
+    // The window is on screen now: what went wrong while loading is told first,
+    // from the event loop.
+    if (_startup_notice) QTimer::singleShot(0, this, &ConfigStore::show_startup_notice);
     QTimer::singleShot(CACHE_PRUNE_DELAY_MS, this, [this] {
         if (_host) _host->_prune_caches_background();
     });

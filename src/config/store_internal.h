@@ -3,7 +3,6 @@
 
 #include "config/config_store.h"
 #include "config/secrets.h"
-#include "core/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,17 +18,5 @@ struct ConfigStore::FileRead {
     QByteArray raw;
     FillOutcome secrets;
 };
-
-namespace files {
-
-// Writes `data` to `path` (created, or emptied) with mode 0600, never through
-// a symbolic link, flushed to the storage device before it is closed.
-core::Result<void> write_private(const QString& path, const QByteArray& data);
-// Copies `src` over `dst` with mode 0600 and the source's time stamps.
-core::Result<void> copy_private(const QString& src, const QString& dst);
-// Forces the folder's entries (a finished rename) to the storage device.
-void sync_folder(const QString& dir);
-
-}  // namespace files
 
 }  // namespace config

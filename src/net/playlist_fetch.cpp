@@ -77,7 +77,9 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_local() {
 core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
     if (!cache_path) return core::fail(QStringLiteral("playlist download requires a cache path"));
     const QString folder = QFileInfo(*cache_path).absolutePath();
-    if (!QDir().mkpath(folder)) return core::fail(QStringLiteral("Could not create the folder '%1'").arg(folder));
+    // Cached playlists carry their URLs' credentials: the user's eyes only.
+    if (!platform::make_private_dir(folder))
+        return core::fail(QStringLiteral("Could not create the folder '%1'").arg(folder));
     // Every way out but the final move removes the temporary files.
     struct TempGuard {
         QString path;
@@ -111,7 +113,7 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
         _decoded_as_utf8 = decoder.is_strict_utf8();
         rewrite = !_already_utf8();
         QFile out(converted.path);
-        if (rewrite && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (rewrite && !out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return std::unexpected(fs_error(QStringLiteral("Could not create"), out));
         auto attempt = _read_and_parse(body.path, decoder, rewrite ? &out : nullptr);
         if (rewrite && !out.flush()) return std::unexpected(fs_error(QStringLiteral("Could not write"), out));
@@ -232,7 +234,7 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
             const DeclaredCharset cs = declared_charset(head.header("Content-Type"));
             _charset = cs.name;
             _charset_declared = cs.explicit_parameter;
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
                 _download_error = fs_error(QStringLiteral("Could not create"), file);
                 return false;
             }

@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,7 +12,10 @@
 #include <thread>
 
 #if !defined(_WIN32)
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <io.h>
@@ -160,7 +163,8 @@ OsResult atomic_replace(const QString& src, const QString& dst, const ReplaceOpt
 OsResult write_file_atomic(const QString& dst, const QByteArray& data, const AtomicWriteOptions& options) {
     return write_file_atomic(
         dst,
-        [&data](QFileDevice& out) -> OsResult {
+        [&data, &options](QFileDevice& out) -> OsResult {
+            if (options.write_data) return options.write_data(out, data);
             if (out.write(data) != data.size())
                 return std::unexpected(OsError{out.errorString() + QStringLiteral(": ") + out.fileName()});
             return {};
@@ -168,7 +172,33 @@ OsResult write_file_atomic(const QString& dst, const QByteArray& data, const Ato
         options);
 }
 
-OsResult write_file_atomic(const QString& dst, const FileWriter& writer, const AtomicWriteOptions& options) {
+namespace {
+
+// Marks a fresh temporary file as in use by a living writer. False when a
+// sweep got to it first (it holds the lock, or has already unlinked it).
+bool claim_temp_file([[maybe_unused]] int fd) {
+#if !defined(_WIN32)
+    struct stat st {};
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+OsResult write_file_atomic(const QString& dst_path, const FileWriter& writer, const AtomicWriteOptions& options) {
+    QString dst = dst_path;
+    QString prefix = options.temp_prefix.isEmpty() ? dst + QStringLiteral(".tmp.") : options.temp_prefix;
+    if (options.follow_link) {
+        auto target = link_target(dst_path);
+        if (!target) return std::unexpected(target.error());
+        if (*target != dst_path) {
+            // The temporary file must sit on the target's file system for the rename.
+            dst = *target;
+            prefix = QFileInfo(dst).dir().filePath(QFileInfo(prefix).fileName());
+        }
+    }
     QFileDevice::Permissions mode;
     if (options.private_file) {
         mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -177,15 +207,16 @@ OsResult write_file_atomic(const QString& dst, const FileWriter& writer, const A
     } else {
         mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     }
-    const QString prefix = options.temp_prefix.isEmpty() ? dst + QStringLiteral(".tmp.") : options.temp_prefix;
 
     // A fresh name created exclusively: two writers never share a temporary
     // file, and an existing file or link of that name is never written through.
     QFile temp;
     for (int tries = 0;; ++tries) {
-        temp.setFileName(prefix + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.') +
-                         QString::number(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 36));
-        if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode)) break;
+        temp.setFileName(prefix + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode)) {
+            if (claim_temp_file(temp.handle())) break;
+            temp.close();  // a sweep took it for an abandoned one; it removes it
+        }
         if (tries >= 16 || !QFileInfo::exists(QFileInfo(prefix).absolutePath()))
             return std::unexpected(OsError{temp.errorString() + QStringLiteral(": ") + temp.fileName()});
     }
@@ -202,6 +233,11 @@ OsResult write_file_atomic(const QString& dst, const FileWriter& writer, const A
     } guard{temp};
 
     OsResult result = writer ? writer(temp) : OsResult{};
+    if (result && options.modified) {
+        // Written out first: a later write would move the time again.
+        if (!temp.flush() || !temp.setFileTime(*options.modified, QFileDevice::FileModificationTime))
+            result = std::unexpected(OsError{temp.errorString() + QStringLiteral(": ") + temp_path});
+    }
     if (result) result = sync_file(temp);
     temp.close();
     if (result && temp.error() != QFileDevice::NoError)
@@ -211,6 +247,75 @@ OsResult write_file_atomic(const QString& dst, const FileWriter& writer, const A
     guard.keep = true;
     sync_parent_folder(dst);
     return {};
+}
+
+QStringList remove_abandoned_temp_files(const QString& dir, const QString& name_prefix) {
+    QStringList removed;
+    if (name_prefix.isEmpty()) return removed;
+    const QDir folder(dir);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!name.startsWith(name_prefix)) continue;
+        const QString path = folder.filePath(name);
+#if !defined(_WIN32)
+        // A living writer holds the lock of its temporary file (write_file_atomic);
+        // the lock ends with the writer's process, whatever namespace it runs in.
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {}, now {};
+        const bool abandoned = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        // Unlinked while locked, and only if the name still means that file.
+        if (abandoned && ::lstat(native.constData(), &now) == 0 && now.st_dev == held.st_dev &&
+            now.st_ino == held.st_ino && ::unlink(native.constData()) == 0)
+            removed << name;
+        ::close(fd);
+#else
+        // Windows refuses to delete a file that a living writer holds open.
+        if (QFile::remove(path)) removed << name;
+#endif
+    }
+    return removed;
+}
+
+std::expected<QString, OsError> link_target(const QString& path) {
+    fs::path current = to_fs(path);
+    // As many hops as the system itself follows before it reports a loop.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec))) return from_fs(current);
+        const fs::path next = fs::read_symlink(current, ec);
+        if (ec) return std::unexpected(os_error(ec, from_fs(current)));
+        current = next.is_absolute() ? next : (current.parent_path() / next).lexically_normal();
+    }
+    return std::unexpected(OsError{QStringLiteral("Too many levels of symbolic links: ") + path, ELOOP, 0});
+}
+
+OsResult make_private_dir(const QString& path) {
+#if !defined(_WIN32)
+    const fs::path leaf = fs::absolute(to_fs(path)).lexically_normal();
+    std::vector<fs::path> missing;
+    std::error_code ec;
+    for (fs::path p = leaf; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            return std::unexpected(os_error(std::error_code(errno, std::generic_category()), from_fs(*it)));
+    }
+    struct stat st {};
+    if (::stat(leaf.c_str(), &st) != 0)
+        return std::unexpected(os_error(std::error_code(errno, std::generic_category()), path));
+    if (!S_ISDIR(st.st_mode))
+        return std::unexpected(os_error(std::make_error_code(std::errc::not_a_directory), path));
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid() && ::chmod(leaf.c_str(), st.st_mode & 07700) != 0)
+        return std::unexpected(os_error(std::error_code(errno, std::generic_category()), path));
+    return {};
+#else
+    // Folders below the user's profile are private to the user already.
+    if (!QDir().mkpath(path)) return std::unexpected(OsError{QStringLiteral("Could not create the folder: ") + path});
+    return {};
+#endif
 }
 
 OsResult rmtree(const QString& path, const TreeErrorHandler& on_error, const RmtreeOps& ops) {

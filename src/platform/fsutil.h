@@ -8,6 +8,8 @@
 #include "core/result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -63,19 +65,47 @@ struct ReplaceOptions {
 // of the last attempt is returned unchanged and `src` is left for the caller.
 OsResult atomic_replace(const QString& src, const QString& dst, const ReplaceOptions& options = {});
 
+// Puts `data` into the open temporary file of a whole-file write; an error
+// abandons the write. The default writes it all at once.
+using DataWriteOp = std::function<OsResult(QFileDevice& out, QByteArrayView data)>;
+
 struct AtomicWriteOptions {
     ReplaceOptions replace;
     bool private_file = false;  // mode 0600 (settings, exports); otherwise the old file's mode or 0644
-    QString temp_prefix;        // empty: "<dst>.tmp."; a unique suffix is always added
+    QString temp_prefix;        // empty: "<dst>.tmp."; 8 random hex digits are added
+    // When `dst` is a symbolic link, the file it leads to is replaced (its
+    // temporary file beside it) and the link stays a link.
+    bool follow_link = false;
+    // Modification time of the new file, for a copy that keeps its original's.
+    std::optional<QDateTime> modified;
+    // How the data overload writes; empty: the plain write. Tests put a full disk here.
+    DataWriteOp write_data;
 };
 // Streams the new content; returns an error to abandon the write.
 using FileWriter = std::function<OsResult(QFileDevice& out)>;
 
 // Writes `dst` whole or not at all: a uniquely named temporary file beside it is
 // created exclusively, written, flushed to disk and moved over `dst`. On any
-// failure the temporary file is removed and `dst` keeps its old content.
+// failure the temporary file is removed and `dst` keeps its old content; a
+// write killed halfway leaves only the temporary file, which
+// remove_abandoned_temp_files recognises: the writer holds a lock on it for
+// as long as it lives.
 OsResult write_file_atomic(const QString& dst, const QByteArray& data, const AtomicWriteOptions& options = {});
 OsResult write_file_atomic(const QString& dst, const FileWriter& writer, const AtomicWriteOptions& options = {});
+
+// Removes from `dir` the files whose names start with `name_prefix` and that no
+// living writer holds: temporary files of writes whose process died. Files of
+// writes still running, in this process or any other, stay. Returns the names
+// removed.
+QStringList remove_abandoned_temp_files(const QString& dir, const QString& name_prefix);
+
+// The file a write to `path` lands on: `path` itself, or where its chain of
+// symbolic links ends (that file need not exist). An error for a loop.
+std::expected<QString, OsError> link_target(const QString& path);
+
+// Creates `path` and its missing parents readable by the owner only (0700),
+// and narrows `path` itself to 0700 when an older run made it wider.
+OsResult make_private_dir(const QString& path);
 
 // Called for each entry that could not be removed or listed.
 using TreeErrorHandler = std::function<void(const QString& path, const OsError& error)>;

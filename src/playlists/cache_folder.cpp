@@ -1,6 +1,7 @@
 #include "playlists/cache_folder.h"
 
 #include "playlists/entries.h"
+#include "platform/fsutil.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -73,7 +74,7 @@ void clear_folder(const QString& dir, const QString& failure_prefix, const Log& 
         log(failure_prefix + QStringLiteral("could not remove every file in ") + dir);
         return;
     }
-    if (!QDir().mkpath(dir)) log(failure_prefix + QStringLiteral("could not create ") + dir);
+    if (!platform::make_private_dir(dir)) log(failure_prefix + QStringLiteral("could not create ") + dir);
 }
 
 QString human_size(qint64 bytes) {

@@ -43,7 +43,8 @@ bool is_fresh(std::optional<double> age_secs, std::optional<int> interval_secs);
 // Sum of the sizes of the regular files directly in `dir`; 0 when it is missing.
 qint64 folder_file_size(const QString& dir);
 
-// Removes `dir` with its contents and recreates it empty. Failures are logged
+// Removes `dir` with its contents and recreates it empty, readable by the user
+// only (cached playlists carry credentials in their URLs). Failures are logged
 // with `failure_prefix` ("Failed to clear playlist cache: ") and leave the
 // folder as the removal left it.
 void clear_folder(const QString& dir, const QString& failure_prefix, const Log& log);

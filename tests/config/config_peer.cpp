@@ -10,6 +10,11 @@
 //       loads the settings with the real credential store and prints them.
 //   probe <out-file>
 //       writes what a started player would see of its start: ids, descriptors.
+//   churn <dir> <blob-bytes>
+//       saves over and over, each save a little different, until it is killed.
+//   stall <dir> <ready-file>
+//       starts a save whose write stops halfway for good, writes ready-file
+//       and waits there to be killed.
 #include "config/config_store.h"
 #include "config/json_text.h"
 #include "config/secret_store.h"
@@ -88,6 +93,39 @@ int run_holder(const QStringList& a) {
     return 0;
 }
 
+int run_churn(const QStringList& a) {
+    config::StoreOptions options;
+    options.secrets = std::make_shared<config::MemorySecretStore>();
+    options.watch = false;
+    config::ConfigStore store(a[2], options);
+    // A large value makes every write of the files take a while, as a kill
+    // is most likely to land in one.
+    store._update_config_value("blob", std::string(static_cast<size_t>(a[3].toLongLong()), 'x'));
+    for (qint64 n = 0;; ++n) {
+        store._update_config_value("n", n, true);
+        if (n == 0) {
+            std::fputs("saving\n", stdout);  // the kills may begin
+            std::fflush(stdout);
+        }
+    }
+}
+
+int run_stall(const QStringList& a) {
+    const QString ready = a[3];
+    config::StoreOptions options;
+    options.secrets = std::make_shared<config::MemorySecretStore>();
+    options.watch = false;
+    options.write_data = [ready](QFileDevice& out, QByteArrayView data) -> platform::OsResult {
+        out.write(data.first(data.size() / 2).constData(), data.size() / 2);
+        out.flush();
+        write_text(ready, "stalled");
+        for (;;) QThread::sleep(60);
+    };
+    config::ConfigStore store(a[2], options);
+    store._update_config_value("k", 1, true);
+    return 7;  // never reached
+}
+
 int run_dump(const QStringList& a) {
     config::StoreOptions options;
     options.secrets = std::make_shared<config::KeychainSecretStore>(a[3]);
@@ -134,6 +172,8 @@ int main(int argc, char** argv) {
     if (a.size() == 8 && a[1] == u"player") return run_player(a);
     if (a.size() == 7 && a[1] == u"hold") return run_holder(a);
     if (a.size() == 4 && a[1] == u"dump") return run_dump(a);
-    std::fprintf(stderr, "usage: config_peer player|hold|dump|probe ...\n");
+    if (a.size() == 4 && a[1] == u"churn") return run_churn(a);
+    if (a.size() == 4 && a[1] == u"stall") return run_stall(a);
+    std::fprintf(stderr, "usage: config_peer player|hold|dump|probe|churn|stall ...\n");
     return 2;
 }

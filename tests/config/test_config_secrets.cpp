@@ -5,6 +5,7 @@
 
 #include "config/secrets.h"
 #include "support/prompt_recorder.h"
+#include "support/temp_home.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -94,6 +95,12 @@ private Q_SLOTS:
         QCOMPARE(store->save_config(), SaveOutcome::Saved);
         QVERIFY(!mentions_a_secret(file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")))));
         QCOMPARE(secrets->contents().value(QStringLiteral("parentalPin")), QStringLiteral("4321"));
+        // The backup of the older file does not keep them in clear either, and
+        // keeps everything else.
+        const QByteArray backup = file_bytes(QDir(dir_).filePath(QStringLiteral("config.bak")));
+        QVERIFY2(!mentions_a_secret(backup), backup.constData());
+        QCOMPARE(J(backup)["xtreamAccounts"][1], J(R"({"name": "B", "server": "t.example", "username": "v"})"));
+        QCOMPARE(J(backup)["theme"], Json("dark"));
         auto again = make_store(dir_, secrets, nullptr, false);
         QCOMPARE(again->config["xtreamAccounts"][1]["password"], Json("pw-other"));
         QCOMPARE(again->config["savedProxies"]["office"]["password"], Json("pw-saved"));
@@ -126,16 +133,56 @@ private Q_SLOTS:
         QCOMPARE(again->config["xtreamAccounts"][0]["password"], Json("pw-account"));
     }
 
-    void whole_replace_without_a_pin_clears_it() {
+    void whole_replace_keeps_the_secrets_its_records_do_not_carry() {
         auto secrets = std::make_shared<MemorySecretStore>();
         auto store = make_store(dir_, secrets, nullptr, false);
-        store->_update_config_value("parentalPin", "4321", true);
-        QVERIFY(secrets->contents().contains(QStringLiteral("parentalPin")));
-        store->config = J(R"({"theme": "dark"})");
+        store->_update_config_value("parentalPin", "4321");
+        store->_update_config_value("xtreamAccounts", J(R"([{"name": "A", "server": "s", "username": "u", "password": "pw"}])"), true);
+        QCOMPARE(secrets->contents().size(), qsizetype(2));
+        store->config = J(R"({"theme": "dark", "xtreamAccounts": [{"name": "A", "server": "s", "username": "u"}]})");
         store->_config_dirty_keys.clear();
         QCOMPARE(store->save_config(true), SaveOutcome::Saved);
-        QVERIFY(secrets->contents().isEmpty());
-        QVERIFY(!make_store(dir_, secrets, nullptr, false)->config.contains("parentalPin"));
+        QCOMPARE(secrets->contents().size(), qsizetype(2));
+        auto again = make_store(dir_, secrets, nullptr, false);
+        QCOMPARE(again->config["parentalPin"], Json("4321"));
+        QCOMPARE(again->config["xtreamAccounts"][0]["password"], Json("pw"));
+    }
+
+    void import_of_a_file_without_secrets_keeps_every_stored_one() {
+        support::TempHome home;
+        auto secrets = std::make_shared<MemorySecretStore>();
+        FakeHost host;
+        support::PromptRecorder prompts;
+        auto store = make_store(dir_, secrets, &host, false);
+        const Json settings = J(WITH_SECRETS);
+        for (auto it = settings.begin(); it != settings.end(); ++it) store->_update_config_value(it.key(), it.value());
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        store->_update_config_value("volume", 30, true);
+        const QHash<QString, QString> kept = secrets->contents();
+        QCOMPARE(kept.size(), qsizetype(5));
+
+        // The program's own backup holds no secret at all.
+        const QString backup = QDir(dir_).filePath(QStringLiteral("config.bak"));
+        QVERIFY(!mentions_a_secret(file_bytes(backup)));
+        host.open_answer = backup;
+        store->import_config();
+        QCOMPARE(prompts.calls.back().text, QStringLiteral("Configuration imported successfully."));
+        QCOMPARE(secrets->contents(), kept);
+        QVERIFY(same_content(store->config, settings));
+        QVERIFY(same_content(make_store(dir_, secrets, nullptr, false)->config, settings));
+
+        // An empty field is a change: that one secret goes.
+        Json edited = J(file_bytes(backup));
+        edited["parentalPin"] = "";
+        edited["savedProxies"]["office"]["password"] = "";
+        const QString path = home.file(QStringLiteral("edited.json"));
+        support::write_file(path, QByteArray::fromStdString(config::write_json_text(edited)));
+        host.open_answer = path;
+        store->import_config();
+        QCOMPARE(secrets->contents().size(), qsizetype(3));
+        QVERIFY(!secrets->contents().contains(QStringLiteral("parentalPin")));
+        QCOMPARE(store->config["parentalPin"], Json(""));
+        QCOMPARE(store->config["xtreamAccounts"][1]["password"], Json("pw-other"));
     }
 
     void without_a_store_secrets_last_the_session_and_nothing_new_is_written_in_clear() {

@@ -439,6 +439,34 @@ private slots:
         QCOMPARE(a.results->count() + b.results->count(), 2);
         QCOMPARE(read_all(cache_path_).size(), kPlaylist.size() + 300000);
     }
+
+    // Cached playlists hold their URLs' credentials: the folder and its files
+    // are the user's alone, also a folder an older run made for everyone.
+    void cache_is_private_to_its_user_data() {
+        QTest::addColumn<QByteArray>("content_type");
+        QTest::addColumn<bool>("folder_existed");
+        QTest::newRow("kept as downloaded") << QByteArray("audio/x-mpegurl") << false;
+        QTest::newRow("rewritten as utf-8") << QByteArray("text/plain; charset=ISO-8859-1") << true;
+    }
+    void cache_is_private_to_its_user() {
+        QFETCH(QByteArray, content_type);
+        QFETCH(bool, folder_existed);
+        const QString folder = QFileInfo(cache_path_).path();
+        if (folder_existed) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+        }
+        LoopbackServer server;
+        server.route("/p", Response::with_body(kPlaylist, content_type));
+        Run run(download(server.url("/p")));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 1);
+        QCOMPARE(QFile::permissions(cache_path_) & 0x0fff, QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFile::permissions(folder) & 0x0fff,
+                 QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    }
 };
 
 QTEST_GUILESS_MAIN(PlaylistFetchTest)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -181,6 +182,7 @@ private Q_SLOTS:
         QTest::newRow("writer throws") << "throw";
         QTest::newRow("rename fails") << "rename";
         QTest::newRow("windows rename stays locked") << "locked";
+        QTest::newRow("disk full halfway") << "full";
     }
     void interrupted_write() {
         QFETCH(QString, how);
@@ -199,6 +201,16 @@ private Q_SLOTS:
             options.replace.replace = [](const QString&, const QString&) -> OsResult {
                 return std::unexpected(OsError{QStringLiteral("sharing violation"), EACCES, 32});
             };
+        }
+        if (how == QLatin1String("full")) {
+            options.write_data = [](QFileDevice& out, QByteArrayView data) -> OsResult {
+                out.write(data.first(data.size() / 2).constData(), data.size() / 2);
+                return std::unexpected(OsError{QStringLiteral("No space left on device"), ENOSPC, 0});
+            };
+            QVERIFY(!write_file_atomic(dst, QByteArray("<tv>new</tv>"), options).has_value());
+            QCOMPARE(slurp(dst), QByteArray("<tv>old</tv>"));
+            QCOMPARE(entries(dir.path()), QStringList{"epg.xml"});
+            return;
         }
         const FileWriter writer = [&](QFileDevice& out) -> OsResult {
             out.write("<tv>new, half");
@@ -227,6 +239,114 @@ private Q_SLOTS:
         const OsResult result = write_file_atomic(dst, QByteArray("{}"));
         QVERIFY(!result.has_value());
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+    }
+
+    void copy_keeps_the_time_it_is_given() {
+        QTemporaryDir dir;
+        const QString dst = dir.filePath(QStringLiteral("config.bak"));
+        const QDateTime then = QDateTime::currentDateTimeUtc().addDays(-3);
+        AtomicWriteOptions options;
+        options.modified = then;
+        QVERIFY(write_file_atomic(dst, QByteArray("{}"), options).has_value());
+        QCOMPARE(QFileInfo(dst).lastModified().toUTC().toSecsSinceEpoch(), then.toSecsSinceEpoch());
+    }
+
+    void write_through_a_link_data() {
+        QTest::addColumn<QString>("link");    // how config.json leads to the real file
+        QTest::newRow("relative") << "../dotfiles/config.json";
+        QTest::newRow("absolute") << "<abs>";
+        QTest::newRow("chain") << "<chain>";
+    }
+    void write_through_a_link() {
+        QFETCH(QString, link);
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("dotfiles/config.json"));
+        const QString dst = dir.filePath(QStringLiteral("Tavrin/config.json"));
+        put(real, "old");
+        QDir().mkpath(dir.filePath(QStringLiteral("Tavrin")));
+        if (link == u"<abs>") {
+            link = real;
+        } else if (link == u"<chain>") {
+            QVERIFY(QFile::link(real, dir.filePath(QStringLiteral("Tavrin/hop.json"))));
+            link = QStringLiteral("hop.json");
+        }
+        QVERIFY(::symlink(QFile::encodeName(link).constData(), QFile::encodeName(dst).constData()) == 0);
+        QCOMPARE(*link_target(dst), real);
+
+        AtomicWriteOptions options;
+        options.follow_link = true;
+        options.private_file = true;
+        options.temp_prefix = dir.filePath(QStringLiteral("Tavrin/config.tmp."));
+        QVERIFY(write_file_atomic(dst, QByteArray("new"), options).has_value());
+        QVERIFY(QFileInfo(dst).isSymLink());
+        QCOMPARE(slurp(real), QByteArray("new"));
+        QCOMPARE(mode_of(real), 0600u);
+        QCOMPARE(entries(dir.filePath(QStringLiteral("dotfiles"))), QStringList{"config.json"});
+        QVERIFY(entries(dir.filePath(QStringLiteral("Tavrin"))).filter(QStringLiteral("tmp")).isEmpty());
+    }
+
+    void link_loop_is_refused() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.json"));
+        const QString b = dir.filePath(QStringLiteral("b.json"));
+        QVERIFY(QFile::link(b, a));
+        QVERIFY(QFile::link(a, b));
+        QCOMPARE(link_target(a).error().code, ELOOP);
+        AtomicWriteOptions options;
+        options.follow_link = true;
+        QVERIFY(!write_file_atomic(a, QByteArray("x"), options).has_value());
+        QCOMPARE(entries(dir.path()), (QStringList{"a.json", "b.json"}));
+        QVERIFY(QFileInfo(a).isSymLink());
+    }
+
+    // Only what no living writer holds is swept: a write in progress, in this
+    // process or another, keeps its temporary file.
+    void abandoned_temporary_files() {
+        QTemporaryDir dir;
+        const QString dst = dir.filePath(QStringLiteral("config.json"));
+        put(dir.filePath(QStringLiteral("config.tmp.dead0001")), "left by a crash");
+        put(dir.filePath(QStringLiteral("config.json")), "{}");
+        put(dir.filePath(QStringLiteral("other.tmp.dead0002")), "not ours to sweep");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(QStringLiteral("config.tmp.link"))));
+
+        AtomicWriteOptions options;
+        options.temp_prefix = dir.filePath(QStringLiteral("config.tmp."));
+        QStringList swept;
+        QStringList during;
+        const OsResult written = write_file_atomic(
+            dst,
+            [&](QFileDevice& out) -> OsResult {
+                out.write("{\"a\": 1}");
+                out.flush();
+                swept = remove_abandoned_temp_files(dir.path(), QStringLiteral("config.tmp."));
+                during = entries(dir.path());
+                return {};
+            },
+            options);
+        QVERIFY(written.has_value());
+        QCOMPARE(swept, QStringList{"config.tmp.dead0001"});
+        QCOMPARE(during.filter(QStringLiteral("config.tmp.")).size(), qsizetype(2));  // ours and the link
+        QCOMPARE(slurp(dst), QByteArray("{\"a\": 1}"));
+        QCOMPARE(entries(dir.path()), (QStringList{"config.json", "config.tmp.link", "other.tmp.dead0002"}));
+    }
+
+    void private_folders() {
+        QTemporaryDir dir;
+        const QString nested = dir.filePath(QStringLiteral("config/Tavrin/playlist_cache"));
+        QVERIFY(make_private_dir(nested).has_value());
+        QCOMPARE(mode_of(nested), 0700u);
+        QCOMPARE(mode_of(dir.filePath(QStringLiteral("config/Tavrin"))), 0700u);
+        // A folder an older run made for everyone is narrowed; calling again is no error.
+        const QString wide = dir.filePath(QStringLiteral("wide"));
+        QVERIFY(QDir().mkpath(wide));
+        QVERIFY(::chmod(QFile::encodeName(wide).constData(), 0755) == 0);
+        QVERIFY(make_private_dir(wide).has_value());
+        QCOMPARE(mode_of(wide), 0700u);
+        QVERIFY(make_private_dir(wide).has_value());
+        // A file in the way is an error.
+        put(dir.filePath(QStringLiteral("file")), "x");
+        QCOMPARE(make_private_dir(dir.filePath(QStringLiteral("file"))).error().code, ENOTDIR);
+        QVERIFY(!make_private_dir(dir.filePath(QStringLiteral("file/below"))).has_value());
     }
 
     void remove_tree_posix() {

@@ -97,6 +97,7 @@ private slots:
         clear_folder(dir, u"Failed to clear playlist cache: "_qs, log.fn());
         QVERIFY(QFileInfo(dir).isDir());
         QVERIFY(QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QCOMPARE(QFile::permissions(dir) & 0x0fff, QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
         QVERIFY(log.lines.isEmpty());
     }
 
