@@ -84,7 +84,6 @@ void ConfigStore::import_config() {
     const auto session = session_secrets();
     secret_store_trouble(fill_secrets(imported, *_secrets, &session, true));
     {
-        std::lock_guard lock(_config_data_mutex);
         config = std::move(imported);
         // Unsaved changes of this player give way to the imported object.
         _config_dirty_keys.clear();

@@ -107,19 +107,24 @@ SaveOutcome ConfigStore::_flush_config_for_exit() {
 }
 
 SaveOutcome ConfigStore::save_with(bool full_replace, int lock_wait_ms, bool retry_when_busy) {
+    Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are saved on the GUI thread only");
+    // A credential-store wait inside a save may run a nested event loop in
+    // which the debounce fires: that save waits for this one to end.
+    if (_config_saving) {
+        if (retry_when_busy) schedule_lock_retry();
+        return SaveOutcome::LockBusy;
+    }
     if (!full_replace) {
-        std::lock_guard lock(_config_data_mutex);
         if (_config_dirty_keys.empty()) return SaveOutcome::NothingToDo;
     }
     QString failure;
     QString store_problem;  // set when a secret could not be kept
     SaveOutcome outcome;
     {
-        std::lock_guard guard(_config_save_lock);
         outcome = save_locked(full_replace, lock_wait_ms, &failure, &store_problem);
     }
-    // Boxes only after the mutex is free: the debounce timer keeps running
-    // inside a modal box and may start another save on this thread.
+    // Boxes only once the save is over: the debounce timer keeps running
+    // inside a modal box and may start another save.
     if (!store_problem.isEmpty()) tell_about_secret_store(store_problem);
     if (outcome == SaveOutcome::Failed) show_save_failure(failure);
     if (outcome == SaveOutcome::LockBusy && retry_when_busy) schedule_lock_retry();
@@ -195,7 +200,6 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     std::set<std::string> dirty;
     quint64 seq = 0;
     {
-        std::lock_guard lock(_config_data_mutex);
         memory = config;
         dirty = _config_dirty_keys;
         seq = _write_seq;
@@ -264,10 +268,9 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         return fail(written.error().message);
     }
 
-    // Adopt the merged object. A key written meanwhile (another thread) keeps
+    // Adopt the merged object. A key written meanwhile (in a nested event loop) keeps
     // its newer value and stays dirty for the next save.
     {
-        std::lock_guard lock(_config_data_mutex);
         Json adopted = result;
         std::set<std::string> still_dirty;
         for (const auto& key : _config_dirty_keys) {

@@ -167,64 +167,53 @@ Json ConfigStore::_load_config() {
 // ---- reading -------------------------------------------------------------
 
 QHash<QString, QString> ConfigStore::session_secrets() const {
-    std::lock_guard lock(_config_data_mutex);
     return collect_secrets(config);
 }
 
 Json ConfigStore::snapshot() const {
-    std::lock_guard lock(_config_data_mutex);
     return config;
 }
 
 Json ConfigStore::_get_config_dict(std::string_view key) const {
-    std::lock_guard lock(_config_data_mutex);
     return read_dict(config, key);
 }
 
 Json ConfigStore::_get_config_list(std::string_view key) const {
-    std::lock_guard lock(_config_data_mutex);
     return read_list(config, key);
 }
 
 bool ConfigStore::_get_config_bool(std::string_view key, bool default_value) const {
-    std::lock_guard lock(_config_data_mutex);
     return read_bool(config, key, default_value);
 }
 
 std::optional<double> ConfigStore::_get_config_number(std::string_view key, std::optional<double> default_value) const {
-    std::lock_guard lock(_config_data_mutex);
     return read_number(config, key, default_value);
 }
 
 int ConfigStore::_get_default_epg_offset() const {
-    std::lock_guard lock(_config_data_mutex);
     return default_epg_offset(config);
 }
 
 QString ConfigStore::_get_default_playlist_user_agent() const {
-    std::lock_guard lock(_config_data_mutex);
     return default_playlist_user_agent(config);
 }
 
 QString ConfigStore::_get_epg_reload_policy() const {
-    std::lock_guard lock(_config_data_mutex);
     return epg_reload_policy(config);
 }
 
 QString ConfigStore::_get_playlist_reload_policy() const {
-    std::lock_guard lock(_config_data_mutex);
     return playlist_reload_policy(config);
 }
 
 std::int64_t ConfigStore::_background_rate_limit() const {
-    std::lock_guard lock(_config_data_mutex);
     return background_rate_limit(config);
 }
 
 // ---- writing ---------------------------------------------------------------
 
 void ConfigStore::store_value(std::string_view key, Json value) {
-    std::lock_guard lock(_config_data_mutex);
+    Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are changed on the GUI thread only");
     if (!config.is_object()) config = Json::object();
     config[std::string(key)] = std::move(value);
     _config_dirty_keys.emplace(key);
@@ -232,7 +221,6 @@ void ConfigStore::store_value(std::string_view key, Json value) {
 }
 
 void ConfigStore::mark_config_dirty(std::string_view key) {
-    std::lock_guard lock(_config_data_mutex);
     _config_dirty_keys.emplace(key);
     _dirty_write_seq[std::string(key)] = ++_write_seq;
 }

@@ -5,9 +5,10 @@
 // broadcast, import/export, opening another player and the startup action.
 //
 // Owned by MainWindow, which delegates its members of the same names here.
-// Lives on the GUI thread: the timers, the watcher and the boxes run there.
-// _update_config_value and save_config may also be called from other threads;
-// each single change of the settings object and of the dirty set is atomic.
+// GUI thread only: the timers, the watcher and the boxes run there, and every
+// read and write of the settings object comes from there (a player's report
+// from another thread is carried over first). A save that a nested event
+// loop re-enters keeps its keys dirty and is retried.
 #pragma once
 
 #include "config/secret_store.h"
@@ -21,12 +22,10 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <atomic>
 #include <expected>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -103,10 +102,9 @@ public:
     QString config_dir;
     QString config_path;
     bool config_save_error_shown = false;
-    std::mutex _config_save_lock;                // serialises saves within the process
     std::set<std::string> _config_dirty_keys;    // keys changed here and not saved yet
     QString _config_lock_path;
-    std::atomic<bool> _config_saving{false};
+    bool _config_saving = false;                 // a save is under way (re-entry guard)
     QPointer<QFileSystemWatcher> _config_watcher;
     Json config = Json::object();                // the settings object; always an object
     double _seen_restart_request = 0;
@@ -125,7 +123,7 @@ public:
     QString _get_epg_reload_policy() const;
     QString _get_playlist_reload_policy() const;
     std::int64_t _background_rate_limit() const;
-    // A copy of the whole settings object (thread-safe).
+    // A copy of the whole settings object.
     Json snapshot() const;
 
     // ---- writing ----
@@ -173,7 +171,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A debounced save is wanted; reaches the GUI thread queued.
     void configSaveRequested();
-    // The file now holds this player's settings (emitted on the saving thread).
+    // The file now holds this player's settings .
     void configSaved();
     // Another player's save was taken over.
     void configReloaded();
@@ -207,7 +205,6 @@ private:
 
     ConfigHost* _host = nullptr;
     std::shared_ptr<SecretStore> _secrets;
-    mutable std::mutex _config_data_mutex;  // one key stored, one key marked: atomic
     std::map<std::string, quint64> _dirty_write_seq;
     quint64 _write_seq = 0;
     bool _shutting_down = false;

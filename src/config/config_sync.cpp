@@ -41,7 +41,6 @@ void ConfigStore::_reload_config_from_disk() {
     if (disk.status != FileStatus::Ok || disk.object.empty()) return;
 
     {
-        std::lock_guard lock(_config_data_mutex);
         for (const auto& key : _config_dirty_keys) {
             auto it = config.find(key);
             if (it != config.end()) disk.object[key] = *it;
@@ -56,7 +55,6 @@ void ConfigStore::_reload_config_from_disk() {
 void ConfigStore::_check_restart_request() {
     std::optional<double> requested;
     {
-        std::lock_guard lock(_config_data_mutex);
         requested = restart_stamp(config);
     }
     if (!requested) {

@@ -274,17 +274,6 @@ private Q_SLOTS:
         QCOMPARE(saved.count(), 1);
     }
 
-    void write_on_another_thread_starts_the_countdown_on_the_gui_thread() {
-        auto store = make_store(dir_);
-        QSignalSpy saved(store.get(), &ConfigStore::configSaved);
-        std::thread player([&] { store->_update_config_value("volume", 35); });
-        player.join();
-        QTRY_VERIFY(store->_config_save_timer && store->_config_save_timer->isActive());
-        QCOMPARE(store->_config_save_timer->thread(), QThread::currentThread());
-        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 15000);
-        QCOMPARE(file_json(dir_), J(R"({"volume": 35})"));
-    }
-
     // ---- saving ----
 
     void save_with_nothing_dirty_touches_nothing() {
