@@ -188,6 +188,7 @@ private slots:
         QTest::newRow("stall") << "/stall" << "Read timed out";
         QTest::newRow("cut short") << "/cut" << "Connection broken";
         QTest::newRow("redirect to file") << "/to-file" << "Refused a redirect to a non-HTTP address";
+        QTest::newRow("body beyond the cap") << "/huge" << "Response body larger than 1048576 bytes for url: %1";
     }
     void failures_keep_the_cache() {
         QFETCH(QString, path);
@@ -215,12 +216,16 @@ private slots:
         Response to_file;
         to_file.redirect_to = "file:///etc/hostname";
         server.route("/to-file", to_file);
+        Response huge;
+        huge.generated_size = 3 << 20;
+        server.route("/huge", huge);
 
         write_all(cache_path_, kOldCache);
         const QString url = server.url(path);
         PlaylistFetchOptions o;
         o.cache_path = cache_path_;
         o.timeout = {5, 1};
+        o.max_bytes = 1 << 20;
         Run run(new PlaylistFetchThread(url, o));
         run.worker->start();
         QVERIFY(run.finish());
@@ -266,7 +271,8 @@ private slots:
         const QByteArray cp1251 = "#EXTM3U\n#EXTINF:-1,\xcf\xf0\xe8\nhttp://a\n";
         const QString cafe = QStringLiteral("Caf") + QChar(0xe9);
         QTest::newRow("text/plain without charset, latin-1 bytes") << QByteArray("text/plain") << latin1 << cafe << utf8;
-        QTest::newRow("text/plain without charset, utf-8 bytes") << QByteArray("text/plain") << utf8 << cafe << utf8;
+        QTest::newRow("text/plain without charset: utf-8 before the implied latin-1")
+            << QByteArray("text/plain") << utf8 << cafe << utf8;
         QTest::newRow("declared utf-8 with a bad byte")
             << QByteArray("audio/mpegurl; charset=\"UTF-8\"") << bad_utf8 << QStringLiteral("Caf") + QChar(0xfffd)
             << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xef\xbf\xbd\nhttp://a\n");
