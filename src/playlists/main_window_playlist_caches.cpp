@@ -4,6 +4,7 @@
 // window. GUI thread, except the prune passes, which run on that thread.
 #include "window/main_window.h"
 
+#include "config/keys.h"
 #include "core/diagnostics.h"
 #include "core/clock.h"
 #include "platform/fsutil.h"
@@ -63,7 +64,7 @@ bool MainWindow::_delete_cache_file(const QString& path, const QString& kind) {
 }
 
 QSet<QString> MainWindow::_playlist_live_keys() {
-    return playlists::playlist_live_keys(_get_config_dict("savedPlaylists"),
+    return playlists::playlist_live_keys(_get_config_dict("savedPlaylists"), config::read_text(config, config::keys::LAST_PLAYLIST_URL),
                                          [this](const QString& source) { return _is_local_file(source); });
 }
 
