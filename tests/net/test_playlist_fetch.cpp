@@ -339,8 +339,10 @@ private slots:
         const QString text = QStringLiteral("#EXTINF:-1 group-title=\"G\",") + cafe + QStringLiteral("\nhttp://a\n");
         QByteArray big;  // unpacks to more than one read block
         int n = 0;
-        while (big.size() < PlaylistFetchThread::READ_SLICE + 100000)
-            big += "#EXTINF:-1,Name " + QByteArray::number(n++) + "\nhttp://s/" + QByteArray::number(n) + "\n";
+        while (big.size() < PlaylistFetchThread::READ_SLICE + 100000) {
+            big += "#EXTINF:-1,Name " + QByteArray::number(n) + "\nhttp://s/" + QByteArray::number(n) + "\n";
+            ++n;
+        }
         big += utf8;
 
         QTest::newRow("utf-8") << utf8 << cafe << 1;
