@@ -121,17 +121,15 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_local() {
     const QString& path = *local_path;
     // A playlist saved compressed is unpacked; the first bytes of the text
     // then tell its encoding by their byte-order mark, if any.
-    BlockReader raw(path, false, max_bytes);
-    if (auto opened = raw.open(); !opened) return std::unexpected(opened.error());
-    auto head = raw.next(3);
+    const auto first_bytes = [&](bool unpack) -> core::Result<QByteArray> {
+        BlockReader reader(path, unpack, max_bytes);
+        if (auto opened = reader.open(); !opened) return std::unexpected(opened.error());
+        return reader.next(3);
+    };
+    auto head = first_bytes(false);
     if (!head) return std::unexpected(head.error());
     const bool gunzip = GzipStream::is_gzip(*head);
-    if (gunzip) {
-        BlockReader unpacked(path, true, max_bytes);
-        if (auto opened = unpacked.open(); !opened) return std::unexpected(opened.error());
-        head = unpacked.next(3);
-        if (!head) return std::unexpected(head.error());
-    }
+    if (gunzip && !(head = first_bytes(true))) return std::unexpected(head.error());
     std::vector<BlockDecoder> decoders;
     switch (byte_order_mark(*head)) {
     case ByteOrderMark::Utf8: decoders.push_back(BlockDecoder::utf8_dropping()); break;

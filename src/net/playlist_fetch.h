@@ -108,6 +108,9 @@ protected:
     void run() override;
 
 private:
+    // A local file: unpacked when gzip, decoded by its byte-order mark or
+    // else as UTF-8 and, failing that, Windows-1252; a file that gives no
+    // channel is a failure.
     core::Result<PlaylistFetchResult> run_local();
     core::Result<PlaylistFetchResult> run_download();
     // Reads and parses `path` with the first decoder of the list that takes
