@@ -309,14 +309,14 @@ private slots:
         run.worker->start();
         QVERIFY(run.finish());
         QCOMPARE(run.results->count(), 1);
-        QCOMPARE(*run.result().channels.value(0).name, name);
+        QCOMPARE(run.result().channels.value(0).name.value_or(u"<none>"_qs), name);
         QCOMPARE(read_all(cache_path_), cached);
 
         Run again(new PlaylistFetchThread(server.url("/p"), local(cache_path_)));
         again.worker->start();
         QVERIFY(again.finish());
         QCOMPARE(again.results->count(), 1);
-        QCOMPARE(*again.result().channels.value(0).name, name);
+        QCOMPARE(again.result().channels.value(0).name.value_or(u"<none>"_qs), name);
     }
 
     // Local files: a byte-order mark names the encoding, text that is not
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(run.error_text(), QString());
         QCOMPARE(run.results->count(), 1);
         QCOMPARE(run.result().channels.size(), channels);
-        QCOMPARE(*run.result().channels.last().name, name);
+        QCOMPARE(run.result().channels.last().name.value_or(u"<none>"_qs), name);
     }
 
     // A local file that gives no channel, or a compressed one that is damaged
