@@ -2,7 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace m3u {
 
@@ -74,6 +76,53 @@ QStringView attribute_value(QStringView line, qsizetype start, QStringView name)
     return line.sliced(start, quote - start);
 }
 
+// The title of an entry line: the text after the first comma that follows
+// the attribute list, so commas inside quoted values and inside the title
+// itself stay where they belong. A line whose last quote is never closed
+// takes the first comma after that quote, as its value cannot hold the
+// title too. Without such a comma the entry has no title (empty).
+QStringView title(QStringView line) {
+    const char16_t* const begin = line.utf16();
+    const char16_t* const end = begin + line.size();
+    const char16_t* open = nullptr;  // the quote that opened the current value
+    for (const char16_t* p = begin + 7; p < end; ++p) {  // past "#EXTINF"
+        if (*p == u'"') {
+            open = open ? nullptr : p;
+        } else if (*p == u',' && !open) {
+            return QStringView(p + 1, end);
+        }
+    }
+    if (open) {
+        for (const char16_t* p = open + 1; p < end; ++p)
+            if (*p == u',') return QStringView(p + 1, end);
+    }
+    return {};
+}
+
+// Stream lines: a scheme libmpv plays over the network, in any letter case.
+// Local paths and file: URLs are no channels: a playlist from the internet
+// must not make the player open files on this computer.
+bool is_stream_url(QStringView line) {
+    static constexpr std::string_view schemes[] = {"http", "https", "rtmp", "rtmps", "rtsp",
+                                                   "rtp",  "udp",   "mms",  "mmsh",  "srt"};
+    constexpr qsizetype longest = 5;
+    char scheme[longest];
+    const qsizetype n = std::min<qsizetype>(line.size(), longest + 1);
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = line[i].unicode();
+        if (c == u':') {
+            const std::string_view found(scheme, size_t(i));
+            for (std::string_view s : schemes)
+                if (s == found) return true;
+            return false;
+        }
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+        if (c < u'a' || c > u'z' || i == longest) return false;
+        scheme[i] = char(c);
+    }
+    return false;
+}
+
 struct Entry {
     std::optional<QString> name;
     std::optional<QString> category;
@@ -97,12 +146,7 @@ public:
             else if (id_at < 0 && name_before_ci(line, eq, kTvgId)) id_at = value;
         }
 
-        if (name_at >= 0) {
-            cur_.name = present(attribute_value(line, name_at, kTvgName));
-        } else {
-            const qsizetype comma = line.lastIndexOf(u',');
-            cur_.name = present(comma < 0 ? line : line.sliced(comma + 1));
-        }
+        cur_.name = name_at >= 0 ? present(attribute_value(line, name_at, kTvgName)) : present(title(line));
 
         cur_.category = group_at >= 0 ? shared_category(trimmed(attribute_value(line, group_at, kGroupTitle)))
                                       : empty_;
@@ -145,6 +189,9 @@ QList<Channel> parse_m3u(QStringView data) {
     Parser parser;
     const char16_t* p = data.utf16();
     const char16_t* const end = p + data.size();
+    // A byte-order mark is no part of the first line: it must not keep a
+    // first "#EXTINF" line from being seen.
+    while (p < end && *p == 0xfeff) ++p;
     while (p < end) {
         const char16_t* e = p;
         while (e < end && !is_break(*e)) ++e;
@@ -156,7 +203,7 @@ QList<Channel> parse_m3u(QStringView data) {
                 if (line.size() >= 7 && c[1] == u'E' && c[2] == u'X' && c[3] == u'T' && c[4] == u'I' && c[5] == u'N' &&
                     c[6] == u'F')
                     parser.entry_line(line);
-            } else if (first == u'h' && c[1] == u't' && c[2] == u't' && c[3] == u'p') {
+            } else if (is_stream_url(line)) {
                 parser.url_line(line);
             }
         }

@@ -32,8 +32,10 @@ struct Channel {
 };
 
 // Parses playlist text (or a piece of it cut right before an "#EXTINF" line)
-// into records in the order of their URL lines. Never fails: unknown lines
-// are skipped and malformed attributes give empty or absent values.
+// into records in the order of their URL lines: lines in a network scheme
+// libmpv plays (http, https, rtmp, rtmps, rtsp, rtp, udp, mms, mmsh, srt; any
+// letter case). Never fails: unknown lines, local paths and file: URLs are
+// skipped and malformed attributes give empty or absent values.
 QList<Channel> parse_m3u(QStringView data);
 
 // The record as a map {name, url, category, logo, tvg_id}; absent values are null.

@@ -158,6 +158,13 @@ void IconLoader::run() {
         report(QString());
         return;
     }
+    // The owner passes no folder when it could not make one. The signal hands
+    // a logo on only as a file, so there is then no logo to report; a
+    // relative path would put the files wherever the process happens to run.
+    if (cache_dir.isEmpty() || QDir::isRelativePath(cache_dir)) {
+        report(QString());
+        return;
+    }
     const QString& url = *logo_url;
     std::optional<Failure> failure;
     try {

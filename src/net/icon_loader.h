@@ -2,8 +2,9 @@
 // (one file per logo URL, named by the MD5 of the URL plus ".png", holding the
 // bytes as received whatever their format). One loader serves one URL; it
 // emits iconReady(url, path) once, with an empty path when there is no usable
-// logo, and nothing at all once cancelled. Lives on the GUI thread; run()
-// executes on its own thread.
+// logo, and nothing at all once cancelled. Without a usable cache folder
+// (empty or relative) it stores nothing and reports no logo. Lives on the GUI
+// thread; run() executes on its own thread.
 #pragma once
 
 #include "core/http_client.h"

@@ -1,6 +1,7 @@
 #include "net/playlist_fetch.h"
 
 #include "core/diagnostics.h"
+#include "net/gzip_stream.h"
 #include "net/playlist_cache.h"
 #include "net/text_decode.h"
 #include "platform/fsutil.h"
@@ -27,6 +28,55 @@ core::Error fs_error(const QString& what, const QFileDevice& file) {
 
 void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
+// The bytes of a file in blocks, unpacked on the way when it is gzip.
+class BlockReader {
+public:
+    BlockReader(const QString& path, bool gunzip, qint64 max_unpacked) : file_(path) {
+        if (gunzip) gz_.emplace(max_unpacked);
+    }
+
+    core::Result<void> open() {
+        if (!file_.open(QIODevice::ReadOnly)) return std::unexpected(fs_error(QStringLiteral("Could not open"), file_));
+        return {};
+    }
+
+    // Up to `max` bytes; empty at the end of the data.
+    core::Result<QByteArray> next(qsizetype max) {
+        if (!gz_) return read(max);
+        for (;;) {
+            if (gz_->needs_input()) {
+                auto in = read(PlaylistFetchThread::CHUNK);
+                if (!in) return in;
+                if (in->isEmpty()) {
+                    if (auto ended = gz_->finish(); !ended) return std::unexpected(ended.error());
+                    return QByteArray();
+                }
+                gz_->push(std::move(*in));
+            }
+            auto out = gz_->pull(max);
+            if (!out || !out->isEmpty()) return out;
+        }
+    }
+
+private:
+    core::Result<QByteArray> read(qsizetype max) {
+        QByteArray block = file_.read(max);
+        if (block.isEmpty() && file_.error() != QFileDevice::NoError)
+            return std::unexpected(fs_error(QStringLiteral("Could not read"), file_));
+        return block;
+    }
+
+    QFile file_;
+    std::optional<GzipStream> gz_;
+};
+
+bool is_utf8_family(const QString& charset) {
+    QString cs = charset.toLower();
+    cs.remove(u'-');
+    cs.remove(u'_');
+    return cs == u"utf8" || cs == u"ascii" || cs == u"usascii";
+}
+
 }  // namespace
 
 PlaylistFetchThread::PlaylistFetchThread(QString url_, PlaylistFetchOptions o)
@@ -37,7 +87,8 @@ PlaylistFetchThread::PlaylistFetchThread(QString url_, PlaylistFetchOptions o)
       proxies(std::move(o.proxies)),
       local_path(non_empty(o.local_path)),
       cache_path(non_empty(o.cache_path)),
-      background(o.background) {}
+      background(o.background),
+      max_bytes(o.max_bytes) {}
 
 QString PlaylistFetchThread::temp_path() const {
     const QFileInfo cache(cache_path.value_or(QString()));
@@ -67,11 +118,56 @@ void PlaylistFetchThread::run() {
 }
 
 core::Result<PlaylistFetchResult> PlaylistFetchThread::run_local() {
-    BlockDecoder decoder = BlockDecoder::utf8_dropping();
-    auto read = _read_and_parse(*local_path, decoder, nullptr);
+    const QString& path = *local_path;
+    // A playlist saved compressed is unpacked; the first bytes of the text
+    // then tell its encoding by their byte-order mark, if any.
+    const auto first_bytes = [&](bool unpack) -> core::Result<QByteArray> {
+        BlockReader reader(path, unpack, max_bytes);
+        if (auto opened = reader.open(); !opened) return std::unexpected(opened.error());
+        return reader.next(3);
+    };
+    auto head = first_bytes(false);
+    if (!head) return std::unexpected(head.error());
+    const bool gunzip = GzipStream::is_gzip(*head);
+    if (gunzip && !(head = first_bytes(true))) return std::unexpected(head.error());
+    std::vector<BlockDecoder> decoders;
+    switch (byte_order_mark(*head)) {
+    case ByteOrderMark::Utf8: decoders.push_back(BlockDecoder::utf8_dropping()); break;
+    case ByteOrderMark::Utf16LE: decoders.push_back(BlockDecoder::utf16(true)); break;
+    case ByteOrderMark::Utf16BE: decoders.push_back(BlockDecoder::utf16(false)); break;
+    case ByteOrderMark::None:
+        // What is not UTF-8 is read as downloads without a charset are.
+        decoders.push_back(BlockDecoder::strict(QStringLiteral("utf-8")));
+        decoders.push_back(BlockDecoder::windows1252());
+        break;
+    }
+    bool rewritten = false;
+    auto read = read_with(path, gunzip, decoders, QString(), &rewritten);
     if (!read) return std::unexpected(read.error());
     if (read->end != StreamEnd::Done || _cancelled.load()) return core::fail(QStringLiteral("cancelled"));
+    // An empty list would look like a playlist that opened fine.
+    if (read->channels.isEmpty()) return core::fail(QStringLiteral("No channels found in the playlist"));
     return result_with(std::move(read->channels), true);
+}
+
+core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::read_with(const QString& path, bool gunzip,
+                                                                           std::vector<BlockDecoder>& decoders,
+                                                                           const QString& utf8_path, bool* rewritten) {
+    for (BlockDecoder& decoder : decoders) {
+        if (!decoder.valid()) continue;
+        _decoded_as_utf8 = decoder.is_strict_utf8();
+        const bool rewrite = !utf8_path.isEmpty() && !_already_utf8();
+        QFile out(utf8_path);
+        if (rewrite && !out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return std::unexpected(fs_error(QStringLiteral("Could not create"), out));
+        auto attempt = _read_and_parse(path, gunzip, decoder, rewrite ? &out : nullptr);
+        if (rewrite && !out.flush()) return std::unexpected(fs_error(QStringLiteral("Could not write"), out));
+        if (!attempt) return std::unexpected(attempt.error());
+        if (attempt->end == StreamEnd::DecodeFailed) continue;
+        *rewritten = rewrite;
+        return attempt;
+    }
+    return core::fail(QStringLiteral("The playlist could not be decoded"));
 }
 
 core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
@@ -95,35 +191,30 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
         return core::fail(QStringLiteral("cancelled"));
     }
 
-    // The declared charset and UTF-8 are tried strictly, in the order below;
-    // one that meets an invalid byte gives way to the next, and UTF-8 with
-    // replacement characters is the last resort. A server that named no
-    // charset most often sends UTF-8 anyway, so UTF-8 comes first then.
+    // Each decoder below is tried in turn, strictly; one that meets an
+    // invalid byte gives way to the next. A charset the server named comes
+    // first (ASCII read as the UTF-8 it is part of), then UTF-8, and UTF-8
+    // with replacement characters is the last resort. A server that named no
+    // charset most often sends UTF-8 anyway, so UTF-8 comes first then, the
+    // charset its type implies next, and Windows-1252, which takes any byte,
+    // last.
     std::vector<BlockDecoder> decoders;
     const QString utf8 = QStringLiteral("utf-8");
-    if (!_charset_declared) decoders.push_back(BlockDecoder::strict(utf8));
-    if (_charset) decoders.push_back(BlockDecoder::strict(*_charset));
-    if (_charset_declared) decoders.push_back(BlockDecoder::strict(utf8));
-    decoders.push_back(BlockDecoder::utf8_replacing());
-
-    std::optional<Streamed> read;
-    bool rewrite = false;
-    for (BlockDecoder& decoder : decoders) {
-        if (!decoder.valid()) continue;
-        _decoded_as_utf8 = decoder.is_strict_utf8();
-        rewrite = !_already_utf8();
-        QFile out(converted.path);
-        if (rewrite && !out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return std::unexpected(fs_error(QStringLiteral("Could not create"), out));
-        auto attempt = _read_and_parse(body.path, decoder, rewrite ? &out : nullptr);
-        if (rewrite && !out.flush()) return std::unexpected(fs_error(QStringLiteral("Could not write"), out));
-        if (!attempt) return std::unexpected(attempt.error());
-        if (attempt->end == StreamEnd::DecodeFailed) continue;
-        if (attempt->end == StreamEnd::Cancelled || _cancelled.load()) return core::fail(QStringLiteral("cancelled"));
-        read = std::move(*attempt);
-        break;
+    if (_charset_declared) {
+        const bool utf8_named = is_utf8_family(*_charset);
+        decoders.push_back(BlockDecoder::strict(utf8_named ? utf8 : *_charset));
+        if (!utf8_named) decoders.push_back(BlockDecoder::strict(utf8));
+        decoders.push_back(BlockDecoder::utf8_replacing());
+    } else {
+        decoders.push_back(BlockDecoder::strict(utf8));
+        if (_charset && !is_utf8_family(*_charset)) decoders.push_back(BlockDecoder::strict(*_charset));
+        decoders.push_back(BlockDecoder::windows1252());
     }
-    if (!read) return core::fail(QStringLiteral("The playlist could not be decoded"));
+
+    bool rewrite = false;
+    auto read = read_with(body.path, false, decoders, converted.path, &rewrite);
+    if (!read) return std::unexpected(read.error());
+    if (read->end == StreamEnd::Cancelled || _cancelled.load()) return core::fail(QStringLiteral("cancelled"));
     if (!looks_like_playlist(read->head, read->channels))
         return core::fail(QStringLiteral("The server did not return a playlist"));
     TempGuard& finished = rewrite ? converted : body;
@@ -133,20 +224,21 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
     return result_with(std::move(read->channels), false);
 }
 
-core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse(const QString& path,
+core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse(const QString& path, bool gunzip,
                                                                                  BlockDecoder& decoder,
                                                                                  QFileDevice* utf8_out) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return std::unexpected(fs_error(QStringLiteral("Could not open"), in));
+    BlockReader in(path, gunzip, max_bytes);
+    if (auto opened = in.open(); !opened) return std::unexpected(opened.error());
     Streamed out;
     QString pending;          // decoded text not parsed yet
     qsizetype search_from = 0;  // where the next cut marker may start in `pending`
     bool more = true;
     while (more) {
-        const QByteArray block = in.read(READ_SLICE);
+        const auto next = in.next(READ_SLICE);
+        if (!next) return std::unexpected(next.error());
+        const QByteArray& block = *next;
         const qsizetype before = pending.size();
         if (block.isEmpty()) {
-            if (in.error() != QFileDevice::NoError) return std::unexpected(fs_error(QStringLiteral("Could not read"), in));
             decoder.finish();
             more = false;
         } else {
@@ -219,6 +311,7 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     req.headers = headers;
     req.proxies = proxies;
     req.chunk_size = CHUNK;
+    req.max_body = max_bytes;
     req.rate_limit_bps = &rate_limit_bps;
     req.cancel = &_cancelled;
     const auto res = core::http_stream(
@@ -248,12 +341,6 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     return false;
 }
 
-bool PlaylistFetchThread::_already_utf8() const {
-    if (_decoded_as_utf8) return true;  // the bytes on disk are that very text
-    QString cs = _charset.value_or(QStringLiteral("utf-8")).toLower();
-    cs.remove(u'-');
-    cs.remove(u'_');
-    return cs == u"utf8" || cs == u"ascii" || cs == u"usascii";
-}
+bool PlaylistFetchThread::_already_utf8() const { return _decoded_as_utf8; }
 
 }  // namespace net

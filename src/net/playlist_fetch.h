@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 namespace net {
 
@@ -40,6 +41,9 @@ struct PlaylistFetchOptions {
     QString local_path;                      // read this file instead of downloading (empty: none)
     QString cache_path;                      // the cache file a download fills (empty: none)
     bool background = false;
+    // Largest body a download may have, and largest text a compressed
+    // playlist file may unpack to.
+    qint64 max_bytes = 1LL << 30;
 };
 
 class PlaylistFetchThread : public core::WorkerThread {
@@ -59,6 +63,7 @@ public:
     const std::optional<QString> local_path;
     const std::optional<QString> cache_path;
     const bool background;
+    const qint64 max_bytes;
     // Speed cap in bytes per second (<= 0: none); the GUI thread may change it
     // at any time and the download reads it after every chunk.
     std::atomic<qint64> rate_limit_bps{0};
@@ -73,8 +78,10 @@ public:
     // Streams the body into the temporary file at the speed cap; true when the
     // whole body was written, false when cancelled or failed.
     bool _throttled_download(const QString& tmp_path);
-    // Whether the cache can keep the bytes as received: the declared charset
-    // (UTF-8 when none) is UTF-8 or ASCII, or the bytes were read as valid UTF-8.
+    // Whether the cache can keep the bytes as received: they were read as
+    // valid UTF-8. Every other decoding (a declared charset, the fallback, or
+    // UTF-8 with replaced bytes) goes to the cache as UTF-8 text, so that the
+    // next start, which reads the cache as UTF-8, shows the same names.
     bool _already_utf8() const;
 
     // How a read of a file through the decoder and the parser ended.
@@ -84,12 +91,14 @@ public:
         QList<m3u::Channel> channels;
         QString head;  // the first 8,192 characters, for the content check
     };
-    // Reads `path` in READ_SLICE blocks through `decoder` and parses the text
-    // in PARSE_SLICE slices, each cut right before an "#EXTINF" line, so the
-    // whole text never has to be in memory at once. A strict decoder that
-    // meets an invalid sequence ends it with DecodeFailed. The decoded text
-    // goes to `utf8_out` as UTF-8 when one is given.
-    core::Result<Streamed> _read_and_parse(const QString& path, BlockDecoder& decoder, QFileDevice* utf8_out);
+    // Reads `path` in READ_SLICE blocks (unpacking them first when `gunzip`)
+    // through `decoder` and parses the text in PARSE_SLICE slices, each cut
+    // right before an "#EXTINF" line, so the whole text never has to be in
+    // memory at once. A strict decoder that meets an invalid sequence ends it
+    // with DecodeFailed. The decoded text goes to `utf8_out` as UTF-8 when one
+    // is given.
+    core::Result<Streamed> _read_and_parse(const QString& path, bool gunzip, BlockDecoder& decoder,
+                                           QFileDevice* utf8_out);
 
 Q_SIGNALS:
     void resultReady(net::PlaylistFetchResult result);
@@ -99,8 +108,16 @@ protected:
     void run() override;
 
 private:
+    // A local file: unpacked when gzip, decoded by its byte-order mark or
+    // else as UTF-8 and, failing that, Windows-1252; a file that gives no
+    // channel is a failure.
     core::Result<PlaylistFetchResult> run_local();
     core::Result<PlaylistFetchResult> run_download();
+    // Reads and parses `path` with the first decoder of the list that takes
+    // the whole text; what `rewrite` says of a decoder sends its text to
+    // `utf8_path` as UTF-8. Fails when none takes it.
+    core::Result<Streamed> read_with(const QString& path, bool gunzip, std::vector<BlockDecoder>& decoders,
+                                     const QString& utf8_path, bool* rewritten);
     PlaylistFetchResult result_with(QList<m3u::Channel> channels, bool from_cache) const;
 
     bool _charset_declared = false;  // the server named the charset itself

@@ -134,8 +134,43 @@ BlockDecoder BlockDecoder::strict(const QString& charset) {
 BlockDecoder BlockDecoder::utf8_replacing() {
     BlockDecoder d;
     d.named_.emplace(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    d.mode_ = Mode::Utf8Replacing;
+    d.mode_ = Mode::Lenient;
     return d;
+}
+
+BlockDecoder BlockDecoder::windows1252() {
+    BlockDecoder d;
+    d.mode_ = Mode::Windows1252;
+    return d;
+}
+
+BlockDecoder BlockDecoder::utf16(bool little_endian) {
+    BlockDecoder d;
+    d.named_.emplace(little_endian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    d.mode_ = Mode::Lenient;
+    return d;
+}
+
+void append_windows1252(QString& out, QByteArrayView bytes) {
+    // 0x80..0x9F; 0 marks the bytes Windows-1252 leaves undefined.
+    static constexpr char16_t high[32] = {
+        0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+    const qsizetype from = out.size();
+    out.append(QLatin1StringView(bytes.data(), bytes.size()));
+    char16_t* p = reinterpret_cast<char16_t*>(out.data()) + from;
+    char16_t* const end = reinterpret_cast<char16_t*>(out.data()) + out.size();
+    for (; p < end; ++p) {
+        if (*p >= 0x80 && *p < 0xa0 && high[*p - 0x80]) *p = high[*p - 0x80];
+    }
+}
+
+ByteOrderMark byte_order_mark(QByteArrayView head) {
+    if (head.startsWith("\xef\xbb\xbf")) return ByteOrderMark::Utf8;
+    if (head.startsWith("\xff\xfe")) return ByteOrderMark::Utf16LE;
+    if (head.startsWith("\xfe\xff")) return ByteOrderMark::Utf16BE;
+    return ByteOrderMark::None;
 }
 
 void BlockDecoder::append_to(QString& out, QByteArrayView block) {
@@ -145,8 +180,11 @@ void BlockDecoder::append_to(QString& out, QByteArrayView block) {
         utf8_.append_to(out, block);
         break;
     case Mode::Named:
-    case Mode::Utf8Replacing:
+    case Mode::Lenient:
         out += named_->decode(block);
+        break;
+    case Mode::Windows1252:
+        append_windows1252(out, block);
         break;
     case Mode::Invalid:
         break;
@@ -160,7 +198,8 @@ bool BlockDecoder::failed() const {
     case Mode::Utf8Strict: return utf8_.dropped();
     case Mode::Named: return named_->hasError();
     case Mode::Utf8Dropping:
-    case Mode::Utf8Replacing: return false;
+    case Mode::Lenient:
+    case Mode::Windows1252: return false;
     case Mode::Invalid: return true;
     }
     return true;

@@ -39,14 +39,27 @@ private:
     bool dropped_ = false;
 };
 
-// Decodes a byte stream block by block in one of three ways: UTF-8 dropping
+// Windows-1252 as browsers read it, the usual encoding of playlists that are
+// not UTF-8: Latin-1 plus the printable characters it puts at 0x80..0x9F (the
+// five bytes it leaves undefined stay the C1 controls of Latin-1). Every byte
+// decodes, so this never fails.
+void append_windows1252(QString& out, QByteArrayView bytes);
+
+// The byte-order mark at the start of a file, which names its encoding.
+enum class ByteOrderMark { None, Utf8, Utf16LE, Utf16BE };
+ByteOrderMark byte_order_mark(QByteArrayView head);
+
+// Decodes a byte stream block by block in one of these ways: UTF-8 dropping
 // invalid bytes; strictly in a named character set (failed() tells when a byte
-// sequence was invalid); UTF-8 replacing invalid sequences with U+FFFD.
+// sequence was invalid); UTF-8 replacing invalid sequences with U+FFFD;
+// Windows-1252; UTF-16 in either byte order (an initial mark is skipped).
 class BlockDecoder {
 public:
     static BlockDecoder utf8_dropping();
     static BlockDecoder strict(const QString& charset);
     static BlockDecoder utf8_replacing();
+    static BlockDecoder windows1252();
+    static BlockDecoder utf16(bool little_endian);
 
     // False for a character-set name the text conversion does not know.
     bool valid() const { return mode_ != Mode::Invalid; }
@@ -56,7 +69,8 @@ public:
     bool is_strict_utf8() const { return mode_ == Mode::Utf8Strict; }
 
 private:
-    enum class Mode { Invalid, Utf8Dropping, Utf8Strict, Named, Utf8Replacing };
+    // Lenient: a Qt decoder whose errors were replaced, not failures.
+    enum class Mode { Invalid, Utf8Dropping, Utf8Strict, Named, Lenient, Windows1252 };
     Mode mode_ = Mode::Invalid;
     Utf8DroppingDecoder utf8_;
     std::optional<QStringDecoder> named_;

@@ -1,9 +1,9 @@
 #include "playlists/cache_folder.h"
 
+#include "net/playlist_cache.h"
 #include "playlists/entries.h"
 #include "platform/fsutil.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -16,10 +16,8 @@
 
 namespace playlists {
 
-QString cache_key(const QString& url) {
-    const QByteArray digest = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QString::fromLatin1(digest.left(16));
-}
+// One key for both caches: the playlist worker names its cache file by it.
+QString cache_key(const QString& url) { return net::playlist_cache_key(url); }
 
 QString playlist_cache_dir(const QString& config_dir) {
     return QDir(config_dir).filePath(QStringLiteral("playlist_cache"));
@@ -106,13 +104,15 @@ bool delete_cache_file(const QString& path, const QString& kind, const Log& log)
     return true;
 }
 
-QSet<QString> playlist_live_keys(const Json& saved, const std::function<bool(const QString&)>& is_local_file) {
+QSet<QString> playlist_live_keys(const Json& saved, const QString& last_playlist_url,
+                                 const std::function<bool(const QString&)>& is_local_file) {
     QSet<QString> keys;
-    if (!saved.is_object()) return keys;
-    for (const auto& [name, entry] : saved.items()) {
-        const QString source = entry_source(entry);
+    const auto keep = [&](const QString& source) {
         if (!source.isEmpty() && !is_local_file(source)) keys.insert(cache_key(source));
-    }
+    };
+    keep(last_playlist_url);
+    if (!saved.is_object()) return keys;
+    for (const auto& [name, entry] : saved.items()) keep(entry_source(entry));
     return keys;
 }
 

@@ -56,9 +56,13 @@ bool delete_cache_file(const QString& path, const QString& kind, const Log& log)
 // Short byte count for log lines (B, KB, MB, GB, TB; steps of 1024).
 QString human_size(qint64 bytes);
 
-// Cache keys of the sources of the saved playlists that are URLs (not empty,
-// not a local file). `saved` is a copy of the savedPlaylists map.
-QSet<QString> playlist_live_keys(const Json& saved, const std::function<bool(const QString&)>& is_local_file);
+// Cache keys of the playlist URLs whose caches must survive a prune: the
+// sources of the saved playlists and the last opened playlist (the
+// lastPlaylistURL setting), which may be open in another running player
+// without being saved. Empty sources and local files have no cache. `saved`
+// is a copy of the savedPlaylists map.
+QSet<QString> playlist_live_keys(const Json& saved, const QString& last_playlist_url,
+                                 const std::function<bool(const QString&)>& is_local_file);
 
 // One prune pass over `dir`: expired (> 7 days) and orphaned cache files go,
 // stale temporary files (> 1 hour) go, and the survivors are cut down to the

@@ -5,6 +5,7 @@
 #include "playlists/playlists.h"
 #include "window/ui.h"
 
+#include "config/keys.h"
 #include "core/diagnostics.h"
 #include "core/clock.h"
 #include "platform/fsutil.h"
@@ -69,8 +70,9 @@ bool Playlists::_delete_cache_file(const QString& path, const QString& kind) {
 }
 
 QSet<QString> Playlists::_playlist_live_keys() {
-    return playlists::playlist_live_keys(_get_config_dict("savedPlaylists"),
-                                         [this](const QString& source) { return services().preferences()._is_local_file(source); });
+    return playlists::playlist_live_keys(
+        _get_config_dict("savedPlaylists"), config::read_text(config(), config::keys::LAST_PLAYLIST_URL),
+        [this](const QString& source) { return services().preferences()._is_local_file(source); });
 }
 
 void Playlists::_prune_playlist_cache() {

@@ -37,15 +37,21 @@ private slots:
                "#EXTINF:-1 tvg-id=\"news.uk\" tvg-name=\"News One\" tvg-logo=\"http://l/1.png\" group-title=\"  UK News \",Title\n"
                "http://s/1.ts\n"
             << "News One|http://s/1.ts|UK News|http://l/1.png|news.uk";
-        QTest::newRow("blank after comma stays; last comma wins")
-            << "#EXTINF:-1, My Title\nhttp://a\n#EXTINF:-1,Left, Right\nhttp://b"
-            << " My Title|http://a||<none>|<none>\n Right|http://b||<none>|<none>";
+        QTest::newRow("blank after comma stays; a comma in the title stays")
+            << "#EXTINF:-1, My Title\nhttp://a\n"
+               "#EXTINF:-1 group-title=\"Western\",The Good, the Bad and the Ugly\nhttp://b"
+            << " My Title|http://a||<none>|<none>\n"
+               "The Good, the Bad and the Ugly|http://b|Western|<none>|<none>";
+        QTest::newRow("commas inside quoted values are not the title's")
+            << "#EXTINF:-1 tvg-logo=\"http://l/a,b.png\" group-title=\"News, Local\",Title, Two\nhttp://a"
+            << "Title, Two|http://a|News, Local|http://l/a,b.png|<none>";
+        QTest::newRow("no title: attribute text never becomes the name")
+            << "#EXTINF:-1 tvg-logo=\"http://l/a,b.png\"\nhttp://a\n#EXTINF:-1 tvg-id=\"x\"\nhttp://b"
+            << "|http://a||http://l/a,b.png|<none>\n|http://b||<none>|x";
         QTest::newRow("empty tvg-name beats the title")
             << "#EXTINF:-1 tvg-name=\"\",Title\nhttp://a" << "|http://a||<none>|<none>";
         QTest::newRow("comma inside tvg-name is part of it")
             << "#EXTINF:-1 tvg-name=\"A, B\",C\nhttp://a" << "A, B|http://a||<none>|<none>";
-        QTest::newRow("no comma, no tvg-name: whole line")
-            << "#EXTINF:-1 tvg-id=\"x\"\nhttp://a" << "#EXTINF:-1 tvg-id=\"x\"|http://a||<none>|x";
         QTest::newRow("unquoted and single-quoted tvg-name are not markers")
             << "#EXTINF:-1 tvg-name=Foo,Bar\nhttp://a\n#EXTINF:-1 tvg-name='Foo',Baz\nhttp://b"
             << "Bar|http://a||<none>|<none>\nBaz|http://b||<none>|<none>";
@@ -76,11 +82,17 @@ private slots:
             << "A|http://a|G|<none>|i\nA|http://b|G|<none>|i";
         QTest::newRow("entry after entry and entry last leave nothing")
             << "#EXTINF:-1,A\n#EXTINF:-1,B\nhttp://b\n#EXTINF:-1,C" << "B|http://b||<none>|<none>";
-        QTest::newRow("other schemes and paths are skipped")
-            << "#EXTINF:-1,A\nrtmp://x\nudp://@1.2.3.4\n/local/file.ts\nHTTP://caps\nhttp://a"
+        QTest::newRow("network schemes in any case are urls")
+            << "#EXTINF:-1,A\nhttps://a\nHTTP://caps\nrtmp://r/live\nRTMPS://r\nrtsp://c:554/s\nrtp://@239.0.0.1:5004\n"
+               "udp://@1.2.3.4:1234\nmms://m\nmmsh://m\nSrt://s:9000"
+            << "A|https://a||<none>|<none>\nA|HTTP://caps||<none>|<none>\nA|rtmp://r/live||<none>|<none>\n"
+               "A|RTMPS://r||<none>|<none>\nA|rtsp://c:554/s||<none>|<none>\nA|rtp://@239.0.0.1:5004||<none>|<none>\n"
+               "A|udp://@1.2.3.4:1234||<none>|<none>\nA|mms://m||<none>|<none>\nA|mmsh://m||<none>|<none>\n"
+               "A|Srt://s:9000||<none>|<none>";
+        QTest::newRow("local paths, file: and unknown schemes are skipped")
+            << "#EXTINF:-1,A\n/local/file.ts\nfile:///etc/passwd\nFILE:/x\nC:\\tv\\a.ts\nstream.ts\nhttpfoo\n"
+               "https\nftp://f/x.ts\nrtmpx://r\nhttp://a"
             << "A|http://a||<none>|<none>";
-        QTest::newRow("https and any http prefix are urls")
-            << "#EXTINF:-1,A\nhttps://a\nhttpfoo" << "A|https://a||<none>|<none>\nA|httpfoo||<none>|<none>";
         QTest::newRow("lower-case #extinf is no entry")
             << "#extinf:-1,A\nhttp://a" << none + "|http://a|" + none + "|" + none + "|" + none;
         QTest::newRow("indent and every line ending")
@@ -90,9 +102,10 @@ private slots:
                "D|http://d||<none>|<none>\nE|http://e||<none>|<none>";
         QTest::newRow("unicode blanks are trimmed, zero-width space is not")
             << U(u"#EXTINF:-1,A\n\u00a0\u3000http://a\u2003\x1f\n\u200bhttp://b") << "A|http://a||<none>|<none>";
-        QTest::newRow("byte-order mark hides the first entry")
-            << U(u"\ufeff#EXTINF:-1,A\nhttp://a")
-            << none + "|http://a|" + none + "|" + none + "|" + none;
+        QTest::newRow("byte-order mark before the first entry")
+            << U(u"\ufeff#EXTINF:-1 group-title=\"G\",A\nhttp://a") << "A|http://a|G|<none>|<none>";
+        QTest::newRow("byte-order mark and blanks before the first entry")
+            << U(u"\ufeff \t#EXTINF:-1,A\nhttp://a") << "A|http://a||<none>|<none>";
         QTest::newRow("non-ascii names kept as written")
             << U(u"#EXTINF:-1 tvg-name=\"Télé 5 ✓\" group-title=\"Français\",x\nhttp://a/é")
             << U(u"Télé 5 ✓|http://a/é|Français|<none>|<none>");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -184,6 +185,27 @@ private slots:
         QCOMPARE(calls[0], std::make_tuple(QString(), QString()));
         calls = run_loader(new IconLoader(QStringLiteral("/usr/share/pixmaps/x.png"), cache_));
         QCOMPARE(calls.value(0), std::make_tuple(QStringLiteral("/usr/share/pixmaps/x.png"), QString()));
+    }
+
+    // An owner that could not make its cache folder passes none: nothing is
+    // written anywhere (not into the working directory) and no logo is reported.
+    void no_cache_folder_stores_nothing() {
+        LoopbackServer server;
+        server.route("/logo.png", Response::with_body(png_bytes(), "image/png"));
+        QTemporaryDir cwd;
+        const auto restore = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(cwd.path()));
+        const QStringList urls{server.url("/logo.png"),
+                               "data:image/png;base64," + QString::fromLatin1(png_bytes().toBase64())};
+        for (const QString& folder : {QString(), QStringLiteral("icon_cache")}) {
+            for (const QString& url : urls) {
+                const auto calls = run_loader(new IconLoader(url, folder));
+                QCOMPARE(calls.size(), 1);
+                QCOMPARE(calls[0], std::make_tuple(url, QString()));
+            }
+        }
+        QCOMPARE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(server.hits("/logo.png"), 0);
     }
 
     void cancelled_loaders_stay_silent() {

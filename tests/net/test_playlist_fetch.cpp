@@ -160,13 +160,6 @@ private slots:
         QCOMPARE(res.channels.size(), 1);
         QVERIFY(!res.channels[0].name);
 
-        write_all(path, QByteArray());
-        Run empty(new PlaylistFetchThread(path, local(path)));
-        empty.worker->start();
-        QVERIFY(empty.finish());
-        QCOMPARE(empty.results->count(), 1);
-        QVERIFY(empty.result().channels.isEmpty());
-
         Run missing(new PlaylistFetchThread(path, local(path + "-gone")));
         missing.worker->start();
         QVERIFY(missing.finish());
@@ -195,6 +188,7 @@ private slots:
         QTest::newRow("stall") << "/stall" << "Read timed out";
         QTest::newRow("cut short") << "/cut" << "Connection broken";
         QTest::newRow("redirect to file") << "/to-file" << "Refused a redirect to a non-HTTP address";
+        QTest::newRow("body beyond the cap") << "/huge" << "Response body larger than 1048576 bytes for url: %1";
     }
     void failures_keep_the_cache() {
         QFETCH(QString, path);
@@ -222,12 +216,16 @@ private slots:
         Response to_file;
         to_file.redirect_to = "file:///etc/hostname";
         server.route("/to-file", to_file);
+        Response huge;
+        huge.generated_size = 3 << 20;
+        server.route("/huge", huge);
 
         write_all(cache_path_, kOldCache);
         const QString url = server.url(path);
         PlaylistFetchOptions o;
         o.cache_path = cache_path_;
         o.timeout = {5, 1};
+        o.max_bytes = 1 << 20;
         Run run(new PlaylistFetchThread(url, o));
         run.worker->start();
         QVERIFY(run.finish());
@@ -273,9 +271,19 @@ private slots:
         const QByteArray cp1251 = "#EXTM3U\n#EXTINF:-1,\xcf\xf0\xe8\nhttp://a\n";
         const QString cafe = QStringLiteral("Caf") + QChar(0xe9);
         QTest::newRow("text/plain without charset, latin-1 bytes") << QByteArray("text/plain") << latin1 << cafe << utf8;
-        QTest::newRow("text/plain without charset, utf-8 bytes") << QByteArray("text/plain") << utf8 << cafe << utf8;
+        QTest::newRow("text/plain without charset: utf-8 before the implied latin-1")
+            << QByteArray("text/plain") << utf8 << cafe << utf8;
         QTest::newRow("declared utf-8 with a bad byte")
-            << QByteArray("audio/mpegurl; charset=\"UTF-8\"") << bad_utf8 << QStringLiteral("Caf") + QChar(0xfffd) << bad_utf8;
+            << QByteArray("audio/mpegurl; charset=\"UTF-8\"") << bad_utf8 << QStringLiteral("Caf") + QChar(0xfffd)
+            << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xef\xbf\xbd\nhttp://a\n");
+        QTest::newRow("playlist type without charset, windows-1252 bytes")
+            << QByteArray("audio/x-mpegurl") << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xe9 Cr\xe8me \x80\x93\x85\nhttp://a\n")
+            << QString::fromUtf8("Café Crème €“…")
+            << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xc3\xa9 Cr\xc3\xa8me \xe2\x82\xac\xe2\x80\x9c\xe2\x80\xa6\nhttp://a\n");
+        QTest::newRow("no type, utf-8 bytes") << QByteArray() << utf8 << cafe << utf8;
+        QTest::newRow("no type, windows-1252 bytes") << QByteArray() << latin1 << cafe << utf8;
+        QTest::newRow("declared us-ascii, utf-8 bytes kept")
+            << QByteArray("text/plain; charset=us-ascii") << utf8 << cafe << utf8;
         QTest::newRow("declared windows-1251")
             << QByteArray("text/plain; charset=windows-1251") << cp1251
             << QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8") << QByteArray("#EXTM3U\n#EXTINF:-1,\xd0\x9f\xd1\x80\xd0\xb8\nhttp://a\n");
@@ -285,34 +293,135 @@ private slots:
             << QByteArray("text/plain; charset=ISO-8859-1") << utf8 << QStringLiteral("Caf\u00c3\u00a9")
             << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xc3\x83\xc2\xa9\nhttp://a\n");
     }
+    // The names of a download, and the same names when the next start reads
+    // them back from the cache file.
     void decoding() {
         QFETCH(QByteArray, content_type);
         QFETCH(QByteArray, body);
         QFETCH(QString, name);
         QFETCH(QByteArray, cached);
         LoopbackServer server;
-        server.route("/p", Response::with_body(body, content_type));
+        Response r;
+        r.body = body;
+        if (!content_type.isEmpty()) r.headers.append({"Content-Type", content_type});
+        server.route("/p", r);
         Run run(download(server.url("/p")));
         run.worker->start();
         QVERIFY(run.finish());
         QCOMPARE(run.results->count(), 1);
-        QCOMPARE(*run.result().channels.value(0).name, name);
+        QCOMPARE(run.result().channels.value(0).name.value_or(u"<none>"_qs), name);
         QCOMPARE(read_all(cache_path_), cached);
+
+        Run again(new PlaylistFetchThread(server.url("/p"), local(cache_path_)));
+        again.worker->start();
+        QVERIFY(again.finish());
+        QCOMPARE(again.results->count(), 1);
+        QCOMPARE(again.result().channels.value(0).name.value_or(u"<none>"_qs), name);
     }
 
-    void reading_back_a_cache_drops_bad_bytes() {
-        const QString path = dir_.filePath(QStringLiteral("bad.m3u"));
-        write_all(path, "#EXTM3U\n#EXTINF:-1,Caf\xff\xc3\xa9\nhttp://a\n");
+    // Local files: a byte-order mark names the encoding, text that is not
+    // UTF-8 is read as Windows-1252, and a gzip file is unpacked first.
+    void local_file_decoding_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");  // of the last channel
+        QTest::addColumn<int>("channels");
+        const QString cafe = QString::fromUtf8("Café Crème");
+        const QByteArray utf8 = "#EXTM3U\n#EXTINF:-1,Caf\xc3\xa9 Cr\xc3\xa8me\nhttp://a\n";
+        const QByteArray cp1252 = "#EXTM3U\n#EXTINF:-1,Caf\xe9 Cr\xe8me\nhttp://a\n";
+        const auto utf16 = [](const QString& text, bool le) {
+            QByteArray out = le ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+            for (QChar c : text) {
+                const char lo = char(c.unicode() & 0xff), hi = char(c.unicode() >> 8);
+                out.append(le ? lo : hi).append(le ? hi : lo);
+            }
+            return out;
+        };
+        const QString text = QStringLiteral("#EXTINF:-1 group-title=\"G\",") + cafe + QStringLiteral("\nhttp://a\n");
+        QByteArray big;  // unpacks to more than one read block
+        int n = 0;
+        while (big.size() < PlaylistFetchThread::READ_SLICE + 100000) {
+            big += "#EXTINF:-1,Name " + QByteArray::number(n) + "\nhttp://s/" + QByteArray::number(n) + "\n";
+            ++n;
+        }
+        big += utf8;
+
+        QTest::newRow("utf-8") << utf8 << cafe << 1;
+        QTest::newRow("not utf-8: windows-1252") << cp1252 << cafe << 1;
+        QTest::newRow("windows-1252 punctuation")
+            << QByteArray("#EXTINF:-1,\x93Quoted\x94 \x80 \x85\nhttp://a\n") << QString::fromUtf8("“Quoted” € …") << 1;
+        QTest::newRow("utf-8 mark, bad byte dropped")
+            << QByteArray("\xef\xbb\xbf#EXTINF:-1,Caf\xc3\xa9\xff\nhttp://a\n") << QString::fromUtf8("Café") << 1;
+        QTest::newRow("utf-16 le mark") << utf16(text, true) << cafe << 1;
+        QTest::newRow("utf-16 be mark") << utf16(text, false) << cafe << 1;
+        QTest::newRow("gzip, utf-8") << LoopbackServer::gzip(utf8) << cafe << 1;
+        QTest::newRow("gzip, windows-1252") << LoopbackServer::gzip(cp1252) << cafe << 1;
+        QTest::newRow("gzip, utf-16 mark") << LoopbackServer::gzip(utf16(text, true)) << cafe << 1;
+        QTest::newRow("gzip, two members") << LoopbackServer::gzip("#EXTINF:-1,One\nhttp://1\n") + LoopbackServer::gzip(utf8)
+                                           << cafe << 2;
+        QTest::newRow("gzip, larger than a read block") << LoopbackServer::gzip(big) << cafe << n + 1;
+    }
+    void local_file_decoding() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(int, channels);
+        const QString path = dir_.filePath(QStringLiteral("local.m3u"));
+        write_all(path, bytes);
         Run run(new PlaylistFetchThread(path, local(path)));
         run.worker->start();
         QVERIFY(run.finish());
-        QCOMPARE(*run.result().channels.value(0).name, QStringLiteral("Caf") + QChar(0xe9));
+        QCOMPARE(run.error_text(), QString());
+        QCOMPARE(run.results->count(), 1);
+        QCOMPARE(run.result().channels.size(), channels);
+        QCOMPARE(run.result().channels.last().name.value_or(u"<none>"_qs), name);
+    }
+
+    // A local file that gives no channel, or a compressed one that is damaged
+    // or unpacks beyond the cap, is a failure with a text saying why.
+    void local_file_failures_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QByteArray packed = LoopbackServer::gzip("#EXTINF:-1,A\nhttp://a\n" + QByteArray(200000, '\n'));
+        QTest::newRow("empty file") << QByteArray() << "No channels found in the playlist";
+        QTest::newRow("entries without stream lines")
+            << QByteArray("#EXTM3U\n#EXTINF:-1,A\n/home/me/a.ts\n") << "No channels found in the playlist";
+        QTest::newRow("web page") << QByteArray("<html><body>Login</body></html>") << "No channels found in the playlist";
+        QTest::newRow("gzip cut short") << packed.first(packed.size() / 2) << "The compressed playlist ends too early";
+        QByteArray damaged = packed;
+        damaged[20] = char(damaged[20] ^ 0x55);
+        damaged[21] = char(damaged[21] ^ 0x55);
+        QTest::newRow("gzip damaged") << damaged << "The compressed playlist is damaged";
+        QTest::newRow("gzip unpacks beyond the cap") << packed << "The compressed playlist unpacks to more than 100000 bytes";
+    }
+    void local_file_failures() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString path = dir_.filePath(QStringLiteral("local.m3u"));
+        write_all(path, bytes);
+        PlaylistFetchOptions o = local(path);
+        o.max_bytes = 100000;
+        Run run(new PlaylistFetchThread(path, o));
+        run.worker->start();
+        QVERIFY(run.finish());
+        QCOMPARE(run.results->count(), 0);
+        QVERIFY2(run.error_text().startsWith(text), qPrintable(run.error_text()));
     }
 
     // Files beyond one read block and one parse slice: a two-byte character
-    // straddles the first 4 MiB block boundary and a bad byte sits in the
-    // second block; the records equal those of the whole text parsed at once.
+    // straddles the first 4 MiB block boundary, and a bad byte in the second
+    // block turns the reading of the whole file to Windows-1252; the records
+    // equal those of the whole text parsed at once.
+    void large_local_file_in_blocks_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QString>("name_end");
+        QTest::addColumn<bool>("windows1252");
+        QTest::newRow("utf-8") << QByteArray("\xc3\xa9" "end") << QStringLiteral("\u00e9end") << false;
+        QTest::newRow("bad byte in the second block")
+            << QByteArray("\xc3\xa9\x80" "end") << QStringLiteral("\u00c3\u00a9\u20acend") << true;
+    }
     void large_local_file_in_blocks() {
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, name_end);
+        QFETCH(bool, windows1252);
         QByteArray data = "#EXTM3U\n";
         int i = 0;
         while (data.size() < PlaylistFetchThread::READ_SLICE - 200) {
@@ -321,7 +430,7 @@ private slots:
         }
         data += "#EXTINF:-1,";
         data += QByteArray(PlaylistFetchThread::READ_SLICE - 1 - data.size(), 'x');
-        data += "\xc3\xa9\xff" "end\nhttp://last\n";
+        data += tail + "\nhttp://last\n";
         for (int j = 0; j < 20000; ++j) data += "#EXTINF:-1,More " + QByteArray::number(j) + "\nhttp://m/" + QByteArray::number(j) + "\n";
         const QString path = dir_.filePath(QStringLiteral("big.m3u"));
         write_all(path, data);
@@ -331,8 +440,11 @@ private slots:
         QCOMPARE(run.results->count(), 1);
         const auto channels = run.result().channels;
         QCOMPARE(channels.size(), i + 1 + 20000);
-        QVERIFY(channels[i].name->endsWith(QString(QChar(0xe9)) + QStringLiteral("end")));
-        QCOMPARE(channels, m3u::parse_m3u(net::decode_utf8_dropping(data)));
+        QVERIFY2(channels[i].name->endsWith(name_end), qPrintable(channels[i].name->right(8)));
+        QString text;
+        if (windows1252) net::append_windows1252(text, data);
+        else text = QString::fromUtf8(data);
+        QCOMPARE(channels, m3u::parse_m3u(text));
     }
 
     // Bytes that stop being UTF-8 only after the first block: the strict UTF-8

@@ -111,14 +111,43 @@ private slots:
         QVERIFY(log.lines.value(1).startsWith(u"[CACHE] Could not remove "_qs + path + u": "_qs));
     }
 
-    void live_keys_of_saved_url_playlists() {
+    // The saved URL playlists and the last opened one keep their caches.
+    void live_keys_data() {
+        QTest::addColumn<QString>("last");  // lastPlaylistURL; "<local>" for a local file
+        QTest::addColumn<bool>("kept");     // whether it has a key of its own
+        QTest::newRow("no last playlist") << QString() << false;
+        QTest::newRow("last playlist is unsaved") << u"http://last/list.m3u"_qs << true;
+        QTest::newRow("last playlist is saved too") << u"http://a/list"_qs << true;
+        QTest::newRow("last playlist is a local file") << u"<local>"_qs << false;
+    }
+    void live_keys() {
+        QFETCH(QString, last);
+        QFETCH(bool, kept);
         QTemporaryDir tmp;
         const QString local = make_file(tmp.path(), u"local.m3u"_qs, 0);
+        if (last == u"<local>"_qs) last = local;
         const Json saved = JP(J("{'A':{'value':'http://a/list'},'B':'http://b/legacy',\n"
 "            'C':{'value':'%1'},'D':{'value':''},'E':{'value':'','url':'http://e/x'}}").arg(local));
-        const auto keys = playlist_live_keys(saved, [](const QString& s) { return QFileInfo(s).isFile(); });
-        QCOMPARE(keys, (QSet<QString>{cache_key(u"http://a/list"_qs), cache_key(u"http://b/legacy"_qs),
-                                      cache_key(u"http://e/x"_qs)}));
+        const auto is_file = [](const QString& s) { return QFileInfo(s).isFile(); };
+        const QSet<QString> own = kept ? QSet<QString>{cache_key(last)} : QSet<QString>{};
+        const QSet<QString> saved_keys{cache_key(u"http://a/list"_qs), cache_key(u"http://b/legacy"_qs),
+                                       cache_key(u"http://e/x"_qs)};
+        QCOMPARE(playlist_live_keys(saved, last, is_file), own + saved_keys);
+        QCOMPARE(playlist_live_keys(Json(), last, is_file), own);  // no saved playlists at all
+    }
+
+    // A second player starting prunes with its own view of the settings: the
+    // playlist the first one has open, unsaved, keeps its cache.
+    void prune_keeps_the_last_opened_playlist() {
+        QTemporaryDir tmp;
+        const QString dir = playlist_cache_dir(tmp.path());
+        const QString last = u"http://provider/get.php?username=u&password=p"_qs;
+        make_file(dir, cache_key(last) + u".m3u"_qs, 3600);
+        make_file(dir, cache_key(u"http://earlier/list"_qs) + u".m3u"_qs, 3600);
+        LogLines log;
+        const auto keys = playlist_live_keys(JP(J("{}")), last, [](const QString&) { return false; });
+        prune_playlist_cache(dir, keys, clock_.now_secs(), log.fn());
+        QCOMPARE(names(dir), QStringList{cache_key(last) + u".m3u"_qs});
     }
 
     void playlist_prune_by_age_liveness_and_temporaries() {
