@@ -90,8 +90,10 @@ void Sidebar::_restore_category_scroll(const QString& mode) {
     }
     _suppress_category_scroll_updates = true;
     const QPointer<QScrollBar> bar = ui().sidebar->verticalScrollBar();
-    QTimer::singleShot(50, this, [this, bar, target = *value] {
-        if (bar) {
+    // The restore runs a moment later; by then another list (a category's
+    // channels after a background refresh) may stand in this one's place.
+    QTimer::singleShot(50, this, [this, bar, target = *value, generation = _list_generation] {
+        if (bar && showing_categories_ && generation == _list_generation) {
             sidebar::settle_layout(ui().sidebar);
             const int maximum = bar->maximum();
             bar->setValue(maximum > 0 ? std::min(target, maximum) : target);

@@ -145,6 +145,7 @@ private:
     std::optional<QFontMetrics> _sidebar_row_fm;
     int _sidebar_text_room = 0;
     std::optional<int> _pending_scroll_restore;
+    quint64 _list_generation = 0;  // counts the lists shown, for late restores
 
     // Search.
     QString _pending_search_text;

@@ -188,6 +188,7 @@ void Sidebar::_cancel_sidebar_fill() {
 }
 
 void Sidebar::_clear_sidebar() {
+    ++_list_generation;
     _cancel_sidebar_fill();
     if (ui().sidebar != nullptr) {
         ui().sidebar->clear();

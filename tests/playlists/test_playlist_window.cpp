@@ -199,7 +199,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"Refreshing..."_qs, LONG);
         QCOMPARE(w_->ui().reloadPlaylistButton->toolTip(), u"Stop refreshing"_qs);
 
-        // The user went back into Sport meanwhile; the refresh keeps them there.
+        // The user went back into Sport meanwhile, from a scrolled category
+        // list; the refresh keeps them there.
+        w_->sidebar()._playlist_category_scroll = 7;
         w_->sidebar().show_channels_for(u"Sport"_qs);
         QCoreApplication::processEvents();
         bar->setValue(scroll);
@@ -207,6 +209,10 @@ private Q_SLOTS:
         QCOMPARE(w_->sidebar().current_category_, std::optional<QString>(u"Sport"_qs));
         QVERIFY(!w_->sidebar().showing_categories_);
         QTRY_COMPARE_WITH_TIMEOUT(bar->value(), scroll, LONG);
+        // The category list's late scroll restore has run, and left the
+        // channel list where it was.
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->sidebar()._suppress_category_scroll_updates, LONG);
+        QCOMPARE(bar->value(), scroll);
         QTRY_VERIFY_WITH_TIMEOUT(!w_->playlists()._playlist_refresh_running(), LONG);
         QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"Updated just now"_qs, LONG);
     }
