@@ -131,13 +131,7 @@ int SidebarBench::run(int argc, char** argv) {
 
     // Hand-over, as the playlist loader does it (its maps are built first,
     // outside the measured phase: that work belongs to the loader).
-    window.playlists().channels_ = parsed;
-    for (const m3u::Channel& c : parsed) {
-        const QString cat = c.category.value_or(QString());
-        auto& list = window.playlists().channels_by_category[cat];
-        if (list.isEmpty() && !cat.isEmpty()) window.playlists().categories_ << cat;
-        list.append(c);
-    }
+    window.playlists()._set_channels(parsed);
     spin(100);
     watchdog.take_worst_ms();
     QElapsedTimer t;

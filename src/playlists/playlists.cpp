@@ -38,8 +38,26 @@ Playlists::Playlists(window::WindowServices& services, QObject* parent) : QObjec
 
 const QList<m3u::Channel>& Playlists::channels_in(const QString& category) const {
     static const QList<m3u::Channel> none;
-    const auto it = channels_by_category.find(category);
-    return it == channels_by_category.end() ? none : it->second;
+    const auto it = _category_index.constFind(category);
+    return it == _category_index.cend() ? none : channels_by_category_.at(*it).channels;
+}
+
+void Playlists::_set_channels(QList<m3u::Channel> channels) {
+    channels_ = std::move(channels);
+    channels_by_category_.clear();
+    _category_index.clear();
+    categories_.clear();
+    for (const m3u::Channel& ch : std::as_const(channels_)) {
+        const QString cat = ch.category.value_or(QString());
+        auto it = _category_index.constFind(cat);
+        if (it == _category_index.cend()) {
+            it = _category_index.insert(cat, channels_by_category_.size());
+            channels_by_category_.append({cat, {}});
+            if (!cat.isEmpty()) categories_.append(cat);
+        }
+        channels_by_category_[*it].channels.append(ch);
+    }
+    only_default_category_ = categories_.isEmpty();
 }
 
 void Playlists::cancel_workers(int wait_ms) { core::cancel_set_and_wait(_playlist_workers, wait_ms); }
@@ -305,7 +323,7 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     services().sidebar().reset_for_new_list();
     if (ui().rightStack) ui().rightStack->setCurrentIndex(0);
 
-    channels_ = given ? *given : m3u::parse_m3u(data);
+    _set_channels(given ? *given : m3u::parse_m3u(data));
     current_playlist_key_ = name.isEmpty() ? source : name;
     current_playlist_name_ = services().lists()._friendly_source_label(source, name);
     current_playlist_source_ = source;
@@ -319,18 +337,6 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     }
     services().preferences()._apply_entry_network_to_player(entry);
 
-    channels_by_category.clear();
-    categories_.clear();
-    for (const m3u::Channel& ch : std::as_const(channels_)) {
-        const QString cat = ch.category.value_or(QString());
-        auto it = channels_by_category.find(cat);
-        if (it == channels_by_category.end()) {
-            it = channels_by_category.emplace(cat, QList<m3u::Channel>{}).first;
-            if (!cat.isEmpty()) categories_.append(cat);  // order of first appearance
-        }
-        it->second.append(ch);
-    }
-    only_default_category_ = categories_.isEmpty();
 
     services().lists().add_to_history(source, name);
     _update_config_value("lastPlaylistURL", core::js(source));

@@ -13,6 +13,7 @@
 #include "playlists/refresh_rules.h"
 #include "window/area.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -120,6 +121,15 @@ public:
     const QStringList& categories() const { return categories_; }
     // The channels of `category`; empty for an unknown one.
     const QList<m3u::Channel>& channels_in(const QString& category) const;
+    // One group per category, in the order of first appearance (the
+    // uncategorised channels under an empty name among them).
+    struct CategoryChannels {
+        QString category;
+        QList<m3u::Channel> channels;
+    };
+    const QList<CategoryChannels>& channels_by_category() const { return channels_by_category_; }
+    // Takes `channels` as the open list, grouped by category.
+    void _set_channels(QList<m3u::Channel> channels);
     bool only_default_category() const { return only_default_category_; }
     const QString& current_playlist_name() const { return current_playlist_name_; }
     const QString& current_playlist_source() const { return current_playlist_source_; }
@@ -141,7 +151,8 @@ private:
     QList<m3u::Channel> channels_;
     // Categories in order of first appearance, with their channels.
     QStringList categories_;
-    std::map<QString, QList<m3u::Channel>> channels_by_category;
+    QList<CategoryChannels> channels_by_category_;
+    QHash<QString, qsizetype> _category_index;  // position in channels_by_category_
     bool only_default_category_ = false;
     QString _playlist_full_name;
 

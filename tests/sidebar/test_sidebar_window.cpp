@@ -70,15 +70,7 @@ private:
 
     // The window takes the playlist as the playlist loader hands it over.
     void hand_over(const QList<m3u::Channel>& list) {
-        w_->playlists().channels_ = list;
-        w_->playlists().channels_by_category.clear();
-        w_->playlists().categories_.clear();
-        for (const m3u::Channel& c : list) {
-            const QString cat = c.category.value_or(QString());
-            if (!w_->playlists().channels_by_category.contains(cat) && !cat.isEmpty()) w_->playlists().categories_ << cat;
-            w_->playlists().channels_by_category[cat].append(c);
-        }
-        w_->playlists().only_default_category_ = w_->playlists().categories_.isEmpty();
+        w_->playlists()._set_channels(list);
         w_->sidebar().show_categories();
         QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
     }
@@ -92,6 +84,22 @@ private:
     void type(const QString& text) { QTest::keyClicks(w_->ui().searchEdit, text, Qt::NoModifier, 20); }
 
 private Q_SLOTS:
+    // The guide window and the channel picker walk the categories in the
+    // playlist's own order, the uncategorised channels among them.
+    void categories_keep_their_first_appearance() {
+        hand_over({ch(u"z1"_qs, u"http://z/1"_qs, u"Zeta"_qs), ch(u"loose"_qs, u"http://l/1"_qs, QString()),
+                   ch(u"a1"_qs, u"http://a/1"_qs, u"Alpha"_qs), ch(u"z2"_qs, u"http://z/2"_qs, u"Zeta"_qs)});
+        const auto& groups = w_->playlists().channels_by_category();
+        QCOMPARE(groups.size(), 3);
+        QCOMPARE(groups[0].category, u"Zeta"_qs);
+        QCOMPARE(groups[0].channels.size(), 2);
+        QCOMPARE(groups[1].category, QString());
+        QCOMPARE(groups[2].category, u"Alpha"_qs);
+        QCOMPARE(w_->playlists().categories(), (QStringList{u"Zeta"_qs, u"Alpha"_qs}));
+        QCOMPARE(w_->playlists().channels_in(u"Zeta"_qs).last().url, u"http://z/2"_qs);
+        QVERIFY(w_->playlists().channels_in(u"Nowhere"_qs).isEmpty());
+    }
+
     // One window for the whole run: the tests share it and reset what they touch.
     void initTestCase() {
         home_ = std::make_unique<support::TempHome>();
