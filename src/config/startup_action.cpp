@@ -7,6 +7,7 @@
 #include "config/store_internal.h"
 #include "core/prompt.h"
 
+#include <QUrl>
 #include <QCoreApplication>
 
 namespace config {
@@ -118,6 +119,20 @@ void ConfigStore::_run_startup_action() {
         if (source == last_url) match = core::qs(it.key());
     }
     if (!match) {
+        // A playlist opened without saving it (dropped on the window, opened
+        // from a file) opens again as it was. Removing a saved playlist clears
+        // lastPlaylistURL, so only a local file that is gone is "not found".
+        if (_host->_is_local_file(last_url)) {
+            log(QStringLiteral("[STARTUP] Last playlist is an unsaved file - loading it"));
+            _host->load_playlist_from_file(last_url, QString());
+            return;
+        }
+        const QString scheme = QUrl(last_url).scheme().toLower();
+        if (scheme == u"http" || scheme == u"https") {
+            log(QStringLiteral("[STARTUP] Last playlist is an unsaved URL - loading it"));
+            _host->load_playlist_from_url(last_url, QString());
+            return;
+        }
         log(QStringLiteral("[STARTUP] Last playlist '") + last_url +
             QStringLiteral("' not found in saved playlists - skipping load"));
         not_found();

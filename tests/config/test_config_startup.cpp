@@ -84,8 +84,14 @@ private Q_SLOTS:
         QTest::newRow("stored local file")
             << "{" + SAVED + R"(, "lastPlaylistURL": "\/data\/local.m3u"})"
             << QStringList{"file /data/local.m3u Local"} << "" << QByteArray();
-        QTest::newRow("removed playlist")
-            << "{" + SAVED + R"(, "lastPlaylistURL": "http:\/\/a\/gone.m3u"})"
+        QTest::newRow("unsaved url opens as it was")
+            << "{" + SAVED + R"(, "lastPlaylistURL": "http:\/\/a\/dropped.m3u"})"
+            << QStringList{"url http://a/dropped.m3u "} << "" << QByteArray();
+        QTest::newRow("unsaved file opens as it was")
+            << "{" + SAVED + R"(, "lastPlaylistURL": "\/data\/dropped.m3u"})"
+            << QStringList{"file /data/dropped.m3u "} << "" << QByteArray();
+        QTest::newRow("unsaved file that is gone")
+            << "{" + SAVED + R"(, "lastPlaylistURL": "\/data\/gone.m3u"})"
             << QStringList{} << "Playlist Not Found" << QByteArray("lastPlaylistURL");
         QTest::newRow("empty last playlist") << "{" + SAVED + "}" << QStringList{} << "" << QByteArray();
     }
@@ -96,7 +102,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, written);
         write_settings(dir_, J(settings));
         FakeHost host;
-        host.local_files << QStringLiteral("/data/local.m3u");
+        host.local_files << QStringLiteral("/data/local.m3u") << QStringLiteral("/data/dropped.m3u");
         host.multiview_state = J(R"({"layout_id": "2x2"})");
         support::PromptRecorder prompts;
         auto store = make_store(dir_, {}, &host, false);
