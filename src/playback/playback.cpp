@@ -77,16 +77,15 @@ QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
 
 }  // namespace
 
-void Playback::_listen_to_video_widget(bool follow_local_end) {
+void Playback::_listen_to_video_widget() {
     player::MPVWidget* widget = ui().videoWidget;
     if (widget == nullptr) return;
     // The widget may have been made anew since the last play.
     connect(widget, &player::MPVWidget::errorOccurred, this, &Playback::_on_video_error, Qt::UniqueConnection);
-    if (!follow_local_end) return;
-    // The player keeps a file open at its end, so the end of a local file
-    // shows only as the widget's end-of-stream report; a marker child keeps
-    // the connection single and goes with the widget.
-    static const QString marker = QStringLiteral("playbackLocalEndFollower");
+    // The player keeps a stream open at its end, so the end shows only as
+    // the widget's end-of-stream report; a marker child keeps the connection
+    // single and goes with the widget.
+    static const QString marker = QStringLiteral("playbackStreamEndFollower");
     if (widget->findChild<QObject*>(marker, Qt::FindDirectChildrenOnly) != nullptr) return;
     auto* follower = new QObject(widget);
     follower->setObjectName(marker);
@@ -94,6 +93,10 @@ void Playback::_listen_to_video_widget(bool follow_local_end) {
     const QPointer<player::MPVWidget> source(widget);
     connect(widget, &player::MPVWidget::streamEnded, follower, [self, source] {
         if (!self || !source || self->ui().videoWidget != source.data()) return;
+        // A recording ends with its stream, so its file is whole and closed
+        // now rather than when the next channel starts.
+        if (self->_recording_file_pending) self->_take_back_empty_recording();
+        else if (self->is_recording_active_) self->stop_recording();
         // Network streams that reach their end are left as they are.
         if (!self->direct_local_playback_) return;
         self->_on_playback_ended(QStringLiteral("eof"));
@@ -160,7 +163,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     auto provider = _make_record_path_provider(display);
     const std::optional<QString> record_path = provider();
     services().pip()._show_video_loading_overlay(true);
-    _listen_to_video_widget(false);
+    _listen_to_video_widget();
     ui().videoWidget->play(url, record_path, provider);
     services().lists()._record_last_channel(display, url);
     const Json entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr);
@@ -219,7 +222,7 @@ void Playback::_play_single_source(const QString& source, const QString& label, 
     const std::optional<QString> record_path = provider();
     current_channel_index_ = -1;
     services().pip()._show_video_loading_overlay(true);
-    _listen_to_video_widget(local);
+    _listen_to_video_widget();
     ui().videoWidget->play(source, record_path, provider);
 
     Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);

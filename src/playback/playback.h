@@ -9,6 +9,7 @@
 #include "core/json.h"
 #include "window/area.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -19,6 +20,8 @@
 #include <optional>
 #include <string>
 
+
+class QTimer;
 
 namespace playback {
 
@@ -40,9 +43,9 @@ public:
     void _play_channel_at_index(int index);
     void play_offline_video();
     bool _is_playback_active();
-    // Hooks the current video widget's refusals and, for a local file, its
-    // end of stream to this area, once per widget.
-    void _listen_to_video_widget(bool follow_local_end);
+    // Hooks the current video widget's refusals and its end of stream to
+    // this area, once per widget.
+    void _listen_to_video_widget();
 
     // ---- events of the video widget ----
     void _on_playback_failed();
@@ -98,6 +101,8 @@ public:
     // The provider handed to the video widget: each call asks _record_path_for
     // of `recording_name` anew.
     std::function<std::optional<QString>()> _make_record_path_provider(const QString& recording_name);
+    // How long a started recording may wait for its file before it is taken back.
+    static constexpr int RECORDING_FILE_WAIT_MS = 6000;
 
     // ---- Open Stream, drops, restart ----
     void open_stream();
@@ -138,6 +143,9 @@ private:
     TAVRIN_AREA_TESTS;
 
     void _open_folder(const QString& folder);
+    void _check_recording_file();
+    // A recording whose file never came is stopped and the user told.
+    void _take_back_empty_recording();
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name);
 
@@ -163,6 +171,10 @@ private:
     // Recording.
     bool _record_indicator_on = true;
     bool is_recording_active_ = false;
+    // A recording the player accepted whose file has not appeared yet.
+    std::optional<QString> _recording_file_pending;
+    QElapsedTimer _recording_file_clock;
+    QTimer* _recording_file_timer = nullptr;  // made on the first recording
     QString record_dir_;
     QString screenshot_dir_;
     // The recordings folder failure has been shown once to the user.

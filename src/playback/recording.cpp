@@ -60,7 +60,7 @@ std::optional<QString> Playback::_record_path_for(const QString& channel_name) {
 }
 
 void Playback::toggle_recording() {
-    if (is_recording_active_) {
+    if (is_recording_active_ || _recording_file_pending) {
         stop_recording();
         return;
     }
@@ -92,7 +92,7 @@ bool Playback::start_recording() {
     const QString path = playback::next_record_path(record_dir_, name);
     // A file the player refuses comes back as its error, which the user
     // sees; the badge stays dark because no recording started.
-    _listen_to_video_widget(false);
+    _listen_to_video_widget();
     ui().videoWidget->set_record_path(path);
     if (!ui().videoWidget->recording_active) {
         _update_recording_menu_state();
@@ -155,7 +155,7 @@ void Playback::_restart_current_stream_for_recording() {
     auto provider = _make_record_path_provider(name);
     const std::optional<QString> record_path = provider();
     services().pip()._show_video_loading_overlay(true);
-    _listen_to_video_widget(false);
+    _listen_to_video_widget();
     ui().videoWidget->play(url, record_path, provider);
 }
 
@@ -174,16 +174,58 @@ void Playback::_update_recording_menu_state() {
 
 // ---- badge -------------------------------------------------------------------
 
+// The player accepts a recording file at once but creates it only with the
+// first packet it writes; a stream it has already read to its end writes
+// none. So the recording counts as running once its file exists, and one
+// whose file never comes is told and taken back.
 void Playback::_on_recording_started(const QString& path) {
     core::debug_print(QStringLiteral("Recording started: ") + path);
-    is_recording_active_ = true;
-    _update_recording_menu_state();
-    _update_recording_indicator_visibility();
-    services().controls()._update_record_button_icon();
+    _recording_file_pending = path;
+    _recording_file_clock.start();
+    if (_recording_file_timer == nullptr) {
+        _recording_file_timer = new QTimer(this);
+        _recording_file_timer->setInterval(100);
+        connect(_recording_file_timer, &QTimer::timeout, this, &Playback::_check_recording_file);
+    }
+    _recording_file_timer->start();
+    _check_recording_file();
+}
+
+void Playback::_check_recording_file() {
+    if (!_recording_file_pending) {
+        if (_recording_file_timer) _recording_file_timer->stop();
+        return;
+    }
+    if (QFileInfo::exists(*_recording_file_pending)) {
+        _recording_file_timer->stop();
+        _recording_file_pending.reset();
+        is_recording_active_ = true;
+        _update_recording_menu_state();
+        _update_recording_indicator_visibility();
+        services().controls()._update_record_button_icon();
+        return;
+    }
+    if (_recording_file_clock.elapsed() < RECORDING_FILE_WAIT_MS) return;
+    _take_back_empty_recording();
+}
+
+void Playback::_take_back_empty_recording() {
+    if (!_recording_file_pending) return;
+    const QString path = *_recording_file_pending;
+    _recording_file_timer->stop();
+    _recording_file_pending.reset();
+    core::debug_print(QStringLiteral("[Recording] No data reached the recording file: ") + path);
+    if (ui().videoWidget != nullptr) ui().videoWidget->set_record_path(std::nullopt);
+    _on_recording_stopped();
+    core::prompts().warning(window_widget(), tr("Recording"),
+                            tr("Nothing could be recorded: the stream sends no more data.") + QLatin1Char('\n') +
+                                tr("Start the recording while the channel plays live."));
 }
 
 void Playback::_on_recording_stopped() {
     core::debug_print(QStringLiteral("Recording stopped"));
+    _recording_file_pending.reset();
+    if (_recording_file_timer) _recording_file_timer->stop();
     is_recording_active_ = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();

@@ -97,6 +97,17 @@ QListWidgetItem* category_row(const QString& name) {
     return row;
 }
 
+// Whether this process holds `path` open (the player writes recordings from
+// inside the process).
+bool held_open(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 class TestPlaybackE2E : public QObject {
@@ -239,12 +250,13 @@ private Q_SLOTS:
         w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Sport 1 / HD"));
         QVERIFY(started(*w));
         w->playback().toggle_recording();
-        QVERIFY(w->playback().is_recording_active_);
-        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
 
-        // The player opens the file with the first packets it writes.
+        // The player opens the file with the first packets it writes; the
+        // recording counts as running from then on.
         const auto recorded = [&] { return QDir(w->playback().record_dir_).entryList(QDir::Files); };
         QTRY_COMPARE_WITH_TIMEOUT(recorded().size(), 1, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->playback().is_recording_active_, 8000);
+        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
         const QStringList files = recorded();
         static const QRegularExpression pattern(QStringLiteral("^Sport_1_HD_\\d{8}_\\d{6}_\\d{6}\\.ts$"));
         QVERIFY2(pattern.match(files.first()).hasMatch(), qPrintable(files.first()));
@@ -253,7 +265,7 @@ private Q_SLOTS:
         const qint64 first = QFileInfo(path).size();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > first, 8000);
 
-        // The badge shows at once, then blinks every 600 ms.
+        // The badge shows, then blinks every 600 ms.
         QVERIFY(w->ui().recordIndicator->isVisible());
         QVERIFY(w->ui().recordIndicatorTimer->isActive());
         QCOMPARE(w->ui().recordIndicatorTimer->interval(), 600);
@@ -280,10 +292,47 @@ private Q_SLOTS:
             return QFileInfo(path).size() == before;
         };
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!held_open(path), 5000);  // closed, not left open until the next channel
         const qint64 ended = QFileInfo(path).size();
         QTest::qWait(600);
         QCOMPARE(QFileInfo(path).size(), ended);
         QVERIFY(w->ui().videoWidget->playback_started);
+    }
+
+    // A clip the player has read to its end gives the recorder nothing: the
+    // recording is taken back and the user told, instead of a blinking badge
+    // over a file that never comes.
+    void recording_with_nothing_left_to_read_is_told_and_taken_back() {
+        auto w = shown_window();
+        w->playback()._play_channel(server_->url(QStringLiteral("/a.ts")), QStringLiteral("Short"));
+        QVERIFY(started(*w));
+        player::MpvPlayer* mpv = w->ui().videoWidget->player;
+        QTRY_VERIFY_WITH_TIMEOUT(mpv->get_flag(QStringLiteral("demuxer-cache-idle")).value_or(false), 10000);
+        QVERIFY(w->playback().start_recording());
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().recordIndicator->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(prompts_->count(QStringLiteral("warning")), 1, 15000);
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().videoWidget->recording_active);
+        QVERIFY(!w->ui().recordIndicator->isVisible());
+        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        QCOMPARE(QDir(w->playback().record_dir_).entryList(QDir::Files).size(), 0);
+    }
+
+    // A recording running when its stream ends is closed with the stream.
+    void recording_ends_whole_with_its_stream() {
+        auto w = shown_window();
+        w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Ending"));
+        QVERIFY(started(*w));
+        w->playback().toggle_recording();
+        QTRY_VERIFY_WITH_TIMEOUT(w->playback().is_recording_active_, 8000);
+        const QString path =
+            QDir(w->playback().record_dir_).filePath(QDir(w->playback().record_dir_).entryList(QDir::Files).first());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 8000);
+        Q_EMIT w->ui().videoWidget->streamEnded();
+        QVERIFY(!w->playback().is_recording_active_);
+        QTRY_VERIFY_WITH_TIMEOUT(!held_open(path), 5000);
+        QVERIFY(QFileInfo(path).size() > 0);
     }
 
     void recording_refused_is_told_and_stays_dark() {

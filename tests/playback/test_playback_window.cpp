@@ -366,8 +366,13 @@ private Q_SLOTS:
 
     void badge_blinks_while_recording() {
         auto w = window();
-        w->playback()._on_recording_started(QStringLiteral("/x/y.ts"));
-        QVERIFY(w->playback().is_recording_active_);
+        // The badge waits for the player's file.
+        const QString file = QDir(home_->file(QStringLiteral("rec"))).filePath(QStringLiteral("y.ts"));
+        w->playback()._on_recording_started(file);
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
+        support::write_file(file, "ts");
+        QTRY_VERIFY(w->playback().is_recording_active_);
         QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
         QVERIFY(w->ui().toggleRecordAction->isEnabled());
         QVERIFY(w->ui().recordIndicator->isVisibleTo(w.get()));
