@@ -35,6 +35,7 @@
 #include <memory>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -79,6 +80,33 @@ QByteArray read_all(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Catches what the program writes to standard output (its debug lines) while
+// it lives; the test's own output goes there too meanwhile.
+class StdoutCapture {
+public:
+    explicit StdoutCapture(const QString& path) : path_(path) {
+        std::fflush(stdout);
+        saved_ = ::dup(1);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, 1);
+        ::close(fd);
+    }
+    ~StdoutCapture() { finish(); }
+    QByteArray finish() {
+        if (saved_ >= 0) {
+            std::fflush(stdout);
+            ::dup2(saved_, 1);
+            ::close(saved_);
+            saved_ = -1;
+        }
+        return read_all(path_);
+    }
+
+private:
+    QString path_;
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -240,6 +268,7 @@ private Q_SLOTS:
         make_window("{}");
         support::LoopbackProxy proxy("user", SECRET);
         QTRY_VERIFY_WITH_TIMEOUT(main_player() != nullptr, LONG);
+        StdoutCapture log(home_->file(u"stdout.log"_qs));
         support::PromptRecorder prompts;
         with_dialog(prompts, [&](QDialog& d) {
             find<QCheckBox>(d, "proxy_enabled_checkbox")->setChecked(true);
@@ -261,8 +290,12 @@ private Q_SLOTS:
         QCOMPARE(main_player()->get_string(u"user-agent"_qs),
                  std::optional<QString>(u"IPTV Smarters/1.8.5 (iPad; iOS 16.2; Scale/2.00)"_qs));
 
-        // The password: in the credential store, in no file and not in the environment.
+        // The password: in the credential store, in no file, log or environment.
         w_->settings()._flush_config_now();
+        const QByteArray lines = log.finish();
+        const QByteArray enabled_line = "[Proxy] Enabled: 127.0.0.1:" + QByteArray::number(proxy.port());
+        QVERIFY2(lines.contains(enabled_line), lines.constData());
+        QVERIFY(!lines.contains("p@ss") && !lines.contains("p%40ss"));
         QVERIFY(secrets_->contents().values().contains(QString::fromUtf8(SECRET)));
         const QByteArray file = read_all(config_file());
         QVERIFY(file.contains("\"proxySettings\""));
