@@ -324,11 +324,9 @@ void PreferencesDialog::_clear_pin() {
 void PreferencesDialog::_remove_selected_protection() {
     QListWidgetItem* item = w_.protected_list->currentItem();
     if (item == nullptr) return;
-    if (!services_.lists()._verify_parental_pin(tr("Enter PIN to remove protection"))) return;
-    // The PIN box ran an event loop: the row may be gone by now.
     const int row = w_.protected_list->row(item);
-    if (row < 0) return;
     const QString name = item->text();
+    if (!services_.lists()._verify_parental_pin(tr("Enter PIN to remove protection"))) return;
     Json stored = services_.settings()._get_config_list(config::keys::PROTECTED_CATEGORIES);
     for (auto it = stored.begin(); it != stored.end(); ++it) {
         if (it->is_string() && core::to_qstring(*it) == name) {
@@ -337,7 +335,9 @@ void PreferencesDialog::_remove_selected_protection() {
             break;
         }
     }
-    delete w_.protected_list->takeItem(row);
+    // The PIN box ran an event loop: take the row out only if it is still that one.
+    QListWidgetItem* still = w_.protected_list->item(row);
+    if (still != nullptr && still->text() == name) delete w_.protected_list->takeItem(row);
 }
 
 // ---- Network -------------------------------------------------------------------------------
