@@ -290,6 +290,18 @@ private Q_SLOTS:
         QCOMPARE(main_player()->get_string(u"user-agent"_qs),
                  std::optional<QString>(u"IPTV Smarters/1.8.5 (iPad; iOS 16.2; Scale/2.00)"_qs));
 
+        // The player itself goes through the proxy, logs in with the
+        // password as typed (the URL carries it encoded) and sends the agent.
+        QVERIFY(main_player()->command({u"loadfile"_qs, server_->url(u"/stream.ts"_qs)}));
+        QTRY_VERIFY_WITH_TIMEOUT(proxy.forwarded("/stream.ts") >= 1, LONG);
+        for (const support::ProxyLogEntry& e : proxy.log()) {
+            if (!e.authorized || !e.target.contains("/stream.ts")) continue;
+            QCOMPARE(e.user, QByteArray("user"));
+            QCOMPARE(e.password, SECRET);
+            QCOMPARE(e.user_agent, QByteArray("IPTV Smarters/1.8.5 (iPad; iOS 16.2; Scale/2.00)"));
+        }
+        QVERIFY(main_player()->command({u"stop"_qs}));
+
         // The password: in the credential store, in no file, log or environment.
         w_->settings()._flush_config_now();
         const QByteArray lines = log.finish();
