@@ -371,6 +371,11 @@ private Q_SLOTS:
         echo.route(u"/ip"_qs, support::Handler([](const support::Request& r) {
                        return support::Response::with_body("{\"origin\": \"" + r.peer + "\"}", "application/json");
                    }));
+        echo.route(u"/no-origin"_qs, support::Response::with_body("{}", "application/json"));
+        echo.route(u"/not-json"_qs, support::Response::with_body("<html>hello</html>", "text/html"));
+        support::Response busy;
+        busy.status = 503;
+        echo.route(u"/busy"_qs, busy);
         w_->preferences()._ip_echo_url = echo.url(u"/ip"_qs);
         // A port nobody listens on: taken from the system, then let go.
         quint16 closed_port = 0;
@@ -405,6 +410,20 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(result->text(), u"OK - IP: 127.0.0.1"_qs, LONG);
             QCOMPARE(result->styleSheet(), u"color: green; font-weight: bold;"_qs);
 
+            // What the service answers, as the label shows it.
+            const QList<QPair<QString, QString>> answers{{u"/no-origin"_qs, u"OK - IP: OK"_qs},
+                                                          {u"/busy"_qs, u"Error: HTTP 503"_qs}};
+            for (const auto& [path, shown] : answers) {
+                w_->preferences()._ip_echo_url = echo.url(path);
+                test->click();
+                QTRY_COMPARE_WITH_TIMEOUT(result->text(), shown, LONG);
+            }
+            w_->preferences()._ip_echo_url = echo.url(u"/not-json"_qs);
+            test->click();
+            QTRY_VERIFY_WITH_TIMEOUT(result->text().startsWith(u"Error: "_qs) && result->text().endsWith(u"..."_qs), LONG);
+            QCOMPARE(result->text().size(), 7 + 40 + 3);
+            w_->preferences()._ip_echo_url = echo.url(u"/ip"_qs);
+
             find<QLineEdit>(d, "proxy_password_input")->setText(u"wrong"_qs);
             test->click();
             QTRY_COMPARE_WITH_TIMEOUT(result->text(), u"Error: HTTP 407"_qs, LONG);
@@ -414,6 +433,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(result->text(), u"Error: Connection refused"_qs, LONG);
         });
         QCOMPARE(proxy.forwarded("/ip"), 1);
+        QCOMPARE(proxy.forwarded("/busy"), 1);
         // The test stores nothing.
         QVERIFY(!w_->settings().config.contains("proxySettings"));
     }
@@ -464,6 +484,12 @@ private Q_SLOTS:
         p._configure_epg_auto_reload(false);
         QCOMPARE(p._epg_auto_timer->interval(), 86400000);
         QVERIFY(!p.epg_startup_reload_pending());  // kept without reset
+        // Imported settings re-arm both through the window.
+        w_->settings()._update_config_value("epgReloadPolicy", Json("6h"));
+        w_->settings()._apply_loaded_config();
+        QCOMPARE(p._epg_auto_timer->interval(), 21600000);
+        QVERIFY(p._epg_auto_timer->isActive());
+        QVERIFY(p.epg_startup_reload_pending());
     }
 
     // The rows the source editors share: filled from an entry, read back as
