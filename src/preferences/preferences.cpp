@@ -1,6 +1,7 @@
 #include "preferences/preferences.h"
 
 #include "config/keys.h"
+#include "core/clock.h"
 #include "core/diagnostics.h"
 #include "core/network_settings.h"
 #include "core/prompt.h"
@@ -216,7 +217,7 @@ bool Preferences::_epg_due_for_update(const Json& last_update, const QString& po
     const DueAnswer answer = epg_due_for_update(last_update, policy, has_url,
                                                 has_url && reload_policy_interval_seconds(policy) &&
                                                     _epg_cache_file_present(epg_url),
-                                                _now());
+                                                core::clock().now());
     if (answer.cache_missing) core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
     return answer.due;
 }

@@ -119,8 +119,6 @@ private:
     bool _epg_startup_reload_pending = false;
     bool _store_build = false;
     QString _ip_echo_url;
-    // The clock of the due test; tests set it.
-    std::function<QDateTime()> _now = [] { return QDateTime::currentDateTime(); };
 };
 
 }  // namespace preferences

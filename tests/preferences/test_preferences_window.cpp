@@ -14,6 +14,7 @@
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
 #include "preferences/preferences_dialog.h"
+#include "support/fake_clock.h"
 #include "support/http_proxy.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
@@ -569,6 +570,27 @@ private Q_SLOTS:
             QCOMPARE(d.result(), int(QDialog::Accepted));
         });
         QCOMPARE(w_->settings().config["defaultEpgOffset"], Json(2));
+    }
+
+    // The due test of the window: its guide cache folder and its clock.
+    void guide_due_in_the_window() {
+        make_window("{}");
+        support::FakeClock clock(QDateTime::fromString(u"2026-03-10 12:00:00"_qs, u"yyyy-MM-dd HH:mm:ss"_qs)
+                                     .toMSecsSinceEpoch());
+        support::ScopedClock use(clock);
+        preferences::Preferences& p = w_->preferences();
+        const QString url = u"http://guides.example/epg.xml"_qs;
+        const Json stamp("2026-03-10 06:00:00");
+        QVERIFY(p._epg_due_for_update(stamp, u"12h"_qs, url));  // no cache file yet
+        const QString cached = QDir(w_->playlists()._epg_cache_dir()).filePath(
+            QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(16)) +
+            u".xml"_qs);
+        support::write_file(cached, QByteArray(1025, 'x'));
+        QVERIFY(p._epg_due_for_update(stamp, u"6h"_qs, url));    // exactly six hours
+        QVERIFY(!p._epg_due_for_update(stamp, u"12h"_qs, url));
+        QVERIFY(!p._epg_due_for_update(stamp, u"manual"_qs, url));
+        support::write_file(cached, QByteArray(1024, 'x'));
+        QVERIFY(p._epg_due_for_update(stamp, u"12h"_qs, url));
     }
 
     void stored_copy_and_its_warnings() {
