@@ -4,4 +4,6 @@ namespace cleanup {
 
 Cleanup::Cleanup(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {}
 
+void Cleanup::show_cleanup_dialog() {}  // stand-in
+
 }  // namespace cleanup

@@ -14,6 +14,9 @@ class Cleanup : public QObject, public window::Area {
 public:
     explicit Cleanup(window::WindowServices& services, QObject* parent);
 
+    // The modal "Cleanup" dialog; returns when it is closed.
+    void show_cleanup_dialog();
+
 private:
     TAVRIN_AREA_TESTS;
 };

@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -292,12 +293,20 @@ HttpError classify(CURLcode code, const Transfer& t, const char* errbuf, bool vi
     case CURLE_COULDNT_RESOLVE_PROXY:
         return make_error(HttpErrorKind::Proxy,
                           QStringLiteral("Failed to resolve the proxy host; no connection for url: %1 (%2)").arg(url, detail));
-    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_CONNECT: {
+        // Say "refused" when the other side refused: the proxy test and the
+        // user tell a wrong port from an unreachable host by it.
+        long os_errno = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_OS_ERRNO, &os_errno);
+        const QString why = os_errno == ECONNREFUSED && !detail.contains(QStringLiteral("refused"), Qt::CaseInsensitive)
+                                ? detail + QStringLiteral(": Connection refused")
+                                : detail;
         if (via_proxy)
             return make_error(HttpErrorKind::Proxy,
-                              QStringLiteral("Proxy connection failed for url: %1 (%2)").arg(url, detail));
+                              QStringLiteral("Proxy connection failed for url: %1 (%2)").arg(url, why));
         return make_error(HttpErrorKind::Connect,
-                          QStringLiteral("Failed to establish a connection to %1 for url: %2 (%3)").arg(host_of(url), url, detail));
+                          QStringLiteral("Failed to establish a connection to %1 for url: %2 (%3)").arg(host_of(url), url, why));
+    }
     case CURLE_PROXY:
         return make_error(HttpErrorKind::Proxy,
                           QStringLiteral("Proxy connection failed for url: %1 (%2)").arg(url, detail));

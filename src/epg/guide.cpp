@@ -12,10 +12,8 @@
 namespace epg {
 
 Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
-    _epg_auto_timer = new QTimer(this);
-    connect(_epg_auto_timer, &QTimer::timeout, this, &Guide::_on_epg_auto_timer);
-    _configure_epg_auto_reload({.reset_startup = true});
-
+    // The guide reload timer and its start-up flag belong to the reload
+    // policies (preferences::Preferences), which call _on_epg_auto_timer.
     _visible_epg_refresh_timer = new QTimer(this);
     _visible_epg_refresh_timer->setInterval(60000);
     connect(_visible_epg_refresh_timer, &QTimer::timeout, this, &Guide::_on_visible_epg_refresh_timer);
@@ -57,11 +55,6 @@ QString Guide::_current_epg_key() {  // stand-in
     if (services().xtream().xtream_mode()) return {};
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     return key.isEmpty() ? QString() : QStringLiteral("playlist::") + key;
-}
-
-void Guide::_configure_epg_auto_reload(EpgAutoReloadOptions options) {  // stand-in
-    if (_epg_auto_timer != nullptr) _epg_auto_timer->stop();
-    if (options.reset_startup) _epg_startup_reload_pending = false;
 }
 
 void Guide::cancel_workers(int wait_ms) { core::cancel_set_and_wait(_epg_workers, wait_ms); }

@@ -21,11 +21,6 @@ class QWidget;
 
 namespace epg {
 
-// Named parameters of Guide::_configure_epg_auto_reload.
-struct EpgAutoReloadOptions {
-    bool reset_startup = false;
-};
-
 class Guide : public QObject, public window::Area {
     Q_OBJECT
 
@@ -49,7 +44,6 @@ public:
                                         const QString& password = {});
     void _set_sidebar_epg_icon(QWidget* widget, const std::optional<QIcon>& icon,
                                const std::optional<QPixmap>& pixmap);
-    void _configure_epg_auto_reload(EpgAutoReloadOptions options = {});
     // Cancels the guide's workers at shutdown.
     void cancel_workers(int wait_ms);
 
@@ -59,9 +53,7 @@ private:
     TAVRIN_AREA_TESTS;
 
     std::optional<Json> _current_live_epg;
-    bool _epg_startup_reload_pending = false;
     QSet<QObject*> _epg_workers;
-    QTimer* _epg_auto_timer = nullptr;
     QTimer* _visible_epg_refresh_timer = nullptr;
 };
 

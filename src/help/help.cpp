@@ -10,5 +10,6 @@ void Help::show_keyboard_shortcuts() {}                     // stand-in
 void Help::open_feedback_page() {}                          // stand-in
 void Help::open_privacy_policy() {}                         // stand-in
 void Help::show_about() {}                                  // stand-in
+void Help::_add_help_dot(QGroupBox*, const QString&) {}     // stand-in
 
 }  // namespace help

@@ -6,7 +6,9 @@
 #include "window/area.h"
 
 #include <QObject>
+#include <QString>
 
+class QGroupBox;
 class QKeyEvent;
 
 namespace help {
@@ -24,6 +26,8 @@ public:
     void open_feedback_page();
     void open_privacy_policy();
     void show_about();
+    // A "?" link beside a group box title, to the manual section `anchor`.
+    void _add_help_dot(QGroupBox* group, const QString& anchor);
 
 private:
     TAVRIN_AREA_TESTS;

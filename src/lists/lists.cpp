@@ -46,6 +46,17 @@ void Lists::show_watch_later() {}                                       // stand
 void Lists::show_recent_channels() {}                                   // stand-in
 void Lists::add_to_history(const QString&, const QString&) {}           // stand-in
 Json Lists::_get_xtream_accounts() { return Json::array(); }            // stand-in
+bool Lists::_prompt_set_parental_pin(bool) { return false; }            // stand-in
+
+void Lists::_set_category_sort(const QString& order) {  // stand-in
+    category_sort_order_ = order;
+    _update_config_value("categorySortOrder", core::js(order));
+}
+
+void Lists::_set_channel_sort(const QString& order) {  // stand-in
+    channel_sort_order_ = order;
+    _update_config_value("channelSortOrder", core::js(order));
+}
 bool Lists::is_favorite(const QString&) { return false; }               // stand-in
 void Lists::add_to_favorites(const QString&, const QString&, const QString&, const QString&) {}  // stand-in
 void Lists::remove_from_favorites(const QString&) {}                    // stand-in

@@ -57,6 +57,10 @@ public:
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
     bool _verify_parental_pin(const QString& title = {});
+    // Asks for a new PIN (after the current one when set) and stores it.
+    bool _prompt_set_parental_pin(bool require_current = false);
+    void _set_category_sort(const QString& order);
+    void _set_channel_sort(const QString& order);
     QStringList _get_protected_categories();
     void _ensure_xtream_account_for_entry(const Json& entry);
     void _record_last_channel(const QString& name, const QString& url);

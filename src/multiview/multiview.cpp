@@ -11,6 +11,9 @@ std::optional<Json> MultiView::_get_saved_multiview_state() {
     return restorable_state(core::member(config(), "lastMultiView"));
 }
 
+bool MultiView::has_multiview_widget() const { return false; }                   // stand-in
+QList<player::MpvPlayer*> MultiView::cell_players() const { return {}; }          // stand-in
+int MultiView::cell_count() const { return 0; }                                   // stand-in
 void MultiView::toggle_multiview() {}                                    // stand-in
 void MultiView::_restore_last_multiview() {}                             // stand-in
 void MultiView::_exit_multiview(bool, bool) {}                           // stand-in

@@ -7,10 +7,15 @@
 #include "core/json.h"
 #include "window/area.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <optional>
+
+namespace player {
+class MpvPlayer;
+}
 
 namespace multiview {
 
@@ -32,6 +37,11 @@ public:
     // The grid follows the video container's size.
     void fit_to_container();
     bool multiview_active() const { return multiview_active_; }
+    // Whether the grid exists, and the players of its cells in layout order
+    // (cells without a player left out): the network settings reach them.
+    bool has_multiview_widget() const;
+    QList<player::MpvPlayer*> cell_players() const;
+    int cell_count() const;
 
 private:
     TAVRIN_AREA_TESTS;

@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "app/folders.h"
 #include "core/clock.h"
+#include "core/network_settings.h"
 #include "platform/paths.h"
 #include "player/gl_video_surface.h"
 #include "player/mpv_player.h"
@@ -136,8 +137,8 @@ void MPVWidget::create_player() {
     const OptionMap extra = extra_player_options();
     for (const auto& [key, value] : extra.entries()) options.set(key, value);
 
-    QString proxy = qEnvironmentVariable("HTTP_PROXY");
-    if (proxy.isEmpty()) proxy = qEnvironmentVariable("http_proxy");
+    // The program's global proxy, never the environment's (see network_settings.h).
+    const QString proxy = core::global_proxy_url().value_or(QString());
     if (!proxy.isEmpty()) {
         options.set(QStringLiteral("http_proxy"), proxy);
         // Only host and port reach the log, never the user information.

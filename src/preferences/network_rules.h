@@ -1,22 +1,95 @@
-// Per-source network settings and reload policies as plain rules: the
-// request headers of a saved entry and the interval of a reload policy.
-// Plain functions, any thread.
+// Network settings and reload policies as plain rules: proxy records to proxy
+// URLs, a source's own user agent and proxy with their precedence (own, then
+// global, then direct), the reload policies and the due test of a guide, and
+// the small text rules of the preferences (port fields, failure texts,
+// code-point order). Plain functions, any thread.
 #pragma once
 
 #include "core/json.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace preferences {
 
-// {"User-Agent": …}: the entry's own agent when it is enabled and not blank,
-// otherwise `default_agent`.
-Json playlist_headers(const Json& entry, const QString& default_agent);
+// ---- proxies ----------------------------------------------------------------
 
+// "http://" + credentials + host + ":" + port of one proxy record (type, host,
+// port, username, password); none without a host. The host and user name are
+// trimmed, the password is taken as typed; a password without a user name is
+// dropped. Credentials are percent-encoded, so ':' '@' '/' in them survive.
+std::optional<QString> proxy_config_to_url(const Json& cfg);
+// The global proxy URL of a `proxySettings` value: none unless enabled.
+std::optional<QString> global_proxy_url(const Json& proxy_settings);
+// The URL of the saved proxy named exactly `name`; none for an empty or
+// unknown name, an entry that is not an object or one without a host.
+std::optional<QString> saved_proxy_url(const Json& saved_proxies, const QString& name);
+// What a log may show of a proxy URL: the part after its last '@'.
+QString proxy_log_text(const QString& url);
+
+// ---- a source's own user agent and proxy -----------------------------------
+
+// The source's own proxy URL when its `proxy` is enabled and names a usable
+// saved proxy; none otherwise.
+std::optional<QString> entry_own_proxy_url(const Json& entry, const Json& saved_proxies);
+// Own proxy, else the global one, else none: what the players use.
+std::optional<QString> entry_effective_proxy_url(const Json& entry, const Json& saved_proxies,
+                                                 const Json& proxy_settings);
+// {"http": URL, "https": URL} of the own proxy; null without one (requests then
+// take the global proxy).
+Json entry_proxies(const Json& entry, const Json& saved_proxies);
+// The source's own agent when enabled and not blank, else `default_agent`.
+QString entry_user_agent(const Json& entry, const QString& default_agent);
+// {"User-Agent": entry_user_agent(…)}.
+Json playlist_headers(const Json& entry, const QString& default_agent);
+// Why an enabled own proxy cannot be used (it names a saved proxy that is gone
+// or has no host); none when the source has no own proxy or it is usable. An
+// enabled proxy with no name chosen means "the global proxy" and is no fault.
+std::optional<QString> entry_proxy_problem(const Json& entry, const Json& saved_proxies);
+
+// ---- reload policies -------------------------------------------------------
+
+// The policy as stored when it is one of the five keys, else "24h".
+QString validated_reload_policy(const Json& stored);
 // Seconds between reloads for a reload policy ("startup" and "24h": a day,
 // "6h", "12h"); none for "manual" or an unknown policy.
 std::optional<int> reload_policy_interval_seconds(const QString& policy);
+// The guide timer's interval: only "6h", "12h" and "24h" have one.
+std::optional<int> epg_reload_interval_ms(const QString& policy);
+// Whether the one-time start-up guide sweep is owed under `policy`.
+bool epg_policy_requires_startup(const QString& policy);
+// "%Y-%m-%d %H:%M:%S" exactly, as local time; none otherwise.
+std::optional<QDateTime> parse_epg_last_update(const Json& last_update);
+// The guide cache file name of a guide URL: 16 hex digits of its SHA-1 + ".xml".
+QString epg_cache_file_name(const QString& epg_url);
+// Whether the guide cache file of `epg_url` in `cache_dir` is there and holds
+// more than 1024 bytes.
+bool epg_cache_file_present(const QString& cache_dir, const QString& epg_url);
+
+struct DueAnswer {
+    bool due = false;
+    bool cache_missing = false;  // due because the cached guide is missing
+};
+// Whether a guide should be downloaded now: never under a policy without an
+// interval; always when its cache file is missing (for a non-empty URL) or its
+// time stamp unreadable; otherwise when at least the interval has passed.
+DueAnswer epg_due_for_update(const Json& last_update, const QString& policy, bool has_url, bool cache_present,
+                             const QDateTime& now);
+
+// ---- texts and fields ------------------------------------------------------
+
+// A port field: empty means 8080; a decimal whole number with an optional
+// sign is taken as it is; anything else has no port.
+std::optional<long long> parse_port_text(const QString& text);
+// The same, clamped to 1..65535, and 8080 for text that is no number.
+int clamped_port(const QString& text);
+// The short failure text of the connection test.
+QString short_failure_text(const QString& failure);
+// Sorted by whole Unicode code points (no locale, no case folding).
+QStringList sorted_by_code_points(QStringList names);
+bool code_point_less(const QString& a, const QString& b);
 
 }  // namespace preferences

@@ -1,18 +1,136 @@
 #include "preferences/preferences.h"
 
+#include "config/keys.h"
+#include "core/clock.h"
 #include "core/diagnostics.h"
-#include "playlists/playlists.h"
-#include "preferences/network_rules.h"
+#include "core/network_settings.h"
+#include "core/prompt.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "multiview/multiview.h"
 #include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+#include "playlists/playlists.h"
+#include "preferences/local_files.h"
+#include "preferences/network_rules.h"
+#include "updates/updates.h"
+#include "window/ui.h"
 #include "xtream/xtream.h"
 
-#include <QFileInfo>
-#include <QWidget>
+#include <QTimer>
 
 namespace preferences {
 
+namespace {
+
+const char* const PROXY_VARIABLES[] = {"HTTP_PROXY", "HTTPS_PROXY", "http_proxy", "https_proxy"};
+
+}  // namespace
+
 Preferences::Preferences(window::WindowServices& services, QObject* parent)
-    : QObject(parent), window::Area(services) {}
+    : QObject(parent), window::Area(services), _ip_echo_url(QString::fromUtf8(TAVRIN_IP_ECHO_URL)) {
+    _store_build = services.updates().is_store_build();
+    // The guide reload timer: its policy is ours, the update run the guide's.
+    _epg_auto_timer = new QTimer(this);
+    connect(_epg_auto_timer, &QTimer::timeout, this, [this] { this->services().guide()._on_epg_auto_timer(); });
+    _epg_startup_reload_pending = false;
+    _configure_epg_auto_reload(true);
+}
+
+// ---- proxies -------------------------------------------------------------------
+
+Json Preferences::_get_proxy_settings() { return _get_config_dict(config::keys::PROXY_SETTINGS); }
+
+std::optional<QString> Preferences::_build_proxy_url() { return global_proxy_url(_get_proxy_settings()); }
+
+std::optional<QString> Preferences::_proxy_config_to_url(const Json& cfg) { return proxy_config_to_url(cfg); }
+
+std::optional<QString> Preferences::_saved_proxy_url(const QString& name) {
+    return saved_proxy_url(_get_config_dict(config::keys::SAVED_PROXIES), name);
+}
+
+void Preferences::_set_proxy_env_vars() {
+    // Inherited variables were removed at start; none of ours is ever set.
+    for (const char* name : PROXY_VARIABLES) qunsetenv(name);
+    const std::optional<QString> url = _build_proxy_url();
+    core::set_global_proxy_url(url);
+    if (url) core::debug_print(QStringLiteral("[Proxy] Environment set early: ") + proxy_log_text(*url));
+}
+
+void Preferences::_apply_proxy_settings() {
+    for (const char* name : PROXY_VARIABLES) qunsetenv(name);
+    const std::optional<QString> url = _build_proxy_url();
+    core::set_global_proxy_url(url);
+    if (url) {
+        core::debug_print(QStringLiteral("[Proxy] Enabled: ") + proxy_log_text(*url));
+    } else {
+        core::debug_print(QStringLiteral("[Proxy] Disabled"));
+    }
+}
+
+void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
+    if (proxy_name.isEmpty()) return;
+    const Json cleared{{"enabled", false}, {"name", ""}};
+    const auto names_it = [&](const Json& record) {
+        const Json& proxy = core::member(record, "proxy");
+        return proxy.is_object() && core::member(proxy, "name").is_string() &&
+               core::to_qstring(core::member(proxy, "name")) == proxy_name;
+    };
+    Json playlists = _get_config_dict(config::keys::SAVED_PLAYLISTS);
+    bool playlists_changed = false;
+    for (auto& [name, entry] : playlists.items()) {
+        if (!entry.is_object() || !names_it(entry)) continue;
+        entry["proxy"] = cleared;
+        playlists_changed = true;
+    }
+    if (playlists_changed) _update_config_value(config::keys::SAVED_PLAYLISTS, playlists);
+
+    Json accounts = services().lists()._get_xtream_accounts();
+    bool accounts_changed = false;
+    if (accounts.is_array()) {
+        for (Json& account : accounts) {
+            if (!account.is_object() || !names_it(account)) continue;
+            account["proxy"] = cleared;
+            accounts_changed = true;
+        }
+    }
+    if (accounts_changed) _update_config_value(config::keys::XTREAM_ACCOUNTS, accounts);
+}
+
+// ---- a source's own user agent and proxy ------------------------------------------
+
+std::optional<QString> Preferences::_entry_has_own_proxy(const Json& entry) {
+    return entry_own_proxy_url(entry, _get_config_dict(config::keys::SAVED_PROXIES));
+}
+
+std::optional<QString> Preferences::_entry_effective_proxy_url(const Json& entry) {
+    return entry_effective_proxy_url(entry, _get_config_dict(config::keys::SAVED_PROXIES), _get_proxy_settings());
+}
+
+Json Preferences::_entry_proxies(const Json& entry) {
+    return entry_proxies(entry, _get_config_dict(config::keys::SAVED_PROXIES));
+}
+
+QString Preferences::_entry_user_agent(const Json& entry) {
+    return entry_user_agent(entry, settings()._get_default_playlist_user_agent());
+}
+
+Json Preferences::_build_playlist_headers(const Json& entry) {
+    return playlist_headers(entry, settings()._get_default_playlist_user_agent());
+}
+
+Json Preferences::_active_entry() {
+    const xtream::Xtream& xt = services().xtream();
+    if (xt.xtream_mode() && xt.xtream_account() && xt.xtream_account()->is_object()) return *xt.xtream_account();
+    const QString key = services().playlists().current_playlist_key().value_or(QString());
+    const Json saved = _get_config_dict(config::keys::SAVED_PLAYLISTS);
+    if (!key.isEmpty() && saved.contains(core::ss(key)) && saved[core::ss(key)].is_object()) {
+        return saved[core::ss(key)];
+    }
+    return nullptr;
+}
+
+// ---- the players -------------------------------------------------------------------
 
 void Preferences::_apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua) {
     if (player == nullptr) return;
@@ -25,41 +143,124 @@ void Preferences::_apply_network_to_player(player::MpvPlayer* player, const QStr
     }
 }
 
+QList<player::MpvPlayer*> Preferences::_all_players() {
+    QList<player::MpvPlayer*> out;
+    player::MPVWidget* video = ui().videoWidget;
+    if (video != nullptr && video->player != nullptr) out.append(video->player);
+    if (services().multiview().has_multiview_widget()) out.append(services().multiview().cell_players());
+    return out;
+}
+
+void Preferences::_apply_entry_network_to_player(const Json& entry) {
+    _network_entry = entry;
+    const QString proxy_url = _entry_effective_proxy_url(entry).value_or(QString());
+    const QString ua = _entry_user_agent(entry);
+    for (player::MpvPlayer* player : _all_players()) _apply_network_to_player(player, proxy_url, ua);
+
+    // A chosen proxy that cannot be used is not dropped in silence: the
+    // source goes out through the global setting, and the user is told why.
+    if (const auto gone = entry_proxy_problem(entry, _get_config_dict(config::keys::SAVED_PROXIES))) {
+        const QString text =
+            tr("The proxy \"%1\" chosen for this source cannot be used: it is no longer saved or has no host. "
+               "The source connects through the global proxy setting instead. Choose its proxy again in the "
+               "playlist manager.")
+                .arg(*gone);
+        core::debug_print(QStringLiteral("[Proxy] Unusable own proxy: ") + *gone);
+        // After the loading step has finished, not inside it.
+        QTimer::singleShot(0, this, [this, text] { core::prompts().warning(window_widget(), tr("Proxy"), text); });
+    }
+}
+
+void Preferences::_apply_network_to_multiview_cells() {
+    multiview::MultiView& mv = services().multiview();
+    if (!mv.has_multiview_widget()) return;
+    const QString proxy_url = _entry_effective_proxy_url(_network_entry).value_or(QString());
+    const QString ua = _entry_user_agent(_network_entry);
+    for (player::MpvPlayer* player : mv.cell_players()) _apply_network_to_player(player, proxy_url, ua);
+    core::debug_print(QStringLiteral("[MultiView] Applied network settings to ") + QString::number(mv.cell_count()) +
+                      QStringLiteral(" cells (proxy=") +
+                      (proxy_url.isEmpty() ? QStringLiteral("none") : QStringLiteral("yes")) + QStringLiteral(")"));
+}
+
+// ---- reload policies -------------------------------------------------------------------
+
+QString Preferences::_reload_option_label(const QString& key) {
+    if (key == QLatin1String("startup")) return tr("On Startup");
+    if (key == QLatin1String("6h")) return tr("Every 6 Hours");
+    if (key == QLatin1String("12h")) return tr("Every 12 Hours");
+    if (key == QLatin1String("24h")) return tr("Every 24 Hours");
+    if (key == QLatin1String("manual")) return tr("Manual Only");
+    return key;
+}
+
+QString Preferences::_get_epg_reload_policy() { return settings()._get_epg_reload_policy(); }
+QString Preferences::_get_playlist_reload_policy() { return settings()._get_playlist_reload_policy(); }
+
 std::optional<int> Preferences::_reload_policy_interval_seconds(const QString& policy) {
     return reload_policy_interval_seconds(policy);
 }
-
-void Preferences::show_preferences() {}                           // stand-in
-void Preferences::_set_proxy_env_vars() {}                        // stand-in
-bool Preferences::_local_file_needs_reopening(const QString&) { return false; }  // stand-in
-void Preferences::_tell_to_open_file_again() {}                   // stand-in
-Json Preferences::_entry_proxies(const Json&) { return nullptr; }  // stand-in
-void Preferences::_apply_entry_network_to_player(const Json&) {}  // stand-in
-
-bool Preferences::_is_local_file(const QString& source) { return !source.isEmpty() && QFileInfo(source).isFile(); }
-
-Json Preferences::_build_playlist_headers(const Json& entry) {
-    return playlist_headers(entry, settings()._get_default_playlist_user_agent());
+std::optional<int> Preferences::_epg_policy_interval_seconds(const QString& policy) {
+    return reload_policy_interval_seconds(policy);
+}
+std::optional<int> Preferences::_epg_reload_interval_ms(const QString& policy) { return epg_reload_interval_ms(policy); }
+bool Preferences::_epg_policy_requires_startup(const QString& policy) { return epg_policy_requires_startup(policy); }
+std::optional<QDateTime> Preferences::_parse_epg_last_update(const Json& last_update) {
+    return parse_epg_last_update(last_update);
 }
 
-Json Preferences::_active_entry() {
-    const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account() && xt.xtream_account()->is_object()) return *xt.xtream_account();
-    const QString key = services().playlists().current_playlist_key().value_or(QString());
-    const Json saved = _get_config_dict("savedPlaylists");
-    if (!key.isEmpty() && saved.contains(core::ss(key)) && saved[core::ss(key)].is_object()) {
-        return saved[core::ss(key)];
+bool Preferences::_epg_cache_file_present(const QString& epg_url) {
+    return epg_cache_file_present(services().playlists()._epg_cache_dir(), epg_url);
+}
+
+bool Preferences::_epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url) {
+    const bool has_url = !epg_url.isEmpty();
+    const DueAnswer answer = epg_due_for_update(last_update, policy, has_url,
+                                                has_url && reload_policy_interval_seconds(policy) &&
+                                                    _epg_cache_file_present(epg_url),
+                                                core::clock().now());
+    if (answer.cache_missing) core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
+    return answer.due;
+}
+
+void Preferences::_configure_epg_auto_reload(bool reset_startup) {
+    const QString policy = _get_epg_reload_policy();
+    const std::optional<int> interval = _epg_reload_interval_ms(policy);
+    if (_epg_auto_timer != nullptr) {
+        _epg_auto_timer->stop();
+        if (interval) {
+            _epg_auto_timer->setInterval(*interval);
+            _epg_auto_timer->start();
+        }
     }
-    return nullptr;
+    if (reset_startup) _epg_startup_reload_pending = _epg_policy_requires_startup(policy);
 }
 
-QString Preferences::_get_playlist_reload_policy() { return settings()._get_playlist_reload_policy(); }
+// ---- local playlist files -------------------------------------------------------------------
 
-std::pair<QWidget*, std::function<Json()>> Preferences::_build_ua_proxy_widgets(const Json&) {  // stand-in
-    return {new QWidget(), [] {
-                return Json{{"userAgent", {{"enabled", false}, {"value", ""}}},
-                            {"proxy", {{"enabled", false}, {"name", ""}}}};
-            }};
+std::optional<QString> Preferences::_store_playlist_file(const QString& src_path, const QString& playlist_name) {
+    const auto stored = store_playlist_file(src_path, playlist_name, services().playlists().playlists_dir());
+    if (stored) return *stored;
+    if (stored.error().not_found) {
+        core::prompts().warning(window_widget(), tr("Playlist Import"), tr("File not found:") + u'\n' + src_path);
+    } else {
+        core::debug_print(QStringLiteral("Failed to store playlist file: ") + stored.error().message);
+        core::prompts().warning(window_widget(), tr("Playlist Import"),
+                                tr("Failed to import playlist file:") + u'\n' + stored.error().message);
+    }
+    return std::nullopt;
+}
+
+bool Preferences::_is_local_file(const QString& source) { return is_local_file(source); }
+
+bool Preferences::_local_file_needs_reopening(const QString& source) {
+    return local_file_needs_reopening(source, _store_build);
+}
+
+void Preferences::_tell_to_open_file_again() {
+    core::prompts().information(window_widget(), tr("File"),
+                                tr("macOS lets Quarvo Player open a file from an earlier session only after you "
+                                   "choose it again. Drag the file onto the window, or open it again from the File "
+                                   "menu."));
 }
 
 }  // namespace preferences

@@ -1,20 +1,26 @@
 // Preferences and network settings: the preferences dialog and its apply
-// step, saved proxies, per-source user agent and proxy for downloads and
-// players, and reload policies. A child of the main window; GUI thread. The
-// dialog and proxies are not built yet: those members are neutral stand-ins.
+// step, the global proxy and the saved-proxy library, the per-source user
+// agent and proxy for downloads and players, the reload policies with the
+// guide reload timer, and local playlist files. A child of the main window;
+// GUI thread.
 #pragma once
 
 #include "core/json.h"
 #include "window/area.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
 
+class QTimer;
 class QWidget;
+class PreferencesWindowTest;
 
 namespace player {
 class MpvPlayer;
@@ -22,35 +28,97 @@ class MpvPlayer;
 
 namespace preferences {
 
+class PreferencesDialog;
+
 class Preferences : public QObject, public window::Area {
     Q_OBJECT
 
 public:
     explicit Preferences(window::WindowServices& services, QObject* parent);
 
-    // libmpv `set` of http-proxy then user-agent, each guarded by itself.
-    static void _apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua);
-    static std::optional<int> _reload_policy_interval_seconds(const QString& policy);
-
+    // ---- the dialog ----
     void show_preferences();
+    // The OK step: stores what the dialog holds, makes the window follow and
+    // closes the dialog; asks for a restart after a language change.
+    void _apply(PreferencesDialog& dialog);
+
+    // ---- proxies ----
+    Json _get_proxy_settings();
+    std::optional<QString> _build_proxy_url();
+    static std::optional<QString> _proxy_config_to_url(const Json& cfg);
+    std::optional<QString> _saved_proxy_url(const QString& name);
+    // The global proxy into the program's network settings while the window
+    // is built (never into the environment: it would carry the credentials).
     void _set_proxy_env_vars();
-    bool _is_local_file(const QString& source);
-    bool _local_file_needs_reopening(const QString& source);
-    void _tell_to_open_file_again();
-    // {"User-Agent": …} for a saved entry's downloads.
-    Json _build_playlist_headers(const Json& entry);
+    // The same after the preferences changed the global proxy.
+    void _apply_proxy_settings();
+    // Clears the `proxy` of every playlist and account naming `proxy_name`.
+    void _strip_saved_proxy_references(const QString& proxy_name);
+
+    // ---- a source's own user agent and proxy ----
+    std::optional<QString> _entry_has_own_proxy(const Json& entry);
+    std::optional<QString> _entry_effective_proxy_url(const Json& entry);
     // null, or {"http", "https"} proxy URLs for a saved entry.
     Json _entry_proxies(const Json& entry);
-    void _apply_entry_network_to_player(const Json& entry);
+    QString _entry_user_agent(const Json& entry);
+    // {"User-Agent": …} for a saved entry's downloads.
+    Json _build_playlist_headers(const Json& entry);
     // The saved entry of what is open: the Xtream account, or the saved
     // playlist; null for an unsaved source.
     Json _active_entry();
+
+    // ---- the players ----
+    // libmpv `set` of http-proxy then user-agent, each guarded by itself.
+    static void _apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua);
+    QList<player::MpvPlayer*> _all_players();
+    // Records the source loaded now and puts its proxy and agent on every
+    // player; tells the user when its own proxy cannot be used.
+    void _apply_entry_network_to_player(const Json& entry);
+    void _apply_network_to_multiview_cells();
+    const Json& network_entry() const { return _network_entry; }
+
+    // ---- reload policies ----
+    QString _reload_option_label(const QString& key);
+    QString _get_epg_reload_policy();
     QString _get_playlist_reload_policy();
+    static std::optional<int> _reload_policy_interval_seconds(const QString& policy);
+    static std::optional<int> _epg_policy_interval_seconds(const QString& policy);
+    static std::optional<int> _epg_reload_interval_ms(const QString& policy);
+    static bool _epg_policy_requires_startup(const QString& policy);
+    static std::optional<QDateTime> _parse_epg_last_update(const Json& last_update);
+    bool _epg_cache_file_present(const QString& epg_url);
+    bool _epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url = {});
+    void _configure_epg_auto_reload(bool reset_startup);
+    // The one-time start-up guide sweep: owed, and taken by the guide when it runs it.
+    bool epg_startup_reload_pending() const { return _epg_startup_reload_pending; }
+    void clear_epg_startup_reload_pending() { _epg_startup_reload_pending = false; }
+
+    // ---- local playlist files ----
+    std::optional<QString> _store_playlist_file(const QString& src_path, const QString& playlist_name);
+    bool _is_local_file(const QString& source);
+    bool _local_file_needs_reopening(const QString& source);
+    void _tell_to_open_file_again();
+
+    // ---- the user-agent and proxy rows of the source editors ----
     // (container, getter of {userAgent, proxy})
     std::pair<QWidget*, std::function<Json()>> _build_ua_proxy_widgets(const Json& entry = nullptr);
 
+    // The language the running process shows (set by start-up); empty when unknown.
+    QString active_language() const;
+
+    // Where the connection test asks for the caller's address.
+    const QString& ip_echo_url() const { return _ip_echo_url; }
+
 private:
     TAVRIN_AREA_TESTS;
+    friend class ::PreferencesWindowTest;
+
+    QPointer<PreferencesDialog> _preferences_dialog;
+    Json _network_entry;  // the source whose settings the players got last
+    QTimer* _epg_auto_timer = nullptr;
+    bool _epg_startup_reload_pending = false;
+    bool _store_build = false;
+    QString _ip_echo_url;
 };
 
 }  // namespace preferences

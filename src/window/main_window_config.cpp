@@ -4,7 +4,6 @@
 #include "window/main_window.h"
 
 #include "config/config_host.h"
-#include "epg/guide.h"
 #include "lists/lists.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
@@ -69,7 +68,7 @@ public:
     void reapply_recent_channels() override { w_->lists().reapply_recent_channels(); }
     void reapply_watch_later() override { w_->lists().reapply_watch_later(); }
     void _configure_epg_auto_reload(bool reset_startup) override {
-        w_->guide()._configure_epg_auto_reload(epg::EpgAutoReloadOptions{.reset_startup = reset_startup});
+        w_->preferences()._configure_epg_auto_reload(reset_startup);
     }
 
 private:

@@ -4,6 +4,7 @@
 // proxy handling, teardown, and a picture that fills the widget.
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
+#include "core/network_settings.h"
 #include "player/placeholder_video_widget.h"
 #include "player/video_options.h"
 
@@ -278,7 +279,10 @@ void TestMpvPlayback::owner_volume_and_mute() {
 }
 
 void TestMpvPlayback::proxy_reaches_player_but_not_log() {
-    qputenv("HTTP_PROXY", "http://user:secret@127.0.0.1:3128");
+    // The global proxy comes from the program's own setting; a proxy in the
+    // environment is never taken up.
+    qputenv("HTTP_PROXY", "http://env:leak@127.0.0.1:9");
+    core::set_global_proxy_url(QStringLiteral("http://user:secret@127.0.0.1:3128"));
     {
         Lines lines;
         auto w = shown_widget(&lines);
@@ -289,16 +293,14 @@ void TestMpvPlayback::proxy_reaches_player_but_not_log() {
         QCOMPARE(w->player->get_flag("tls-verify"), std::optional<bool>(true));
         QCOMPARE(w->player->get_flag("ytdl"), std::optional<bool>(false));
     }
-    qputenv("HTTP_PROXY", "");
-    qputenv("http_proxy", "http://127.0.0.1:8080");
+    core::set_global_proxy_url(std::nullopt);
     {
         Lines lines;
         auto w = shown_widget(&lines);
-        QVERIFY(lines.has("mpv created with http_proxy: http://127.0.0.1:8080"));
-        QCOMPARE(w->player->get_string("http-proxy"), std::optional<QString>("http://127.0.0.1:8080"));
+        QVERIFY(!lines.any_starts("mpv created with http_proxy"));
+        QCOMPARE(w->player->get_string("http-proxy"), std::optional<QString>(QString()));
     }
     qunsetenv("HTTP_PROXY");
-    qunsetenv("http_proxy");
 }
 
 void TestMpvPlayback::fullscreen_request_is_turned_back() {

@@ -1,11 +1,119 @@
-// A saved entry's request headers and the reload policies' intervals.
+// Proxy records to proxy URLs, a source's own agent and proxy against the
+// global one, the reload policies with the guide due test, and the small
+// field and text rules of the preferences.
 #include "preferences/network_rules.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+Json j(const char* text) { return Json::parse(text); }
+
+// A library with a usable proxy, one without host, and a second usable one.
+const char* const LIBRARY =
+    "{\"Office\": {\"type\": \"http\", \"host\": \"10.0.0.5\", \"port\": 3128, \"username\": \"ann\", "
+    "\"password\": \"pw\"}, \"Broken\": {\"type\": \"http\", \"host\": \"  \", \"port\": 1}, "
+    "\"home\": {\"host\": \"proxy.example.com\"}}";
+
+}  // namespace
 
 class NetworkRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void proxy_urls_data() {
+        QTest::addColumn<QString>("record");  // JSON text
+        QTest::addColumn<QString>("url");     // empty: none
+        QTest::newRow("full") << R"({"host": "h", "port": 3128, "username": "u", "password": "p"})"
+                              << "http://u:p@h:3128";
+        QTest::newRow("no port") << R"({"host": "h"})" << "http://h:8080";
+        QTest::newRow("user without password") << R"({"host": "h", "port": 1, "username": "u"})" << "http://u@h:1";
+        QTest::newRow("password without user") << R"({"host": "h", "port": 1, "password": "p"})" << "http://h:1";
+        QTest::newRow("trimmed host and user, password as typed")
+            << R"({"host": " h ", "port": 1, "username": " u ", "password": " p "})" << "http://u:%20p%20@h:1";
+        QTest::newRow("credentials that need encoding")
+            << R"({"host": "h", "port": 1, "username": "a@b", "password": "p:w/@%"})" << "http://a%40b:p%3Aw%2F%40%25@h:1";
+        QTest::newRow("other type is still http") << R"({"type": "socks5", "host": "h", "port": 2})" << "http://h:2";
+        QTest::newRow("port as text") << R"({"host": "h", "port": "3128"})" << "http://h:3128";
+        QTest::newRow("blank host") << R"({"host": "   ", "port": 1})" << "";
+        QTest::newRow("host not text") << R"({"host": 5})" << "";
+        QTest::newRow("not an object") << "\"http://h:1\"" << "";
+    }
+    void proxy_urls() {
+        QFETCH(QString, record);
+        QFETCH(QString, url);
+        QCOMPARE(preferences::proxy_config_to_url(Json::parse(record.toStdString())).value_or(QString()), url);
+    }
+
+    void global_proxy_needs_enabled_true() {
+        const Json on = j(R"({"enabled": true, "host": "h", "port": 1})");
+        const Json off = j(R"({"enabled": false, "host": "h", "port": 1})");
+        const Json text_flag = j(R"({"enabled": "yes", "host": "h"})");
+        const Json blank = j(R"({"enabled": true, "host": " "})");
+        QCOMPARE(preferences::global_proxy_url(on), std::optional<QString>(u"http://h:1"_qs));
+        QVERIFY(!preferences::global_proxy_url(off));
+        QVERIFY(!preferences::global_proxy_url(text_flag));
+        QVERIFY(!preferences::global_proxy_url(blank));
+        QVERIFY(!preferences::global_proxy_url(Json()));
+        QCOMPARE(preferences::proxy_log_text(u"http://u:p@h:1"_qs), u"h:1"_qs);
+        QCOMPARE(preferences::proxy_log_text(u"http://h:1"_qs), u"http://h:1"_qs);
+    }
+
+    void saved_proxy_lookup_is_exact() {
+        const Json library = j(LIBRARY);
+        QCOMPARE(preferences::saved_proxy_url(library, u"Office"_qs), std::optional<QString>(u"http://ann:pw@10.0.0.5:3128"_qs));
+        QVERIFY(!preferences::saved_proxy_url(library, u"office"_qs));
+        QVERIFY(!preferences::saved_proxy_url(library, QString()));
+        QVERIFY(!preferences::saved_proxy_url(library, u"Missing"_qs));
+        QVERIFY(!preferences::saved_proxy_url(library, u"Broken"_qs));
+        const Json text_entry = j("{\"x\": \"http://h:1\"}");
+        QVERIFY(!preferences::saved_proxy_url(text_entry, u"x"_qs));
+    }
+
+    // Own proxy before the global one before none, for downloads and players.
+    void source_proxy_precedence_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("global_on");
+        QTest::addColumn<QString>("mapping");   // own proxy of downloads; empty: none
+        QTest::addColumn<QString>("players");   // effective URL; empty: none
+        QTest::addColumn<QString>("problem");   // name reported as unusable
+        const QString office = u"http://ann:pw@10.0.0.5:3128"_qs;
+        const QString global = u"http://g:9"_qs;
+        QTest::newRow("no entry") << "null" << true << "" << global << "";
+        QTest::newRow("own wins") << R"({"proxy": {"enabled": true, "name": "Office"}})" << true << office << office << "";
+        QTest::newRow("own without global") << R"({"proxy": {"enabled": true, "name": "Office"}})" << false << office
+                                            << office << "";
+        QTest::newRow("own disabled") << R"({"proxy": {"enabled": false, "name": "Office"}})" << true << "" << global
+                                      << "";
+        QTest::newRow("enabled, nothing chosen") << R"({"proxy": {"enabled": true, "name": ""}})" << true << ""
+                                                 << global << "";
+        QTest::newRow("deleted proxy is reported") << R"({"proxy": {"enabled": true, "name": "Gone"}})" << false << ""
+                                                   << "" << "Gone";
+        QTest::newRow("proxy without host is reported") << R"({"proxy": {"enabled": true, "name": "Broken"}})" << true
+                                                        << "" << global << "Broken";
+        QTest::newRow("proxy not an object") << R"({"proxy": "Office"})" << true << "" << global << "";
+        QTest::newRow("legacy text entry") << "\"http://list\"" << false << "" << "" << "";
+    }
+    void source_proxy_precedence() {
+        QFETCH(QString, entry);
+        QFETCH(bool, global_on);
+        QFETCH(QString, mapping);
+        QFETCH(QString, players);
+        QFETCH(QString, problem);
+        const Json e = Json::parse(entry.toStdString());
+        const Json library = j(LIBRARY);
+        const Json global{{"enabled", global_on}, {"host", "g"}, {"port", 9}};
+        const Json map = preferences::entry_proxies(e, library);
+        if (mapping.isEmpty()) {
+            QVERIFY(map.is_null());
+        } else {
+            QCOMPARE(core::to_qstring(map["http"]), mapping);
+            QCOMPARE(core::to_qstring(map["https"]), mapping);
+        }
+        QCOMPARE(preferences::entry_effective_proxy_url(e, library, global).value_or(QString()), players);
+        QCOMPARE(preferences::entry_proxy_problem(e, library).value_or(QString()), problem);
+    }
+
     void user_agent_data() {
         QTest::addColumn<QString>("entry");  // JSON text
         QTest::addColumn<QString>("agent");
@@ -13,7 +121,7 @@ private slots:
         QTest::newRow("enabled") << R"({"userAgent": {"enabled": true, "value": " Mine/2 "}})" << "Mine/2";
         QTest::newRow("disabled") << R"({"userAgent": {"enabled": false, "value": "Mine/2"}})" << "Default/1.0";
         QTest::newRow("enabled but blank") << R"({"userAgent": {"enabled": true, "value": "  "}})" << "Default/1.0";
-        QTest::newRow("truthy text") << R"({"userAgent": {"enabled": "yes", "value": "Mine/3"}})" << "Mine/3";
+        QTest::newRow("not an object") << R"({"userAgent": "Mine/3"})" << "Default/1.0";
     }
     void user_agent() {
         QFETCH(QString, entry);
@@ -24,20 +132,128 @@ private slots:
         QCOMPARE(core::to_qstring(headers["User-Agent"]), agent);
     }
 
-    void reload_intervals_data() {
+    void reload_policies_data() {
+        QTest::addColumn<QString>("stored");  // JSON text
         QTest::addColumn<QString>("policy");
-        QTest::addColumn<int>("seconds");  // -1: none
-        QTest::newRow("startup") << "startup" << 86400;
-        QTest::newRow("6h") << "6h" << 21600;
-        QTest::newRow("12h") << "12h" << 43200;
-        QTest::newRow("24h") << "24h" << 86400;
-        QTest::newRow("manual") << "manual" << -1;
-        QTest::newRow("unknown") << "weekly" << -1;
+        QTest::addColumn<int>("seconds");     // -1: none
+        QTest::addColumn<int>("timer_ms");    // -1: stopped
+        QTest::addColumn<bool>("sweep");
+        QTest::newRow("startup") << R"("startup")" << "startup" << 86400 << -1 << true;
+        QTest::newRow("6h") << R"("6h")" << "6h" << 21600 << 21600000 << true;
+        QTest::newRow("12h") << R"("12h")" << "12h" << 43200 << 43200000 << true;
+        QTest::newRow("24h") << R"("24h")" << "24h" << 86400 << 86400000 << true;
+        QTest::newRow("manual") << R"("manual")" << "manual" << -1 << -1 << false;
+        QTest::newRow("case differs") << R"("Manual")" << "24h" << 86400 << 86400000 << true;
+        QTest::newRow("number") << "12" << "24h" << 86400 << 86400000 << true;
+        QTest::newRow("missing") << "null" << "24h" << 86400 << 86400000 << true;
     }
-    void reload_intervals() {
+    void reload_policies() {
+        QFETCH(QString, stored);
         QFETCH(QString, policy);
         QFETCH(int, seconds);
-        QCOMPARE(preferences::reload_policy_interval_seconds(policy).value_or(-1), seconds);
+        QFETCH(int, timer_ms);
+        QFETCH(bool, sweep);
+        const QString read = preferences::validated_reload_policy(Json::parse(stored.toStdString()));
+        QCOMPARE(read, policy);
+        QCOMPARE(preferences::reload_policy_interval_seconds(read).value_or(-1), seconds);
+        QCOMPARE(preferences::epg_reload_interval_ms(read).value_or(-1), timer_ms);
+        QCOMPARE(preferences::epg_policy_requires_startup(read), sweep);
+        QVERIFY(!preferences::epg_reload_interval_ms(u"weekly"_qs));
+        QVERIFY(!preferences::epg_policy_requires_startup(u"weekly"_qs));
+    }
+
+    // The due test over real cache files of 1024 and 1025 bytes.
+    void guide_due_data() {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<int>("cache_bytes");  // -1: no file; 0: no guide URL
+        QTest::addColumn<QString>("last_update");
+        QTest::addColumn<bool>("due");
+        const QDateTime now = QDateTime::fromString(u"2026-03-10 12:00:00"_qs, u"yyyy-MM-dd HH:mm:ss"_qs);
+        const auto ago = [&](int hours) { return now.addSecs(-hours * 3600).toString(u"yyyy-MM-dd HH:mm:ss"_qs); };
+        QTest::newRow("24h, 1025 bytes, fresh") << "24h" << 1025 << ago(23) << false;
+        QTest::newRow("24h, 1025 bytes, exactly a day") << "24h" << 1025 << ago(24) << true;
+        QTest::newRow("24h, 1024 bytes counts as missing") << "24h" << 1024 << ago(1) << true;
+        QTest::newRow("24h, no file") << "24h" << -1 << ago(1) << true;
+        QTest::newRow("6h, 1025 bytes, 5 h") << "6h" << 1025 << ago(5) << false;
+        QTest::newRow("6h, 1025 bytes, 6 h") << "6h" << 1025 << ago(6) << true;
+        QTest::newRow("12h, 1025 bytes, 11 h") << "12h" << 1025 << ago(11) << false;
+        QTest::newRow("12h, 1024 bytes") << "12h" << 1024 << ago(11) << true;
+        QTest::newRow("startup, 23 h") << "startup" << 1025 << ago(23) << false;
+        QTest::newRow("startup, 24 h") << "startup" << 1025 << ago(24) << true;
+        QTest::newRow("manual, no file, no stamp") << "manual" << -1 << "" << false;
+        QTest::newRow("manual, 1024 bytes") << "manual" << 1024 << ago(100) << false;
+        QTest::newRow("no URL: the stamp alone") << "24h" << 0 << ago(1) << false;
+        QTest::newRow("no stamp") << "24h" << 1025 << "" << true;
+        QTest::newRow("fraction of a second") << "24h" << 1025 << ago(1) + u".5"_qs << true;
+        QTest::newRow("T separator") << "24h" << 1025 << ago(1).replace(u' ', u'T') << true;
+        QTest::newRow("future stamp") << "24h" << 1025 << now.addSecs(3600).toString(u"yyyy-MM-dd HH:mm:ss"_qs) << false;
+    }
+    void guide_due() {
+        QFETCH(QString, policy);
+        QFETCH(int, cache_bytes);
+        QFETCH(QString, last_update);
+        QFETCH(bool, due);
+        const QDateTime now = QDateTime::fromString(u"2026-03-10 12:00:00"_qs, u"yyyy-MM-dd HH:mm:ss"_qs);
+        QTemporaryDir dir;
+        const QString url = cache_bytes == 0 ? QString() : u"http://guides.example/epg.xml"_qs;
+        if (cache_bytes > 0) {
+            QFile f(dir.filePath(preferences::epg_cache_file_name(url)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(cache_bytes, 'x'));
+        }
+        const bool present = !url.isEmpty() && preferences::epg_cache_file_present(dir.path(), url);
+        const Json stamp = last_update.isEmpty() ? Json("") : core::js(last_update);
+        QCOMPARE(preferences::epg_due_for_update(stamp, policy, !url.isEmpty(), present, now).due, due);
+    }
+
+    void guide_cache_name_is_sha1_prefix() {
+        // sha1("abc") = a9993e364706816aba3e25717850c26c9cd0d89d
+        QCOMPARE(preferences::epg_cache_file_name(u"abc"_qs), u"a9993e364706816a.xml"_qs);
+    }
+
+    void ports_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("parsed");  // -1: not a number
+        QTest::addColumn<int>("clamped");
+        QTest::newRow("empty") << "" << qint64(8080) << 8080;
+        QTest::newRow("blanks around") << " 3128 " << qint64(3128) << 3128;
+        QTest::newRow("letters") << "abc" << qint64(-1) << 8080;
+        QTest::newRow("zero") << "0" << qint64(0) << 1;
+        QTest::newRow("negative") << "-5" << qint64(-5) << 1;
+        QTest::newRow("plus sign") << "+80" << qint64(80) << 80;
+        QTest::newRow("too big") << "70000" << qint64(70000) << 65535;
+        QTest::newRow("fraction") << "80.5" << qint64(-1) << 8080;
+    }
+    void ports() {
+        QFETCH(QString, text);
+        QFETCH(qint64, parsed);
+        QFETCH(int, clamped);
+        QCOMPARE(qint64(preferences::parse_port_text(text).value_or(-1)), parsed);
+        QCOMPARE(preferences::clamped_port(text), clamped);
+    }
+
+    void failure_texts_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("timed out wins") << "Connection refused, then Timed Out" << "Connection timed out";
+        QTest::newRow("refused") << "Proxy connection failed (Connection REFUSED)" << "Connection refused";
+        QTest::newRow("40 characters") << QString(40, u'x') << QString(40, u'x');
+        QTest::newRow("41 characters") << QString(41, u'x') << QString(40, u'x') + u"..."_qs;
+    }
+    void failure_texts() {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        QCOMPARE(preferences::short_failure_text(failure), shown);
+    }
+
+    void code_point_order() {
+        QCOMPARE(preferences::sorted_by_code_points({u"beta"_qs, u"alpha"_qs, u"Alpha"_qs}),
+                 (QStringList{u"Alpha"_qs, u"alpha"_qs, u"beta"_qs}));
+        // A character outside the first plane sorts after every one inside it,
+        // which a comparison of UTF-16 units gets wrong.
+        QVERIFY(preferences::code_point_less(u"\uFF21"_qs, QString::fromUcs4(U"\U0001F600")));
+        QCOMPARE(preferences::sorted_by_code_points({u"简体中文"_qs, u"Русский"_qs, u"English"_qs, u"العربية"_qs}),
+                 (QStringList{u"English"_qs, u"Русский"_qs, u"العربية"_qs, u"简体中文"_qs}));
     }
 };
 

@@ -132,10 +132,14 @@ void LoopbackServer::accept_loop() {
         if (::poll(fds, 2, -1) < 0) continue;
         if (stopping_ || (fds[1].revents & POLLIN)) break;
         if (!(fds[0].revents & POLLIN)) continue;
-        int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        sockaddr_in from{};
+        socklen_t from_len = sizeof from;
+        int fd = ::accept4(listen_fd_, reinterpret_cast<sockaddr*>(&from), &from_len, SOCK_CLOEXEC);
         if (fd < 0) continue;
+        char text[INET_ADDRSTRLEN] = {0};
+        ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
         std::lock_guard lock(mutex_);
-        workers_.emplace_back([this, fd] { serve(fd); });
+        workers_.emplace_back([this, fd, peer = QByteArray(text)] { serve(fd, peer); });
     }
 }
 
@@ -153,7 +157,7 @@ bool LoopbackServer::send_all(int fd, const char* data, size_t size) {
     return true;
 }
 
-void LoopbackServer::serve(int fd) {
+void LoopbackServer::serve(int fd, QByteArray peer) {
     ++open_;
     struct Closer {
         int fd;
@@ -182,6 +186,7 @@ void LoopbackServer::serve(int fd) {
         if (raw.size() > (1 << 20)) return;
     }
     Request req;
+    req.peer = std::move(peer);
     const QList<QByteArray> lines = raw.left(head_end).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     req.method = first.value(0);

@@ -27,6 +27,7 @@ struct Request {
     QMap<QByteArray, QByteArray> headers;  // names lower-cased
     QByteArray body;
     bool via_proxy = false;  // absolute-form target, as a proxy client sends
+    QByteArray peer;         // the caller's address ("127.0.0.1")
 };
 
 struct Response {
@@ -83,7 +84,7 @@ public:
 
 private:
     void accept_loop();
-    void serve(int fd);
+    void serve(int fd, QByteArray peer);
     bool send_all(int fd, const char* data, size_t size);
     bool wait_stop_ms(int ms);  // true when stopping
 

@@ -1,0 +1,16 @@
+// The user-agent and proxy rows the three source editors share (import
+// dialog, account form, playlist editor): a "Custom User-Agent" row and a
+// "Use proxy" row with the saved proxies. Built by
+// Preferences::_build_ua_proxy_widgets. GUI thread.
+#pragma once
+
+#include "core/json.h"
+
+#include <QStringList>
+
+namespace preferences {
+
+// The saved proxies' names in code-point order (capitals before small letters).
+QStringList saved_proxy_names(const Json& saved_proxies);
+
+}  // namespace preferences
