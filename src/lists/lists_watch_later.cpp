@@ -82,9 +82,8 @@ void Lists::show_watch_later() {
     _refresh_window_title(tr("Watch Later"));
 }
 
-// The saved account wins over the entry's copy: the copy may be older than
-// the user's last edit of the account, and loading it would store it over
-// that account. The copy serves only an account no longer saved.
+// The saved account wins over the entry's copy (watch_later_account): the
+// loader stores what it loads under the account's name.
 void Lists::_ensure_xtream_account_for_entry(const Json& entry) {
     if (!entry.is_object() || !core::member(entry, "account").is_object()) return;
     const Json& copy = entry["account"];
@@ -94,24 +93,7 @@ void Lists::_ensure_xtream_account_for_entry(const Json& entry) {
         core::member(*xt.xtream_account(), "username") == core::member(copy, "username")) {
         return;
     }
-    Json account = copy;
-    const Json saved = _get_xtream_accounts();
-    const auto find = [&](auto&& same) -> bool {
-        for (const Json& candidate : saved) {
-            if (same(candidate)) {
-                account = candidate;
-                return true;
-            }
-        }
-        return false;
-    };
-    const QString name = core::to_qstring(core::member(copy, "name"));
-    if (name.isEmpty() || !find([&](const Json& c) { return core::to_qstring(core::member(c, "name")) == name; })) {
-        find([&](const Json& c) {
-            return core::member(c, "server") == core::member(copy, "server") &&
-                   core::member(c, "username") == core::member(copy, "username");
-        });
-    }
+    const Json account = watch_later_account(copy, _get_xtream_accounts());
     const auto text = [&](const char* field) { return core::to_qstring(core::member(account, field)); };
     xt.load_xtream_account(text("name"), text("username"), text("password"), text("server"),
                            xtream::XtreamLoadOptions{.show_root = !services().sidebar().is_showing_watch_later()});

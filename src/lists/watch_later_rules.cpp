@@ -61,6 +61,23 @@ Json watch_later_without(const Json& list, const QString& key) {
     return out;
 }
 
+Json watch_later_account(const Json& copy, const Json& saved_accounts) {
+    if (!saved_accounts.is_array()) return copy;
+    const QString name = core::to_qstring(core::member(copy, "name"));
+    if (!name.isEmpty()) {
+        for (const Json& account : saved_accounts) {
+            if (core::to_qstring(core::member(account, "name")) == name) return account;
+        }
+    }
+    for (const Json& account : saved_accounts) {
+        if (core::member(account, "server") == core::member(copy, "server") &&
+            core::member(account, "username") == core::member(copy, "username")) {
+            return account;
+        }
+    }
+    return copy;
+}
+
 QString watch_later_row_text(const Json& entry, const WatchLaterTexts& texts) {
     QString name;
     for (const char* field : {"name", "title", "url", "key"}) {

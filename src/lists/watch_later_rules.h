@@ -29,6 +29,12 @@ std::optional<Json> watch_later_with(const Json& list, Json entry);
 // The list without the entries whose key is `key`.
 Json watch_later_without(const Json& list, const QString& key);
 
+// The account an entry opens: the saved account of the copy's name, else
+// the saved one with the copy's server and user name, else the copy itself
+// (an account no longer saved). The copy may be older than the user's last
+// edit of the account and must not be stored over it.
+Json watch_later_account(const Json& copy, const Json& saved_accounts);
+
 // The texts a row uses, translated by the caller.
 struct WatchLaterTexts {
     QString movie = QStringLiteral("Movie");

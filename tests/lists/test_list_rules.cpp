@@ -220,6 +220,21 @@ private slots:
         QCOMPARE(lists::watch_later_without(list, QStringLiteral("movie:1")).size(), std::size_t(50));
     }
 
+    void watch_later_opens_the_saved_account() {
+        const Json saved = Json::parse("[{\"name\": \"Home\", \"server\": \"s1\", \"username\": \"u\", \"password\": \"new\"},"
+                                       " {\"name\": \"Work\", \"server\": \"s2\", \"username\": \"w\", \"password\": \"pw\"}]");
+        // Same name: the saved account, with the password the user set since.
+        const Json by_name = Json{{"name", "Home"}, {"server", "old"}, {"username", "u"}, {"password", "old"}};
+        QCOMPARE(lists::watch_later_account(by_name, saved), saved[0]);
+        // Renamed since: found by server and user name.
+        const Json by_login = Json{{"name", "Office"}, {"server", "s2"}, {"username", "w"}, {"password", "x"}};
+        QCOMPARE(lists::watch_later_account(by_login, saved), saved[1]);
+        // No longer saved: the entry's own copy.
+        const Json gone = Json{{"name", "Gone"}, {"server", "s9"}, {"username", "g"}, {"password", "p"}};
+        QCOMPARE(lists::watch_later_account(gone, saved), gone);
+        QCOMPARE(lists::watch_later_account(gone, Json::array()), gone);
+    }
+
     void watch_later_row_text_data() {
         QTest::addColumn<Json>("entry");
         QTest::addColumn<QString>("text");

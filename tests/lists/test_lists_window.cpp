@@ -396,6 +396,63 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().searchEdit->toolTip(), QString());
     }
 
+    void watch_later_kept_listed_and_removed() {
+        w_->lists().watch_later_ = Json::array();
+        w_->lists().add_to_watch_later(Json{{"type", "movie"}, {"name", "No id"}});
+        QCOMPARE(prompts_->calls.last().text, QStringLiteral("Missing item id; cannot add."));
+        QCOMPARE(w_->lists().watch_later().size(), std::size_t(0));
+        w_->lists().add_to_watch_later(Json{{"type", "movie"}, {"stream_id", 5}, {"name", "Heat"}, {"meta", Json::object()}});
+        QCOMPARE(prompts_->calls.last().text, QStringLiteral("Added to watch later."));
+        w_->lists().add_to_watch_later(Json{{"type", "series"}, {"series_id", "9"}, {"name", "Dark"}});
+        QCOMPARE(w_->settings().config["watchLater"][0]["key"], Json("series:9"));
+
+        w_->lists().show_watch_later();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Dark (Series)", "Heat (Movie)"}));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Watch Later"));
+        QVERIFY(w_->sidebar().showing_watch_later && !w_->sidebar().showing_categories_);
+
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Remove from Watch Later"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(w_->ui().sidebar->item(1)).center());
+        QVERIFY(chosen);
+        QCOMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("Dark (Series)")});
+        const Json before = w_->settings().config["watchLater"];
+        w_->lists().remove_from_watch_later(QStringLiteral("movie:5"));
+        QCOMPARE(prompts_->calls.last().text, QStringLiteral("Entry not found; nothing removed."));
+        QCOMPARE(w_->settings().config["watchLater"], before);
+        w_->lists().remove_from_watch_later(QStringLiteral("series:9"));
+        QCOMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("(No watch later items)")});
+        QCOMPARE(w_->ui().sidebar->item(0)->flags(), Qt::NoItemFlags);
+        w_->lists().on_back_clicked();
+        QVERIFY(!w_->sidebar().showing_watch_later);
+    }
+
+    void history_lists_opened_playlists_and_opens_them_again() {
+        w_->lists().history_ = Json::array();
+        w_->lists().update_history_menu();
+        QCOMPARE(texts(w_->ui().historyMenu), QStringList{QStringLiteral("(empty)")});
+        QVERIFY(!w_->ui().historyMenu->actions().at(0)->isEnabled());
+
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/tv.m3u"),
+                     support::Response::with_body("#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://h/1.ts\n",
+                                                  "audio/x-mpegurl"));
+        const QString url = server.url(QStringLiteral("/tv.m3u"));
+        w_->playlists().load_playlist_from_url(url);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->lists().history().size(), std::size_t(1), 20000);
+        QCOMPARE(texts(w_->ui().historyMenu), QStringList{url});  // no name: listed under its URL
+        w_->lists().add_to_history(QStringLiteral("http://h/other.m3u"), QStringLiteral(" Tom & Jerry "));
+        QCOMPARE(texts(w_->ui().historyMenu), (QStringList{QStringLiteral("Tom && Jerry"), url}));
+        QCOMPARE(w_->settings().config["playlistHistory"][0], (Json{{"url", "http://h/other.m3u"}, {"name", "Tom & Jerry"}}));
+        w_->lists().add_to_history(QString());
+        QCOMPARE(w_->lists().history().size(), std::size_t(2));
+
+        // Chosen again, the playlist opens and moves to the top once loaded.
+        w_->ui().historyMenu->actions().at(1)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(core::to_qstring(w_->lists().history()[0]["url"]), url, 20000);
+        QCOMPARE(w_->lists().history().size(), std::size_t(2));
+    }
+
     void favourites_added_by_two_players_survive_in_both() {
         const Json x = Json::parse("{\"url\": \"http://h/x.ts\", \"name\": \"X\", \"category\": \"\", \"logo\": \"\"}");
         const Json y = Json::parse("{\"url\": \"http://h/y.ts\", \"name\": \"Y\", \"category\": \"\", \"logo\": \"\"}");
