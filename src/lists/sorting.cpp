@@ -15,6 +15,8 @@ char32_t code_point_rank(char16_t unit) {
     return unit;
 }
 
+QString lowered(const QString& text);
+
 }  // namespace
 
 bool is_sorting_order(const QString& order) {
@@ -33,7 +35,7 @@ int compare_code_points(const QString& a, const QString& b) {
 }
 
 NaturalKey _natural_sort_key(const QString& s) {
-    const QString lower = s.toLower();
+    const QString lower = lowered(s);
     NaturalKey key;
     QString text;
     QString digits;
@@ -90,19 +92,49 @@ int compare_natural(const NaturalKey& a, const NaturalKey& b) {
     return a.pieces.size() == b.pieces.size() ? 0 : (a.pieces.size() < b.pieces.size() ? -1 : 1);
 }
 
+namespace {
+
+// The lower-cased text; plain ASCII without the general mapping.
+QString lowered(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) return text.toLower();
+    }
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    }
+    return out;
+}
+
+void append_ranked(std::u16string& out, QStringView text) {
+    for (QChar c : text) out.push_back(static_cast<char16_t>(code_point_rank(c.unicode())));
+}
+
+}  // namespace
+
 SortKey make_sort_key(const QString& text, bool natural) {
     SortKey key;
-    if (natural) {
-        key.natural = _natural_sort_key(text);
-    } else {
-        key.text = text.toLower();
+    if (!natural) {
+        const QString lower = lowered(text);
+        key.packed.reserve(static_cast<std::size_t>(lower.size()));
+        append_ranked(key.packed, lower);
+        return key;
+    }
+    const NaturalKey pieces = _natural_sort_key(text);
+    for (std::size_t i = 0; i < pieces.pieces.size(); ++i) {
+        const QString& piece = pieces.pieces[i];
+        if (i % 2 == 0) {
+            append_ranked(key.packed, piece);
+        } else {
+            key.packed.push_back(u'\0');
+            key.packed.push_back(static_cast<char16_t>(std::min<qsizetype>(piece.size(), 0xFFFF)));
+            for (QChar digit : piece) key.packed.push_back(digit.unicode());
+        }
     }
     return key;
 }
 
-bool key_less(const SortKey& a, const SortKey& b, bool natural) {
-    return natural ? compare_natural(a.natural, b.natural) < 0 : compare_code_points(a.text, b.text) < 0;
-}
+bool key_less(const SortKey& a, const SortKey& b) { return a.packed < b.packed; }
 
 std::vector<std::size_t> sorted_positions(const std::vector<QString>& texts, const QString& order) {
     std::vector<std::size_t> index(texts.size());
@@ -114,7 +146,7 @@ std::vector<std::size_t> sorted_positions(const std::vector<QString>& texts, con
     keys.reserve(texts.size());
     for (const QString& text : texts) keys.push_back(make_sort_key(text, natural));
     std::stable_sort(index.begin(), index.end(), [&](std::size_t x, std::size_t y) {
-        return descending ? key_less(keys[y], keys[x], natural) : key_less(keys[x], keys[y], natural);
+        return descending ? key_less(keys[y], keys[x]) : key_less(keys[x], keys[y]);
     });
     return index;
 }

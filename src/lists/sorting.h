@@ -47,14 +47,17 @@ struct NaturalKey {
 NaturalKey _natural_sort_key(const QString& s);
 int compare_natural(const NaturalKey& a, const NaturalKey& b);
 
-// One element's key under one order, computed once before sorting.
+// One element's key under one order, computed once before sorting, packed
+// into one string whose plain unit order is the order's: characters are
+// moved so that unit order is code point order, and in the natural orders a
+// number is a 0 unit, its digit count and its digits (so a text piece that
+// ends where the other's goes on comes first, as in compare_natural).
 struct SortKey {
-    QString text;     // lower-cased text ("asc"/"desc")
-    NaturalKey natural;  // the natural orders
+    std::u16string packed;
 };
 SortKey make_sort_key(const QString& text, bool natural);
 // Strict "less" of two keys, ascending.
-bool key_less(const SortKey& a, const SortKey& b, bool natural);
+bool key_less(const SortKey& a, const SortKey& b);
 
 // The positions of `keys` (one text per element) in the order `order`;
 // equal keys keep their input order in both directions.
