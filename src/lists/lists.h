@@ -47,8 +47,6 @@ public:
     void update_recent_menu();
     void show_recent_channels();
     const Json& recent_channels() const { return recent_channels_; }
-    // The storage cleanup's "clear the recent list".
-    void clear_recent_channels();
 
     // ---- parental PIN and protected categories ----
     QStringList _get_protected_categories();

@@ -34,14 +34,6 @@ void Lists::_record_last_channel(const QString& name, const QString& url) {
     _update_config_value("lastChannel", Json{{"name", core::ss(name.isEmpty() ? url : name)}, {"url", core::ss(url)}});
 }
 
-void Lists::clear_recent_channels() {
-    recent_channels_ = Json::array();
-    write_list("recentChannels", Json::array());
-    _update_config_value("lastChannel", Json::object());
-    recent_channels_ = load_recent_channels();
-    update_recent_menu();
-}
-
 void Lists::update_recent_menu() {
     QMenu* menu = ui().recentMenu;
     if (menu == nullptr) return;

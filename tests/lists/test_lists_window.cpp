@@ -273,6 +273,31 @@ private Q_SLOTS:
         QCOMPARE(texts(w_->ui().sidebar).mid(3), (QStringList{"\u2B50 \U0001F512 Sports", "News", "Kids"}));
     }
 
+    void channel_order_from_the_sort_menu_redraws_the_category() {
+        hand_over({ch(QStringLiteral("Ch 10"), QStringLiteral("http://h/10.ts"), QStringLiteral("A")),
+                   ch(QStringLiteral("ch 1"), QStringLiteral("http://h/1.ts"), QStringLiteral("A")),
+                   ch(QStringLiteral("Ch 2"), QStringLiteral("http://h/2.ts"), QStringLiteral("A"))});
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        w_->ui().sortMenu->aboutToShow();
+        QCOMPARE(w_->ui().sortMenu->actions().at(0)->text(), QStringLiteral("Sort Channels"));
+        QVERIFY(!w_->ui().sortMenu->actions().at(0)->isEnabled());
+        QAction* natural = nullptr;
+        for (QAction* a : w_->ui().sortMenu->actions())
+            if (a->text() == u"Natural A - Z") natural = a;
+        QVERIFY(natural);
+        natural->trigger();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"ch 1", "Ch 2", "Ch 10"}));
+        QCOMPARE(w_->settings().config["channelSortOrder"], Json("natural_asc"));
+        w_->lists()._set_channel_sort(QStringLiteral("asc"));
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"ch 1", "Ch 10", "Ch 2"}));
+        // An order typed into the settings file by hand keeps the playlist's
+        // order and checks no entry.
+        w_->lists()._set_channel_sort(QStringLiteral("alphabetical"));
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Ch 10", "ch 1", "Ch 2"}));
+        for (QAction* a : w_->ui().sortMenu->actions()) QVERIFY(!a->isChecked());
+        w_->lists()._set_channel_sort(QStringLiteral("playlist"));
+    }
+
     void protected_category_asks_every_time_and_no_plain_pin_is_kept() {
         news_kids_sports();
         // No PIN yet: the user is offered to set one, sets it, and enters it
