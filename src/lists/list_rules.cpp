@@ -2,37 +2,255 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 
 namespace lists {
 
-QString last_local_dir(const Json& stored_value) {
-    QString stored = core::to_qstring(stored_value).trimmed();
-    if (stored.startsWith(QLatin1Char('~'))) stored = QDir::homePath() + stored.mid(1);
-    if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
-    return QDir::homePath();
+namespace {
+
+QString text_or_empty(const Json& value) { return value.is_string() ? core::to_qstring(value) : QString(); }
+
+}  // namespace
+
+bool is_falsy(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return true;
+    case Json::value_t::boolean: return !value.get<bool>();
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return value.get<double>() == 0.0;
+    case Json::value_t::string: return value.get_ref<const std::string&>().empty();
+    case Json::value_t::array:
+    case Json::value_t::object: return value.empty();
+    default: return true;
+    }
+}
+
+// ---- readers ----------------------------------------------------------------
+
+Json clean_xtream_accounts(const Json& stored) {
+    Json out = Json::array();
+    if (!stored.is_array()) return out;
+    static const std::pair<const char*, Json> defaulted[] = {
+        {"epg_url", ""},         {"epg_auto", true},     {"epg_offset", 0},     {"epg_path", ""},
+        {"epg_size", 0},         {"epg_channels", 0},    {"epg_programmes", 0}, {"epg_last_update", ""},
+        {"epg_last_error", ""},
+    };
+    for (const Json& element : stored) {
+        if (!element.is_object()) continue;
+        if (is_falsy(core::member(element, "server")) || is_falsy(core::member(element, "username")) ||
+            is_falsy(core::member(element, "password"))) {
+            continue;
+        }
+        Json account = Json::object();
+        account["name"] = element.contains("name") ? element["name"] : Json("");
+        account["username"] = element["username"];
+        account["password"] = element["password"];
+        account["server"] = element["server"];
+        for (const auto& [key, fallback] : defaulted) account[key] = element.contains(key) ? element[key] : fallback;
+        if (element.contains("userAgent")) account["userAgent"] = element["userAgent"];
+        if (element.contains("proxy")) account["proxy"] = element["proxy"];
+        out.push_back(std::move(account));
+    }
+    return out;
+}
+
+QString last_local_dir(const Json& stored_value, const QString& home) {
+    if (!stored_value.is_string()) return home;
+    QString stored = core::to_qstring(stored_value);
+    if (stored.isEmpty()) return home;
+    if (stored == u"~") {
+        stored = home;
+    } else if (stored.startsWith(u"~/")) {
+        stored = home + stored.mid(1);
+    }
+    return QFileInfo(stored).isDir() ? stored : home;
 }
 
 QString friendly_source_label(const QString& source, const QString& name) {
     if (!name.isEmpty()) return name;
-    if (source.contains(QStringLiteral("://"))) {
+    if (source.contains(u"://")) {
         const QUrl url(source);
-        if (url.host().isEmpty()) return source;
-        return url.port() >= 0 ? url.host() + QLatin1Char(':') + QString::number(url.port()) : url.host();
+        QString host = url.host();
+        if (host.isEmpty()) return source;
+        if (host.contains(QLatin1Char(':'))) host = QLatin1Char('[') + host + QLatin1Char(']');
+        return url.port() >= 0 ? host + QLatin1Char(':') + QString::number(url.port()) : host;
     }
     if (source.isEmpty()) return QStringLiteral("Playlist");
     const QString last = QFileInfo(source).fileName();
     return last.isEmpty() ? source : last;
 }
 
+// ---- recent channels ----------------------------------------------------------
+
+Json normalize_recent_channels(const Json& stored) {
+    Json out = Json::array();
+    if (!stored.is_array()) return out;
+    QSet<QString> seen;
+    for (const Json& element : stored) {
+        QString url;
+        QString name;
+        if (element.is_object()) {
+            url = text_or_empty(core::member(element, "url"));
+            if (!element.contains("name")) {
+                name = url;
+            } else {
+                name = core::to_qstring(element["name"]);  // null stays empty
+            }
+        } else if (element.is_string()) {
+            url = name = core::to_qstring(element);
+        } else {
+            continue;
+        }
+        if (url.isEmpty() || seen.contains(url)) continue;
+        seen.insert(url);
+        out.push_back(Json{{"url", core::ss(url)}, {"name", core::ss(name)}});
+        if (static_cast<int>(out.size()) >= RECENT_CHANNELS_LIMIT) break;
+    }
+    return out;
+}
+
+Json make_recent_entry(const QString& name, const QString& url, const Json& resume_key, const Json& entry_type,
+                       const Json& epg_ctx) {
+    Json entry = Json{{"name", core::ss(name.isEmpty() ? url : name)}, {"url", core::ss(url)}};
+    if (!is_falsy(resume_key)) entry["resume_key"] = resume_key;
+    if (!is_falsy(entry_type)) entry["type"] = entry_type;
+    if (!is_falsy(epg_ctx)) entry["epg_ctx"] = epg_ctx;
+    return entry;
+}
+
 Json push_recent_channel(const Json& recent, const Json& entry) {
     Json kept = Json::array({entry});
     if (!recent.is_array()) return kept;
     for (const Json& old : recent) {
-        if (kept.size() >= RECENT_CHANNELS_LIMIT) break;
+        if (static_cast<int>(kept.size()) >= RECENT_CHANNELS_LIMIT) break;
         if (core::member(old, "url") != core::member(entry, "url")) kept.push_back(old);
     }
     return kept;
+}
+
+Json recent_channels_for_storage(const Json& recent) {
+    Json out = recent.is_array() ? recent : Json::array();
+    for (Json& entry : out) {
+        if (!entry.is_object()) continue;
+        auto ctx = entry.find("epg_ctx");
+        if (ctx == entry.end() || !ctx->is_object()) continue;
+        auto account = ctx->find("account");
+        if (account != ctx->end() && account->is_object()) account->erase("password");
+    }
+    return out;
+}
+
+QString recent_display_name(const Json& entry) {
+    QString name = core::to_qstring(core::member(entry, "name"));
+    if (name.isEmpty()) name = core::to_qstring(core::member(entry, "url"));
+    return name.trimmed();
+}
+
+// ---- favourites -----------------------------------------------------------------
+
+Json normalize_favorites(const Json& stored) {
+    Json out = Json::array();
+    if (!stored.is_array()) return out;
+    QSet<QString> seen;
+    for (const Json& element : stored) {
+        Json entry;
+        if (element.is_string()) {
+            if (element.get_ref<const std::string&>().empty()) continue;
+            entry = Json{{"url", element}, {"name", element}, {"category", ""}, {"logo", ""}};
+        } else if (element.is_object()) {
+            const Json& url = core::member(element, "url");
+            if (!url.is_string() || url.get_ref<const std::string&>().empty()) continue;
+            Json name = core::member(element, "name");
+            if (is_falsy(name)) name = core::member(element, "title");
+            if (is_falsy(name)) name = url;
+            entry = Json{{"url", url},
+                         {"name", name},
+                         {"category", element.contains("category") ? element["category"] : Json("")},
+                         {"logo", element.contains("logo") ? element["logo"] : Json("")}};
+        } else {
+            continue;
+        }
+        const QString url = core::to_qstring(entry["url"]);
+        if (seen.contains(url)) continue;
+        seen.insert(url);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+QString favorite_label(const Json& entry) {
+    QString name = core::to_qstring(core::member(entry, "name"));
+    if (name.isEmpty()) name = core::to_qstring(core::member(entry, "url"));
+    const QString category = core::to_qstring(core::member(entry, "category")).trimmed();
+    return category.isEmpty() ? name : name + QStringLiteral(" (") + category + QLatin1Char(')');
+}
+
+// ---- playlist history ---------------------------------------------------------
+
+Json normalize_history(const Json& raw) {
+    Json out = Json::array();
+    if (!raw.is_array()) return out;
+    QSet<QString> seen;
+    for (const Json& element : raw) {
+        QString url;
+        QString name;
+        if (element.is_string()) {
+            url = core::to_qstring(element);
+        } else if (element.is_object()) {
+            url = text_or_empty(core::member(element, "url"));
+            name = core::to_qstring(core::member(element, "name"));
+        } else {
+            continue;
+        }
+        if (url.isEmpty() || seen.contains(url)) continue;
+        seen.insert(url);
+        out.push_back(Json{{"url", core::ss(url)}, {"name", core::ss(name)}});
+    }
+    return out;
+}
+
+Json push_history(const Json& history, const QString& url, const QString& name) {
+    Json out = Json::array({Json{{"url", core::ss(url)}, {"name", core::ss(name)}}});
+    if (history.is_array()) {
+        for (const Json& old : history) {
+            if (static_cast<int>(out.size()) >= HISTORY_LIMIT) break;
+            if (core::to_qstring(core::member(old, "url")) != url) out.push_back(old);
+        }
+    }
+    return out;
+}
+
+QString resolve_playlist_name(const QString& source, const QString& provided_name, const Json& saved_playlists,
+                              const Json& history, const std::function<QString(const Json&)>& entry_source) {
+    if (const QString given = provided_name.trimmed(); !given.isEmpty()) return given;
+    if (saved_playlists.is_object()) {
+        for (const auto& [key, entry] : saved_playlists.items()) {
+            if (!key.empty() && entry_source(entry) == source) return QString::fromStdString(key);
+        }
+    }
+    if (history.is_array()) {
+        for (const Json& entry : history) {
+            const QString name = core::to_qstring(core::member(entry, "name"));
+            if (core::to_qstring(core::member(entry, "url")) == source && !name.isEmpty()) return name;
+        }
+    }
+    if (!source.isEmpty() && !source.contains(u"://") && QFileInfo::exists(source)) {
+        const QFileInfo info(source);
+        const QString last = info.fileName();
+        // Only the final extension goes, and a leading dot is no extension.
+        const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
+        const QString stem = dot > 0 ? last.left(dot) : last;
+        return stem.isEmpty() ? last : stem;
+    }
+    return {};
+}
+
+QString history_menu_text(const Json& entry) {
+    QString text = core::to_qstring(core::member(entry, "name"));
+    if (text.isEmpty()) text = core::to_qstring(core::member(entry, "url"));
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 }  // namespace lists

@@ -1,154 +1,199 @@
+// The lists area: start-up reads, the readers of Part one, the window title
+// and source labels, the search scope and field state, the re-reads after an
+// import or another player's save. GUI thread.
 #include "lists/lists.h"
 
-#include "core/prompt.h"
+#include "app/constants.h"
+#include "config/config_store.h"
+#include "core/diagnostics.h"
 #include "lists/list_rules.h"
+#include "lists/view_rules.h"
+#include "platform/paths.h"
 #include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
 #include "xtream/xtream.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
+#include <QMenu>
+#include <QPushButton>
 
 namespace lists {
 
+namespace {
+
+// The list keys another player's save may change under this one.
+constexpr const char* SHARED_KEYS[] = {"favorites",  "recentChannels",     "playlistHistory",
+                                       "watchLater", "favoriteCategories", "lastLocalDir"};
+
+}  // namespace
+
 Lists::Lists(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
-    const auto stored_text = [this](const char* key, const char* fallback) {
+    const auto stored_text = [this](const char* key) {
         const Json& v = core::member(config(), key);
-        return v.is_null() ? QString::fromLatin1(fallback) : core::to_qstring(v);
+        return v.is_null() ? QStringLiteral("playlist") : core::to_qstring(v);
     };
-    history = load_history();
-    watch_later = _get_watch_later();
-    favorites = load_favorites();
+    recent_channels_ = load_recent_channels();
+    history_ = load_history();
+    favorites_ = load_favorites();
+    watch_later_ = _get_watch_later();
     favorite_categories_ = _get_config_list("favoriteCategories");
-    category_sort_order_ = stored_text("categorySortOrder", "playlist");
-    channel_sort_order_ = stored_text("channelSortOrder", "playlist");
-    recent_channels = load_recent_channels();
+    category_sort_order_ = stored_text("categorySortOrder");
+    channel_sort_order_ = stored_text("channelSortOrder");
+    for (const char* key : SHARED_KEYS) seen_[key] = core::member(config(), key);
+    connect(&settings(), &config::ConfigStore::configReloaded, this, &Lists::_on_config_reloaded);
 }
 
-QString Lists::_get_last_local_dir() { return last_local_dir(core::member(config(), "lastLocalDir")); }
-Json Lists::load_history() { return _get_config_list("playlistHistory"); }
-Json Lists::_get_watch_later() { return _get_config_list("watchLater"); }
-Json Lists::load_favorites() { return _get_config_list("favorites"); }
-Json Lists::load_recent_channels() { return _get_config_list("recentChannels"); }
+void Lists::write_list(const char* key, const Json& value) {
+    seen_[key] = value;
+    _update_config_value(key, value);
+}
+
+// ---- readers ------------------------------------------------------------------
+
+Json Lists::_get_xtream_accounts() { return clean_xtream_accounts(core::member(config(), "xtreamAccounts")); }
+
+QString Lists::_get_last_local_dir() {
+    return last_local_dir(core::member(config(), "lastLocalDir"), platform::get_user_home());
+}
+
+bool Lists::_cache_fill_enabled() { return !services().playback().direct_local_playback(); }
+
+// ---- window title and source labels -----------------------------------------
+
+void Lists::_refresh_window_title(const QString& extra) {
+    TitleInputs in;
+    in.extra = extra;
+    in.current_channel_name = services().playback().current_channel_name().value_or(QString());
+    in.showing_detail = services().xtream().showing_detail_page();
+    in.detail_title = ui().detailTitle ? ui().detailTitle->text() : QString();
+    in.current_playlist_name = services().playlists().current_playlist_name();
+    in.player_name = app::PLAYER_NAME;
+    // A channel without a name is known by its URL: never show its credentials.
+    if (QWidget* w = window_widget()) w->setWindowTitle(core::redact(window_title(in)));
+}
 
 QString Lists::_friendly_source_label(const QString& source, const QString& name) {
     return friendly_source_label(source, name);
 }
 
-void Lists::_refresh_window_title(const QString&) {}                    // stand-in
-void Lists::_build_search_scope_menu() {}                               // stand-in
-void Lists::_set_search_scope(const QString&, const QString&) {}        // stand-in
-void Lists::_build_sort_menu() {}                                       // stand-in
-void Lists::update_history_menu() {}                                    // stand-in
-void Lists::update_recent_menu() {}                                     // stand-in
-void Lists::show_favorites() {}                                         // stand-in
-void Lists::show_watch_later() {}                                       // stand-in
-void Lists::show_recent_channels() {}                                   // stand-in
-void Lists::add_to_history(const QString&, const QString&) {}           // stand-in
-Json Lists::_get_xtream_accounts() { return Json::array(); }            // stand-in
-bool Lists::_prompt_set_parental_pin(bool) { return false; }            // stand-in
+// ---- search scope and search field ----------------------------------------------
 
-void Lists::_set_category_sort(const QString& order) {  // stand-in
-    category_sort_order_ = order;
-    _update_config_value("categorySortOrder", core::js(order));
-}
-
-void Lists::_set_channel_sort(const QString& order) {  // stand-in
-    channel_sort_order_ = order;
-    _update_config_value("channelSortOrder", core::js(order));
-}
-bool Lists::is_favorite(const QString&) { return false; }               // stand-in
-void Lists::add_to_favorites(const QString&, const QString&, const QString&, const QString&) {}  // stand-in
-void Lists::remove_from_favorites(const QString&) {}                    // stand-in
-void Lists::remove_from_watch_later(const QString&) {}                  // stand-in
-void Lists::star_category(const QString&) {}                            // stand-in
-void Lists::unstar_category(const QString&) {}                          // stand-in
-bool Lists::_is_xtream_category_favorite(const QString&) { return false; }  // stand-in
-void Lists::star_xtream_category(const QString&, const QString&, const QString&) {}  // stand-in
-void Lists::unstar_xtream_category(const QString&) {}                   // stand-in
-bool Lists::_add_category_protection(const QString&) { return false; }  // stand-in
-bool Lists::_remove_category_protection(const QString&) { return false; }  // stand-in
-void Lists::_ensure_xtream_account_for_entry(const Json&) {}            // stand-in
-
-// The least a Back button must do until the lists are built: clear the
-// search and go from a channel list up to the category list.
-void Lists::on_back_clicked() {  // stand-in
-    if (ui().searchEdit) ui().searchEdit->clear();
-    services().sidebar().show_categories();
-}
-
-void Lists::_set_search_state(bool enabled, const QString& placeholder, const QString& tooltip, bool clear_text) {
-    QLineEdit* edit = ui().searchEdit;
-    if (edit == nullptr) return;
-    edit->setEnabled(enabled);
-    if (!placeholder.isEmpty()) edit->setPlaceholderText(placeholder);
-    edit->setToolTip(tooltip);
-    if (clear_text) edit->clear();
-}
-
-// One masked question, asked again until it is answered right or cancelled.
-bool Lists::_verify_parental_pin(const QString& title) {  // stand-in
-    const QString pin = core::to_qstring(core::member(config(), "parentalPin"));
-    if (pin.isEmpty()) return true;
-    while (true) {
-        const auto answer = core::prompts().get_text(window_widget(), tr("Parental PIN Required"),
-                                                     title.isEmpty() ? tr("Enter PIN") : title,
-                                                     QLineEdit::Password, QString());
-        if (!answer) return false;
-        if (*answer == pin) return true;
+void Lists::_build_search_scope_menu() {
+    QMenu* menu = ui().searchScopeMenu;
+    if (menu == nullptr) return;
+    menu->clear();
+    const std::pair<QString, QString> scopes[] = {{QStringLiteral("all"), tr("All")},
+                                                  {QStringLiteral("categories"), tr("Categories")},
+                                                  {QStringLiteral("channels"), tr("Channels")}};
+    for (const auto& [scope, text] : scopes) {
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(scope == services().sidebar().search_scope());
+        connect(action, &QAction::triggered, this, [this, scope, text] { _set_search_scope(scope, text); });
     }
 }
 
-QStringList Lists::_get_protected_categories() {
-    const Json& names = core::member(config(), "protectedCategories");
-    return names.is_array() ? core::to_qstringlist(names) : QStringList();
+void Lists::_set_search_scope(const QString& scope, const QString& label) {
+    services().sidebar().set_search_scope(scope);
+    if (ui().searchScopeButton) ui().searchScopeButton->setText(label);
+    if (ui().searchEdit && !ui().searchEdit->text().trimmed().isEmpty()) {
+        services().sidebar().on_search_text_changed(ui().searchEdit->text());
+    }
 }
 
-bool Lists::_is_category_protected(const QString& category_name) {
-    return _get_protected_categories().contains(category_name);
+void Lists::_set_search_state(bool enabled, const QString& placeholder, const QString& tooltip, bool clear_text) {
+    if (QLineEdit* edit = ui().searchEdit) {
+        edit->setEnabled(enabled);
+        if (!placeholder.isEmpty()) edit->setPlaceholderText(placeholder);
+        edit->setToolTip(tooltip);
+        if (clear_text) edit->clear();
+    }
+    if (ui().searchScopeButton) ui().searchScopeButton->setVisible(!services().xtream().xtream_mode());
 }
 
-void Lists::_record_last_channel(const QString& name, const QString& url) {
-    if (url.isEmpty()) return;
-    _update_config_value("lastChannel", Json{{"name", core::ss(name)}, {"url", core::ss(url)}});
+QString Lists::_xtream_search_placeholder(const QString& kind) {
+    if (kind == u"live") return tr("Search channels...");
+    if (kind == u"vod") return tr("Search movies...");
+    if (kind == u"series") return tr("Search series...");
+    return tr("Search streams...");
 }
 
-void Lists::add_recent_channel(const QString& name, const QString& url, const Json& resume_key,
-                               const Json& entry_type, const Json& epg_ctx) {
-    if (url.isEmpty()) return;
-    Json entry = Json{{"name", core::ss(name)}, {"url", core::ss(url)}};
-    if (!core::is_empty_value(resume_key)) entry["resume_key"] = resume_key;
-    if (!core::is_empty_value(entry_type)) entry["type"] = entry_type;
-    if (!core::is_empty_value(epg_ctx)) entry["epg_ctx"] = epg_ctx;
-    recent_channels = push_recent_channel(recent_channels, entry);
-    _update_config_value("recentChannels", recent_channels);
-    update_recent_menu();
+QString Lists::_xtream_kind_label(const QString& kind) {
+    if (kind == u"live") return tr("LIVE TV");
+    if (kind == u"vod") return tr("MOVIES");
+    if (kind == u"series") return tr("SERIES");
+    return kind.toUpper();
 }
 
-bool Lists::_cache_fill_enabled() { return !services().playback().direct_local_playback(); }
+void Lists::_apply_item_tooltip(QListWidgetItem* item, const QString& text) {
+    if (item == nullptr) return;
+    // Text from a playlist shows literally, never as markup.
+    item->setToolTip(sidebar::plain_tooltip(text));
+}
+
+// ---- settings imported, or saved by another player --------------------------
 
 void Lists::reapply_history() {
-    history = load_history();
+    history_ = load_history();
+    seen_["playlistHistory"] = core::member(config(), "playlistHistory");
     update_history_menu();
 }
 
 void Lists::reapply_favorites() {
-    favorites = load_favorites();
+    favorites_ = load_favorites();
+    seen_["favorites"] = core::member(config(), "favorites");
     if (services().sidebar().showing_favorites()) show_favorites();
 }
 
 void Lists::reapply_favorite_categories(const Json& categories) {
     favorite_categories_ = categories.is_array() ? categories : Json::array();
+    seen_["favoriteCategories"] = core::member(config(), "favoriteCategories");
     if (services().sidebar().showing_categories() && !services().xtream().xtream_mode()) {
         services().sidebar().show_categories();
     }
 }
 
 void Lists::reapply_recent_channels() {
-    recent_channels = load_recent_channels();
+    recent_channels_ = load_recent_channels();
+    seen_["recentChannels"] = core::member(config(), "recentChannels");
     update_recent_menu();
 }
 
-void Lists::reapply_watch_later() { watch_later = _get_watch_later(); }
+void Lists::reapply_watch_later() {
+    watch_later_ = _get_watch_later();
+    seen_["watchLater"] = core::member(config(), "watchLater");
+}
+
+void Lists::_on_config_reloaded() {
+    const auto changed_elsewhere = [this](const char* key) {
+        if (settings()._config_dirty_keys.count(key) != 0) return false;  // ours wins until saved
+        return seen_[key] != core::member(config(), key);
+    };
+    if (changed_elsewhere("favorites")) reapply_favorites();
+    if (changed_elsewhere("recentChannels")) reapply_recent_channels();
+    if (changed_elsewhere("playlistHistory")) reapply_history();
+    if (changed_elsewhere("watchLater")) {
+        reapply_watch_later();
+        if (services().sidebar().is_showing_watch_later()) show_watch_later();
+    }
+    if (changed_elsewhere("favoriteCategories")) {
+        favorite_categories_ = _get_config_list("favoriteCategories");
+        seen_["favoriteCategories"] = core::member(config(), "favoriteCategories");
+        if (services().sidebar().showing_categories() && !services().sidebar().current_category() &&
+            !services().xtream().xtream_mode()) {
+            services().sidebar().show_categories();
+        }
+    }
+    if (changed_elsewhere("lastLocalDir")) {
+        seen_["lastLocalDir"] = core::member(config(), "lastLocalDir");
+        services().playback().set_last_local_dir(_get_last_local_dir());
+    }
+}
 
 }  // namespace lists

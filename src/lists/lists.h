@@ -1,20 +1,28 @@
-// Lists, history and parental control: sort orders, search scope,
-// favourites, watch later, starred categories, recent channels, playlist
-// history, the parental PIN and protected categories, the window title. A
-// child of the main window; GUI thread. Not built yet: most members are
-// neutral stand-ins; the lists are loaded and kept, and recent channels and
-// the last channel are recorded.
+// Lists, history and parental control: the saved-account and small readers,
+// recent channels and the last channel, favourites, starred categories,
+// watch later, the playlist history, the parental PIN and protected
+// categories, sort orders, the window title, the search scope and field
+// state, and Back in the sidebar. A child of the main window; GUI thread.
+//
+// Every list lives under one settings key and, but for the protected and the
+// starred Xtream categories (read at each use), in a field here; a change
+// writes the whole value through the debounced save. After another player
+// saved, the lists whose keys this player has not changed are read again.
 #pragma once
 
 #include "core/json.h"
+#include "m3u/m3u_parser.h"
 #include "window/area.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
+#include <string>
 
+class QListWidgetItem;
 
 namespace lists {
 
@@ -24,56 +32,96 @@ class Lists : public QObject, public window::Area {
 public:
     explicit Lists(window::WindowServices& services, QObject* parent);
 
-    QString _get_last_local_dir();
-    Json load_history();
-    Json _get_watch_later();
-    Json load_favorites();
-    Json load_recent_channels();
-    void _refresh_window_title(const QString& extra = {});
-    void _build_search_scope_menu();
-    void _set_search_scope(const QString& scope, const QString& label);
-    void on_back_clicked();
-    void _build_sort_menu();
-    void update_history_menu();
-    void update_recent_menu();
-    void show_favorites();
-    void show_watch_later();
-    void show_recent_channels();
-    QString _friendly_source_label(const QString& source, const QString& name);
-    void add_to_history(const QString& url, const QString& name);
-    void _set_search_state(bool enabled, const QString& placeholder, const QString& tooltip, bool clear_text);
+    // ---- readers ----
     Json _get_xtream_accounts();
-    bool is_favorite(const QString& url);
-    void add_to_favorites(const QString& url, const QString& name, const QString& category, const QString& logo);
-    void remove_from_favorites(const QString& url);
-    void remove_from_watch_later(const QString& key = {});
-    void star_category(const QString& category);
-    void unstar_category(const QString& category);
-    bool _is_xtream_category_favorite(const QString& category_name);
-    void star_xtream_category(const QString& category_name, const QString& category_id = {},
-                              const QString& kind = {});
-    void unstar_xtream_category(const QString& category_name);
-    bool _is_category_protected(const QString& category_name);
-    bool _add_category_protection(const QString& category_name);
-    bool _remove_category_protection(const QString& category_name);
-    bool _verify_parental_pin(const QString& title = {});
-    // Asks for a new PIN (after the current one when set) and stores it.
-    bool _prompt_set_parental_pin(bool require_current = false);
-    void _set_category_sort(const QString& order);
-    void _set_channel_sort(const QString& order);
-    QStringList _get_protected_categories();
-    void _ensure_xtream_account_for_entry(const Json& entry);
-    void _record_last_channel(const QString& name, const QString& url);
-    void add_recent_channel(const QString& name, const QString& url, const Json& resume_key = nullptr,
-                            const Json& entry_type = nullptr, const Json& epg_ctx = nullptr);
+    QString _get_last_local_dir();
     // Whether the buffer bar shows the cache fill (not for a local file).
     bool _cache_fill_enabled();
 
-    // ---- what other areas read ----
-    const Json& favorite_categories() const { return favorite_categories_; }
+    // ---- recent channels and the last channel ----
+    Json load_recent_channels();
+    void save_recent_channels();
+    void add_recent_channel(const QString& name, const QString& url, const Json& resume_key = nullptr,
+                            const Json& entry_type = nullptr, const Json& epg_ctx = nullptr);
+    void _record_last_channel(const QString& name, const QString& url);
+    void update_recent_menu();
+    void show_recent_channels();
+    const Json& recent_channels() const { return recent_channels_; }
+
+    // ---- parental PIN and protected categories ----
+    QStringList _get_protected_categories();
+    bool _is_category_protected(const QString& category_name);
+    bool _verify_parental_pin(const QString& title = {});
+    bool _prompt_set_parental_pin(bool require_current = false);
+    bool _add_category_protection(const QString& category_name);
+    bool _remove_category_protection(const QString& category_name);
+
+    // ---- sorting ----
+    void _build_sort_menu();
+    void _set_category_sort(const QString& order);
+    void _set_channel_sort(const QString& order);
+    void _redisplay_xtream_items();
     const QString& category_sort_order() const { return category_sort_order_; }
     const QString& channel_sort_order() const { return channel_sort_order_; }
+
+    // ---- favourites ----
+    Json load_favorites();
+    void save_favorites();
+    bool is_favorite(const QString& url);
+    void add_to_favorites(const QString& url, const QString& name = {}, const QString& category = {},
+                          const QString& logo = {});
+    void remove_from_favorites(const QString& url);
+    std::optional<m3u::Channel> _find_channel_by_url(const QString& url);
+    void show_favorites();
+    const Json& favorites() const { return favorites_; }
+
+    // ---- starred categories ----
+    void star_category(const QString& category);
+    void unstar_category(const QString& category);
+    void star_xtream_category(const QString& category_name, const QString& category_id = {},
+                              const QString& kind = {});
+    void unstar_xtream_category(const QString& category_name);
+    bool _is_xtream_category_favorite(const QString& category_name);
+    Json _get_xtream_favorite_categories();
+    void _refresh_xtream_view();
+    void _refresh_category_view();
+    const Json& favorite_categories() const { return favorite_categories_; }
+
+    // ---- watch later ----
+    Json _get_watch_later();
+    void _save_watch_later();
+    void add_to_watch_later(const Json& entry);
+    void remove_from_watch_later(const QString& key = {});
+    void show_watch_later();
+    void _ensure_xtream_account_for_entry(const Json& entry);
     void set_current_watch_later_entry(std::optional<Json> entry) { current_watch_later_entry = std::move(entry); }
+    const Json& watch_later() const { return watch_later_; }
+
+    // ---- playlist history ----
+    Json load_history();
+    Json _normalize_history_entries(const Json& raw_list);
+    void save_history();
+    void add_to_history(const QString& url, const QString& name = {});
+    QString _resolve_playlist_name(const QString& source, const QString& provided_name = {});
+    void update_history_menu();
+    const Json& history() const { return history_; }
+
+    // ---- window title and source labels ----
+    void _refresh_window_title(const QString& extra = {});
+    QString _friendly_source_label(const QString& source, const QString& name = {});
+
+    // ---- search scope and search field ----
+    void _build_search_scope_menu();
+    void _set_search_scope(const QString& scope, const QString& label);
+    void _set_search_state(bool enabled, const QString& placeholder = {}, const QString& tooltip = {},
+                           bool clear_text = false);
+    QString _xtream_search_placeholder(const QString& kind);
+    QString _xtream_kind_label(const QString& kind);
+    void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
+
+    // ---- Back ----
+    void on_back_clicked();
+    bool _restore_search_after_category_back();
 
     // Imported settings re-applied to the lists read at start.
     void reapply_history();
@@ -82,17 +130,33 @@ public:
     void reapply_recent_channels();
     void reapply_watch_later();
 
+public Q_SLOTS:
+    void on_recent_channel_selected();
+    void on_history_selected();
+
 private:
     TAVRIN_AREA_TESTS;
 
-    Json history = Json::array();
-    Json watch_later = Json::array();
-    Json favorites = Json::array();
+    // Writes a list key and remembers the value as this player's own.
+    void write_list(const char* key, const Json& value);
+    // After another player saved: the lists whose stored value changed and
+    // that this player has not changed since are read again.
+    void _on_config_reloaded();
+    // Saved `previous_view_state` and the flags of a list view being shown.
+    void enter_list_view(int which);
+    // The PIN dialog's check; a plain PIN that matches is replaced at once.
+    bool _pin_matches(const QString& entered);
+
+    Json history_ = Json::array();
+    Json watch_later_ = Json::array();
+    Json favorites_ = Json::array();
     Json favorite_categories_ = Json::array();
-    Json recent_channels = Json::array();
+    Json recent_channels_ = Json::array();
     QString category_sort_order_ = QStringLiteral("playlist");
     QString channel_sort_order_ = QStringLiteral("playlist");
     std::optional<Json> current_watch_later_entry;  // last row of a watch-later menu
+    // The stored value of each list key as this player last read or wrote it.
+    std::map<std::string, Json> seen_;
 };
 
 }  // namespace lists

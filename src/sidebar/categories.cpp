@@ -39,7 +39,7 @@ void Sidebar::show_categories() {
     showing_categories_ = true;
     current_category_.reset();
     _clear_sidebar();
-    showing_watch_later = false;
+    set_list_view(ListView::None);
     if (ui().sidebar == nullptr) {
         return;
     }

@@ -90,13 +90,14 @@ void Sidebar::_execute_debounced_search() {
 void Sidebar::show_search_results(const QString& text) {
     const QString needle = sidebar::normalise_search_text(text);
     _search_waiting_id.reset();
+    set_list_view(ListView::None);
     _clear_sidebar();
     clear_icon_queue();
     if (needle.isEmpty()) {
         showing_categories_ = true;
         if (current_category_ && !current_category_->isEmpty()) {
             show_channels_for(*current_category_);
-        } else if (only_default_category) {
+        } else if (services().playlists().only_default_category()) {
             show_all_channels_flat();
         } else {
             show_categories();

@@ -117,6 +117,24 @@ public:
     // forgotten.
     void reset_for_new_list() { _search_before_category.reset(); }
 
+    // ---- the view fields the lists' views and Back set ----
+    enum class ListView { None, Favorites, Recent, WatchLater };
+    bool is_showing_recent() const { return showing_recent; }
+    bool is_showing_watch_later() const { return showing_watch_later; }
+    // Exactly the given list view's flag on; None: all three off.
+    void set_list_view(ListView view) {
+        showing_favorites_ = view == ListView::Favorites;
+        showing_recent = view == ListView::Recent;
+        showing_watch_later = view == ListView::WatchLater;
+    }
+    void set_showing_categories(bool showing) { showing_categories_ = showing; }
+    void set_current_category(std::optional<QString> category) { current_category_ = std::move(category); }
+    const std::optional<Json>& saved_view_state() const { return previous_view_state; }
+    void set_saved_view_state(std::optional<Json> state) { previous_view_state = std::move(state); }
+    const std::optional<QString>& search_before_category() const { return _search_before_category; }
+    void set_search_before_category(std::optional<QString> text) { _search_before_category = std::move(text); }
+    const QString& default_icon_file() const { return default_icon_path; }
+
 private:
     TAVRIN_AREA_TESTS;
 
@@ -134,7 +152,6 @@ private:
     bool showing_watch_later = false;
     std::optional<Json> previous_view_state;
     std::optional<QString> _search_before_category;
-    bool only_default_category = false;
     QString search_scope_ = QStringLiteral("all");
 
     // Chunked fill.

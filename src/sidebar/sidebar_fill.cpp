@@ -62,6 +62,7 @@ void Sidebar::show_channels_for(const QString& category) {
     services().playback()._reset_offline_playback_if_active();
     showing_categories_ = false;
     current_category_ = category;
+    set_list_view(ListView::None);
     _clear_sidebar();
     clear_icon_queue();
     _scroll_sidebar_to_top();
@@ -87,6 +88,7 @@ void Sidebar::show_all_channels_flat() {
     services().playback()._reset_offline_playback_if_active();
     showing_categories_ = false;
     current_category_.reset();
+    set_list_view(ListView::None);
     _clear_sidebar();
     clear_icon_queue();
     _start_sidebar_fill(services().playlists().channels());  // playlist order, whatever the sort order says

@@ -18,6 +18,7 @@
     friend class ::TestPlaybackE2E;      \
     friend class ::PlaylistWindowTest;   \
     friend class ::TestSidebarWindow;    \
+    friend class ::TestListsWindow;      \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -25,6 +26,7 @@ class TestPlaybackWindow;
 class TestPlaybackE2E;
 class PlaylistWindowTest;
 class TestSidebarWindow;
+class TestListsWindow;
 struct SidebarBench;
 
 namespace window {

@@ -1,6 +1,10 @@
 #include "xtream/xtream.h"
 
 #include "core/worker.h"
+#include "lists/lists.h"
+#include "window/ui.h"
+
+#include <QStackedWidget>
 #include "xtream/stream_urls.h"
 
 namespace xtream {
@@ -20,6 +24,9 @@ void Xtream::load_xtream_account(const QString&, const QString&, const QString&,
 void Xtream::load_xtream_categories(const QString&) {}                                        // stand-in
 void Xtream::load_xtream_items_for_category(const QString&, const Json&, const QString&) {}   // stand-in
 void Xtream::show_xtream_search_results(const QString&) {}                                    // stand-in
+void Xtream::show_xtream_root(bool) {}                                                        // stand-in
+void Xtream::show_xtream_categories(const QString&, const Json&, bool, bool) {}               // stand-in
+void Xtream::_render_xtream_items(const Json&) {}                                             // stand-in
 void Xtream::show_movie_detail_page(const QString&, const QString&, const Json&) {}           // stand-in
 void Xtream::show_series_detail_page(const QString&, const QString&, const Json&) {}          // stand-in
 void Xtream::_show_detail_page() { showing_detail = true; }                                   // stand-in
@@ -38,12 +45,24 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
                             xtream_live_extension);
 }
 
+void Xtream::_show_video_page() {
+    if (ui().rightStack) ui().rightStack->setCurrentIndex(0);
+    showing_detail = false;
+    services().lists()._refresh_window_title();
+}
+
+Json Xtream::cached_categories(const QString& kind) const {
+    const Json& cached = core::member(xtream_categories_cache, core::ss(kind));
+    return cached.is_array() ? cached : Json::array();
+}
+
 void Xtream::leave_for_playlist() {
     xtream_mode_ = false;
     xtream_account_.reset();
     xtream_level_ = QStringLiteral("root");
     xtream_current_kind_.reset();
     xtream_current_items = Json::array();
+    xtream_categories_cache = Json::object();
     showing_detail = false;
     detail_context_ = Json::object();
 }

@@ -37,6 +37,12 @@ public:
     void load_xtream_categories(const QString& kind);
     void load_xtream_items_for_category(const QString& kind, const Json& category_id, const QString& category_name);
     void show_xtream_search_results(const QString& text);
+    void show_xtream_root(bool keep_video_page = false);
+    void show_xtream_categories(const QString& kind, const Json& categories, bool keep_video_page = false,
+                                bool from_search = false);
+    void _render_xtream_items(const Json& items);
+    // The video page in place of a detail page.
+    void _show_video_page();
     void show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta);
     void show_series_detail_page(const QString& series_id, const QString& display_name, const Json& meta);
     void _show_detail_page();
@@ -63,6 +69,10 @@ public:
     // Opening a playlist leaves the account and its pages.
     void leave_for_playlist();
     const std::optional<Json>& xtream_account() const { return xtream_account_; }
+    bool showing_detail_page() const { return showing_detail; }
+    // The categories of `kind` fetched before; an empty list when none.
+    Json cached_categories(const QString& kind) const;
+    const Json& current_items() const { return xtream_current_items; }
     const Json& detail_context() const { return detail_context_; }
     bool detail_return_armed() const { return detail_return_armed_; }
     void set_detail_return_armed(bool armed) { detail_return_armed_ = armed; }
@@ -77,6 +87,7 @@ private:
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
     Json xtream_current_items = Json::array();
+    Json xtream_categories_cache = Json::object();
     QString xtream_live_extension = QStringLiteral("ts");
     bool showing_detail = false;
     Json detail_context_ = Json::object();

@@ -3,6 +3,11 @@
 //       waits until the wall clock reaches start-at, writes the key through
 //       the debounced path, runs the event loop for run-ms (saving, following
 //       other players) and writes its settings object to out-file.
+//   append <dir> <key> <json-element> <json-awaited> <timeout-ms> <out-file>
+//       what a player does adding to a list: appends the element to the list
+//       it loaded under the key (debounced), then follows the other players
+//       until its list also holds the awaited element (or the time-out),
+//       and writes its settings object to out-file.
 //   hold <dir> <hold-ms> <key> <json-value> <ready-file>
 //       takes config.lock, writes ready-file, keeps the lock for hold-ms, then
 //       writes the key into config.json and lets go.
@@ -66,6 +71,29 @@ int run_player(const QStringList& a) {
     QTimer::singleShot(run_ms, qApp, &QCoreApplication::quit);
     qApp->exec();
     write_text(out, QByteArray::fromStdString(store.snapshot().dump()));
+    return 0;
+}
+
+int run_append(const QStringList& a) {
+    const std::string key = a[3].toStdString();
+    const Json element = parse_value(a[4]);
+    const Json awaited = parse_value(a[5]);
+    const int timeout_ms = a[6].toInt();
+    config::StoreOptions options;
+    options.secrets = std::make_shared<config::MemorySecretStore>();
+    config::ConfigStore store(a[2], options);
+    Json list = store._get_config_list(key);
+    list.push_back(element);
+    store._update_config_value(key, list);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, qApp, [&] {
+        const Json now = store._get_config_list(key);
+        if (store._config_dirty_keys.empty() && std::find(now.begin(), now.end(), awaited) != now.end()) qApp->quit();
+    });
+    poll.start(50);
+    QTimer::singleShot(timeout_ms, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    write_text(a[7], QByteArray::fromStdString(store.snapshot().dump()));
     return 0;
 }
 
@@ -171,9 +199,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (a.size() == 8 && a[1] == u"player") return run_player(a);
     if (a.size() == 7 && a[1] == u"hold") return run_holder(a);
+    if (a.size() == 8 && a[1] == u"append") return run_append(a);
     if (a.size() == 4 && a[1] == u"dump") return run_dump(a);
     if (a.size() == 4 && a[1] == u"churn") return run_churn(a);
     if (a.size() == 4 && a[1] == u"stall") return run_stall(a);
-    std::fprintf(stderr, "usage: config_peer player|hold|dump|probe|churn|stall ...\n");
+    std::fprintf(stderr, "usage: config_peer player|append|hold|dump|probe|churn|stall ...\n");
     return 2;
 }

@@ -1,21 +1,85 @@
-// The saved lists' window-free rules: the file chooser's folder, a source's
-// short label and the recent-channels list.
+// The lists' window-free rules: the cleaned account and folder readers, the
+// stored forms of recent channels, favourites, history and watch later, the
+// sort orders, the window title, where Back leads, and the PIN's protection.
 #include "lists/list_rules.h"
+#include "lists/parental_pin.h"
+#include "lists/sorting.h"
+#include "lists/view_rules.h"
+#include "lists/watch_later_rules.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+
+Json j(const char* text) { return Json::parse(text); }
+
+QStringList urls_of(const Json& list) {
+    QStringList out;
+    for (const Json& e : list) out << core::to_qstring(e["url"]);
+    return out;
+}
+
+}  // namespace
 
 class ListRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    // ---- readers ----
+    void xtream_accounts_data() {
+        QTest::addColumn<Json>("stored");
+        QTest::addColumn<Json>("want");
+        QTest::newRow("a text") << Json("x") << j("[]");
+        QTest::newRow("a number") << Json(5) << j("[]");
+        QTest::newRow("a map") << j("{\"server\": \"s\"}") << j("[]");
+        QTest::newRow("unusable elements skipped")
+            << j("[{\"server\": \"\", \"username\": \"u\", \"password\": \"p\"}, {\"server\": \"s\", \"username\": \"u\"}, "
+            "{\"server\": \"s\", \"username\": 0, \"password\": \"p\"}, \"text\", 7]")
+            << j("[]");
+        QTest::newRow("defaults, order, nulls kept, foreign keys dropped")
+            << j("[{\"password\": \"p\", \"server\": \"https:\\/\\/s\", \"username\": \"u\", \"epg_offset\": null, \"extra\": 1}]")
+            << j("[{\"name\": \"\", \"username\": \"u\", \"password\": \"p\", \"server\": \"https:\\/\\/s\", \"epg_url\": \"\", "
+            "\"epg_auto\": true, \"epg_offset\": null, \"epg_path\": \"\", \"epg_size\": 0, \"epg_channels\": 0, "
+            "\"epg_programmes\": 0, \"epg_last_update\": \"\", \"epg_last_error\": \"\"}]");
+        QTest::newRow("agent and proxy kept, duplicates both returned")
+            << j("[{\"name\": \"A\", \"server\": \"s\", \"username\": \"u\", \"password\": \"p\", "
+            "\"userAgent\": {\"enabled\": true, \"value\": \"VLC\"}, \"proxy\": {\"enabled\": true, \"name\": \"px\"}}, "
+            "{\"name\": \"A\", \"server\": \"s2\", \"username\": \"u\", \"password\": \"p\"}]")
+            << j("[{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\", \"epg_url\": \"\", \"epg_auto\": true, "
+            "\"epg_offset\": 0, \"epg_path\": \"\", \"epg_size\": 0, \"epg_channels\": 0, \"epg_programmes\": 0, "
+            "\"epg_last_update\": \"\", \"epg_last_error\": \"\", \"userAgent\": {\"enabled\": true, \"value\": \"VLC\"}, "
+            "\"proxy\": {\"enabled\": true, \"name\": \"px\"}}, "
+            "{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s2\", \"epg_url\": \"\", \"epg_auto\": true, "
+            "\"epg_offset\": 0, \"epg_path\": \"\", \"epg_size\": 0, \"epg_channels\": 0, \"epg_programmes\": 0, "
+            "\"epg_last_update\": \"\", \"epg_last_error\": \"\"}]");
+    }
+    void xtream_accounts() {
+        QFETCH(Json, stored);
+        QFETCH(Json, want);
+        const Json got = lists::clean_xtream_accounts(stored);
+        QCOMPARE(QString::fromStdString(got.dump()), QString::fromStdString(want.dump()));  // order counts
+    }
+
     void last_local_dir() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QCOMPARE(lists::last_local_dir(core::js(dir.path())), dir.path());
-        QCOMPARE(lists::last_local_dir(core::js(dir.path() + QStringLiteral("/gone"))), QDir::homePath());
-        QCOMPARE(lists::last_local_dir(Json(nullptr)), QDir::homePath());
-        QCOMPARE(lists::last_local_dir(Json("~")), QDir::homePath());
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("media/films")));
+        QFile file(home.filePath(QStringLiteral("media/clip.ts")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString h = home.path();
+        QCOMPARE(lists::last_local_dir(Json("~/media/films"), h), h + QStringLiteral("/media/films"));
+        QCOMPARE(lists::last_local_dir(Json("~"), h), h);
+        QCOMPARE(lists::last_local_dir(core::js(h + QStringLiteral("/media")), h), h + QStringLiteral("/media"));
+        QCOMPARE(lists::last_local_dir(Json("~/media/clip.ts"), h), h);  // a file
+        QCOMPARE(lists::last_local_dir(Json("~/media/gone"), h), h);
+        QCOMPARE(lists::last_local_dir(Json("~media"), h), h);  // another user's home is not ours
+        QCOMPARE(lists::last_local_dir(Json(nullptr), h), h);
+        QCOMPARE(lists::last_local_dir(Json(42), h), h);
+        QCOMPARE(lists::last_local_dir(Json(""), h), h);
     }
 
     void friendly_label_data() {
@@ -23,8 +87,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::newRow("name wins") << "http://h/list.m3u" << "Mine" << "Mine";
+        QTest::newRow("name untrimmed") << "" << " Mine " << " Mine ";
         QTest::newRow("url host") << "http://example.org/list.m3u" << "" << "example.org";
         QTest::newRow("url host and port") << "http://example.org:8080/x" << "" << "example.org:8080";
+        QTest::newRow("user info left out") << "http://joe:secret@example.org:81/x" << "" << "example.org:81";
+        QTest::newRow("no location") << "file:///tmp/tv.m3u" << "" << "file:///tmp/tv.m3u";
         QTest::newRow("file name") << "/tmp/lists/tv.m3u" << "" << "tv.m3u";
         QTest::newRow("nothing") << "" << "" << "Playlist";
     }
@@ -35,22 +102,391 @@ private slots:
         QCOMPARE(lists::friendly_source_label(source, name), label);
     }
 
+    // ---- recent channels ----
+    void recent_channels_read_back() {
+        // The text form comes first and wins; the rest is dropped.
+        QCOMPARE(lists::normalize_recent_channels(j("[\"u1\", {\"url\": \"u1\", \"name\": \"A\"}, {\"url\": \"\"}, 5, {\"name\": \"x\"}]")),
+                 j("[{\"url\": \"u1\", \"name\": \"u1\"}]"));
+        // An empty or null name stays empty; no name at all is the URL; the
+        // extra fields of a running session are not read back.
+        const Json stored = j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": null}, "
+            "{\"url\": \"c\", \"resume_key\": \"k\", \"type\": \"movie\", \"epg_ctx\": {\"x\": 1}}]");
+        const Json want = j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": \"\"}, {\"url\": \"c\", \"name\": \"c\"}]");
+        QCOMPARE(lists::normalize_recent_channels(stored), want);
+        QCOMPARE(lists::normalize_recent_channels(j("{\"url\": \"a\"}")), j("[]"));
+        Json many = Json::array();
+        for (int i = 0; i < 14; ++i) many.push_back("u" + std::to_string(i));
+        QCOMPARE(int(lists::normalize_recent_channels(many).size()), lists::RECENT_CHANNELS_LIMIT);
+    }
+
     void recent_channels_move_to_front_and_stay_bounded() {
         Json recent = Json::array();
-        for (int i = 0; i < 12; ++i) {
-            recent = lists::push_recent_channel(recent, Json{{"name", i}, {"url", "u" + std::to_string(i)}});
+        for (int i = 0; i < 11; ++i) {
+            recent = lists::push_recent_channel(
+                recent, lists::make_recent_entry(QString(), QStringLiteral("u%1").arg(i), nullptr, nullptr, nullptr));
         }
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
-        QCOMPARE(recent[0]["url"], Json("u11"));
-        // A channel played again moves to the front instead of standing twice.
-        recent = lists::push_recent_channel(recent, Json{{"name", "again"}, {"url", "u5"}});
+        QCOMPARE(recent[0], j("{\"name\": \"u10\", \"url\": \"u10\"}"));  // no name: the URL
+        QVERIFY(!urls_of(recent).contains(QStringLiteral("u0")));  // the eleventh pushed the oldest out
+        recent = lists::push_recent_channel(recent, lists::make_recent_entry(QStringLiteral("again"), QStringLiteral("u5"),
+                                                                             Json("k"), Json("movie"), nullptr));
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
-        QCOMPARE(recent[0]["name"], Json("again"));
-        int fives = 0;
-        for (const Json& e : recent) fives += e["url"] == Json("u5") ? 1 : 0;
-        QCOMPARE(fives, 1);
-        // A damaged stored list is replaced, not kept.
-        QCOMPARE(lists::push_recent_channel(Json("oops"), Json{{"url", "x"}}).size(), std::size_t(1));
+        QCOMPARE(recent[0], j("{\"name\": \"again\", \"url\": \"u5\", \"resume_key\": \"k\", \"type\": \"movie\"}"));
+        QCOMPARE(urls_of(recent).count(QStringLiteral("u5")), 1);
+    }
+
+    void recent_channels_are_stored_without_passwords() {
+        const Json ctx = j("{\"stream_id\": 7, \"account\": {\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}}");
+        const Json recent = Json::array({lists::make_recent_entry(QStringLiteral("N"), QStringLiteral("u"), nullptr,
+                                                                  Json("live"), ctx)});
+        const Json stored = lists::recent_channels_for_storage(recent);
+        QCOMPARE(stored[0]["epg_ctx"]["account"], j("{\"server\": \"s\", \"username\": \"u\"}"));
+        QCOMPARE(recent[0]["epg_ctx"]["account"]["password"], Json("p"));  // kept in memory
+    }
+
+    // ---- favourites and history ----
+    void favorites_read_back() {
+        const Json stored = j("[\"u1\", {\"url\": \"u1\", \"name\": \"Other\"}, "
+            "{\"url\": \"u2\", \"title\": \"T\", \"extra\": 1}, 5, null, {\"url\": \"\"}, {\"name\": \"x\"}, {\"url\": 3}]");
+        const Json want = j("[{\"url\": \"u1\", \"name\": \"u1\", \"category\": \"\", \"logo\": \"\"}, "
+            "{\"url\": \"u2\", \"name\": \"T\", \"category\": \"\", \"logo\": \"\"}]");
+        QCOMPARE(lists::normalize_favorites(stored), want);
+        QCOMPARE(lists::normalize_favorites(j("{\"url\": \"u\"}")), j("[]"));
+        QCOMPARE(lists::favorite_label(j("{\"url\": \"u\", \"name\": \"BBC\", \"category\": \"  News \"}")),
+                 QStringLiteral("BBC (News)"));
+        QCOMPARE(lists::favorite_label(j("{\"url\": \"u\", \"name\": \"BBC\", \"category\": \"  \"}")), QStringLiteral("BBC"));
+        QCOMPARE(lists::favorite_label(j("{\"url\": \"u\", \"name\": \"\"}")), QStringLiteral("u"));
+    }
+
+    void history_read_back_and_added() {
+        const Json stored = j("[\"T\", 4, {\"name\": \"x\"}, {\"url\": \"T\", \"name\": \"n\"}, "
+            "{\"url\": \"P\", \"name\": \"B\", \"more\": 1}]");
+        QCOMPARE(lists::normalize_history(stored), j("[{\"url\": \"T\", \"name\": \"\"}, {\"url\": \"P\", \"name\": \"B\"}]"));
+        QCOMPARE(lists::normalize_history(j("{\"url\": \"T\"}")), j("[]"));
+        Json history = Json::array();
+        for (int i = 0; i < 15; ++i) history.push_back(Json{{"url", "s" + std::to_string(i)}, {"name", ""}});
+        QCOMPARE(lists::normalize_history(history).size(), std::size_t(15));  // no limit on reading
+        history = lists::push_history(history, QStringLiteral("s3"), QStringLiteral("again"));
+        QCOMPARE(int(history.size()), lists::HISTORY_LIMIT);
+        QCOMPARE(history[0], j("{\"url\": \"s3\", \"name\": \"again\"}"));
+        QCOMPARE(urls_of(history).count(QStringLiteral("s3")), 1);
+        QCOMPARE(lists::history_menu_text(j("{\"url\": \"u\", \"name\": \"Tom & Jerry\"}")), QStringLiteral("Tom && Jerry"));
+        const Json unnamed = Json{{"url", "http://h/x"}, {"name", ""}};
+        QCOMPARE(lists::history_menu_text(unnamed), QStringLiteral("http://h/x"));
+    }
+
+    void playlist_names_resolve() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sports.m3u"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const Json saved = j("{\"Mine\": {\"mode\": \"url\", \"value\": \"http://h/a.m3u\"}, \"Old\": \"http://h/old.m3u\"}");
+        const Json history = j("[{\"url\": \"http://h/b.m3u\", \"name\": \"\"}, {\"url\": \"http://h/b.m3u\", \"name\": \"Bee\"}]");
+        const auto source_of = [](const Json& e) {
+            return e.is_string() ? core::to_qstring(e) : core::to_qstring(core::member(e, "value"));
+        };
+        const auto resolve = [&](const QString& s, const QString& n) {
+            return lists::resolve_playlist_name(s, n, saved, history, source_of);
+        };
+        QCOMPARE(resolve(QStringLiteral("http://h/a.m3u"), QStringLiteral("  Given ")), QStringLiteral("Given"));
+        QCOMPARE(resolve(QStringLiteral("http://h/a.m3u"), QString()), QStringLiteral("Mine"));
+        QCOMPARE(resolve(QStringLiteral("http://h/old.m3u"), QString()), QStringLiteral("Old"));
+        QCOMPARE(resolve(QStringLiteral("http://h/b.m3u"), QString()), QStringLiteral("Bee"));
+        QCOMPARE(resolve(file, QString()), QStringLiteral("sports"));
+        QCOMPARE(resolve(dir.filePath(QStringLiteral("gone.m3u")), QString()), QString());
+        QCOMPARE(resolve(QStringLiteral("http://h/new.m3u"), QString()), QString());
+    }
+
+    // ---- watch later ----
+    void watch_later_adding() {
+        QVERIFY(!lists::watch_later_with(Json::array(), j("{\"type\": \"movie\", \"name\": \"x\"}")));
+        const auto series = lists::watch_later_with(Json::array(), j("{\"type\": \"series\", \"series_id\": 12}"));
+        QVERIFY(series);
+        QCOMPARE((*series)[0]["id"], Json("12"));
+        QCOMPARE((*series)[0]["key"], Json("series:12"));
+        const auto untyped = lists::watch_later_with(Json::array(), j("{\"id\": 5}"));
+        QCOMPARE((*untyped)[0]["key"], Json("item:5"));
+        QCOMPARE((*untyped)[0]["type"], Json("movie"));
+        // The same movie again: one entry, at the front, with the newer fields.
+        Json list = *lists::watch_later_with(Json::array(), j("{\"type\": \"movie\", \"stream_id\": 1, \"name\": \"old\"}"));
+        list = *lists::watch_later_with(list, j("{\"type\": \"movie\", \"stream_id\": 2}"));
+        list = *lists::watch_later_with(list, j("{\"type\": \"movie\", \"stream_id\": 1, \"name\": \"new\"}"));
+        QCOMPARE(list.size(), std::size_t(2));
+        QCOMPARE(list[0]["name"], Json("new"));
+        for (int i = 10; i < 70; ++i) list = *lists::watch_later_with(list, Json{{"type", "movie"}, {"stream_id", i}});
+        QCOMPARE(int(list.size()), lists::WATCH_LATER_LIMIT);
+        QCOMPARE(list[0]["key"], Json("movie:69"));
+        QCOMPARE(lists::watch_later_without(list, QStringLiteral("movie:69")).size(), std::size_t(49));
+        QCOMPARE(lists::watch_later_without(list, QStringLiteral("movie:1")).size(), std::size_t(50));
+    }
+
+    void watch_later_opens_the_saved_account() {
+        const Json saved = Json::parse("[{\"name\": \"Home\", \"server\": \"s1\", \"username\": \"u\", \"password\": \"new\"},"
+                                       " {\"name\": \"Work\", \"server\": \"s2\", \"username\": \"w\", \"password\": \"pw\"}]");
+        // Same name: the saved account, with the password the user set since.
+        const Json by_name = Json{{"name", "Home"}, {"server", "old"}, {"username", "u"}, {"password", "old"}};
+        QCOMPARE(lists::watch_later_account(by_name, saved), saved[0]);
+        // Renamed since: found by server and user name.
+        const Json by_login = Json{{"name", "Office"}, {"server", "s2"}, {"username", "w"}, {"password", "x"}};
+        QCOMPARE(lists::watch_later_account(by_login, saved), saved[1]);
+        // No longer saved: the entry's own copy.
+        const Json gone = Json{{"name", "Gone"}, {"server", "s9"}, {"username", "g"}, {"password", "p"}};
+        QCOMPARE(lists::watch_later_account(gone, saved), gone);
+        QCOMPARE(lists::watch_later_account(gone, Json::array()), gone);
+    }
+
+    void watch_later_row_text_data() {
+        QTest::addColumn<Json>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title stands in") << j("{\"type\": \"movie\", \"title\": \"Heat\"}") << "Heat (Movie)";
+        QTest::newRow("series alone") << j("{\"type\": \"series\"}") << "Series";
+        QTest::newRow("item") << j("{}") << "Item";
+        QTest::newRow("other type") << j("{\"type\": \"clip\", \"name\": \"N\"}") << "N (clip)";
+        QTest::newRow("name holding the pattern") << j("{\"type\": \"movie\", \"name\": \"{type}\"}") << "{type} (Movie)";
+    }
+    void watch_later_row_text() {
+        QFETCH(Json, entry);
+        QFETCH(QString, text);
+        QCOMPARE(lists::watch_later_row_text(entry, lists::WatchLaterTexts{}), text);
+    }
+
+    // ---- sort orders ----
+    void sort_orders_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("want");
+        const QStringList channels{"Channel 10", "Channel 2", "channel 1"};
+        QTest::newRow("natural") << channels << "natural_asc" << QStringList{"channel 1", "Channel 2", "Channel 10"};
+        QTest::newRow("a-z") << channels << "asc" << QStringList{"channel 1", "Channel 10", "Channel 2"};
+        QTest::newRow("z-a") << channels << "desc" << QStringList{"Channel 2", "Channel 10", "channel 1"};
+        QTest::newRow("natural z-a") << channels << "natural_desc" << QStringList{"Channel 10", "Channel 2", "channel 1"};
+        QTest::newRow("playlist") << channels << "playlist" << channels;
+        QTest::newRow("unknown order") << channels << "alphabetical" << channels;
+        QTest::newRow("empty") << QStringList{} << "asc" << QStringList{};
+        QTest::newRow("code points, not locale") << QStringList{"Émile", "Zeta"} << "asc" << QStringList{"Zeta", "Émile"};
+        QTest::newRow("beyond the BMP") << QStringList{"\U0001F600", "\uFF21"} << "asc"
+                                        << QStringList{"\uFF21", "\U0001F600"};
+        QTest::newRow("ties stable ascending") << QStringList{"apple", "Apple"} << "asc" << QStringList{"apple", "Apple"};
+        QTest::newRow("ties stable descending") << QStringList{"Apple", "apple"} << "desc" << QStringList{"Apple", "apple"};
+        QTest::newRow("leading zeros tie") << QStringList{"ch2", "ch02"} << "natural_asc" << QStringList{"ch2", "ch02"};
+        QTest::newRow("leading zeros tie desc") << QStringList{"ch2", "ch02"} << "natural_desc" << QStringList{"ch2", "ch02"};
+        QTest::newRow("digits first in natural") << QStringList{" space", "-dash", "9 Movies", "10 Movies"} << "natural_asc"
+                                                 << QStringList{"9 Movies", "10 Movies", " space", "-dash"};
+        QTest::newRow("space first in a-z") << QStringList{"9 Movies", " space"} << "asc" << QStringList{" space", "9 Movies"};
+        QTest::newRow("prefix first") << QStringList{"News 2", "News"} << "natural_asc" << QStringList{"News", "News 2"};
+        QTest::newRow("thirty digits")
+            << QStringList{"x 100000000000000000000000000000", "x 99999999999999999999999999999", "x 100000000000000000000000000001"}
+            << "natural_asc"
+            << QStringList{"x 99999999999999999999999999999", "x 100000000000000000000000000000", "x 100000000000000000000000000001"};
+        // Arabic-Indic three is the number 3, between 2 and 10.
+        QTest::newRow("other scripts' digits") << QStringList{"ch 10", "ch \u0663", "ch 2"} << "natural_asc"
+                                               << QStringList{"ch 2", "ch \u0663", "ch 10"};
+        // Mathematical bold four (outside the BMP) is 4.
+        QTest::newRow("digits beyond the BMP") << QStringList{"ch 5", "ch \U0001D7D2"} << "natural_asc"
+                                               << QStringList{"ch \U0001D7D2", "ch 5"};
+    }
+    void sort_orders() {
+        QFETCH(QStringList, items);
+        QFETCH(QString, order);
+        QFETCH(QStringList, want);
+        QCOMPARE(lists::_sort_list(items, order), want);
+    }
+
+    void natural_key_pieces() {
+        QCOMPARE(lists::_natural_sort_key(QStringLiteral("Ch 10 HD")).pieces,
+                 (std::vector<QString>{"ch ", "10", " hd"}));
+        QCOMPARE(lists::_natural_sort_key(QStringLiteral("24 Hours")).pieces, (std::vector<QString>{"", "24", " hours"}));
+        QCOMPARE(lists::_natural_sort_key(QStringLiteral("News")).pieces, (std::vector<QString>{"news"}));
+        QCOMPARE(lists::_natural_sort_key(QStringLiteral("007")).pieces, (std::vector<QString>{"", "7", ""}));
+        QCOMPARE(lists::_natural_sort_key(QStringLiteral("x000")).pieces, (std::vector<QString>{"x", "0", ""}));
+    }
+
+    void playlist_order_is_the_given_list() {
+        const QStringList items{"b", "a"};
+        const QStringList same = lists::_sort_list(items, QStringLiteral("playlist"));
+        QVERIFY(same.constData() == items.constData());  // shared, not copied
+        const QStringList sorted = lists::_sort_list(items, QStringLiteral("asc"));
+        QCOMPARE(items, (QStringList{"b", "a"}));
+        QCOMPARE(sorted, (QStringList{"a", "b"}));
+    }
+
+    // ---- window title ----
+    void window_title_data() {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<bool>("detail");
+        QTest::addColumn<QString>("detail_title");
+        QTest::addColumn<QString>("playlist");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("nothing") << "" << "" << false << "" << "" << "Quarvo Player";
+        QTest::newRow("extra wins") << "News" << "BBC" << true << "Heat" << "List" << "News";
+        QTest::newRow("channel") << "" << "BBC" << true << "Heat" << "List" << "BBC";
+        QTest::newRow("detail page") << "" << "" << true << "Heat" << "List" << "Heat";
+        QTest::newRow("detail title empty") << "" << "" << true << "" << "List" << "List";
+        QTest::newRow("detail not shown") << "" << "" << false << "Heat" << "List" << "List";
+    }
+    void window_title() {
+        QFETCH(QString, extra);
+        QFETCH(QString, channel);
+        QFETCH(bool, detail);
+        QFETCH(QString, detail_title);
+        QFETCH(QString, playlist);
+        QFETCH(QString, title);
+        lists::TitleInputs in{extra, channel, detail, detail_title, playlist, QStringLiteral("Quarvo Player")};
+        QCOMPARE(lists::window_title(in), title);
+    }
+
+    // ---- Back: every row of where one press leads ----
+    void back_data() {
+        using lists::BackTarget;
+        QTest::addColumn<int>("row");
+        QTest::newRow("detail page, then up from the items") << 0;
+        QTest::newRow("category opened from search (playlist)") << 1;
+        QTest::newRow("category opened from search (xtream)") << 2;
+        QTest::newRow("xtream items, cached") << 3;
+        QTest::newRow("xtream items, not cached") << 4;
+        QTest::newRow("xtream categories") << 5;
+        QTest::newRow("xtream root or special view") << 6;
+        QTest::newRow("favourites from search") << 7;
+        QTest::newRow("recent from a category") << 8;
+        QTest::newRow("watch later from the category list") << 9;
+        QTest::newRow("watch later, single-category playlist") << 10;
+        QTest::newRow("search results") << 11;
+        QTest::newRow("channels of a category") << 12;
+        QTest::newRow("category list") << 13;
+        QTest::newRow("flat list") << 14;
+        QTest::newRow("remembered search gone stale") << 15;
+    }
+    void back() {
+        using lists::BackTarget;
+        QFETCH(int, row);
+        lists::BackInputs in;
+        in.xtream_level = QStringLiteral("root");
+        const auto state = [](const char* category, const char* text) {
+            return Json{{"current_category", category ? Json(category) : Json(nullptr)}, {"search_text", text}};
+        };
+        lists::BackPlan p;
+        switch (row) {
+        case 0:
+            in = {.showing_detail = true, .xtream_mode = true, .xtream_level = "items", .xtream_current_kind = "vod",
+                  .kind_categories_cached = true};
+            p = lists::plan_back(in);
+            QVERIFY(p.show_video_page);
+            QCOMPARE(p.target, std::optional(BackTarget::XtreamCategoriesCached));
+            QCOMPARE(p.kind, QStringLiteral("vod"));
+            break;
+        case 1:
+            in.search_before_category = QStringLiteral("bbc");
+            in.current_category = QStringLiteral("News");
+            in.xtream_level = QStringLiteral("root");
+            p = lists::plan_back(in);
+            QVERIFY(p.restored && p.consume_search_before && p.leave_category);
+            QVERIFY(!p.target);  // the channels stay until the search replaces them
+            QCOMPARE(p.search_text, std::optional<QString>(QStringLiteral("bbc")));
+            break;
+        case 2:
+            in = {.search_before_category = "spo", .xtream_mode = true, .xtream_level = "items",
+                  .xtream_current_kind = "live", .kind_categories_cached = true};
+            p = lists::plan_back(in);
+            QVERIFY(p.restored);
+            QCOMPARE(p.target, std::optional(BackTarget::XtreamCategoriesCached));
+            QCOMPARE(p.search_text, std::optional<QString>(QStringLiteral("spo")));
+            break;
+        case 3:
+        case 4:
+            in = {.xtream_mode = true, .xtream_level = "items", .xtream_current_kind = "series",
+                  .kind_categories_cached = row == 3};
+            p = lists::plan_back(in);
+            QCOMPARE(p.target, std::optional(row == 3 ? BackTarget::XtreamCategoriesCached : BackTarget::XtreamCategoriesFetch));
+            QVERIFY(!p.search_text);
+            break;
+        case 5:
+        case 6:
+            in = {.xtream_mode = true, .xtream_level = row == 5 ? "category_list" : "root", .showing_favorites = row == 6,
+                  .previous_view_state = state("News", "")};
+            p = lists::plan_back(in);
+            QCOMPARE(p.target, std::optional(BackTarget::XtreamRoot));
+            QVERIFY(!p.clear_previous_view_state);  // a special view from the root keeps it
+            break;
+        case 7:
+            in.showing_favorites = true;
+            in.previous_view_state = state("News", "bb");
+            p = lists::plan_back(in);
+            QVERIFY(p.clear_list_views && p.clear_previous_view_state);
+            QVERIFY(!p.target);
+            QCOMPARE(p.search_text, std::optional<QString>(QStringLiteral("bb")));
+            break;
+        case 8:
+            in.showing_recent = true;
+            in.previous_view_state = state("News", "");
+            p = lists::plan_back(in);
+            QCOMPARE(p.target, std::optional(BackTarget::Channels));
+            QCOMPARE(p.category, QStringLiteral("News"));
+            QVERIFY(p.clear_previous_view_state);
+            break;
+        case 9:
+        case 10:
+            in.showing_watch_later = true;
+            in.only_default_category = row == 10;
+            in.previous_view_state = state(nullptr, "");
+            p = lists::plan_back(in);
+            QCOMPARE(p.target, std::optional(row == 9 ? BackTarget::Categories : BackTarget::Flat));
+            QVERIFY(p.clear_list_views && p.clear_previous_view_state);
+            break;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+            in.current_category = row == 12 ? std::optional<QString>(QStringLiteral("News")) : std::nullopt;
+            in.only_default_category = row == 14;
+            p = lists::plan_back(in);
+            QCOMPARE(p.target, std::optional(row == 14 ? BackTarget::Flat : BackTarget::Categories));
+            QVERIFY(!p.search_text && !p.show_video_page);
+            break;
+        case 15:
+            // The remembered search of a category no longer open is used up
+            // without bringing anything back.
+            in.search_before_category = QStringLiteral("bbc");
+            p = lists::plan_back(in);
+            QVERIFY(p.consume_search_before && !p.restored);
+            QCOMPARE(p.target, std::optional(BackTarget::Categories));
+            break;
+        }
+    }
+
+    // ---- parental PIN ----
+    void pin_protection() {
+        const std::optional<QString> stored = lists::protect_pin(QStringLiteral("1234"));
+        QVERIFY(stored);
+        QVERIFY(lists::is_protected_pin(*stored));
+        QVERIFY(!stored->contains(QStringLiteral("1234")));
+        QVERIFY(*lists::protect_pin(QStringLiteral("1234")) != *stored);  // a fresh salt each time
+        QCOMPARE(lists::check_pin(QStringLiteral("1234"), *stored), lists::PinMatch::Match);
+        QCOMPARE(lists::check_pin(QStringLiteral("1235"), *stored), lists::PinMatch::NoMatch);
+        QCOMPARE(lists::check_pin(QStringLiteral(""), *stored), lists::PinMatch::NoMatch);
+        // A plain PIN of an older settings file.
+        QCOMPARE(lists::check_pin(QStringLiteral("4321"), QStringLiteral("4321")), lists::PinMatch::LegacyMatch);
+        QCOMPARE(lists::check_pin(QStringLiteral("432"), QStringLiteral("4321")), lists::PinMatch::NoMatch);
+        QCOMPARE(lists::check_pin(QStringLiteral("4321"), QString()), lists::PinMatch::NoMatch);
+    }
+
+    void new_pin_digits_data() {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("ascii") << "0042" << true;
+        QTest::newRow("three") << "123" << false;
+        QTest::newRow("five") << "12345" << false;
+        QTest::newRow("a letter") << "12a4" << false;
+        QTest::newRow("a space") << "12 4" << false;
+        QTest::newRow("arabic-indic") << "\u0661\u0662\u0663\u0664" << true;
+        QTest::newRow("superscript digits") << "\u00B9\u00B2\u00B3\u2074" << true;
+        QTest::newRow("beyond the BMP") << "\U0001D7CF\U0001D7D0\U0001D7D1\U0001D7D2" << true;
+        QTest::newRow("a fraction") << "12\u00BD4" << false;
+    }
+    void new_pin_digits() {
+        QFETCH(QString, pin);
+        QFETCH(bool, valid);
+        QCOMPARE(lists::is_valid_new_pin(pin), valid);
     }
 };
 

@@ -19,9 +19,11 @@
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "lists/parental_pin.h"
 #include "window/ui.h"
 #include "window/window_support.h"
 
+#include <QQueue>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -525,10 +527,21 @@ private Q_SLOTS:
     void security_tab_acts_at_once() {
         make_window(R"({"parentalPin": "1234", "protectedCategories": ["Adult", "News", "Adult"]})");
         support::PromptRecorder prompts;
-        prompts.text_answers.enqueue(u"1234"_qs);  // remove protection
-        prompts.text_answers.enqueue(std::nullopt);  // clear: cancelled
-        prompts.text_answers.enqueue(u"1234"_qs);  // clear
-        with_dialog(prompts, [&](QDialog& d) {
+        // The PIN questions, in order: remove a protection, clear (cancelled), clear.
+        QQueue<std::optional<QString>> pins;
+        pins.enqueue(u"1234"_qs);
+        pins.enqueue(std::nullopt);
+        pins.enqueue(u"1234"_qs);
+        const auto answer_pin = [&pins](QDialog& pin_dialog) {
+            const std::optional<QString> pin = pins.isEmpty() ? std::nullopt : pins.dequeue();
+            if (!pin) {
+                pin_dialog.reject();
+                return;
+            }
+            pin_dialog.findChild<QLineEdit*>(u"parentalPinField"_qs)->setText(*pin);
+            pin_dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        const auto act = [&](QDialog& d) {
             auto* list = find<QListWidget>(d, "protected_list");
             list->setCurrentRow(0);
             QVERIFY(find<QPushButton>(d, "remove_protection_btn")->isEnabled());
@@ -536,7 +549,8 @@ private Q_SLOTS:
             QCOMPARE(list->count(), 2);
             QCOMPARE(core::to_qstringlist(w_->settings().config["protectedCategories"]), (QStringList{u"News"_qs, u"Adult"_qs}));
             find<QPushButton>(d, "clear_pin_btn")->click();
-            QCOMPARE(core::to_qstring(w_->settings().config["parentalPin"]), u"1234"_qs);
+            // Cancelled: the PIN stays, by now in its protected form.
+            QVERIFY(lists::is_protected_pin(core::to_qstring(w_->settings().config["parentalPin"])));
             QCOMPARE(prompts.count(u"information"_qs), 0);
             find<QPushButton>(d, "clear_pin_btn")->click();
             QCOMPARE(find<QLabel>(d, "pin_status_label")->text(), u"Parental PIN is not set"_qs);
@@ -544,7 +558,13 @@ private Q_SLOTS:
             QVERIFY(!find<QPushButton>(d, "clear_pin_btn")->isEnabled());
             QCOMPARE(list->count(), 0);
             QCOMPARE(prompts.calls.last().title, u"PIN Cleared"_qs);
-        });
+        };
+        prompts.on_dialog = [&](QDialog& d) {
+            if (d.windowTitle() == QLatin1String("Preferences")) act(d);
+            else answer_pin(d);
+        };
+        w_->preferences().show_preferences();
+        prompts.on_dialog = {};
         // Cancel keeps what the tab did.
         QCOMPARE(core::to_qstring(w_->settings().config["parentalPin"]), QString());
         QCOMPARE(w_->settings().config["protectedCategories"], Json::array());

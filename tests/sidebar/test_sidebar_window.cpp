@@ -23,6 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -181,24 +184,31 @@ private Q_SLOTS:
 
     void protected_category_asks_for_the_pin() {
         support::PromptRecorder prompts;
-        w_->settings().config["parentalPin"] = "1234";
+        w_->settings().config["parentalPin"] = "1234";  // a plain PIN of an older settings file
         w_->settings().config["protectedCategories"] = Json::array({"Cat 01"});
         hand_over(playlist(3, 2));
         QListWidgetItem* locked = find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Cat 01"));
         QVERIFY(locked);
         QCOMPARE(locked->toolTip(), QStringLiteral("Cat 01 (Protected)"));
 
-        prompts.text_answers.enqueue(std::nullopt);  // cancelled
-        click(locked);
-        QCOMPARE(prompts.count(QStringLiteral("text")), 1);
+        QStringList typed;  // what the user types into each PIN dialog
+        QStringList labels;
+        prompts.on_dialog = [&](QDialog& dialog) {
+            labels << dialog.findChild<QLabel*>(QStringLiteral("parentalPinLabel"))->text();
+            while (!typed.isEmpty() && dialog.result() != QDialog::Accepted) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("parentalPinField"))->setText(typed.takeFirst());
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            }
+        };
+        click(locked);  // cancelled
+        QCOMPARE(prompts.count(QStringLiteral("dialog")), 1);
         QVERIFY(w_->sidebar().showing_categories_);
         QVERIFY(!w_->sidebar()._search_before_category);
 
-        prompts.text_answers.enqueue(QStringLiteral("0000"));  // wrong, asked again
-        prompts.text_answers.enqueue(QStringLiteral("1234"));
+        typed = {QStringLiteral("0000"), QStringLiteral("1234")};  // wrong, asked again
         click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Cat 01")));
-        QCOMPARE(prompts.count(QStringLiteral("text")), 3);
-        QCOMPARE(prompts.calls.last().text, QStringLiteral("Enter PIN to access this category"));
+        QCOMPARE(prompts.count(QStringLiteral("dialog")), 2);
+        QCOMPARE(labels.last(), QStringLiteral("Enter PIN to access this category:"));
         QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"Chan 1-0", "Chan 1-1"}));
 
         // Its channels stay out of a search with no category open.

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(w->settings().startup_action, QStringLiteral("lastPlaylist"));
         QCOMPARE((&w->settings())->_seen_restart_request, 0.0);
         QVERIFY(w->playback().resume_positions_.is_object() && w->playback().resume_positions_.empty());
-        QVERIFY(w->lists().favorites.is_array() && w->lists().favorites.empty());
+        QVERIFY(w->lists().favorites_.is_array() && w->lists().favorites_.empty());
         QVERIFY(w->lists().favorite_categories_.is_array() && w->lists().favorite_categories_.empty());
         QCOMPARE(w->playback().current_channel_index_, -1);
         QCOMPARE(w->sidebar().search_scope_, QStringLiteral("all"));
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE((&w->settings())->_seen_restart_request, 1700000000123.0);
         QCOMPARE(core::to_double(w->playback().resume_positions_["movie:1"]["position"]), 12.5);
         QCOMPARE(w->lists().favorite_categories_.size(), size_t(1));
-        QCOMPARE(w->lists().favorites.size(), size_t(1));
+        QCOMPARE(w->lists().favorites_.size(), size_t(1));
         // Recording on: the folder is made at start.
         QVERIFY(QFileInfo(w->playback().record_dir_).isDir());
         // The menus follow the settings.

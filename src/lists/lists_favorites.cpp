@@ -1,0 +1,133 @@
+// Favourites: one list of channels shared by every source, known by URL,
+// kept in insertion order, and its sidebar view. GUI thread.
+#include "lists/lists.h"
+
+#include "config/config_store.h"
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "lists/list_rules.h"
+#include "playlists/playlists.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QListWidgetItem>
+
+namespace lists {
+
+namespace {
+
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+}  // namespace
+
+Json Lists::load_favorites() { return normalize_favorites(_get_config_list("favorites")); }
+
+void Lists::save_favorites() {
+    core::debug_print(QStringLiteral("save_favorites -> ") + QString::number(favorites_.size()) +
+                      QStringLiteral(" entries, writing to ") + settings().config_path);
+    write_list("favorites", favorites_);
+}
+
+bool Lists::is_favorite(const QString& url) {
+    for (const Json& entry : favorites_) {
+        if (core::to_qstring(core::member(entry, "url")) == url) return true;
+    }
+    return false;
+}
+
+std::optional<m3u::Channel> Lists::_find_channel_by_url(const QString& url) {
+    if (services().xtream().xtream_mode()) return std::nullopt;
+    for (const m3u::Channel& channel : services().playlists().channels()) {
+        if (channel.url == url) return channel;
+    }
+    return std::nullopt;
+}
+
+void Lists::add_to_favorites(const QString& url, const QString& name, const QString& category, const QString& logo) {
+    core::debug_print(QStringLiteral("add_to_favorites called url=") + quoted(url) + QStringLiteral(" type=str name=") +
+                      quoted(name) + QStringLiteral(" category=") + quoted(category));
+    if (url.isEmpty()) {
+        core::debug_print(QStringLiteral("add_to_favorites abort: invalid url (type=str)"));
+        return;
+    }
+    if (is_favorite(url)) {
+        core::debug_print(QStringLiteral("add_to_favorites abort: already favorite"));
+        return;
+    }
+    const std::optional<m3u::Channel> found = _find_channel_by_url(url);
+    const auto from_found = [&](const std::optional<QString> m3u::Channel::*field) {
+        return found ? (*found.*field).value_or(QString()) : QString();
+    };
+    QString resolved_name = !name.isEmpty() ? name : from_found(&m3u::Channel::name);
+    if (resolved_name.isEmpty()) resolved_name = url;
+    const QString resolved_category = !category.isEmpty() ? category : from_found(&m3u::Channel::category);
+    QString resolved_logo = !logo.isEmpty() ? logo : from_found(&m3u::Channel::logo);
+    const QString placeholder = services().sidebar().default_icon_file();
+    if (resolved_logo.isEmpty() && !placeholder.isEmpty() && QFileInfo::exists(placeholder)) resolved_logo = placeholder;
+    core::debug_print(QStringLiteral("resolved favorite name=") + quoted(resolved_name) + QStringLiteral(" category=") +
+                      quoted(resolved_category) + QStringLiteral(" logo=") + quoted(resolved_logo));
+    favorites_.push_back(Json{{"url", core::ss(url)},
+                              {"name", core::ss(resolved_name)},
+                              {"category", core::ss(resolved_category)},
+                              {"logo", core::ss(resolved_logo)}});
+    core::debug_print(QStringLiteral("favorites count is now ") + QString::number(favorites_.size()) +
+                      QStringLiteral("; saving to ") + settings().config_path);
+    save_favorites();
+    core::prompts().information(window_widget(), tr("Favorites"),
+                                tr("Added to favorites:") + QLatin1Char('\n') + core::redact(resolved_name));
+    if (services().sidebar().showing_favorites()) show_favorites();
+}
+
+void Lists::remove_from_favorites(const QString& url) {
+    if (url.isEmpty()) {
+        core::debug_print(QStringLiteral("remove_from_favorites abort: missing url"));
+        return;
+    }
+    core::debug_print(QStringLiteral("remove_from_favorites called url=") + quoted(url) +
+                      QStringLiteral(" count_before=") + QString::number(favorites_.size()));
+    Json kept = Json::array();
+    for (const Json& entry : favorites_) {
+        if (core::to_qstring(core::member(entry, "url")) != url) kept.push_back(entry);
+    }
+    favorites_ = std::move(kept);
+    core::debug_print(QStringLiteral("remove_from_favorites count_after=") + QString::number(favorites_.size()) +
+                      QStringLiteral("; saving to ") + settings().config_path);
+    save_favorites();
+    if (services().sidebar().showing_favorites()) show_favorites();
+}
+
+void Lists::show_favorites() {
+    enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Favorites));
+    sidebar::Sidebar& bar = services().sidebar();
+    QListWidget* list = ui().sidebar;
+    if (list != nullptr) {
+        for (const Json& entry : favorites_) {
+            const QString url = core::to_qstring(core::member(entry, "url"));
+            if (url.isEmpty()) continue;
+            const QString label = core::redact(favorite_label(entry));
+            auto* item = new QListWidgetItem(label);
+            item->setData(sidebar::ROLE_URL, url);
+            if (bar.default_icon()) item->setIcon(*bar.default_icon());
+            list->addItem(item);
+            _apply_item_tooltip(item, label);
+            QString logo = core::to_qstring(core::member(entry, "logo"));
+            if (logo.isEmpty()) {
+                if (const auto channel = _find_channel_by_url(url)) logo = channel->logo.value_or(QString());
+            }
+            if (!logo.isEmpty()) bar.queue_icon(logo, item);
+        }
+        bar.start_icon_queue();
+        if (favorites_.empty()) {
+            auto* item = new QListWidgetItem(tr("(No favorites yet)"));
+            item->setFlags(Qt::NoItemFlags);
+            list->addItem(item);
+        }
+    }
+    _refresh_window_title(tr("Favorites"));
+}
+
+}  // namespace lists

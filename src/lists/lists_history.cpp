@@ -1,0 +1,77 @@
+// The playlist history: the M3U sources taken in last, newest first, and the
+// "History" menu that opens them again. GUI thread.
+#include "lists/lists.h"
+
+#include "core/diagnostics.h"
+#include "lists/list_rules.h"
+#include "playlists/playlists.h"
+#include "preferences/preferences.h"
+#include "window/ui.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace lists {
+
+Json Lists::load_history() { return _normalize_history_entries(_get_config_list("playlistHistory")); }
+
+Json Lists::_normalize_history_entries(const Json& raw_list) { return normalize_history(raw_list); }
+
+void Lists::save_history() {
+    history_ = normalize_history(history_);
+    write_list("playlistHistory", history_);
+}
+
+QString Lists::_resolve_playlist_name(const QString& source, const QString& provided_name) {
+    return resolve_playlist_name(source, provided_name, _get_config_dict("savedPlaylists"), history_,
+                                 [](const Json& entry) { return playlists::Playlists::_playlist_entry_source(entry); });
+}
+
+void Lists::add_to_history(const QString& url, const QString& name) {
+    if (url.isEmpty()) return;
+    history_ = push_history(history_, url, _resolve_playlist_name(url, name));
+    save_history();
+    update_history_menu();
+}
+
+void Lists::update_history_menu() {
+    QMenu* menu = ui().historyMenu;
+    if (menu == nullptr) return;
+    menu->clear();  // deletes the old entries
+    if (history_.empty()) {
+        menu->addAction(tr("(empty)"))->setEnabled(false);
+        return;
+    }
+    for (const Json& entry : history_) {
+        const QString url = core::to_qstring(core::member(entry, "url"));
+        if (url.isEmpty()) continue;
+        const QString name = core::to_qstring(core::member(entry, "name"));
+        // A source listed under its URL is shown without its credentials.
+        QAction* action = menu->addAction(core::redact(history_menu_text(entry)));
+        action->setData(QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("name"), name}});
+        connect(action, &QAction::triggered, this, &Lists::on_history_selected);
+    }
+}
+
+void Lists::on_history_selected() {
+    const auto* action = qobject_cast<const QAction*>(sender());
+    if (action == nullptr) return;
+    const QVariant data = action->data();
+    QString url;
+    QString name;
+    if (data.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = data.toMap();
+        url = map.value(QStringLiteral("url")).toString();
+        name = map.value(QStringLiteral("name")).toString();
+    } else if (data.typeId() == QMetaType::QString) {
+        url = data.toString();
+    }
+    if (url.isEmpty()) return;
+    if (services().preferences()._is_local_file(url)) {
+        services().playlists().load_playlist_from_file(url, name);
+    } else {
+        services().playlists().load_playlist_from_url(url, name);
+    }
+}
+
+}  // namespace lists

@@ -1,0 +1,91 @@
+// The parental PIN and the protected categories: the PIN is asked for every
+// opening of a protected category and kept only in its protected form. GUI
+// thread; the dialogs are modal.
+#include "lists/lists.h"
+
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "fit/screen_fit.h"
+#include "lists/parental_pin.h"
+#include "lists/pin_dialog.h"
+#include "lists/set_pin_dialog.h"
+
+namespace lists {
+
+QStringList Lists::_get_protected_categories() {
+    const Json& names = core::member(config(), "protectedCategories");
+    return names.is_array() ? core::to_qstringlist(names) : QStringList();
+}
+
+bool Lists::_is_category_protected(const QString& category_name) {
+    return _get_protected_categories().contains(category_name);
+}
+
+bool Lists::_pin_matches(const QString& entered) {
+    const QString stored = core::to_qstring(core::member(config(), "parentalPin"));
+    const PinMatch match = check_pin(entered, stored);
+    if (match == PinMatch::LegacyMatch) {
+        // A plain PIN from an older settings file is replaced the moment it
+        // has been typed right.
+        if (const std::optional<QString> protected_form = protect_pin(entered)) {
+            _update_config_value("parentalPin", core::js(*protected_form));
+        } else {
+            core::debug_print(QStringLiteral("[PIN] Could not protect the stored PIN; it stays as it was"));
+        }
+    }
+    return match != PinMatch::NoMatch;
+}
+
+bool Lists::_verify_parental_pin(const QString& title) {
+    if (core::to_qstring(core::member(config(), "parentalPin")).isEmpty()) return true;
+    PinDialog dialog(window_widget(), title.isEmpty() ? tr("Enter PIN") : title,
+                     [this](const QString& entered) { return _pin_matches(entered); });
+    fit::fit_window(&dialog);
+    core::prompts().exec_dialog(dialog);
+    return dialog.succeeded();
+}
+
+bool Lists::_prompt_set_parental_pin(bool require_current) {
+    const bool pin_set = !core::to_qstring(core::member(config(), "parentalPin")).isEmpty();
+    if ((require_current || pin_set) && !_verify_parental_pin(tr("Enter current PIN"))) return false;
+    SetPinDialog dialog(window_widget(), [this](const QString& protected_form) {
+        _update_config_value("parentalPin", core::js(protected_form));
+    });
+    fit::fit_window(&dialog);
+    core::prompts().exec_dialog(dialog);
+    return dialog.stored();
+}
+
+bool Lists::_add_category_protection(const QString& category_name) {
+    if (core::to_qstring(core::member(config(), "parentalPin")).isEmpty()) {
+        const auto answer = core::prompts().question(window_widget(), tr("Set PIN First"),
+                                                     tr("No parental PIN is set. Would you like to set one now?"),
+                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes) return false;
+        if (!_prompt_set_parental_pin()) return false;
+    }
+    if (!_verify_parental_pin(tr("Enter PIN to add protection"))) return false;
+    QStringList names = _get_protected_categories();
+    if (!names.contains(category_name)) {
+        names.append(category_name);
+        Json list = Json::array();
+        for (const QString& name : names) list.push_back(core::ss(name));
+        _update_config_value("protectedCategories", list);
+    }
+    _refresh_category_view();
+    return true;
+}
+
+bool Lists::_remove_category_protection(const QString& category_name) {
+    if (!_verify_parental_pin(tr("Enter PIN to remove protection"))) return false;
+    QStringList names = _get_protected_categories();
+    if (names.removeOne(category_name)) {
+        Json list = Json::array();
+        for (const QString& name : names) list.push_back(core::ss(name));
+        _update_config_value("protectedCategories", list);
+    }
+    _refresh_category_view();
+    return true;
+}
+
+}  // namespace lists

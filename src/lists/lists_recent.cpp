@@ -1,0 +1,127 @@
+// Recent channels and the last channel: the list kept newest first, the
+// "Recent Streams" menu and the sidebar view. GUI thread.
+#include "lists/lists.h"
+
+#include "core/diagnostics.h"
+#include "epg/guide.h"
+#include "lists/list_rules.h"
+#include "playback/playback.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QMenu>
+
+namespace lists {
+
+Json Lists::load_recent_channels() { return normalize_recent_channels(_get_config_list("recentChannels")); }
+
+void Lists::save_recent_channels() { write_list("recentChannels", recent_channels_for_storage(recent_channels_)); }
+
+void Lists::add_recent_channel(const QString& name, const QString& url, const Json& resume_key,
+                               const Json& entry_type, const Json& epg_ctx) {
+    if (url.isEmpty()) return;
+    recent_channels_ = push_recent_channel(recent_channels_, make_recent_entry(name, url, resume_key, entry_type, epg_ctx));
+    save_recent_channels();
+    update_recent_menu();
+}
+
+void Lists::_record_last_channel(const QString& name, const QString& url) {
+    if (url.isEmpty()) return;
+    _update_config_value("lastChannel", Json{{"name", core::ss(name.isEmpty() ? url : name)}, {"url", core::ss(url)}});
+}
+
+void Lists::update_recent_menu() {
+    QMenu* menu = ui().recentMenu;
+    if (menu == nullptr) return;
+    menu->clear();  // deletes the old entries
+    if (recent_channels_.empty()) {
+        menu->addAction(tr("(no recent streams)"))->setEnabled(false);
+        return;
+    }
+    int position = 0;
+    for (const Json& entry : recent_channels_) {
+        const QString url = core::to_qstring(core::member(entry, "url"));
+        const QString name = recent_display_name(entry);
+        const int at = position++;
+        if (url.isEmpty()) continue;
+        // A stream known only by its URL is shown without its credentials.
+        QString label = core::redact(name);
+        if (at == 0) label += QStringLiteral(" (") + tr("Last played") + QLatin1Char(')');
+        QAction* action = menu->addAction(label);
+        action->setData(QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("name"), name}});
+        connect(action, &QAction::triggered, this, &Lists::on_recent_channel_selected);
+    }
+}
+
+void Lists::on_recent_channel_selected() {
+    const auto* action = qobject_cast<const QAction*>(sender());
+    if (action == nullptr) return;
+    const QVariant data = action->data();
+    QString url;
+    QString name;
+    if (data.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = data.toMap();
+        const QVariant u = map.value(QStringLiteral("url"));
+        if (u.typeId() != QMetaType::QString) return;
+        url = u.toString();
+        name = map.value(QStringLiteral("name")).toString();
+        if (name.isEmpty()) name = url;
+    } else if (data.typeId() == QMetaType::QString) {
+        url = name = data.toString();
+    }
+    if (url.isEmpty()) return;
+
+    if (_find_channel_by_url(url) && ui().sidebar != nullptr) {
+        for (int row = 0; row < ui().sidebar->count(); ++row) {
+            const QVariant row_url = ui().sidebar->item(row)->data(sidebar::ROLE_URL);
+            if (row_url.typeId() == QMetaType::QString && row_url.toString() == url) {
+                services().playback()._play_channel_at_index(row);
+                return;
+            }
+        }
+    }
+    const bool newest = !recent_channels_.empty() && core::to_qstring(core::member(recent_channels_[0], "url")) == url;
+    const QString label = newest ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name) : name;
+    services().playback()._play_single_source(url, label, name);
+}
+
+void Lists::show_recent_channels() {
+    enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Recent));
+    sidebar::Sidebar& bar = services().sidebar();
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr) return;
+    int position = 0;
+    for (const Json& entry : recent_channels_) {
+        const QString url = core::to_qstring(core::member(entry, "url"));
+        const QString name = recent_display_name(entry);
+        const QString shown = core::redact(name);
+        const QString label =
+            position++ == 0 ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), shown) : shown;
+        auto* item = new QListWidgetItem(label);
+        item->setData(sidebar::ROLE_URL, url);
+        item->setData(sidebar::ROLE_NAME, name);
+        const Json& resume_key = core::member(entry, "resume_key");
+        const Json& type = core::member(entry, "type");
+        item->setData(sidebar::ROLE_META, resume_key.is_string() ? QVariant(core::to_qstring(resume_key)) : QVariant());
+        item->setData(sidebar::ROLE_TYPE, type.is_string() ? QVariant(core::to_qstring(type)) : QVariant());
+        if (bar.default_icon()) item->setIcon(*bar.default_icon());
+        list->addItem(item);
+        _apply_item_tooltip(item, label);
+        if (const auto channel = _find_channel_by_url(url); channel && !channel->logo.value_or(QString()).isEmpty()) {
+            bar.queue_icon(*channel->logo, item);
+        }
+    }
+    bar.start_icon_queue();
+    if (recent_channels_.empty()) {
+        auto* item = new QListWidgetItem(tr("(No recent channels yet)"));
+        item->setFlags(Qt::NoItemFlags);
+        list->addItem(item);
+    }
+    services().guide()._refresh_visible_epg();
+}
+
+}  // namespace lists

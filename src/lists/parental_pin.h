@@ -1,0 +1,32 @@
+// The parental PIN without a window. A PIN is stored only as libsodium's
+// Argon2id string (salted, slow to derive, recognisable by its "$argon2id$"
+// prefix); a shorter stored value is a plain PIN left by an older settings
+// file, accepted when typed and then replaced by the protected form. Any
+// thread; each check or protection takes a fraction of a second on purpose.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace lists {
+
+// A stored value in the protected form.
+bool is_protected_pin(const QString& stored);
+
+// The protected form of `pin` with a fresh salt; null when libsodium could
+// not derive it (no memory).
+std::optional<QString> protect_pin(const QString& pin);
+
+enum class PinMatch {
+    NoMatch,
+    Match,        // the protected form matched
+    LegacyMatch,  // a plain stored PIN matched: store the protected form now
+};
+PinMatch check_pin(const QString& entered, const QString& stored);
+
+// Exactly four characters, each a digit of any script (Unicode numeric type
+// digit or decimal).
+bool is_valid_new_pin(const QString& pin);
+
+}  // namespace lists

@@ -1,0 +1,47 @@
+#include "lists/pin_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace lists {
+
+PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(const QString&)> matches)
+    : QDialog(parent), matches_(std::move(matches)) {
+    setObjectName(QStringLiteral("parentalPinDialog"));
+    setWindowTitle(tr("Parental PIN Required"));
+    setModal(true);
+    setMinimumWidth(280);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(title + QLatin1Char(':'), this);
+    label->setObjectName(QStringLiteral("parentalPinLabel"));
+    layout->addWidget(label);
+    pin_edit_ = new QLineEdit(this);
+    pin_edit_->setObjectName(QStringLiteral("parentalPinField"));
+    pin_edit_->setMaxLength(4);
+    pin_edit_->setEchoMode(QLineEdit::Password);
+    pin_edit_->setPlaceholderText(tr("Enter 4-digit PIN"));
+    layout->addWidget(pin_edit_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    error_label_ = new QLabel(this);
+    error_label_->setObjectName(QStringLiteral("parentalPinError"));
+    error_label_->setStyleSheet(QStringLiteral("color: red;"));
+    layout->addWidget(error_label_);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::_check);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void PinDialog::_check() {
+    if (matches_ && matches_(pin_edit_->text())) {
+        succeeded_ = true;
+        accept();
+        return;
+    }
+    error_label_->setText(tr("Incorrect PIN"));
+    pin_edit_->clear();
+    pin_edit_->setFocus();
+}
+
+}  // namespace lists

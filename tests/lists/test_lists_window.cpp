@@ -1,0 +1,506 @@
+// The lists in the real main window under Xvfb: played channels under Recent
+// Streams (real libmpv on generated clips), a favourite added from the row
+// menu and listed, starred categories first, a protected category that asks
+// for its PIN at every opening with no plain PIN kept, Back from the list
+// views and from search, and favourites added by two running players.
+#include "window/main_window.h"
+#include "config/config_store.h"
+#include "config/json_text.h"
+#include "lists/lists.h"
+#include "lists/parental_pin.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/rows.h"
+#include "sidebar/search_index.h"
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+
+#include "player/mpv_widget.h"
+#include "player/video_options.h"
+
+#include "support/clips.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+m3u::Channel ch(const QString& name, const QString& url, const QString& category) {
+    return m3u::Channel(name, url, category);
+}
+
+QStringList texts(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QStringList texts(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) out << a->text();
+    return out;
+}
+
+QListWidgetItem* find_row(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return list->item(i);
+    return nullptr;
+}
+
+// Triggers the entry `text` of the next popup menu once it is open.
+void choose_in_next_menu(const QString& text, bool* chosen) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, text, chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                action->trigger();
+                *chosen = true;
+            }
+        }
+        menu->close();
+    });
+    timer->start();
+}
+
+// Types `pin` into an open PIN dialog and presses OK.
+void enter_pin(QDialog& dialog, const QString& pin) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("parentalPinField"))->setText(pin);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+}  // namespace
+
+class TestListsWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<MainWindow> w_;
+    std::unique_ptr<support::PromptRecorder> prompts_;
+
+    void hand_over(const QList<m3u::Channel>& list) {
+        w_->playlists()._set_channels(list);
+        w_->sidebar().show_categories();
+        QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
+    }
+
+    void news_kids_sports() {
+        hand_over({ch(QStringLiteral("BBC News"), QStringLiteral("http://h/live/u/p/1.ts"), QStringLiteral("News")),
+                   ch(QStringLiteral("Cartoons"), QStringLiteral("http://h/live/u/p/2.ts"), QStringLiteral("Kids")),
+                   ch(QStringLiteral("Sky Sport"), QStringLiteral("http://h/live/u/p/3.ts"), QStringLiteral("Sports"))});
+    }
+
+    void click(QListWidgetItem* row) {
+        QVERIFY(row);
+        w_->ui().sidebar->scrollToItem(row);
+        QTest::mouseClick(w_->ui().sidebar->viewport(), Qt::LeftButton, {}, w_->ui().sidebar->visualItemRect(row).center());
+    }
+
+    QStringList pin_dialog_labels() const {
+        QStringList out;
+        for (const auto& call : prompts_->calls)
+            if (call.kind == u"dialog" && call.title == u"Parental PIN Required") out << call.title;
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        player::OptionMap quiet;  // no sound device on a test machine
+        quiet.set("ao", "null");
+        player::set_extra_player_options(quiet);
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
+        w_ = std::make_unique<MainWindow>();
+        w_->resize(1200, 700);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void init() {
+        prompts_ = std::make_unique<support::PromptRecorder>();
+        w_->ui().searchEdit->clear();
+        w_->sidebar()._search_debounce_timer->stop();
+        w_->sidebar().current_category_.reset();
+        w_->sidebar()._search_before_category.reset();
+        w_->sidebar().previous_view_state.reset();
+        w_->settings().config.erase("parentalPin");
+        w_->settings().config.erase("protectedCategories");
+        w_->lists().favorites_ = Json::array();
+        w_->lists().favorite_categories_ = Json::array();
+    }
+    void cleanup() { prompts_.reset(); }
+    void cleanupTestCase() {
+        w_.reset();
+        home_.reset();
+    }
+
+    void two_played_channels_are_recent_streams() {
+        support::LoopbackServer server;
+        server.route_file(QStringLiteral("/a.ts"), support::clip("clip.ts"), "video/mp2t");
+        server.route_file(QStringLiteral("/b.ts"), support::clip("clip.ts"), "video/mp2t");
+        const QString a = server.url(QStringLiteral("/a.ts"));
+        const QString b = server.url(QStringLiteral("/b.ts"));
+        w_->playback()._play_channel(a, QStringLiteral("Alpha"));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        w_->playback()._play_channel(b, QStringLiteral("Beta"));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+
+        QCOMPARE(texts(w_->ui().recentMenu), (QStringList{"Beta (Last played)", "Alpha"}));
+        QCOMPARE(w_->settings().config["lastChannel"], (Json{{"name", "Beta"}, {"url", core::ss(b)}}));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Beta"));
+        w_->lists().show_recent_channels();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Beta (Last played)", "Alpha"}));
+        QVERIFY(w_->sidebar().showing_recent);
+
+        // The older entry chosen from the menu plays as a single source and
+        // moves to the front.
+        w_->ui().recentMenu->actions().at(1)->trigger();
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), a);
+        QCOMPARE(texts(w_->ui().recentMenu), (QStringList{"Alpha (Last played)", "Beta"}));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        w_->playback()._stop_playback();
+    }
+
+    void a_stream_without_a_name_shows_no_credentials() {
+        w_->lists().add_recent_channel(QString(), QStringLiteral("http://h/live/joe/secret/7.ts"));
+        QCOMPARE(w_->ui().recentMenu->actions().at(0)->text(), QStringLiteral("http://h/live/***/***/7.ts (Last played)"));
+        QCOMPARE(core::to_qstring(w_->lists().recent_channels()[0]["url"]), QStringLiteral("http://h/live/joe/secret/7.ts"));
+        w_->lists()._refresh_window_title(QStringLiteral("http://u:pw@h/x.m3u?password=pw"));
+        QVERIFY(!w_->windowTitle().contains(QStringLiteral("pw")));
+    }
+
+    void favourite_added_from_the_row_menu_is_listed() {
+        news_kids_sports();
+        w_->sidebar().show_channels_for(QStringLiteral("News"));
+        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("BBC News"));
+        QVERIFY(row);
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Add to Favorites"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(row).center());
+        QVERIFY(chosen);
+        QCOMPARE(prompts_->calls.last().title, QStringLiteral("Favorites"));
+        QCOMPARE(prompts_->calls.last().text, QStringLiteral("Added to favorites:\nBBC News"));
+        const Json& stored = w_->settings().config["favorites"];
+        QCOMPARE(stored.size(), std::size_t(1));
+        QCOMPARE(stored[0]["url"], Json("http://h/live/u/p/1.ts"));
+        QCOMPARE(stored[0]["name"], Json("BBC News"));
+        QCOMPARE(stored[0]["category"], Json("News"));
+        QVERIFY(w_->settings()._config_dirty_keys.count("favorites"));  // debounced, not written at once
+
+        // The row menu now offers the removal.
+        chosen = false;
+        choose_in_next_menu(QStringLiteral("Remove from Favorites"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(row).center());
+        QVERIFY(chosen);
+        QCOMPARE(w_->lists().favorites().size(), std::size_t(0));
+        w_->lists().add_to_favorites(QStringLiteral("http://h/live/u/p/1.ts"), QStringLiteral("BBC News"),
+                                     QStringLiteral("News"));
+
+        w_->sidebar().show_categories();
+        click(find_row(w_->ui().sidebar, QStringLiteral("Favorite Streams")));
+        QCOMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("BBC News (News)")});
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Favorites"));
+        // Back goes to the list the view was opened from.
+        w_->lists().on_back_clicked();
+        QVERIFY(!w_->sidebar().showing_favorites_);
+        QCOMPARE(texts(w_->ui().sidebar).mid(0, 4),
+                 (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "News"}));
+
+        // Opened from a category's channels, Back returns to them.
+        w_->sidebar().show_channels_for(QStringLiteral("Sports"));
+        w_->lists().show_favorites();
+        w_->lists().on_back_clicked();
+        QCOMPARE(w_->sidebar().current_category_, std::optional<QString>(QStringLiteral("Sports")));
+        QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("Sky Sport")});
+    }
+
+    void starred_categories_come_first() {
+        news_kids_sports();
+        w_->lists().star_category(QStringLiteral("Sports"));
+        w_->lists().star_category(QStringLiteral("News"));
+        w_->lists().star_category(QStringLiteral("News"));  // once only
+        QCOMPARE(w_->settings().config["favoriteCategories"], Json::parse("[\"Sports\", \"News\"]"));
+        // Under the playlist order the starred group keeps the playlist's order.
+        QCOMPARE(texts(w_->ui().sidebar).mid(3),
+                 (QStringList{"\u2B50 News", "\u2B50 Sports", "Kids"}));
+        w_->settings().config["protectedCategories"] = Json::array({"Sports"});
+        w_->lists()._set_category_sort(QStringLiteral("desc"));
+        QCOMPARE(texts(w_->ui().sidebar).mid(3), (QStringList{"\u2B50 \U0001F512 Sports", "\u2B50 News", "Kids"}));
+        QCOMPARE(w_->settings().config["categorySortOrder"], Json("desc"));
+        w_->ui().sortMenu->aboutToShow();
+        QCOMPARE(w_->ui().sortMenu->actions().at(0)->text(), QStringLiteral("Sort Categories"));
+        QStringList checked;
+        for (QAction* a : w_->ui().sortMenu->actions())
+            if (a->isChecked()) checked << a->text();
+        QCOMPARE(checked, QStringList{QStringLiteral("Z - A")});
+        w_->lists()._set_category_sort(QStringLiteral("playlist"));
+
+        // Unstarred from the row menu.
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Unstar Category"), &chosen);
+        QListWidgetItem* news = find_row(w_->ui().sidebar, QStringLiteral("\u2B50 News"));
+        QVERIFY(news);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(news).center());
+        QVERIFY(chosen);
+        QCOMPARE(w_->settings().config["favoriteCategories"], Json::parse("[\"Sports\"]"));
+        QCOMPARE(texts(w_->ui().sidebar).mid(3), (QStringList{"\u2B50 \U0001F512 Sports", "News", "Kids"}));
+    }
+
+    void channel_order_from_the_sort_menu_redraws_the_category() {
+        hand_over({ch(QStringLiteral("Ch 10"), QStringLiteral("http://h/10.ts"), QStringLiteral("A")),
+                   ch(QStringLiteral("ch 1"), QStringLiteral("http://h/1.ts"), QStringLiteral("A")),
+                   ch(QStringLiteral("Ch 2"), QStringLiteral("http://h/2.ts"), QStringLiteral("A"))});
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        w_->ui().sortMenu->aboutToShow();
+        QCOMPARE(w_->ui().sortMenu->actions().at(0)->text(), QStringLiteral("Sort Channels"));
+        QVERIFY(!w_->ui().sortMenu->actions().at(0)->isEnabled());
+        QAction* natural = nullptr;
+        for (QAction* a : w_->ui().sortMenu->actions())
+            if (a->text() == u"Natural A - Z") natural = a;
+        QVERIFY(natural);
+        natural->trigger();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"ch 1", "Ch 2", "Ch 10"}));
+        QCOMPARE(w_->settings().config["channelSortOrder"], Json("natural_asc"));
+        w_->lists()._set_channel_sort(QStringLiteral("asc"));
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"ch 1", "Ch 10", "Ch 2"}));
+        // An order typed into the settings file by hand keeps the playlist's
+        // order and checks no entry.
+        w_->lists()._set_channel_sort(QStringLiteral("alphabetical"));
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Ch 10", "ch 1", "Ch 2"}));
+        for (QAction* a : w_->ui().sortMenu->actions()) QVERIFY(!a->isChecked());
+        w_->lists()._set_channel_sort(QStringLiteral("playlist"));
+    }
+
+    void protected_category_asks_every_time_and_no_plain_pin_is_kept() {
+        news_kids_sports();
+        // No PIN yet: the user is offered to set one, sets it, and enters it
+        // once more to protect the category.
+        int set_dialogs = 0;
+        QStringList asked;
+        QQueue<QString> pins;
+        prompts_->on_dialog = [&](QDialog& dialog) {
+            if (dialog.objectName() == u"setPinDialog") {
+                ++set_dialogs;
+                dialog.findChild<QLineEdit*>(QStringLiteral("newPinField"))->setText(QStringLiteral("246"));
+                dialog.findChild<QLineEdit*>(QStringLiteral("confirmPinField"))->setText(QStringLiteral("246"));
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("setPinError"))->text(),
+                         QStringLiteral("PIN must be exactly 4 digits"));
+                dialog.findChild<QLineEdit*>(QStringLiteral("newPinField"))->setText(QStringLiteral("2468"));
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("setPinError"))->text(), QStringLiteral("PINs do not match"));
+                dialog.findChild<QLineEdit*>(QStringLiteral("confirmPinField"))->setText(QStringLiteral("2468"));
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                return;
+            }
+            asked << dialog.findChild<QLabel*>(QStringLiteral("parentalPinLabel"))->text();
+            while (!pins.isEmpty() && dialog.result() != QDialog::Accepted) {
+                enter_pin(dialog, pins.dequeue());
+                if (dialog.result() != QDialog::Accepted) {
+                    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("parentalPinError"))->text(), QStringLiteral("Incorrect PIN"));
+                    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("parentalPinField"))->text(), QString());
+                }
+            }
+        };
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        pins.enqueue(QStringLiteral("2468"));
+        QVERIFY(w_->lists()._add_category_protection(QStringLiteral("Kids")));
+        QCOMPARE(set_dialogs, 1);
+        QCOMPARE(asked, QStringList{QStringLiteral("Enter PIN to add protection:")});
+        const QString stored = core::to_qstring(w_->settings().config["parentalPin"]);
+        QVERIFY(lists::is_protected_pin(stored));
+        QCOMPARE(w_->settings().config["protectedCategories"], Json::parse("[\"Kids\"]"));
+        QVERIFY(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Kids")));
+
+        // Every opening asks; a wrong PIN is asked again in the same dialog.
+        pins.enqueue(QStringLiteral("1111"));
+        pins.enqueue(QStringLiteral("2468"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Kids")));
+        QCOMPARE(asked.last(), QStringLiteral("Enter PIN to access this category:"));
+        QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("Cartoons")});
+        w_->lists().on_back_clicked();
+        QVERIFY(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Kids")));
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Kids")));  // cancelled: nothing queued
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(w_->sidebar().showing_categories_);
+        QVERIFY(!w_->sidebar().current_category_);
+
+        // The settings file holds no PIN in any form.
+        w_->settings()._flush_config_now();
+        const QByteArray file = support::read_file(w_->settings().config_path);
+        QVERIFY(!file.contains("2468"));
+        const auto parsed = config::parse_json_text(file);
+        QVERIFY(parsed.value);
+        QVERIFY(core::to_qstring(core::member(*parsed.value, "parentalPin")).isEmpty());
+
+        // A plain PIN of an older settings file opens the category once and
+        // is replaced at once by the protected form.
+        w_->settings().config["parentalPin"] = "4321";
+        pins.enqueue(QStringLiteral("4321"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Kids")));
+        QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("Cartoons")});
+        const QString replaced = core::to_qstring(w_->settings().config["parentalPin"]);
+        QVERIFY(lists::is_protected_pin(replaced));
+        QCOMPARE(lists::check_pin(QStringLiteral("4321"), replaced), lists::PinMatch::Match);
+
+        // Removing asks for the PIN too.
+        pins.enqueue(QStringLiteral("4321"));
+        QVERIFY(w_->lists()._remove_category_protection(QStringLiteral("Kids")));
+        QCOMPARE(w_->settings().config["protectedCategories"], Json::array());
+    }
+
+    void back_from_a_category_opened_in_search_results() {
+        news_kids_sports();
+        QTest::keyClicks(w_->ui().searchEdit, QStringLiteral("new"));
+        QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("\U0001F4C1 News")));
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F4C1 News")));
+        QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("BBC News")});
+        QCOMPARE(w_->ui().searchEdit->text(), QString());
+        w_->lists().on_back_clicked();
+        QCOMPARE(w_->ui().searchEdit->text(), QStringLiteral("new"));
+        QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("\U0001F4C1 News")));
+        w_->lists().on_back_clicked();
+        QCOMPARE(w_->ui().searchEdit->text(), QString());
+        QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("Favorite Streams")));
+    }
+
+    void search_scope_and_field_state() {
+        w_->ui().searchScopeMenu->aboutToShow();
+        QCOMPARE(texts(w_->ui().searchScopeMenu), (QStringList{"All", "Categories", "Channels"}));
+        w_->ui().searchScopeMenu->actions().at(1)->trigger();
+        QCOMPARE(w_->sidebar().search_scope_, QStringLiteral("categories"));
+        QCOMPARE(w_->ui().searchScopeButton->text(), QStringLiteral("Categories"));
+        QVERIFY(!w_->sidebar()._search_debounce_timer->isActive());  // an empty field starts nothing
+        w_->ui().searchScopeMenu->aboutToShow();
+        QStringList checked;
+        for (QAction* a : w_->ui().searchScopeMenu->actions())
+            if (a->isChecked()) checked << a->text();
+        QCOMPARE(checked, QStringList{QStringLiteral("Categories")});
+        w_->lists()._set_search_scope(QStringLiteral("all"), QStringLiteral("All"));
+
+        w_->xtream().xtream_mode_ = true;
+        w_->lists()._set_search_state(false, QStringLiteral("Search streams..."),
+                                      QStringLiteral("Choose a category first to search."), true);
+        QVERIFY(!w_->ui().searchEdit->isEnabled());
+        QVERIFY(w_->ui().searchScopeButton->isHidden());
+        QCOMPARE(w_->lists()._xtream_kind_label(QStringLiteral("vod")), QStringLiteral("MOVIES"));
+        QCOMPARE(w_->lists()._xtream_kind_label(QStringLiteral("radio")), QStringLiteral("RADIO"));
+        QCOMPARE(w_->lists()._xtream_search_placeholder(QStringLiteral("series")), QStringLiteral("Search series..."));
+        w_->xtream().xtream_mode_ = false;
+        w_->lists()._set_search_state(true, QString(), QString(), true);
+        QVERIFY(w_->ui().searchEdit->isEnabled());
+        QVERIFY(!w_->ui().searchScopeButton->isHidden());
+        QCOMPARE(w_->ui().searchEdit->placeholderText(), QStringLiteral("Search streams..."));  // kept
+        QCOMPARE(w_->ui().searchEdit->toolTip(), QString());
+    }
+
+    void watch_later_kept_listed_and_removed() {
+        w_->lists().watch_later_ = Json::array();
+        w_->lists().add_to_watch_later(Json{{"type", "movie"}, {"name", "No id"}});
+        QCOMPARE(prompts_->calls.last().text, QStringLiteral("Missing item id; cannot add."));
+        QCOMPARE(w_->lists().watch_later().size(), std::size_t(0));
+        w_->lists().add_to_watch_later(Json{{"type", "movie"}, {"stream_id", 5}, {"name", "Heat"}, {"meta", Json::object()}});
+        QCOMPARE(prompts_->calls.last().text, QStringLiteral("Added to watch later."));
+        w_->lists().add_to_watch_later(Json{{"type", "series"}, {"series_id", "9"}, {"name", "Dark"}});
+        QCOMPARE(w_->settings().config["watchLater"][0]["key"], Json("series:9"));
+
+        w_->lists().show_watch_later();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Dark (Series)", "Heat (Movie)"}));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Watch Later"));
+        QVERIFY(w_->sidebar().showing_watch_later && !w_->sidebar().showing_categories_);
+
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Remove from Watch Later"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(w_->ui().sidebar->item(1)).center());
+        QVERIFY(chosen);
+        QCOMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("Dark (Series)")});
+        const Json before = w_->settings().config["watchLater"];
+        w_->lists().remove_from_watch_later(QStringLiteral("movie:5"));
+        QCOMPARE(prompts_->calls.last().text, QStringLiteral("Entry not found; nothing removed."));
+        QCOMPARE(w_->settings().config["watchLater"], before);
+        w_->lists().remove_from_watch_later(QStringLiteral("series:9"));
+        QCOMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("(No watch later items)")});
+        QCOMPARE(w_->ui().sidebar->item(0)->flags(), Qt::NoItemFlags);
+        w_->lists().on_back_clicked();
+        QVERIFY(!w_->sidebar().showing_watch_later);
+    }
+
+    void history_lists_opened_playlists_and_opens_them_again() {
+        w_->lists().history_ = Json::array();
+        w_->lists().update_history_menu();
+        QCOMPARE(texts(w_->ui().historyMenu), QStringList{QStringLiteral("(empty)")});
+        QVERIFY(!w_->ui().historyMenu->actions().at(0)->isEnabled());
+
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/tv.m3u"),
+                     support::Response::with_body("#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://h/1.ts\n",
+                                                  "audio/x-mpegurl"));
+        const QString url = server.url(QStringLiteral("/tv.m3u"));
+        w_->playlists().load_playlist_from_url(url);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->lists().history().size(), std::size_t(1), 20000);
+        QCOMPARE(texts(w_->ui().historyMenu), QStringList{url});  // no name: listed under its URL
+        w_->lists().add_to_history(QStringLiteral("http://h/other.m3u"), QStringLiteral(" Tom & Jerry "));
+        QCOMPARE(texts(w_->ui().historyMenu), (QStringList{QStringLiteral("Tom && Jerry"), url}));
+        QCOMPARE(w_->settings().config["playlistHistory"][0], (Json{{"url", "http://h/other.m3u"}, {"name", "Tom & Jerry"}}));
+        w_->lists().add_to_history(QString());
+        QCOMPARE(w_->lists().history().size(), std::size_t(2));
+
+        // Chosen again, the playlist opens and moves to the top once loaded.
+        w_->ui().historyMenu->actions().at(1)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(core::to_qstring(w_->lists().history()[0]["url"]), url, 20000);
+        QCOMPARE(w_->lists().history().size(), std::size_t(2));
+    }
+
+    void favourites_added_by_two_players_survive_in_both() {
+        const Json x = Json::parse("{\"url\": \"http://h/x.ts\", \"name\": \"X\", \"category\": \"\", \"logo\": \"\"}");
+        const Json y = Json::parse("{\"url\": \"http://h/y.ts\", \"name\": \"Y\", \"category\": \"\", \"logo\": \"\"}");
+        const Json z = Json::parse("{\"url\": \"http://h/z.ts\", \"name\": \"Z\", \"category\": \"\", \"logo\": \"\"}");
+        w_->lists().add_to_favorites(QStringLiteral("http://h/x.ts"), QStringLiteral("X"), QString(), QStringLiteral(" "));
+        w_->lists().favorites_[0]["logo"] = "";  // the same record as the other player's
+        w_->lists().save_favorites();
+        w_->settings()._flush_config_now();
+
+        // The other player loads the file, adds Y, and follows until it sees Z.
+        QProcess peer;
+        const QString out = home_->file(QStringLiteral("peer.json"));
+        peer.start(QStringLiteral(CONFIG_PEER),
+                   {QStringLiteral("append"), w_->settings().config_dir, QStringLiteral("favorites"),
+                    QString::fromStdString(y.dump()), QString::fromStdString(z.dump()), QStringLiteral("60000"), out});
+        QVERIFY(peer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->lists().is_favorite(QStringLiteral("http://h/y.ts")), 30000);
+        QVERIFY(w_->lists().is_favorite(QStringLiteral("http://h/x.ts")));
+        QVERIFY(w_->ui().recentMenu != nullptr);
+
+        w_->lists().add_to_favorites(QStringLiteral("http://h/z.ts"), QStringLiteral("Z"));
+        w_->lists().favorites_.back()["logo"] = "";
+        w_->lists().save_favorites();
+        w_->settings()._flush_config_now();
+        QVERIFY(peer.waitForFinished(90000));
+        QCOMPARE(peer.exitCode(), 0);
+        const auto theirs = Json::parse(support::read_file(out).toStdString());
+        QCOMPARE(theirs["favorites"], Json::array({x, y, z}));
+        QCOMPARE(w_->lists().favorites(), Json::array({x, y, z}));
+    }
+};
+
+QTEST_MAIN(TestListsWindow)
+#include "test_lists_window.moc"
