@@ -121,9 +121,10 @@ void GuideState::_ensure_epg_index_loaded(const QString& key) {
         return;
     }
     for (QObject* w : std::as_const(_epg_workers))
-        if (auto* t = qobject_cast<EPGIndexThread*>(w); t && t->key == key) return;
+        if (auto* t = qobject_cast<EPGIndexThread*>(w); t && (t->key == key || index_sharers_.value(w).contains(key)))
+            return;
     for (const IndexRequest& r : std::as_const(_epg_index_queue))
-        if (r.key == key) return;
+        if (r.key == key || r.also.contains(key)) return;
 
     QString path;
     const qsizetype sep = key.indexOf(QStringLiteral("::"));
@@ -279,14 +280,18 @@ void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
         if (guard) guard->rate_limit_bps.store(bps);
     });
     connect(worker, &EPGXmlFetchThread::resultReady, this, [this, epg_url](const Json& info) {
-        _on_epg_xml_ready(info);
-        // Every source that waited on this URL gets the same result.
+        // Every source that waited on this URL gets the same result, and one
+        // index build serves them all.
+        QStringList keys;
+        _on_epg_xml_ready(info, &keys);
         const QList<Json> waiters = _epg_url_waiters.take(epg_url);
         for (const Json& ctx : waiters) {
             Json copy = info;
             copy["context"] = ctx;
-            _on_epg_xml_ready(copy);
+            _on_epg_xml_ready(copy, &keys);
         }
+        keys.removeDuplicates();
+        if (!keys.isEmpty()) _start_epg_index(text_of(info, "path"), keys.takeFirst(), false, keys);
     });
     connect(worker, &EPGXmlFetchThread::error, this, [this, epg_url, context](const core::Error& err) {
         _on_epg_xml_error(err, context);
@@ -333,7 +338,7 @@ void GuideState::write_meta(const Json& context, const std::function<void(Json&)
     }
 }
 
-void GuideState::_on_epg_xml_ready(const Json& info) {
+void GuideState::_on_epg_xml_ready(const Json& info, QStringList* index_keys) {
     const Json& ctx = core::member(info, "context");
     const Json context = ctx.is_object() ? ctx : Json::object();
     const qint64 size = core::to_int(core::member(info, "size"), 0);
@@ -351,7 +356,11 @@ void GuideState::_on_epg_xml_ready(const Json& info) {
     });
     core::debug_print(QStringLiteral("[EPG] Parsed %1 channels / %2 programmes from ").arg(channels).arg(programmes) + path);
     host_.statuses_changed(true);
-    _start_epg_index(path, key_of(context));
+    if (index_keys != nullptr) {
+        index_keys->append(key_of(context));
+    } else {
+        _start_epg_index(path, key_of(context));
+    }
     _epg_inflight.remove(pair_of(context));
     host_.statuses_changed(false);
 }
@@ -385,21 +394,26 @@ Json GuideState::_entry_for_context(const Json& context) {
 
 // ---------------------------------------------------------------- index builds
 
-void GuideState::_start_epg_index(const QString& path, const QString& key, bool cache_first) {
+void GuideState::_start_epg_index(const QString& path, const QString& key, bool cache_first, const QStringList& also) {
     if (path.isEmpty() || key.isEmpty()) return;
     const int running = running_index_builds();
     if (running < EPG_MAX_CONCURRENT_INDEXERS) {
-        _launch_epg_index(path, key, cache_first);
+        _launch_epg_index(path, key, cache_first, also);
         return;
     }
-    for (const IndexRequest& r : std::as_const(_epg_index_queue))
-        if (r.key == key) return;
+    for (IndexRequest& r : _epg_index_queue) {
+        if (r.key == key) {
+            for (const QString& k : also)
+                if (k != r.key && !r.also.contains(k)) r.also.append(k);
+            return;
+        }
+    }
     const std::optional<QString> open = _current_epg_key();
-    if (open && *open == key) {
-        _epg_index_queue.prepend({path, key, cache_first});
+    if (open && (*open == key || also.contains(*open))) {
+        _epg_index_queue.prepend({path, key, cache_first, also});
         core::debug_print(QStringLiteral("[EPG] Index queued FIRST for ") + key + QStringLiteral(" (open source)"));
     } else {
-        _epg_index_queue.append({path, key, cache_first});
+        _epg_index_queue.append({path, key, cache_first, also});
         core::debug_print(QStringLiteral("[EPG] Index queued for ") + key +
                           QStringLiteral(" (%1 waiting, %2 running)").arg(_epg_index_queue.size()).arg(running));
     }
@@ -409,19 +423,27 @@ void GuideState::_pump_epg_index_queue() {
     while (!_epg_index_queue.isEmpty()) {
         if (running_index_builds() >= EPG_MAX_CONCURRENT_INDEXERS) return;
         const IndexRequest r = _epg_index_queue.takeFirst();
-        _launch_epg_index(r.path, r.key, r.cache_first);
+        _launch_epg_index(r.path, r.key, r.cache_first, r.also);
     }
 }
 
-void GuideState::_launch_epg_index(const QString& path, const QString& key, bool cache_first) {
+void GuideState::_launch_epg_index(const QString& path, const QString& key, bool cache_first, const QStringList& also) {
     auto* worker = new EPGIndexThread(path, key, cache_first);
-    connect(worker, &EPGIndexThread::resultReady, this,
-            [this](const EpgIndexResult& r) { _on_epg_index_ready(r, r.from_cache); });
+    if (!also.isEmpty()) index_sharers_.insert(worker, also);
+    connect(worker, &EPGIndexThread::resultReady, this, [this, worker](const EpgIndexResult& r) {
+        _on_epg_index_ready(r, r.from_cache);
+        for (const QString& k : index_sharers_.value(worker)) {
+            EpgIndexResult shared = r;  // the same index object, under another source
+            shared.key = k;
+            _on_epg_index_ready(shared, r.from_cache);
+        }
+    });
     connect(worker, &EPGIndexThread::error, this, [key](const core::Error& err) {
         core::debug_print(QStringLiteral("[EPG] Index error ") + key + QStringLiteral(": ") + err.message);
     });
     connect(worker, &QThread::finished, this, [this, worker] {
         _epg_workers.remove(worker);
+        index_sharers_.remove(worker);
         _pump_epg_index_queue();
     });
     core::delete_when_finished(worker);

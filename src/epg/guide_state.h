@@ -99,15 +99,19 @@ public:
     bool _is_open_source(const Json& context);
     void _pump_epg_download_queue();
     void _launch_epg_xml_fetch(const QString& epg_url, const Json& context);
-    void _on_epg_xml_ready(const Json& info);
+    // `index_keys`: where to collect the source's key instead of starting its
+    // index build (sources sharing a download share one build).
+    void _on_epg_xml_ready(const Json& info, QStringList* index_keys = nullptr);
     void _on_epg_xml_error(const core::Error& err, const Json& ctx);
     Json _entry_for_context(const Json& context);
 
     // ---- index builds ----
     // `cache_first`: try the index cache file on the worker before building.
-    void _start_epg_index(const QString& path, const QString& key, bool cache_first = false);
+    // `also`: further sources of the same guide file, installed from the same build.
+    void _start_epg_index(const QString& path, const QString& key, bool cache_first = false,
+                          const QStringList& also = {});
     void _pump_epg_index_queue();
-    void _launch_epg_index(const QString& path, const QString& key, bool cache_first);
+    void _launch_epg_index(const QString& path, const QString& key, bool cache_first, const QStringList& also = {});
     void _on_epg_index_ready(const EpgIndexResult& payload, bool from_cache);
 
     // ---- updates ----
@@ -141,6 +145,7 @@ public:
         QString path;
         QString key;
         bool cache_first = false;
+        QStringList also;
     };
     QList<IndexRequest> _epg_index_queue;
     // Sources waiting on a download of the same URL (running or queued).
@@ -153,6 +158,7 @@ private:
 
     GuideHost& host_;
     QHash<QString, QObject*> running_urls_;
+    QHash<QObject*, QStringList> index_sharers_;  // running build -> further keys it serves
 };
 
 // "%Y-%m-%d %H:%M:%S" of core::clock()'s local time.

@@ -220,6 +220,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s._epg_inflight.isEmpty(), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(s._epg_indices.size(), 2, 60000);
         QCOMPARE(server.hits(QStringLiteral("/guide.xml")), 1);
+        // One build, one index object for both.
+        QCOMPARE(s._epg_indices.value(QStringLiteral("playlist::P1")).get(),
+                 s._epg_indices.value(QStringLiteral("playlist::P2")).get());
+        QCOMPARE(host.installed, (QStringList{"playlist::P1", "playlist::P2"}));
         for (const char* name : {"P1", "P2"}) {
             const Json& e = host.saved[name];
             QCOMPARE(e["epg_path"].get<std::string>(), host.guide_file_for_url(url).toStdString());
@@ -374,11 +378,14 @@ private slots:
         s._start_epg_index(xml, QStringLiteral("playlist::A"));  // queued again behind the running one
         s._start_epg_index(xml, QStringLiteral("playlist::Open"));
         s._start_epg_index(QString(), QStringLiteral("playlist::C"));
+        // Another source of the same file rides along with the waiting build.
+        s._start_epg_index(xml, QStringLiteral("playlist::B"), false, {QStringLiteral("playlist::Shared")});
         QCOMPARE(s.running_index_builds(), 1);
         QStringList keys;
         for (const auto& r : s._epg_index_queue) keys << r.key;
         QCOMPARE(keys, (QStringList{"playlist::Open", "playlist::B", "playlist::A"}));
         QCOMPARE(s._epg_index_queue[1].path, xml);
+        QCOMPARE(s._epg_index_queue[1].also, QStringList{"playlist::Shared"});
         // Failed builds (an empty file) still let the queue drain.
         QTRY_VERIFY_WITH_TIMEOUT(s._epg_workers.isEmpty() && s._epg_index_queue.isEmpty(), 60000);
         QVERIFY(s._epg_indices.isEmpty());
