@@ -54,6 +54,7 @@ public:
     }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
+    // Keys in order and values as they are: for an index, the list pointers.
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
 private:

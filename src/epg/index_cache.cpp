@@ -237,7 +237,7 @@ namespace {
 // A reader for the cache document: any valid JSON, the writer's shape expected.
 class CacheParser {
 public:
-    CacheParser(const char* p, const char* end) : p_(p), end_(end) {}
+    CacheParser(const char* p, const char* end) : p_(p), end_(end), start_(p) {}
 
     core::Result<IndexData> document() {
         IndexData out;
@@ -280,12 +280,6 @@ private:
     std::unexpected<core::Error> bad(const QString& why) const {
         return core::fail(QStringLiteral("%1 at offset %2").arg(why).arg(qint64(p_ - start_)));
     }
-    void set_start(const char* s) { start_ = s; }
-
-public:
-    void origin(const char* s) { start_ = s; }
-
-private:
     bool fail(const char* why) {
         err_ = QString::fromLatin1(why);
         return false;
@@ -590,7 +584,7 @@ private:
 
     const char* p_;
     const char* end_;
-    const char* start_ = nullptr;
+    const char* start_;
     QString err_;
     std::string scratch_;
 };
@@ -599,7 +593,6 @@ private:
 
 core::Result<IndexData> parse_index_cache(const char* data, qsizetype size) {
     CacheParser parser(data, data + size);
-    parser.origin(data);
     return parser.document();
 }
 
