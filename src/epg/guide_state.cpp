@@ -302,7 +302,7 @@ void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
     core::delete_when_finished(worker);
     _epg_workers.insert(worker);
     running_urls_.insert(epg_url, worker);
-    worker->start();
+    worker->start(QThread::LowPriority);
 }
 
 void GuideState::on_download_finished(QObject* worker, const QString& url) {
@@ -448,7 +448,8 @@ void GuideState::_launch_epg_index(const QString& path, const QString& key, bool
     });
     core::delete_when_finished(worker);
     _epg_workers.insert(worker);
-    worker->start();
+    // Below the GUI thread: long builds yield to it without pausing.
+    worker->start(QThread::LowPriority);
     core::debug_print(QStringLiteral("[EPG] Indexing ") + key + QStringLiteral(" from ") + path);
 }
 

@@ -213,8 +213,9 @@ private:
 };
 
 // Gives the processor up now and then during long builds. A sleep of 1 ms
-// here would cost a quarter of the time of a large guide; the workers run
-// at low priority instead, so the GUI thread comes first anyway.
+// here would cost a quarter of the time of a large guide; a yield lets any
+// waiting thread (the GUI thread among them) run, and the workers start at
+// low priority where the system honours it.
 void pause_briefly() { std::this_thread::yield(); }
 
 // What one channel or programme element gathers from its descendants.
