@@ -182,6 +182,9 @@ struct Transfer {
                 stopped_cancel = true;
                 return false;
             }
+            // A cap changed while we wait takes effect now, not after the
+            // pause the old cap asked for (minutes, for a slow cap).
+            if (request->rate_limit_bps->load() != cap) break;
             std::this_thread::sleep_for(
                 std::min<std::chrono::duration<double>>(std::chrono::duration<double>(owed), kPollSlice));
         }

@@ -1,19 +1,30 @@
 #include "epg/guide.h"
 
 #include "app/constants.h"
-#include "core/worker.h"
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "epg/autodetect.h"
+#include "lists/lists.h"
+#include "manager/manager.h"
+#include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
+#include "preferences/preferences.h"
 #include "window/ui.h"
 #include "xtream/xtream.h"
 
+#include <QDir>
 #include <QTimer>
 #include <QWidget>
 
 namespace epg {
 
 Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
-    // The guide reload timer and its start-up flag belong to the reload
-    // policies (preferences::Preferences), which call _on_epg_auto_timer.
+    _state = new GuideState(*this, this);
+    _epg_auto_timer = new QTimer(this);
+    _epg_auto_timer->setObjectName(QStringLiteral("_epg_auto_timer"));
+    connect(_epg_auto_timer, &QTimer::timeout, this, &Guide::_on_epg_auto_timer);
+    _configure_epg_auto_reload({.reset_startup = true});
+
     _visible_epg_refresh_timer = new QTimer(this);
     _visible_epg_refresh_timer->setInterval(60000);
     connect(_visible_epg_refresh_timer, &QTimer::timeout, this, &Guide::_on_visible_epg_refresh_timer);
@@ -22,7 +33,6 @@ Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent
     if (app::STALL_WATCHDOG) _start_stall_watchdog();
 }
 
-void Guide::_on_epg_auto_timer() {}             // stand-in
 void Guide::_on_visible_epg_refresh_timer() {}  // stand-in
 void Guide::_start_stall_watchdog() {}          // stand-in
 void Guide::_on_sidebar_scroll_epg(int) {}      // stand-in
@@ -30,9 +40,6 @@ void Guide::_refresh_visible_epg() {}           // stand-in
 void Guide::_relayout_epg_items() {}            // stand-in
 void Guide::_ensure_current_live_epg() {}       // stand-in
 void Guide::_open_epg_for_current() {}          // stand-in
-void Guide::_ensure_epg_index_loaded(const QString&) {}  // stand-in
-void Guide::_maybe_run_startup_epg_reload() {}           // stand-in
-QString Guide::_compute_autodetect_epg_url(const QString&, const QString&, const QString&) { return {}; }  // stand-in
 void Guide::_set_sidebar_epg_icon(QWidget*, const std::optional<QIcon>&, const std::optional<QPixmap>&) {}  // stand-in
 
 void Guide::_hide_epg_panel() {  // stand-in
@@ -49,14 +56,178 @@ void Guide::_set_current_live_epg(const Json& ctx) {
     services()._update_epg_menu_state();
 }
 
-// The guide source of what is open: "playlist::" and the saved playlist's
-// name; none for an Xtream account until its guide is built.
-QString Guide::_current_epg_key() {  // stand-in
-    if (services().xtream().xtream_mode()) return {};
-    const QString key = services().playlists().current_playlist_key().value_or(QString());
-    return key.isEmpty() ? QString() : QStringLiteral("playlist::") + key;
+void Guide::cancel_workers(int wait_ms) { _state->cancel_workers(wait_ms); }
+
+// ---------------------------------------------------------------- guide state
+
+// The guide source of what is open: the Xtream account while its live lists
+// show, else the open playlist; none otherwise.
+QString Guide::_current_epg_key() { return current_epg_key().value_or(QString()); }
+
+std::optional<QString> Guide::current_epg_key() {
+    const xtream::Xtream& xt = services().xtream();
+    if (xt.xtream_mode()) {
+        if (xt.xtream_account() && xt.xtream_current_kind() == QStringLiteral("live"))
+            return QStringLiteral("xtream::") + core::qs(core::member(*xt.xtream_account(), "name").is_string()
+                                                             ? core::member(*xt.xtream_account(), "name").get<std::string>()
+                                                             : std::string());
+        return std::nullopt;
+    }
+    const playlists::Playlists& pl = services().playlists();
+    const QString key = pl.current_playlist_key().value_or(QString());
+    if (!key.isEmpty()) return QStringLiteral("playlist::") + key;
+    if (!pl.current_playlist_name().isEmpty()) return QStringLiteral("playlist::") + pl.current_playlist_name();
+    return std::nullopt;
 }
 
-void Guide::cancel_workers(int wait_ms) { core::cancel_set_and_wait(_epg_workers, wait_ms); }
+GuideHost::OpenSource Guide::open_source() {
+    const xtream::Xtream& xt = services().xtream();
+    if (xt.xtream_mode() && xt.xtream_account()) {
+        const Json& name = core::member(*xt.xtream_account(), "name");
+        return {QString(), name.is_string() ? core::qs(name.get<std::string>()) : QString()};
+    }
+    const playlists::Playlists& pl = services().playlists();
+    const QString key = pl.current_playlist_key().value_or(QString());
+    return {key.isEmpty() ? pl.current_playlist_name() : key, QString()};
+}
+
+Json Guide::saved_playlists() { return _get_config_dict("savedPlaylists"); }
+
+void Guide::store_saved_playlists(Json map) { _update_config_value("savedPlaylists", std::move(map)); }
+
+Json Guide::xtream_accounts() { return services().lists()._get_xtream_accounts(); }
+
+// The guide fields go back into the stored accounts themselves: writing the
+// reader's list of complete accounts back would drop the others.
+void Guide::store_xtream_accounts(Json list) {
+    Json stored = _get_config_list("xtreamAccounts");
+    if (!stored.is_array()) return;
+    static const char* const FIELDS[] = {"epg_path", "epg_size", "epg_channels", "epg_programmes",
+                                         "epg_last_update", "epg_last_error"};
+    for (const Json& account : list) {
+        const Json& name = core::member(account, "name");
+        for (Json& raw : stored) {
+            if (!raw.is_object() || core::member(raw, "name") != name) continue;
+            for (const char* f : FIELDS)
+                if (account.contains(f)) raw[f] = account[f];
+            break;
+        }
+    }
+    _update_config_value("xtreamAccounts", std::move(stored));
+}
+
+QString Guide::guide_file_for_url(const QString& url) {
+    if (url.isEmpty()) return {};
+    return QDir(services().playlists()._epg_cache_dir()).filePath(playlists::cache_key(url) + QStringLiteral(".xml"));
+}
+
+QString Guide::reload_policy() { return settings()._get_epg_reload_policy(); }
+
+qint64 Guide::rate_limit() { return services().playlists()._playlist_refresh_rate_limit(); }
+
+void Guide::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) {
+    services().playlists().add_rate_worker(worker, std::move(set_rate));
+    services().playlists()._ensure_refresh_rate_timer();
+}
+
+void Guide::remove_rate_worker(QObject* worker) { services().playlists().remove_rate_worker(worker); }
+
+core::HttpHeaders Guide::headers_for(const Json& entry) {
+    core::HttpHeaders out;
+    const Json map = services().preferences()._build_playlist_headers(entry);
+    if (map.is_object())
+        for (const auto& [k, v] : map.items())
+            if (v.is_string()) out.append({QByteArray::fromStdString(k), QByteArray::fromStdString(v.get<std::string>())});
+    return out;
+}
+
+std::optional<core::ProxyMap> Guide::proxies_for(const Json& entry) {
+    const Json map = services().preferences()._entry_proxies(entry);
+    if (!map.is_object() || map.empty()) return std::nullopt;
+    core::ProxyMap out;
+    for (const auto& [k, v] : map.items())
+        if (v.is_string()) out.insert(core::qs(k), core::qs(v.get<std::string>()));
+    return out;
+}
+
+void Guide::index_installed(const QString&) {
+    _refresh_visible_epg();
+    // The TV guide window is told here once it exists.
+}
+
+void Guide::statuses_changed(bool reload_lists) {
+    manager::Manager& m = services().manager();
+    if (reload_lists) {
+        m.load_playlists();
+        m.load_xtream_accounts();
+        return;
+    }
+    m._update_playlist_epg_status_label();
+    m._update_xtream_epg_status_label();
+}
+
+void Guide::_ensure_epg_index_loaded(const QString& key) { _state->_ensure_epg_index_loaded(key); }
+
+const ProgrammeList* Guide::_match_epg_programmes(const QString& channel_name, const QString& tvg_id,
+                                                  const QString& tvg_name) {
+    return _state->_match_epg_programmes(channel_name, tvg_id, tvg_name);
+}
+
+QString Guide::_compute_autodetect_epg_url(const QString& source_url, const QString& username,
+                                           const QString& password) {
+    return compute_autodetect_epg_url(source_url, username, password);
+}
+
+void Guide::trigger_playlist_epg_update(const QString& playlist_name) {
+    switch (_state->update_playlist(playlist_name, true)) {
+    case GuideState::Handover::NotFound:
+        core::prompts().warning(window_widget(), tr("TV Guide"), tr("Playlist not found."));
+        return;
+    case GuideState::Handover::NoUrl:
+        core::prompts().information(window_widget(), tr("TV Guide"), tr("No TV guide URL configured for this playlist."));
+        return;
+    case GuideState::Handover::Started: services().manager()._update_playlist_epg_status_label(); return;
+    }
+}
+
+void Guide::trigger_xtream_epg_update(const QString& account_name) {
+    switch (_state->update_xtream(account_name, true)) {
+    case GuideState::Handover::NotFound:
+        core::prompts().warning(window_widget(), tr("TV Guide"), tr("Account not found."));
+        return;
+    case GuideState::Handover::NoUrl:
+        core::prompts().information(window_widget(), tr("TV Guide"), tr("No TV guide URL configured for this account."));
+        return;
+    case GuideState::Handover::Started: services().manager()._update_xtream_epg_status_label(); return;
+    }
+}
+
+void Guide::_trigger_playlist_epg_background(const QString& playlist_name) {
+    _state->update_playlist(playlist_name, false);
+}
+
+void Guide::_trigger_xtream_epg_background(const QString& account_name) { _state->update_xtream(account_name, false); }
+
+void Guide::_auto_update_due_epg(const QString& reason) { _state->_auto_update_due_epg(reason); }
+
+void Guide::_on_epg_auto_timer() { _auto_update_due_epg(QStringLiteral("timer")); }
+
+void Guide::_maybe_run_startup_epg_reload() {
+    if (!_epg_startup_reload_pending) return;
+    _epg_startup_reload_pending = false;
+    _auto_update_due_epg(QStringLiteral("startup"));
+}
+
+void Guide::_configure_epg_auto_reload(EpgAutoReloadOptions options) {
+    const QString policy = reload_policy();
+    if (_epg_auto_timer != nullptr) {
+        _epg_auto_timer->stop();
+        if (const auto ms = GuideState::_epg_reload_interval_ms(policy)) {
+            _epg_auto_timer->setInterval(*ms);
+            _epg_auto_timer->start();
+        }
+    }
+    if (options.reset_startup) _epg_startup_reload_pending = GuideState::_epg_policy_requires_startup(policy);
+}
 
 }  // namespace epg

@@ -1,11 +1,14 @@
 // Programme guides: download, index and cache per source, automatic
 // reloads, the now-playing lines of the channel list and the guide side
 // panel for the current channel. A child of the main window; GUI thread.
-// Not built yet: its members are neutral stand-ins; the live guide context
-// of the playing channel is already kept, as "TV Guide" follows it.
+// Downloads, indices, queues and reloads live in the window-free GuideState;
+// this object answers it from the window's settings and areas. The
+// now-playing lines and the side panel are still neutral stand-ins; the live
+// guide context of the playing channel is kept, as "TV Guide" follows it.
 #pragma once
 
 #include "core/json.h"
+#include "epg/guide_state.h"
 #include "window/area.h"
 
 #include <QIcon>
@@ -21,11 +24,27 @@ class QWidget;
 
 namespace epg {
 
-class Guide : public QObject, public window::Area {
+// Named parameters of Guide::_configure_epg_auto_reload.
+struct EpgAutoReloadOptions {
+    bool reset_startup = false;
+};
+
+class Guide : public QObject, public window::Area, private GuideHost {
     Q_OBJECT
 
 public:
     explicit Guide(window::WindowServices& services, QObject* parent);
+
+    // ---- guide downloads and indices ----
+    const ProgrammeList* _match_epg_programmes(const QString& channel_name, const QString& tvg_id,
+                                               const QString& tvg_name);
+    void trigger_playlist_epg_update(const QString& playlist_name);
+    void trigger_xtream_epg_update(const QString& account_name);
+    void _trigger_playlist_epg_background(const QString& playlist_name);
+    void _trigger_xtream_epg_background(const QString& account_name);
+    void _auto_update_due_epg(const QString& reason);
+    // The index store, queues and in-flight marks, as the guide views read them.
+    GuideState& state() { return *_state; }
 
     void _on_epg_auto_timer();
     void _on_visible_epg_refresh_timer();
@@ -44,16 +63,38 @@ public:
                                         const QString& password = {});
     void _set_sidebar_epg_icon(QWidget* widget, const std::optional<QIcon>& icon,
                                const std::optional<QPixmap>& pixmap);
+    void _configure_epg_auto_reload(EpgAutoReloadOptions options = {});
     // Cancels the guide's workers at shutdown.
     void cancel_workers(int wait_ms);
 
     const std::optional<Json>& current_live_epg() const { return _current_live_epg; }
+    // The one-time start-up guide sweep is still owed.
+    bool epg_startup_reload_pending() const { return _epg_startup_reload_pending; }
 
 private:
     TAVRIN_AREA_TESTS;
 
+    // GuideHost
+    Json saved_playlists() override;
+    void store_saved_playlists(Json map) override;
+    Json xtream_accounts() override;
+    void store_xtream_accounts(Json list) override;
+    std::optional<QString> current_epg_key() override;
+    OpenSource open_source() override;
+    QString guide_file_for_url(const QString& url) override;
+    QString reload_policy() override;
+    qint64 rate_limit() override;
+    void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) override;
+    void remove_rate_worker(QObject* worker) override;
+    core::HttpHeaders headers_for(const Json& entry) override;
+    std::optional<core::ProxyMap> proxies_for(const Json& entry) override;
+    void index_installed(const QString& key) override;
+    void statuses_changed(bool reload_lists) override;
+
     std::optional<Json> _current_live_epg;
-    QSet<QObject*> _epg_workers;
+    bool _epg_startup_reload_pending = false;
+    GuideState* _state = nullptr;
+    QTimer* _epg_auto_timer = nullptr;
     QTimer* _visible_epg_refresh_timer = nullptr;
 };
 

@@ -18,6 +18,10 @@ public:
     void show_playlist_manager();
     // The open dialog's status lines follow the playlist and guide workers.
     void _update_playlist_epg_status_label();
+    void _update_xtream_epg_status_label();
+    // The open dialog's lists, refilled after a guide result.
+    void load_playlists();
+    void load_xtream_accounts();
 
 private:
     TAVRIN_AREA_TESTS;

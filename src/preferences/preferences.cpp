@@ -30,11 +30,6 @@ const char* const PROXY_VARIABLES[] = {"HTTP_PROXY", "HTTPS_PROXY", "http_proxy"
 Preferences::Preferences(window::WindowServices& services, QObject* parent)
     : QObject(parent), window::Area(services), _ip_echo_url(QString::fromUtf8(TAVRIN_IP_ECHO_URL)) {
     _store_build = services.updates().is_store_build();
-    // The guide reload timer: its policy is ours, the update run the guide's.
-    _epg_auto_timer = new QTimer(this);
-    connect(_epg_auto_timer, &QTimer::timeout, this, [this] { this->services().guide()._on_epg_auto_timer(); });
-    _epg_startup_reload_pending = false;
-    _configure_epg_auto_reload(true);
 }
 
 // ---- proxies -------------------------------------------------------------------
@@ -222,17 +217,10 @@ bool Preferences::_epg_due_for_update(const Json& last_update, const QString& po
     return answer.due;
 }
 
+// The guide keeps its reload timer and the start-up sweep it owes; a changed
+// policy re-arms them there.
 void Preferences::_configure_epg_auto_reload(bool reset_startup) {
-    const QString policy = _get_epg_reload_policy();
-    const std::optional<int> interval = _epg_reload_interval_ms(policy);
-    if (_epg_auto_timer != nullptr) {
-        _epg_auto_timer->stop();
-        if (interval) {
-            _epg_auto_timer->setInterval(*interval);
-            _epg_auto_timer->start();
-        }
-    }
-    if (reset_startup) _epg_startup_reload_pending = _epg_policy_requires_startup(policy);
+    services().guide()._configure_epg_auto_reload({.reset_startup = reset_startup});
 }
 
 // ---- local playlist files -------------------------------------------------------------------

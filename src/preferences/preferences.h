@@ -89,9 +89,6 @@ public:
     bool _epg_cache_file_present(const QString& epg_url);
     bool _epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url = {});
     void _configure_epg_auto_reload(bool reset_startup);
-    // The one-time start-up guide sweep: owed, and taken by the guide when it runs it.
-    bool epg_startup_reload_pending() const { return _epg_startup_reload_pending; }
-    void clear_epg_startup_reload_pending() { _epg_startup_reload_pending = false; }
 
     // ---- local playlist files ----
     std::optional<QString> _store_playlist_file(const QString& src_path, const QString& playlist_name);
@@ -111,12 +108,9 @@ public:
 
 private:
     TAVRIN_AREA_TESTS;
-    friend class ::PreferencesWindowTest;
 
     QPointer<PreferencesDialog> _preferences_dialog;
     Json _network_entry;  // the source whose settings the players got last
-    QTimer* _epg_auto_timer = nullptr;
-    bool _epg_startup_reload_pending = false;
     bool _store_build = false;
     QString _ip_echo_url;
 };

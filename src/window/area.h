@@ -19,6 +19,8 @@
     friend class ::PlaylistWindowTest;   \
     friend class ::TestSidebarWindow;    \
     friend class ::TestListsWindow;      \
+    friend class ::PreferencesWindowTest; \
+    friend class ::TestGuideWindow;      \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -27,6 +29,8 @@ class TestPlaybackE2E;
 class PlaylistWindowTest;
 class TestSidebarWindow;
 class TestListsWindow;
+class PreferencesWindowTest;
+class TestGuideWindow;
 struct SidebarBench;
 
 namespace window {

@@ -19,6 +19,7 @@
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "epg/guide.h"
 #include "lists/parental_pin.h"
 #include "window/ui.h"
 #include "window/window_support.h"
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(c["proxySettings"]["port"], Json(65535));
         QCOMPARE(c["proxySettings"]["type"], Json("http"));
         // "startup" owes the start-up sweep but runs no timer.
-        QVERIFY(!w_->preferences()._epg_auto_timer->isActive());
+        QVERIFY(!w_->guide()._epg_auto_timer->isActive());
         QCOMPARE(prompts.count(u"question"_qs), 1);
         QCOMPARE(prompts.calls.last().title, u"Restart Required"_qs);
         QCOMPARE(prompts.calls.last().text, u"Language changed to Deutsch.\n\nThe application needs to restart for the "
@@ -476,23 +477,23 @@ private Q_SLOTS:
     void reload_timer_follows_the_policy() {
         make_window(R"({"epgReloadPolicy": "12h"})");
         preferences::Preferences& p = w_->preferences();
-        QVERIFY(p._epg_auto_timer->isActive());
-        QCOMPARE(p._epg_auto_timer->interval(), 43200000);
-        QVERIFY(p.epg_startup_reload_pending());
+        QVERIFY(w_->guide()._epg_auto_timer->isActive());
+        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 43200000);
+        QVERIFY(w_->guide().epg_startup_reload_pending());
         w_->settings()._update_config_value("epgReloadPolicy", Json("manual"));
         p._configure_epg_auto_reload(true);
-        QVERIFY(!p._epg_auto_timer->isActive());
-        QVERIFY(!p.epg_startup_reload_pending());
+        QVERIFY(!w_->guide()._epg_auto_timer->isActive());
+        QVERIFY(!w_->guide().epg_startup_reload_pending());
         w_->settings()._update_config_value("epgReloadPolicy", Json("24h"));
         p._configure_epg_auto_reload(false);
-        QCOMPARE(p._epg_auto_timer->interval(), 86400000);
-        QVERIFY(!p.epg_startup_reload_pending());  // kept without reset
+        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 86400000);
+        QVERIFY(!w_->guide().epg_startup_reload_pending());  // kept without reset
         // Imported settings re-arm both through the window.
         w_->settings()._update_config_value("epgReloadPolicy", Json("6h"));
         w_->settings()._apply_loaded_config();
-        QCOMPARE(p._epg_auto_timer->interval(), 21600000);
-        QVERIFY(p._epg_auto_timer->isActive());
-        QVERIFY(p.epg_startup_reload_pending());
+        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 21600000);
+        QVERIFY(w_->guide()._epg_auto_timer->isActive());
+        QVERIFY(w_->guide().epg_startup_reload_pending());
     }
 
     // The rows the source editors share: filled from an entry, read back as

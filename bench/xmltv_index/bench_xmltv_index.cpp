@@ -1,0 +1,118 @@
+// Guide indexing speed and memory, and the index cache file's load time.
+// Usage: bench_xmltv_index [FILE]   Without FILE it generates a 1,000-channel
+// x 14-day guide (about 180 MB, 340,000 programmes) in a temporary folder.
+#include "epg/index_cache.h"
+#include "epg/xmltv.h"
+#include "support/xmltv_gen.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <ctime>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Resident and peak resident memory of this process, in KiB.
+qint64 status_kib(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size()));
+    return -1;
+}
+
+// Resets the peak so that VmHWM measures only what follows.
+void reset_peak() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+}
+
+double thread_cpu_secs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString path;
+    if (argc > 1) {
+        path = QString::fromLocal8Bit(argv[1]);
+    } else {
+        path = dir.filePath(QStringLiteral("guide.xml"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        support::GuideShape shape;
+        const qint64 today = QDateTime::currentSecsSinceEpoch() / 86400 * 86400;
+        shape.first_start = today - 86400;
+        const support::GuideFigures g = support::write_generated_guide(out, shape);
+        std::printf("generated: %lld programmes, %.1f MB\n", g.programmes, double(g.bytes) / 1e6);
+    }
+    const qint64 size = QFileInfo(path).size();
+    if (size <= 0) {
+        std::fprintf(stderr, "no guide at %s\n", qPrintable(path));
+        return 1;
+    }
+    // The cache goes beside a copy's name in the temporary folder, never beside a user's file.
+    const QString cache_xml = argc > 1 ? dir.filePath(QStringLiteral("user.xml")) : path;
+
+    const std::atomic<bool> cancelled{false};
+    reset_peak();
+    const qint64 base_kib = status_kib("VmRSS");
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = thread_cpu_secs();
+    auto built = epg::build_index(path, epg::history_cut(), cancelled);
+    const double index_secs = double(t.nsecsElapsed()) / 1e9;
+    const double index_cpu_secs = thread_cpu_secs() - cpu0;
+    if (!built || !*built) {
+        std::fprintf(stderr, "index failed: %s\n", built ? "cancelled" : qPrintable(built.error().message));
+        return 1;
+    }
+    const epg::IndexData& data = **built;
+    t.restart();
+    if (argc > 1) QFile::copy(path, cache_xml);
+    const auto written = epg::write_index_cache(cache_xml, *data.index, data.channel_names, data.channel_logos);
+    const double write_ms = double(t.nsecsElapsed()) / 1e6;
+    const qint64 peak_kib = status_kib("VmHWM") - base_kib;
+    if (!written) {
+        std::fprintf(stderr, "cache write failed: %s\n", qPrintable(written.error().message));
+        return 1;
+    }
+    const qint64 keys = data.index->size();
+    const qint64 programmes = data.programmes;
+    built = core::fail(QString());  // the index goes before the cache is read back
+
+    t.restart();
+    const auto loaded = epg::load_index_cache(cache_xml);
+    const double load_ms = double(t.nsecsElapsed()) / 1e6;
+    if (!loaded) {
+        std::fprintf(stderr, "cache load failed\n");
+        return 1;
+    }
+
+    const double mb = double(size) / 1e6;
+    std::printf("guide: %.1f MB, %lld channel keys, %lld programmes kept\n", mb, keys, programmes);
+    std::printf("index: %.0f MB/s (budget >= 120 MB/s on one core; %.0f MB/s of processor time)\n",
+                mb / index_secs, mb / index_cpu_secs);
+    std::printf("programmes: %.0f/s\n", double(programmes) / index_secs);
+    std::printf("peak: %.0f MiB (budget <= the guide's %.0f MiB)\n", double(peak_kib) / 1024.0,
+                double(size) / 1048576.0);
+    std::printf("cache write: %.0f ms, %.1f MB\n", write_ms, double(QFileInfo(epg::index_cache_path(cache_xml)).size()) / 1e6);
+    std::printf("cache load: %.0f ms (budget <= 1000 ms, off the GUI thread)\n", load_ms);
+    return 0;
+}

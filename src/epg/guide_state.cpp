@@ -1,0 +1,634 @@
+#include "epg/guide_state.h"
+
+#include "core/clock.h"
+#include "core/diagnostics.h"
+#include "epg/autodetect.h"
+#include "epg/workers.h"
+#include "playlists/entries.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace epg {
+
+namespace {
+
+QString text_of(const Json& map, const char* key) {
+    const Json& v = core::member(map, key);
+    return v.is_string() ? core::qs(v.get<std::string>()) : QString();
+}
+
+SourcePair pair_of(const Json& ctx) { return {text_of(ctx, "type"), text_of(ctx, "name")}; }
+
+QString key_of(const Json& ctx) {
+    const SourcePair p = pair_of(ctx);
+    return p.first + QStringLiteral("::") + p.second;
+}
+
+std::optional<double> mtime_of(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    return double(info.lastModified().toMSecsSinceEpoch()) / 1000.0;
+}
+
+// A context written out for the log, credentials masked.
+QString masked_context(const Json& ctx) {
+    Json copy = ctx.is_object() ? ctx : Json::object();
+    for (const char* k : {"username", "password"})
+        if (copy.contains(k)) copy[k] = "***";
+    return core::qs(copy.dump());
+}
+
+}  // namespace
+
+QString local_time_text() { return playlists::status_time_text(core::clock().now().toLocalTime()); }
+
+GuideState::GuideState(GuideHost& host, QObject* parent) : QObject(parent), host_(host) {}
+
+GuideState::~GuideState() { cancel_workers(100); }
+
+// ---------------------------------------------------------------- store
+
+bool GuideState::_epg_index_is_stale(const QString& key) {
+    const auto it = _epg_index_sources.constFind(key);
+    if (it == _epg_index_sources.constEnd()) return false;
+    const std::optional<double> now = mtime_of(it->path);
+    if (!now || *now <= it->mtime) return false;  // a vanished file keeps its index in use
+    core::debug_print(QStringLiteral("[EPG] ") + key + QStringLiteral(": XML is newer than the loaded index, reparsing"));
+    _epg_indices.remove(key);
+    _epg_channel_names.remove(key);
+    _epg_channel_logos.remove(key);
+    _epg_index_sources.remove(key);
+    return true;
+}
+
+void GuideState::_note_epg_index_source(const QString& key, const QString& xml_path) {
+    if (key.isEmpty() || xml_path.isEmpty()) return;
+    const std::optional<double> t = mtime_of(xml_path);
+    if (!t) {
+        _epg_index_sources.remove(key);
+        return;
+    }
+    _epg_index_sources.insert(key, EpgIndexSource{xml_path, *t});
+}
+
+void GuideState::_remember_epg_index(const QString& key) {
+    if (key.isEmpty()) return;
+    _epg_index_order.removeAll(key);
+    _epg_index_order.append(key);
+    QSet<QString> protected_keys{key};
+    if (const auto open = _current_epg_key(); open && !open->isEmpty()) protected_keys.insert(*open);
+    int passed = 0;  // protected keys moved to the end in a row
+    while (_epg_index_order.size() > EPG_INDEX_CACHE_MAX) {
+        const QString first = _epg_index_order.takeFirst();
+        if (protected_keys.contains(first)) {
+            _epg_index_order.append(first);
+            if (++passed >= _epg_index_order.size()) break;
+            continue;
+        }
+        passed = 0;
+        _epg_indices.remove(first);
+        _epg_channel_names.remove(first);
+        _epg_channel_logos.remove(first);
+        core::debug_print(QStringLiteral("[EPG] Evicted in-memory index for ") + first +
+                          QStringLiteral(" (cache cap %1)").arg(EPG_INDEX_CACHE_MAX));
+    }
+}
+
+void GuideState::install(const QString& key, std::shared_ptr<const EpgIndex> index, ChannelTextMap names,
+                         ChannelTextMap logos, const QString& path) {
+    _epg_indices.insert(key, std::move(index));
+    if (!names.empty()) _epg_channel_names.insert(key, std::move(names));
+    if (!logos.empty()) _epg_channel_logos.insert(key, std::move(logos));
+    _note_epg_index_source(key, path);
+    _remember_epg_index(key);
+}
+
+void GuideState::clear_store() {
+    _epg_indices.clear();
+    _epg_channel_names.clear();
+    _epg_channel_logos.clear();
+    _epg_index_order.clear();
+    _epg_index_sources.clear();
+}
+
+// ---------------------------------------------------------------- loading and lookup
+
+void GuideState::_ensure_epg_index_loaded(const QString& key) {
+    if (key.isEmpty()) return;
+    if (_epg_indices.contains(key) && !_epg_index_is_stale(key)) {
+        _remember_epg_index(key);
+        return;
+    }
+    for (QObject* w : std::as_const(_epg_workers))
+        if (auto* t = qobject_cast<EPGIndexThread*>(w); t && (t->key == key || index_sharers_.value(w).contains(key)))
+            return;
+    for (const IndexRequest& r : std::as_const(_epg_index_queue))
+        if (r.key == key || r.also.contains(key)) return;
+
+    QString path;
+    const qsizetype sep = key.indexOf(QStringLiteral("::"));
+    const QString name = sep < 0 ? QString() : key.mid(sep + 2);
+    if (key.startsWith(QStringLiteral("xtream::"))) {
+        Json accounts = host_.xtream_accounts();
+        const Json* account = nullptr;
+        for (const Json& a : accounts)
+            if (text_of(a, "name") == name) {
+                account = &a;
+                break;
+            }
+        if (account == nullptr) return;
+        path = text_of(*account, "epg_path");
+        if (path.isEmpty()) {
+            const QString file = host_.guide_file_for_url(xtream_guide_url(*account));
+            if (!file.isEmpty() && QFileInfo::exists(file)) {
+                path = file;
+                Json list = host_.xtream_accounts();
+                for (Json& a : list)
+                    if (text_of(a, "name") == name) {
+                        a["epg_path"] = core::ss(file);
+                        break;
+                    }
+                host_.store_xtream_accounts(std::move(list));
+            }
+        }
+    } else if (key.startsWith(QStringLiteral("playlist::"))) {
+        Json saved = host_.saved_playlists();
+        const std::string k = core::ss(name);
+        if (!saved.is_object() || !saved.contains(k) || !saved[k].is_object()) return;
+        Json& entry = saved[k];
+        path = text_of(entry, "epg_path");
+        if (path.isEmpty()) {
+            const QString url = playlist_guide_url(entry);
+            const QString file = url.isEmpty() ? QString() : host_.guide_file_for_url(url);
+            if (!file.isEmpty() && QFileInfo::exists(file)) {
+                path = file;
+                entry["epg_path"] = core::ss(file);
+                host_.store_saved_playlists(std::move(saved));
+            }
+        }
+    } else {
+        return;
+    }
+    if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    // The cache file is read on the index worker: a large one takes a while.
+    _start_epg_index(path, key, true);
+}
+
+const ProgrammeList* GuideState::_match_epg_programmes(const QString& channel_name, const QString& tvg_id,
+                                                       const QString& tvg_name) {
+    const std::optional<QString> key = _current_epg_key();
+    if (!key || key->isEmpty()) return nullptr;
+    if (!_epg_indices.contains(*key)) _ensure_epg_index_loaded(*key);
+    const auto it = _epg_indices.constFind(*key);
+    if (it == _epg_indices.constEnd() || !*it) return nullptr;
+    for (const QString* candidate : {&tvg_id, &tvg_name, &channel_name}) {
+        if (candidate->isEmpty()) continue;
+        const ProgrammeListPtr* list = (*it)->find(candidate->trimmed().toLower());
+        if (list != nullptr && *list && !(*list)->empty()) return list->get();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- downloads
+
+int GuideState::running_downloads() const {
+    int n = 0;
+    for (QObject* w : _epg_workers)
+        if (qobject_cast<EPGXmlFetchThread*>(w) != nullptr) ++n;
+    return n;
+}
+
+int GuideState::running_index_builds() const {
+    int n = 0;
+    for (QObject* w : _epg_workers)
+        if (qobject_cast<EPGIndexThread*>(w) != nullptr) ++n;
+    return n;
+}
+
+bool GuideState::url_queued(const QString& url) const {
+    for (const auto& [u, ctx] : _epg_download_queue)
+        if (u == url) return true;
+    return false;
+}
+
+bool GuideState::_is_open_source(const Json& context) {
+    if (!context.is_object()) return false;
+    const std::optional<QString> key = _current_epg_key();
+    if (!key || key->isEmpty()) return false;
+    return key_of(context) == *key;
+}
+
+void GuideState::_start_epg_xml_fetch(const QString& epg_url, const Json& context) {
+    if (epg_url.isEmpty()) return;
+    // One download per guide URL at a time: a second source with the same
+    // URL waits for that download and takes its result.
+    if (running_urls_.contains(epg_url) || url_queued(epg_url)) {
+        QList<Json>& waiters = _epg_url_waiters[epg_url];
+        waiters.append(context);
+        if (_is_open_source(context)) {
+            for (qsizetype i = 1; i < _epg_download_queue.size(); ++i)
+                if (_epg_download_queue[i].first == epg_url) {
+                    _epg_download_queue.move(i, 0);
+                    break;
+                }
+        }
+        return;
+    }
+    const int running = running_downloads();
+    if (running < EPG_MAX_CONCURRENT_DOWNLOADS) {
+        _launch_epg_xml_fetch(epg_url, context);
+        return;
+    }
+    if (_is_open_source(context)) {
+        _epg_download_queue.prepend({epg_url, context});
+        core::debug_print(QStringLiteral("[EPG] Queued ") + epg_url + QStringLiteral(" FIRST (open source)"));
+    } else {
+        _epg_download_queue.append({epg_url, context});
+        core::debug_print(QStringLiteral("[EPG] Queued ") + epg_url +
+                          QStringLiteral(" (%1 waiting, %2 running)").arg(_epg_download_queue.size()).arg(running));
+    }
+}
+
+void GuideState::_pump_epg_download_queue() {
+    while (!_epg_download_queue.isEmpty()) {
+        if (running_downloads() >= EPG_MAX_CONCURRENT_DOWNLOADS) return;
+        const auto [url, ctx] = _epg_download_queue.takeFirst();
+        _launch_epg_xml_fetch(url, ctx);
+    }
+}
+
+void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& context) {
+    if (epg_url.isEmpty()) return;
+    const Json entry = _entry_for_context(context);
+    EPGXmlFetchThread::Options o;
+    o.context = context;
+    o.headers = host_.headers_for(entry);
+    if (entry.is_object()) o.proxies = host_.proxies_for(entry);
+    QByteArray agent;
+    for (const auto& [name, value] : o.headers)
+        if (name.compare("User-Agent", Qt::CaseInsensitive) == 0) agent = value;
+    const bool proxied = o.proxies && !o.proxies->isEmpty();
+    core::debug_print(QStringLiteral("[EPG] Fetch XMLTV url=") + epg_url + QStringLiteral(" user_agent=") +
+                      QString::fromUtf8(agent) + QStringLiteral(" proxied=") +
+                      (proxied ? QStringLiteral("True") : QStringLiteral("False")));
+
+    auto* worker = new EPGXmlFetchThread(epg_url, host_.guide_file_for_url(epg_url), std::move(o));
+    worker->rate_limit_bps.store(host_.rate_limit());
+    const QPointer<EPGXmlFetchThread> guard(worker);
+    host_.add_rate_worker(worker, [guard](qint64 bps) {
+        if (guard) guard->rate_limit_bps.store(bps);
+    });
+    connect(worker, &EPGXmlFetchThread::resultReady, this, [this, epg_url](const Json& info) {
+        // Every source that waited on this URL gets the same result, and one
+        // index build serves them all.
+        QStringList keys;
+        _on_epg_xml_ready(info, &keys);
+        const QList<Json> waiters = _epg_url_waiters.take(epg_url);
+        for (const Json& ctx : waiters) {
+            Json copy = info;
+            copy["context"] = ctx;
+            _on_epg_xml_ready(copy, &keys);
+        }
+        keys.removeDuplicates();
+        if (!keys.isEmpty()) _start_epg_index(text_of(info, "path"), keys.takeFirst(), false, keys);
+    });
+    connect(worker, &EPGXmlFetchThread::error, this, [this, epg_url, context](const core::Error& err) {
+        _on_epg_xml_error(err, context);
+        const QList<Json> waiters = _epg_url_waiters.take(epg_url);
+        for (const Json& ctx : waiters) _on_epg_xml_error(err, ctx);
+    });
+    connect(worker, &QThread::finished, this, [this, worker, epg_url] { on_download_finished(worker, epg_url); });
+    core::delete_when_finished(worker);
+    _epg_workers.insert(worker);
+    running_urls_.insert(epg_url, worker);
+    worker->start(QThread::LowPriority);
+}
+
+void GuideState::on_download_finished(QObject* worker, const QString& url) {
+    host_.remove_rate_worker(worker);
+    _epg_workers.remove(worker);
+    if (running_urls_.value(url) == worker) running_urls_.remove(url);
+    // A download that ended without a word (cancelled) leaves no source marked.
+    if (!url_queued(url)) {
+        for (const Json& ctx : _epg_url_waiters.take(url)) _epg_inflight.remove(pair_of(ctx));
+    }
+    _pump_epg_download_queue();
+}
+
+void GuideState::write_meta(const Json& context, const std::function<void(Json&)>& fill) {
+    const SourcePair p = pair_of(context);
+    if (p.first == u"playlist") {
+        Json saved = host_.saved_playlists();
+        const std::string name = core::ss(p.second);
+        if (!saved.is_object() || !saved.contains(name)) return;
+        Json& entry = saved[name];
+        if (entry.is_string()) entry = Json{{"mode", "url"}, {"value", entry.get<std::string>()}};
+        if (!entry.is_object()) return;
+        fill(entry);
+        host_.store_saved_playlists(std::move(saved));
+    } else if (p.first == u"xtream") {
+        Json accounts = host_.xtream_accounts();
+        for (Json& a : accounts) {
+            if (text_of(a, "name") != p.second) continue;
+            fill(a);
+            host_.store_xtream_accounts(std::move(accounts));
+            return;
+        }
+    }
+}
+
+void GuideState::_on_epg_xml_ready(const Json& info, QStringList* index_keys) {
+    const Json& ctx = core::member(info, "context");
+    const Json context = ctx.is_object() ? ctx : Json::object();
+    const qint64 size = core::to_int(core::member(info, "size"), 0);
+    const qint64 channels = core::to_int(core::member(info, "channels"), 0);
+    const qint64 programmes = core::to_int(core::member(info, "programmes"), 0);
+    const QString path = text_of(info, "path");
+    const QString now = local_time_text();
+    write_meta(context, [&](Json& e) {
+        e["epg_path"] = core::ss(path);
+        e["epg_size"] = size;
+        e["epg_channels"] = channels;
+        e["epg_programmes"] = programmes;
+        e["epg_last_update"] = core::ss(now);
+        e["epg_last_error"] = "";
+    });
+    core::debug_print(QStringLiteral("[EPG] Parsed %1 channels / %2 programmes from ").arg(channels).arg(programmes) + path);
+    host_.statuses_changed(true);
+    if (index_keys != nullptr) {
+        index_keys->append(key_of(context));
+    } else {
+        _start_epg_index(path, key_of(context));
+    }
+    _epg_inflight.remove(pair_of(context));
+    host_.statuses_changed(false);
+}
+
+void GuideState::_on_epg_xml_error(const core::Error& err, const Json& ctx) {
+    const QString now = local_time_text();
+    const QString text = core::redact(err.message);
+    write_meta(ctx, [&](Json& e) {
+        e["epg_last_error"] = core::ss(text);
+        e["epg_last_update"] = core::ss(now);
+    });
+    core::debug_print(QStringLiteral("[EPG] Failed to fetch ") + masked_context(ctx) + QStringLiteral(": ") + text);
+    _epg_inflight.remove(pair_of(ctx));
+    host_.statuses_changed(false);
+}
+
+Json GuideState::_entry_for_context(const Json& context) {
+    if (!context.is_object()) return nullptr;
+    const SourcePair p = pair_of(context);
+    if (p.second.isEmpty()) return nullptr;
+    if (p.first == u"xtream") {
+        for (const Json& a : host_.xtream_accounts())
+            if (text_of(a, "name") == p.second) return a;
+        return nullptr;
+    }
+    const Json saved = host_.saved_playlists();
+    const std::string name = core::ss(p.second);
+    if (saved.is_object() && saved.contains(name) && saved[name].is_object()) return saved[name];
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- index builds
+
+void GuideState::_start_epg_index(const QString& path, const QString& key, bool cache_first, const QStringList& also) {
+    if (path.isEmpty() || key.isEmpty()) return;
+    const int running = running_index_builds();
+    if (running < EPG_MAX_CONCURRENT_INDEXERS) {
+        _launch_epg_index(path, key, cache_first, also);
+        return;
+    }
+    for (IndexRequest& r : _epg_index_queue) {
+        if (r.key == key) {
+            for (const QString& k : also)
+                if (k != r.key && !r.also.contains(k)) r.also.append(k);
+            return;
+        }
+    }
+    const std::optional<QString> open = _current_epg_key();
+    if (open && (*open == key || also.contains(*open))) {
+        _epg_index_queue.prepend({path, key, cache_first, also});
+        core::debug_print(QStringLiteral("[EPG] Index queued FIRST for ") + key + QStringLiteral(" (open source)"));
+    } else {
+        _epg_index_queue.append({path, key, cache_first, also});
+        core::debug_print(QStringLiteral("[EPG] Index queued for ") + key +
+                          QStringLiteral(" (%1 waiting, %2 running)").arg(_epg_index_queue.size()).arg(running));
+    }
+}
+
+void GuideState::_pump_epg_index_queue() {
+    while (!_epg_index_queue.isEmpty()) {
+        if (running_index_builds() >= EPG_MAX_CONCURRENT_INDEXERS) return;
+        const IndexRequest r = _epg_index_queue.takeFirst();
+        _launch_epg_index(r.path, r.key, r.cache_first, r.also);
+    }
+}
+
+void GuideState::_launch_epg_index(const QString& path, const QString& key, bool cache_first, const QStringList& also) {
+    auto* worker = new EPGIndexThread(path, key, cache_first);
+    if (!also.isEmpty()) index_sharers_.insert(worker, also);
+    connect(worker, &EPGIndexThread::resultReady, this, [this, worker](const EpgIndexResult& r) {
+        _on_epg_index_ready(r, r.from_cache);
+        for (const QString& k : index_sharers_.value(worker)) {
+            EpgIndexResult shared = r;  // the same index object, under another source
+            shared.key = k;
+            _on_epg_index_ready(shared, r.from_cache);
+        }
+    });
+    connect(worker, &EPGIndexThread::error, this, [key](const core::Error& err) {
+        core::debug_print(QStringLiteral("[EPG] Index error ") + key + QStringLiteral(": ") + err.message);
+    });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        _epg_workers.remove(worker);
+        index_sharers_.remove(worker);
+        _pump_epg_index_queue();
+    });
+    core::delete_when_finished(worker);
+    _epg_workers.insert(worker);
+    // Below the GUI thread: long builds yield to it without pausing.
+    worker->start(QThread::LowPriority);
+    core::debug_print(QStringLiteral("[EPG] Indexing ") + key + QStringLiteral(" from ") + path);
+}
+
+void GuideState::_on_epg_index_ready(const EpgIndexResult& payload, bool from_cache) {
+    if (payload.key.isEmpty() || !payload.index) return;
+    const qsizetype count = payload.index->size();
+    install(payload.key, payload.index, payload.channel_names, payload.channel_logos, payload.path);
+    core::debug_print(QStringLiteral("[EPG] Index ready for ") + payload.key +
+                      QStringLiteral(": %1 channel keys").arg(count) +
+                      (from_cache ? QStringLiteral(" (from cache)") : QString()));
+    host_.index_installed(payload.key);
+}
+
+// ---------------------------------------------------------------- updates
+
+GuideState::Handover GuideState::update_playlist(const QString& playlist_name, bool manual) {
+    const Json saved = host_.saved_playlists();
+    const std::string k = core::ss(playlist_name);
+    if (!saved.is_object() || !saved.contains(k) || core::is_empty_value(saved[k])) return Handover::NotFound;
+    Json entry = saved[k];
+    if (entry.is_string()) entry = Json{{"mode", "url"}, {"value", entry.get<std::string>()}};
+    if (!entry.is_object()) return Handover::NotFound;
+    const QString url = playlist_guide_url(entry);
+    if (url.isEmpty()) return Handover::NoUrl;
+    const int offset = guide_offset_hours(entry);
+    if (manual) {
+        core::debug_print(QStringLiteral("[EPG] Manual update for playlist '") + playlist_name + QStringLiteral("' url=") +
+                          url + QStringLiteral(" (offset local=%1h)").arg(offset));
+    } else {
+        core::debug_print(QStringLiteral("[EPG] Background update for playlist '") + playlist_name +
+                          QStringLiteral("' url=") + url);
+    }
+    _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", offset}});
+    _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    return Handover::Started;
+}
+
+GuideState::Handover GuideState::update_xtream(const QString& account_name, bool manual) {
+    const Json accounts = host_.xtream_accounts();
+    const Json* account = nullptr;
+    for (const Json& a : accounts)
+        if (text_of(a, "name") == account_name) {
+            account = &a;
+            break;
+        }
+    if (account == nullptr) return Handover::NotFound;
+    const QString url = xtream_guide_url(*account);
+    const int offset = guide_offset_hours(*account);
+    if (url.isEmpty()) return Handover::NoUrl;
+    if (manual) {
+        core::debug_print(QStringLiteral("[EPG] Manual update for Xtream '") + account_name + QStringLiteral("' url=") +
+                          url + QStringLiteral(" (offset local=%1h)").arg(offset));
+    } else {
+        core::debug_print(QStringLiteral("[EPG] Background update for Xtream '") + account_name +
+                          QStringLiteral("' url=") + url);
+    }
+    Json ctx{{"type", "xtream"}, {"name", core::ss(account_name)}, {"offset", offset}};
+    ctx["username"] = core::ss(text_of(*account, "username"));
+    ctx["password"] = core::ss(text_of(*account, "password"));
+    ctx["server"] = core::ss(text_of(*account, "server"));
+    _start_epg_xml_fetch(url, ctx);
+    _epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    return Handover::Started;
+}
+
+// ---------------------------------------------------------------- automatic reload
+
+std::optional<int> GuideState::_epg_policy_interval_seconds(const QString& policy) {
+    if (policy == u"startup" || policy == u"24h") return 86400;
+    if (policy == u"6h") return 21600;
+    if (policy == u"12h") return 43200;
+    return std::nullopt;
+}
+
+std::optional<int> GuideState::_epg_reload_interval_ms(const QString& policy) {
+    if (policy == u"6h") return 21600000;
+    if (policy == u"12h") return 43200000;
+    if (policy == u"24h") return 86400000;
+    return std::nullopt;
+}
+
+bool GuideState::_epg_policy_requires_startup(const QString& policy) {
+    return policy == u"startup" || policy == u"6h" || policy == u"12h" || policy == u"24h";
+}
+
+bool GuideState::_epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url) {
+    const std::optional<int> interval = _epg_policy_interval_seconds(policy);
+    if (!interval) return false;
+    if (!epg_url.isEmpty()) {
+        const QFileInfo file(host_.guide_file_for_url(epg_url));
+        if (!file.exists() || file.size() <= EPG_MIN_GUIDE_BYTES) {
+            core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
+            return true;
+        }
+    }
+    if (!last_update.is_string()) return true;
+    const QString text = core::qs(last_update.get<std::string>());
+    if (text.size() != 19) return true;
+    const QDateTime last = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!last.isValid()) return true;
+    // Elapsed real time: a daylight-saving change neither adds nor takes an hour.
+    const double elapsed = core::clock().now_secs() - double(last.toSecsSinceEpoch());
+    return elapsed >= *interval;
+}
+
+bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason) {
+    const Json saved = host_.saved_playlists();
+    const std::string k = core::ss(playlist_name);
+    if (!saved.is_object() || !saved.contains(k) || core::is_empty_value(saved[k])) return false;
+    Json entry = saved[k];
+    if (entry.is_string()) entry = Json{{"mode", "url"}, {"value", entry.get<std::string>()}};
+    if (!entry.is_object()) return false;
+    if (_epg_inflight.contains({QStringLiteral("playlist"), playlist_name})) return false;
+    const QString url = playlist_guide_url(entry);
+    if (url.isEmpty()) {
+        core::debug_print(QStringLiteral("[EPG] Auto update skipped for playlist '") + playlist_name +
+                          QStringLiteral("': missing URL"));
+        return false;
+    }
+    if (!_epg_due_for_update(core::member(entry, "epg_last_update"), policy, url)) return false;
+    core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for playlist '") +
+                      playlist_name + u'\'');
+    _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", guide_offset_hours(entry)}});
+    _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    return true;
+}
+
+bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason) {
+    const Json accounts = host_.xtream_accounts();
+    const Json* account = nullptr;
+    for (const Json& a : accounts)
+        if (text_of(a, "name") == account_name) {
+            account = &a;
+            break;
+        }
+    if (account == nullptr) return false;
+    if (_epg_inflight.contains({QStringLiteral("xtream"), account_name})) return false;
+    const QString url = xtream_guide_url(*account);
+    if (url.isEmpty()) {
+        core::debug_print(QStringLiteral("[EPG] Auto update skipped for Xtream '") + account_name +
+                          QStringLiteral("': missing URL"));
+        return false;
+    }
+    if (!_epg_due_for_update(core::member(*account, "epg_last_update"), policy, url)) return false;
+    core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for Xtream '") + account_name +
+                      u'\'');
+    _start_epg_xml_fetch(url, Json{{"type", "xtream"}, {"name", core::ss(account_name)},
+                                   {"offset", guide_offset_hours(*account)}});
+    _epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    return true;
+}
+
+void GuideState::_auto_update_due_epg(const QString& reason) {
+    const QString policy = host_.reload_policy();
+    if (policy == u"manual") return;
+    bool started_any = false;
+    const GuideHost::OpenSource open = host_.open_source();
+
+    QStringList names;
+    const Json saved = host_.saved_playlists();
+    if (saved.is_object())
+        for (const auto& [k, v] : saved.items()) names.append(core::qs(k));
+    if (!open.playlist.isEmpty() && names.removeOne(open.playlist)) names.prepend(open.playlist);
+    for (const QString& name : names)
+        if (_auto_update_playlist_epg(name, policy, reason)) started_any = true;
+
+    const Json accounts = host_.xtream_accounts();
+    QStringList first, rest;
+    for (const Json& a : accounts) {
+        const QString name = text_of(a, "name");
+        (!open.account.isEmpty() && name == open.account ? first : rest).append(name);
+    }
+    for (const QString& name : first + rest) {
+        if (name.isEmpty()) continue;
+        if (_auto_update_xtream_epg(name, policy, reason)) started_any = true;
+    }
+    if (started_any) host_.statuses_changed(false);
+}
+
+void GuideState::cancel_workers(int wait_ms) { core::cancel_set_and_wait(_epg_workers, wait_ms); }
+
+}  // namespace epg

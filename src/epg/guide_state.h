@@ -1,0 +1,167 @@
+// The guide state of the window, without widgets: the index store (at most
+// two indices in memory, the open source's kept), the download queue (two
+// slots, the open source first, one download per guide URL at a time), the
+// index queue (one build at a time), the guide updates by hand, in the
+// background and by the reload policy, and the due test. It reaches the
+// window only through GuideHost. Lives on the GUI thread; its workers run
+// on their own threads and report through queued signals.
+#pragma once
+
+#include "core/http_client.h"
+#include "core/json.h"
+#include "epg/index.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace epg {
+
+class EPGIndexThread;
+class EPGXmlFetchThread;
+
+inline constexpr int EPG_MAX_CONCURRENT_DOWNLOADS = 2;
+inline constexpr int EPG_MAX_CONCURRENT_INDEXERS = 1;
+inline constexpr int EPG_INDEX_CACHE_MAX = 2;
+inline constexpr int EPG_STARTUP_SWEEP_DELAY_MS = 15000;
+// A cached guide this small or smaller counts as missing.
+inline constexpr qint64 EPG_MIN_GUIDE_BYTES = 1024;
+
+// What the guide state asks of the window. GUI thread.
+class GuideHost {
+public:
+    virtual ~GuideHost() = default;
+    virtual Json saved_playlists() = 0;  // a copy of the savedPlaylists map
+    virtual void store_saved_playlists(Json map) = 0;
+    virtual Json xtream_accounts() = 0;  // the complete accounts, in stored order
+    virtual void store_xtream_accounts(Json list) = 0;
+    virtual std::optional<QString> current_epg_key() = 0;
+    // The open source for the sweep order: a playlist name or an account name.
+    struct OpenSource {
+        QString playlist;
+        QString account;
+    };
+    virtual OpenSource open_source() = 0;
+    // The guide cache file of a URL, whether it exists or not.
+    virtual QString guide_file_for_url(const QString& url) = 0;
+    virtual QString reload_policy() = 0;
+    // The speed cap for guide downloads now, and the registry that keeps it current.
+    virtual qint64 rate_limit() = 0;
+    virtual void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) = 0;
+    virtual void remove_rate_worker(QObject* worker) = 0;
+    virtual core::HttpHeaders headers_for(const Json& entry) = 0;
+    virtual std::optional<core::ProxyMap> proxies_for(const Json& entry) = 0;
+    // An index was installed: the now-playing lines and a guide window showing `key`.
+    virtual void index_installed(const QString& key) = 0;
+    // Guide statuses changed: the playlist manager's lines (and lists, when asked).
+    virtual void statuses_changed(bool reload_lists) = 0;
+};
+
+using SourcePair = QPair<QString, QString>;  // (type, name)
+
+struct EpgIndexSource {
+    QString path;
+    double mtime = 0;
+};
+
+class GuideState : public QObject {
+    Q_OBJECT
+public:
+    explicit GuideState(GuideHost& host, QObject* parent = nullptr);
+    ~GuideState() override;
+
+    // ---- store ----
+    std::optional<QString> _current_epg_key() { return host_.current_epg_key(); }
+    bool _epg_index_is_stale(const QString& key);
+    void _note_epg_index_source(const QString& key, const QString& xml_path);
+    void _remember_epg_index(const QString& key);
+    void install(const QString& key, std::shared_ptr<const EpgIndex> index, ChannelTextMap names, ChannelTextMap logos,
+                 const QString& path);
+    void clear_store();
+    void drop_index(const QString& key) { _epg_indices.remove(key); }
+
+    // ---- loading and lookup ----
+    void _ensure_epg_index_loaded(const QString& key);
+    // The open source's list for a channel, or null; the list held in the index.
+    const ProgrammeList* _match_epg_programmes(const QString& channel_name, const QString& tvg_id,
+                                               const QString& tvg_name);
+
+    // ---- downloads ----
+    void _start_epg_xml_fetch(const QString& epg_url, const Json& context);
+    bool _is_open_source(const Json& context);
+    void _pump_epg_download_queue();
+    void _launch_epg_xml_fetch(const QString& epg_url, const Json& context);
+    // `index_keys`: where to collect the source's key instead of starting its
+    // index build (sources sharing a download share one build).
+    void _on_epg_xml_ready(const Json& info, QStringList* index_keys = nullptr);
+    void _on_epg_xml_error(const core::Error& err, const Json& ctx);
+    Json _entry_for_context(const Json& context);
+
+    // ---- index builds ----
+    // `cache_first`: try the index cache file on the worker before building.
+    // `also`: further sources of the same guide file, installed from the same build.
+    void _start_epg_index(const QString& path, const QString& key, bool cache_first = false,
+                          const QStringList& also = {});
+    void _pump_epg_index_queue();
+    void _launch_epg_index(const QString& path, const QString& key, bool cache_first, const QStringList& also = {});
+    void _on_epg_index_ready(const EpgIndexResult& payload, bool from_cache);
+
+    // ---- updates ----
+    enum class Handover { Started, NotFound, NoUrl };
+    Handover update_playlist(const QString& playlist_name, bool manual);
+    Handover update_xtream(const QString& account_name, bool manual);
+
+    // ---- automatic reload ----
+    void _auto_update_due_epg(const QString& reason);
+    bool _auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason);
+    bool _auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason);
+    bool _epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url);
+    static std::optional<int> _epg_policy_interval_seconds(const QString& policy);
+    static std::optional<int> _epg_reload_interval_ms(const QString& policy);
+    static bool _epg_policy_requires_startup(const QString& policy);
+
+    void cancel_workers(int wait_ms);
+    int running_downloads() const;
+    int running_index_builds() const;
+
+    // ---- state, read by the window's other areas and by tests ----
+    QHash<QString, std::shared_ptr<const EpgIndex>> _epg_indices;
+    QHash<QString, ChannelTextMap> _epg_channel_names;
+    QHash<QString, ChannelTextMap> _epg_channel_logos;
+    QStringList _epg_index_order;
+    QHash<QString, EpgIndexSource> _epg_index_sources;
+    QSet<QObject*> _epg_workers;
+    QSet<SourcePair> _epg_inflight;
+    QList<QPair<QString, Json>> _epg_download_queue;
+    struct IndexRequest {
+        QString path;
+        QString key;
+        bool cache_first = false;
+        QStringList also;
+    };
+    QList<IndexRequest> _epg_index_queue;
+    // Sources waiting on a download of the same URL (running or queued).
+    QHash<QString, QList<Json>> _epg_url_waiters;
+
+private:
+    void write_meta(const Json& context, const std::function<void(Json&)>& fill);
+    bool url_queued(const QString& url) const;
+    void on_download_finished(QObject* worker, const QString& url);
+
+    GuideHost& host_;
+    QHash<QString, QObject*> running_urls_;
+    QHash<QObject*, QStringList> index_sharers_;  // running build -> further keys it serves
+};
+
+// "%Y-%m-%d %H:%M:%S" of core::clock()'s local time.
+QString local_time_text();
+
+}  // namespace epg

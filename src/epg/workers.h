@@ -1,0 +1,95 @@
+// The two guide workers. EPGIndexThread builds one source's index from its
+// XMLTV file and writes the index cache file beside it; EPGXmlFetchThread
+// downloads one guide into the guide cache. Both are created, started and
+// cancelled on the GUI thread, run on their own thread, touch nothing of the
+// window and report once through queued signals (nothing once cancelled
+// while working). Parentless; the owner deletes them after `finished`.
+#pragma once
+
+#include "core/http_client.h"
+#include "core/json.h"
+#include "core/result.h"
+#include "core/worker.h"
+#include "epg/index.h"
+
+#include <QString>
+
+#include <atomic>
+#include <optional>
+
+namespace epg {
+
+class EPGIndexThread : public core::WorkerThread {
+    Q_OBJECT
+public:
+    // `cache_first`: a usable index cache file is read (off the GUI thread)
+    // instead of building from the guide.
+    EPGIndexThread(QString path, QString key, bool cache_first = false);
+
+    const QString path;
+    const QString key;
+    const bool cache_first;
+
+    // Writes the cache file unless cancelled; failures are logged, never passed on.
+    void _write_index_cache(const EpgIndex& index, const ChannelTextMap& channel_names,
+                            const ChannelTextMap& channel_logos);
+
+Q_SIGNALS:
+    void resultReady(epg::EpgIndexResult result);
+    void error(core::Error failure);
+
+protected:
+    void run() override;
+};
+
+// Far above any real guide; a larger body or unpacked guide is refused.
+inline constexpr qint64 EPG_MAX_BODY_BYTES = qint64(4) << 30;
+inline constexpr qint64 EPG_FETCH_CHUNK = 262144;
+
+// The download's request and what it echoes back.
+struct XmlFetchOptions {
+    Json context = Json::object();
+    int timeout = 20;
+    core::HttpHeaders headers;
+    std::optional<core::ProxyMap> proxies;  // absent: the process-wide proxy
+    qint64 max_bytes = EPG_MAX_BODY_BYTES;   // body, and the guide unpacked from a gzip file
+};
+
+class EPGXmlFetchThread : public core::WorkerThread {
+    Q_OBJECT
+public:
+    using Options = XmlFetchOptions;
+    EPGXmlFetchThread(QString url, QString dest, Options options = {});
+
+    const QString url;
+    const QString dest;
+    const Json context;
+    const int timeout;
+    const core::HttpHeaders headers;
+    const std::optional<core::ProxyMap> proxies;
+    const qint64 max_bytes;
+    // Speed cap in bytes per second (<= 0: none), read after every chunk.
+    std::atomic<qint64> rate_limit_bps{0};
+
+    // "<dest without extension>.tmp".
+    QString temp_path() const;
+    // Bytes written to `tmp_path`, -1 when cancelled, or the failure.
+    core::Result<qint64> _download(const QString& tmp_path);
+    static bool _looks_like_xmltv(const QString& path);
+
+    static QString not_a_guide_text() { return QStringLiteral("The server did not return a TV guide"); }
+
+Q_SIGNALS:
+    // path, size, channels, programmes, context
+    void resultReady(Json info);
+    void error(core::Error failure);
+
+protected:
+    void run() override;
+
+private:
+    core::Result<Json> work();
+    bool early_refusal_ = false;
+};
+
+}  // namespace epg

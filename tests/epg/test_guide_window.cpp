@@ -1,0 +1,176 @@
+// Guide updates inside the real main window against the loopback server:
+// "Update TV Guide" downloads, indexes and records the guide status, a
+// second playlist with the same guide URL is done with it, the open
+// playlist's channels find their programmes, and the boxes of the update by
+// hand.
+#include "window/main_window.h"
+
+#include "config/config_store.h"
+#include "epg/guide.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "playlists/playlists.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+#include "window/ui.h"
+
+#include <QDateTime>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int LONG = 60000;
+
+QByteArray stamp(qint64 secs) {
+    return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + " +0000";
+}
+
+// Programmes around the present, so they survive the history cut.
+QByteArray guide_now() {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QByteArray out = "<?xml version=\"1.0\"?>\n<tv>\n<channel id=\"n1\"><display-name>News One</display-name></channel>\n";
+    out += "<programme channel=\"n1\" start=\"" + stamp(now - 1800) + "\" stop=\"" + stamp(now + 1800) +
+           "\"><title>Evening News</title><desc>" + QByteArray(2000, 'x') + "</desc></programme>\n";
+    return out + "</tv>\n";
+}
+
+}  // namespace
+
+class TestGuideWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::LoopbackServer> server_;
+    std::unique_ptr<MainWindow> w_;
+
+    void save_entry(const QString& name, const QString& url, const QString& epg_url) {
+        Json saved = w_->settings()._get_config_dict("savedPlaylists");
+        saved[core::ss(name)] = Json{{"mode", "url"}, {"value", core::ss(url)}, {"epg_url", core::ss(epg_url)},
+                                     {"epg_auto", true}, {"epg_offset", 0}};
+        w_->settings()._update_config_value("savedPlaylists", saved);
+    }
+    Json entry(const QString& name) { return w_->settings()._get_config_dict("savedPlaylists")[core::ss(name)]; }
+
+private Q_SLOTS:
+    void init() {
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
+        server_ = std::make_unique<support::LoopbackServer>();
+        w_ = std::make_unique<MainWindow>();
+        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
+        w_->ui().videoWidget->cleanup();
+        w_->resize(1200, 800);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void cleanup() {
+        if (w_) w_->close();
+        w_.reset();
+        server_.reset();
+        home_.reset();
+    }
+
+    void update_by_hand_downloads_indexes_and_records() {
+        server_->route(QStringLiteral("/list.m3u"),
+                       support::Response::with_body("#EXTM3U\n#EXTINF:-1 tvg-id=\"n1\" group-title=\"News\",News One\n"
+                                                    "http://streams/n1\n",
+                                                    "audio/x-mpegurl"));
+        server_->route(QStringLiteral("/guide.xml"), support::Response::with_body(guide_now(), "application/xml"));
+        const QString list = server_->url(QStringLiteral("/list.m3u"));
+        const QString guide_url = server_->url(QStringLiteral("/guide.xml"));
+        save_entry(QStringLiteral("Mine"), list, guide_url);
+        save_entry(QStringLiteral("Other"), list + QStringLiteral("?b"), guide_url);
+        support::hold_stdin();
+        w_->playlists().load_playlist_from_url(list, QStringLiteral("Mine"));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists().current_playlist_source() == list && !w_->playlists().channels().isEmpty(),
+                                 LONG);
+        epg::Guide& g = w_->guide();
+        QCOMPARE(g._current_epg_key(), QStringLiteral("playlist::Mine"));
+        QVERIFY(!g._match_epg_programmes(QStringLiteral("News One"), QStringLiteral("n1"), QString()));
+
+        g.trigger_playlist_epg_update(QStringLiteral("Mine"));
+        g._trigger_playlist_epg_background(QStringLiteral("Other"));
+        QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_indices.contains(QStringLiteral("playlist::Mine")) &&
+                                     g.state()._epg_indices.contains(QStringLiteral("playlist::Other")),
+                                 LONG);
+        QVERIFY(g.state()._epg_inflight.isEmpty());
+        QCOMPARE(server_->hits(QStringLiteral("/guide.xml")), 1);
+        for (const QString& name : {QStringLiteral("Mine"), QStringLiteral("Other")}) {
+            const Json e = entry(name);
+            QVERIFY(QFileInfo::exists(core::to_qstring(e["epg_path"])));
+            QCOMPARE(core::to_int(e["epg_channels"]), 1);
+            QCOMPARE(core::to_int(e["epg_programmes"]), 1);
+            QCOMPARE(core::to_int(e["epg_size"]), guide_now().size());
+            QVERIFY(!core::to_qstring(e["epg_last_update"]).isEmpty());
+            QCOMPARE(core::to_qstring(e["epg_last_error"]), QString());
+        }
+        // The channel list's now-playing side finds the open playlist's programmes.
+        const epg::ProgrammeList* now = g._match_epg_programmes(QStringLiteral("News One"), QStringLiteral(" N1 "), QString());
+        QVERIFY(now != nullptr);
+        QCOMPARE(QString::fromStdString(now->front().title), QStringLiteral("Evening News"));
+    }
+
+    void reload_policy_sets_the_timer_and_the_startup_sweep_data() {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<int>("interval");  // 0: timer stopped
+        QTest::addColumn<bool>("sweeps");
+        QTest::newRow("6h") << "6h" << 21600000 << true;
+        QTest::newRow("startup") << "startup" << 0 << true;
+        QTest::newRow("unknown is 24h") << "weekly" << 86400000 << true;
+        QTest::newRow("manual") << "manual" << 0 << false;
+    }
+    void reload_policy_sets_the_timer_and_the_startup_sweep() {
+        QFETCH(QString, policy);
+        QFETCH(int, interval);
+        QFETCH(bool, sweeps);
+        support::Response stall;
+        stall.stall = true;
+        server_->route(QStringLiteral("/guide.xml"), stall);
+        save_entry(QStringLiteral("Mine"), QStringLiteral("http://example.invalid/list.m3u"),
+                   server_->url(QStringLiteral("/guide.xml")));
+        w_->settings()._update_config_value("epgReloadPolicy", core::js(policy));
+        epg::Guide& g = w_->guide();
+        g._configure_epg_auto_reload({.reset_startup = true});
+        auto* timer = g.findChild<QTimer*>(QStringLiteral("_epg_auto_timer"));
+        QVERIFY(timer != nullptr);
+        QCOMPARE(timer->isActive(), interval != 0);
+        if (interval != 0) QCOMPARE(timer->interval(), interval);
+        // The startup sweep runs once: the guide has never been downloaded, so it is due.
+        g._maybe_run_startup_epg_reload();
+        QCOMPARE(g.state()._epg_inflight.size(), sweeps ? 1 : 0);
+        g.state()._epg_inflight.clear();
+        g._maybe_run_startup_epg_reload();
+        QVERIFY(g.state()._epg_inflight.isEmpty());
+        g.cancel_workers(30000);
+    }
+
+    void update_by_hand_tells_what_is_missing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no such playlist") << "Nobody" << "warning" << "Playlist not found.";
+        QTest::newRow("no guide URL") << "Plain" << "information" << "No TV guide URL configured for this playlist.";
+    }
+    void update_by_hand_tells_what_is_missing() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        save_entry(QStringLiteral("Plain"), QStringLiteral("http://example.invalid/list.m3u"), QStringLiteral("  "));
+        support::PromptRecorder prompts;
+        w_->guide().trigger_playlist_epg_update(name);
+        QCOMPARE(prompts.count(kind), 1);
+        QCOMPARE(prompts.calls.last().title, QStringLiteral("TV Guide"));
+        QCOMPARE(prompts.calls.last().text, text);
+        QVERIFY(w_->guide().state()._epg_inflight.isEmpty());
+        // In the background the same cases pass silently.
+        w_->guide()._trigger_playlist_epg_background(name);
+        QCOMPARE(prompts.calls.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestGuideWindow)
+#include "test_guide_window.moc"

@@ -1,0 +1,426 @@
+// Reading XMLTV guides into an index and the index cache file, without a
+// window. Runs with TZ=Europe/London, so local times cross a daylight-saving
+// change (last Sunday of March and of October).
+#include "core/clock.h"
+#include "epg/index_cache.h"
+#include "epg/workers.h"
+#include "epg/xmltv.h"
+#include "support/fake_clock.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace epg;
+
+namespace {
+
+double utc(int y, int mo, int d, int h, int mi, int s = 0) {
+    return double(QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC).toSecsSinceEpoch());
+}
+
+QString write(const QString& dir, const QString& name, const QByteArray& text) {
+    const QString path = dir + u'/' + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    f.write(text);
+    return path;
+}
+
+void set_mtime(const QString& path, const QDateTime& when) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// Times well after any history cut the tests' clock gives.
+constexpr const char* T0 = "20240115180000 +0000";
+constexpr const char* T1 = "20240115190000 +0000";
+constexpr const char* T2 = "20240115200000 +0000";
+
+QByteArray guide(const QByteArray& body) { return "<?xml version=\"1.0\"?>\n<tv>\n" + body + "</tv>\n"; }
+
+QByteArray prog(const QByteArray& channel, const char* start, const char* stop, const QByteArray& inner) {
+    return "<programme channel=\"" + channel + "\" start=\"" + start + "\" stop=\"" + stop + "\">" + inner +
+           "</programme>\n";
+}
+
+const std::atomic<bool> not_cancelled{false};
+
+IndexData build(const QByteArray& text, double cut = 0) {
+    QTemporaryDir dir;
+    const QString path = write(dir.path(), QStringLiteral("g.xml"), text);
+    auto r = build_index(path, cut, not_cancelled);
+    if (!r || !*r) qFatal("build failed: %s", r ? "cancelled" : qPrintable(r.error().message));
+    return std::move(**r);
+}
+
+const ProgrammeList& list_of(const IndexData& d, const QString& key) {
+    const ProgrammeListPtr* p = d.index->find(key);
+    if (p == nullptr) qFatal("no key %s", qPrintable(key));
+    return **p;
+}
+
+// Same keys in the same order with equal programme lists.
+bool same_content(const EpgIndex& a, const EpgIndex& b) {
+    if (a.size() != b.size()) return false;
+    auto ia = a.begin();
+    for (auto ib = b.begin(); ib != b.end(); ++ia, ++ib)
+        if (ia->first != ib->first || !ia->second || !ib->second || *ia->second != *ib->second) return false;
+    return true;
+}
+
+// The tests' guides lie in January 2024; the clock stands just after them.
+struct GuideClock {
+    support::FakeClock clock{qint64(utc(2024, 1, 15, 12, 0)) * 1000};
+    support::ScopedClock scoped{clock};
+};
+
+QStringList titles(const ProgrammeList& l) {
+    QStringList out;
+    for (const EpgProgramme& p : l) out << QString::fromStdString(p.title);
+    return out;
+}
+
+}  // namespace
+
+class TestXmltv : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(qgetenv("TZ"), QByteArray("Europe/London")); }
+
+    void parse_ts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");  // NaN: nothing
+        const double none = qQNaN();
+        QTest::newRow("digits, blank, zone") << "20240115183000 +0100" << utc(2024, 1, 15, 17, 30);
+        QTest::newRow("digits, no zone: local winter") << "20240115183000" << utc(2024, 1, 15, 18, 30);
+        QTest::newRow("digits, no zone: local summer") << "20240715183000" << utc(2024, 7, 15, 17, 30);
+        QTest::newRow("zone attached") << "20240115183000+0100" << utc(2024, 1, 15, 17, 30);
+        QTest::newRow("Z") << "20240115183000Z" << utc(2024, 1, 15, 18, 30);
+        QTest::newRow("zone with colon") << "20240115183000 +01:00" << utc(2024, 1, 15, 17, 30);
+        QTest::newRow("negative zone, blanks around") << "  20240115183000   -0530 " << utc(2024, 1, 16, 0, 0);
+        QTest::newRow("dashed, minutes") << "2024-01-15 18:30" << utc(2024, 1, 15, 18, 30);
+        QTest::newRow("dashed, seconds, summer") << "2024-07-15 18:30:05" << utc(2024, 7, 15, 17, 30, 5);
+        QTest::newRow("zone name ignored") << "20240115183000 BST" << utc(2024, 1, 15, 18, 30);
+        QTest::newRow("spaces inside the digits") << "2024 0115 183000 xyz" << utc(2024, 1, 15, 18, 30);
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("blank") << "   " << none;
+        QTest::newRow("garbage") << "tomorrow" << none;
+        QTest::newRow("30 February") << "20240230120000 +0000" << none;
+        QTest::newRow("month 13") << "20241301120000 +0000" << none;
+        QTest::newRow("hour 24") << "20240115240000 +0000" << none;
+        QTest::newRow("too few digits") << "202401151830 +0000" << none;
+    }
+    void parse_ts() {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        const auto got = _parse_ts(text.toStdString());
+        if (qIsNaN(expected)) {
+            QVERIFY2(!got, qPrintable(QString::number(got.value_or(0), 'f', 0)));
+        } else {
+            QVERIFY(got);
+            QCOMPARE(*got, expected);
+        }
+    }
+
+    void history_cut_is_local_midnight_yesterday_data() {
+        QTest::addColumn<double>("now");
+        QTest::addColumn<double>("cut");
+        // The day summer time begins: yesterday's midnight was still GMT.
+        QTest::newRow("spring change") << utc(2024, 3, 31, 12, 0) << utc(2024, 3, 30, 0, 0);
+        // The day after summer time ends: yesterday's midnight was BST.
+        QTest::newRow("autumn change") << utc(2024, 10, 28, 12, 0) << utc(2024, 10, 26, 23, 0);
+        // Just after local midnight in summer, which is still yesterday in UTC.
+        QTest::newRow("after local midnight") << utc(2024, 7, 14, 23, 30) << utc(2024, 7, 13, 23, 0);
+    }
+    void history_cut_is_local_midnight_yesterday() {
+        QFETCH(double, now);
+        QFETCH(double, cut);
+        support::FakeClock clock(qint64(now * 1000));
+        support::ScopedClock scoped(clock);
+        QCOMPARE(history_cut(), cut);
+    }
+
+    void channel_keys_share_one_list_with_names_and_logos() {
+        const IndexData d = build(guide(
+            "<channel id=\" BBC1.uk \"><display-name>BBC One</display-name><display-name lang=\"x\"> BBC 1 "
+            "</display-name><display-name>  </display-name><icon src=\"  \"/><icon src=\"http://l/1.png\"/></channel>\n"
+            "<channel id=\"quiet\"><display-name>Quiet</display-name><icon src=\"http://l/q.png\"/></channel>\n"
+            "<channel id=\"ABC1\"><display-name>Alpha</display-name></channel>\n" +
+            prog("BBC1.uk", T1, T2, "<title>Second</title>") + prog("BBC1.uk", T0, T1, "<title>First</title>") +
+            prog("abc1", T0, T1, "<title>Lower</title>") + prog("ghost", T0, T1, "<title>Undeclared</title>")));
+        // id, both names; "quiet" has no programme; ABC1 is not abc1.
+        QCOMPARE(d.index->size(), 5);
+        const ProgrammeListPtr* id = d.index->find(QStringLiteral("bbc1.uk"));
+        QVERIFY(id != nullptr);
+        QCOMPARE(d.index->find(QStringLiteral("bbc one"))->get(), id->get());
+        QCOMPARE(d.index->find(QStringLiteral("bbc 1"))->get(), id->get());
+        QCOMPARE(titles(**id), (QStringList{"First", "Second"}));
+        QCOMPARE(*d.channel_names.find(QStringLiteral("bbc1.uk")), QStringLiteral("BBC One"));
+        QCOMPARE(*d.channel_logos.find(QStringLiteral("bbc1.uk")), QStringLiteral("http://l/1.png"));
+        QVERIFY(!d.index->contains(QStringLiteral("quiet")));
+        QVERIFY(!d.channel_names.contains(QStringLiteral("quiet")));
+        QVERIFY(!d.channel_logos.contains(QStringLiteral("quiet")));
+        QVERIFY(!d.index->contains(QStringLiteral("alpha")));
+        QVERIFY(!d.channel_names.contains(QStringLiteral("abc1")));
+        QCOMPARE(titles(list_of(d, QStringLiteral("abc1"))), QStringList{"Lower"});
+        QCOMPARE(titles(list_of(d, QStringLiteral("ghost"))), QStringList{"Undeclared"});
+        QCOMPARE(d.channel_names.size(), 1);
+    }
+
+    void programmes_kept_and_dropped_data() {
+        QTest::addColumn<QByteArray>("programme");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("stop equals start") << prog("c", T0, T0, "") << false;
+        QTest::newRow("stop on the cut") << prog("c", "20240114230000 +0000", "20240115000000 +0000", "") << true;
+        QTest::newRow("ended a second before the cut")
+            << prog("c", "20240114230000 +0000", "20240114235959 +0000", "") << false;
+        QTest::newRow("began before the cut, ends after") << prog("c", "20240110000000 +0000", T1, "") << true;
+        QTest::newRow("no stop") << QByteArray("<programme channel=\"c\" start=\"20240115180000 +0000\"/>") << false;
+        QTest::newRow("unreadable start") << prog("c", "soon", T1, "") << false;
+        QTest::newRow("empty channel") << prog("  ", T0, T1, "") << false;
+    }
+    void programmes_kept_and_dropped() {
+        QFETCH(QByteArray, programme);
+        QFETCH(bool, kept);
+        const IndexData d = build(guide(programme), utc(2024, 1, 15, 0, 0));
+        QCOMPARE(d.index->contains(QStringLiteral("c")), kept);
+    }
+
+    void titles_and_descriptions_data() {
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("desc");
+        QTest::newRow("both") << QByteArray("<title> T </title><desc> D </desc>") << "T" << "D";
+        QTest::newRow("desc from title") << QByteArray("<title>T</title>") << "T" << "T";
+        QTest::newRow("sub-title stands in") << QByteArray("<sub-title>Sub</sub-title>") << "Sub" << "Sub";
+        QTest::newRow("neither") << QByteArray("<category>x</category>") << "" << "";
+        QTest::newRow("first non-blank language")
+            << QByteArray("<title lang=\"de\"> </title><title lang=\"en\">English</title>") << "English" << "English";
+        QTest::newRow("nested title when the child is blank")
+            << QByteArray("<title></title><extra><title>Deep</title></extra>") << "Deep" << "Deep";
+        QTest::newRow("namespaced and capitals")
+            << QByteArray("<x:Title xmlns:x=\"u\">NS</x:Title><x:DESC xmlns:x=\"u\">Said</x:DESC>") << "NS" << "Said";
+        QTest::newRow("non-ASCII") << QByteArray("<title>Caf\xc3\xa9 \xf0\x9f\x93\xba</title>")
+                                   << QString::fromUtf8("Caf\xc3\xa9 \xf0\x9f\x93\xba") << QString::fromUtf8("Caf\xc3\xa9 \xf0\x9f\x93\xba");
+    }
+    void titles_and_descriptions() {
+        QFETCH(QByteArray, inner);
+        QFETCH(QString, title);
+        QFETCH(QString, desc);
+        const IndexData d = build(guide(prog("c", T0, T1, inner)));
+        const ProgrammeList& l = list_of(d, QStringLiteral("c"));
+        QCOMPARE(l.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(l[0].title), title);
+        QCOMPARE(QString::fromStdString(l[0].desc), desc);
+    }
+
+    void order_duplicates_and_collisions() {
+        const IndexData d = build(guide(
+            "<channel id=\"a\"><display-name>Same</display-name></channel>"
+            "<channel id=\"b\"><display-name>Same</display-name></channel>" +
+            prog("b", T0, T1, "<title>B</title>") + prog("a", T1, T2, "<title>A1</title>") +
+            prog("a", T0, T1, "<title>A2</title>") + prog("a", T0, T1, "<title>A3</title>") +
+            prog("a", T0, T1, "<title>A3</title>")));
+        // Equal starts keep the file's order; duplicates stay.
+        QCOMPARE(titles(list_of(d, QStringLiteral("a"))), (QStringList{"A2", "A3", "A3", "A1"}));
+        // "a" came later in the file (its first programme did): it takes the shared name.
+        QCOMPARE(d.index->find(QStringLiteral("same"))->get(), d.index->find(QStringLiteral("a"))->get());
+    }
+
+    void namespaced_guide_has_programmes_but_no_names() {
+        const IndexData d = build(
+            "<x:tv xmlns:x=\"urn:g\"><x:channel id=\"c\"><x:display-name>C</x:display-name><x:icon src=\"i\"/>"
+            "</x:channel><x:programme channel=\"c\" start=\"20240115180000 +0000\" stop=\"20240115190000 +0000\">"
+            "<x:title>T</x:title></x:programme></x:tv>");
+        QCOMPARE(titles(list_of(d, QStringLiteral("c"))), QStringList{"T"});
+        QVERIFY(d.channel_names.empty());
+        QVERIFY(d.channel_logos.empty());
+    }
+
+    void broken_documents_give_an_error_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray whole = guide(prog("c", T0, T1, "<title>T</title>") + prog("c", T1, T2, "<title>U</title>"));
+        QTest::newRow("cut off") << whole.left(whole.size() - 40);
+        QTest::newRow("not well-formed") << QByteArray("<tv><programme></tv>");
+        QTest::newRow("not XML") << QByteArray("{\"json\": true}");
+        QTest::newRow("entity bomb") << QByteArray(
+            "<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+            "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+            "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
+            "<tv><programme channel=\"c\" start=\"20240115180000 +0000\" stop=\"20240115190000 +0000\">"
+            "<title>&f;</title></programme></tv>");
+    }
+    void broken_documents_give_an_error() {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString path = write(dir.path(), QStringLiteral("g.xml"), text);
+        EPGIndexThread worker(path, QStringLiteral("playlist::P"));
+        QSignalSpy results(&worker, &EPGIndexThread::resultReady);
+        QSignalSpy errors(&worker, &EPGIndexThread::error);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(results.size(), 0);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(!errors[0][0].value<core::Error>().message.isEmpty());
+        QVERIFY(!QFile::exists(index_cache_path(path)));
+    }
+
+    void external_entities_are_never_loaded() {
+        QTemporaryDir dir;
+        const QString secret = write(dir.path(), QStringLiteral("secret.txt"), "SECRET");
+        const IndexData d = build("<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY x SYSTEM \"file://" +
+                                  secret.toUtf8() + "\">]><tv>" + prog("c", T0, T1, "<title>A&x;B</title>") + "</tv>");
+        QCOMPARE(titles(list_of(d, QStringLiteral("c"))), QStringList{"AB"});
+    }
+
+    void index_worker_writes_the_cache_and_hands_over() {
+        GuideClock clock;
+        QTemporaryDir dir;
+        const QString path = write(dir.path(), QStringLiteral("abcd.xml"),
+                                   guide("<channel id=\"c\"><display-name>Cee</display-name></channel>" +
+                                         prog("c", T0, T1, "<title>T</title>")));
+        EPGIndexThread worker(path, QStringLiteral("xtream::a::b"));
+        QSignalSpy results(&worker, &EPGIndexThread::resultReady);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(results.size(), 1);
+        const auto r = results[0][0].value<EpgIndexResult>();
+        QCOMPARE(r.key, QStringLiteral("xtream::a::b"));
+        QCOMPARE(r.path, path);
+        QCOMPARE(r.index->size(), 2);
+        QCOMPARE(index_cache_path(path), dir.path() + QStringLiteral("/abcd.index.json"));
+        QVERIFY(QFile::exists(index_cache_path(path)));
+        QVERIFY(!QFile::exists(index_cache_temp_path(path)));
+        const auto back = load_index_cache(path);
+        QVERIFY(back);
+        QVERIFY(same_content(*back->index, *r.index));
+    }
+
+    void cancelled_while_parsing_emits_and_writes_nothing() {
+        QTemporaryDir dir;
+        QByteArray body;
+        for (int i = 0; i < 20000; ++i) body += prog("c" + QByteArray::number(i % 50), T0, T1, "<title>T</title>");
+        const QString path = write(dir.path(), QStringLiteral("g.xml"), guide(body));
+        EPGIndexThread worker(path, QStringLiteral("playlist::P"));
+        QSignalSpy results(&worker, &EPGIndexThread::resultReady);
+        QSignalSpy errors(&worker, &EPGIndexThread::error);
+        worker.cancel();
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(results.size() + errors.size(), 0);
+        QVERIFY(!QFile::exists(index_cache_path(path)));
+    }
+
+    void cache_text_is_compact_ascii() {
+        const IndexData d = build(guide("<channel id=\"C\"><display-name>N\xc3\xa9</display-name>"
+                                        "<icon src=\"L\"/></channel>" +
+                                        prog("C", T0, T1, "<title>\"q\"\\ \xf0\x9f\x93\xba</title><desc>d</desc>")));
+        const QByteArray text = index_cache_text(*d.index, d.channel_names, d.channel_logos);
+        const QByteArray list = "[[1705341600.0,1705345200.0,\"\\\"q\\\"\\\\ \\ud83d\\udcfa\",\"d\"]]";
+        QCOMPARE(text, "{\"index\":{\"c\":" + list + ",\"n\\u00e9\":" + list +
+                           "},\"channel_names\":{\"c\":\"N\\u00e9\"},\"channel_logos\":{\"c\":\"L\"}}");
+        const auto back = parse_index_cache(text.constData(), text.size());
+        QVERIFY(back);
+        QVERIFY(same_content(*back->index, *d.index));
+        // The name's key shares the id's list again.
+        QCOMPARE(back->index->find(QString::fromUtf8("n\xc3\xa9"))->get(), back->index->find(QStringLiteral("c"))->get());
+        QCOMPARE(back->channel_names, d.channel_names);
+        QCOMPARE(back->channel_logos, d.channel_logos);
+    }
+
+    void any_valid_json_of_the_right_shape_reads() {
+        const QByteArray text = " { \"extra\" : [1, {\"x\": null}],\n \"index\" : { \"k\" : [ [ 1e3 , 2000 , \"t\\u00e9\" , \"\\/d\" ] ] } ,"
+                                "\"channel_names\":{}, \"channel_logos\" : {} } \n";
+        const auto back = parse_index_cache(text.constData(), text.size());
+        QVERIFY2(back, back ? "" : qPrintable(back.error().message));
+        const ProgrammeList& l = **back->index->find(QStringLiteral("k"));
+        QCOMPARE(l.size(), size_t(1));
+        QCOMPARE(l[0].start, 1000.0);
+        QCOMPARE(l[0].stop, 2000.0);
+        QCOMPARE(QString::fromStdString(l[0].title), QString::fromUtf8("t\xc3\xa9"));
+        QCOMPARE(QString::fromStdString(l[0].desc), QStringLiteral("/d"));
+    }
+
+    void wrong_shapes_are_unreadable_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("top level list") << QByteArray("[]");
+        QTest::newRow("index is a list") << QByteArray("{\"index\":[]}");
+        QTest::newRow("start is a text") << QByteArray("{\"index\":{\"k\":[[\"1\",2,\"t\",\"d\"]]}}");
+        QTest::newRow("three values") << QByteArray("{\"index\":{\"k\":[[1,2,\"t\"]]}}");
+        QTest::newRow("five values") << QByteArray("{\"index\":{\"k\":[[1,2,\"t\",\"d\",5]]}}");
+        QTest::newRow("programme list is a map") << QByteArray("{\"index\":{\"k\":{}}}");
+        QTest::newRow("name is a number") << QByteArray("{\"index\":{},\"channel_names\":{\"k\":1}}");
+        QTest::newRow("cut off") << QByteArray("{\"index\":{\"k\":[[1,2,\"t\",\"d\"]");
+        QTest::newRow("not JSON") << QByteArray("<tv/>");
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"index\":{\"\xff\":[]}}");
+        QTest::newRow("trailing garbage") << QByteArray("{\"index\":{}} x");
+    }
+    void wrong_shapes_are_unreadable() {
+        QFETCH(QByteArray, text);
+        QVERIFY(!parse_index_cache(text.constData(), text.size()));
+    }
+
+    void cache_file_is_used_only_while_current() {
+        QTemporaryDir dir;
+        const QString xml = write(dir.path(), QStringLiteral("g.xml"), guide(prog("c", T0, T1, "<title>T</title>")));
+        const QString cache = index_cache_path(xml);
+        QVERIFY(!load_index_cache(xml));  // none yet
+        const IndexData d = build(guide(prog("c", T0, T1, "<title>T</title>")));
+        QVERIFY(write_index_cache(xml, *d.index, d.channel_names, d.channel_logos));
+        const QDateTime t = QDateTime::currentDateTime().addSecs(-100);
+        set_mtime(xml, t);
+        set_mtime(cache, t);
+        QVERIFY(load_index_cache(xml));  // equal times count as current
+        set_mtime(cache, t.addMSecs(-1000));
+        QVERIFY(!load_index_cache(xml));  // older by any amount
+        set_mtime(cache, t);
+        QFile::remove(xml);
+        QVERIFY(!load_index_cache(xml));  // no guide file: refused
+    }
+
+    void failed_cache_write_keeps_the_earlier_file() {
+        QTemporaryDir dir;
+        const QString xml = write(dir.path(), QStringLiteral("g.xml"), QByteArray("<tv/>"));
+        const IndexData d = build(guide(prog("c", T0, T1, "<title>T</title>")));
+        QVERIFY(write_index_cache(xml, *d.index, d.channel_names, d.channel_logos));
+        const QByteArray before = [&] {
+            QFile f(index_cache_path(xml));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        // A folder where the temporary file should go makes the write fail.
+        QVERIFY(QDir().mkpath(index_cache_temp_path(xml)));
+        QVERIFY(!write_index_cache(xml, EpgIndex{}, {}, {}));
+        QFile f(index_cache_path(xml));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    void cache_first_worker_reads_the_cache_file() {
+        GuideClock clock;
+        QTemporaryDir dir;
+        const QString xml = write(dir.path(), QStringLiteral("g.xml"), guide(prog("c", T0, T1, "<title>Built</title>")));
+        // A cache file that differs from the guide shows which one was read.
+        const IndexData other = build(guide(prog("c", T0, T1, "<title>Cached</title>")));
+        QVERIFY(write_index_cache(xml, *other.index, {}, {}));
+        EPGIndexThread worker(xml, QStringLiteral("playlist::P"), true);
+        QSignalSpy results(&worker, &EPGIndexThread::resultReady);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(results.size(), 1);
+        const auto r = results[0][0].value<EpgIndexResult>();
+        QVERIFY(r.from_cache);
+        QCOMPARE(titles(**r.index->find(QStringLiteral("c"))), QStringList{"Cached"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmltv)
+#include "test_xmltv.moc"
