@@ -77,9 +77,8 @@ void set_icon_and_desktop_name(QApplication& application) {
 
 // The player's main window, with the language that start-up installed.
 std::unique_ptr<MainWindow> create_main_window(const std::optional<QString>& language) {
-    auto window = std::make_unique<MainWindow>();
-    window->setProperty("active_language", language ? QVariant(*language) : QVariant());
-    return window;
+    set_active_language(language);
+    return std::make_unique<MainWindow>();
 }
 
 }  // namespace

@@ -100,4 +100,14 @@ bool load_translation(QCoreApplication* app, const std::optional<QString>& lang_
 const QTranslator* program_translator() { return translator_slot().get(); }
 const QTranslator* qt_translator() { return qt_translator_slot().get(); }
 
+namespace {
+std::optional<QString>& installed_language() {
+    static std::optional<QString> language;
+    return language;
+}
+}  // namespace
+
+void set_active_language(const std::optional<QString>& lang_code) { installed_language() = lang_code; }
+std::optional<QString> active_language() { return installed_language(); }
+
 }  // namespace app

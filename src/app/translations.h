@@ -94,4 +94,9 @@ bool load_translation(QCoreApplication* app, const std::optional<QString>& lang_
 const QTranslator* program_translator();
 const QTranslator* qt_translator();
 
+// The interface language that start-up installed (none: the built-in
+// English), for the preferences to tell a change that needs a restart.
+void set_active_language(const std::optional<QString>& lang_code);
+std::optional<QString> active_language();
+
 }  // namespace app

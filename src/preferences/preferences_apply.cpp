@@ -27,7 +27,7 @@
 namespace preferences {
 
 QString Preferences::active_language() const {
-    return window_widget() != nullptr ? window_widget()->property("active_language").toString() : QString();
+    return app::active_language().value_or(QString());
 }
 
 void Preferences::show_preferences() {

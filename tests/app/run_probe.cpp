@@ -1,6 +1,7 @@
 // Helper process for the start-up test: the real entry with two observers.
 // Message boxes are recorded and printed instead of shown, and once the event loop runs
 // the main window is described and closed, which ends the loop normally.
+#include "app/translations.h"
 #include "app/main_module.h"
 #include <QAbstractButton>
 #include <QDialog>
@@ -38,10 +39,10 @@ void describe_and_close() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<QMainWindow*>(widget);
         if (!window || !window->isVisible()) continue;
-        const QVariant language = window->property("active_language");
+        const std::optional<QString> language = app::active_language();
         print(QStringLiteral("window\t") + window->windowTitle() + QStringLiteral("\tmaximized=") +
               QString::number(window->isMaximized()) + QStringLiteral("\tlanguage=") +
-              (language.isNull() ? QStringLiteral("<none>") : language.toString()));
+              language.value_or(QStringLiteral("<none>")));
         // The icon as the window shows it: the size of its largest picture, or "none".
         const QIcon icon = window->windowIcon();
         QSize largest;
