@@ -218,27 +218,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("interval");
         QTest::addColumn<bool>("single_shot");
         QTest::addColumn<bool>("active");
-        QTest::addColumn<bool>("parented");
-        QTest::newRow("display sleep") << "display_sleep" << 15000 << false << true << true;
-        QTest::newRow("buffer poll") << "buffer_info" << 500 << false << true << true;
-        QTest::newRow("hover poll") << "hover_poll" << 120 << false << true << true;
-        QTest::newRow("toolbar autohide") << "toolbar_autohide" << -1 << true << false << true;
-        QTest::newRow("visible guide refresh") << "visible_epg" << 60000 << false << true << true;
-        QTest::newRow("logo queue") << "icon_queue" << 50 << false << false << false;
-        QTest::newRow("search debounce") << "search_debounce" << 300 << true << false << false;
-        QTest::newRow("search chunk") << "search_chunk" << -1 << true << false << false;
-        QTest::newRow("guide scroll") << "epg_scroll" << 120 << true << false << true;
-        QTest::newRow("header message") << "header_msg" << -1 << true << false << true;
-        QTest::newRow("playlist age") << "playlist_age" << 60000 << false << true << true;
-        QTest::newRow("badge blink") << "badge_blink" << 600 << false << false << false;
-        QTest::newRow("status hide") << "status_hide" << 3000 << true << false << false;
+        QTest::newRow("display sleep") << "display_sleep" << 15000 << false << true;
+        QTest::newRow("buffer poll") << "buffer_info" << 500 << false << true;
+        QTest::newRow("hover poll") << "hover_poll" << 120 << false << true;
+        QTest::newRow("toolbar autohide") << "toolbar_autohide" << -1 << true << false;
+        QTest::newRow("visible guide refresh") << "visible_epg" << 60000 << false << true;
+        QTest::newRow("logo queue") << "icon_queue" << 50 << false << false;
+        QTest::newRow("search debounce") << "search_debounce" << 300 << true << false;
+        QTest::newRow("search chunk") << "search_chunk" << -1 << true << false;
+        QTest::newRow("guide scroll") << "epg_scroll" << 120 << true << false;
+        QTest::newRow("header message") << "header_msg" << -1 << true << false;
+        QTest::newRow("playlist age") << "playlist_age" << 60000 << false << true;
+        QTest::newRow("badge blink") << "badge_blink" << 600 << false << false;
+        QTest::newRow("status hide") << "status_hide" << 3000 << true << false;
     }
     void timers_have_their_intervals_and_run_state() {
         QFETCH(QString, name);
         QFETCH(int, interval);
         QFETCH(bool, single_shot);
         QFETCH(bool, active);
-        QFETCH(bool, parented);
         auto w = make_window();
         const std::map<QString, QTimer*> timers{
             {"display_sleep", w->pip()._display_sleep_timer},
@@ -263,7 +261,6 @@ private Q_SLOTS:
         QCOMPARE(timer->isSingleShot(), single_shot);
         QCOMPARE(timer->isActive(), active);
         // Every timer goes with the window: it is the window's child or an area's.
-        Q_UNUSED(parented);
         QVERIFY(timer->parent() == w.get() || (timer->parent() != nullptr && timer->parent()->parent() == w.get()));
     }
 
