@@ -28,7 +28,9 @@ core::Error fs_error(const QString& what, const QFileDevice& file) {
 
 void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
-// The bytes of a file in blocks, unpacked on the way when it is gzip.
+// The bytes of a file in blocks, unpacked on the way when it is gzip. Each
+// block lives in one buffer the reader keeps, valid until the next call:
+// fresh memory is slow to touch, and reused memory is not.
 class BlockReader {
 public:
     BlockReader(const QString& path, bool gunzip, qint64 max_unpacked) : file_(path) {
@@ -41,7 +43,7 @@ public:
     }
 
     // Up to `max` bytes; empty at the end of the data.
-    core::Result<QByteArray> next(qsizetype max) {
+    core::Result<QByteArrayView> next(qsizetype max) {
         if (!gz_) return read(max);
         for (;;) {
             if (gz_->needs_input()) {
@@ -49,25 +51,31 @@ public:
                 if (!in) return in;
                 if (in->isEmpty()) {
                     if (auto ended = gz_->finish(); !ended) return std::unexpected(ended.error());
-                    return QByteArray();
+                    return QByteArrayView();
                 }
-                gz_->push(std::move(*in));
+                gz_->push(in->toByteArray());
             }
             auto out = gz_->pull(max);
-            if (!out || !out->isEmpty()) return out;
+            if (!out) return std::unexpected(out.error());
+            if (!out->isEmpty()) {
+                unpacked_ = std::move(*out);
+                return QByteArrayView(unpacked_);
+            }
         }
     }
 
 private:
-    core::Result<QByteArray> read(qsizetype max) {
-        QByteArray block = file_.read(max);
-        if (block.isEmpty() && file_.error() != QFileDevice::NoError)
-            return std::unexpected(fs_error(QStringLiteral("Could not read"), file_));
-        return block;
+    core::Result<QByteArrayView> read(qsizetype max) {
+        if (buffer_.size() < max) buffer_.resize(max);
+        const qint64 n = file_.read(buffer_.data(), max);
+        if (n < 0) return std::unexpected(fs_error(QStringLiteral("Could not read"), file_));
+        return QByteArrayView(buffer_.constData(), n);
     }
 
     QFile file_;
     std::optional<GzipStream> gz_;
+    QByteArray buffer_;
+    QByteArray unpacked_;
 };
 
 // Just past the first line end at or after `from` (a CR LF pair counts as one
@@ -155,7 +163,9 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_local() {
     const auto first_bytes = [&](bool unpack) -> core::Result<QByteArray> {
         BlockReader reader(path, unpack, max_bytes);
         if (auto opened = reader.open(); !opened) return std::unexpected(opened.error());
-        return reader.next(3);
+        auto first = reader.next(3);
+        if (!first) return std::unexpected(first.error());
+        return first->toByteArray();
     };
     auto head = first_bytes(false);
     if (!head) return std::unexpected(head.error());
@@ -265,12 +275,13 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
     if (auto opened = in.open(); !opened) return std::unexpected(opened.error());
     Streamed out;
     m3u::StreamParser parser;
-    QString pending;  // decoded text not parsed yet
+    QString pending;  // decoded text not parsed yet; its room is kept from block to block
+    qsizetype since_pause = 0;
     bool more = true;
     while (more) {
         const auto next = in.next(READ_SLICE);
         if (!next) return std::unexpected(next.error());
-        const QByteArray& block = *next;
+        const QByteArrayView block = *next;
         const qsizetype before = pending.size();
         if (block.isEmpty()) {
             decoder.finish();
@@ -300,12 +311,16 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
             if (end < 0) end = more ? last_line_end(pending, from) : pending.size();
             if (end <= from) break;
             parser.feed(QStringView(pending).sliced(from, end - from));
+            since_pause += end - from;
             from = end;
             if (_cancelled.load()) {
                 out.end = StreamEnd::Cancelled;
                 return out;
             }
-            pause_briefly();
+            if (since_pause >= PARSE_SLICE) {
+                pause_briefly();
+                since_pause = 0;
+            }
         }
         if (from > 0) pending.remove(0, from);
         if (_cancelled.load()) {

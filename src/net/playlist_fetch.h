@@ -60,7 +60,7 @@ class PlaylistFetchThread : public core::WorkerThread {
 public:
     static constexpr qint64 CHUNK = 262144;         // bytes per body chunk
     static constexpr qint64 PARSE_SLICE = 2097152;  // characters parsed at once, up to the next line end
-    static constexpr qint64 READ_SLICE = 4194304;   // bytes of a local file read at once
+    static constexpr qint64 READ_SLICE = 262144;    // bytes read at once: the block and its text stay in the cache
 
     explicit PlaylistFetchThread(QString url, PlaylistFetchOptions options = {});
 

@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("a\xed\xa0\x80" "b") << QStringLiteral("ab");
         QTest::newRow("cut sequence mid-text") << QByteArray("a\xe2\x82" "b") << QStringLiteral("ab");
         QTest::newRow("cut sequence at the end") << QByteArray("ab\xf0\x9f\x98") << QStringLiteral("ab");
+        // The ASCII fast path steps 8 bytes at a time: what follows a long run still counts.
+        QTest::newRow("bad byte behind long ascii runs")
+            << QByteArray(13, 'a') + "\x80" + QByteArray(9, 'b') + "\xc3\xa9" + QByteArray(16, 'c') + "\xe2\x82"
+            << QString(13, u'a') + QString(9, u'b') + QChar(0xe9) + QString(16, u'c');
     }
     void utf8_dropping() {
         QFETCH(QByteArray, bytes);
