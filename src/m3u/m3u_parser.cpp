@@ -191,6 +191,7 @@ public:
 
     QList<Channel> take() { return std::move(out_); }
     qsizetype count() const { return out_.size(); }
+    void reserve(qsizetype records) { out_.reserve(records); }
 
 private:
     struct Entry {
@@ -219,6 +220,7 @@ private:
 StreamParser::StreamParser() : impl_(std::make_unique<Impl>()) {}
 StreamParser::~StreamParser() = default;
 void StreamParser::feed(QStringView lines) { impl_->feed(lines); }
+void StreamParser::reserve(qsizetype records) { impl_->reserve(records); }
 qsizetype StreamParser::count() const { return impl_->count(); }
 QList<Channel> StreamParser::take() { return impl_->take(); }
 

@@ -51,6 +51,9 @@ public:
     StreamParser& operator=(const StreamParser&) = delete;
 
     void feed(QStringView lines);
+    // Room for this many records at once: a list that grows step by step
+    // copies itself into fresh memory each time, and fresh memory is slow.
+    void reserve(qsizetype records);
     qsizetype count() const;  // records so far
     QList<Channel> take();
 

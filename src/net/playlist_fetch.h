@@ -60,6 +60,8 @@ class PlaylistFetchThread : public core::WorkerThread {
 public:
     static constexpr qint64 CHUNK = 262144;         // bytes per body chunk
     static constexpr qint64 PARSE_SLICE = 2097152;  // characters parsed at once, up to the next line end
+    static constexpr qint64 MIN_ENTRY_BYTES = 40;  // "#EXTINF:-1,N\nhttp://host.tld/stream.ts\n" and no less
+    static constexpr qint64 MAX_RESERVED_RECORDS = 4000000;
     static constexpr qint64 READ_SLICE = 262144;    // bytes read at once: the block and its text stay in the cache
 
     explicit PlaylistFetchThread(QString url, PlaylistFetchOptions options = {});
