@@ -281,6 +281,7 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
     if (!gunzip) parser.reserve(std::min<qint64>(QFileInfo(path).size() / MIN_ENTRY_BYTES, MAX_RESERVED_RECORDS));
     QString pending;  // decoded text not parsed yet; its room is kept from block to block
     qsizetype since_pause = 0;
+    bool skipping_line = false;
     bool more = true;
     while (more) {
         const auto next = in.next(READ_SLICE);
@@ -305,6 +306,17 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
         }
         if (out.head.size() < 8192) out.head += fresh.first(std::min<qsizetype>(fresh.size(), 8192 - out.head.size()));
 
+        // The rest of a line too long to be a playlist line goes unread.
+        if (skipping_line) {
+            const qsizetype end = next_line_end(pending, 0);
+            if (end < 0) {
+                pending.clear();
+                continue;
+            }
+            pending.remove(0, end);
+            skipping_line = false;
+        }
+
         // Parse every complete line: the parser carries an entry over to the
         // next slice, so a cut at any line end is safe, and text without a
         // single entry line still leaves memory after each block.
@@ -327,6 +339,10 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
             }
         }
         if (from > 0) pending.remove(0, from);
+        if (more && pending.size() > MAX_LINE) {
+            pending.clear();
+            skipping_line = true;
+        }
         if (_cancelled.load()) {
             out.end = StreamEnd::Cancelled;
             return out;

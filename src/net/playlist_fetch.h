@@ -60,6 +60,10 @@ class PlaylistFetchThread : public core::WorkerThread {
 public:
     static constexpr qint64 CHUNK = 262144;         // bytes per body chunk
     static constexpr qint64 PARSE_SLICE = 2097152;  // characters parsed at once, up to the next line end
+    // A line still without its end after this many characters is no playlist
+    // line: the rest of it is dropped unread, so that one endless line cannot
+    // fill the memory.
+    static constexpr qint64 MAX_LINE = 16777216;
     static constexpr qint64 MIN_ENTRY_BYTES = 40;  // "#EXTINF:-1,N\nhttp://host.tld/stream.ts\n" and no less
     static constexpr qint64 MAX_RESERVED_RECORDS = 4000000;
     static constexpr qint64 READ_SLICE = 262144;    // bytes read at once: the block and its text stay in the cache
@@ -106,9 +110,9 @@ public:
     // Reads `path` in READ_SLICE blocks (unpacking them first when `gunzip`)
     // through `decoder` and parses the text in slices of about PARSE_SLICE
     // characters, each cut at a line end, so the whole text never has to be
-    // in memory at once. A strict decoder that meets an invalid sequence ends it
-    // with DecodeFailed. The decoded text goes to `utf8_out` as UTF-8 when one
-    // is given.
+    // in memory at once; a line past MAX_LINE is dropped. A strict decoder
+    // that meets an invalid sequence ends it with DecodeFailed. The decoded
+    // text goes to `utf8_out` as UTF-8 when one is given.
     core::Result<Streamed> _read_and_parse(const QString& path, bool gunzip, BlockDecoder& decoder,
                                            QFileDevice* utf8_out);
 

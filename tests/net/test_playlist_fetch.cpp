@@ -486,6 +486,26 @@ private slots:
         QCOMPARE(channels, m3u::parse_m3u(text));
     }
 
+    // One line longer than any playlist line is dropped unread, whatever it
+    // holds; the lines around it count, and the text never sits whole in memory.
+    void overlong_line_is_dropped() {
+        QByteArray data = "#EXTM3U\n#EXTINF:-1,A\nhttp://a\n#EXTINF:-1,Long ";
+        data += QByteArray(PlaylistFetchThread::MAX_LINE + 2 * PlaylistFetchThread::READ_SLICE, 'x');
+        data += "\nhttp://after-the-long-line\n#EXTINF:-1,B\r\nhttp://b\n";
+        const QString path = dir_.filePath(QStringLiteral("long-line.m3u"));
+        write_all(path, data);
+        Run run(new PlaylistFetchThread(path, local(path)));
+        run.worker->start();
+        QVERIFY(run.finish(60000));
+        QCOMPARE(run.results->count(), 1);
+        const auto channels = run.result().channels;
+        QCOMPARE(channels.size(), 3);
+        // The dropped entry line leaves the URL after it to the entry before.
+        QCOMPARE(channels[1].name.value_or(QStringLiteral("<none>")).left(20), QStringLiteral("A"));
+        QCOMPARE(channels[1].url, QStringLiteral("http://after-the-long-line"));
+        QCOMPARE(*channels[2].name, QStringLiteral("B"));
+    }
+
     // Bytes that stop being UTF-8 only after the first block: the strict UTF-8
     // reading gives way to the type's Latin-1 and the cache becomes UTF-8.
     void large_download_decoded_late() {
