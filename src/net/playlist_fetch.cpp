@@ -275,9 +275,10 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
     if (auto opened = in.open(); !opened) return std::unexpected(opened.error());
     Streamed out;
     m3u::StreamParser parser;
-    // Room for the records up front, from the file's size: each entry takes at
-    // least this many bytes of text (an entry line with a name and a URL
-    // line). Room never used is never touched, so it costs no memory.
+    // Room for the records up front, from the file's size: hardly an entry
+    // takes fewer than MIN_ENTRY_BYTES, and a list that outgrows the room
+    // grows as before. Room never used is never touched, so it is never
+    // resident.
     if (!gunzip) parser.reserve(std::min<qint64>(QFileInfo(path).size() / MIN_ENTRY_BYTES, MAX_RESERVED_RECORDS));
     QString pending;  // decoded text not parsed yet; its room is kept from block to block
     qsizetype since_pause = 0;
