@@ -1,20 +1,34 @@
-// M3U parsing speed and memory on a generated 200,000-entry playlist.
-// Usage: bench_m3u_parse [entries]   (prints MB/s and peak memory)
+// The way a local playlist opens (the playlist worker: read, decode, parse,
+// records handed over), timed and weighed on a user's file or on generated
+// playlists.
+// Usage: bench_m3u_parse [FILE]
+//   FILE: that playlist. Without one: the generated 200,000-entry playlist,
+//   then about 9 MB of each other shape (short entries; CRLF and lone-CR
+//   line ends), for the memory budget that holds for every shape.
+// Prints "worker: N MB/s" (file bytes over wall time; first run and best of
+// 5), "parse: N MB/s" (the parser alone on the decoded text, best of 5) and
+// "peak: X x file" (resident memory above the start, first worker run).
 #include "m3u/m3u_parser.h"
 #include "net/playlist_fetch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 namespace {
 
-// Resident and peak resident memory of this process, in KiB.
+constexpr double kWorkerBudget = 200.0;  // MB/s
+constexpr double kPeakBudget = 3.0;      // times the file
+
+// A field of /proc/self/status in KiB.
 qint64 status_kib(const char* field) {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -30,123 +44,182 @@ void reset_peak() {
     out << "5";
 }
 
-QByteArray generate(int entries) {
+enum class Shape { Long, Short };
+
+QByteArray generate(Shape shape, int entries, const QByteArray& eol) {
     static const char* const groups[] = {"News", "Sports", "Movies", "Kids", "Music", "Documentary",
                                          "Entertainment", "Österreich", "Ελληνικά", "Français | HD",
                                          "Русские каналы", "日本", "Premium 4K", "Regional"};
     static const char* const words[] = {"Channel", "Sport", "Cinema", "Télé", "Kino", "Ciné", "Info", "Музыка",
                                         "Plus", "Live", "ТВ", "HD", "Max", "One"};
     QByteArray out;
-    out.reserve(qsizetype(entries) * 420);
-    out += "#EXTM3U x-tvg-url=\"http://epg.example.net/guide.xml.gz\" url-tvg=\"http://epg.example.net/guide.xml.gz\"\n";
+    out.reserve(qsizetype(entries) * (shape == Shape::Long ? 420 : 90));
+    out += "#EXTM3U x-tvg-url=\"http://epg.example.net/guide.xml.gz\"" + eol;
     for (int i = 0; i < entries; ++i) {
         const char* g = groups[(i * 7 + i / 13) % 14];
         const QByteArray name = QByteArray(words[i % 14]) + ' ' + words[(i / 14) % 14] + ' ' + QByteArray::number(i);
+        if (shape == Shape::Short) {
+            out += "#EXTINF:-1 group-title=\"" + QByteArray(g) + "\"," + name + eol + "http://tv.example.net:8080/" +
+                   QByteArray::number(100000 + i) + ".ts" + eol;
+            continue;
+        }
         out += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + ".example\" tvg-name=\"" + name +
                "\" tvg-logo=\"http://logos.example-cdn.net/images/channels/" + QByteArray::number(i % 5000) +
-               "/logo_300x300.png?v=20240101\" group-title=\"" + g + "\"," + name + "\n";
-        if (i % 10 == 0) out += "#EXTVLCOPT:http-user-agent=Mozilla/5.0\n";
+               "/logo_300x300.png?v=20240101\" group-title=\"" + g + "\"," + name + eol;
+        if (i % 10 == 0) out += "#EXTVLCOPT:http-user-agent=Mozilla/5.0" + eol;
         out += "http://stream.example-provider.com:8080/live/username_" + QByteArray::number(i % 97) +
-               "/password_abcdef/" + QByteArray::number(100000 + i) + ".ts?token=3f9a1c2b7d8e4f60a1b2c3d4e5f60718\n";
+               "/password_abcdef/" + QByteArray::number(100000 + i) + ".ts?token=3f9a1c2b7d8e4f60a1b2c3d4e5f60718" + eol;
     }
     return out;
+}
+
+struct WorkerRun {
+    double seconds = 0;
+    qsizetype channels = 0;
+    double peak_mib = 0;
+    QString error;
+};
+
+// One opening of `path` as the program opens a local playlist.
+WorkerRun run_worker(const QString& path) {
+    WorkerRun out;
+    const qint64 rss_before = status_kib("VmRSS");
+    reset_peak();
+    QElapsedTimer timer;
+    timer.start();
+    {
+        net::PlaylistFetchOptions options;
+        options.local_path = path;
+        net::PlaylistFetchThread worker(path, options);
+        QList<m3u::Channel> handed_over;
+        QObject::connect(
+            &worker, &net::PlaylistFetchThread::resultReady, &worker,
+            [&handed_over](net::PlaylistFetchResult r) { handed_over = std::move(r.channels); }, Qt::DirectConnection);
+        QObject::connect(
+            &worker, &net::PlaylistFetchThread::error, &worker,
+            [&out](const core::Error& e) { out.error = e.message; }, Qt::DirectConnection);
+        worker.start();
+        worker.wait();
+        out.seconds = timer.nsecsElapsed() / 1e9;
+        out.channels = handed_over.size();
+        out.peak_mib = (status_kib("VmHWM") - rss_before) / 1024.0;
+    }
+    return out;
+}
+
+struct Figures {
+    double worker_first = 0, worker_best = 0, parse_best = 0, peak_x = 0;
+    qsizetype channels = 0;
+};
+
+Figures measure(const QString& path, bool verbose) {
+    Figures f;
+    const double mb = double(QFileInfo(path).size()) / 1e6;
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const WorkerRun r = run_worker(path);
+        if (!r.error.isEmpty()) {
+            std::printf("worker failed: %s\n", qPrintable(r.error));
+            return f;
+        }
+        if (i == 0) {
+            f.worker_first = mb / r.seconds;
+            f.peak_x = r.peak_mib * 1048576.0 / 1e6 / mb;
+            f.channels = r.channels;
+        }
+        best = std::min(best, r.seconds);
+    }
+    f.worker_best = mb / best;
+
+    // The parser alone, on text decoded beforehand.
+    QString text;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
+    }
+    double parse_best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const auto channels = m3u::parse_m3u(text);
+        parse_best = std::min(parse_best, t.nsecsElapsed() / 1e9);
+    }
+    f.parse_best = mb / parse_best;
+    if (verbose) {
+        std::printf("file: %.1f MB, %lld channels\n", mb, static_cast<long long>(f.channels));
+        std::printf("worker: %.0f MB/s first run, %.0f MB/s best of 5  (budget >= %.0f MB/s: %s)\n", f.worker_first,
+                    f.worker_best, kWorkerBudget, f.worker_best >= kWorkerBudget ? "met" : "MISSED");
+        std::printf("parse: %.0f MB/s best of 5\n", f.parse_best);
+        std::printf("peak: %.2f x file  (budget <= %.0fx: %s)\n", f.peak_x, kPeakBudget,
+                    f.peak_x <= kPeakBudget ? "met" : "MISSED");
+    }
+    return f;
+}
+
+bool write_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Measures `path` in a fresh process of this program, so that memory freed by
+// an earlier measurement cannot hide the peak of the next; its output lines.
+QStringList measure_apart(const QString& path) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {path});
+    child.waitForFinished(-1);
+    return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The text after `label` in the line that starts with it.
+QString figure(const QStringList& lines, const QString& label) {
+    for (const QString& line : lines)
+        if (line.startsWith(label)) return line.mid(label.size()).trimmed();
+    return QStringLiteral("?");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int entries = argc > 1 ? std::atoi(argv[1]) : 200000;
+    if (argc > 1) {
+        const QString path = QString::fromLocal8Bit(argv[1]);
+        if (!QFileInfo(path).isFile()) {
+            std::fprintf(stderr, "no such file: %s\n", argv[1]);
+            return 1;
+        }
+        measure(path, true);
+        return 0;
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("playlist.m3u"));
-    qint64 file_size = 0;
-    {
-        const QByteArray bytes = generate(entries);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        file_size = bytes.size();
+    if (!write_file(path, generate(Shape::Long, 200000, "\n"))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
     }
-    const double mb = double(file_size) / (1024.0 * 1024.0);
+    std::printf("generated playlist: 200000 entries\n");
+    for (const QString& line : measure_apart(path)) std::printf("%s\n", qPrintable(line));
 
-    // Whole pipeline from the file: read, decode, parse.
-    const qint64 rss_start = status_kib("VmRSS");
-    reset_peak();
-    QElapsedTimer total;
-    total.start();
-    QString text;
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return 1;
-        const QByteArray raw = f.readAll();
-        text = QString::fromUtf8(raw);
+    // The other shapes, about 9 MB each: the peak budget holds for all.
+    struct Other {
+        const char* label;
+        Shape shape;
+        int entries;
+        QByteArray eol;
+    };
+    const Other others[] = {{"long entries, CRLF", Shape::Long, 28000, "\r\n"},
+                            {"long entries, lone CR", Shape::Long, 28000, "\r"},
+                            {"short entries, LF", Shape::Short, 100000, "\n"},
+                            {"short entries, CRLF", Shape::Short, 100000, "\r\n"},
+                            {"short entries, lone CR", Shape::Short, 100000, "\r"}};
+    std::printf("other shapes (each in a fresh process):\n");
+    for (const Other& o : others) {
+        const QString p = dir.filePath(QStringLiteral("shape.m3u"));
+        if (!write_file(p, generate(o.shape, o.entries, o.eol))) return 1;
+        const QStringList lines = measure_apart(p);
+        std::printf("  %-24s %5.1f MB  worker: %s\n  %-24s %8s  peak: %s\n", o.label, QFileInfo(p).size() / 1e6,
+                    qPrintable(figure(lines, QStringLiteral("worker:"))), "", "",
+                    qPrintable(figure(lines, QStringLiteral("peak:"))));
     }
-    const qint64 decode_ms = total.elapsed();
-
-    // Parsing alone: peak above what the text already holds.
-    const qint64 rss_text = status_kib("VmRSS");
-    reset_peak();
-    QElapsedTimer timer;
-    timer.start();
-    QList<m3u::Channel> channels = m3u::parse_m3u(text);
-    const qint64 parse_ns = timer.nsecsElapsed();
-    const qint64 parse_peak = status_kib("VmHWM") - rss_text;
-    const qint64 total_peak = std::max<qint64>(status_kib("VmHWM"), rss_text) - rss_start;
-    const qint64 total_ms = total.elapsed();
-
-    // Best of a few further runs for the steady-state throughput.
-    qint64 best_ns = parse_ns;
-    for (int run = 0; run < 4; ++run) {
-        channels.clear();
-        channels.squeeze();
-        QElapsedTimer t;
-        t.start();
-        channels = m3u::parse_m3u(text);
-        best_ns = std::min(best_ns, t.nsecsElapsed());
-    }
-
-    const qsizetype parsed = channels.size();
-    channels.clear();
-    channels.squeeze();
-    text.clear();
-    text.squeeze();
-
-    // The playlist worker on the same file (read, decode and parse in slices),
-    // as the program opens a cached playlist.
-    qsizetype worker_channels = 0;
-    const qint64 rss_worker = status_kib("VmRSS");
-    reset_peak();
-    QElapsedTimer worker_timer;
-    worker_timer.start();
-    {
-        net::PlaylistFetchOptions options;
-        options.local_path = path;
-        net::PlaylistFetchThread worker(path, options);
-        QObject::connect(
-            &worker, &net::PlaylistFetchThread::resultReady, &worker,
-            [&worker_channels](const net::PlaylistFetchResult& r) { worker_channels = r.channels.size(); },
-            Qt::DirectConnection);
-        worker.start();
-        worker.wait();
-    }
-    const qint64 worker_ms = worker_timer.elapsed();
-    const qint64 worker_peak = status_kib("VmHWM") - rss_worker;
-
-    std::printf("entries            %d (%lld channels parsed)\n", entries, static_cast<long long>(parsed));
-    std::printf("file size          %.1f MiB\n", mb);
-    std::printf("decode (UTF-8)     %lld ms\n", static_cast<long long>(decode_ms));
-    std::printf("parse, first run   %.1f ms  -> %.0f MB/s\n", parse_ns / 1e6, mb / (parse_ns / 1e9));
-    std::printf("parse, best of 5   %.1f ms  -> %.0f MB/s  (budget >= 200 MB/s)\n", best_ns / 1e6,
-                mb / (best_ns / 1e9));
-    std::printf("parse peak memory  %.1f MiB = %.2f x file size  (budget <= 3x)\n", parse_peak / 1024.0,
-                parse_peak / 1024.0 / mb);
-    std::printf("whole text at once (read, decode, parse): %lld ms, peak %.1f MiB = %.2f x file size\n", static_cast<long long>(total_ms),
-                total_peak / 1024.0, total_peak / 1024.0 / mb);
-    std::printf("playlist worker, local file: %lld ms (%lld channels), peak %.1f MiB = %.2f x file size\n",
-                static_cast<long long>(worker_ms), static_cast<long long>(worker_channels), worker_peak / 1024.0,
-                worker_peak / 1024.0 / mb);
     return 0;
 }

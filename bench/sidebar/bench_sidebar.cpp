@@ -3,7 +3,9 @@
 // the list is scrolled, while a watchdog timer on the GUI thread records the
 // longest gap of the event loop. Prints the worst gap per phase, the time
 // until the first 500 rows show and until the fill completes.
-// Usage (under Xvfb): bench_sidebar [entries]
+// Usage (under Xvfb): bench_sidebar [FILE | entries]
+//   FILE: that playlist, read as the program reads a local playlist; a number:
+//   a generated playlist of that many entries (200,000 without an argument).
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "playlists/playlists.h"
@@ -11,12 +13,14 @@
 #include "window/ui.h"
 
 #include "m3u/m3u_parser.h"
+#include "net/playlist_fetch.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -110,11 +114,34 @@ int SidebarBench::run(int argc, char** argv) {
     qputenv("TAVRIN_RECORDINGS_DIR", (home.path() + QStringLiteral("/rec")).toUtf8());
     qputenv("TAVRIN_SCREENSHOTS_DIR", (home.path() + QStringLiteral("/shots")).toUtf8());
     QApplication app(argc, argv);
-    const int entries = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
+    const QString arg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool from_file = !arg.isEmpty() && QFileInfo(arg).isFile();
+    int entries = from_file ? 0 : arg.isEmpty() ? 200000 : arg.toInt();
 
     // The playlist worker parses off the GUI thread; here it is parsed before
     // the watchdog starts.
-    const QList<m3u::Channel> parsed = m3u::parse_m3u(generate(entries));
+    QList<m3u::Channel> parsed;
+    if (from_file) {
+        net::PlaylistFetchOptions options;
+        options.local_path = arg;
+        net::PlaylistFetchThread worker(arg, options);
+        QString failure;
+        QObject::connect(
+            &worker, &net::PlaylistFetchThread::resultReady, &worker,
+            [&parsed](net::PlaylistFetchResult r) { parsed = std::move(r.channels); }, Qt::DirectConnection);
+        QObject::connect(
+            &worker, &net::PlaylistFetchThread::error, &worker, [&failure](const core::Error& e) { failure = e.message; },
+            Qt::DirectConnection);
+        worker.start();
+        worker.wait();
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "cannot open %s: %s\n", argv[1], qPrintable(failure));
+            return 1;
+        }
+        entries = int(parsed.size());
+    } else {
+        parsed = m3u::parse_m3u(generate(entries));
+    }
 
     MainWindow window;
     // Only the list is measured: the players are let go before the window shows.
@@ -235,7 +262,7 @@ int SidebarBench::run(int argc, char** argv) {
     std::printf("worst GUI gap: open %.1f ms, fill %.1f ms, search %.1f ms, scroll %.1f ms, back %.1f ms\n", worst_open,
                 worst_fill, worst_search, worst_scroll, worst_back);
     const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back});
-    std::printf("worst GUI gap overall   %.1f ms (budget 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
+    std::printf("worst gap: %.1f ms  (budget <= 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;
 }
 

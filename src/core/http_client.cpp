@@ -104,6 +104,8 @@ struct Transfer {
     bool stopped_handler = false;
     bool stopped_cancel = false;
     bool stopped_idle = false;
+    bool stopped_slow = false;
+    Clock::duration paused{0};  // spent in our own pacing
 
     // When data (or a response head) last arrived; the read time-out counts
     // from here once the connection stands.
@@ -185,8 +187,10 @@ struct Transfer {
             // A cap changed while we wait takes effect now, not after the
             // pause the old cap asked for (minutes, for a slow cap).
             if (request->rate_limit_bps->load() != cap) break;
+            const auto slept_from = Clock::now();
             std::this_thread::sleep_for(
                 std::min<std::chrono::duration<double>>(std::chrono::duration<double>(owed), kPollSlice));
+            paused += Clock::now() - slept_from;
         }
         last_activity = Clock::now();  // our own pause is no silence of the server
         return true;
@@ -266,6 +270,11 @@ HttpError classify(CURLcode code, const Transfer& t, const char* errbuf, bool vi
         return make_error(HttpErrorKind::ReadTimeout,
                           QStringLiteral("Read timed out (read timeout=%1s) for url: %2")
                               .arg(seconds_text(req.read_timeout), url));
+    if (t.stopped_slow)
+        return make_error(HttpErrorKind::ReadTimeout,
+                          QStringLiteral("Read timed out (less than %1 bytes/s on average) for url: %2")
+                              .arg(req.min_average_bps)
+                              .arg(url));
     if (t.stopped_cancel || code == CURLE_ABORTED_BY_CALLBACK)
         return make_error(HttpErrorKind::Cancelled, QStringLiteral("Request cancelled for url: %1").arg(url));
     if (t.stopped_too_large)
@@ -488,6 +497,7 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
     curl_multi_add_handle(multi.get(), e);
     int running = 1;
     bool connected = false;
+    Clock::time_point connected_since;
     const auto read_limit = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(std::max(0.001, request.read_timeout)));
     while (running) {
@@ -502,25 +512,34 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
         curl_off_t connected_at = 0;
         curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connected_at);
         if (connected_at > 0) {
+            const auto now = Clock::now();
             if (!connected) {
                 connected = true;
-                t.last_activity = Clock::now();
-            } else if (Clock::now() - t.last_activity > read_limit) {
+                connected_since = now;
+                t.last_activity = now;
+            } else if (now - t.last_activity > read_limit) {
                 t.stopped_idle = true;
                 break;
+            } else if (request.min_average_bps > 0) {
+                const auto served = now - connected_since - t.paused;
+                if (served > read_limit &&
+                    double(t.body_bytes) < double(request.min_average_bps) * std::chrono::duration<double>(served).count()) {
+                    t.stopped_slow = true;
+                    break;
+                }
             }
         }
         curl_multi_poll(multi.get(), nullptr, 0, int(kPollSlice.count()), nullptr);
     }
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    if ((!t.stopped_cancel && !t.stopped_idle) || running == 0) {
+    if ((!t.stopped_cancel && !t.stopped_idle && !t.stopped_slow) || running == 0) {
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left))
             if (msg->msg == CURLMSG_DONE) result = msg->data.result;
     }
     curl_multi_remove_handle(multi.get(), e);
 
-    if (result == CURLE_OK && !t.stopped_cancel && !t.stopped_idle) {
+    if (result == CURLE_OK && !t.stopped_cancel && !t.stopped_idle && !t.stopped_slow) {
         if (!t.finish_head() || !t.deliver(t.pending))
             return std::unexpected(classify(CURLE_WRITE_ERROR, t, errbuf, !proxy.isEmpty()));
         t.pending.clear();

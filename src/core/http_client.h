@@ -41,6 +41,12 @@ struct HttpRequest {
     // without an entry for the URL's scheme (or "all") falls back the same way.
     std::optional<ProxyMap> proxies;
     qint64 max_body = -1;    // > 0: a longer (decoded) body fails with BodyTooLarge
+    // > 0: once read_timeout seconds have passed since the connection stood, a
+    // body that arrived at less than this many bytes per second on average
+    // fails as a read time-out, so that a trickle just fast enough to dodge
+    // the silence limit cannot hold a transfer open for ever. Our own pacing
+    // pauses do not count as the server's time.
+    qint64 min_average_bps = 0;
     qint64 chunk_size = 0;   // > 0: the chunk handler gets pieces of this size (the last may be shorter)
     // Speed cap in bytes per second (<= 0: none), read again after every chunk.
     const std::atomic<qint64>* rate_limit_bps = nullptr;

@@ -123,14 +123,9 @@ bool is_stream_url(QStringView line) {
     return false;
 }
 
-struct Entry {
-    std::optional<QString> name;
-    std::optional<QString> category;
-    std::optional<QString> logo;
-    std::optional<QString> tvg_id;
-};
+}  // namespace
 
-class Parser {
+class StreamParser::Impl {
 public:
     void entry_line(QStringView line) {
         // The first marker of each attribute: every marker ends in '="', so
@@ -165,9 +160,47 @@ public:
         out_.emplaceBack(cur_.name, line.toString(), cur_.category, cur_.logo, cur_.tvg_id);
     }
 
+    void feed(QStringView data) {
+        const char16_t* p = data.utf16();
+        const char16_t* const end = p + data.size();
+        // A byte-order mark is no part of the first line: it must not keep a
+        // first "#EXTINF" line from being seen.
+        if (at_start_) {
+            while (p < end && *p == 0xfeff) ++p;
+            if (p < end) at_start_ = false;
+        }
+        while (p < end) {
+            const char16_t* e = p;
+            while (e < end && !is_break(*e)) ++e;
+            const QStringView line = trimmed(QStringView(p, e - p));
+            if (line.size() >= 4) {
+                const char16_t first = line[0].unicode();
+                const char16_t* c = line.utf16();
+                if (first == u'#') {
+                    if (line.size() >= 7 && c[1] == u'E' && c[2] == u'X' && c[3] == u'T' && c[4] == u'I' &&
+                        c[5] == u'N' && c[6] == u'F')
+                        entry_line(line);
+                } else if (is_stream_url(line)) {
+                    url_line(line);
+                }
+            }
+            if (e < end) e += (e[0] == u'\r' && e + 1 < end && e[1] == u'\n') ? 2 : 1;
+            p = e;
+        }
+    }
+
     QList<Channel> take() { return std::move(out_); }
+    qsizetype count() const { return out_.size(); }
+    void reserve(qsizetype records) { out_.reserve(records); }
 
 private:
+    struct Entry {
+        std::optional<QString> name;
+        std::optional<QString> category;
+        std::optional<QString> logo;
+        std::optional<QString> tvg_id;
+    };
+
     QString shared_category(QStringView text) {
         if (text.isEmpty()) return empty_;
         auto it = categories_.constFind(text);
@@ -181,35 +214,19 @@ private:
     QList<Channel> out_;
     QHash<QStringView, QString> categories_;
     const QString empty_;
+    bool at_start_ = true;
 };
 
-}  // namespace
+StreamParser::StreamParser() : impl_(std::make_unique<Impl>()) {}
+StreamParser::~StreamParser() = default;
+void StreamParser::feed(QStringView lines) { impl_->feed(lines); }
+void StreamParser::reserve(qsizetype records) { impl_->reserve(records); }
+qsizetype StreamParser::count() const { return impl_->count(); }
+QList<Channel> StreamParser::take() { return impl_->take(); }
 
 QList<Channel> parse_m3u(QStringView data) {
-    Parser parser;
-    const char16_t* p = data.utf16();
-    const char16_t* const end = p + data.size();
-    // A byte-order mark is no part of the first line: it must not keep a
-    // first "#EXTINF" line from being seen.
-    while (p < end && *p == 0xfeff) ++p;
-    while (p < end) {
-        const char16_t* e = p;
-        while (e < end && !is_break(*e)) ++e;
-        const QStringView line = trimmed(QStringView(p, e - p));
-        if (line.size() >= 4) {
-            const char16_t first = line[0].unicode();
-            const char16_t* c = line.utf16();
-            if (first == u'#') {
-                if (line.size() >= 7 && c[1] == u'E' && c[2] == u'X' && c[3] == u'T' && c[4] == u'I' && c[5] == u'N' &&
-                    c[6] == u'F')
-                    parser.entry_line(line);
-            } else if (is_stream_url(line)) {
-                parser.url_line(line);
-            }
-        }
-        if (e < end) e += (e[0] == u'\r' && e + 1 < end && e[1] == u'\n') ? 2 : 1;
-        p = e;
-    }
+    StreamParser parser;
+    parser.feed(data);
     return parser.take();
 }
 

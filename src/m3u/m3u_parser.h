@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 namespace m3u {
@@ -37,6 +38,29 @@ struct Channel {
 // letter case). Never fails: unknown lines, local paths and file: URLs are
 // skipped and malformed attributes give empty or absent values.
 QList<Channel> parse_m3u(QStringView data);
+
+// The same parser fed piece by piece, each piece ending at a line end: the
+// entry line seen last and the shared category texts carry over, so a
+// playlist can be cut anywhere between lines and still give the records of
+// the whole text parsed at once.
+class StreamParser {
+public:
+    StreamParser();
+    ~StreamParser();
+    StreamParser(const StreamParser&) = delete;
+    StreamParser& operator=(const StreamParser&) = delete;
+
+    void feed(QStringView lines);
+    // Room for this many records at once: a list that grows step by step
+    // copies itself into fresh memory each time, and fresh memory is slow.
+    void reserve(qsizetype records);
+    qsizetype count() const;  // records so far
+    QList<Channel> take();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // The record as a map {name, url, category, logo, tvg_id}; absent values are null.
 Json to_json(const Channel& channel);

@@ -32,6 +32,12 @@ bool looks_like_playlist(QStringView text, const QList<m3u::Channel>& channels) 
     return !channels.isEmpty();
 }
 
+bool head_may_be_playlist(QByteArrayView head) {
+    if (head.startsWith("\xef\xbb\xbf")) head = head.sliced(3);
+    const QString text = QString::fromLatin1(head);
+    return looks_like_playlist(text, m3u::parse_m3u(text));
+}
+
 QString playlist_cache_key(const QString& url) {
     const QByteArray digest = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1);
     return QString::fromLatin1(digest.toHex().left(16));

@@ -28,7 +28,9 @@ core::Error fs_error(const QString& what, const QFileDevice& file) {
 
 void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
-// The bytes of a file in blocks, unpacked on the way when it is gzip.
+// The bytes of a file in blocks, unpacked on the way when it is gzip. Each
+// block lives in one buffer the reader keeps, valid until the next call:
+// fresh memory is slow to touch, and reused memory is not.
 class BlockReader {
 public:
     BlockReader(const QString& path, bool gunzip, qint64 max_unpacked) : file_(path) {
@@ -41,7 +43,7 @@ public:
     }
 
     // Up to `max` bytes; empty at the end of the data.
-    core::Result<QByteArray> next(qsizetype max) {
+    core::Result<QByteArrayView> next(qsizetype max) {
         if (!gz_) return read(max);
         for (;;) {
             if (gz_->needs_input()) {
@@ -49,26 +51,62 @@ public:
                 if (!in) return in;
                 if (in->isEmpty()) {
                     if (auto ended = gz_->finish(); !ended) return std::unexpected(ended.error());
-                    return QByteArray();
+                    return QByteArrayView();
                 }
-                gz_->push(std::move(*in));
+                gz_->push(in->toByteArray());
             }
             auto out = gz_->pull(max);
-            if (!out || !out->isEmpty()) return out;
+            if (!out) return std::unexpected(out.error());
+            if (!out->isEmpty()) {
+                unpacked_ = std::move(*out);
+                return QByteArrayView(unpacked_);
+            }
         }
     }
 
 private:
-    core::Result<QByteArray> read(qsizetype max) {
-        QByteArray block = file_.read(max);
-        if (block.isEmpty() && file_.error() != QFileDevice::NoError)
-            return std::unexpected(fs_error(QStringLiteral("Could not read"), file_));
-        return block;
+    core::Result<QByteArrayView> read(qsizetype max) {
+        if (buffer_.size() < max) buffer_.resize(max);
+        const qint64 n = file_.read(buffer_.data(), max);
+        if (n < 0) return std::unexpected(fs_error(QStringLiteral("Could not read"), file_));
+        return QByteArrayView(buffer_.constData(), n);
     }
 
     QFile file_;
     std::optional<GzipStream> gz_;
+    QByteArray buffer_;
+    QByteArray unpacked_;
 };
+
+// Just past the first line end at or after `from` (a CR LF pair counts as one
+// when both are there); -1 when none.
+qsizetype next_line_end(const QString& text, qsizetype from) {
+    const auto* const begin = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = begin + text.size();
+    for (const char16_t* p = begin + from; p < end; ++p) {
+        if (*p == u'\n') return p + 1 - begin;
+        if (*p == u'\r') return (p + 1 < end && p[1] == u'\n' ? p + 2 : p + 1) - begin;
+    }
+    return -1;
+}
+
+// Just past the last line end after `from`; -1 when none. A CR at the very end
+// may lose its LF to the next block, which then starts with an empty line.
+qsizetype last_line_end(const QString& text, qsizetype from) {
+    const auto* const begin = reinterpret_cast<const char16_t*>(text.utf16());
+    for (const char16_t* p = begin + text.size(); p > begin + from; --p) {
+        if (p[-1] == u'\n' || p[-1] == u'\r') return p - begin;
+    }
+    return -1;
+}
+
+// Whether the playlist markers, which are ASCII, show as ASCII bytes in text
+// of this character set.
+bool ascii_compatible(const std::optional<QString>& charset) {
+    if (!charset) return true;
+    const QString cs = charset->toLower();
+    return !cs.contains(u"16") && !cs.contains(u"32") && !cs.contains(u"ucs");
+}
 
 bool is_utf8_family(const QString& charset) {
     QString cs = charset.toLower();
@@ -88,7 +126,8 @@ PlaylistFetchThread::PlaylistFetchThread(QString url_, PlaylistFetchOptions o)
       local_path(non_empty(o.local_path)),
       cache_path(non_empty(o.cache_path)),
       background(o.background),
-      max_bytes(o.max_bytes) {}
+      max_bytes(o.max_bytes),
+      min_average_bps(o.min_average_bps) {}
 
 QString PlaylistFetchThread::temp_path() const {
     const QFileInfo cache(cache_path.value_or(QString()));
@@ -124,7 +163,9 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_local() {
     const auto first_bytes = [&](bool unpack) -> core::Result<QByteArray> {
         BlockReader reader(path, unpack, max_bytes);
         if (auto opened = reader.open(); !opened) return std::unexpected(opened.error());
-        return reader.next(3);
+        auto first = reader.next(3);
+        if (!first) return std::unexpected(first.error());
+        return first->toByteArray();
     };
     auto head = first_bytes(false);
     if (!head) return std::unexpected(head.error());
@@ -217,6 +258,9 @@ core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
     if (read->end == StreamEnd::Cancelled || _cancelled.load()) return core::fail(QStringLiteral("cancelled"));
     if (!looks_like_playlist(read->head, read->channels))
         return core::fail(QStringLiteral("The server did not return a playlist"));
+    // A list without a channel would replace a good cache with nothing and
+    // look like a refresh that went well.
+    if (read->channels.isEmpty()) return core::fail(QStringLiteral("No channels found in the playlist"));
     TempGuard& finished = rewrite ? converted : body;
     if (const auto moved = platform::atomic_replace(finished.path, *cache_path); !moved)
         return std::unexpected(moved.error().to_error());
@@ -230,13 +274,20 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
     BlockReader in(path, gunzip, max_bytes);
     if (auto opened = in.open(); !opened) return std::unexpected(opened.error());
     Streamed out;
-    QString pending;          // decoded text not parsed yet
-    qsizetype search_from = 0;  // where the next cut marker may start in `pending`
+    m3u::StreamParser parser;
+    // Room for the records up front, from the file's size: hardly an entry
+    // takes fewer than MIN_ENTRY_BYTES, and a list that outgrows the room
+    // grows as before. Room never used is never touched, so it is never
+    // resident.
+    if (!gunzip) parser.reserve(std::min<qint64>(QFileInfo(path).size() / MIN_ENTRY_BYTES, MAX_RESERVED_RECORDS));
+    QString pending;  // decoded text not parsed yet; its room is kept from block to block
+    qsizetype since_pause = 0;
+    bool skipping_line = false;
     bool more = true;
     while (more) {
         const auto next = in.next(READ_SLICE);
         if (!next) return std::unexpected(next.error());
-        const QByteArray& block = *next;
+        const QByteArrayView block = *next;
         const qsizetype before = pending.size();
         if (block.isEmpty()) {
             decoder.finish();
@@ -256,41 +307,49 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
         }
         if (out.head.size() < 8192) out.head += fresh.first(std::min<qsizetype>(fresh.size(), 8192 - out.head.size()));
 
-        // Parse every slice that is complete: PARSE_SLICE characters, then up
-        // to the next "#EXTINF" line. The rest waits for the next block.
+        // The rest of a line too long to be a playlist line goes unread.
+        if (skipping_line) {
+            const qsizetype end = next_line_end(pending, 0);
+            if (end < 0) {
+                pending.clear();
+                continue;
+            }
+            pending.remove(0, end);
+            skipping_line = false;
+        }
+
+        // Parse every complete line: the parser carries an entry over to the
+        // next slice, so a cut at any line end is safe, and text without a
+        // single entry line still leaves memory after each block.
         qsizetype from = 0;
         while (from < pending.size()) {
-            qsizetype end = pending.size();
-            if (pending.size() - from > PARSE_SLICE) {
-                const qsizetype start = std::max(from + PARSE_SLICE, search_from);
-                const qsizetype marker = pending.indexOf(QStringLiteral("\n#EXTINF"), start);
-                if (marker >= 0) {
-                    end = marker + 1;
-                } else if (more) {
-                    search_from = std::max<qsizetype>(start, pending.size() - 7);
-                    break;
-                }
-            } else if (more) {
-                break;
-            }
-            out.channels += m3u::parse_m3u(QStringView(pending).sliced(from, end - from));
+            qsizetype end = -1;
+            if (pending.size() - from > PARSE_SLICE) end = next_line_end(pending, from + PARSE_SLICE);
+            if (end < 0) end = more ? last_line_end(pending, from) : pending.size();
+            if (end <= from) break;
+            parser.feed(QStringView(pending).sliced(from, end - from));
+            since_pause += end - from;
             from = end;
-            search_from = 0;
             if (_cancelled.load()) {
                 out.end = StreamEnd::Cancelled;
                 return out;
             }
-            pause_briefly();
+            if (since_pause >= PARSE_SLICE) {
+                pause_briefly();
+                since_pause = 0;
+            }
         }
-        if (from > 0) {
-            pending.remove(0, from);
-            search_from = std::max<qsizetype>(0, search_from - from);
+        if (from > 0) pending.remove(0, from);
+        if (more && pending.size() > MAX_LINE) {
+            pending.clear();
+            skipping_line = true;
         }
         if (_cancelled.load()) {
             out.end = StreamEnd::Cancelled;
             return out;
         }
     }
+    out.channels = parser.take();
     return out;
 }
 
@@ -304,6 +363,10 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
 
     _download_error.reset();
     QFile file(tmp_path);
+    // The first bytes are judged as they arrive: a web page, an API answer or
+    // binary data ends the transfer at once instead of after the whole body.
+    QByteArray head_bytes;
+    bool head_judged = false;
     core::HttpRequest req;
     req.url = url;
     req.connect_timeout = timeout.connect_secs;
@@ -312,11 +375,22 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     req.proxies = proxies;
     req.chunk_size = CHUNK;
     req.max_body = max_bytes;
+    req.min_average_bps = min_average_bps;
     req.rate_limit_bps = &rate_limit_bps;
     req.cancel = &_cancelled;
     const auto res = core::http_stream(
         req,
         [&](QByteArrayView chunk) {
+            if (!head_judged) {
+                head_bytes += chunk.first(std::min(chunk.size(), PLAYLIST_HEAD_BYTES - head_bytes.size()));
+                if (head_bytes.size() >= PLAYLIST_HEAD_BYTES) {
+                    head_judged = true;
+                    if (ascii_compatible(_charset) && !head_may_be_playlist(head_bytes)) {
+                        _download_error = core::Error{QStringLiteral("The server did not return a playlist")};
+                        return false;
+                    }
+                }
+            }
             if (file.write(chunk.data(), chunk.size()) != chunk.size()) {
                 _download_error = fs_error(QStringLiteral("Could not write"), file);
                 return false;

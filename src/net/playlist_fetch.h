@@ -33,6 +33,16 @@ struct PlaylistFetchResult {
     bool background = false;
 };
 
+// Largest body a playlist download may have, also once unpacked, and largest
+// text a compressed playlist file may unpack to: far above any real playlist,
+// low enough that a hostile server cannot fill the disk or the memory.
+inline constexpr qint64 PLAYLIST_MAX_BYTES = 512LL << 20;
+// A download slower than this on average (after the read time-out's grace)
+// is a server dripping bytes to hold the worker, not a playlist arriving.
+inline constexpr qint64 PLAYLIST_MIN_AVERAGE_BPS = 1024;
+// The first bytes of a download that are checked as soon as they arrive.
+inline constexpr qsizetype PLAYLIST_HEAD_BYTES = 8192;
+
 struct PlaylistFetchOptions {
     std::optional<QString> name;
     app::Timeouts timeout = app::M3U_PLAYLIST_DOWNLOAD_TIMEOUT;
@@ -41,17 +51,22 @@ struct PlaylistFetchOptions {
     QString local_path;                      // read this file instead of downloading (empty: none)
     QString cache_path;                      // the cache file a download fills (empty: none)
     bool background = false;
-    // Largest body a download may have, and largest text a compressed
-    // playlist file may unpack to.
-    qint64 max_bytes = 1LL << 30;
+    qint64 max_bytes = PLAYLIST_MAX_BYTES;
+    qint64 min_average_bps = PLAYLIST_MIN_AVERAGE_BPS;
 };
 
 class PlaylistFetchThread : public core::WorkerThread {
     Q_OBJECT
 public:
     static constexpr qint64 CHUNK = 262144;         // bytes per body chunk
-    static constexpr qint64 PARSE_SLICE = 2097152;  // characters parsed at once
-    static constexpr qint64 READ_SLICE = 4194304;   // bytes of a local file read at once
+    static constexpr qint64 PARSE_SLICE = 2097152;  // characters parsed at once, up to the next line end
+    // A line still without its end after this many characters is no playlist
+    // line: the rest of it is dropped unread, so that one endless line cannot
+    // fill the memory.
+    static constexpr qint64 MAX_LINE = 16777216;
+    static constexpr qint64 MIN_ENTRY_BYTES = 40;  // "#EXTINF:-1,N\nhttp://host.tld/stream.ts\n" and no less
+    static constexpr qint64 MAX_RESERVED_RECORDS = 4000000;
+    static constexpr qint64 READ_SLICE = 262144;    // bytes read at once: the block and its text stay in the cache
 
     explicit PlaylistFetchThread(QString url, PlaylistFetchOptions options = {});
 
@@ -64,6 +79,7 @@ public:
     const std::optional<QString> cache_path;
     const bool background;
     const qint64 max_bytes;
+    const qint64 min_average_bps;
     // Speed cap in bytes per second (<= 0: none); the GUI thread may change it
     // at any time and the download reads it after every chunk.
     std::atomic<qint64> rate_limit_bps{0};
@@ -92,11 +108,11 @@ public:
         QString head;  // the first 8,192 characters, for the content check
     };
     // Reads `path` in READ_SLICE blocks (unpacking them first when `gunzip`)
-    // through `decoder` and parses the text in PARSE_SLICE slices, each cut
-    // right before an "#EXTINF" line, so the whole text never has to be in
-    // memory at once. A strict decoder that meets an invalid sequence ends it
-    // with DecodeFailed. The decoded text goes to `utf8_out` as UTF-8 when one
-    // is given.
+    // through `decoder` and parses the text in slices of about PARSE_SLICE
+    // characters, each cut at a line end, so the whole text never has to be
+    // in memory at once; a line past MAX_LINE is dropped. A strict decoder
+    // that meets an invalid sequence ends it with DecodeFailed. The decoded
+    // text goes to `utf8_out` as UTF-8 when one is given.
     core::Result<Streamed> _read_and_parse(const QString& path, bool gunzip, BlockDecoder& decoder,
                                            QFileDevice* utf8_out);
 

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace net {
 
 namespace {
@@ -36,6 +38,27 @@ int sequence_at(const unsigned char* p, const unsigned char* end, int* need) {
     return len;
 }
 
+// Appends valid UTF-8 to `out` with no temporary string: UTF-16 never takes
+// more code units than UTF-8 has bytes, so the text is decoded straight into
+// room made at the end of `out`, whose capacity the caller keeps for the next
+// block.
+void append_valid_utf8(QString& out, QByteArrayView valid) {
+    if (valid.isEmpty()) return;
+    const qsizetype at = out.size();
+    out.resize(at + valid.size());
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QChar* end = utf8.appendToBuffer(out.data() + at, valid);
+    out.truncate(end - out.constData());
+}
+
+// Whether none of the 8 bytes at `p` has its high bit set.
+inline bool ascii8(const unsigned char* p) {
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 std::optional<QString> decode_strict(QByteArrayView raw, const QString& charset) {
@@ -66,12 +89,14 @@ void Utf8DroppingDecoder::append_to(QString& out, QByteArrayView block) {
     // Fast path: valid text goes through Qt's decoder in one call.
     const auto* p = begin;
     const auto* run = begin;  // start of the valid run not yet emitted
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     auto flush = [&](const unsigned char* upto) {
-        if (upto > run) out += utf8.decode(QByteArrayView(reinterpret_cast<const char*>(run), upto - run));
+        if (upto > run) append_valid_utf8(out, QByteArrayView(reinterpret_cast<const char*>(run), upto - run));
     };
     while (p < end) {
+        if (end - p >= 8 && ascii8(p)) {
+            p += 8;
+            continue;
+        }
         if (*p < 0x80) {
             ++p;
             continue;

@@ -142,28 +142,45 @@ private slots:
         QVERIFY(list[0].category->constData() != list[2].category->constData());
     }
 
-    // Cutting before any "#EXTINF" line and parsing the pieces gives the same records.
+    // Feeding the text cut at random line ends, also between an entry line
+    // and its URL and between the CR and LF of one line end, gives the same
+    // records as parsing it whole, for every kind of line end.
+    void pieces_equal_whole_data() {
+        QTest::addColumn<QString>("eol");
+        QTest::newRow("LF") << "\n";
+        QTest::newRow("CRLF") << "\r\n";
+        QTest::newRow("lone CR") << "\r";
+    }
     void pieces_equal_whole() {
-        QString text = QStringLiteral("http://first\n");
-        auto* rng = QRandomGenerator::global();
+        QFETCH(QString, eol);
+        QString text = "\ufeffhttp://first" + eol;
+        QRandomGenerator rng(11);
         for (int i = 0; i < 300; ++i) {
-            text += QStringLiteral("#EXTINF:-1 tvg-id=\"id%1\" group-title=\"G%2\",Name %1\n").arg(i).arg(i % 7);
-            const int urls = rng->bounded(3);
-            for (int u = 0; u < urls; ++u) text += QStringLiteral("http://s/%1/%2\n").arg(i).arg(u);
-            if (i % 11 == 0) text += QStringLiteral("#EXTVLCOPT:x\n\n");
+            text += QStringLiteral("#EXTINF:-1 tvg-id=\"id%1\" group-title=\"G%2\",Name %1").arg(i).arg(i % 7) + eol;
+            const int urls = rng.bounded(3);
+            for (int u = 0; u < urls; ++u) text += QStringLiteral("http://s/%1/%2").arg(i).arg(u) + eol;
+            if (i % 11 == 0) text += "#EXTVLCOPT:x" + eol + eol;
         }
         const auto whole = m3u::parse_m3u(text);
-        QList<Channel> joined;
+        m3u::StreamParser stream;
         qsizetype from = 0;
-        for (;;) {
-            qsizetype cut = text.indexOf(QStringLiteral("\n#EXTINF"), from + 1 + rng->bounded(400));
-            const qsizetype end = cut < 0 ? text.size() : cut + 1;
-            joined += m3u::parse_m3u(QStringView(text).sliced(from, end - from));
-            if (cut < 0) break;
+        while (from < text.size()) {
+            const qsizetype at = from + rng.bounded(200);
+            qsizetype end = text.size();
+            for (qsizetype i = at; i < text.size(); ++i) {
+                if (text[i] == u'\n' || text[i] == u'\r') {
+                    end = i + 1;
+                    break;
+                }
+            }
+            stream.feed(QStringView(text).sliced(from, end - from));
             from = end;
         }
+        QCOMPARE(stream.count(), whole.size());
+        const auto joined = stream.take();
         QCOMPARE(describe(joined), describe(whole));
         QVERIFY(whole.size() > 250);
+        QCOMPARE(joined.first().name, std::nullopt);  // the mark did not hide the first line
     }
 
     // Hostile bodies: no crash, no hang, the results the rules give.
@@ -222,6 +239,24 @@ private slots:
         QList<Channel> list;
         for (int i = 0; i < channels; ++i) list.append(Channel(QString(), QStringLiteral("http://x"), QString()));
         QCOMPARE(net::looks_like_playlist(text, list), playlist);
+    }
+
+    // The same judgement on a download's first bytes, before the rest arrives.
+    void sniff_head_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("may_be");
+        QTest::newRow("header") << QByteArray("#EXTM3U\n#EXTINF:-1,A\nhttp://a") << true;
+        QTest::newRow("utf-8 mark, header") << QByteArray("\xef\xbb\xbf#EXTM3U\n") << true;
+        QTest::newRow("stream lines only") << QByteArray("http://a\nhttp://b\n") << true;
+        QTest::newRow("web page") << QByteArray("<!doctype html>#EXTINF") << false;
+        QTest::newRow("api answer") << QByteArray("{\"user_info\":{\"auth\":0}}") << false;
+        QTest::newRow("zero bytes") << QByteArray(8192, '\0') << false;
+        QTest::newRow("text without markers") << QByteArray(8192, 'a') << false;
+    }
+    void sniff_head() {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, may_be);
+        QCOMPARE(net::head_may_be_playlist(head), may_be);
     }
 
     void cache_key_data() {

@@ -154,6 +154,52 @@ private slots:
         QCOMPARE(res->body.size(), 4800);
     }
 
+    // A body that trickles in just fast enough to dodge the silence limit
+    // still ends once its average stays below the minimum; our own pacing
+    // pauses are not held against the server.
+    void minimum_average_rate_data() {
+        QTest::addColumn<int>("drip_bytes");
+        QTest::addColumn<int>("drip_interval_ms");
+        QTest::addColumn<qint64>("cap");  // our own speed cap, bytes/s (0: none)
+        QTest::addColumn<bool>("ends_early");
+        QTest::newRow("trickle") << 10 << 200 << qint64(0) << true;
+        QTest::newRow("slow but above the minimum") << 1000 << 200 << qint64(0) << false;
+        QTest::newRow("held back by our cap only") << 0 << 0 << qint64(2000) << false;
+    }
+    void minimum_average_rate() {
+        QFETCH(int, drip_bytes);
+        QFETCH(int, drip_interval_ms);
+        QFETCH(qint64, cap);
+        QFETCH(bool, ends_early);
+        LoopbackServer server;
+        Response r;
+        r.generated_size = 6000;
+        r.drip_bytes = drip_bytes;
+        r.drip_interval_ms = drip_interval_ms;
+        server.route("/slow", r);
+        std::atomic<qint64> rate{cap};
+        HttpRequest req = request(server.url("/slow"), 1.0);
+        // With our cap the minimum lies above it: only leaving our own pauses
+        // out lets that transfer through.
+        req.min_average_bps = cap > 0 ? 4000 : 256;
+        req.rate_limit_bps = &rate;
+        req.chunk_size = 500;
+        QElapsedTimer timer;
+        timer.start();
+        const auto res = core::http_get(req);
+        if (!ends_early) {
+            QVERIFY2(res, qPrintable(res ? QString() : res.error().message));
+            QCOMPARE(res->body.size(), 6000);
+            return;
+        }
+        QVERIFY(!res);
+        QCOMPARE(res.error().kind, HttpErrorKind::ReadTimeout);
+        QVERIFY2(res.error().message.startsWith(QStringLiteral("Read timed out (less than 256 bytes/s on average) for url: ")),
+                 qPrintable(res.error().message));
+        // The whole trickle would take two minutes.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void cancel_during_slow_body() {
         LoopbackServer server;
         Response r;

@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("a\xed\xa0\x80" "b") << QStringLiteral("ab");
         QTest::newRow("cut sequence mid-text") << QByteArray("a\xe2\x82" "b") << QStringLiteral("ab");
         QTest::newRow("cut sequence at the end") << QByteArray("ab\xf0\x9f\x98") << QStringLiteral("ab");
+        // The ASCII fast path steps 8 bytes at a time: what follows a long run still counts.
+        QTest::newRow("bad byte behind long ascii runs")
+            << QByteArray(13, 'a') + "\x80" + QByteArray(9, 'b') + "\xc3\xa9" + QByteArray(16, 'c') + "\xe2\x82"
+            << QString(13, u'a') + QString(9, u'b') + QChar(0xe9) + QString(16, u'c');
     }
     void utf8_dropping() {
         QFETCH(QByteArray, bytes);
@@ -188,7 +192,15 @@ private slots:
         QTest::newRow("stall") << "/stall" << "Read timed out";
         QTest::newRow("cut short") << "/cut" << "Connection broken";
         QTest::newRow("redirect to file") << "/to-file" << "Refused a redirect to a non-HTTP address";
+        QTest::newRow("entry without url") << "/no-url" << "No channels found in the playlist";
+        // Hostile servers: each ends early, bounded in time and in what it
+        // wrote to the cache folder.
         QTest::newRow("body beyond the cap") << "/huge" << "Response body larger than 1048576 bytes for url: %1";
+        QTest::newRow("endless playlist") << "/endless" << "Response body larger than 1048576 bytes for url: %1";
+        QTest::newRow("endless text, no playlist") << "/endless-text" << "The server did not return a playlist";
+        QTest::newRow("gzip bomb") << "/bomb" << "Response body larger than 1048576 bytes for url: %1";
+        QTest::newRow("gzip bomb of zeros") << "/zeros" << "The server did not return a playlist";
+        QTest::newRow("drip") << "/drip" << "Read timed out (less than 1024 bytes/s on average) for url: %1";
     }
     void failures_keep_the_cache() {
         QFETCH(QString, path);
@@ -216,9 +228,31 @@ private slots:
         Response to_file;
         to_file.redirect_to = "file:///etc/hostname";
         server.route("/to-file", to_file);
-        Response huge;
+        server.route("/no-url", Response::with_body("#EXTM3U\n#EXTINF:-1,A\n", "audio/x-mpegurl"));
+        const QByteArray entries = "#EXTINF:-1 group-title=\"G\",Name\nhttp://s/a.ts\n";
+        Response huge = Response::with_body("#EXTM3U\n", "audio/x-mpegurl");
+        huge.fill = entries;
         huge.generated_size = 3 << 20;
         server.route("/huge", huge);
+        Response endless = huge;
+        endless.generated_size = -1;
+        endless.endless = true;
+        server.route("/endless", endless);
+        Response endless_text;
+        endless_text.endless = true;
+        server.route("/endless-text", endless_text);
+        // Small on the wire, many times the cap once unpacked.
+        Response bomb = Response::with_body("#EXTM3U\n" + QByteArray(16 << 20, '\n'), "audio/x-mpegurl");
+        bomb.gzip = true;
+        server.route("/bomb", bomb);
+        Response zeros = Response::with_body(QByteArray(16 << 20, '\0'), "audio/x-mpegurl");
+        zeros.gzip = true;
+        server.route("/zeros", zeros);
+        // Never silent as long as the read time-out, but far below any real rate.
+        Response drip = Response::with_body(kPlaylist + QByteArray(100000, '\n'), "audio/x-mpegurl");
+        drip.drip_bytes = 2;
+        drip.drip_interval_ms = 200;
+        server.route("/drip", drip);
 
         write_all(cache_path_, kOldCache);
         const QString url = server.url(path);
@@ -243,7 +277,6 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("channels");
         QTest::newRow("no header, entries") << QByteArray("#EXTINF:-1,A\nhttp://a\n") << 1;
-        QTest::newRow("entry without url") << QByteArray("#EXTM3U\n#EXTINF:-1,A\n") << 0;
         QTest::newRow("url without entry") << QByteArray("http://a\nhttp://b\n") << 2;
         QTest::newRow("10 MB line") << ("#EXTM3U\n#EXTINF:-1 tvg-name=\"" + QByteArray(10 << 20, 'n') + "\nhttp://a\n") << 1;
     }
@@ -414,24 +447,30 @@ private slots:
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<QString>("name_end");
         QTest::addColumn<bool>("windows1252");
-        QTest::newRow("utf-8") << QByteArray("\xc3\xa9" "end") << QStringLiteral("\u00e9end") << false;
+        QTest::addColumn<QByteArray>("eol");
+        QTest::newRow("utf-8") << QByteArray("\xc3\xa9" "end") << QStringLiteral("\u00e9end") << false << QByteArray("\n");
         QTest::newRow("bad byte in the second block")
-            << QByteArray("\xc3\xa9\x80" "end") << QStringLiteral("\u00c3\u00a9\u20acend") << true;
+            << QByteArray("\xc3\xa9\x80" "end") << QStringLiteral("\u00c3\u00a9\u20acend") << true << QByteArray("\n");
+        QTest::newRow("crlf") << QByteArray("end") << QStringLiteral("end") << false << QByteArray("\r\n");
+        // No LF at all: slices are cut at CRs.
+        QTest::newRow("lone cr") << QByteArray("end") << QStringLiteral("end") << false << QByteArray("\r");
     }
     void large_local_file_in_blocks() {
         QFETCH(QByteArray, tail);
         QFETCH(QString, name_end);
         QFETCH(bool, windows1252);
-        QByteArray data = "#EXTM3U\n";
+        QFETCH(QByteArray, eol);
+        QByteArray data = "#EXTM3U" + eol;
         int i = 0;
         while (data.size() < PlaylistFetchThread::READ_SLICE - 200) {
-            data += "#EXTINF:-1 group-title=\"G\",Name " + QByteArray::number(i) + "\nhttp://s/" + QByteArray::number(i) + "\n";
+            data += "#EXTINF:-1 group-title=\"G\",Name " + QByteArray::number(i) + eol + "http://s/" + QByteArray::number(i) + eol;
             ++i;
         }
         data += "#EXTINF:-1,";
         data += QByteArray(PlaylistFetchThread::READ_SLICE - 1 - data.size(), 'x');
-        data += tail + "\nhttp://last\n";
-        for (int j = 0; j < 20000; ++j) data += "#EXTINF:-1,More " + QByteArray::number(j) + "\nhttp://m/" + QByteArray::number(j) + "\n";
+        data += tail + eol + "http://last" + eol;
+        for (int j = 0; j < 20000; ++j)
+            data += "#EXTINF:-1,More " + QByteArray::number(j) + eol + "http://m/" + QByteArray::number(j) + eol;
         const QString path = dir_.filePath(QStringLiteral("big.m3u"));
         write_all(path, data);
         Run run(new PlaylistFetchThread(path, local(path)));
@@ -445,6 +484,26 @@ private slots:
         if (windows1252) net::append_windows1252(text, data);
         else text = QString::fromUtf8(data);
         QCOMPARE(channels, m3u::parse_m3u(text));
+    }
+
+    // One line longer than any playlist line is dropped unread, whatever it
+    // holds; the lines around it count, and the text never sits whole in memory.
+    void overlong_line_is_dropped() {
+        QByteArray data = "#EXTM3U\n#EXTINF:-1,A\nhttp://a\n#EXTINF:-1,Long ";
+        data += QByteArray(PlaylistFetchThread::MAX_LINE + 2 * PlaylistFetchThread::READ_SLICE, 'x');
+        data += "\nhttp://after-the-long-line\n#EXTINF:-1,B\r\nhttp://b\n";
+        const QString path = dir_.filePath(QStringLiteral("long-line.m3u"));
+        write_all(path, data);
+        Run run(new PlaylistFetchThread(path, local(path)));
+        run.worker->start();
+        QVERIFY(run.finish(60000));
+        QCOMPARE(run.results->count(), 1);
+        const auto channels = run.result().channels;
+        QCOMPARE(channels.size(), 3);
+        // The dropped entry line leaves the URL after it to the entry before.
+        QCOMPARE(channels[1].name.value_or(QStringLiteral("<none>")).left(20), QStringLiteral("A"));
+        QCOMPARE(channels[1].url, QStringLiteral("http://after-the-long-line"));
+        QCOMPARE(*channels[2].name, QStringLiteral("B"));
     }
 
     // Bytes that stop being UTF-8 only after the first block: the strict UTF-8
@@ -474,7 +533,7 @@ private slots:
 
     void rate_cap_paces_the_download() {
         LoopbackServer server;
-        Response r = Response::with_body("#EXTM3U\n" + QByteArray(1048576 - 8, '\n'), "audio/x-mpegurl");
+        Response r = Response::with_body(kPlaylist + QByteArray(1048576 - kPlaylist.size(), '\n'), "audio/x-mpegurl");
         server.route("/big", r);
         auto* w = download(server.url("/big"));
         w->throttled = true;

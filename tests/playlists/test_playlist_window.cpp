@@ -240,6 +240,17 @@ private Q_SLOTS:
         w_->playlists().reload_current_playlist();
         QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"The server did not return a playlist"_qs, LONG);
         QCOMPARE(support::read_file(w_->playlists()._playlist_cache_path(url)), before);
+
+        // A playlist without a single channel is no update: the list, the
+        // copy and its count stay.
+        server_->route(u"/gone.m3u"_qs, support::Response::with_body("#EXTM3U\n#EXTINF:-1,A\n", "audio/x-mpegurl"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->playlists()._playlist_refresh_running(), LONG);
+        w_->playlists().reload_current_playlist();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"Could not refresh"_qs, LONG);
+        QVERIFY(w_->ui().playlistAgeLabel->toolTip().replace(QChar::Nbsp, u' ').contains(u"No channels found"_qs));
+        QCOMPARE(w_->playlists().channels_.size(), 4);
+        QCOMPARE(support::read_file(w_->playlists()._playlist_cache_path(url)), before);
+        QCOMPARE(core::to_int(entry(u"Gone"_qs)["cache_channels"]), 4);
     }
 
     void error_texts_are_stored_without_credentials() {

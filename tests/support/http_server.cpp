@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 namespace support {
 
@@ -239,9 +240,24 @@ void LoopbackServer::serve(int fd, QByteArray peer) {
     }
     if (!res.redirect_to.isEmpty() && res.status == 200) res.status = 302;
 
-    QByteArray body = res.generated_size >= 0 ? QByteArray() : res.body;
-    qint64 body_size = res.generated_size >= 0 ? res.generated_size : body.size();
-    if (res.gzip && res.generated_size < 0) {
+    const bool generated = res.generated_size >= 0 || res.endless;
+    QByteArray body = generated ? QByteArray() : res.body;
+    qint64 body_size = res.endless ? std::numeric_limits<qint64>::max()
+                                   : res.generated_size >= 0 ? res.generated_size : body.size();
+    const auto generate = [&res](qint64 offset, qint64 n) {
+        if (res.fill.isEmpty()) return pattern_bytes(offset, n);
+        QByteArray out;
+        out.reserve(n);
+        for (qint64 at = offset; at < offset + n;) {
+            const qint64 prefix = res.body.size();
+            const qint64 take = at < prefix ? std::min(prefix - at, offset + n - at)
+                                            : std::min(res.fill.size() - (at - prefix) % res.fill.size(), offset + n - at);
+            out += at < prefix ? res.body.mid(at, take) : res.fill.mid((at - prefix) % res.fill.size(), take);
+            at += take;
+        }
+        return out;
+    };
+    if (res.gzip && !generated) {
         body = gzip(body);
         body_size = body.size();
     }
@@ -256,7 +272,8 @@ void LoopbackServer::serve(int fd, QByteArray peer) {
     if (!has_type) head += "Content-Type: application/octet-stream\r\n";
     if (res.gzip) head += "Content-Encoding: gzip\r\n";
     if (!res.redirect_to.isEmpty()) head += "Location: " + res.redirect_to + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body_size) + "\r\nConnection: close\r\n\r\n";
+    if (!res.endless) head += "Content-Length: " + QByteArray::number(body_size) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     if (!send_all(fd, head.constData(), static_cast<size_t>(head.size()))) return;
     if (req.method == "HEAD") return;
     if (res.stall_after_headers) {
@@ -270,7 +287,8 @@ void LoopbackServer::serve(int fd, QByteArray peer) {
     const qint64 piece = res.drip_bytes > 0 ? res.drip_bytes : 256 * 1024;
     for (qint64 sent = 0; sent < limit;) {
         const qint64 n = std::min(piece, limit - sent);
-        QByteArray chunk = res.generated_size >= 0 ? pattern_bytes(sent, n) : body.mid(sent, n);
+        if (stopping_) return;
+        QByteArray chunk = generated ? generate(sent, n) : body.mid(sent, n);
         if (!send_all(fd, chunk.constData(), static_cast<size_t>(chunk.size()))) return;
         sent += n;
         if (res.drip_bytes > 0 && res.drip_interval_ms > 0 && sent < limit && wait_stop_ms(res.drip_interval_ms)) return;

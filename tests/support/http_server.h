@@ -37,6 +37,10 @@ struct Response {
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     qint64 generated_size = -1;  // >= 0: a body of that many pattern bytes instead of `body`
+    // With generated_size or endless: the generated body is `body` followed
+    // by `fill` over and over instead of the letter pattern.
+    QByteArray fill;
+    bool endless = false;  // a generated body without length that goes on until the client leaves
     bool gzip = false;           // gzip the body and say so
     QByteArray redirect_to;      // Location header (status 302 unless set otherwise)
     int drip_bytes = 0;          // > 0: send the body in pieces of this size...
