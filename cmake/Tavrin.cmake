@@ -58,6 +58,12 @@ target_compile_definitions(tavrin_qttest INTERFACE QT_TESTLIB_LIB
 add_library(tavrin_test_pch STATIC ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
 target_link_libraries(tavrin_test_pch PUBLIC tavrin_widget_deps tavrin_qttest)
 target_precompile_headers(tavrin_test_pch PRIVATE ${TAVRIN_PCH_HEADERS} <QtWidgets/QtWidgets> <QtTest/QtTest>)
+# Test sources are compiled for quick builds: their own code is thin, and
+# optimising the instantiations of Qt Test and the JSON library took about
+# half of a clean build. The code under test keeps the build's own flags.
+# The precompiled header takes the same flags, or it could not be used.
+set(TAVRIN_TEST_COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O1;-g1>")
+target_compile_options(tavrin_test_pch PRIVATE ${TAVRIN_TEST_COMPILE_OPTIONS})
 
 # tavrin_area(<name> SOURCES ... [DEPS ...] [WIDGETS])
 function(tavrin_area name)
@@ -108,6 +114,7 @@ function(tavrin_test name)
     target_link_libraries(test_${name} PRIVATE tavrin_gui)
   endif()
   target_precompile_headers(test_${name} REUSE_FROM tavrin_test_pch)
+  target_compile_options(test_${name} PRIVATE ${TAVRIN_TEST_COMPILE_OPTIONS})
   add_test(NAME ${name} COMMAND test_${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
