@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+// The one JSON type is instantiated once, in json.cpp, instead of in every
+// file that uses it: that was a large share of every compile.
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+
 namespace core {
 
 using Json = nlohmann::ordered_json;
