@@ -8,4 +8,10 @@ if(TAVRIN_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${TAVRIN_SANITIZE_FLAGS})
   add_link_options(${TAVRIN_SANITIZE_FLAGS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's instrumented code gives false "may be used uninitialized"
+    # warnings inside Qt's headers, which TAVRIN_WERROR would make fatal;
+    # the normal build keeps the warning.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
