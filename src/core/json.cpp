@@ -134,6 +134,9 @@ const Json& member(const Json& object, std::string_view key) {
 }
 
 std::optional<Json> parse_json(std::string_view text) {
+    // The parser takes a NUL byte for the end of the input and would accept
+    // "9\0anything"; JSON allows no raw NUL anywhere.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     Json out = Json::parse(text.begin(), text.end(), nullptr, false);
     if (out.is_discarded()) return std::nullopt;
     return out;

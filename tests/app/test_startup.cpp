@@ -194,7 +194,7 @@ void TestStartup::window_opens_maximised() {
     const Probe probe = run_probe(home, {{QStringLiteral("https_proxy"), QStringLiteral("http://proxy:3128")},
                                          {QStringLiteral("ALL_PROXY"), QStringLiteral("socks5://proxy:1080")},
                                          {QStringLiteral("SOCKS_PROXY"), QStringLiteral("socks5://proxy:1080")}});
-    QCOMPARE(probe.exit_code, 0);
+    QVERIFY2(probe.exit_code == 0, probe.standard_error.constData());
     QCOMPARE(probe.line(QStringLiteral("window")), QStringLiteral("Quarvo Player\tmaximized=1\tlanguage=en"));
     QCOMPARE(probe.line(QStringLiteral("proxies")), QString());
     QCOMPARE(probe.line(QStringLiteral("style")), QStringLiteral("fusion"));

@@ -79,6 +79,10 @@ private slots:
     void parse_rejects_garbage() {
         QVERIFY(!core::parse_json(std::string_view("{\"a\": ")));
         QVERIFY(!core::parse_json(QByteArray("\xff\xfe garbage")));
+        // Whatever follows a NUL byte still counts.
+        using namespace std::string_view_literals;
+        QVERIFY(!core::parse_json("9\0a\": \"on\"}"sv));
+        QVERIFY(!core::parse_json("{\"a\": 1}\0"sv));
         QVERIFY(core::parse_json(QByteArray("[1,2]")));
     }
 
