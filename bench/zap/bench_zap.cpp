@@ -17,6 +17,7 @@
 #include "player/placeholder_video_widget.h"
 #include "player/video_options.h"
 
+#include "common/bench_common.h"
 #include "support/clips.h"
 #include "support/http_server.h"
 
@@ -37,28 +38,15 @@
 
 namespace {
 
+using bench::spin;
+using bench::wait_until;
+
 constexpr int kSwitches = 20;
 constexpr double kBudgetMs = 50.0;
 
 QElapsedTimer& clock_() {
     static QElapsedTimer c;
     return c;
-}
-
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool wait_until(const std::function<bool()>& done, int timeout_ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeout_ms) return false;
-        spin(1);
-    }
-    return true;
 }
 
 using CreateClient = mpv_handle* (*)(mpv_handle*, const char*);
@@ -114,7 +102,7 @@ double timed_switch(RestartWatch& watch, const std::function<void()>& request) {
     const int before = watch.count();
     const qint64 start = clock_().nsecsElapsed();
     request();
-    if (!wait_until([&] { return watch.count() > before; }, 15000)) return -1;
+    if (!wait_until([&] { return watch.count() > before; }, 15000, 1)) return -1;
     return (watch.last_ns() - start) / 1e6;
 }
 
