@@ -9,6 +9,15 @@
 
 namespace bench {
 
+void use_home(const QString& dir) {
+    qputenv("HOME", dir.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dir + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (dir + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_DATA_HOME", (dir + QStringLiteral("/data")).toUtf8());
+    qputenv("TAVRIN_RECORDINGS_DIR", (dir + QStringLiteral("/rec")).toUtf8());
+    qputenv("TAVRIN_SCREENSHOTS_DIR", (dir + QStringLiteral("/shots")).toUtf8());
+}
+
 void spin(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);

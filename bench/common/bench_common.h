@@ -1,12 +1,18 @@
-// What the benchmarks share: waiting on the event loop of a window under
+// What the benchmarks share: a home of their own, waiting on the event loop of a window under
 // measurement, and reading this process's memory from /proc.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
 
 namespace bench {
+
+// Points the home, the XDG folders and the media folders of the program into
+// `dir`, so a run neither reads nor touches the user's own. Before the
+// application object exists.
+void use_home(const QString& dir);
 
 // Runs the event loop for `ms` milliseconds.
 void spin(int ms);

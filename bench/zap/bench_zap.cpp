@@ -129,12 +129,7 @@ Stats stats_of(std::vector<double> ms) {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("TAVRIN_RECORDINGS_DIR", (home.path() + QStringLiteral("/rec")).toUtf8());
-    qputenv("TAVRIN_SCREENSHOTS_DIR", (home.path() + QStringLiteral("/shots")).toUtf8());
+    bench::use_home(home.path());
     QApplication app(argc, argv);
     clock_().start();
 
