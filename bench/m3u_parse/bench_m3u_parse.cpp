@@ -8,6 +8,7 @@
 // Prints "worker: N MB/s" (file bytes over wall time; first run and best of
 // 5), "parse: N MB/s" (the parser alone on the decoded text, best of 5) and
 // "peak: X x file" (resident memory above the start, first worker run).
+#include "common/bench_common.h"
 #include "m3u/m3u_parser.h"
 #include "net/playlist_fetch.h"
 
@@ -25,24 +26,11 @@
 
 namespace {
 
+using bench::reset_peak;
+using bench::status_kib;
+
 constexpr double kWorkerBudget = 200.0;  // MB/s
 constexpr double kPeakBudget = 3.0;      // times the file
-
-// A field of /proc/self/status in KiB.
-qint64 status_kib(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size()));
-    return -1;
-}
-
-// Resets the peak so that VmHWM measures only what follows.
-void reset_peak() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-}
 
 enum class Shape { Long, Short };
 

@@ -12,6 +12,7 @@
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
 
+#include "common/bench_common.h"
 #include "m3u/m3u_parser.h"
 #include "net/playlist_fetch.h"
 #include "player/mpv_widget.h"
@@ -31,6 +32,9 @@
 #include <functional>
 
 namespace {
+
+using bench::spin;
+using bench::wait_until;
 
 // Longest time between two ticks of a 5 ms timer, less the interval.
 class StallWatchdog {
@@ -65,22 +69,6 @@ private:
     qint64 worst_ns_ = 0;
 };
 
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool wait_until(const std::function<bool()>& done, int timeout_ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeout_ms) return false;
-        spin(2);
-    }
-    return true;
-}
-
 QString generate(int entries) {
     static const char* const words[] = {"Channel", "Sport", "Cinema", "Info", "Plus", "Live", "Max", "One",
                                         "Kino", "Music", "Kids", "Documentary"};
@@ -107,12 +95,7 @@ struct SidebarBench {
 
 int SidebarBench::run(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("TAVRIN_RECORDINGS_DIR", (home.path() + QStringLiteral("/rec")).toUtf8());
-    qputenv("TAVRIN_SCREENSHOTS_DIR", (home.path() + QStringLiteral("/shots")).toUtf8());
+    bench::use_home(home.path());
     QApplication app(argc, argv);
     const QString arg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool from_file = !arg.isEmpty() && QFileInfo(arg).isFile();
@@ -165,7 +148,7 @@ int SidebarBench::run(int argc, char** argv) {
     t.start();
     window.sidebar().show_categories();
     const double handover_ms = t.nsecsElapsed() / 1e6;
-    wait_until([&] { return window.sidebar()._search_index().ready_for(window.playlists().channels_) != nullptr; }, 30000);
+    wait_until([&] { return window.sidebar()._search_index().ready_for(window.playlists().channels_) != nullptr; }, 30000, 2);
     const double index_ms = t.nsecsElapsed() / 1e6;
     spin(100);
     const double worst_open = watchdog.take_worst_ms();
@@ -191,7 +174,7 @@ int SidebarBench::run(int argc, char** argv) {
     window.sidebar().show_all_channels_flat();
     const double first_rows_ms = t.nsecsElapsed() / 1e6;
     const int first_rows = window.ui().sidebar->count();
-    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty() && window.ui().sidebar->count() == entries; }, 120000);
+    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty() && window.ui().sidebar->count() == entries; }, 120000, 2);
     const double fill_ms = t.nsecsElapsed() / 1e6;
     spin(200);
     const double worst_fill = watchdog.take_worst_ms();
@@ -209,25 +192,25 @@ int SidebarBench::run(int argc, char** argv) {
         window.ui().searchEdit->setText(text);
         spin(60);
     }
-    wait_until(search_done, 10000);
+    wait_until(search_done, 10000, 2);
     const double search_ms = t.nsecsElapsed() / 1e6;
     const int search_rows = window.ui().sidebar->count();
     window.ui().searchEdit->setText(QStringLiteral("live"));
     spin(10);
-    wait_until(search_done, 10000);
+    wait_until(search_done, 10000, 2);
     const int broad_rows = window.ui().sidebar->count();
     window.ui().searchEdit->setText(QStringLiteral("12345"));
     spin(10);
-    wait_until(search_done, 10000);
+    wait_until(search_done, 10000, 2);
     const int id_rows = window.ui().sidebar->count();
     spin(100);
     const double worst_search = watchdog.take_worst_ms();
 
     // Back to all channels and a scroll through the list.
     window.ui().searchEdit->clear();
-    wait_until(search_done, 10000);
+    wait_until(search_done, 10000, 2);
     window.sidebar().show_all_channels_flat();
-    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000);
+    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);
     spin(100);
     watchdog.take_worst_ms();
     QScrollBar* bar = window.ui().sidebar->verticalScrollBar();
@@ -244,7 +227,7 @@ int SidebarBench::run(int argc, char** argv) {
     spin(200);
     const double worst_back = watchdog.take_worst_ms();
     window.sidebar().show_all_channels_flat();
-    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000);
+    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);
     spin(100);
 
     // What emptying a full list costs, on its own.

@@ -1,6 +1,7 @@
 // Guide indexing speed and memory, and the index cache file's load time.
 // Usage: bench_xmltv_index [FILE]   Without FILE it generates a 1,000-channel
 // x 14-day guide (about 180 MB, 340,000 programmes) in a temporary folder.
+#include "common/bench_common.h"
 #include "epg/index_cache.h"
 #include "epg/xmltv.h"
 #include "support/xmltv_gen.h"
@@ -19,21 +20,8 @@
 
 namespace {
 
-// Resident and peak resident memory of this process, in KiB.
-qint64 status_kib(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size()));
-    return -1;
-}
-
-// Resets the peak so that VmHWM measures only what follows.
-void reset_peak() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-}
+using bench::reset_peak;
+using bench::status_kib;
 
 double thread_cpu_secs() {
     timespec ts{};

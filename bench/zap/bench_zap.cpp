@@ -17,6 +17,7 @@
 #include "player/placeholder_video_widget.h"
 #include "player/video_options.h"
 
+#include "common/bench_common.h"
 #include "support/clips.h"
 #include "support/http_server.h"
 
@@ -37,28 +38,15 @@
 
 namespace {
 
+using bench::spin;
+using bench::wait_until;
+
 constexpr int kSwitches = 20;
 constexpr double kBudgetMs = 50.0;
 
 QElapsedTimer& clock_() {
     static QElapsedTimer c;
     return c;
-}
-
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool wait_until(const std::function<bool()>& done, int timeout_ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeout_ms) return false;
-        spin(1);
-    }
-    return true;
 }
 
 using CreateClient = mpv_handle* (*)(mpv_handle*, const char*);
@@ -114,7 +102,7 @@ double timed_switch(RestartWatch& watch, const std::function<void()>& request) {
     const int before = watch.count();
     const qint64 start = clock_().nsecsElapsed();
     request();
-    if (!wait_until([&] { return watch.count() > before; }, 15000)) return -1;
+    if (!wait_until([&] { return watch.count() > before; }, 15000, 1)) return -1;
     return (watch.last_ns() - start) / 1e6;
 }
 
@@ -141,12 +129,7 @@ Stats stats_of(std::vector<double> ms) {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("TAVRIN_RECORDINGS_DIR", (home.path() + QStringLiteral("/rec")).toUtf8());
-    qputenv("TAVRIN_SCREENSHOTS_DIR", (home.path() + QStringLiteral("/shots")).toUtf8());
+    bench::use_home(home.path());
     QApplication app(argc, argv);
     clock_().start();
 

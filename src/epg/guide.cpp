@@ -2,6 +2,7 @@
 
 #include "app/constants.h"
 #include "core/diagnostics.h"
+#include "core/http_json.h"
 #include "core/prompt.h"
 #include "epg/autodetect.h"
 #include "lists/lists.h"
@@ -133,21 +134,11 @@ void Guide::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rat
 void Guide::remove_rate_worker(QObject* worker) { services().playlists().remove_rate_worker(worker); }
 
 core::HttpHeaders Guide::headers_for(const Json& entry) {
-    core::HttpHeaders out;
-    const Json map = services().preferences()._build_playlist_headers(entry);
-    if (map.is_object())
-        for (const auto& [k, v] : map.items())
-            if (v.is_string()) out.append({QByteArray::fromStdString(k), QByteArray::fromStdString(v.get<std::string>())});
-    return out;
+    return core::headers_from_json(services().preferences()._build_playlist_headers(entry));
 }
 
 std::optional<core::ProxyMap> Guide::proxies_for(const Json& entry) {
-    const Json map = services().preferences()._entry_proxies(entry);
-    if (!map.is_object() || map.empty()) return std::nullopt;
-    core::ProxyMap out;
-    for (const auto& [k, v] : map.items())
-        if (v.is_string()) out.insert(core::qs(k), core::qs(v.get<std::string>()));
-    return out;
+    return core::proxies_from_json(services().preferences()._entry_proxies(entry));
 }
 
 void Guide::index_installed(const QString&) {

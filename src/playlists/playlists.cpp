@@ -15,6 +15,7 @@
 
 #include "app/constants.h"
 #include "core/diagnostics.h"
+#include "core/http_json.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "net/playlist_fetch.h"
@@ -71,23 +72,6 @@ void Playlists::remove_rate_worker(QObject* worker) { _epg_rate_workers.erase(wo
 namespace {
 
 QString label_of(const QString& name, const QString& url) { return name.isEmpty() ? url : name; }
-
-// The headers map of _build_playlist_headers as the HTTP client takes them.
-core::HttpHeaders to_headers(const Json& map) {
-    core::HttpHeaders out;
-    if (!map.is_object()) return out;
-    for (const auto& [k, v] : map.items())
-        if (v.is_string()) out.append({QByteArray::fromStdString(k), QByteArray::fromStdString(v.get<std::string>())});
-    return out;
-}
-
-std::optional<core::ProxyMap> to_proxies(const Json& map) {
-    if (!map.is_object() || map.empty()) return std::nullopt;
-    core::ProxyMap out;
-    for (const auto& [k, v] : map.items())
-        if (v.is_string()) out.insert(core::qs(k), core::qs(v.get<std::string>()));
-    return out;
-}
 
 const char* const OPEN_GENERATION = "tavrin_open_generation";
 
@@ -183,8 +167,8 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
 
     net::PlaylistFetchOptions o;
     o.name = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-    o.headers = to_headers(services().preferences()._build_playlist_headers(entry));
-    if (entry.is_object()) o.proxies = to_proxies(services().preferences()._entry_proxies(entry));
+    o.headers = core::headers_from_json(services().preferences()._build_playlist_headers(entry));
+    if (entry.is_object()) o.proxies = core::proxies_from_json(services().preferences()._entry_proxies(entry));
     o.local_path = options.local_path;
     o.cache_path = options.cache_path;
     o.background = options.background;

@@ -5,6 +5,7 @@
 #include "sidebar/guide_row_marker.h"
 
 #include "app/constants.h"
+#include "core/http_json.h"
 #include "net/icon_loader.h"
 #include "sidebar/logo_queue.h"
 #include "epg/guide.h"
@@ -17,25 +18,13 @@
 
 namespace sidebar {
 
-namespace {
-
-std::optional<core::ProxyMap> proxy_map(const Json& proxies) {
-    if (!proxies.is_object() || proxies.empty()) return std::nullopt;
-    core::ProxyMap out;
-    for (const auto& [k, v] : proxies.items())
-        if (v.is_string()) out.insert(core::qs(k), core::qs(v.get<std::string>()));
-    return out;
-}
-
-}  // namespace
-
 sidebar::LogoQueue& Sidebar::_logos() {
     if (!_logo_queue) {
         _logo_queue = new sidebar::LogoQueue(
             channel_icons,
             [this](const QString& url, const Json& proxies, QObject* context,
                    sidebar::LogoQueue::Deliver deliver) -> QThread* {
-                auto* loader = new net::IconLoader(url, icon_cache_dir, proxy_map(proxies));
+                auto* loader = new net::IconLoader(url, icon_cache_dir, core::proxies_from_json(proxies));
                 connect(loader, &net::IconLoader::iconReady, context,
                         [deliver](const QString& u, const QString& path) { deliver(u, path); });
                 return loader;

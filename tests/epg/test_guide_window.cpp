@@ -13,6 +13,7 @@
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "support/window_without_video.h"
 #include "window/ui.h"
 
 #include <QDateTime>
@@ -60,9 +61,7 @@ private Q_SLOTS:
         home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
         home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
         server_ = std::make_unique<support::LoopbackServer>();
-        w_ = std::make_unique<MainWindow>();
-        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
-        w_->ui().videoWidget->cleanup();
+        w_ = support::window_without_video();
         w_->resize(1200, 800);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));

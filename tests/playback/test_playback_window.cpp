@@ -28,6 +28,7 @@
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "support/window_without_video.h"
 
 #include <QAction>
 #include <QDialog>
@@ -77,11 +78,8 @@ private:
     std::unique_ptr<support::PromptRecorder> prompts_;
 
     std::unique_ptr<MainWindow> window() {
-        auto w = std::make_unique<MainWindow>();
-        // Nothing here needs the video: the players are let go, and a start
-        // never times out while a test looks at the state it left.
-        if (w->ui().videoPlaceholderVideo != nullptr) w->ui().videoPlaceholderVideo->cleanup();
-        w->ui().videoWidget->cleanup();
+        auto w = support::window_without_video();
+        // A start never times out while a test looks at the state it left.
         w->ui().videoWidget->start_timeout_ms = 600000;
         return w;
     }

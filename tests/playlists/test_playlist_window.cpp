@@ -18,6 +18,7 @@
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "support/window_without_video.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "window/window_support.h"
@@ -127,11 +128,7 @@ private Q_SLOTS:
         home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(u"rec"_qs));
         home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(u"shots"_qs));
         server_ = std::make_unique<support::LoopbackServer>();
-        w_ = std::make_unique<MainWindow>();
-        // Nothing here needs the video: the players are let go before the
-        // window shows, so no video output starts.
-        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
-        w_->ui().videoWidget->cleanup();
+        w_ = support::window_without_video();
         w_->resize(1200, 800);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));

@@ -19,6 +19,7 @@
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "support/window_without_video.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,11 +109,7 @@ private Q_SLOTS:
         home_ = std::make_unique<support::TempHome>();
         home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
         home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
-        w_ = std::make_unique<MainWindow>();
-        // The sidebar needs no video: the idle clip's player is let go before
-        // the window shows, so no video output starts under Xvfb.
-        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
-        w_->ui().videoWidget->cleanup();
+        w_ = support::window_without_video();
         w_->resize(1200, 700);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));

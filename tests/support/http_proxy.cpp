@@ -1,5 +1,7 @@
 #include "support/http_proxy.h"
 
+#include "support/loopback_socket.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -12,19 +14,6 @@
 namespace support {
 
 namespace {
-
-bool send_all(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 int connect_loopback(quint16 port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -65,17 +54,7 @@ void answer(int fd, const QByteArray& status_line, const QByteArray& extra = {})
 
 LoopbackProxy::LoopbackProxy(QByteArray user, QByteArray password)
     : user_(std::move(user)), password_(std::move(password)) {
-    listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    ::setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_fd_, 64) != 0)
-        qFatal("loopback proxy: cannot listen: %s", std::strerror(errno));
-    socklen_t len = sizeof addr;
-    ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    listen_fd_ = listen_loopback(port_, "loopback proxy");
     if (::pipe2(wake_pipe_, O_CLOEXEC) != 0) qFatal("loopback proxy: pipe failed");
     acceptor_ = std::thread([this] { accept_loop(); });
 }
@@ -133,20 +112,8 @@ void LoopbackProxy::serve(int fd) {
     } closer{fd};
 
     QByteArray raw;
-    char buf[16384];
-    qsizetype head_end = -1;
-    while (head_end < 0) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 200) == 0) {
-            if (stopping_) return;
-            continue;
-        }
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n <= 0) return;
-        raw.append(buf, n);
-        head_end = raw.indexOf("\r\n\r\n");
-        if (raw.size() > (1 << 20)) return;
-    }
+    const qsizetype head_end = read_head(fd, raw, stopping_);
+    if (head_end < 0) return;
     const QList<QByteArray> lines = raw.left(head_end).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     ProxyLogEntry entry;

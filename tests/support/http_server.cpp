@@ -1,5 +1,7 @@
 #include "support/http_server.h"
 
+#include "support/loopback_socket.h"
+
 #include "core/http_client.h"
 
 #include <QFile>
@@ -28,18 +30,7 @@ QByteArray reason_phrase(int status) {
 }  // namespace
 
 LoopbackServer::LoopbackServer() {
-    listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    ::setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_fd_, 64) != 0)
-        qFatal("loopback server: cannot listen: %s", std::strerror(errno));
-    socklen_t len = sizeof addr;
-    ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    listen_fd_ = listen_loopback(port_, "loopback server");
     if (::pipe2(wake_pipe_, O_CLOEXEC) != 0) qFatal("loopback server: pipe failed");
     acceptor_ = std::thread([this] { accept_loop(); });
 }
@@ -144,20 +135,6 @@ void LoopbackServer::accept_loop() {
     }
 }
 
-bool LoopbackServer::send_all(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        if (stopping_) return false;
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void LoopbackServer::serve(int fd, QByteArray peer) {
     ++open_;
     struct Closer {
@@ -172,20 +149,9 @@ void LoopbackServer::serve(int fd, QByteArray peer) {
 
     // Read the head (and a body announced by Content-Length).
     QByteArray raw;
+    const qsizetype head_end = read_head(fd, raw, stopping_);
+    if (head_end < 0) return;
     char buf[16384];
-    qsizetype head_end = -1;
-    while (head_end < 0) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 200) == 0) {
-            if (stopping_) return;
-            continue;
-        }
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n <= 0) return;
-        raw.append(buf, n);
-        head_end = raw.indexOf("\r\n\r\n");
-        if (raw.size() > (1 << 20)) return;
-    }
     Request req;
     req.peer = std::move(peer);
     const QList<QByteArray> lines = raw.left(head_end).split('\n');
@@ -274,7 +240,7 @@ void LoopbackServer::serve(int fd, QByteArray peer) {
     if (!res.redirect_to.isEmpty()) head += "Location: " + res.redirect_to + "\r\n";
     if (!res.endless) head += "Content-Length: " + QByteArray::number(body_size) + "\r\n";
     head += "Connection: close\r\n\r\n";
-    if (!send_all(fd, head.constData(), static_cast<size_t>(head.size()))) return;
+    if (!send_all(fd, head.constData(), static_cast<size_t>(head.size()), &stopping_)) return;
     if (req.method == "HEAD") return;
     if (res.stall_after_headers) {
         while (!stopping_) {
@@ -289,7 +255,7 @@ void LoopbackServer::serve(int fd, QByteArray peer) {
         const qint64 n = std::min(piece, limit - sent);
         if (stopping_) return;
         QByteArray chunk = generated ? generate(sent, n) : body.mid(sent, n);
-        if (!send_all(fd, chunk.constData(), static_cast<size_t>(chunk.size()))) return;
+        if (!send_all(fd, chunk.constData(), static_cast<size_t>(chunk.size()), &stopping_)) return;
         sent += n;
         if (res.drip_bytes > 0 && res.drip_interval_ms > 0 && sent < limit && wait_stop_ms(res.drip_interval_ms)) return;
     }

@@ -89,7 +89,6 @@ public:
 private:
     void accept_loop();
     void serve(int fd, QByteArray peer);
-    bool send_all(int fd, const char* data, size_t size);
     bool wait_stop_ms(int ms);  // true when stopping
 
     int listen_fd_ = -1;

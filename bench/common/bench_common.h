@@ -1,0 +1,30 @@
+// What the benchmarks share: a home of their own, waiting on the event loop of a window under
+// measurement, and reading this process's memory from /proc.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace bench {
+
+// Points the home, the XDG folders and the media folders of the program into
+// `dir`, so a run neither reads nor touches the user's own. Before the
+// application object exists.
+void use_home(const QString& dir);
+
+// Runs the event loop for `ms` milliseconds.
+void spin(int ms);
+
+// Runs the event loop in steps of `poll_ms` until `done` holds; false once
+// `timeout_ms` pass first.
+bool wait_until(const std::function<bool()>& done, int timeout_ms, int poll_ms);
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in KiB, or -1.
+qint64 status_kib(const char* field);
+
+// Resets the peak so that VmHWM measures only what follows.
+void reset_peak();
+
+}  // namespace bench
