@@ -142,7 +142,9 @@ void TestMpvPlayback::missing_stream_fails_through_end_file() {
     QSignalSpy ended(w.get(), &MPVWidget::playbackEnded);
     w->play(server_.url("/missing.ts"));
     QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1, 10000);
-    QVERIFY(lines.any_starts("Triggering playbackFailed from end-file: reason=error"));
+    // The stream's error line may report the failure first; the end-file
+    // event follows it, on a loaded machine some time later.
+    QTRY_VERIFY_WITH_TIMEOUT(lines.any_starts("Triggering playbackFailed from end-file: reason=error"), 10000);
     QCOMPARE(ended.count(), 0);
     QVERIFY(w->error_timeout() && w->error_timeout()->isActive());
 }
