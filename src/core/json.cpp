@@ -60,19 +60,30 @@ bool truthy_or(const Json& value, bool fallback) {
     return value.is_null() ? fallback : is_truthy(value);
 }
 
-bool is_empty_value(const Json& value) {
+namespace {
+
+bool empty_or_falsy(const Json& value, bool blank_text_is_empty) {
     switch (value.type()) {
     case Json::value_t::null: return true;
     case Json::value_t::boolean: return !value.get<bool>();
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: return value.get<double>() == 0.0;
-    case Json::value_t::string: return trimmed(value.get_ref<const std::string&>()).empty();
+    case Json::value_t::string: {
+        const std::string& text = value.get_ref<const std::string&>();
+        return blank_text_is_empty ? trimmed(text).empty() : text.empty();
+    }
     case Json::value_t::array:
     case Json::value_t::object: return value.empty();
     default: return true;
     }
 }
+
+}  // namespace
+
+bool is_empty_value(const Json& value) { return empty_or_falsy(value, true); }
+
+bool is_falsy(const Json& value) { return empty_or_falsy(value, false); }
 
 std::optional<long long> loose_int(const Json& value) {
     switch (value.type()) {

@@ -31,6 +31,10 @@ bool truthy_or(const Json& value, bool fallback);
 // Empty: null, false, the number 0, a blank text, an empty list or map.
 bool is_empty_value(const Json& value);
 
+// False as a stored value counts: like is_empty_value, but a text of blanks
+// is not false.
+bool is_falsy(const Json& value);
+
 // Loose numbers: integers, floats (truncated toward zero for ints) and
 // numeric texts ("12", " 3.5 ") convert; everything else has no number.
 std::optional<long long> loose_int(const Json& value);

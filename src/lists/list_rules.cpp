@@ -13,19 +13,6 @@ QString text_or_empty(const Json& value) { return value.is_string() ? core::to_q
 
 }  // namespace
 
-bool is_falsy(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::null: return true;
-    case Json::value_t::boolean: return !value.get<bool>();
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return value.get<double>() == 0.0;
-    case Json::value_t::string: return value.get_ref<const std::string&>().empty();
-    case Json::value_t::array:
-    case Json::value_t::object: return value.empty();
-    default: return true;
-    }
-}
 
 // ---- readers ----------------------------------------------------------------
 

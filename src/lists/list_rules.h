@@ -15,8 +15,7 @@ namespace lists {
 inline constexpr int RECENT_CHANNELS_LIMIT = 10;
 inline constexpr int HISTORY_LIMIT = 10;
 
-// False, as a stored value counts: null, false, 0, "", an empty list or map.
-bool is_falsy(const Json& value);
+using core::is_falsy;
 
 // ---- readers ----
 
