@@ -16,9 +16,10 @@ namespace controls {
 void Controls::push_buffer_figures() {
     theme::Theme& theme = services().theme();
     theme.set_buffer_cache_seconds(buffer_._buffer_cache_seconds);
-    theme.set_buffer_position(buffer_._buffer_play_pos, buffer_._buffer_duration);
-    theme.set_buffer_progress(buffer_._buffer_progress_percent);
     theme.set_buffer_fill(buffer_._buffer_fill_percent, theme.toolbar_buffering());
+    theme.set_buffer_progress(buffer_._buffer_progress_percent);
+    // Last: the position refreshes the bar's labels from all of the above.
+    theme.set_buffer_position(buffer_._buffer_play_pos, buffer_._buffer_duration);
 }
 
 void Controls::_poll_buffer_info() {
@@ -27,7 +28,6 @@ void Controls::_poll_buffer_info() {
     const PropertyReader read = [player](const QString& name) { return player->get_node(name); };
     poll_buffer_state(buffer_, read, [this] { return services().lists()._cache_fill_enabled(); });
     push_buffer_figures();
-    services().theme()._update_buffer_info_labels();
 }
 
 bool Controls::_buffer_bar_can_seek() const { return buffer_bar_can_seek(buffer_); }
