@@ -9,6 +9,7 @@
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "controls/controls.h"
+#include "multiview/multiview.h"
 #include "playback/playback.h"
 #include "window/ui.h"
 
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -434,11 +436,30 @@ private Q_SLOTS:
         QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), url);
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 15000);
 
+        // Multi-view flagged on without a grid: play/pause still reaches the
+        // main player, while stop leaves multi-view instead of stopping it.
+        w->multiview().multiview_active_ = true;
+        c._toolbar_toggle_play_pause();
+        QCOMPARE(mpv(*w)->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
+        c._toolbar_stop();
+        QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), url);
+        w->multiview().multiview_active_ = false;
+
         c._toolbar_stop();
         QVERIFY(!w->ui().videoWidget->current_url.has_value());
         // Nothing to replay now: nothing happens.
         c.restart_current_playback();
         QVERIFY(!w->ui().videoWidget->current_url.has_value());
+
+        // With a playing row the list decides what plays again.
+        auto* row = new QListWidgetItem(QStringLiteral("Row"));
+        const QString row_url = server_->url(QStringLiteral("/tracks.mkv"));
+        row->setData(Qt::UserRole, row_url);
+        row->setData(Qt::UserRole + 1, QStringLiteral("Row"));
+        w->ui().sidebar->addItem(row);
+        w->playback().current_channel_index_ = w->ui().sidebar->count() - 1;
+        c.restart_current_playback();
+        QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), row_url);
     }
 
     void live_channel_cache_and_seeking_inside_its_range() {
