@@ -13,9 +13,12 @@
 
 #include <optional>
 
+class QPoint;
+
 namespace player {
+class MPVWidget;
 class MpvPlayer;
-}
+}  // namespace player
 
 namespace multiview {
 
@@ -42,6 +45,17 @@ public:
     bool has_multiview_widget() const;
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
+    // The active cell's index and video widget (null when the index lies
+    // outside the cells); the toolbar's controls act on its player.
+    int active_cell_index() const;
+    player::MPVWidget* active_cell_widget() const;
+    // The volume and mute state of the one audible cell.
+    double multiview_global_volume() const;
+    void set_multiview_global_volume(double volume);
+    bool multiview_global_muted() const;
+    void set_multiview_global_muted(bool muted);
+    std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos);
+    void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -36,6 +36,7 @@ public:
     void hide_loading_overlay();
 
     bool is_fullscreen() const { return is_fullscreen_; }
+    bool pip_active() const { return false; }  // stand-in
     // The idle placeholder: a looping clip when it exists, else a picture.
     bool use_video_placeholder() const { return _use_video_placeholder; }
     const QString& placeholder_video_path() const { return base_placeholder_video_path; }
