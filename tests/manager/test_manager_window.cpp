@@ -72,6 +72,8 @@ const char* const UNNAMED_ACCOUNTS = R"({"xtreamAccounts": [{"name": "", "server
                                            {"server": "http://b", "username": "u2", "password": "p2"}]})";
 const char* const NAMED_ACCOUNT = R"({"xtreamAccounts": [{"name": "Named", "server": "http://a", "username": "u1", "password": "p1"}]})";
 
+const char* const TWO_PLAYLISTS = "{\"savedPlaylists\": {\"A\": \"http://h/a\", \"B\": \"http://h/b\"}}";
+
 const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://s/1\n"
                             "#EXTINF:-1 group-title=\"Sport\",Two\nhttp://s/2\n";
 
@@ -431,6 +433,100 @@ private Q_SLOTS:
         QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["username"]), u"u1"_qs);
         QCOMPARE(config_value("xtreamAccounts").size(), size_t(1));
     }
+    void the_account_form_opens_masked_and_hands_back_trimmed_values() {
+        make_window("{}");
+        manager::PlaylistManagerDialog dialog(*w_, w_.get());
+        manager::AccountForm initial;
+        initial.epg_offset = 30;
+        initial.epg_url = u"http://g"_qs;
+        QStringList seen;
+        form_ = [&](QDialog& d) {
+            auto* pass = find<QLineEdit>(d, "pass_input");
+            auto* eye = find<QPushButton>(d, "toggle_pass_btn");
+            auto* url = find<QLineEdit>(d, "epg_url_input");
+            auto* automatic = find<QCheckBox>(d, "epg_auto_checkbox");
+            seen << find<QSpinBox>(d, "epg_offset_spin")->text() << QString::number(url->isEnabled())
+                 << QString::number(pass->echoMode() == QLineEdit::Password) << eye->toolTip();
+            eye->setChecked(true);
+            seen << QString::number(pass->echoMode() == QLineEdit::Normal) << eye->toolTip();
+            automatic->setChecked(false);
+            seen << QString::number(url->isEnabled());
+            url->setText(u"  http://typed  "_qs);
+            automatic->setChecked(true);
+            find<QLineEdit>(d, "user_input")->setText(u"  a b  "_qs);
+            pass->setText(u"  pw  "_qs);
+            click_ok(d);
+            return d.result();
+        };
+        answer_dialogs({});
+        const std::optional<manager::AccountForm> got = dialog._prompt_xtream_fields(initial);
+        QCOMPARE(seen, QStringList({u"24 h"_qs, u"0"_qs, u"1"_qs, u"Show password"_qs, u"1"_qs, u"Hide password"_qs,
+                                    u"1"_qs}));
+        QVERIFY(got.has_value());
+        QCOMPARE(got->username, u"a b"_qs);
+        QCOMPARE(got->password, u"pw"_qs);
+        QCOMPARE(got->epg_url, u"http://typed"_qs);
+        QVERIFY(got->epg_auto);
+        QCOMPARE(got->epg_offset, 24);
+        QCOMPARE(core::to_qstring(got->ua_proxy["proxy"]["name"]), QString());
+
+        // The next form opens masked again; Cancel hands back nothing.
+        form_ = [&](QDialog& d) {
+            seen = {QString::number(find<QLineEdit>(d, "pass_input")->echoMode() == QLineEdit::Password)};
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!dialog._prompt_xtream_fields().has_value());
+        QCOMPARE(seen, QStringList({u"1"_qs}));
+        prompts_->on_dialog = {};
+    }
+
+    void reload_downloads_a_web_playlist_once_and_never_a_local_file() {
+        // Slow enough that the second click finds the first download running.
+        support::Response slow = support::Response::with_body(PLAYLIST, "audio/x-mpegurl");
+        slow.drip_bytes = 16;
+        slow.drip_interval_ms = 100;
+        server_->route(u"/list.m3u"_qs, slow);
+        const QString local = home_->file(u"local.m3u"_qs);
+        support::write_file(local, PLAYLIST);
+        Json config = Json::object();
+        config["savedPlaylists"] = Json{{"Web", Json{{"mode", "url"}, {"value", core::ss(server_->url(u"/list.m3u"_qs))}}},
+                                        {"Local", Json{{"mode", "file"}, {"value", core::ss(local)}}}};
+        make_window(QByteArray::fromStdString(config.dump()));
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "playlist_list");
+            QCOMPARE(texts(list), QStringList({u"Local"_qs, u"Web"_qs}));
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "reload_button")->click();
+            QCOMPARE(last_prompt(u"information"_qs),
+                     u"Reload Playlist | This playlist is a local file, so there is nothing to download."_qs);
+            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), u"TV guide not updated"_qs);
+            list->setCurrentRow(1);
+            find<QPushButton>(d, "reload_button")->click();
+            find<QPushButton>(d, "reload_button")->click();
+            // The finished download shows as the cached copy's line.
+            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "playlist_epg_status")->text().startsWith(u"Playlist: Updated"_qs),
+                                     LONG);
+        });
+        QCOMPARE(server_->hits(u"/list.m3u"_qs), 1);
+    }
+
+    void renaming_a_playlist_onto_another_asks_first() {
+        make_window(TWO_PLAYLISTS);
+        form_ = [&](QDialog& d) {
+            find<QLineEdit>(d, "playlist_name_input")->setText(u"B"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        prompts_->question_answers.enqueue(QMessageBox::No);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "playlist_list")->setCurrentRow(0);
+            find<QPushButton>(d, "edit_button")->click();
+        });
+        QCOMPARE(last_prompt(u"question"_qs), u"Edit Playlist | A playlist named \"B\" already exists. Replace it?"_qs);
+        QCOMPARE(core::to_qstring(config_value("savedPlaylists")["B"]), u"http://h/b"_qs);
+        QVERIFY(config_value("savedPlaylists").contains("A"));
+    }
+
 };
 
 QTEST_MAIN(TestManagerWindow)
