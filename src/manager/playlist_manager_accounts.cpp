@@ -66,8 +66,13 @@ void PlaylistManagerDialog::add_xtream_account() {
     }
     const QString name = account_name_of(*form);
     const Json list = accounts();
-    if (account_name_taken(list, name) && !confirm_replace_account(name)) return;
-    _update_config_value(config::keys::XTREAM_ACCOUNTS, accounts_after_add(list, account_record(*form)));
+    const bool taken = account_name_taken(list, name);
+    if (taken && !confirm_replace_account(name)) return;
+    const Json record = account_record(*form);
+    Json replaced = nullptr;  // the account the new one takes over, whose copies follow it
+    for (const Json& a : list)
+        if (taken && replaced.is_null() && core::to_qstring(core::member(a, "name")) == name) replaced = a;
+    store_accounts(accounts_after_add(list, record), replaced, record);
     load_xtream_accounts();
     services().guide()._trigger_xtream_epg_background(name);
 }

@@ -419,7 +419,7 @@ private Q_SLOTS:
 
     void adding_under_a_name_in_use_asks_first() {
         make_window(NAMED_ACCOUNT);
-        form_ = [&](QDialog& d) {
+        const auto fill = [&](QDialog& d) {
             find<QLineEdit>(d, "name_input")->setText(u"Named"_qs);
             find<QLineEdit>(d, "user_input")->setText(u"u9"_qs);
             find<QLineEdit>(d, "pass_input")->setText(u"p9"_qs);
@@ -427,11 +427,22 @@ private Q_SLOTS:
             click_ok(d);
             return d.result();
         };
+        form_ = fill;
         prompts_->question_answers.enqueue(QMessageBox::No);
         with_manager([&](manager::PlaylistManagerDialog& d) { find<QPushButton>(d, "add_xtream_button")->click(); });
         QCOMPARE(last_prompt(u"question"_qs), u"Xtream API | An account named \"Named\" already exists. Replace it?"_qs);
         QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["username"]), u"u1"_qs);
         QCOMPARE(config_value("xtreamAccounts").size(), size_t(1));
+
+        // Yes: the new account takes the name over, and the old one's copy follows it.
+        w_->settings()._update_config_value("lastXtreamAccount", config_value("xtreamAccounts")[0]);
+        form_ = fill;
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) { find<QPushButton>(d, "add_xtream_button")->click(); });
+        QCOMPARE(config_value("xtreamAccounts").size(), size_t(1));
+        QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["username"]), u"u9"_qs);
+        QCOMPARE(core::to_qstring(config_value("lastXtreamAccount")["username"]), u"u9"_qs);
+        QCOMPARE(core::to_qstring(config_value("lastXtreamAccount")["password"]), u"p9"_qs);
     }
     void the_account_form_opens_masked_and_hands_back_trimmed_values() {
         make_window("{}");
