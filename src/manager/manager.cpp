@@ -1,13 +1,44 @@
 #include "manager/manager.h"
 
+#include "core/prompt.h"
+#include "manager/playlist_manager_dialog.h"
+
 namespace manager {
 
 Manager::Manager(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {}
 
-void Manager::show_playlist_manager() {}               // stand-in
-void Manager::_update_playlist_epg_status_label() {}   // stand-in
-void Manager::_update_xtream_epg_status_label() {}     // stand-in
-void Manager::load_playlists() {}                      // stand-in
-void Manager::load_xtream_accounts() {}                // stand-in
+PlaylistManagerDialog* Manager::playlist_manager() const { return _playlist_manager.data(); }
+
+void Manager::show_playlist_manager() {
+    if (_playlist_manager) {
+        _playlist_manager->raise();
+        _playlist_manager->activateWindow();
+        return;
+    }
+    QPointer<PlaylistManagerDialog> dialog = new PlaylistManagerDialog(services(), window_widget());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _playlist_manager = dialog;
+    core::prompts().exec_dialog(*dialog);
+    // Nothing reaches the dialog once its run has ended; one answered
+    // without being shown (tests) is not closed by itself.
+    _playlist_manager = nullptr;
+    if (dialog) dialog->deleteLater();
+}
+
+void Manager::_update_playlist_epg_status_label() {
+    if (_playlist_manager) _playlist_manager->_update_playlist_epg_status_label();
+}
+
+void Manager::_update_xtream_epg_status_label() {
+    if (_playlist_manager) _playlist_manager->_update_xtream_epg_status_label();
+}
+
+void Manager::load_playlists() {
+    if (_playlist_manager) _playlist_manager->load_playlists();
+}
+
+void Manager::load_xtream_accounts() {
+    if (_playlist_manager) _playlist_manager->load_xtream_accounts();
+}
 
 }  // namespace manager

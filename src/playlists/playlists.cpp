@@ -77,6 +77,14 @@ const char* const OPEN_GENERATION = "tavrin_open_generation";
 
 }  // namespace
 
+void Playlists::unload_playlist() {
+    _open_generations.begin();
+    _set_channels({});
+    current_playlist_key_.reset();
+    current_playlist_name_.clear();
+    current_playlist_source_.clear();
+}
+
 // ---- saved entries -----------------------------------------------------------
 
 QString Playlists::_playlist_entry_source(const Json& entry) { return playlists::entry_source(entry); }

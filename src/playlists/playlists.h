@@ -135,6 +135,9 @@ public:
     const QString& current_playlist_source() const { return current_playlist_source_; }
     const std::optional<QString>& current_playlist_key() const { return current_playlist_key_; }
     const QString& playlists_dir() const { return playlists_dir_; }
+    // Forgets the open playlist (its channels, categories, key, name and
+    // source); an opening still under way no longer reaches the window.
+    void unload_playlist();
 
 private:
     TAVRIN_AREA_TESTS;

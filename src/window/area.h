@@ -23,6 +23,7 @@
     friend class ::TestGuideWindow;      \
     friend class ::TestControlsWindow;   \
     friend class ::TestControlsFilter;   \
+    friend class ::TestManagerWindow;    \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -35,6 +36,7 @@ class PreferencesWindowTest;
 class TestGuideWindow;
 class TestControlsWindow;
 class TestControlsFilter;
+class TestManagerWindow;
 struct SidebarBench;
 
 namespace window {

@@ -19,6 +19,8 @@ QString Xtream::_detail_field(const QString& label, const Json& value) {
     return label + QLatin1Char(' ') + core::to_qstring(value, value.is_null() ? QStringLiteral("None") : QString());
 }
 
+QString Xtream::_normalize_xtream_server(const QString& server) { return server; }             // stand-in
+
 void Xtream::load_xtream_account(const QString&, const QString&, const QString&, const QString&,
                                  XtreamLoadOptions) {}                                         // stand-in
 void Xtream::load_xtream_categories(const QString&) {}                                        // stand-in

@@ -31,6 +31,7 @@ public:
     explicit Xtream(window::WindowServices& services, QObject* parent);
 
     static QString _detail_field(const QString& label, const Json& value);
+    static QString _normalize_xtream_server(const QString& server);  // stand-in
 
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, XtreamLoadOptions options = {});

@@ -1,0 +1,51 @@
+// The account information query of the playlist manager: one GET of the
+// server's player_api.php with only the credentials, answered with the
+// decoded reply. It runs on its own thread with the account's own user agent
+// and proxy, taken when the query starts.
+#pragma once
+
+#include "core/http_client.h"
+#include "core/json.h"
+#include "core/worker.h"
+
+#include <QString>
+
+#include <expected>
+
+namespace manager {
+
+// An account information answer is a few kilobytes.
+inline constexpr qint64 ACCOUNT_INFO_MAX_BYTES = 4 * 1024 * 1024;
+inline constexpr double ACCOUNT_INFO_TIMEOUT = 10.0;
+
+struct AccountInfoQuery {
+    QString server;    // normalised, without trailing slashes
+    QString username;  // trimmed
+    QString password;  // trimmed
+    core::HttpHeaders headers;
+    std::optional<core::ProxyMap> proxies;
+};
+
+// server + "/player_api.php?username=…&password=…", the values percent-encoded.
+QString account_info_url(const AccountInfoQuery& query);
+
+// Blocking; any thread. The decoded reply, or the failure's text (credentials masked).
+std::expected<Json, QString> fetch_account_info(const AccountInfoQuery& query);
+
+class AccountInfoWorker : public core::DaemonWorker {
+    Q_OBJECT
+public:
+    explicit AccountInfoWorker(AccountInfoQuery query);
+
+Q_SIGNALS:
+    void resultReady(core::Json reply);
+    void error(QString message);
+
+protected:
+    void run() override;
+
+private:
+    AccountInfoQuery query_;
+};
+
+}  // namespace manager

@@ -1,0 +1,369 @@
+#include "manager/manager_rules.h"
+
+#include "playlists/cache_folder.h"
+#include "playlists/entries.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace manager {
+
+namespace {
+
+QString text_of(const Json& record, const char* field) { return core::to_qstring(core::member(record, field)); }
+
+const QString SEP = QStringLiteral(" \u2022 ");
+
+}  // namespace
+
+// ---- saved playlists ------------------------------------------------------------
+
+bool code_point_less(const QString& a, const QString& b) {
+    const QList<uint> ua = a.toUcs4();
+    const QList<uint> ub = b.toUcs4();
+    return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
+}
+
+QStringList playlist_names_in_order(const Json& saved) {
+    QStringList names;
+    if (!saved.is_object()) return names;
+    for (auto it = saved.begin(); it != saved.end(); ++it) names << core::qs(it.key());
+    std::stable_sort(names.begin(), names.end(), code_point_less);
+    return names;
+}
+
+bool is_web_address(const QString& source) {
+    return source.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           source.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+OpenRoute open_route(const QString& source, bool is_existing_file) {
+    if (!source.isEmpty() && is_existing_file) return OpenRoute::File;
+    if (is_web_address(source)) return OpenRoute::Url;
+    return OpenRoute::Missing;
+}
+
+bool removal_unloads(const QString& name, const QString& source, const QString& last_playlist_url,
+                     const std::optional<QString>& current_key) {
+    // Two empty texts name no playlist at all.
+    if (!source.isEmpty() && last_playlist_url == source) return true;
+    return current_key.has_value() && *current_key == name;
+}
+
+Json edited_playlist_entry(const Json& old_entry, const PlaylistEdit& edit) {
+    QString mode = text_of(old_entry, "mode");
+    if (mode.isEmpty()) mode = QStringLiteral("url");
+    const Json& ua = core::member(edit.ua_proxy, "userAgent");
+    const Json& proxy = core::member(edit.ua_proxy, "proxy");
+    Json entry = Json::object();
+    entry["mode"] = core::ss(mode);
+    entry["value"] = core::ss(edit.source);
+    entry["epg_url"] = core::ss(edit.epg_url);
+    entry["epg_auto"] = edit.epg_auto;
+    entry["epg_offset"] = edit.epg_offset;
+    entry["userAgent"] = ua.is_object() ? ua : Json{{"enabled", false}, {"value", ""}};
+    entry["proxy"] = proxy.is_object() ? proxy : Json{{"enabled", false}, {"name", ""}};
+    return entry;
+}
+
+Json saved_after_edit(const Json& saved, const QString& old_name, const QString& new_name, const Json& entry) {
+    Json out = saved.is_object() ? saved : Json::object();
+    out.erase(core::ss(old_name));
+    out[core::ss(new_name)] = entry;
+    return out;
+}
+
+// ---- accounts -------------------------------------------------------------------
+
+AccountRef account_ref(const Json& accounts, int index) {
+    AccountRef ref;
+    if (!accounts.is_array() || index < 0 || static_cast<size_t>(index) >= accounts.size()) return ref;
+    const Json& a = accounts[static_cast<size_t>(index)];
+    ref.index = index;
+    ref.name = text_of(a, "name");
+    ref.server = text_of(a, "server");
+    ref.username = text_of(a, "username");
+    return ref;
+}
+
+QString account_row_text(const Json& account, const QString& fallback) {
+    const QString name = text_of(account, "name");
+    if (!name.isEmpty()) return name;
+    const QString server = text_of(account, "server");
+    return server.isEmpty() ? fallback : server;
+}
+
+int resolve_account(const Json& accounts, const AccountRef& ref) {
+    if (!accounts.is_array() || ref.index < 0) return -1;
+    const auto same = [&](int i) {
+        const AccountRef here = account_ref(accounts, i);
+        return here.index >= 0 && here.name == ref.name && here.server == ref.server && here.username == ref.username;
+    };
+    if (same(ref.index)) return ref.index;
+    for (int i = 0; i < static_cast<int>(accounts.size()); ++i)
+        if (same(i)) return i;
+    return -1;
+}
+
+bool account_form_complete(const AccountForm& form) {
+    return !form.username.isEmpty() && !form.password.isEmpty() && !form.server.isEmpty();
+}
+
+QString account_name_of(const AccountForm& form) { return form.name.isEmpty() ? form.server : form.name; }
+
+Json account_record(const AccountForm& form) {
+    const Json& ua = core::member(form.ua_proxy, "userAgent");
+    const Json& proxy = core::member(form.ua_proxy, "proxy");
+    Json record = Json::object();
+    record["name"] = core::ss(account_name_of(form));
+    record["username"] = core::ss(form.username);
+    record["password"] = core::ss(form.password);
+    record["server"] = core::ss(form.server);
+    record["epg_url"] = core::ss(form.epg_url);
+    record["epg_auto"] = form.epg_auto;
+    record["epg_offset"] = form.epg_offset;
+    record["userAgent"] = ua.is_object() ? ua : Json{{"enabled", false}, {"value", ""}};
+    record["proxy"] = proxy.is_object() ? proxy : Json{{"enabled", false}, {"name", ""}};
+    return record;
+}
+
+bool account_name_taken(const Json& accounts, const QString& name, int except) {
+    if (!accounts.is_array()) return false;
+    for (int i = 0; i < static_cast<int>(accounts.size()); ++i)
+        if (i != except && text_of(accounts[static_cast<size_t>(i)], "name") == name) return true;
+    return false;
+}
+
+Json accounts_after_add(const Json& accounts, const Json& record) { return accounts_after_edit(accounts, -1, record); }
+
+Json accounts_after_edit(const Json& accounts, int index, const Json& record) {
+    const QString name = text_of(record, "name");
+    Json out = Json::array();
+    if (accounts.is_array()) {
+        for (int i = 0; i < static_cast<int>(accounts.size()); ++i) {
+            const Json& a = accounts[static_cast<size_t>(i)];
+            if (i == index || text_of(a, "name") == name) continue;
+            out.push_back(a);
+        }
+    }
+    out.push_back(record);
+    return out;
+}
+
+Json accounts_after_remove(const Json& accounts, int index) {
+    Json out = Json::array();
+    if (!accounts.is_array()) return out;
+    for (int i = 0; i < static_cast<int>(accounts.size()); ++i)
+        if (i != index) out.push_back(accounts[static_cast<size_t>(i)]);
+    return out;
+}
+
+AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later, const Json& old,
+                                    const Json& updated, const Json& remaining, const ServerNormalizer& normalize) {
+    const auto login = [&](const Json& a) {
+        return std::pair(normalize(text_of(a, "server").trimmed()), text_of(a, "username").trimmed());
+    };
+    const auto old_login = login(old);
+    const QString old_name = text_of(old, "name");
+    bool shared = false;
+    if (remaining.is_array())
+        for (const Json& r : remaining) shared = shared || (r.is_object() && login(r) == old_login);
+    const bool removing = updated.is_null();
+    const auto belongs = [&](const Json& copy) {
+        if (!copy.is_object() || login(copy) != old_login) return false;
+        if (!shared) return true;
+        return !removing && text_of(copy, "name") == old_name;
+    };
+    const auto follow = [&](Json copy) {
+        for (auto it = updated.begin(); it != updated.end(); ++it) copy[it.key()] = it.value();
+        return copy;
+    };
+
+    AccountCopies out;
+    out.last_account = last_account;
+    out.watch_later = watch_later;
+    if (belongs(last_account)) {
+        out.last_account = removing ? Json::object() : follow(last_account);
+        out.last_account_changed = out.last_account != last_account;
+    }
+    if (watch_later.is_array()) {
+        Json kept = Json::array();
+        for (const Json& entry : watch_later) {
+            const Json& copy = core::member(entry, "account");
+            if (!belongs(copy)) {
+                kept.push_back(entry);
+            } else if (!removing) {
+                Json changed = entry;
+                changed["account"] = follow(copy);
+                kept.push_back(std::move(changed));
+            }
+        }
+        out.watch_later_changed = kept != watch_later;
+        out.watch_later = std::move(kept);
+    }
+    return out;
+}
+
+// ---- status lines ---------------------------------------------------------------
+
+QString guide_status_part(const Json& entry, const StatusTexts& texts) {
+    const QString last = text_of(entry, "epg_last_update");
+    const long long size = core::to_int(core::member(entry, "epg_size"));
+    const QString error = text_of(entry, "epg_last_error");
+    QString text;
+    if (!last.isEmpty()) {
+        text = texts.last_update + QLatin1Char(' ') + last;
+        if (size != 0) text += SEP + playlists::human_size(size);
+    }
+    if (!error.isEmpty()) {
+        if (!text.isEmpty()) text += SEP;
+        text += texts.error + QLatin1Char(' ') + error;
+    }
+    return text;
+}
+
+QString xtream_status_text(const Json& account, bool updating, const StatusTexts& texts) {
+    if (account.is_null()) return texts.not_updated;
+    if (updating) return texts.updating;
+    const QString text = guide_status_part(account, texts);
+    return text.isEmpty() ? texts.not_updated : text;
+}
+
+QString playlist_status_text(const Json& entry, bool updating, const std::optional<QString>& age_text, bool is_local,
+                             const StatusTexts& texts) {
+    if (entry.is_null()) return texts.not_updated;
+    if (updating) return texts.updating;
+    QString text = guide_status_part(entry, texts);
+    const QString source = playlists::entry_source(entry);
+    QString cache_line;
+    if (age_text) {
+        cache_line = *age_text;
+        const long long size = core::to_int(core::member(entry, "cache_size"));
+        if (size != 0) cache_line += SEP + playlists::human_size(size);
+        const QString error = text_of(entry, "cache_last_error");
+        if (!error.isEmpty()) cache_line += SEP + texts.error + QLatin1Char(' ') + error;
+    } else if (!source.isEmpty() && !is_local) {
+        cache_line = texts.not_cached;
+    }
+    if (!cache_line.isEmpty()) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += texts.playlist + QLatin1Char(' ') + cache_line;
+    }
+    return text.isEmpty() ? texts.not_updated : text;
+}
+
+// ---- account information --------------------------------------------------------
+
+QString value_text(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::string: return core::qs(value.get<std::string>());
+    case Json::value_t::boolean: return value.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    case Json::value_t::null: return QStringLiteral("None");
+    default: return core::qs(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+}
+
+QString fmt_epoch(const Json& value, const QString& unknown) {
+    if (value.is_null()) return unknown;
+    std::optional<long long> seconds;
+    switch (value.type()) {
+    case Json::value_t::boolean: seconds = value.get<bool>() ? 1 : 0; break;
+    case Json::value_t::number_integer: seconds = value.get<long long>(); break;
+    case Json::value_t::number_unsigned: {
+        const auto u = value.get<unsigned long long>();
+        if (u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            seconds = static_cast<long long>(u);
+        break;
+    }
+    case Json::value_t::number_float: {
+        const double d = std::trunc(value.get<double>());
+        if (std::isfinite(d) && std::fabs(d) < 9.0e18) seconds = static_cast<long long>(d);
+        break;
+    }
+    case Json::value_t::string: {
+        static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+        const QString text = core::qs(value.get<std::string>());
+        if (whole.match(text).hasMatch()) {
+            bool ok = false;
+            const long long n = text.trimmed().toLongLong(&ok);
+            if (ok) seconds = n;
+        }
+        break;
+    }
+    default: break;
+    }
+    if (!seconds) return value_text(value);
+    if (*seconds <= 0) return unknown;
+    constexpr long long LAST_SECOND = 253402300799;  // 9999-12-31 23:59:59 UTC
+    if (*seconds > LAST_SECOND) return value_text(value);
+    return QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+           QStringLiteral(" UTC");
+}
+
+QStringList account_info_lines(const Json& reply, const QString& username, const QString& server,
+                               const InfoLabels& labels) {
+    const auto object_at = [&](const char* key) {
+        const Json& v = core::member(reply, key);
+        return v.is_object() ? v : Json::object();
+    };
+    const Json user = object_at("user_info");
+    const Json srv = object_at("server_info");
+    // An absent field reads as the empty text.
+    const auto get = [](const Json& obj, const char* key) {
+        auto it = obj.find(key);
+        return it == obj.end() ? Json("") : *it;
+    };
+    const auto present = [](const Json& v) { return !core::is_falsy(v); };
+    const auto or_dash = [&](const Json& obj, const char* key) {
+        const Json v = get(obj, key);
+        return present(v) ? value_text(v) : QStringLiteral("-");
+    };
+    const auto row = [](const QString& label, const QString& value) -> QString {
+        return QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral("</b> ") + value.toHtmlEscaped();
+    };
+
+    QString formats = QStringLiteral("-");
+    const Json allowed = get(user, "allowed_output_formats");
+    if (allowed.is_array()) {
+        QStringList parts;
+        for (const Json& f : allowed) parts << value_text(f);
+        if (!parts.isEmpty()) formats = parts.join(QStringLiteral(", "));
+    } else if (present(allowed)) {
+        formats = value_text(allowed);
+    }
+
+    const Json user_name = get(user, "username");
+    const Json url = get(srv, "url");
+    const Json time_now = get(srv, "time_now");
+    const Json zone = get(srv, "timezone");
+    const QString server_time = (present(time_now) ? value_text(time_now) : fmt_epoch(get(srv, "timestamp_now"), labels.unknown)) +
+                                QStringLiteral(" (") + (present(zone) ? value_text(zone) : QStringLiteral("UTC")) +
+                                QStringLiteral(")");
+
+    return {
+        row(labels.username, present(user_name) ? value_text(user_name) : username),
+        row(labels.password, QString(8, QChar(0x2022))),
+        row(labels.status, or_dash(user, "status")),
+        row(labels.message, or_dash(user, "message")),
+        row(labels.auth, or_dash(user, "auth")),
+        row(labels.expires, fmt_epoch(get(user, "exp_date"), labels.unknown)),
+        row(labels.created, fmt_epoch(get(user, "created_at"), labels.unknown)),
+        row(labels.active, or_dash(user, "active_cons")),
+        row(labels.max, or_dash(user, "max_connections")),
+        row(labels.trial, or_dash(user, "is_trial")),
+        row(labels.formats, formats),
+        QStringLiteral("<hr>"),
+        row(labels.url, present(url) ? value_text(url) : server),
+        row(labels.port, or_dash(srv, "port")),
+        row(labels.https_port, or_dash(srv, "https_port")),
+        row(labels.rtmp_port, or_dash(srv, "rtmp_port")),
+        row(labels.protocol, or_dash(srv, "server_protocol")),
+        row(labels.server_time, server_time),
+    };
+}
+
+}  // namespace manager

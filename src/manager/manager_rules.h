@@ -1,0 +1,194 @@
+// The playlist manager's rules without a window: the order of the saved
+// playlists, which account a row stands for, the account records the form
+// writes and how the account list and the copies of an account (the last
+// account, watch-later entries) follow an add, edit or removal, the guide and
+// cache status lines, and the lines of the account information box. Plain
+// functions on Json values; the caller owns the settings object. Texts come
+// in already translated.
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace manager {
+
+// ---- saved playlists ----
+
+// True when `a` sorts before `b` by whole code points (capitals before small
+// letters, no locale, digits as characters).
+bool code_point_less(const QString& a, const QString& b);
+
+// The keys of the savedPlaylists map in code-point order; [] for a non-map.
+QStringList playlist_names_in_order(const Json& saved);
+
+// How a saved playlist is opened: from its file, from its web address, or
+// not at all because its file is gone (or it names no web address).
+enum class OpenRoute { File, Url, Missing };
+OpenRoute open_route(const QString& source, bool is_existing_file);
+
+// True for an http:// or https:// address (scheme in any letter case).
+bool is_web_address(const QString& source);
+
+// Whether removing the saved playlist `name` with `source` unloads the open
+// playlist: the last opened source is that source, or the open key is its name.
+bool removal_unloads(const QString& name, const QString& source, const QString& last_playlist_url,
+                     const std::optional<QString>& current_key);
+
+// The values of the playlist editor.
+struct PlaylistEdit {
+    QString name;
+    QString source;
+    QString epg_url;
+    bool epg_auto = true;
+    int epg_offset = 0;
+    Json ua_proxy;  // {userAgent, proxy} from the network rows
+};
+
+// The seven-field entry the editor writes; `old_entry` gives only its mode.
+Json edited_playlist_entry(const Json& old_entry, const PlaylistEdit& edit);
+
+// The map after the edit: the old name gone, the entry under the new name
+// (in the place of an entry already holding that name, else last).
+Json saved_after_edit(const Json& saved, const QString& old_name, const QString& new_name, const Json& entry);
+
+// ---- accounts ----
+
+// What a row of the account list stands for: the account at `index` of the
+// usable accounts, known by its name, server and user name.
+struct AccountRef {
+    int index = -1;
+    QString name;
+    QString server;
+    QString username;
+};
+
+AccountRef account_ref(const Json& accounts, int index);
+
+// The row text: the name, else the server, else `fallback`.
+QString account_row_text(const Json& account, const QString& fallback);
+
+// The position of the account `ref` stands for: its own position while the
+// account there is still the same one, else the first account with the same
+// name, server and user name; -1 when it is gone.
+int resolve_account(const Json& accounts, const AccountRef& ref);
+
+// The eight values of the account form.
+struct AccountForm {
+    QString name;
+    QString username;
+    QString password;
+    QString server;
+    QString epg_url;
+    bool epg_auto = true;
+    int epg_offset = 0;
+    Json ua_proxy;  // {userAgent, proxy}
+};
+
+// User name, password and server all given.
+bool account_form_complete(const AccountForm& form);
+
+// The name the account is stored under: the name, else the server.
+QString account_name_of(const AccountForm& form);
+
+// The record add and edit store: name, username, password, server, epg_url,
+// epg_auto, epg_offset, userAgent, proxy (no guide status fields).
+Json account_record(const AccountForm& form);
+
+// True when an account other than the one at `except` is named `name`.
+bool account_name_taken(const Json& accounts, const QString& name, int except = -1);
+
+// The list after adding `record`: accounts of its name dropped, it appended.
+Json accounts_after_add(const Json& accounts, const Json& record);
+
+// The list after the account at `index` became `record`: that account and
+// every other one of the record's name dropped, the record appended.
+Json accounts_after_edit(const Json& accounts, int index, const Json& record);
+
+// The list without the account at `index`.
+Json accounts_after_remove(const Json& accounts, int index);
+
+// Server addresses compare after this normalisation (the Xtream rule).
+using ServerNormalizer = std::function<QString(const QString&)>;
+
+// The copies of one account kept elsewhere in the settings, after it was
+// edited (`updated` its new record) or removed (`updated` null).
+struct AccountCopies {
+    Json last_account;  // the lastXtreamAccount value
+    Json watch_later;   // the watchLater list
+    bool last_account_changed = false;
+    bool watch_later_changed = false;
+};
+
+// A copy belongs to `old` when its server and user name are the old ones.
+// When another remaining account has that same login, only copies of the old
+// name follow an edit and none is dropped by a removal. Edited copies take
+// the new record's fields; on removal the last account becomes {} and
+// watch-later entries of the account go.
+AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later, const Json& old,
+                                    const Json& updated, const Json& remaining, const ServerNormalizer& normalize);
+
+// ---- status lines ----
+
+struct StatusTexts {
+    QString updating = QStringLiteral("Updating TV guide...");
+    QString last_update = QStringLiteral("Last TV guide update:");
+    QString error = QStringLiteral("Error:");
+    QString playlist = QStringLiteral("Playlist:");
+    QString not_cached = QStringLiteral("Not cached");
+    QString not_updated = QStringLiteral("TV guide not updated");
+};
+
+// The guide part of a status line of an entry or account ("" when nothing).
+QString guide_status_part(const Json& entry, const StatusTexts& texts);
+
+// The account line; `account` null when no row or no such account.
+QString xtream_status_text(const Json& account, bool updating, const StatusTexts& texts);
+
+// The playlist lines; `entry` null when no row or no such playlist.
+// `age_text`: the cache age text when a cached copy exists; `is_local`: the
+// source is a local file.
+QString playlist_status_text(const Json& entry, bool updating, const std::optional<QString>& age_text,
+                             bool is_local, const StatusTexts& texts);
+
+// ---- account information ----
+
+// A time stamp in seconds as "%Y-%m-%d %H:%M:%S UTC"; `unknown` for 0 or less
+// and for null; the value's own text when it is no whole number or too late.
+QString fmt_epoch(const Json& value, const QString& unknown);
+
+// The text form of a present value: texts as they are, whole numbers in
+// decimal, true as True.
+QString value_text(const Json& value);
+
+struct InfoLabels {
+    QString username = QStringLiteral("Username:");
+    QString password = QStringLiteral("Password:");
+    QString status = QStringLiteral("Status:");
+    QString message = QStringLiteral("Message:");
+    QString auth = QStringLiteral("Auth:");
+    QString expires = QStringLiteral("Expires:");
+    QString created = QStringLiteral("Created:");
+    QString active = QStringLiteral("Active Connections:");
+    QString max = QStringLiteral("Max Connections:");
+    QString trial = QStringLiteral("Trial:");
+    QString formats = QStringLiteral("Allowed Formats:");
+    QString url = QStringLiteral("URL:");
+    QString port = QStringLiteral("Port:");
+    QString https_port = QStringLiteral("HTTPS Port:");
+    QString rtmp_port = QStringLiteral("RTMP Port:");
+    QString protocol = QStringLiteral("Protocol:");
+    QString server_time = QStringLiteral("Server Time:");
+    QString unknown = QStringLiteral("Unknown");
+};
+
+// The eighteen lines of the box (rich text, every server value escaped):
+// `reply` the decoded answer, `username` and `server` the account's own.
+QStringList account_info_lines(const Json& reply, const QString& username, const QString& server,
+                               const InfoLabels& labels);
+
+}  // namespace manager

@@ -1,0 +1,226 @@
+// The Xtream-account operations of the manager: the account form, adding,
+// editing, removal (with the account's copies elsewhere in the settings),
+// guide update and the account information box.
+#include "manager/playlist_manager_dialog.h"
+
+#include "config/keys.h"
+#include "core/diagnostics.h"
+#include "core/http_json.h"
+#include "core/prompt.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "manager/account_form.h"
+#include "manager/account_info.h"
+#include "preferences/preferences.h"
+#include "sidebar/sidebar.h"
+#include "xtream/xtream.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace manager {
+
+std::optional<AccountForm> PlaylistManagerDialog::_prompt_xtream_fields(const AccountForm& initial, const Json& entry) {
+    XtreamAccountForm form(services(), initial, entry, this);
+    if (core::prompts().exec_dialog(form) != QDialog::Accepted) return std::nullopt;
+    return form.values();
+}
+
+bool PlaylistManagerDialog::confirm_replace_account(const QString& name) {
+    const auto answer = core::prompts().question(
+        this, tr("Xtream API"), tr("An account named \"%1\" already exists. Replace it?").arg(name),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+void PlaylistManagerDialog::store_accounts(const Json& list, const Json& old, const Json& updated) {
+    _update_config_value(config::keys::XTREAM_ACCOUNTS, list);
+    if (old.is_null()) return;
+    // The copies of the account (the last account, watch-later entries) carry
+    // its credentials: they follow the change, so neither an old password nor
+    // a removed account comes back through them and the credential store
+    // drops what no record names any more.
+    Json others = list;
+    if (!updated.is_null() && others.is_array() && !others.empty()) others.erase(others.size() - 1);
+    xtream::Xtream& xt = services().xtream();
+    const AccountCopies copies = follow_account_copies(
+        core::member(config(), config::keys::LAST_XTREAM_ACCOUNT), core::member(config(), config::keys::WATCH_LATER),
+        old, updated, others, [&xt](const QString& server) { return xt._normalize_xtream_server(server); });
+    if (copies.last_account_changed) _update_config_value(config::keys::LAST_XTREAM_ACCOUNT, copies.last_account);
+    if (copies.watch_later_changed) {
+        _update_config_value(config::keys::WATCH_LATER, copies.watch_later);
+        lists::Lists& lists = services().lists();
+        lists.reapply_watch_later();
+        if (services().sidebar().is_showing_watch_later()) lists.show_watch_later();
+    }
+}
+
+void PlaylistManagerDialog::add_xtream_account() {
+    AccountForm initial;
+    initial.epg_offset = settings()._get_default_epg_offset();
+    const std::optional<AccountForm> form = _prompt_xtream_fields(initial);
+    if (!form) return;
+    if (!account_form_complete(*form)) {
+        core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
+        return;
+    }
+    const QString name = account_name_of(*form);
+    const Json list = accounts();
+    const bool taken = account_name_taken(list, name);
+    if (taken && !confirm_replace_account(name)) return;
+    const Json record = account_record(*form);
+    Json replaced = nullptr;  // the account the new one takes over, whose copies follow it
+    for (const Json& a : list)
+        if (taken && replaced.is_null() && core::to_qstring(core::member(a, "name")) == name) replaced = a;
+    store_accounts(accounts_after_add(list, record), replaced, record);
+    load_xtream_accounts();
+    services().guide()._trigger_xtream_epg_background(name);
+}
+
+void PlaylistManagerDialog::edit_xtream_account() {
+    const QListWidgetItem* item = xtream_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to edit."));
+        return;
+    }
+    const Json list = accounts();
+    const int index = account_index(item, list);
+    if (index < 0) {
+        core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    const Json existing = list[static_cast<size_t>(index)];
+    const auto text = [&](const char* field) { return core::to_qstring(core::member(existing, field)); };
+    AccountForm initial;
+    initial.name = text("name");
+    initial.username = text("username");
+    initial.password = text("password");
+    initial.server = text("server");
+    initial.epg_url = text("epg_url");
+    initial.epg_auto = core::truthy_or(core::member(existing, "epg_auto"), true);
+    initial.epg_offset = static_cast<int>(core::to_int(core::member(existing, "epg_offset")));
+    const std::optional<AccountForm> form = _prompt_xtream_fields(initial, existing);
+    if (!form) return;
+    if (!account_form_complete(*form)) {
+        core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
+        return;
+    }
+    const QString name = account_name_of(*form);
+    // The list may have changed while the form was open.
+    const Json now = accounts();
+    const int at = resolve_account(now, account_ref(list, index));
+    if (at < 0) {
+        core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    if (account_name_taken(now, name, at) && !confirm_replace_account(name)) return;
+    const Json record = account_record(*form);
+    store_accounts(accounts_after_edit(now, at, record), now[static_cast<size_t>(at)], record);
+    load_xtream_accounts();
+    services().guide()._trigger_xtream_epg_background(name);
+}
+
+void PlaylistManagerDialog::remove_xtream_account() {
+    const QListWidgetItem* item = xtream_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to remove."));
+        return;
+    }
+    const auto answer = core::prompts().question(this, tr("Confirm Remove"), tr("Remove account '%1'?").arg(item->text()),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    const Json list = accounts();
+    const int index = account_index(item, list);
+    if (index < 0) {
+        core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    store_accounts(accounts_after_remove(list, index), list[static_cast<size_t>(index)], nullptr);
+    load_xtream_accounts();
+}
+
+void PlaylistManagerDialog::update_xtream_epg() {
+    const QListWidgetItem* item = xtream_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to update."));
+        return;
+    }
+    const Json list = accounts();
+    const int index = account_index(item, list);
+    const QString name = index >= 0 ? core::to_qstring(core::member(list[static_cast<size_t>(index)], "name")) : item->text();
+    services().guide().trigger_xtream_epg_update(name);
+}
+
+// ---- account information ----------------------------------------------------------
+
+void PlaylistManagerDialog::show_xtream_info() {
+    const QListWidgetItem* item = xtream_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to view info."));
+        return;
+    }
+    const Json list = accounts();
+    const int index = account_index(item, list);
+    if (index < 0) {
+        core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    const Json account = list[static_cast<size_t>(index)];
+    AccountInfoQuery query;
+    query.server = services().xtream()._normalize_xtream_server(core::to_qstring(core::member(account, "server")));
+    query.username = core::to_qstring(core::member(account, "username")).trimmed();
+    query.password = core::to_qstring(core::member(account, "password")).trimmed();
+    if (query.server.isEmpty() || query.username.isEmpty() || query.password.isEmpty()) {
+        core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
+        return;
+    }
+    if (info_worker_) return;  // the answer to the running query is on its way
+    preferences::Preferences& prefs = services().preferences();
+    query.headers = {{"User-Agent", prefs._entry_user_agent(account).toUtf8()}};
+    query.proxies = core::proxies_from_json(prefs._entry_proxies(account));
+    const QString username = query.username;
+    const QString server = query.server;
+
+    auto* worker = new AccountInfoWorker(std::move(query));
+    info_worker_ = worker;
+    info_xtream_button->setEnabled(false);
+    connect(worker, &AccountInfoWorker::resultReady, this,
+            [this, username, server](const Json& reply) { on_info_ready(reply, username, server); });
+    connect(worker, &AccountInfoWorker::error, this, [this](const QString& message) { on_info_error(message); });
+    worker->start();
+}
+
+void PlaylistManagerDialog::on_info_error(const QString& message) {
+    info_worker_ = nullptr;
+    info_xtream_button->setEnabled(true);
+    core::prompts().warning(this, tr("Xtream API Info"),
+                            tr("Failed to fetch info:") + QLatin1Char('\n') + core::redact(message));
+}
+
+void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& username, const QString& server) {
+    info_worker_ = nullptr;
+    info_xtream_button->setEnabled(true);
+    InfoLabels labels;
+    labels.username = tr("Username:");
+    labels.password = tr("Password:");
+    labels.status = tr("Status:");
+    labels.message = tr("Message:");
+    labels.auth = tr("Auth:");
+    labels.expires = tr("Expires:");
+    labels.created = tr("Created:");
+    labels.active = tr("Active Connections:");
+    labels.max = tr("Max Connections:");
+    labels.trial = tr("Trial:");
+    labels.formats = tr("Allowed Formats:");
+    labels.url = tr("URL:");
+    labels.port = tr("Port:");
+    labels.https_port = tr("HTTPS Port:");
+    labels.rtmp_port = tr("RTMP Port:");
+    labels.protocol = tr("Protocol:");
+    labels.server_time = tr("Server Time:");
+    labels.unknown = tr("Unknown");
+    core::prompts().information(this, tr("Xtream API Account Info"),
+                                account_info_lines(reply, username, server, labels).join(QStringLiteral("<br>")));
+}
+
+}  // namespace manager

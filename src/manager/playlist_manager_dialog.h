@@ -1,0 +1,90 @@
+// "Manage Playlists": the saved playlists and the Xtream accounts, with
+// adding, editing, removal, reload, guide updates, account information and
+// the guide and cache status lines. Made by the manager area each time it is
+// opened, run modally, and reached by the window's guide and playlist
+// handlers while it is open. Rows carry what they stand for (a playlist's
+// key, an account's position and identity), so every action finds its entry
+// again in the settings when it runs. GUI thread.
+#pragma once
+
+#include "core/json.h"
+#include "manager/manager_rules.h"
+#include "window/area.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace manager {
+
+class AccountInfoWorker;
+
+class PlaylistManagerDialog : public QDialog, public window::Area {
+    Q_OBJECT
+public:
+    PlaylistManagerDialog(window::WindowServices& services, QWidget* parent);
+    ~PlaylistManagerDialog() override;
+
+    void load_playlists();
+    void load_xtream_accounts();
+
+    // ---- saved playlists ----
+    void add_playlist();
+    void edit_playlist();
+    void update_playlist_epg();
+    void reload_selected_playlist();
+    void remove_playlist();
+
+    // ---- accounts ----
+    // The form's values, or nothing when it was cancelled.
+    std::optional<AccountForm> _prompt_xtream_fields(const AccountForm& initial = {}, const Json& entry = nullptr);
+    void add_xtream_account();
+    void update_xtream_epg();
+    void _update_playlist_epg_status_label();
+    void _update_xtream_epg_status_label();
+    void edit_xtream_account();
+    void remove_xtream_account();
+    void show_xtream_info();
+    void load_selected_xtream(QListWidgetItem* item);
+    void load_selected_playlist(QListWidgetItem* item);
+
+private:
+    TAVRIN_AREA_TESTS;
+
+    // The playlist key of a row; empty for none.
+    static QString playlist_key(const QListWidgetItem* item);
+    // The usable accounts and the position in them of a row's account (-1: gone).
+    Json accounts() const;
+    int account_index(const QListWidgetItem* item, const Json& accounts) const;
+    // Stores the account list and makes the account's copies follow `old` (now
+    // `updated`, or removed when null).
+    void store_accounts(const Json& list, const Json& old, const Json& updated);
+    // Asks before a name in use is taken over; true to go on.
+    bool confirm_replace_account(const QString& name);
+    void on_info_ready(const Json& reply, const QString& username, const QString& server);
+    void on_info_error(const QString& message);
+
+    QListWidget* playlist_list = nullptr;
+    QPushButton* add_button = nullptr;
+    QPushButton* edit_button = nullptr;
+    QPushButton* reload_button = nullptr;
+    QPushButton* update_epg_button = nullptr;
+    QPushButton* remove_button = nullptr;
+    QLabel* playlist_epg_status = nullptr;
+    QListWidget* xtream_list = nullptr;
+    QPushButton* add_xtream_button = nullptr;
+    QPushButton* edit_xtream_button = nullptr;
+    QPushButton* update_xtream_epg_button = nullptr;
+    QPushButton* info_xtream_button = nullptr;
+    QPushButton* remove_xtream_button = nullptr;
+    QLabel* xtream_epg_status = nullptr;
+    QPointer<AccountInfoWorker> info_worker_;
+};
+
+}  // namespace manager

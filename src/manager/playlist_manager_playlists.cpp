@@ -1,0 +1,162 @@
+// The saved-playlist operations of the manager: adding (by URL or a stored
+// copy of a file), editing, guide update, reload and removal.
+#include "manager/playlist_manager_dialog.h"
+
+#include "config/keys.h"
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "manager/playlist_edit_form.h"
+#include "playlists/playlists.h"
+#include "preferences/preferences.h"
+#include "sidebar/sidebar.h"
+#include "xtream/xtream.h"
+
+#include <QListWidget>
+
+namespace manager {
+
+void PlaylistManagerDialog::add_playlist() {
+    playlists::Playlists& pl = services().playlists();
+    const std::optional<Json> result = pl._prompt_playlist_import(this, /*include_xtream=*/false);
+    if (!result) return;
+    const QString mode = core::to_qstring(core::member(*result, "mode"));
+    const QString name = core::to_qstring(core::member(*result, "name")).trimmed();
+    QString source = core::to_qstring(core::member(*result, "value")).trimmed();
+    if (name.isEmpty() || source.isEmpty()) return;
+    if (mode == u"file") {
+        const std::optional<QString> copy = services().preferences()._store_playlist_file(source, name);
+        if (!copy) return;
+        source = *copy;
+    } else if (mode != u"url") {
+        return;
+    }
+    // The import dialog has asked before a name in use is replaced.
+    Json saved = _get_config_dict("savedPlaylists");
+    saved[core::ss(name)] = playlists::entry_from_import(*result, source);
+    _update_config_value("savedPlaylists", saved);
+    if (mode == u"file")
+        pl.load_playlist_from_file(source, name);
+    else
+        pl.load_playlist_from_url(source, name);
+    load_playlists();
+    services().guide()._trigger_playlist_epg_background(name);
+}
+
+void PlaylistManagerDialog::edit_playlist() {
+    const QListWidgetItem* item = playlist_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select a playlist to edit."));
+        return;
+    }
+    const QString old_name = playlist_key(item);
+    const Json saved = _get_config_dict("savedPlaylists");
+    if (!saved.contains(core::ss(old_name))) return;
+    Json old_entry = saved[core::ss(old_name)];
+    if (old_entry.is_string()) old_entry = Json{{"mode", "url"}, {"value", old_entry}};
+    const playlists::EpgSettings epg = playlists::Playlists::_playlist_entry_epg_settings(old_entry);
+
+    PlaylistEdit initial;
+    initial.name = old_name;
+    initial.source = playlists::Playlists::_playlist_entry_source(old_entry);
+    initial.epg_url = epg.epg_url;
+    initial.epg_auto = epg.epg_auto;
+    initial.epg_offset = epg.epg_offset;
+    PlaylistEditForm form(services(), initial, old_entry, this);
+    if (core::prompts().exec_dialog(form) != QDialog::Accepted) return;
+    const PlaylistEdit edit = form.values();
+    if (edit.name.isEmpty() || edit.source.isEmpty()) {
+        core::prompts().warning(this, tr("Invalid Input"), tr("Name and URL cannot be empty."));
+        return;
+    }
+    // Renaming onto another saved playlist would replace it: ask first.
+    const Json now = _get_config_dict("savedPlaylists");
+    if (edit.name != old_name && now.contains(core::ss(edit.name))) {
+        const auto answer = core::prompts().question(
+            this, tr("Edit Playlist"), tr("A playlist named \"%1\" already exists. Replace it?").arg(edit.name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) return;
+    }
+    _update_config_value("savedPlaylists",
+                         saved_after_edit(now, old_name, edit.name, edited_playlist_entry(old_entry, edit)));
+    load_playlists();
+    services().guide()._trigger_playlist_epg_background(edit.name);
+}
+
+void PlaylistManagerDialog::update_playlist_epg() {
+    const QListWidgetItem* item = playlist_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select a playlist to update."));
+        return;
+    }
+    services().guide().trigger_playlist_epg_update(playlist_key(item));
+}
+
+void PlaylistManagerDialog::reload_selected_playlist() {
+    const QListWidgetItem* item = playlist_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select a playlist to update."));
+        return;
+    }
+    const QString name = playlist_key(item);
+    const Json saved = _get_config_dict("savedPlaylists");
+    const QString source = saved.contains(core::ss(name))
+                               ? playlists::Playlists::_playlist_entry_source(saved[core::ss(name)])
+                               : QString();
+    if (source.isEmpty() || services().preferences()._is_local_file(source)) {
+        core::prompts().information(this, tr("Reload Playlist"),
+                                    tr("This playlist is a local file, so there is nothing to download."));
+        return;
+    }
+    if (!is_web_address(source)) {
+        // A stored copy that is gone: there is no address to download from.
+        core::prompts().warning(this, tr("Reload Playlist"),
+                                tr("Failed to read playlist file:") + QLatin1Char('\n') + source);
+        return;
+    }
+    services().playlists()._start_playlist_refresh(source, name, /*silent=*/false);
+    _update_playlist_epg_status_label();
+}
+
+void PlaylistManagerDialog::remove_playlist() {
+    const QListWidgetItem* item = playlist_list->currentItem();
+    if (item == nullptr) {
+        core::prompts().warning(this, tr("No Selection"), tr("Please select a playlist to remove."));
+        return;
+    }
+    const QString name = playlist_key(item);
+    const auto answer = core::prompts().question(this, tr("Confirm Remove"), tr("Remove playlist '%1'?").arg(name),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    Json saved = _get_config_dict("savedPlaylists");
+    if (!saved.contains(core::ss(name))) return;
+    const QString source = playlists::Playlists::_playlist_entry_source(saved[core::ss(name)]);
+    saved.erase(core::ss(name));
+    _update_config_value("savedPlaylists", saved);
+
+    playlists::Playlists& pl = services().playlists();
+    const QString last_url = core::to_qstring(core::member(config(), config::keys::LAST_PLAYLIST_URL));
+    const std::optional<QString> key = pl.current_playlist_key();
+    core::debug_print(QStringLiteral("[PLAYLIST] Deleted playlist '") + name + QStringLiteral("' with source '") +
+                      source + QStringLiteral("'"));
+    core::debug_print(QStringLiteral("[PLAYLIST] Current lastPlaylistURL: '") + last_url + QStringLiteral("'"));
+    core::debug_print(QStringLiteral("[PLAYLIST] Current playlist_key: '") + key.value_or(QStringLiteral("None")) +
+                      QStringLiteral("'"));
+
+    if (removal_unloads(name, source, last_url, key)) {
+        core::debug_print(
+            QStringLiteral("[PLAYLIST] Deleted playlist is currently loaded - clearing UI and lastPlaylistURL"));
+        _update_config_value(config::keys::LAST_PLAYLIST_URL, Json(""));
+        pl.unload_playlist();
+        // An open account owns the channel list; it stays.
+        if (!services().xtream().xtream_mode()) services().sidebar()._clear_sidebar();
+        services().lists()._refresh_window_title();
+        pl._refresh_playlist_header();
+        core::prompts().information(this, tr("Playlist Removed"),
+                                    tr("The playlist was removed and unloaded from the player."));
+    }
+    load_playlists();
+}
+
+}  // namespace manager

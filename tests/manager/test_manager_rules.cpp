@@ -1,0 +1,331 @@
+// The playlist manager's window-free rules: list order by code points, how
+// a saved playlist is opened, which account a row stands for after the list
+// changed, the records add and edit store and how the account's copies
+// follow, the status lines, the account information lines, and the
+// information query against a loopback server.
+#include "manager/account_info.h"
+#include "manager/manager_rules.h"
+
+#include "support/http_server.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using manager::AccountForm;
+using manager::OpenRoute;
+
+namespace {
+
+Json parse(const char* text) { return *core::parse_json(std::string_view(text)); }
+
+QString http_normalize(const QString& server) {
+    QString s = server.trimmed();
+    while (s.endsWith(QLatin1Char('/'))) s.chop(1);
+    if (s.isEmpty()) return s;
+    return s.startsWith(QLatin1String("http://")) || s.startsWith(QLatin1String("https://")) ? s : u"http://"_qs + s;
+}
+
+}  // namespace
+
+class ManagerRulesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void playlists_sort_by_whole_code_points();
+
+    void open_route_data();
+    void open_route();
+
+    void removal_unloads_the_open_playlist_only();
+
+    void editing_a_playlist_writes_seven_fields_and_keeps_its_place_on_a_clash();
+
+    void a_row_finds_its_account_after_the_list_changed();
+
+    void add_and_edit_build_new_records_and_append_them();
+
+    void copies_of_an_account_follow_its_edit_and_removal();
+
+    void status_lines_data();
+    void status_lines();
+
+    void fmt_epoch_data();
+    void fmt_epoch();
+
+    void info_lines_of_a_rejected_login_fall_back_everywhere();
+
+    void info_lines_show_server_values_escaped_and_as_sent();
+
+    void the_query_sends_encoded_credentials_and_the_accounts_agent();
+
+    void failures_come_back_without_the_password();
+
+};
+
+void ManagerRulesTest::playlists_sort_by_whole_code_points() {
+    // U+FF5E sorts before U+1F600 by code point, after it by UTF-16 units.
+    const Json saved = parse(R"({"b": 1, "Sport 2": 1, "a": 1, "\ud83d\ude00": 1, "A": 1, "\uff5e": 1, "Sport 10": 1})");
+    QCOMPARE(manager::playlist_names_in_order(saved),
+             QStringList({u"A"_qs, u"Sport 10"_qs, u"Sport 2"_qs, u"a"_qs, u"b"_qs, QString(QChar(0xFF5E)),
+                          QString::fromUcs4(U"\U0001F600")}));
+    QVERIFY(manager::playlist_names_in_order(Json::array()).isEmpty());
+}
+
+void ManagerRulesTest::open_route_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("route");
+    QTest::newRow("existing file") << u"/tmp/x.m3u"_qs << true << int(OpenRoute::File);
+    QTest::newRow("web address") << u"http://h/x.m3u"_qs << false << int(OpenRoute::Url);
+    QTest::newRow("https any case") << u"HTTPS://h/x"_qs << false << int(OpenRoute::Url);
+    QTest::newRow("stored copy gone") << u"/home/u/.config/playlists/x.m3u"_qs << false << int(OpenRoute::Missing);
+    QTest::newRow("other scheme") << u"file:///tmp/x.m3u"_qs << false << int(OpenRoute::Missing);
+    QTest::newRow("no source") << QString() << false << int(OpenRoute::Missing);
+}
+
+void ManagerRulesTest::open_route() {
+    QFETCH(QString, source);
+    QFETCH(bool, exists);
+    QFETCH(int, route);
+    QCOMPARE(int(manager::open_route(source, exists)), route);
+}
+
+void ManagerRulesTest::removal_unloads_the_open_playlist_only() {
+    QVERIFY(manager::removal_unloads(u"A"_qs, u"http://h/a"_qs, u"http://h/a"_qs, std::nullopt));
+    QVERIFY(manager::removal_unloads(u"A"_qs, u"http://h/a"_qs, QString(), u"A"_qs));
+    QVERIFY(!manager::removal_unloads(u"A"_qs, u"http://h/a"_qs, u"http://h/b"_qs, u"B"_qs));
+    // An entry without a source is not "the last opened" empty address.
+    QVERIFY(!manager::removal_unloads(u"A"_qs, QString(), QString(), std::nullopt));
+}
+
+void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_place_on_a_clash() {
+    manager::PlaylistEdit edit;
+    edit.name = u"New"_qs;
+    edit.source = u"http://h/n.m3u"_qs;
+    edit.epg_url = u"http://h/g.xml"_qs;
+    edit.epg_auto = true;
+    edit.epg_offset = -3;
+    edit.ua_proxy = parse(R"({"userAgent": {"enabled": true, "value": "UA"}, "proxy": {"enabled": false, "name": ""}})");
+    const Json old = parse(R"({"mode": "file", "value": "/p", "epg_size": 5, "cache_size": 7, "url": "x"})");
+    const Json entry = manager::edited_playlist_entry(old, edit);
+    const QString want1 = uR"({"mode":"file","value":"http://h/n.m3u","epg_url":"http://h/g.xml","epg_auto":true,"epg_offset":-3,"userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":false,"name":""}})"_qs;
+    QCOMPARE(core::qs(entry.dump()),
+             want1);
+    QCOMPARE(core::to_qstring(manager::edited_playlist_entry(Json("http://legacy"), edit)["mode"]), u"url"_qs);
+
+    const Json saved = parse(R"({"A": 1, "B": 2, "C": 3})");
+    const QString want2 = uR"({"B":2,"C":3,"A":9})"_qs;
+    QCOMPARE(core::qs(manager::saved_after_edit(saved, u"A"_qs, u"A"_qs, 9).dump()), want2);
+    const QString want3 = uR"({"A":9,"B":2})"_qs;
+    QCOMPARE(core::qs(manager::saved_after_edit(saved, u"C"_qs, u"A"_qs, 9).dump()), want3);
+}
+
+void ManagerRulesTest::a_row_finds_its_account_after_the_list_changed() {
+    const Json before = parse(R"([{"name": "", "server": "s1", "username": "u"},
+                                   {"name": "Same", "server": "s2", "username": "u"},
+                                   {"name": "Same", "server": "s3", "username": "u"}])");
+    const manager::AccountRef unnamed = manager::account_ref(before, 0);
+    const manager::AccountRef second_same = manager::account_ref(before, 2);
+    QCOMPARE(manager::resolve_account(before, unnamed), 0);
+    QCOMPARE(manager::resolve_account(before, second_same), 2);
+    // Moved: found again by its identity, not by a name shared with another.
+    const Json after = manager::accounts_after_remove(before, 0);
+    QCOMPARE(manager::resolve_account(after, second_same), 1);
+    QCOMPARE(manager::resolve_account(after, unnamed), -1);
+    QCOMPARE(manager::account_row_text(before[0], u"Account"_qs), u"s1"_qs);
+    QCOMPARE(manager::account_row_text(Json::object(), u"Account"_qs), u"Account"_qs);
+}
+
+void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
+    AccountForm form;
+    form.username = u"u"_qs;
+    form.password = u"p"_qs;
+    form.server = u"host:8080"_qs;
+    form.epg_offset = 2;
+    QVERIFY(manager::account_form_complete(form));
+    const Json record = manager::account_record(form);
+    const QString want4 = uR"({"name":"host:8080","username":"u","password":"p","server":"host:8080","epg_url":"","epg_auto":true,"epg_offset":2,"userAgent":{"enabled":false,"value":""},"proxy":{"enabled":false,"name":""}})"_qs;
+    QCOMPARE(core::qs(record.dump()),
+             want4);
+    form.password.clear();
+    QVERIFY(!manager::account_form_complete(form));
+
+    const Json list = parse(R"([{"name": "host:8080", "epg_size": 9}, {"name": "B"}, {"name": "C"}])");
+    QVERIFY(manager::account_name_taken(list, u"B"_qs));
+    QVERIFY(!manager::account_name_taken(list, u"B"_qs, 1));
+    QCOMPARE(core::qs(manager::accounts_after_add(list, record).dump()).count(u"host:8080"_qs), 2);
+    const QString want5 = uR"({"name":"B"})"_qs;
+    QCOMPARE(core::qs(manager::accounts_after_add(list, record)[0].dump()), want5);
+    const Json edited = manager::accounts_after_edit(list, 1, Json{{"name", "C"}});
+    const QString want6 = uR"([{"name":"host:8080","epg_size":9},{"name":"C"}])"_qs;
+    QCOMPARE(core::qs(edited.dump()), want6);
+}
+
+void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
+    const Json old = parse(R"({"name": "Acc", "server": "host:1", "username": "u", "password": "old"})");
+    const Json last = parse(R"({"name": "Acc", "server": "http://host:1", "username": "u", "password": "old", "epg_path": "/g"})");
+    const Json later = parse(R"([{"key": "movie:1", "account": {"name": "Acc", "server": "http://host:1/", "username": "u", "password": "old"}},
+                                  {"key": "movie:2", "account": {"name": "X", "server": "http://other", "username": "u", "password": "o"}},
+                                  {"key": "movie:3"}])");
+    const Json updated = parse(R"({"name": "Acc2", "server": "host:1", "username": "u", "password": "new"})");
+
+    const manager::AccountCopies edited =
+        manager::follow_account_copies(last, later, old, updated, Json::array(), http_normalize);
+    QVERIFY(edited.last_account_changed && edited.watch_later_changed);
+    QCOMPARE(core::to_qstring(edited.last_account["password"]), u"new"_qs);
+    QCOMPARE(core::to_qstring(edited.last_account["name"]), u"Acc2"_qs);
+    QCOMPARE(core::to_qstring(edited.last_account["epg_path"]), u"/g"_qs);
+    QCOMPARE(core::to_qstring(edited.watch_later[0]["account"]["password"]), u"new"_qs);
+    QCOMPARE(edited.watch_later[1], later[1]);
+    QCOMPARE(edited.watch_later.size(), size_t(3));
+
+    const manager::AccountCopies removed =
+        manager::follow_account_copies(last, later, old, nullptr, Json::array(), http_normalize);
+    QCOMPARE(removed.last_account, Json::object());
+    QCOMPARE(removed.watch_later.size(), size_t(2));
+    QCOMPARE(core::to_qstring(removed.watch_later[0]["key"]), u"movie:2"_qs);
+
+    // Another stored account with the same login keeps the copies alive.
+    const Json twin = parse(R"([{"name": "Twin", "server": "http://host:1", "username": "u", "password": "old"}])");
+    const manager::AccountCopies kept = manager::follow_account_copies(last, later, old, nullptr, twin, http_normalize);
+    QVERIFY(!kept.last_account_changed && !kept.watch_later_changed);
+}
+
+void ManagerRulesTest::status_lines_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("updating");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("expected");
+    const QString dot = u" \u2022 "_qs;
+    QTest::newRow("no row") << "xtream" << "null" << false << "" << false << "TV guide not updated";
+    QTest::newRow("never downloaded") << "xtream" << "{}" << false << "" << false << "TV guide not updated";
+    QTest::newRow("updating") << "xtream" << R"({"epg_last_update": "t"})" << true << "" << false << "Updating TV guide...";
+    QTest::newRow("success") << "xtream" << R"({"epg_last_update": "2026-01-02 03:04:05", "epg_size": 12582912})"
+                             << false << "" << false << u"Last TV guide update: 2026-01-02 03:04:05"_qs + dot + u"12.0 MB"_qs;
+    QTest::newRow("failure") << "xtream" << R"({"epg_last_update": "T", "epg_size": 1024, "epg_last_error": "boom"})"
+                             << false << "" << false << u"Last TV guide update: T"_qs + dot + u"1.0 KB"_qs + dot + u"Error: boom"_qs;
+    QTest::newRow("cached, no guide") << "playlist" << R"({"mode": "url", "value": "http://h/l", "cache_size": 1258291})"
+                                      << false << "Updated 5 minutes ago" << false
+                                      << u"Playlist: Updated 5 minutes ago"_qs + dot + u"1.2 MB"_qs;
+    QTest::newRow("guide and cache") << "playlist" << R"({"value": "http://h/l", "epg_last_update": "T", "cache_last_error": "404"})"
+                                     << false << "Updated just now" << false
+                                     << u"Last TV guide update: T\nPlaylist: Updated just now"_qs + dot + u"Error: 404"_qs;
+    QTest::newRow("not cached") << "playlist" << R"({"value": "http://h/l"})" << false << "" << false << "Playlist: Not cached";
+    QTest::newRow("local file") << "playlist" << R"({"mode": "file", "value": "/p.m3u"})" << false << "" << true
+                                << "TV guide not updated";
+    QTest::newRow("legacy text") << "playlist" << R"("http://h/l")" << false << "" << false << "Playlist: Not cached";
+    QTest::newRow("playlist updating") << "playlist" << R"({"value": "http://h/l"})" << true << "x" << false
+                                       << "Updating TV guide...";
+}
+
+void ManagerRulesTest::status_lines() {
+    QFETCH(QString, kind);
+    QFETCH(QString, entry);
+    QFETCH(bool, updating);
+    QFETCH(QString, age);
+    QFETCH(bool, local);
+    QFETCH(QString, expected);
+    const Json e = parse(entry.toUtf8().constData());
+    const manager::StatusTexts texts;
+    const QString got = kind == u"xtream" ? manager::xtream_status_text(e, updating, texts)
+                                          : manager::playlist_status_text(e, updating,
+                                                                          age.isEmpty() ? std::nullopt : std::optional(age),
+                                                                          local, texts);
+    QCOMPARE(got, expected);
+}
+
+void ManagerRulesTest::fmt_epoch_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("number") << "1700000000" << "2023-11-14 22:13:20 UTC";
+    QTest::newRow("text") << R"(" 1700000000 ")" << "2023-11-14 22:13:20 UTC";
+    QTest::newRow("fraction") << "1700000000.9" << "2023-11-14 22:13:20 UTC";
+    QTest::newRow("null") << "null" << "Unknown";
+    QTest::newRow("text zero") << R"("0")" << "Unknown";
+    QTest::newRow("negative") << "-5" << "Unknown";
+    QTest::newRow("absent") << R"("")" << "";
+    QTest::newRow("written date") << R"("2024-01-01")" << "2024-01-01";
+    QTest::newRow("past year 9999") << "253402300800" << "253402300800";
+}
+
+void ManagerRulesTest::fmt_epoch() {
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    QCOMPARE(manager::fmt_epoch(parse(value.toUtf8().constData()), u"Unknown"_qs), expected);
+}
+
+void ManagerRulesTest::info_lines_of_a_rejected_login_fall_back_everywhere() {
+    const QStringList lines = manager::account_info_lines(parse(R"({"user_info": {"auth": 0}})"), u"me"_qs,
+                                                          u"http://h:1"_qs, manager::InfoLabels());
+    QCOMPARE(lines.size(), 18);
+    QCOMPARE(lines[0], u"<b>Username:</b> me"_qs);
+    QCOMPARE(lines[1], u"<b>Password:</b> "_qs + QString(8, QChar(0x2022)));
+    QCOMPARE(lines[4], u"<b>Auth:</b> -"_qs);
+    QCOMPARE(lines[5], u"<b>Expires:</b> "_qs);
+    QCOMPARE(lines[10], u"<b>Allowed Formats:</b> -"_qs);
+    QCOMPARE(lines[11], u"<hr>"_qs);
+    QCOMPARE(lines[12], u"<b>URL:</b> http://h:1"_qs);
+    QCOMPARE(lines[17], u"<b>Server Time:</b>  (UTC)"_qs);
+    QCOMPARE(manager::account_info_lines(Json::array({1}), u"me"_qs, u"s"_qs, {}).size(), 18);
+}
+
+void ManagerRulesTest::info_lines_show_server_values_escaped_and_as_sent() {
+    const Json reply = parse(R"({"user_info": {"username": "<i>x</i>", "password": "secret", "status": "Active",
+                                 "is_trial": "0", "max_connections": 0, "auth": true, "exp_date": null,
+                                 "allowed_output_formats": ["m3u8", "ts", "rtmp"]},
+                                 "server_info": {"url": "srv&co", "port": 80, "time_now": "now", "timestamp_now": 1,
+                                 "timezone": "Europe/Paris"}})");
+    const QStringList lines = manager::account_info_lines(reply, u"me"_qs, u"s"_qs, manager::InfoLabels());
+    QCOMPARE(lines[0], u"<b>Username:</b> &lt;i&gt;x&lt;/i&gt;"_qs);
+    QVERIFY(!lines.join(QString()).contains(u"secret"_qs));
+    QCOMPARE(lines[4], u"<b>Auth:</b> True"_qs);
+    QCOMPARE(lines[5], u"<b>Expires:</b> Unknown"_qs);
+    QCOMPARE(lines[8], u"<b>Max Connections:</b> -"_qs);
+    QCOMPARE(lines[9], u"<b>Trial:</b> 0"_qs);
+    QCOMPARE(lines[10], u"<b>Allowed Formats:</b> m3u8, ts, rtmp"_qs);
+    QCOMPARE(lines[12], u"<b>URL:</b> srv&amp;co"_qs);
+    QCOMPARE(lines[13], u"<b>Port:</b> 80"_qs);
+    QCOMPARE(lines[17], u"<b>Server Time:</b> now (Europe/Paris)"_qs);
+}
+
+void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agent() {
+    support::LoopbackServer server;
+    server.route(u"/player_api.php"_qs, support::Response::with_body(R"({"user_info": {"auth": 1}})", "application/json"));
+    manager::AccountInfoQuery query;
+    query.server = server.base_url() + u"/"_qs;
+    query.username = u"us er"_qs;
+    query.password = u"p&ss"_qs;
+    query.headers = {{"User-Agent", "Own/1.0"}};
+    auto* worker = new manager::AccountInfoWorker(query);
+    QSignalSpy ready(worker, &manager::AccountInfoWorker::resultReady);
+    worker->start();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 20000);
+    QCOMPARE(core::to_int(ready[0][0].value<Json>()["user_info"]["auth"]), 1);
+    const support::Request req = server.requests().first();
+    QCOMPARE(req.query, QByteArray("username=us%20er&password=p%26ss"));
+    QCOMPARE(req.headers.value("user-agent"), QByteArray("Own/1.0"));
+}
+
+void ManagerRulesTest::failures_come_back_without_the_password() {
+    support::LoopbackServer server;
+    support::Response denied;
+    denied.status = 401;
+    server.route(u"/player_api.php"_qs, denied);
+    server.route(u"/bad/player_api.php"_qs, support::Response::with_body("<html>", "text/html"));
+    manager::AccountInfoQuery query;
+    query.server = server.base_url();
+    query.username = u"me"_qs;
+    query.password = u"hunter2"_qs;
+    auto failed = manager::fetch_account_info(query);
+    QVERIFY(!failed);
+    QVERIFY2(failed.error().contains(u"401"_qs), qPrintable(failed.error()));
+    QVERIFY(!failed.error().contains(u"hunter2"_qs));
+    query.server = server.base_url() + u"/bad"_qs;
+    failed = manager::fetch_account_info(query);
+    QVERIFY(!failed);
+    QVERIFY(!failed.error().contains(u"hunter2"_qs));
+}
+
+QTEST_GUILESS_MAIN(ManagerRulesTest)
+#include "test_manager_rules.moc"

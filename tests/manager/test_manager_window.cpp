@@ -1,0 +1,544 @@
+// The playlist manager in the real main window under Xvfb, with loopback
+// servers: Ctrl+P opens it; a playlist added from a file is stored as a copy,
+// opened, edited, reopened by double-click and removed while open; a stored
+// copy that is gone is never downloaded; an account is added with its guide
+// status, edited (its copies follow), asked for its information and removed
+// with its password gone from the file and the credential store; accounts
+// without a name can be edited and removed.
+#include "window/main_window.h"
+
+#include "config/config_store.h"
+#include "config/secret_store.h"
+#include "epg/guide.h"
+#include "manager/manager.h"
+#include "manager/playlist_manager_dialog.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "playlists/playlists.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+#include "window/ui.h"
+#include "window/window_support.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int LONG = 30000;
+
+QString config_file() { return QDir(window::config_dir()).filePath(QStringLiteral("config.json")); }
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+template <class W>
+W* find(QObject& d, const char* name) {
+    W* w = d.findChild<W*>(QLatin1String(name));
+    if (w == nullptr) qWarning("no widget %s", name);
+    return w;
+}
+
+QStringList texts(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+void click_ok(QDialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+
+const char* const MANY_SOURCES = R"({"savedPlaylists": {"b": "http://h/b", "Sport 2": "http://h/2", "A": "http://h/a",
+                        "Sport 10": "http://h/10"},
+                        "xtreamAccounts": [{"name": "Z", "server": "http://z", "username": "u", "password": "p"},
+                                           {"name": "Y", "server": "http://y", "username": "u", "password": ""},
+                                           {"name": "", "server": "http://x", "username": "u", "password": "p"}]})";
+const char* const GONE_COPY = R"({"savedPlaylists": {"Gone": {"mode": "file", "value": "/nonexistent/gone.m3u"}}})";
+const char* const ACCOUNT_INFO_REPLY = R"({"user_info": {"username": "me", "status": "Active",
+                           "exp_date": "1700000000", "allowed_output_formats": ["m3u8", "ts"]},
+                           "server_info": {"url": "example", "port": "80", "timezone": "UTC"}})";
+const char* const UNNAMED_ACCOUNTS = R"({"xtreamAccounts": [{"name": "", "server": "http://a", "username": "u1", "password": "p1"},
+                                           {"server": "http://b", "username": "u2", "password": "p2"}]})";
+const char* const NAMED_ACCOUNT = R"({"xtreamAccounts": [{"name": "Named", "server": "http://a", "username": "u1", "password": "p1"}]})";
+
+const char* const TWO_PLAYLISTS = "{\"savedPlaylists\": {\"A\": \"http://h/a\", \"B\": \"http://h/b\"}}";
+
+const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://s/1\n"
+                            "#EXTINF:-1 group-title=\"Sport\",Two\nhttp://s/2\n";
+
+}  // namespace
+
+class TestManagerWindow : public QObject {
+    Q_OBJECT
+    std::shared_ptr<config::MemorySecretStore> secrets_;
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::LoopbackServer> server_;
+    std::unique_ptr<MainWindow> w_;
+    std::unique_ptr<support::PromptRecorder> prompts_;
+    // Answers the forms opened inside the manager: fills them and says how
+    // they end (QDialog::Accepted or Rejected).
+    std::function<int(QDialog&)> form_;
+
+    void make_window(const QByteArray& config) {
+        support::write_file(config_file(), config);
+        w_ = std::make_unique<MainWindow>();
+        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
+        w_->ui().videoWidget->cleanup();
+        w_->resize(1000, 700);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void answer_dialogs(const std::function<void(manager::PlaylistManagerDialog&)>& act) {
+        prompts_->on_dialog = [this, act](QDialog& d) {
+            if (auto* m = qobject_cast<manager::PlaylistManagerDialog*>(&d)) {
+                act(*m);
+                return;
+            }
+            prompts_->dialog_answers.enqueue(form_ ? form_(d) : int(QDialog::Rejected));
+        };
+    }
+    // Opens the manager and lets `act` work in it while it runs.
+    void with_manager(const std::function<void(manager::PlaylistManagerDialog&)>& act) {
+        answer_dialogs(act);
+        w_->manager().show_playlist_manager();
+        prompts_->on_dialog = {};
+        form_ = {};
+    }
+    Json config_value(const char* key) { return core::member(w_->settings().config, key); }
+    bool loaded(const QString& name) const {
+        return w_->playlists().current_playlist_key() == std::optional<QString>(name) &&
+               w_->ui().sidebar->count() > 0;
+    }
+    QString last_prompt(const QString& kind) const {
+        for (auto it = prompts_->calls.crbegin(); it != prompts_->calls.crend(); ++it)
+            if (it->kind == kind) return it->title + u" | "_qs + it->text;
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        secrets_ = std::make_shared<config::MemorySecretStore>();
+        MainWindow::use_secret_store(secrets_);
+    }
+    void init() {
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(u"rec"_qs));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(u"shots"_qs));
+        server_ = std::make_unique<support::LoopbackServer>();
+        prompts_ = std::make_unique<support::PromptRecorder>();
+        support::hold_stdin();
+    }
+    void cleanup() {
+        if (w_) w_->close();
+        w_.reset();
+        prompts_.reset();
+        server_.reset();
+        home_.reset();
+    }
+
+    void ctrl_p_opens_the_manager_with_both_lists() {
+        make_window(MANY_SOURCES);
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        bool seen = false;
+        answer_dialogs([&](manager::PlaylistManagerDialog& d) {
+            seen = true;
+            QCOMPARE(d.windowTitle(), u"Manage Playlists"_qs);
+            QCOMPARE(find<QTabWidget>(d, "tabs")->currentIndex(), 0);
+            QCOMPARE(texts(find<QListWidget>(d, "playlist_list")),
+                     QStringList({u"A"_qs, u"Sport 10"_qs, u"Sport 2"_qs, u"b"_qs}));
+            QCOMPARE(texts(find<QListWidget>(d, "xtream_list")), QStringList({u"Z"_qs, u"http://x"_qs}));
+            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), u"TV guide not updated"_qs);
+            QCOMPARE(find<QLabel>(d, "xtream_epg_status")->text(), u"TV guide not updated"_qs);
+            QVERIFY(w_->manager().playlist_manager() == &d);
+            // Nothing selected: every button that acts on a row only warns.
+            find<QPushButton>(d, "remove_button")->click();
+            QCOMPARE(last_prompt(u"warning"_qs), u"No Selection | Please select a playlist to remove."_qs);
+            find<QPushButton>(d, "info_xtream_button")->click();
+            QCOMPARE(last_prompt(u"warning"_qs), u"No Selection | Please select an account to view info."_qs);
+            // A URL playlist without a cached copy.
+            find<QListWidget>(d, "playlist_list")->setCurrentRow(0);
+            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), u"Playlist: Not cached"_qs);
+        });
+        QTest::keyClick(w_.get(), Qt::Key_P, Qt::ControlModifier);
+        prompts_->on_dialog = {};
+        QVERIFY(seen);
+        QVERIFY(w_->manager().playlist_manager() == nullptr);
+    }
+
+    void a_playlist_from_a_file_is_stored_opened_edited_and_removed_while_open() {
+        make_window("{}");
+        const QString original = home_->file(u"chosen/My list.m3u"_qs);
+        support::write_file(original, PLAYLIST);
+
+        // Add from the file.
+        form_ = [&](QDialog& d) {
+            if (d.windowTitle() != u"Add Playlist"_qs) return int(QDialog::Rejected);
+            find<QLineEdit>(d, "playlist_name_input")->setText(u"Mine"_qs);
+            find<QCheckBox>(d, "import_file_checkbox")->setChecked(true);
+            find<QLineEdit>(d, "playlist_file_input")->setText(original);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QPushButton>(d, "add_button")->click();
+            QCOMPARE(texts(find<QListWidget>(d, "playlist_list")), QStringList({u"Mine"_qs}));
+        });
+        const QString stored = core::to_qstring(config_value("savedPlaylists")["Mine"]["value"]);
+        QCOMPARE(QFileInfo(stored).absolutePath(), QDir(window::config_dir()).filePath(u"playlists"_qs));
+        QCOMPARE(read_all(stored), PLAYLIST);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(u"Mine"_qs), LONG);
+
+        // Edit: exactly the seven fields, the mode kept, the status fields gone.
+        Json saved = config_value("savedPlaylists");
+        saved["Mine"]["epg_size"] = 5;
+        saved["Mine"]["cache_last_error"] = "x";
+        saved["Mine"]["url"] = "http://old";
+        w_->settings()._update_config_value("savedPlaylists", saved);
+        form_ = [&](QDialog& d) {
+            if (d.windowTitle() != u"Edit Playlist"_qs) return int(QDialog::Rejected);
+            if (find<QLineEdit>(d, "playlist_url_input")->text() != stored) return int(QDialog::Rejected);
+            find<QSpinBox>(d, "epg_offset_spin")->setValue(5);
+            find<QCheckBox>(d, "epg_auto_checkbox")->setChecked(false);
+            find<QLineEdit>(d, "epg_url_input")->setText(u"  http://g/x.xml  "_qs);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "playlist_list")->setCurrentRow(0);
+            find<QPushButton>(d, "edit_button")->click();
+        });
+        const Json entry = config_value("savedPlaylists")["Mine"];
+        QStringList keys;
+        for (auto it = entry.begin(); it != entry.end(); ++it) keys << core::qs(it.key());
+        QCOMPARE(keys, QStringList({u"mode"_qs, u"value"_qs, u"epg_url"_qs, u"epg_auto"_qs, u"epg_offset"_qs,
+                                    u"userAgent"_qs, u"proxy"_qs}));
+        QCOMPARE(core::to_qstring(entry["mode"]), u"file"_qs);
+        QCOMPARE(core::to_qstring(entry["epg_url"]), u"http://g/x.xml"_qs);
+        QCOMPARE(entry["epg_offset"], Json(5));
+        QCOMPARE(entry["epg_auto"], Json(false));
+
+        // A double-click opens it again from its stored copy.
+        w_->playlists().unload_playlist();
+        QVERIFY(!loaded(u"Mine"_qs));
+        int result = -1;
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "playlist_list");
+            Q_EMIT list->itemDoubleClicked(list->item(0));
+            result = d.result();
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(u"Mine"_qs), LONG);
+        QCOMPARE(w_->playlists().current_playlist_name(), u"Mine"_qs);
+
+        // Removing it while open unloads it and says so; the copy stays.
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "playlist_list")->setCurrentRow(0);
+            find<QPushButton>(d, "remove_button")->click();
+            QCOMPARE(find<QListWidget>(d, "playlist_list")->count(), 0);
+            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), u"TV guide not updated"_qs);
+        });
+        QCOMPARE(last_prompt(u"question"_qs), u"Confirm Remove | Remove playlist 'Mine'?"_qs);
+        QCOMPARE(last_prompt(u"information"_qs),
+                 u"Playlist Removed | The playlist was removed and unloaded from the player."_qs);
+        QCOMPARE(w_->ui().sidebar->count(), 0);
+        QVERIFY(!config_value("savedPlaylists").contains("Mine"));
+        QCOMPARE(core::to_qstring(config_value("lastPlaylistURL")), QString());
+        QVERIFY(!w_->playlists().current_playlist_key().has_value());
+        QVERIFY(w_->playlists().channels().isEmpty());
+        QVERIFY(!w_->windowTitle().contains(u"Mine"_qs));
+        QVERIFY(QFileInfo::exists(stored));
+    }
+
+    void a_stored_copy_that_is_gone_is_never_downloaded() {
+        make_window(GONE_COPY);
+        int result = -1;
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "playlist_list");
+            list->setCurrentRow(0);
+            Q_EMIT list->itemDoubleClicked(list->item(0));
+            result = d.result();
+            find<QPushButton>(d, "reload_button")->click();
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(prompts_->count(u"warning"_qs), 2);
+        QCOMPARE(last_prompt(u"warning"_qs),
+                 u"Reload Playlist | Failed to read playlist file:\n/nonexistent/gone.m3u"_qs);
+        QStringList warnings;
+        for (const support::PromptCall& c : prompts_->calls)
+            if (c.kind == u"warning") warnings << c.text;
+        QCOMPARE(warnings.first(), u"Failed to read playlist file:\n/nonexistent/gone.m3u"_qs);
+        QVERIFY(!w_->playlists().current_playlist_key().has_value());
+        QCOMPARE(server_->requests().size(), 0);
+    }
+
+    void an_account_is_added_edited_informed_and_removed() {
+        server_->route(u"/player_api.php"_qs,
+                       support::Response::with_body(ACCOUNT_INFO_REPLY,
+                                                    "application/json"));
+        make_window("{}");
+        const QString host = server_->base_url();
+
+        // Add.
+        form_ = [&](QDialog& d) {
+            if (d.windowTitle() != u"Xtream API Account"_qs) return int(QDialog::Rejected);
+            auto* pass = find<QLineEdit>(d, "pass_input");
+            if (pass->echoMode() != QLineEdit::Password) return int(QDialog::Rejected);
+            find<QLineEdit>(d, "name_input")->setText(u"Acc"_qs);
+            find<QLineEdit>(d, "user_input")->setText(u"me"_qs);
+            pass->setText(u" s3cret! "_qs);
+            find<QLineEdit>(d, "server_input")->setText(host);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QPushButton>(d, "add_xtream_button")->click();
+            auto* list = find<QListWidget>(d, "xtream_list");
+            QCOMPARE(texts(list), QStringList({u"Acc"_qs}));
+            list->setCurrentRow(0);
+            // The background guide download fails (no guide here) and the
+            // status line says when and why.
+            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Last TV guide update: "_qs),
+                                     LONG);
+            QVERIFY(find<QLabel>(d, "xtream_epg_status")->text().contains(u"Error: "_qs));
+        });
+        QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["password"]), u"s3cret!"_qs);
+
+        // Its copies elsewhere, as loading and watch later leave them.
+        Json copy = config_value("xtreamAccounts")[0];
+        w_->settings()._update_config_value("lastXtreamAccount", copy);
+        w_->settings()._update_config_value("watchLater", Json::array({Json{{"key", "movie:1"}, {"type", "movie"},
+                                                                            {"id", "1"}, {"account", copy}}}));
+        w_->settings()._flush_config_now();
+        QVERIFY(secrets_->contents().values().contains(u"s3cret!"_qs));
+
+        // Edit: masked on opening with the stored values; a new password and agent.
+        form_ = [&](QDialog& d) {
+            if (find<QLineEdit>(d, "name_input")->text() != u"Acc"_qs ||
+                find<QLineEdit>(d, "pass_input")->text() != u"s3cret!"_qs ||
+                find<QLineEdit>(d, "pass_input")->echoMode() != QLineEdit::Password ||
+                find<QPushButton>(d, "toggle_pass_btn")->toolTip() != u"Show password"_qs)
+                return int(QDialog::Rejected);
+            find<QPushButton>(d, "toggle_pass_btn")->setChecked(true);
+            if (find<QLineEdit>(d, "pass_input")->echoMode() != QLineEdit::Normal) return int(QDialog::Rejected);
+            find<QLineEdit>(d, "pass_input")->setText(u"n3w"_qs);
+            find<QCheckBox>(d, "ua_checkbox")->setChecked(true);
+            find<QLineEdit>(d, "ua_input")->setText(u"Own/2.0"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "xtream_list");
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "edit_xtream_button")->click();
+            QCOMPARE(texts(list), QStringList({u"Acc"_qs}));
+
+            // Information: in a worker, with the account's own agent.
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "info_xtream_button")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!last_prompt(u"information"_qs).isEmpty(), LONG);
+        });
+        const Json account = config_value("xtreamAccounts")[0];
+        QCOMPARE(core::to_qstring(account["password"]), u"n3w"_qs);
+        QCOMPARE(core::to_qstring(account["userAgent"]["value"]), u"Own/2.0"_qs);
+        QCOMPARE(core::to_qstring(config_value("lastXtreamAccount")["password"]), u"n3w"_qs);
+        QCOMPARE(core::to_qstring(config_value("watchLater")[0]["account"]["password"]), u"n3w"_qs);
+
+        const support::PromptCall info = prompts_->calls.last();
+        QCOMPARE(info.title, u"Xtream API Account Info"_qs);
+        const QStringList lines = info.text.split(u"<br>"_qs);
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines[1], u"<b>Password:</b> "_qs + QString(8, QChar(0x2022)));
+        QCOMPARE(lines[5], u"<b>Expires:</b> 2023-11-14 22:13:20 UTC"_qs);
+        QVERIFY(!info.text.contains(u"n3w"_qs));
+        QList<support::Request> asked;
+        for (const support::Request& r : server_->requests())
+            if (r.path == "/player_api.php") asked << r;
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].query, QByteArray("username=me&password=n3w"));
+        QCOMPARE(asked[0].headers.value("user-agent"), QByteArray("Own/2.0"));
+
+        // Remove: the account, its copies and its password are gone.
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
+            find<QPushButton>(d, "remove_xtream_button")->click();
+            QCOMPARE(find<QListWidget>(d, "xtream_list")->count(), 0);
+        });
+        QCOMPARE(last_prompt(u"question"_qs), u"Confirm Remove | Remove account 'Acc'?"_qs);
+        QCOMPARE(config_value("xtreamAccounts"), Json::array());
+        QCOMPARE(config_value("lastXtreamAccount"), Json::object());
+        QCOMPARE(config_value("watchLater"), Json::array());
+        w_->settings()._flush_config_now();
+        const QByteArray file = read_all(config_file());
+        QVERIFY(!file.isEmpty());
+        QVERIFY(!file.contains("n3w") && !file.contains("s3cret"));
+        for (const QString& secret : secrets_->contents().values())
+            QVERIFY(secret != u"n3w"_qs && secret != u"s3cret!"_qs);
+    }
+
+    void accounts_without_a_name_can_be_edited_and_removed() {
+        make_window(UNNAMED_ACCOUNTS);
+        form_ = [&](QDialog& d) {
+            if (!find<QLineEdit>(d, "name_input")->text().isEmpty() ||
+                find<QLineEdit>(d, "server_input")->text() != u"http://a"_qs)
+                return int(QDialog::Rejected);
+            find<QLineEdit>(d, "name_input")->setText(u"Named"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "xtream_list");
+            QCOMPARE(texts(list), QStringList({u"http://a"_qs, u"http://b"_qs}));
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "edit_xtream_button")->click();
+            QCOMPARE(texts(list), QStringList({u"http://b"_qs, u"Named"_qs}));
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "remove_xtream_button")->click();
+            QCOMPARE(texts(list), QStringList({u"Named"_qs}));
+        });
+        const Json accounts = config_value("xtreamAccounts");
+        QCOMPARE(accounts.size(), size_t(1));
+        QCOMPARE(core::to_qstring(accounts[0]["name"]), u"Named"_qs);
+        QCOMPARE(core::to_qstring(accounts[0]["password"]), u"p1"_qs);
+        QCOMPARE(prompts_->count(u"warning"_qs), 0);
+    }
+
+    void adding_under_a_name_in_use_asks_first() {
+        make_window(NAMED_ACCOUNT);
+        const auto fill = [&](QDialog& d) {
+            find<QLineEdit>(d, "name_input")->setText(u"Named"_qs);
+            find<QLineEdit>(d, "user_input")->setText(u"u9"_qs);
+            find<QLineEdit>(d, "pass_input")->setText(u"p9"_qs);
+            find<QLineEdit>(d, "server_input")->setText(u"http://z"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        form_ = fill;
+        prompts_->question_answers.enqueue(QMessageBox::No);
+        with_manager([&](manager::PlaylistManagerDialog& d) { find<QPushButton>(d, "add_xtream_button")->click(); });
+        QCOMPARE(last_prompt(u"question"_qs), u"Xtream API | An account named \"Named\" already exists. Replace it?"_qs);
+        QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["username"]), u"u1"_qs);
+        QCOMPARE(config_value("xtreamAccounts").size(), size_t(1));
+
+        // Yes: the new account takes the name over, and the old one's copy follows it.
+        w_->settings()._update_config_value("lastXtreamAccount", config_value("xtreamAccounts")[0]);
+        form_ = fill;
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) { find<QPushButton>(d, "add_xtream_button")->click(); });
+        QCOMPARE(config_value("xtreamAccounts").size(), size_t(1));
+        QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["username"]), u"u9"_qs);
+        QCOMPARE(core::to_qstring(config_value("lastXtreamAccount")["username"]), u"u9"_qs);
+        QCOMPARE(core::to_qstring(config_value("lastXtreamAccount")["password"]), u"p9"_qs);
+    }
+    void the_account_form_opens_masked_and_hands_back_trimmed_values() {
+        make_window("{}");
+        manager::PlaylistManagerDialog dialog(*w_, w_.get());
+        manager::AccountForm initial;
+        initial.epg_offset = 30;
+        initial.epg_url = u"http://g"_qs;
+        QStringList seen;
+        form_ = [&](QDialog& d) {
+            auto* pass = find<QLineEdit>(d, "pass_input");
+            auto* eye = find<QPushButton>(d, "toggle_pass_btn");
+            auto* url = find<QLineEdit>(d, "epg_url_input");
+            auto* automatic = find<QCheckBox>(d, "epg_auto_checkbox");
+            seen << find<QSpinBox>(d, "epg_offset_spin")->text() << QString::number(url->isEnabled())
+                 << QString::number(pass->echoMode() == QLineEdit::Password) << eye->toolTip();
+            eye->setChecked(true);
+            seen << QString::number(pass->echoMode() == QLineEdit::Normal) << eye->toolTip();
+            automatic->setChecked(false);
+            seen << QString::number(url->isEnabled());
+            url->setText(u"  http://typed  "_qs);
+            automatic->setChecked(true);
+            find<QLineEdit>(d, "user_input")->setText(u"  a b  "_qs);
+            pass->setText(u"  pw  "_qs);
+            click_ok(d);
+            return d.result();
+        };
+        answer_dialogs({});
+        const std::optional<manager::AccountForm> got = dialog._prompt_xtream_fields(initial);
+        QCOMPARE(seen, QStringList({u"24 h"_qs, u"0"_qs, u"1"_qs, u"Show password"_qs, u"1"_qs, u"Hide password"_qs,
+                                    u"1"_qs}));
+        QVERIFY(got.has_value());
+        QCOMPARE(got->username, u"a b"_qs);
+        QCOMPARE(got->password, u"pw"_qs);
+        QCOMPARE(got->epg_url, u"http://typed"_qs);
+        QVERIFY(got->epg_auto);
+        QCOMPARE(got->epg_offset, 24);
+        QCOMPARE(core::to_qstring(got->ua_proxy["proxy"]["name"]), QString());
+
+        // The next form opens masked again; Cancel hands back nothing.
+        form_ = [&](QDialog& d) {
+            seen = {QString::number(find<QLineEdit>(d, "pass_input")->echoMode() == QLineEdit::Password)};
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!dialog._prompt_xtream_fields().has_value());
+        QCOMPARE(seen, QStringList({u"1"_qs}));
+        prompts_->on_dialog = {};
+    }
+
+    void reload_downloads_a_web_playlist_once_and_never_a_local_file() {
+        // Slow enough that the second click finds the first download running.
+        support::Response slow = support::Response::with_body(PLAYLIST, "audio/x-mpegurl");
+        slow.drip_bytes = 16;
+        slow.drip_interval_ms = 100;
+        server_->route(u"/list.m3u"_qs, slow);
+        const QString local = home_->file(u"local.m3u"_qs);
+        support::write_file(local, PLAYLIST);
+        Json config = Json::object();
+        config["savedPlaylists"] = Json{{"Web", Json{{"mode", "url"}, {"value", core::ss(server_->url(u"/list.m3u"_qs))}}},
+                                        {"Local", Json{{"mode", "file"}, {"value", core::ss(local)}}}};
+        make_window(QByteArray::fromStdString(config.dump()));
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "playlist_list");
+            QCOMPARE(texts(list), QStringList({u"Local"_qs, u"Web"_qs}));
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "reload_button")->click();
+            QCOMPARE(last_prompt(u"information"_qs),
+                     u"Reload Playlist | This playlist is a local file, so there is nothing to download."_qs);
+            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), u"TV guide not updated"_qs);
+            list->setCurrentRow(1);
+            find<QPushButton>(d, "reload_button")->click();
+            find<QPushButton>(d, "reload_button")->click();
+            // The finished download shows as the cached copy's line.
+            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "playlist_epg_status")->text().startsWith(u"Playlist: Updated"_qs),
+                                     LONG);
+        });
+        QCOMPARE(server_->hits(u"/list.m3u"_qs), 1);
+    }
+
+    void renaming_a_playlist_onto_another_asks_first() {
+        make_window(TWO_PLAYLISTS);
+        form_ = [&](QDialog& d) {
+            find<QLineEdit>(d, "playlist_name_input")->setText(u"B"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        prompts_->question_answers.enqueue(QMessageBox::No);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "playlist_list")->setCurrentRow(0);
+            find<QPushButton>(d, "edit_button")->click();
+        });
+        QCOMPARE(last_prompt(u"question"_qs), u"Edit Playlist | A playlist named \"B\" already exists. Replace it?"_qs);
+        QCOMPARE(core::to_qstring(config_value("savedPlaylists")["B"]), u"http://h/b"_qs);
+        QVERIFY(config_value("savedPlaylists").contains("A"));
+    }
+
+};
+
+QTEST_MAIN(TestManagerWindow)
+#include "test_manager_window.moc"
