@@ -14,6 +14,8 @@ std::optional<Json> MultiView::_get_saved_multiview_state() {
 bool MultiView::has_multiview_widget() const { return false; }                   // stand-in
 QList<player::MpvPlayer*> MultiView::cell_players() const { return {}; }          // stand-in
 int MultiView::cell_count() const { return 0; }                                   // stand-in
+std::optional<int> MultiView::_get_multiview_cell_at_pos(const QPoint&) { return std::nullopt; }  // stand-in
+void MultiView::_show_multiview_cell_menu(int, const QPoint&) {}  // stand-in
 void MultiView::toggle_multiview() {}                                    // stand-in
 void MultiView::_restore_last_multiview() {}                             // stand-in
 void MultiView::_exit_multiview(bool, bool) {}                           // stand-in

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -42,6 +43,8 @@ public:
     bool has_multiview_widget() const;
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
+    std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos);  // stand-in
+    void _show_multiview_cell_menu(int cell_index, const QPoint& pos);  // stand-in
 
 private:
     TAVRIN_AREA_TESTS;
