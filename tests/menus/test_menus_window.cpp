@@ -5,6 +5,7 @@
 // a hundred times without the window growing.
 #include "window/main_window.h"
 #include "lists/lists.h"
+#include "playback/playback.h"
 #include "menus/menus.h"
 #include "window/ui.h"
 
@@ -322,6 +323,32 @@ private Q_SLOTS:
                                          "Open Recordings Folder", "Open Screenshots Folder", "-",
                                          "Low Latency Recording", "Buffered Recording"}));
         QVERIFY(w->menus().active_video_menu() == nullptr);  // forgotten once it closed
+
+        // The entries act with their own values: a recent stream plays again
+        // under its name, a history entry carries its record, the recording
+        // modes set their own mode, and "TV Guide" follows the live guide.
+        const QString clip = support::clip("clip.mp4");
+        w->lists().recent_channels_ =
+            Json::array({{{"url", clip.toStdString()}, {"name", "Clip & Co"}, {"type", "movie"}},
+                         {{"url", "http://h/other.ts"}, {"name", "Other"}}});
+        w->playback().low_latency_recording_ = true;
+        QVariant history_data;
+        bool guide_enabled = true;
+        QVERIFY(with_context_menu(*w, [&](QMenu* menu) {
+            QMenu* view_menu = submenu(menu, QStringLiteral("View"));
+            guide_enabled = entry(view_menu, QStringLiteral("TV Guide"))->isEnabled();
+            history_data = submenu(submenu(menu, QStringLiteral("File")), QStringLiteral("History"))->actions().at(0)->data();
+            QMenu* rec = submenu(menu, QStringLiteral("Recording"));
+            QVERIFY(entry(rec, QStringLiteral("Low Latency Recording"))->isChecked());
+            entry(rec, QStringLiteral("Buffered Recording"))->trigger();
+            entry(submenu(view_menu, QStringLiteral("Recent Streams")), QStringLiteral("Clip && Co"))->trigger();
+        }));
+        QVERIFY(!guide_enabled);
+        QCOMPARE(history_data.toMap().value("url").toString(), QStringLiteral("http://h/a.m3u"));
+        QCOMPARE(history_data.toMap().value("name").toString(), QStringLiteral("Rock & Roll"));
+        QVERIFY(!w->playback().low_latency_recording_);
+        QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), clip);
+        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0)["name"]), QStringLiteral("Clip & Co"));
 
         w->lists().history_ = Json::array();
         w->lists().recent_channels_ = Json::array();
