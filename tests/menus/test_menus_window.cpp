@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
+#include "sidebar/sidebar.h"
 #include "menus/menus.h"
 #include "window/ui.h"
 
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 #include <QtTest>
@@ -159,6 +161,28 @@ private Q_SLOTS:
         QTRY_VERIFY(qAbs(number(*w, "time-pos") - 15.0) < 0.2);
         entry(play, QStringLiteral("-10 seconds\tCtrl+Left"))->trigger();
         QTRY_VERIFY(qAbs(number(*w, "time-pos") - 5.0) < 0.2);
+        // Previous and Next step through the channel list.
+        const QString a = support::clip("clip.ts");
+        const QString b = support::clip("clip.mp4");
+        w->sidebar().showing_categories_ = false;
+        w->ui().sidebar->clear();
+        for (const auto& [name, url] : {std::pair{QStringLiteral("A"), a}, std::pair{QStringLiteral("B"), b}}) {
+            auto* row = new QListWidgetItem(name);
+            row->setData(Qt::UserRole, url);
+            row->setData(Qt::UserRole + 1, name);
+            w->ui().sidebar->addItem(row);
+        }
+        w->playback().current_channel_index_ = 0;
+        entry(play, QStringLiteral("Next\tN"))->trigger();
+        QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), b);
+        entry(play, QStringLiteral("Previous\tB"))->trigger();
+        QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), a);
+        w->ui().videoWidget->play(support::clip("long.ts"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
+        QVERIFY(w->ui().videoWidget->player->command({"seek", "5", "absolute", "exact"}).has_value());
+        QTRY_VERIFY(qAbs(number(*w, "time-pos") - 5.0) < 0.2);
+
         // A frame step once the seek has settled moves one frame on.
         QTRY_VERIFY(!w->ui().videoWidget->player->get_flag(QStringLiteral("seeking")).value_or(true));
         const double before = number(*w, "time-pos");
