@@ -26,6 +26,7 @@ public:
     void _refresh_display_sleep();
     void toggle_fullscreen();
     void toggle_pip();
+    bool _should_show_placeholder();  // stand-in
     void _close_pip_on_exit();
     void _update_placeholder_geometry();
     void _show_video_placeholder(bool visible);

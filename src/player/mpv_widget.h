@@ -141,6 +141,9 @@ Q_SIGNALS:
     // A request the player refused that the owner should show (a recording
     // that could not start, for one).
     void errorOccurred(const QString& message);
+    // Every log line the player reports (errors at least, everything asked
+    // for in debug mode); the filter toggles learn of a refused filter here.
+    void logMessage(const QString& level, const QString& component, const QString& message);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -117,7 +117,8 @@ QString format_event(const MpvApi& api, const mpv_event& event) {
 void MPVWidget::_register_observers() {
     const MpvApi* api = player->api();
     mpv_handle* h = player->handle();
-    if (_debug_enabled) api->mpv_request_log_messages(h, "terminal-default");
+    // Errors always: a filter the player cannot make is told only there.
+    api->mpv_request_log_messages(h, _debug_enabled ? "terminal-default" : "error");
     for (size_t i = 0; i < std::size(OBSERVED_PROPERTIES); ++i)
         api->mpv_observe_property(h, i, OBSERVED_PROPERTIES[i].name, OBSERVED_PROPERTIES[i].format);
     api->mpv_set_wakeup_callback(h, &MPVWidget::_on_mpv_wakeup, this);
@@ -344,7 +345,9 @@ void MPVWidget::on_client_message(const QStringList& args) {
 }
 
 void MPVWidget::_mpv_log(const QString& level, const QString& component, const QString& message) {
-    if (!_debug_enabled) return;
+    QPointer<MPVWidget> self(this);
+    Q_EMIT logMessage(level, component, message);
+    if (!self || !_debug_enabled) return;
     _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ") + message);
     if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error")) {
         _debug(QStringLiteral("mpv stream error detected -> playbackFailed"));

@@ -24,6 +24,7 @@
     friend class ::TestControlsWindow;   \
     friend class ::TestControlsFilter;   \
     friend class ::TestManagerWindow;    \
+    friend class ::TestMenusWindow;      \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -37,6 +38,7 @@ class TestGuideWindow;
 class TestControlsWindow;
 class TestControlsFilter;
 class TestManagerWindow;
+class TestMenusWindow;
 struct SidebarBench;
 
 namespace window {

@@ -1,0 +1,152 @@
+#include "menus/menu_rules.h"
+
+#include "lists/list_rules.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace menus {
+
+QString real_text(double value) {
+    // The shortest fixed form that reads back as the same real.
+    std::array<char, 400> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    QString text = ec == std::errc() ? QString::fromLatin1(buffer.data(), end - buffer.data()) : QString::number(value);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
+    return text;
+}
+
+QString speed_label(double speed) {
+    QString text = real_text(speed);
+    if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
+    return text + QLatin1Char('x');
+}
+
+bool FilterFlags::contains(const QString& key) const {
+    return std::ranges::any_of(entries_, [&](const auto& e) { return e.first == key && !e.second.isEmpty(); });
+}
+
+void FilterFlags::toggle(const QString& key, const QString& filter_string, bool on) {
+    const auto it = std::ranges::find_if(entries_, [&](const auto& e) { return e.first == key; });
+    if (!on || filter_string.isEmpty()) {
+        if (it != entries_.end()) entries_.erase(it);
+        return;
+    }
+    if (it != entries_.end())
+        it->second = filter_string;
+    else
+        entries_.emplace_back(key, filter_string);
+}
+
+QStringList FilterFlags::filter_strings() const {
+    QStringList out;
+    for (const auto& e : entries_) out << e.second;
+    return out;
+}
+
+QString FilterFlags::chain() const { return filter_strings().join(QLatin1Char(',')); }
+
+QString own_audio_label(const QString& state_key) { return QStringLiteral("tavrin_") + state_key; }
+
+QStringList labelled_audio_entries(const FilterFlags& flags) {
+    QStringList out;
+    for (const auto& [key, filter] : flags.entries())
+        out << QLatin1Char('@') + own_audio_label(key) + QLatin1Char(':') + filter;
+    return out;
+}
+
+namespace {
+
+// mpv's length quoting: "%<bytes>%<text>" takes the text literally.
+QString quoted(const QString& value) {
+    return QLatin1Char('%') + QString::number(value.toUtf8().size()) + QLatin1Char('%') + value;
+}
+
+}  // namespace
+
+QString filter_entry_text(const QVariant& entry) {
+    if (entry.typeId() != QMetaType::QVariantMap) return {};
+    const QVariantMap map = entry.toMap();
+    const QString name = map.value(QStringLiteral("name")).toString();
+    if (name.isEmpty()) return {};
+    QString text;
+    const QString label = map.value(QStringLiteral("label")).toString();
+    if (!label.isEmpty()) text += QLatin1Char('@') + label + QLatin1Char(':');
+    if (map.contains(QStringLiteral("enabled")) && !map.value(QStringLiteral("enabled")).toBool())
+        text += QLatin1Char('!');
+    text += name;
+    const QVariantMap params = map.value(QStringLiteral("params")).toMap();
+    QStringList pairs;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) pairs << it.key() + QLatin1Char('=') + quoted(it.value().toString());
+    if (!pairs.isEmpty()) text += QLatin1Char('=') + pairs.join(QLatin1Char(':'));
+    return text;
+}
+
+QStringList foreign_filter_entries(const QVariant& filter_list) {
+    QStringList out;
+    if (filter_list.typeId() != QMetaType::QVariantList) return out;
+    for (const QVariant& entry : filter_list.toList()) {
+        const QString label = entry.toMap().value(QStringLiteral("label")).toString();
+        if (label.startsWith(own_audio_label(QString()))) continue;
+        const QString text = filter_entry_text(entry);
+        if (!text.isEmpty()) out << text;
+    }
+    return out;
+}
+
+bool is_filter_failure(const QString& level, const QString& component) {
+    const QString lvl = level.toLower();
+    if (lvl != QLatin1String("error") && lvl != QLatin1String("fatal")) return false;
+    return component == QLatin1String("lavfi") || component == QLatin1String("user_filter_wrapper");
+}
+
+std::vector<DeviceEntry> device_entries(const QVariant& device_list, const QString& current) {
+    std::vector<DeviceEntry> out;
+    const QString chosen = current.isEmpty() ? QStringLiteral("auto") : current;
+    for (const QVariant& device : device_list.toList()) {
+        if (std::ssize(out) >= MAX_AUDIO_DEVICES) break;
+        const QVariantMap map = device.toMap();
+        DeviceEntry entry;
+        entry.name = map.value(QStringLiteral("name")).toString();
+        entry.text = map.contains(QStringLiteral("description")) ? map.value(QStringLiteral("description")).toString()
+                                                                   : entry.name;
+        entry.checked = entry.name == chosen;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+std::vector<RecentStreamEntry> recent_stream_entries(const Json& recent_channels, const QString& fallback_name) {
+    std::vector<RecentStreamEntry> out;
+    if (!recent_channels.is_array()) return out;
+    for (const Json& entry : recent_channels) {
+        if (std::ssize(out) >= MAX_RECENT_STREAMS) break;
+        RecentStreamEntry e;
+        e.url = core::to_qstring(core::member(entry, "url"));
+        e.name = core::to_qstring(core::member(entry, "name"));
+        if (e.name.isEmpty()) e.name = e.url;
+        if (e.name.isEmpty()) e.name = fallback_name;
+        e.entry_type = core::to_qstring(core::member(entry, "type"));
+        e.epg_ctx = core::member(entry, "epg_ctx");
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::vector<HistoryEntry> history_entries(const Json& history) {
+    std::vector<HistoryEntry> out;
+    if (!history.is_array()) return out;
+    for (const Json& record : history) {
+        if (!record.is_object()) continue;
+        const QString url = core::to_qstring(core::member(record, "url"));
+        if (url.isEmpty()) continue;
+        out.push_back({lists::history_menu_text(record), url, core::to_qstring(core::member(record, "name"))});
+    }
+    return out;
+}
+
+}  // namespace menus
