@@ -16,5 +16,13 @@ void Controls::_poll_buffer_info() {}                 // stand-in
 void Controls::_on_video_right_click(const QPoint&) {}  // stand-in
 void Controls::_apply_deinterlace(bool) {}            // stand-in
 void Controls::_update_record_button_icon() {}        // stand-in
+void Controls::_toolbar_toggle_play_pause() {}        // stand-in
+void Controls::_toolbar_stop() {}                     // stand-in
+void Controls::_toolbar_toggle_record() {}            // stand-in
+void Controls::_toolbar_cycle_audio() {}              // stand-in
+void Controls::_toolbar_cycle_subtitle() {}           // stand-in
+void Controls::_toolbar_toggle_mute() {}              // stand-in
+void Controls::_toolbar_volume_changed(int) {}        // stand-in
+void Controls::_toolbar_screenshot() {}               // stand-in
 
 }  // namespace controls

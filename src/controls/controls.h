@@ -22,6 +22,14 @@ public:
     void _on_video_right_click(const QPoint& global_pos);
     void _apply_deinterlace(bool enabled);
     void _update_record_button_icon();
+    void _toolbar_toggle_play_pause();       // stand-in
+    void _toolbar_stop();                    // stand-in
+    void _toolbar_toggle_record();           // stand-in
+    void _toolbar_cycle_audio();             // stand-in
+    void _toolbar_cycle_subtitle();          // stand-in
+    void _toolbar_toggle_mute();             // stand-in
+    void _toolbar_volume_changed(int value); // stand-in
+    void _toolbar_screenshot();              // stand-in
     // Starts the buffer polling once the window is built.
     void start();
 

@@ -19,6 +19,8 @@ public:
     void _build_video_menu();
     void _build_audio_menu();
     void _show_global_tv_guide();
+    // A visible TV guide window takes the theme in force.
+    void _restyle_visible_tv_guide() {}  // stand-in
 
 private:
     TAVRIN_AREA_TESTS;

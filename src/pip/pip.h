@@ -36,6 +36,9 @@ public:
     void hide_loading_overlay();
 
     bool is_fullscreen() const { return is_fullscreen_; }
+    bool pip_active() const { return false; }                 // stand-in
+    bool _should_show_placeholder() const { return false; }   // stand-in
+    void _note_cursor_activity() {}                           // stand-in
     // The idle placeholder: a looping clip when it exists, else a picture.
     bool use_video_placeholder() const { return _use_video_placeholder; }
     const QString& placeholder_video_path() const { return base_placeholder_video_path; }
