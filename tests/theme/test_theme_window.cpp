@@ -31,6 +31,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -265,6 +266,68 @@ private Q_SLOTS:
         const int passes = theme().layout_passes_;
         QTest::qWait(1000);  // eight polls
         QCOMPARE(theme().layout_passes_, passes);
+    }
+
+    void volume_and_play_state_are_mirrored_without_echo() {
+        QSlider* slider = w_->ui().toolbar_volume_slider;
+        QSignalSpy changed(slider, &QSlider::valueChanged);
+        theme()._update_toolbar_volume(99.7);
+        QCOMPARE(slider->value(), 99);
+        QCOMPARE(w_->ui().toolbar_volume_label->text(), QStringLiteral("99%"));
+        theme()._update_toolbar_volume(250);
+        QCOMPARE(slider->value(), 200);
+        QCOMPARE(w_->ui().toolbar_volume_label->text(), QStringLiteral("250%"));
+        QCOMPARE(changed.count(), 0);  // nothing goes back to the player
+
+        QPushButton* play = w_->ui().toolbar_play_btn;
+        theme()._update_play_button_icon(false, true);
+        QCOMPARE(play->toolTip(), QStringLiteral("Pause"));
+        QCOMPARE(play->icon().cacheKey(), theme().toolbar_pause_icon_.cacheKey());
+        theme()._update_play_button_icon(true, true);
+        QCOMPARE(play->toolTip(), QStringLiteral("Play / Resume"));
+        theme()._update_play_button_icon(false, false);
+        QCOMPARE(play->icon().cacheKey(), theme().toolbar_play_icon_.cacheKey());
+
+        // A checked mute button keeps its face through a theme change.
+        theme()._update_mute_button(true);
+        QVERIFY(w_->ui().toolbar_mute_btn->isChecked());
+        theme().set_theme(QStringLiteral("light"));
+        QCOMPARE(icon_image(w_->ui().toolbar_mute_btn->icon()), icon_image(theme().toolbar_mute_icon(true)));
+        theme()._update_mute_button(false);
+        QCOMPARE(icon_image(w_->ui().toolbar_mute_btn->icon()), icon_image(theme().toolbar_mute_icon(false)));
+    }
+
+    void guide_panel_rows_take_the_theme() {
+        QListWidget* list = w_->ui().epgList;
+        list->clear();
+        const auto add_row = [list](const QString& name, int labels) {
+            auto* row = new QWidget();
+            row->setObjectName(name);
+            auto* layout = new QVBoxLayout(row);
+            for (int i = 0; i < labels; ++i) layout->addWidget(new QLabel(QStringLiteral("text %1").arg(i)));
+            auto* item = new QListWidgetItem(list);
+            list->setItemWidget(item, row);
+            return row;
+        };
+        QWidget* now = add_row(QStringLiteral("epg_current_item"), 3);
+        QWidget* later = add_row(QString(), 2);
+        new QListWidgetItem(QStringLiteral("no widget"), list);
+        theme().set_theme(QStringLiteral("dark"));
+        QCOMPARE(now->styleSheet(), QStringLiteral("background: #3d5a80;border: 1px solid #5a7da8;border-radius: 6px;"));
+        QVERIFY(now->findChildren<QLabel*>().at(2)->styleSheet().startsWith(QStringLiteral("color: #d0d4db;")));
+        QCOMPARE(later->styleSheet(), QStringLiteral("background: transparent;"));
+        QVERIFY(later->findChildren<QLabel*>().at(1)->styleSheet().contains(QStringLiteral("color: #f2f4f8;")));
+        QVERIFY(w_->ui().epgCloseButton->styleSheet().contains(QStringLiteral("background: #dc3545;")));
+        list->clear();
+
+        // Placed at the top right of the video, the title narrowed by the
+        // close button.
+        theme()._layout_epg_panel();
+        const QRect c = container()->rect();
+        const QRect panel = w_->ui().epgPanel->geometry();
+        QCOMPARE(panel.right(), c.right() - 15);
+        QCOMPARE(panel.top(), 14);
+        QCOMPARE(w_->ui().epgTitle->maximumWidth(), std::max(140, std::max(160, panel.width() - 20) - 34));
     }
 
     void overlays_stay_above_a_new_video_widget() {
