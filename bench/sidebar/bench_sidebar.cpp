@@ -10,6 +10,7 @@
 #include "config/config_store.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
+#include "theme/theme.h"
 #include "window/ui.h"
 
 #include "common/bench_common.h"
@@ -220,6 +221,15 @@ int SidebarBench::run(int argc, char** argv) {
     }
     const double worst_scroll = watchdog.take_worst_ms();
 
+    // The theme switched twice with the full list shown.
+    spin(100);
+    watchdog.take_worst_ms();
+    window.theme().set_theme(QStringLiteral("dark"));
+    spin(50);
+    window.theme().set_theme(QStringLiteral("light"));
+    spin(100);
+    const double worst_theme = watchdog.take_worst_ms();
+
     // Back from all channels to the category list: the full list is emptied.
     spin(100);
     watchdog.take_worst_ms();
@@ -244,6 +254,8 @@ int SidebarBench::run(int argc, char** argv) {
                 search_ms, search_rows, broad_rows, id_rows);
     std::printf("worst GUI gap: open %.1f ms, fill %.1f ms, search %.1f ms, scroll %.1f ms, back %.1f ms\n", worst_open,
                 worst_fill, worst_search, worst_scroll, worst_back);
+    std::printf("theme switched twice    worst GUI gap %.1f ms  (budget <= 50 ms: %s)\n", worst_theme,
+                worst_theme <= 50.0 ? "met" : "MISSED");
     const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back});
     std::printf("worst gap: %.1f ms  (budget <= 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;

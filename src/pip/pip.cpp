@@ -34,7 +34,6 @@ Pip::Pip(window::WindowServices& services, QObject* parent) : QObject(parent), w
 void Pip::_refresh_display_sleep() {}                  // stand-in
 void Pip::toggle_fullscreen() {}                       // stand-in
 void Pip::toggle_pip() {}                              // stand-in
-bool Pip::_should_show_placeholder() { return false; }  // stand-in
 void Pip::_close_pip_on_exit() {}                      // stand-in
 void Pip::show_loading_overlay(const QString&) {}      // stand-in
 void Pip::hide_loading_overlay() {}                    // stand-in

@@ -26,7 +26,6 @@ public:
     void _refresh_display_sleep();
     void toggle_fullscreen();
     void toggle_pip();
-    bool _should_show_placeholder();  // stand-in
     void _close_pip_on_exit();
     void _update_placeholder_geometry();
     void _show_video_placeholder(bool visible);
@@ -37,7 +36,9 @@ public:
     void hide_loading_overlay();
 
     bool is_fullscreen() const { return is_fullscreen_; }
-    bool pip_active() const { return false; }  // stand-in
+    bool pip_active() const { return false; }                 // stand-in
+    bool _should_show_placeholder() const { return false; }   // stand-in
+    void _note_cursor_activity() {}                           // stand-in
     // The idle placeholder: a looping clip when it exists, else a picture.
     bool use_video_placeholder() const { return _use_video_placeholder; }
     const QString& placeholder_video_path() const { return base_placeholder_video_path; }

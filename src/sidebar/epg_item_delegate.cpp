@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace sidebar {
 
 const QSize* SizeCache::find(const Key& key) const {
@@ -66,7 +68,18 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     opt = wrapped_option(opt);
-    const QSize size = QStyledItemDelegate::sizeHint(opt, index);
+    QSize size = QStyledItemDelegate::sizeHint(opt, index);
+    // A style sheet that pads the items measures the text at the full width
+    // and adds its padding on top, which makes a wrapped row wider than the
+    // list; measured again with the text narrowed by that much, the row
+    // wraps as it is drawn and fits.
+    const int overflow = size.width() - opt.rect.width();
+    if (opt.rect.width() > 0 && overflow > 0) {
+        QStyleOptionViewItem narrower(opt);
+        narrower.rect.setWidth(std::max(1, opt.rect.width() - overflow));
+        size = QStyledItemDelegate::sizeHint(narrower, index);
+        size.setWidth(std::min(size.width(), opt.rect.width()));
+    }
     _size_cache.store(std::move(key), size);
     return size;
 }

@@ -1,8 +1,21 @@
+// The theme in force, the application style sheet, the guide panel's look
+// and place, and keeping the overlays above the video.
 #include "theme/theme.h"
 
+#include "epg/guide.h"
+#include "menus/menus.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "playlists/playlists.h"
+#include "window/recording_indicator.h"
 #include "window/ui.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QChildEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +25,8 @@
 namespace theme {
 
 Theme::Theme(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
+    // Taken as stored; set_theme makes it "light" or "dark" at the end of
+    // the window's construction.
     const Json& stored = core::member(config(), "theme");
     current_theme_ = stored.is_null() ? QStringLiteral("light") : core::to_qstring(stored);
 
@@ -24,94 +39,155 @@ Theme::Theme(window::WindowServices& services, QObject* parent) : QObject(parent
     connect(_toolbar_autohide_timer, &QTimer::timeout, this, &Theme::_maybe_hide_toolbar_fullscreen);
 }
 
-void Theme::start() { _hover_poll_timer->start(); }
-
-void Theme::_poll_hover_state() {}                                           // stand-in
-void Theme::_maybe_hide_toolbar_fullscreen() {}                              // stand-in
-void Theme::_init_floating_toolbar() {}                                      // stand-in
-void Theme::_apply_epg_theme() {}                                            // stand-in
-void Theme::_layout_overlays() {}                                            // stand-in
-void Theme::_update_buffer_bar_visibility() {}                               // stand-in
-void Theme::_update_buffer_info_labels() {}                                  // stand-in
-void Theme::_apply_buffer_bar_theme() {}                                     // stand-in
-void Theme::_apply_buffer_label_theme() {}                                   // stand-in
-void Theme::_update_floating_toolbar_visibility() {}                         // stand-in
-void Theme::_update_play_button_icon(std::optional<bool>, std::optional<bool>) {}  // stand-in
-void Theme::_show_toolbar_for_interaction(bool) {}                           // stand-in
-void Theme::_update_toolbar_volume(double) {}                                // stand-in
-QIcon Theme::_tint_icon(const QIcon& icon, const QString&, const QSize&) { return icon; }  // stand-in
-void Theme::show_toolbar_after_start() {}                                    // stand-in
-void Theme::_update_mute_button(bool) {}                                     // stand-in
-QIcon Theme::toolbar_record_icon() const { return {}; }                      // stand-in
-QIcon Theme::toolbar_stop_icon() const { return {}; }                        // stand-in
-QIcon Theme::toolbar_mute_icon(bool) const { return {}; }                    // stand-in
-std::map<QString, QString> Theme::palette() const { return {}; }             // stand-in
-void Theme::_sync_toolbar_state_from_player() {}                             // stand-in
-void Theme::_handle_global_mouse_move(QMouseEvent*) {}                       // stand-in
-void Theme::_handle_mouse_move_for_toolbar(QObject*, QMouseEvent*) {}        // stand-in
-void Theme::_update_hover_state_from_global(const QPoint&) {}                // stand-in
-bool Theme::buffer_hover_active() const { return false; }                    // stand-in
-void Theme::set_buffer_hover_active(bool) {}                                 // stand-in
-void Theme::set_buffer_cache_seconds(std::optional<double>) {}               // stand-in
-
-void Theme::set_buffer_fill(double percent, bool buffering) {
-    _buffer_fill_percent = percent;
-    _toolbar_buffering = buffering;
-}
-
-void Theme::set_buffer_position(double pos, double duration) {
-    _buffer_play_pos = pos;
-    _buffer_duration = duration;
-    _buffer_progress_percent =
-        _buffer_duration > 0 ? std::clamp(_buffer_play_pos / _buffer_duration * 100.0, 0.0, 100.0) : 0.0;
-    _update_buffer_info_labels();
-}
-
-void Theme::reapply_floating_toolbar() {
-    show_floating_toolbar = true;
-    if (QAction* action = ui().showFloatingToolbarAction) {
-        const QSignalBlocker block(action);
-        action->setChecked(true);
+void Theme::start() {
+    _hover_poll_timer->start();
+    // The video embeds by window id: a video widget made, moved back or
+    // shown again lands above the overlays, which are raised again then.
+    if (QWidget* container = ui().video_container) {
+        container->installEventFilter(this);
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
     }
-    _update_floating_toolbar_visibility();
 }
 
-// The guide panel keeps its place at the right of the video until the
-// overlay layout exists.
-void Theme::_layout_epg_panel() {  // stand-in
-    QWidget* panel = ui().epgPanel;
-    QWidget* container = ui().video_container;
-    if (panel == nullptr || container == nullptr) return;
-    const int w = std::max(260, int(container->width() * 0.28));
-    const int h = std::max(200, container->height() - 30);
-    panel->setGeometry(container->width() - w - 14, 14, w, h);
-}
+// ---- theme ------------------------------------------------------------------
 
-// The least of the theme: readable menus over the black panels, one light
-// and one dark face.
-void Theme::apply_theme_palette() {  // stand-in
-    const bool dark = current_theme_ == QStringLiteral("dark");
-    const QString panel = dark ? QStringLiteral("#1f2329") : QStringLiteral("#f3f4f6");
-    const QString text = dark ? QStringLiteral("#e6e8eb") : QStringLiteral("#1b1f24");
-    const QString accent = QStringLiteral("#2d6cdf");
-    window_widget()->setStyleSheet(
-        QStringLiteral("QMenuBar { background: %1; color: %2; }"
-                       "QMenuBar::item:selected { background: %3; color: white; }"
-                       "QMenu { background: %1; color: %2; }"
-                       "QMenu::item:selected { background: %3; color: white; }"
-                       "#videoContainer, #videoPage, #rightContainer, #videoStack { background: black; }")
-            .arg(panel, text, accent));
-}
-
-void Theme::set_theme(const QString& theme) {  // stand-in
-    const QString chosen = theme == QStringLiteral("dark") ? QStringLiteral("dark") : QStringLiteral("light");
+void Theme::set_theme(const QString& theme) {
+    const QString chosen = normalized_theme(theme);
     current_theme_ = chosen;
     _update_config_value("theme", core::js(chosen));
-    if (ui().lightModeAction != nullptr && ui().darkModeAction != nullptr) {
-        ui().lightModeAction->setChecked(chosen == QStringLiteral("light"));
-        ui().darkModeAction->setChecked(chosen == QStringLiteral("dark"));
+    window::Ui& u = ui();
+    if (u.lightModeAction != nullptr && u.darkModeAction != nullptr) {
+        u.lightModeAction->setChecked(chosen == QStringLiteral("light"));
+        u.darkModeAction->setChecked(chosen == QStringLiteral("dark"));
     }
     apply_theme_palette();
+    _apply_epg_theme();
+    services().menus()._restyle_visible_tv_guide();
 }
+
+void Theme::apply_theme_palette() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app == nullptr) return;
+    _palette = palette_for(current_theme_);
+    // The palette reaches what the style draws itself (scroll bars, check
+    // boxes, tabs); the style sheet does the rest.
+    QApplication::setPalette(application_palette(_palette));
+    app->setStyleSheet(application_stylesheet(current_theme_, _palette));
+    services().playlists()._apply_reload_button_theme(colour(_palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
+    _apply_toolbar_theme();
+    _apply_buffer_bar_theme();
+    _apply_buffer_label_theme();
+    services().guide()._refresh_visible_epg();
+}
+
+QString Theme::_progress_bar_stylesheet() const { return progress_bar_stylesheet(current_theme_, _palette); }
+
+QIcon Theme::_tint_icon(const QIcon& icon, const QString& color, const QSize& size) const {
+    return tint_icon(icon, color, size);
+}
+
+// ---- guide panel ----------------------------------------------------------------
+
+void Theme::_apply_epg_theme() {
+    window::Ui& u = ui();
+    const EpgPanelStyle style = epg_panel_style(_get_epg_theme_colors());
+    if (u.epgPanel != nullptr) u.epgPanel->setStyleSheet(style.panel);
+    if (u.epgTitle != nullptr) u.epgTitle->setStyleSheet(style.title);
+    if (u.epgList != nullptr) u.epgList->setStyleSheet(style.list);
+    if (u.epgStatus != nullptr) u.epgStatus->setStyleSheet(style.status);
+    if (u.epgLogo != nullptr) u.epgLogo->setStyleSheet(style.logo);
+    if (u.epgPanel != nullptr) {
+        for (QPushButton* button : u.epgPanel->findChildren<QPushButton*>()) {
+            if (button->text() != QStringLiteral("X")) continue;
+            button->setStyleSheet(style.close_button);
+            button->update();
+        }
+    }
+    for (QWidget* w : {static_cast<QWidget*>(u.epgPanel), static_cast<QWidget*>(u.epgTitle),
+                       static_cast<QWidget*>(u.epgStatus), static_cast<QWidget*>(u.epgList), static_cast<QWidget*>(u.epgLogo)}) {
+        if (w != nullptr) w->update();
+    }
+    _restyle_epg_items();
+}
+
+void Theme::_restyle_epg_items() {
+    QListWidget* list = ui().epgList;
+    if (list == nullptr) return;
+    const EpgColours colours = _get_epg_theme_colors();
+    const EpgRowStyle current = epg_row_style(colours, true);
+    const EpgRowStyle other = epg_row_style(colours, false);
+    for (int i = 0; i < list->count(); ++i) {
+        QWidget* row = list->itemWidget(list->item(i));
+        if (row == nullptr) continue;
+        const EpgRowStyle& style = row->objectName() == QStringLiteral("epg_current_item") ? current : other;
+        row->setStyleSheet(style.row);
+        const QList<QLabel*> labels = row->findChildren<QLabel*>();
+        for (qsizetype n = 0; n < labels.size(); ++n) {
+            if (n < 3) labels[n]->setStyleSheet(style.labels[std::size_t(n)]);
+            labels[n]->update();
+        }
+        row->update();
+    }
+    list->update();
+    list->viewport()->update();
+}
+
+void Theme::_layout_epg_panel() {
+    window::Ui& u = ui();
+    if (u.epgPanel == nullptr || u.video_container == nullptr) return;
+    const QRect geometry = epg_panel_geometry(u.video_container->rect());
+    u.epgPanel->setGeometry(geometry);
+    if (u.epgTitle != nullptr) {
+        const std::optional<int> logo =
+            u.epgLogo != nullptr && u.epgLogo->isVisible() ? std::optional<int>(u.epgLogo->width()) : std::nullopt;
+        const std::optional<int> close = u.epgCloseButton != nullptr ? std::optional<int>(u.epgCloseButton->width()) : std::nullopt;
+        u.epgTitle->setMaximumWidth(epg_title_max_width(geometry.width(), logo, close));
+    }
+    if (u.epgPanel->isVisible()) u.epgPanel->raise();
+}
+
+// ---- stacking -------------------------------------------------------------------
+
+bool Theme::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* container = ui().video_container;
+    const QEvent::Type type = event->type();
+    if (watched == container && type == QEvent::ChildAdded) {
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child != nullptr) child->installEventFilter(this);
+        if (child != nullptr) keep_overlays_on_top();
+    } else if (watched != container && (type == QEvent::Show || type == QEvent::WinIdChange || type == QEvent::ParentChange)) {
+        auto* child = qobject_cast<QWidget*>(watched);
+        const window::Ui& u = ui();
+        const bool overlay = child == u.floatingToolbar || child == u.buffer_bar || child == u.buffer_time_left ||
+                             child == u.buffer_cache_label || child == u.buffer_time_right || child == u.epgPanel ||
+                             child == u.video_loading_overlay;
+        if (child != nullptr && !overlay && child->parentWidget() == container) keep_overlays_on_top();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Queued: the new widget gets its native window after the event that told.
+// The order is the overlays' own: the loading overlay covers the others.
+void Theme::keep_overlays_on_top() {
+    if (restack_queued_) return;
+    restack_queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        restack_queued_ = false;
+        window::Ui& u = ui();
+        for (QWidget* w : {static_cast<QWidget*>(u.floatingToolbar), static_cast<QWidget*>(u.buffer_time_left),
+                           static_cast<QWidget*>(u.buffer_cache_label), static_cast<QWidget*>(u.buffer_time_right),
+                           u.buffer_bar, static_cast<QWidget*>(u.recordIndicator), u.epgPanel,
+                           static_cast<QWidget*>(u.video_loading_overlay)}) {
+            // Hidden ones too: they are shown later without being raised.
+            if (w != nullptr && w->parentWidget() == u.video_container) w->raise();
+        }
+    });
+}
+
+// ---- what other areas know -------------------------------------------------
+
+bool Theme::should_show_placeholder() const { return services().pip()._should_show_placeholder(); }
+bool Theme::pip_active() const { return services().pip().pip_active(); }
+bool Theme::is_fullscreen() const { return services().pip().is_fullscreen(); }
 
 }  // namespace theme

@@ -1,24 +1,30 @@
-// Overlays, floating toolbar and theme: the floating toolbar and the buffer
-// bar over the video, their hover and auto-hide behaviour, the light and
-// dark palettes and the stylesheet. A child of the main window; GUI thread.
-// Not built yet: its members are neutral stand-ins, and the theme applies
-// only the least stylesheet that keeps menus readable.
+// Overlays, floating toolbar and theme: the light and dark palettes and the
+// application style sheet, the floating toolbar over the video with its
+// icons and the player state it mirrors, the buffer bar's look and labels,
+// the rounded masks and hand-made layout of every overlay, the hover band and
+// auto-hide, and the guide panel's colours and place. A child of the main
+// window; GUI thread.
 #pragma once
 
+#include "theme/overlay_geometry.h"
+#include "theme/palette.h"
 #include "window/area.h"
 
-#include <QColor>
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 
+class QEvent;
+class QLabel;
 class QMouseEvent;
-class QPoint;
 class QTimer;
+class QWidget;
 
 namespace theme {
 
@@ -28,67 +34,120 @@ class Theme : public QObject, public window::Area {
 public:
     explicit Theme(window::WindowServices& services, QObject* parent);
 
-    void _poll_hover_state();
-    void _maybe_hide_toolbar_fullscreen();
-    void _init_floating_toolbar();
+    // ---- theme -------------------------------------------------------------
+    void set_theme(const QString& theme);
     void apply_theme_palette();
+    QString _progress_bar_stylesheet() const;
+    const QString& current_theme() const { return current_theme_; }
+    // Empty until the first theme is applied: read with defaults.
+    const Palette& palette() const { return _palette; }
+    std::array<int, 3> _hex_to_rgb(const QString& color) const { return hex_to_rgb(color); }
+    QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size) const;
+
+    // ---- guide panel ----------------------------------------------------------
+    EpgColours _get_epg_theme_colors() const { return epg_theme_colors(current_theme_); }
     void _apply_epg_theme();
+    void _restyle_epg_items();
     void _layout_epg_panel();
-    void _layout_overlays();
-    void _update_buffer_bar_visibility();
-    void _update_buffer_info_labels();
+
+    // ---- floating toolbar -----------------------------------------------------
+    void _init_floating_toolbar();
+    void _position_floating_toolbar() { _layout_overlays(); }
+    void _update_play_button_icon(std::optional<bool> paused = std::nullopt, std::optional<bool> playing = std::nullopt);
+    void _sync_toolbar_state_from_player();
+    void _update_toolbar_volume(double value);
+    // The mute button follows the player (its signals blocked).
+    void _update_mute_button(bool muted);
+    void _apply_toolbar_theme();
     void _apply_buffer_bar_theme();
     void _apply_buffer_label_theme();
-    void set_theme(const QString& theme);
-    void _update_floating_toolbar_visibility();
-    void _update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing);
-    void _show_toolbar_for_interaction(bool autohide);
-    void _update_toolbar_volume(double value);
-    QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size);
-    // The floating toolbar shows for a moment when playback starts.
-    void show_toolbar_after_start();
-    // The buffer bar's figures, set by playback.
-    void set_buffer_fill(double percent, bool buffering);
-    void set_buffer_position(double pos, double duration);
-    // The toolbar's mute button follows the player.
-    void _update_mute_button(bool muted);
-    void reapply_floating_toolbar();
-    // The toolbar's record and stop icons, its mute icons ("muted" or
-    // "normal") and the current palette's colours (`panel`, `border`, `text`…).
-    QIcon toolbar_record_icon() const;
-    QIcon toolbar_stop_icon() const;
+    QSize toolbar_icon_size() const { return toolbar_icon_size_; }
+    const QIcon& toolbar_stop_icon() const { return toolbar_stop_icon_; }
+    const QIcon& toolbar_record_icon() const { return toolbar_record_icon_; }
+    // "muted" and "normal"; an empty icon for a missing entry.
     QIcon toolbar_mute_icon(bool muted) const;
-    std::map<QString, QString> palette() const;
-    void _sync_toolbar_state_from_player();
+
+    // ---- masks ------------------------------------------------------------------
+    int _toolbar_radius() const;
+    int _buffer_label_radius(const QLabel* label) const;
+    void _update_toolbar_mask();
+    void _update_buffer_bar_mask();
+    void _update_buffer_label_masks();
+
+    // ---- layout, visibility, hover ---------------------------------------------
+    void _layout_overlays();
+    void _update_buffer_bar_visibility();
+    void _update_floating_toolbar_visibility();
+    void _poll_hover_state();
     void _handle_global_mouse_move(QMouseEvent* event);
     void _handle_mouse_move_for_toolbar(QObject* obj, QMouseEvent* event);
     void _update_hover_state_from_global(const QPoint& global_point);
-    bool buffer_hover_active() const;
-    void set_buffer_hover_active(bool active);
-    // The buffer poll's figures for the bar and its labels.
+    bool _hover_band_contains(const QPoint& local_point) const;
+    void _maybe_hide_toolbar_fullscreen();
+    void _show_toolbar_for_interaction(bool autohide = true);
+    // The hover flags, set or cleared directly by playback, fullscreen,
+    // picture-in-picture and multi-view before they re-apply the rules.
+    bool toolbar_hover_active() const { return _toolbar_hover_active; }
+    void set_toolbar_hover_active(bool active) { _toolbar_hover_active = active; }
+    bool buffer_hover_active() const { return _buffer_hover_active; }
+    void set_buffer_hover_active(bool active) { _buffer_hover_active = active; }
+    // Starts the single-shot auto-hide over with `ms`.
+    void start_toolbar_autohide(int ms);
+    void _update_buffer_info_labels();
+
+    // The floating toolbar shows for a moment when playback starts.
+    void show_toolbar_after_start();
+    // The buffer bar's figures, set by playback and the buffer poll.
+    void set_buffer_fill(double percent, bool buffering);
+    void set_buffer_position(double pos, double duration);
     void set_buffer_progress(double percent) { _buffer_progress_percent = percent; }
-    void set_buffer_cache_seconds(std::optional<double> seconds);
+    void set_buffer_cache_seconds(std::optional<double> seconds) { _buffer_cache_seconds = seconds; }
     bool toolbar_buffering() const { return _toolbar_buffering; }
+    void reapply_floating_toolbar();
     // Starts the hover polling once the window is built.
     void start();
 
-    const QString& current_theme() const { return current_theme_; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TAVRIN_AREA_TESTS;
 
+    // One overlay's mask, rebuilt only when its size changed.
+    struct MaskedSize {
+        QPointer<QWidget> widget;
+        QSize size;
+    };
+    void apply_mask(QWidget* widget, int radius, MaskedSize& last);
+    void keep_overlays_on_top();
+    bool should_show_placeholder() const;
+    bool pip_active() const;
+    bool is_fullscreen() const;
+
     QString current_theme_ = QStringLiteral("light");
+    Palette _palette;
+
+    QSize toolbar_icon_size_{18, 18};
+    std::map<QString, QIcon> _toolbar_base_icons;
+    QIcon toolbar_play_icon_, toolbar_pause_icon_, toolbar_stop_icon_, toolbar_record_icon_;
+    std::map<QString, QIcon> toolbar_mute_icons_;
+
     bool show_floating_toolbar = true;
+    bool _toolbar_hover_active = false;
+    bool _buffer_hover_active = false;
+    bool _toolbar_buffering = false;
+    HoverBand hover_band_;
     double _buffer_fill_percent = 0.0;
     double _buffer_progress_percent = 0.0;
     double _buffer_play_pos = 0.0;
     double _buffer_duration = 0.0;
-    bool _toolbar_buffering = false;
-    int _buffer_hover_threshold = 220;
-    int _buffer_hover_windowed_extra = 60;
-    QSize toolbar_icon_size{18, 18};
+    std::optional<double> _buffer_cache_seconds;
     QTimer* _hover_poll_timer = nullptr;
     QTimer* _toolbar_autohide_timer = nullptr;
+
+    std::array<MaskedSize, 5> masked_;  // toolbar, bar, left, cache, right
+    // Layout passes so far: idle hovering must not add to it.
+    int layout_passes_ = 0;
+    bool restack_queued_ = false;
 };
 
 }  // namespace theme

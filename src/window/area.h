@@ -25,6 +25,7 @@
     friend class ::TestControlsFilter;   \
     friend class ::TestManagerWindow;    \
     friend class ::TestMenusWindow;      \
+    friend class ::TestThemeWindow;      \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -39,6 +40,7 @@ class TestControlsWindow;
 class TestControlsFilter;
 class TestManagerWindow;
 class TestMenusWindow;
+class TestThemeWindow;
 struct SidebarBench;
 
 namespace window {

@@ -73,17 +73,25 @@ struct Ui {
     QLabel* statusLabel = nullptr;
     QTimer* statusHideTimer = nullptr;
 
-    // The floating toolbar's controls, made by the theme; the player
-    // controls act through them and keep them in step with the player.
+    // Floating toolbar over the video; the theme area builds it.
+    QWidget* floatingToolbar = nullptr;
     QPushButton* toolbar_play_btn = nullptr;
     QPushButton* toolbar_stop_btn = nullptr;
+    QPushButton* toolbar_fullscreen_btn = nullptr;
+    QPushButton* toolbar_pip_btn = nullptr;
+    QPushButton* toolbar_multiview_btn = nullptr;
     QPushButton* toolbar_record_btn = nullptr;
+    QPushButton* toolbar_folder_btn = nullptr;
+    QPushButton* toolbar_audio_btn = nullptr;
+    QPushButton* toolbar_subtitle_btn = nullptr;
+    QPushButton* toolbar_streaminfo_btn = nullptr;
     QPushButton* toolbar_mute_btn = nullptr;
     QSlider* toolbar_volume_slider = nullptr;
     QLabel* toolbar_volume_label = nullptr;
     QPushButton* toolbar_screenshot_btn = nullptr;
-    QPushButton* toolbar_audio_btn = nullptr;
-    QPushButton* toolbar_subtitle_btn = nullptr;
+    QPushButton* toolbar_shots_folder_btn = nullptr;
+    QPushButton* toolbar_prev_btn = nullptr;
+    QPushButton* toolbar_next_btn = nullptr;
 
     // Guide side panel.
     QWidget* epgPanel = nullptr;

@@ -118,9 +118,9 @@ private Q_SLOTS:
         QCOMPARE(w->sidebar().showing_categories_, true);
         QCOMPARE(w->xtream().xtream_level_, QStringLiteral("root"));
         QCOMPARE(w->sidebar()._search_chunk_size, 100);
-        QCOMPARE(w->theme().toolbar_icon_size, QSize(18, 18));
-        QCOMPARE(w->theme()._buffer_hover_threshold, 220);
-        QCOMPARE(w->theme()._buffer_hover_windowed_extra, 60);
+        QCOMPARE(w->theme().toolbar_icon_size(), QSize(26, 26));  // the toolbar is built
+        QCOMPARE(w->theme().hover_band_.threshold, 220);
+        QCOMPARE(w->theme().hover_band_.windowed_extra, 60);
         QCOMPARE(w->pip().is_fullscreen_, false);
         QVERIFY(!w->guide()._current_live_epg.has_value());
         QCOMPARE(w->playback().record_dir_, home_->file(QStringLiteral("rec")));
@@ -453,7 +453,7 @@ private Q_SLOTS:
             QVERIFY(label->isHidden());
             auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(label->graphicsEffect());
             QVERIFY(shadow != nullptr);
-            QCOMPARE(shadow->blurRadius(), 8.0);
+            QCOMPARE(shadow->blurRadius(), 10.0);  // the theme's label shadow
             QCOMPARE(shadow->offset(), QPointF(0, 2));
         }
         QVERIFY(w->ui().buffer_time_left->graphicsEffect() != w->ui().buffer_cache_label->graphicsEffect());
@@ -470,9 +470,12 @@ private Q_SLOTS:
 
     void opaque_panels_are_black() {
         auto w = make_window();
+        // The window and its central widget stay opaque; the theme's style
+        // sheet, which paints their background from then on, gives them the
+        // window background of the theme.
         for (QWidget* widget : {static_cast<QWidget*>(w.get()), w->centralWidget()}) {
-            QCOMPARE(widget->palette().color(widget->backgroundRole()), QColor(0, 0, 0));
-            QVERIFY(widget->autoFillBackground());
+            QCOMPARE(widget->palette().color(widget->backgroundRole()),
+                     QColor(w->theme().palette().at(QStringLiteral("bg"))));
             QVERIFY(widget->testAttribute(Qt::WA_OpaquePaintEvent));
         }
         QWidget plain;

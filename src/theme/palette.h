@@ -1,0 +1,88 @@
+// The two colour themes of the window and every style text made from them:
+// the seven-colour palette, the application style sheet, the progress-bar
+// rules, the floating toolbar's, buffer bar's and buffer labels' own style
+// sheets, and the guide panel's colour map and style sheets. Plain text
+// building, no widgets; any thread.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+#include <array>
+#include <map>
+
+namespace theme {
+
+// Colour name to six-digit lower-case hex text. Readers look names up with a
+// default of their own: the window's palette is empty until the first theme.
+using Palette = std::map<QString, QString>;
+
+// "dark" stays dark, everything else (a capitalised form included) is light.
+QString normalized_theme(const QString& theme);
+bool is_dark(const QString& theme);
+
+// The seven colours: bg, panel, text, subtext, accent, border, progress_track.
+Palette palette_for(const QString& theme);
+
+// The colour's value in `palette`, or `fallback` when it has none.
+QString colour(const Palette& palette, const QString& key, const QString& fallback);
+
+// "#4da3ff" -> "77, 163, 255"; leading "#" are dropped.
+QString rgb_of(const QString& hex_colour);
+
+// Red, green, blue of "#rrggbb" (any number of leading "#", hex digits in
+// either case); (34, 34, 34) for anything else.
+std::array<int, 3> hex_to_rgb(const QString& colour);
+
+// The application style sheet of the theme, progress rules included.
+QString application_stylesheet(const QString& theme, const Palette& palette);
+// The two progress-bar rules alone (the channel list's guide bars use them).
+QString progress_bar_stylesheet(const QString& theme, const Palette& palette);
+
+// The same colours as a Qt palette, for what the style draws itself
+// (scroll bars, check boxes, tabs, headers, disabled text).
+QPalette application_palette(const Palette& palette);
+
+// The floating toolbar's own style sheet; `radius` is its corner radius.
+QString toolbar_stylesheet(const Palette& palette, int radius);
+// The toolbar's volume label.
+QString volume_label_stylesheet(const Palette& palette);
+
+// The buffer bar and its two fills, for a bar `bar_height` px high.
+struct BufferBarStyle {
+    QString bar;
+    QString progress_fill;
+    QString cache_fill;
+};
+BufferBarStyle buffer_bar_style(const QString& theme, const Palette& palette, int bar_height);
+
+// One buffer label with corner radius `radius`, and the colour of the drop
+// shadow under the labels.
+QString buffer_label_stylesheet(const QString& theme, int radius);
+QColor buffer_label_shadow(const QString& theme);
+
+// The guide colour map: 21 named colours per theme, a fresh copy each call.
+using EpgColours = std::map<QString, QString>;
+EpgColours epg_theme_colors(const QString& theme);
+
+// The guide panel's style sheets.
+struct EpgPanelStyle {
+    QString panel;
+    QString title;
+    QString list;
+    QString status;
+    QString logo;
+    QString close_button;
+};
+EpgPanelStyle epg_panel_style(const EpgColours& colours);
+
+// A programme row of the guide panel: the row itself and its first three
+// labels (time, title, description).
+struct EpgRowStyle {
+    QString row;
+    std::array<QString, 3> labels;
+};
+EpgRowStyle epg_row_style(const EpgColours& colours, bool current);
+
+}  // namespace theme

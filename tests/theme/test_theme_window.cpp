@@ -1,0 +1,351 @@
+// The theme and the overlays in the real main window under Xvfb, over a clip
+// that real libmpv plays: the floating toolbar and the buffer bar placed and
+// shown from the hover band in both themes (with screenshots), the fullscreen
+// auto-hide, re-theming, the icon fallbacks, idle polling without layout
+// passes, and the overlays kept above a video widget made anew.
+#include "window/main_window.h"
+#include "config/config_store.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "theme/theme.h"
+#include "theme/toolbar_icons.h"
+#include "window/ui.h"
+
+#include "player/mpv_widget.h"
+#include "player/video_options.h"
+
+#include "support/clips.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/stdout_capture.h"
+#include "support/temp_home.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QImage icon_image(const QIcon& icon) { return icon.pixmap(QSize(26, 26)).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+int brightness(const QColor& c) { return (c.red() + c.green() + c.blue()) / 3; }
+
+}  // namespace
+
+class TestThemeWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::LoopbackServer> server_;
+    std::unique_ptr<support::PromptRecorder> prompts_;
+    std::unique_ptr<MainWindow> w_;
+
+    theme::Theme& theme() { return w_->theme(); }
+    QWidget* container() { return w_->ui().video_container; }
+
+    void point_at(const QPoint& local) {
+        QCursor::setPos(container()->mapToGlobal(local));
+        QTRY_COMPARE(container()->mapFromGlobal(QCursor::pos()), local);
+    }
+    // The middle of the bottom band, and a place high above it.
+    QPoint in_band() { return QPoint(container()->width() / 2, container()->height() - 30); }
+    QPoint above_band() { return QPoint(container()->width() / 2, 10); }
+
+    void play_live_clip() {
+        if (w_->ui().videoWidget->playback_started) return;
+        w_->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Live"));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+    }
+
+    QList<QImage> toolbar_icons() {
+        QList<QImage> out;
+        const window::Ui& u = w_->ui();
+        for (QPushButton* b : {u.toolbar_play_btn, u.toolbar_stop_btn, u.toolbar_fullscreen_btn, u.toolbar_pip_btn,
+                               u.toolbar_multiview_btn, u.toolbar_folder_btn, u.toolbar_audio_btn, u.toolbar_subtitle_btn,
+                               u.toolbar_streaminfo_btn, u.toolbar_mute_btn, u.toolbar_screenshot_btn,
+                               u.toolbar_shots_folder_btn, u.toolbar_prev_btn, u.toolbar_next_btn}) {
+            out << icon_image(b->icon());
+        }
+        out << icon_image(theme().toolbar_mute_icon(true)) << icon_image(theme().toolbar_mute_icon(false));
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        player::OptionMap quiet;  // no sound device on a test machine
+        quiet.set("ao", "null");
+        player::set_extra_player_options(quiet);
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
+        server_ = std::make_unique<support::LoopbackServer>();
+        server_->route(QStringLiteral("/live.ts"), support::live_clip_response());
+        prompts_ = std::make_unique<support::PromptRecorder>();
+        w_ = std::make_unique<MainWindow>();
+        w_->resize(1280, 800);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void init() {
+        w_->pip().is_fullscreen_ = false;
+        theme()._hover_poll_timer->start();
+    }
+    void cleanupTestCase() {
+        w_.reset();
+        prompts_.reset();
+        server_.reset();
+        home_.reset();
+    }
+
+    void stored_theme_is_validated_and_written() {
+        theme().set_theme(QStringLiteral("Dark"));
+        QCOMPARE(theme().current_theme(), QStringLiteral("light"));
+        QCOMPARE(w_->settings().config["theme"], Json("light"));
+        theme().set_theme(QStringLiteral("dark"));
+        QCOMPARE(w_->settings().config["theme"], Json("dark"));
+        QVERIFY(w_->ui().darkModeAction->isChecked());
+        QVERIFY(!w_->ui().lightModeAction->isChecked());
+        // The user choosing the entry already ticked keeps it ticked.
+        w_->ui().darkModeAction->trigger();
+        QVERIFY(w_->ui().darkModeAction->isChecked());
+        QCOMPARE(theme().palette().at(QStringLiteral("bg")), QStringLiteral("#1e1f23"));
+    }
+
+    void dark_theme_reaches_the_sidebar_and_search() {
+        theme().set_theme(QStringLiteral("dark"));
+        QTRY_VERIFY(brightness(w_->ui().sidebar->grab().toImage().pixelColor(20, w_->ui().sidebar->height() - 20)) < 80);
+        QVERIFY(brightness(w_->ui().searchEdit->grab().toImage().pixelColor(w_->ui().searchEdit->width() - 8, 8)) < 80);
+        QCOMPARE(w_->ui().searchEdit->palette().color(QPalette::Text).name(), QStringLiteral("#f2f4f8"));
+        theme().set_theme(QStringLiteral("light"));
+        QTRY_VERIFY(brightness(w_->ui().sidebar->grab().toImage().pixelColor(20, w_->ui().sidebar->height() - 20)) > 200);
+    }
+
+    void toolbar_and_buffer_bar_over_a_playing_clip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+    void toolbar_and_buffer_bar_over_a_playing_clip() {
+        QFETCH(QString, name);
+        theme().set_theme(name);
+        play_live_clip();
+        point_at(above_band());
+        QTRY_VERIFY(!w_->ui().floatingToolbar->isVisible());
+        QVERIFY(!w_->ui().buffer_bar->isVisible());
+
+        point_at(in_band());
+        const window::Ui& u = w_->ui();
+        QTRY_VERIFY(u.floatingToolbar->isVisible());
+        QTRY_VERIFY(u.buffer_bar->isVisible());
+        QVERIFY(u.buffer_time_left->isVisible() && u.buffer_cache_label->isVisible() && u.buffer_time_right->isVisible());
+
+        // Centred 18 px above the bottom, the bar 54 px above it, the labels
+        // 16 px under the bar.
+        const QRect c = container()->rect();
+        const QRect tb = u.floatingToolbar->geometry();
+        QCOMPARE(tb.height(), 44);
+        QCOMPARE(tb.x(), (c.width() - tb.width()) / 2);
+        QCOMPARE(tb.bottom(), c.height() - 18 - 1);
+        const QRect bar = u.buffer_bar->geometry();
+        QCOMPARE(bar.bottom() + 1, tb.top() - 54);
+        QCOMPARE(bar.x(), tb.x());
+        QCOMPARE(bar.width(), tb.width());
+        QCOMPARE(u.buffer_time_left->y(), bar.bottom() + 1 + 16);
+        QCOMPARE(u.buffer_time_left->x(), bar.x());
+        QCOMPARE(u.buffer_time_right->geometry().right(), bar.right());
+
+        int buttons = 0;
+        for (QPushButton* b : u.floatingToolbar->findChildren<QPushButton*>())
+            if (b->isVisible()) ++buttons;
+        QCOMPARE(buttons, 15);
+        QVERIFY(u.toolbar_volume_label->isVisible());
+        QVERIFY(u.toolbar_volume_label->text().endsWith(u'%'));
+        QTRY_VERIFY(QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")).match(u.buffer_time_left->text()).hasMatch());
+        QVERIFY(u.buffer_time_right->text() == u"Live" || u.buffer_time_right->text().startsWith(u'-'));
+
+        // What the screen shows: the toolbar's own background, light or dark,
+        // over the video, and its rounded corner letting the video through.
+        QScreen* screen = w_->screen();
+        QImage shot;
+        QTRY_VERIFY((shot = screen->grabWindow(container()->winId()).toImage(),
+                     theme::is_dark(name) ? brightness(shot.pixelColor(tb.x() + 7, tb.y() + 22)) < 80
+                                   : brightness(shot.pixelColor(tb.x() + 7, tb.y() + 22)) > 180));
+        shot.save(QStringLiteral("theme_window_%1.png").arg(name));
+        const QColor label = shot.pixelColor(u.buffer_time_left->x() + 3, u.buffer_time_left->y() + u.buffer_time_left->height() / 2);
+        QVERIFY2(theme::is_dark(name) ? brightness(label) < 120 : brightness(label) > 150, qPrintable(label.name()));
+    }
+
+    void fullscreen_autohide_and_leaving_the_band() {
+        play_live_clip();
+        w_->pip().is_fullscreen_ = true;
+        point_at(above_band());
+        QTRY_VERIFY(!w_->ui().floatingToolbar->isVisible());
+        point_at(in_band());
+        QTRY_VERIFY(w_->ui().floatingToolbar->isVisible());
+        // While the pointer stays in the band the timer keeps starting over.
+        QTRY_VERIFY(theme()._toolbar_autohide_timer->isActive());
+        QCOMPARE(theme()._toolbar_autohide_timer->interval(), 2200);
+        point_at(above_band());
+        QTRY_VERIFY(!w_->ui().floatingToolbar->isVisible());
+        QTRY_VERIFY(!w_->ui().buffer_bar->isVisible());
+        QVERIFY(!theme()._toolbar_autohide_timer->isActive());
+
+        // Shown for an interaction while nothing evaluates the pointer, the
+        // toolbar goes away when the timer runs out.
+        theme()._hover_poll_timer->stop();
+        theme()._show_toolbar_for_interaction(true);
+        QVERIFY(w_->ui().floatingToolbar->isVisible());
+        QCOMPARE(theme()._toolbar_autohide_timer->interval(), 2200);
+        QVERIFY(theme()._toolbar_autohide_timer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->ui().floatingToolbar->isVisible(), 10000);
+        QVERIFY(!theme().toolbar_hover_active());
+    }
+
+    void retheming_twice_gives_the_same_tinted_icons() {
+        theme().set_theme(QStringLiteral("dark"));
+        const QList<QImage> dark = toolbar_icons();
+        theme().set_theme(QStringLiteral("light"));
+        const QList<QImage> light = toolbar_icons();
+        theme().set_theme(QStringLiteral("dark"));
+        QCOMPARE(toolbar_icons(), dark);
+        theme().set_theme(QStringLiteral("dark"));
+        QCOMPARE(toolbar_icons(), dark);
+        QVERIFY(light != dark);
+        // The icons are the text colour of the theme, and not the fallbacks.
+        QCOMPARE(dark.at(0).pixelColor(13, 13).name(), QStringLiteral("#f2f4f8"));
+        QCOMPARE(light.at(0).pixelColor(13, 13).name(), QStringLiteral("#1a1c1f"));
+        QCOMPARE(theme().toolbar_mute_icons_.size(), std::size_t(2));
+    }
+
+    void missing_icon_files_fall_back_with_a_debug_line() {
+        QTemporaryDir empty;
+        support::write_file(empty.filePath(QStringLiteral("fa_stop.svg")), "not an svg");
+        const QStyle* style = w_->style();
+        const auto in_empty = [&empty](const QString& name) { return empty.filePath(name); };
+        support::StdoutCapture capture(home_->file(QStringLiteral("icons.log")));
+        const theme::ToolbarIcons icons = theme::load_toolbar_icons(style, in_empty, in_empty);
+        const QByteArray log = capture.finish();
+
+        QStringList expected;
+        for (const char* file : {"fa_play.svg", "fa_pause.svg", "fa_stop.svg", "fa_expand.svg", "fa_folder.svg",
+                                 "fa_audio.svg", "fa_subtitle.svg", "fa_volume.svg", "fa_muted.svg", "fa_camera.svg",
+                                 "fa_info.svg", "fa_prev.svg", "fa_next.svg", "fa_pip.svg", "fa_multiview.svg"}) {
+            expected << QStringLiteral("[DEBUG] Icon '%1' missing or invalid, using fallback.").arg(QLatin1String(file));
+        }
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(log).split(u'\n', Qt::SkipEmptyParts))
+            if (line.contains(QStringLiteral("Icon '"))) lines << line;
+        QCOMPARE(lines, expected);
+        QCOMPARE(icons.base.size(), std::size_t(16));
+        QCOMPARE(icon_image(icons.base.at(QStringLiteral("play"))), icon_image(style->standardIcon(QStyle::SP_MediaPlay)));
+        QCOMPARE(icon_image(icons.base.at(QStringLiteral("stop"))), icon_image(style->standardIcon(QStyle::SP_MediaStop)));
+        QCOMPARE(icon_image(icons.base.at(QStringLiteral("multiview"))), icon_image(icons.base.at(QStringLiteral("fullscreen"))));
+        QCOMPARE(icons.base.at(QStringLiteral("shots_folder")).cacheKey(), icons.base.at(QStringLiteral("folder")).cacheKey());
+        QCOMPARE(icon_image(icons.record), icon_image(style->standardIcon(QStyle::SP_DialogYesButton)));
+    }
+
+    void idle_pointer_over_the_video_adds_no_layout_pass() {
+        w_->playback()._stop_playback();
+        QTRY_VERIFY(!w_->ui().videoWidget->playback_started);
+        point_at(above_band());
+        QTRY_VERIFY(!w_->ui().floatingToolbar->isVisible());
+        QTest::qWait(300);
+        const int passes = theme().layout_passes_;
+        QTest::qWait(1000);  // eight polls
+        QCOMPARE(theme().layout_passes_, passes);
+    }
+
+    void volume_and_play_state_are_mirrored_without_echo() {
+        QSlider* slider = w_->ui().toolbar_volume_slider;
+        QSignalSpy changed(slider, &QSlider::valueChanged);
+        theme()._update_toolbar_volume(99.7);
+        QCOMPARE(slider->value(), 99);
+        QCOMPARE(w_->ui().toolbar_volume_label->text(), QStringLiteral("99%"));
+        theme()._update_toolbar_volume(250);
+        QCOMPARE(slider->value(), 200);
+        QCOMPARE(w_->ui().toolbar_volume_label->text(), QStringLiteral("250%"));
+        QCOMPARE(changed.count(), 0);  // nothing goes back to the player
+
+        QPushButton* play = w_->ui().toolbar_play_btn;
+        theme()._update_play_button_icon(false, true);
+        QCOMPARE(play->toolTip(), QStringLiteral("Pause"));
+        QCOMPARE(play->icon().cacheKey(), theme().toolbar_pause_icon_.cacheKey());
+        theme()._update_play_button_icon(true, true);
+        QCOMPARE(play->toolTip(), QStringLiteral("Play / Resume"));
+        theme()._update_play_button_icon(false, false);
+        QCOMPARE(play->icon().cacheKey(), theme().toolbar_play_icon_.cacheKey());
+
+        // A checked mute button keeps its face through a theme change.
+        theme()._update_mute_button(true);
+        QVERIFY(w_->ui().toolbar_mute_btn->isChecked());
+        theme().set_theme(QStringLiteral("light"));
+        QCOMPARE(icon_image(w_->ui().toolbar_mute_btn->icon()), icon_image(theme().toolbar_mute_icon(true)));
+        theme()._update_mute_button(false);
+        QCOMPARE(icon_image(w_->ui().toolbar_mute_btn->icon()), icon_image(theme().toolbar_mute_icon(false)));
+    }
+
+    void guide_panel_rows_take_the_theme() {
+        QListWidget* list = w_->ui().epgList;
+        list->clear();
+        const auto add_row = [list](const QString& name, int labels) {
+            auto* row = new QWidget();
+            row->setObjectName(name);
+            auto* layout = new QVBoxLayout(row);
+            for (int i = 0; i < labels; ++i) layout->addWidget(new QLabel(QStringLiteral("text %1").arg(i)));
+            auto* item = new QListWidgetItem(list);
+            list->setItemWidget(item, row);
+            return row;
+        };
+        QWidget* now = add_row(QStringLiteral("epg_current_item"), 3);
+        QWidget* later = add_row(QString(), 2);
+        new QListWidgetItem(QStringLiteral("no widget"), list);
+        theme().set_theme(QStringLiteral("dark"));
+        QCOMPARE(now->styleSheet(), QStringLiteral("background: #3d5a80;border: 1px solid #5a7da8;border-radius: 6px;"));
+        QVERIFY(now->findChildren<QLabel*>().at(2)->styleSheet().startsWith(QStringLiteral("color: #d0d4db;")));
+        QCOMPARE(later->styleSheet(), QStringLiteral("background: transparent;"));
+        QVERIFY(later->findChildren<QLabel*>().at(1)->styleSheet().contains(QStringLiteral("color: #f2f4f8;")));
+        QVERIFY(w_->ui().epgCloseButton->styleSheet().contains(QStringLiteral("background: #dc3545;")));
+        list->clear();
+
+        // Placed at the top right of the video, the title narrowed by the
+        // close button.
+        theme()._layout_epg_panel();
+        const QRect c = container()->rect();
+        const QRect panel = w_->ui().epgPanel->geometry();
+        QCOMPARE(panel.right(), c.right() - 15);
+        QCOMPARE(panel.top(), 14);
+        QCOMPARE(w_->ui().epgTitle->maximumWidth(), std::max(140, std::max(160, panel.width() - 20) - 34));
+    }
+
+    void overlays_stay_above_a_new_video_widget() {
+        play_live_clip();
+        point_at(in_band());
+        QTRY_VERIFY(w_->ui().floatingToolbar->isVisible());
+        auto* fresh = new QWidget(container());
+        fresh->setGeometry(container()->rect());
+        fresh->winId();  // native, like the embedded video
+        fresh->show();
+        const auto index_of = [this](QObject* o) { return container()->children().indexOf(o); };
+        QTRY_VERIFY(index_of(w_->ui().floatingToolbar) > index_of(fresh));
+        QVERIFY2(index_of(w_->ui().buffer_bar) > index_of(fresh),
+                 qPrintable(QStringLiteral("bar %1 (visible %2), fresh %3").arg(index_of(w_->ui().buffer_bar))
+                                .arg(w_->ui().buffer_bar->isVisible()).arg(index_of(fresh))));
+        delete fresh;
+    }
+};
+
+QTEST_MAIN(TestThemeWindow)
+#include "test_theme_window.moc"
