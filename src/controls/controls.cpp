@@ -16,5 +16,6 @@ void Controls::_poll_buffer_info() {}                 // stand-in
 void Controls::_on_video_right_click(const QPoint&) {}  // stand-in
 void Controls::_apply_deinterlace(bool) {}            // stand-in
 void Controls::_update_record_button_icon() {}        // stand-in
+QString Controls::_track_number_label(const QString&, const QVariant& track_id) const { return track_id.toString(); }  // stand-in
 
 }  // namespace controls

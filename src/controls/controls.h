@@ -7,6 +7,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
+#include <QVariant>
 
 class QTimer;
 
@@ -22,6 +24,8 @@ public:
     void _on_video_right_click(const QPoint& global_pos);
     void _apply_deinterlace(bool enabled);
     void _update_record_button_icon();
+    // The generic name of a track ("Audio 3") for tracks without title and language.
+    QString _track_number_label(const QString& kind, const QVariant& track_id) const;
     // Starts the buffer polling once the window is built.
     void start();
 

@@ -12,10 +12,13 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace player {
 class MpvPlayer;
 }
+
+class QWidget;
 
 namespace multiview {
 
@@ -42,6 +45,17 @@ public:
     bool has_multiview_widget() const;
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
+    // For fullscreen, picture-in-picture, display sleep and stream info:
+    // the grid's maximised-cell state, the widgets whose cursor hides (the
+    // grid, each cell, each cell's video), whether any cell holds a stream,
+    // and the active cell's player and stream URL (none when the index is
+    // outside the grid).
+    bool is_chrome_hidden() const;
+    void restore_grid();
+    void set_multiview_cell_fullscreen(bool on);
+    QList<QWidget*> cursor_targets() const;
+    bool any_cell_has_stream() const;
+    std::optional<std::pair<player::MpvPlayer*, QString>> active_cell_stream() const;
 
 private:
     TAVRIN_AREA_TESTS;

@@ -42,6 +42,11 @@ void Theme::_update_toolbar_volume(double) {}                                // 
 QIcon Theme::_tint_icon(const QIcon& icon, const QString&, const QSize&) { return icon; }  // stand-in
 void Theme::show_toolbar_after_start() {}                                    // stand-in
 void Theme::_update_mute_button(bool) {}                                     // stand-in
+QWidget* Theme::floating_toolbar() const { return nullptr; }                 // stand-in
+void Theme::set_toolbar_hover_active(bool) {}                                // stand-in
+void Theme::set_buffer_hover_active(bool) {}                                 // stand-in
+void Theme::restart_toolbar_autohide(int) {}                                 // stand-in
+QMap<QString, QString> Theme::palette() const { return {}; }                 // stand-in
 
 void Theme::set_buffer_fill(double percent, bool buffering) {
     _buffer_fill_percent = percent;

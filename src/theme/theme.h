@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QMap>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QTimer;
+class QWidget;
 
 namespace theme {
 
@@ -53,6 +55,14 @@ public:
     void reapply_floating_toolbar();
     // Starts the hover polling once the window is built.
     void start();
+    // The floating toolbar, null until built; the hover flags and the
+    // auto-hide restart that picture-in-picture and fullscreen drive.
+    QWidget* floating_toolbar() const;
+    void set_toolbar_hover_active(bool active);
+    void set_buffer_hover_active(bool active);
+    void restart_toolbar_autohide(int ms);
+    // The colours of the theme in force (bg, panel, text, …); empty before the first.
+    QMap<QString, QString> palette() const;
 
     const QString& current_theme() const { return current_theme_; }
 

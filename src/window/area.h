@@ -21,6 +21,8 @@
     friend class ::TestListsWindow;      \
     friend class ::PreferencesWindowTest; \
     friend class ::TestGuideWindow;      \
+    friend class ::TestPipWindow;        \
+    friend class ::TestStreamInfoWindow; \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -31,6 +33,8 @@ class TestSidebarWindow;
 class TestListsWindow;
 class PreferencesWindowTest;
 class TestGuideWindow;
+class TestPipWindow;
+class TestStreamInfoWindow;
 struct SidebarBench;
 
 namespace window {

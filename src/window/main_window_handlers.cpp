@@ -10,6 +10,7 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
+#include "streaminfo/streaminfo.h"
 #include "theme/theme.h"
 #include "xtream/xtream.h"
 #include "player/mpv_widget.h"
@@ -32,6 +33,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
+    // Any pointer movement shows the cursor again in fullscreen.
+    if (event->type() == QEvent::MouseMove) _pip->_note_cursor_activity();
+    // The video widget lives in the picture-in-picture window meanwhile.
+    if (obj == ui_.videoWidget && _pip->pip_active()) return QMainWindow::eventFilter(obj, event);
     if (obj == ui_._sidebar_viewport && ui_._sidebar_viewport != nullptr && event->type() == QEvent::Resize) {
         _guide->_on_sidebar_scroll_epg();
     } else if (ui_.epgList != nullptr && obj == ui_.epgList->viewport() && event->type() == QEvent::Resize) {
@@ -83,6 +88,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Waits for a lock another player holds instead of leaving keys unsaved.
     _config_store->_flush_config_for_exit();
+    // The dialog reads the players; it goes before they are cleaned up.
+    _streaminfo->close_dialog();
     _pip->_close_pip_on_exit();
     _multiview->_close_multiview_on_exit();
     _sidebar->stop_search_timers();
