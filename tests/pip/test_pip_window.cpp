@@ -136,6 +136,9 @@ private Q_SLOTS:
         QVERIFY(!spinner->isVisible());
         QVERIFY(!w->pip()._should_show_placeholder());
         QTRY_VERIFY_WITH_TIMEOUT(w->pip()._video_is_playing(), 5000);
+        (void)w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true);
+        QTRY_VERIFY(!w->pip()._video_is_playing());  // paused: the display may sleep
+        QVERIFY(!w->pip()._should_show_placeholder());
 
         w->playback()._play_channel(server_->url(QStringLiteral("/dead.ts")), QStringLiteral("Dead"));
         QVERIFY(spinner->isVisible());
@@ -228,6 +231,9 @@ private Q_SLOTS:
         player::MPVWidget* video = w->ui().videoWidget;
         player::MpvPlayer* player = video->player;
         QSignalSpy started(video, &player::MPVWidget::playbackStarted);
+        // libmpv draws into the widget's own native window, which moves with
+        // the widget (reparented, not re-created).
+        const WId native = video->winId();
         pip.toggle_fullscreen();  // fullscreen is left before the move
         QVERIFY(pip.is_fullscreen());
 
@@ -249,6 +255,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(player) > at_entry + 1.0, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(drawn_size(player), small->size(), 10000);
         QCOMPARE(started.count(), 0);
+        QCOMPARE(video->winId(), native);
+        QVERIFY(pip._video_is_playing());  // still counts for display sleep
         pip.toggle_fullscreen();  // refused in picture-in-picture
         QVERIFY(!pip.is_fullscreen());
         QVERIFY(!w->isFullScreen());
@@ -270,6 +278,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(drawn_size(player), w->ui().video_container->size(), 10000);
         QCOMPARE(started.count(), 0);
         QCOMPARE(video->player, player);
+        QCOMPARE(video->winId(), native);
 
         // Again: the same window at its last size; closing it ends the mode once.
         toggle->trigger();

@@ -87,6 +87,7 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Stream Information"));
         QVERIFY(dialog->minimumHeight() == 760 && dialog->minimumWidth() == 360);
+        QCOMPARE(dialog->size(), QSize(576, 864));  // 0.3 and 0.8 of the 1920x1080 screen
         w->ui().streamInfoAction->trigger();  // asked again: the same dialog
         QCOMPARE(w->streaminfo()._stream_info_dialog.data(), dialog.data());
         QVERIFY(prompts_->calls.isEmpty());
