@@ -6,6 +6,9 @@
 #include "window/area.h"
 
 #include <QObject>
+#include <QPoint>
+
+#include <optional>
 
 namespace menus {
 
@@ -19,6 +22,8 @@ public:
     void _build_video_menu();
     void _build_audio_menu();
     void _show_global_tv_guide();
+    // The menu over the video at `global_pos` (the cursor when none); true when it was shown.
+    bool _show_video_context_menu(std::optional<QPoint> global_pos = std::nullopt);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -14,9 +14,12 @@
 #include <optional>
 #include <utility>
 
+class QPoint;
+
 namespace player {
+class MPVWidget;
 class MpvPlayer;
-}
+}  // namespace player
 
 class QWidget;
 
@@ -45,17 +48,25 @@ public:
     bool has_multiview_widget() const;
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
-    // For fullscreen, picture-in-picture, display sleep and stream info:
-    // the grid's maximised-cell state, the widgets whose cursor hides (the
-    // grid, each cell, each cell's video), whether any cell holds a stream,
-    // and the active cell's player and stream URL (none when the index is
-    // outside the grid).
+    // The active cell's index and video widget (null when the index lies
+    // outside the cells); the toolbar's controls act on its player.
+    int active_cell_index() const;
+    player::MPVWidget* active_cell_widget() const;
+    // The volume and mute state of the one audible cell.
+    double multiview_global_volume() const;
+    void set_multiview_global_volume(double volume);
+    bool multiview_global_muted() const;
+    void set_multiview_global_muted(bool muted);
+    std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos);
+    void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
+    // For fullscreen, picture-in-picture and display sleep: the grid's
+    // maximised-cell state, the widgets whose cursor hides (the grid, each
+    // cell, each cell's video) and whether any cell holds a stream.
     bool is_chrome_hidden() const;
     void restore_grid();
     void set_multiview_cell_fullscreen(bool on);
     QList<QWidget*> cursor_targets() const;
     bool any_cell_has_stream() const;
-    std::optional<std::pair<player::MpvPlayer*, QString>> active_cell_stream() const;
 
 private:
     TAVRIN_AREA_TESTS;

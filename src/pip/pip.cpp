@@ -173,7 +173,7 @@ void Pip::_restore_pip_ui() {
         toolbar->show();
         toolbar->raise();
         theme._layout_overlays();
-        theme.restart_toolbar_autohide(3000);
+        theme.start_toolbar_autohide(3000);
     }
     core::debug_print(QStringLiteral("[PiP] UI restored after PiP exit"));
 }

@@ -125,7 +125,8 @@ void MPVWidget::create_player() {
     base.set(QStringLiteral("stream_lavf_o"),
              QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"));
     base.set(QStringLiteral("screenshot_directory"), screenshot_dir);
-    base.set(QStringLiteral("volume_max"), 150.0);
+    // The volume scale of the toolbar, the keys and the menus runs to 200.
+    base.set(QStringLiteral("volume_max"), 200.0);
     base.set(QStringLiteral("audio_client_name"), QStringLiteral("Quarvo Player"));
     OptionMap options = mpv_ctor_options(base, _debug_enabled);
     if (uses_render_api) apply_render_api_options(options);

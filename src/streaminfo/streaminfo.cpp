@@ -23,9 +23,10 @@ StreamInfo::~StreamInfo() { delete _stream_info_dialog.data(); }
 PlayerInfo StreamInfo::get_current_player_info() const {
     multiview::MultiView& mv = services().multiview();
     if (mv.multiview_active() && mv.has_multiview_widget()) {
-        const auto cell = mv.active_cell_stream();
-        if (!cell) return {nullptr, std::nullopt};
-        return {cell->first, cell->second};
+        // The cell's video widget plays the cell's stream URL.
+        const player::MPVWidget* cell = mv.active_cell_widget();
+        if (cell == nullptr) return {nullptr, std::nullopt};
+        return {cell->player, cell->current_url};
     }
     const player::MPVWidget* video = ui().videoWidget;
     if (video == nullptr) return {nullptr, std::nullopt};
@@ -51,9 +52,9 @@ void StreamInfo::_show_stream_info_dialog() {
     const QString theme_name = services().theme().current_theme();
     const bool dark = theme_name == QLatin1String("dark");
     DialogLook look;
-    const QMap<QString, QString> palette = services().theme().palette();
-    if (!palette.isEmpty()) {
-        look.pal = palette;
+    const std::map<QString, QString> palette = services().theme().palette();
+    if (!palette.empty()) {
+        for (const auto& [key, value] : palette) look.pal.insert(key, value);
     } else {
         look.pal = {{QStringLiteral("panel"), QStringLiteral("#ffffff")},
                     {QStringLiteral("text"), QStringLiteral("#1a1c1f")},
@@ -67,7 +68,7 @@ void StreamInfo::_show_stream_info_dialog() {
     auto* dialog = new StreamInfoDialog(
         [self]() -> PlayerInfo { return self ? self->get_current_player_info() : PlayerInfo{nullptr, std::nullopt}; },
         [self](const QString& kind, const QVariant& id) {
-            return self ? self->services().controls()._track_number_label(kind, id) : id.toString();
+            return self ? self->services().controls()._track_number_label(kind, id.toString()) : id.toString();
         },
         std::move(look));
     _stream_info_dialog = dialog;

@@ -42,11 +42,20 @@ void Theme::_update_toolbar_volume(double) {}                                // 
 QIcon Theme::_tint_icon(const QIcon& icon, const QString&, const QSize&) { return icon; }  // stand-in
 void Theme::show_toolbar_after_start() {}                                    // stand-in
 void Theme::_update_mute_button(bool) {}                                     // stand-in
+QIcon Theme::toolbar_record_icon() const { return {}; }                      // stand-in
+QIcon Theme::toolbar_stop_icon() const { return {}; }                        // stand-in
+QIcon Theme::toolbar_mute_icon(bool) const { return {}; }                    // stand-in
+std::map<QString, QString> Theme::palette() const { return {}; }             // stand-in
+void Theme::_sync_toolbar_state_from_player() {}                             // stand-in
+void Theme::_handle_global_mouse_move(QMouseEvent*) {}                       // stand-in
+void Theme::_handle_mouse_move_for_toolbar(QObject*, QMouseEvent*) {}        // stand-in
+void Theme::_update_hover_state_from_global(const QPoint&) {}                // stand-in
+bool Theme::buffer_hover_active() const { return false; }                    // stand-in
+void Theme::set_buffer_hover_active(bool) {}                                 // stand-in
+void Theme::set_buffer_cache_seconds(std::optional<double>) {}               // stand-in
 QWidget* Theme::floating_toolbar() const { return nullptr; }                 // stand-in
 void Theme::set_toolbar_hover_active(bool) {}                                // stand-in
-void Theme::set_buffer_hover_active(bool) {}                                 // stand-in
-void Theme::restart_toolbar_autohide(int) {}                                 // stand-in
-QMap<QString, QString> Theme::palette() const { return {}; }                 // stand-in
+void Theme::start_toolbar_autohide(int) {}                                   // stand-in
 
 void Theme::set_buffer_fill(double percent, bool buffering) {
     _buffer_fill_percent = percent;

@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 
+class QMouseEvent;
+class QPoint;
 class QTimer;
 class QWidget;
 
@@ -53,16 +55,29 @@ public:
     // The toolbar's mute button follows the player.
     void _update_mute_button(bool muted);
     void reapply_floating_toolbar();
+    // The toolbar's record and stop icons, its mute icons ("muted" or
+    // "normal") and the current palette's colours (`panel`, `border`, `text`…).
+    QIcon toolbar_record_icon() const;
+    QIcon toolbar_stop_icon() const;
+    QIcon toolbar_mute_icon(bool muted) const;
+    std::map<QString, QString> palette() const;
+    void _sync_toolbar_state_from_player();
+    void _handle_global_mouse_move(QMouseEvent* event);
+    void _handle_mouse_move_for_toolbar(QObject* obj, QMouseEvent* event);
+    void _update_hover_state_from_global(const QPoint& global_point);
+    bool buffer_hover_active() const;
+    void set_buffer_hover_active(bool active);
+    // The buffer poll's figures for the bar and its labels.
+    void set_buffer_progress(double percent) { _buffer_progress_percent = percent; }
+    void set_buffer_cache_seconds(std::optional<double> seconds);
+    bool toolbar_buffering() const { return _toolbar_buffering; }
     // Starts the hover polling once the window is built.
     void start();
     // The floating toolbar, null until built; the hover flags and the
     // auto-hide restart that picture-in-picture and fullscreen drive.
     QWidget* floating_toolbar() const;
     void set_toolbar_hover_active(bool active);
-    void set_buffer_hover_active(bool active);
-    void restart_toolbar_autohide(int ms);
-    // The colours of the theme in force (bg, panel, text, …); empty before the first.
-    QMap<QString, QString> palette() const;
+    void start_toolbar_autohide(int ms);
 
     const QString& current_theme() const { return current_theme_; }
 

@@ -23,6 +23,8 @@
     friend class ::TestGuideWindow;      \
     friend class ::TestPipWindow;        \
     friend class ::TestStreamInfoWindow; \
+    friend class ::TestControlsWindow;   \
+    friend class ::TestControlsFilter;   \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -35,6 +37,8 @@ class PreferencesWindowTest;
 class TestGuideWindow;
 class TestPipWindow;
 class TestStreamInfoWindow;
+class TestControlsWindow;
+class TestControlsFilter;
 struct SidebarBench;
 
 namespace window {

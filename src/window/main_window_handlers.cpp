@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "config/config_store.h"
+#include "controls/controls.h"
 #include "epg/guide.h"
 #include "help/help.h"
 #include "multiview/multiview.h"
@@ -33,22 +34,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
-    // Any pointer movement shows the cursor again in fullscreen.
+    // Pointer movement shows the cursor again in fullscreen (until the
+    // overlay hover handling, which does the same first, is in place).
     if (event->type() == QEvent::MouseMove) _pip->_note_cursor_activity();
-    // The video widget lives in the picture-in-picture window meanwhile.
-    if (obj == ui_.videoWidget && _pip->pip_active()) return QMainWindow::eventFilter(obj, event);
-    if (obj == ui_._sidebar_viewport && ui_._sidebar_viewport != nullptr && event->type() == QEvent::Resize) {
-        _guide->_on_sidebar_scroll_epg();
-    } else if (ui_.epgList != nullptr && obj == ui_.epgList->viewport() && event->type() == QEvent::Resize) {
-        _guide->_relayout_epg_items();
-    } else if (event->type() == QEvent::Resize && ui_.video_container != nullptr &&
-               (obj == ui_.video_container || obj == ui_.videoWidget)) {
+    if (event->type() == QEvent::Resize && ui_.video_container != nullptr &&
+        (obj == ui_.video_container || obj == ui_.videoWidget)) {
         // The container's resize arrives before its layout moves the video
         // widget; the widget's own resize follows with the final geometry.
         _pip->_update_placeholder_geometry();
         _theme->_layout_epg_panel();
-        _theme->_layout_overlays();
     }
+    // The filter is installed before the areas exist.
+    if (_controls != nullptr && _controls->eventFilter(obj, event)) return true;
     return QMainWindow::eventFilter(obj, event);
 }
 

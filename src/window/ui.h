@@ -15,6 +15,7 @@ class QListWidget;
 class QMenu;
 class QMovie;
 class QPushButton;
+class QSlider;
 class QSplitter;
 class QStackedWidget;
 class QTextBrowser;
@@ -71,6 +72,18 @@ struct Ui {
     QLabel* buffer_time_right = nullptr;
     QLabel* statusLabel = nullptr;
     QTimer* statusHideTimer = nullptr;
+
+    // The floating toolbar's controls, made by the theme; the player
+    // controls act through them and keep them in step with the player.
+    QPushButton* toolbar_play_btn = nullptr;
+    QPushButton* toolbar_stop_btn = nullptr;
+    QPushButton* toolbar_record_btn = nullptr;
+    QPushButton* toolbar_mute_btn = nullptr;
+    QSlider* toolbar_volume_slider = nullptr;
+    QLabel* toolbar_volume_label = nullptr;
+    QPushButton* toolbar_screenshot_btn = nullptr;
+    QPushButton* toolbar_audio_btn = nullptr;
+    QPushButton* toolbar_subtitle_btn = nullptr;
 
     // Guide side panel.
     QWidget* epgPanel = nullptr;

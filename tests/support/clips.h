@@ -3,6 +3,9 @@
 //   clip.mp4   the same as MP4
 //   multi.mkv  5 s with two audio tracks and a subtitle track
 //   long.ts    30 s as MPEG-TS, for recording and seeking
+//   tracks.mkv 30 s with two audio tracks (language; title) and three
+//              subtitle tracks (language; title and language, default; bare)
+//   live.ts    90 s as MPEG-TS with a broadcast's clock (starting at 36000 s)
 #pragma once
 
 #include "support/http_server.h"
@@ -16,5 +19,10 @@ QString clip(const QString& name);
 
 // The 30 s clip "long.ts" dripped out over about a minute, like a live channel.
 Response live_clip_response();
+
+// "live.ts" as a live channel sends it: no length (so no duration), quicker
+// than it plays (so the player's cache grows), then null packets until the
+// client leaves.
+Response live_stream_response();
 
 }  // namespace support

@@ -1,0 +1,51 @@
+// The buffer bar's figures, polled from the main player twice a second, and
+// seeking from the bar. The rules live in buffer_state; this file reads the
+// player, sends the seek and hands the figures to the bar.
+#include "controls/controls.h"
+
+#include "lists/lists.h"
+#include "theme/theme.h"
+#include "window/ui.h"
+
+#include "core/diagnostics.h"
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+
+namespace controls {
+
+void Controls::push_buffer_figures() {
+    theme::Theme& theme = services().theme();
+    theme.set_buffer_cache_seconds(buffer_._buffer_cache_seconds);
+    theme.set_buffer_fill(buffer_._buffer_fill_percent, theme.toolbar_buffering());
+    theme.set_buffer_progress(buffer_._buffer_progress_percent);
+    // Last: the position refreshes the bar's labels from all of the above.
+    theme.set_buffer_position(buffer_._buffer_play_pos, buffer_._buffer_duration);
+}
+
+void Controls::_poll_buffer_info() {
+    player::MpvPlayer* player = main_player();
+    if (player == nullptr) return;
+    const PropertyReader read = [player](const QString& name) { return player->get_node(name); };
+    poll_buffer_state(buffer_, read, [this] { return services().lists()._cache_fill_enabled(); });
+    push_buffer_figures();
+}
+
+bool Controls::_buffer_bar_can_seek() const { return buffer_bar_can_seek(buffer_); }
+
+void Controls::_buffer_bar_seek_at_ratio(double ratio) {
+    player::MpvPlayer* player = main_player();
+    if (player == nullptr) return;
+    const std::optional<double> target = buffer_seek_target(buffer_, ratio);
+    if (!target) return;
+    const auto done = player->command({QStringLiteral("seek"), QString::number(*target, 'g', 17),
+                                       QStringLiteral("absolute"), QStringLiteral("exact")});
+    if (!done) {
+        core::debug_print(QStringLiteral("Seek via buffer bar failed: ") + done.error().message);
+        return;
+    }
+    apply_seek(buffer_, *target);
+    push_buffer_figures();
+    services().theme()._layout_overlays();
+}
+
+}  // namespace controls

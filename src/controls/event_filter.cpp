@@ -1,0 +1,182 @@
+// The window's application-wide event filter for the video area: a left
+// double-click toggles fullscreen, the wheel steps the volume, a right click
+// opens the video menu, pointer moves and leaves feed the toolbar's hover
+// logic, presses and drags on the buffer bar seek, and resizes of the video
+// area and of two list viewports re-lay them out. It sees every event of the
+// application, so an event it does not select costs only a type and an
+// object comparison: nothing here reads the player on a pointer move.
+#include "controls/controls.h"
+
+#include "epg/guide.h"
+#include "menus/menus.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "theme/theme.h"
+#include "window/ui.h"
+
+#include "core/diagnostics.h"
+#include "player/mpv_widget.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+// Where a right click happened on the screen, when the event says.
+std::optional<QPoint> global_position(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        return static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    case QEvent::ContextMenu:
+        return static_cast<QContextMenuEvent*>(event)->globalPos();
+    default:
+        return std::nullopt;
+    }
+}
+
+bool is_right_click(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) return true;
+    return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+}
+
+}  // namespace
+
+bool Controls::eventFilter(QObject* obj, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove) services().theme()._handle_global_mouse_move(static_cast<QMouseEvent*>(event));
+    window::Ui& widgets = ui();
+    if (type == QEvent::Resize) {
+        if (widgets.epgList != nullptr && obj == widgets.epgList->viewport()) services().guide()._relayout_epg_items();
+        if (widgets._sidebar_viewport != nullptr && obj == widgets._sidebar_viewport)
+            services().guide()._on_sidebar_scroll_epg();
+    }
+    if (obj == widgets.video_container || obj == widgets.videoWidget) {
+        // The video widget lives in the picture-in-picture window then: its
+        // events are that window's.
+        if (obj == widgets.videoWidget && services().pip().pip_active()) return false;
+        if (filter_video_area(obj, event)) return true;
+    }
+    if (obj == widgets.buffer_bar && widgets.buffer_bar != nullptr) return filter_buffer_bar(event);
+    return false;
+}
+
+bool Controls::filter_video_area(QObject* obj, QEvent* event) {
+    const QEvent::Type type = event->type();
+    theme::Theme& theme = services().theme();
+    if (type == QEvent::Resize) theme._layout_overlays();
+    switch (type) {
+    case QEvent::MouseMove:
+        theme._handle_mouse_move_for_toolbar(obj, static_cast<QMouseEvent*>(event));
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        if (core::DEBUG) core::debug_print(QStringLiteral("eventFilter: double-click on video area -> toggle fullscreen"));
+        services().pip().toggle_fullscreen();
+        event->accept();
+        return true;
+    case QEvent::Wheel: {
+        // One wheel event is one step, however far the wheel turned.
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta > 0) _adjust_volume(5);
+        else if (delta < 0) _adjust_volume(-5);
+        event->accept();
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu: {
+        if (!is_right_click(event)) return false;
+        // In multi-view every cell has its own menu.
+        if (services().multiview().multiview_active()) return false;
+        const std::optional<QPoint> pos = global_position(event);
+        if (core::DEBUG) {
+            core::debug_print(QStringLiteral("video area right-click event ") + QString::number(int(type)) +
+                              QStringLiteral(" gpos=") +
+                              (pos ? QStringLiteral("(%1, %2)").arg(pos->x()).arg(pos->y()) : QStringLiteral("None")));
+        }
+        const bool shown = services().menus()._show_video_context_menu(pos);
+        if (core::DEBUG) {
+            core::debug_print(QStringLiteral("video area right-click menu shown=") +
+                              (shown ? QStringLiteral("True") : QStringLiteral("False")));
+        }
+        if (!shown) return false;
+        event->accept();
+        return true;
+    }
+    case QEvent::Leave: {
+        const QPoint cursor = QCursor::pos();
+        QWidget* container = ui().video_container;
+        if (container != nullptr && container->rect().contains(container->mapFromGlobal(cursor))) {
+            // Onto an overlay within the container: nothing has been left.
+            theme._update_hover_state_from_global(cursor);
+            return false;
+        }
+        if (theme.buffer_hover_active()) {
+            theme.set_buffer_hover_active(false);
+            theme._update_buffer_bar_visibility();
+            theme._layout_overlays();
+        }
+        theme._maybe_hide_toolbar_fullscreen();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Controls::filter_buffer_bar(QEvent* event) {
+    const QEvent::Type type = event->type();
+    theme::Theme& theme = services().theme();
+    if (type == QEvent::Enter || type == QEvent::MouseMove) {
+        if (!theme.buffer_hover_active()) {
+            theme.set_buffer_hover_active(true);
+            theme._update_buffer_bar_visibility();
+            theme._layout_overlays();
+        }
+        theme._show_toolbar_for_interaction(true);
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Not clamped here: while the button is held the bar keeps getting the
+    // pointer beyond its ends, and the seek clamps.
+    const auto ratio = [this, mouse] {
+        return mouse->position().x() / double(std::max(1, ui().buffer_bar->width()));
+    };
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (!_buffer_bar_can_seek()) return false;
+        _buffer_scrub_active = true;
+        _buffer_bar_seek_at_ratio(ratio());
+        return true;
+    }
+    if (type == QEvent::MouseMove && _buffer_scrub_active) {
+        _buffer_bar_seek_at_ratio(ratio());
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton && _buffer_scrub_active) {
+        _buffer_scrub_active = false;
+        _buffer_bar_seek_at_ratio(ratio());
+        return true;
+    }
+    return false;
+}
+
+void Controls::_on_video_right_click(const QPoint& global_pos) {
+    const QPoint pos = global_pos.isNull() ? QCursor::pos() : global_pos;
+    if (multiview_on()) {
+        if (const std::optional<int> cell = services().multiview()._get_multiview_cell_at_pos(pos)) {
+            services().multiview()._show_multiview_cell_menu(*cell, pos);
+            return;
+        }
+    }
+    (void)services().menus()._show_video_context_menu(pos);
+}
+
+}  // namespace controls
