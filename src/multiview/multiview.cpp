@@ -30,5 +30,10 @@ void MultiView::_restore_multiview_state(const Json&) {}                 // stan
 void MultiView::_apply_audio_to_active_cell() {}                         // stand-in
 bool MultiView::play_in_active_cell(const QString&, const QString&) { return false; }  // stand-in
 void MultiView::fit_to_container() {}                                    // stand-in
+bool MultiView::is_chrome_hidden() const { return false; }                 // stand-in
+void MultiView::restore_grid() {}                                          // stand-in
+void MultiView::set_multiview_cell_fullscreen(bool) {}                     // stand-in
+QList<QWidget*> MultiView::cursor_targets() const { return {}; }           // stand-in
+bool MultiView::any_cell_has_stream() const { return false; }              // stand-in
 
 }  // namespace multiview

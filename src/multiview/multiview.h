@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class QPoint;
 
@@ -19,6 +20,8 @@ namespace player {
 class MPVWidget;
 class MpvPlayer;
 }  // namespace player
+
+class QWidget;
 
 namespace multiview {
 
@@ -56,6 +59,14 @@ public:
     void set_multiview_global_muted(bool muted);
     std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos);
     void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
+    // For fullscreen, picture-in-picture and display sleep: the grid's
+    // maximised-cell state, the widgets whose cursor hides (the grid, each
+    // cell, each cell's video) and whether any cell holds a stream.
+    bool is_chrome_hidden() const;
+    void restore_grid();
+    void set_multiview_cell_fullscreen(bool on);
+    QList<QWidget*> cursor_targets() const;
+    bool any_cell_has_stream() const;
 
 private:
     TAVRIN_AREA_TESTS;

@@ -1,20 +1,42 @@
+// The picture-in-picture area: entering and leaving picture-in-picture, the
+// shared test whether anything plays, and display sleep. Fullscreen and
+// cursor hiding are in fullscreen.cpp, the placeholder and the loading
+// overlays in overlays.cpp.
 #include "pip/pip.h"
 
 #include "app/folders.h"
 #include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "multiview/multiview.h"
+#include "pip/geometry.h"
+#include "pip/pip_window.h"
+#include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
+#include "theme/theme.h"
 #include "window/ui.h"
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QMainWindow>
-#include <QPointer>
+#include <QLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace pip {
 
-Pip::Pip(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
+namespace {
+std::optional<std::pair<QString, QString>>& placeholder_files_override() {
+    static std::optional<std::pair<QString, QString>> files;
+    return files;
+}
+}  // namespace
+
+void Pip::set_placeholder_files_for_tests(std::optional<std::pair<QString, QString>> files) {
+    placeholder_files_override() = std::move(files);
+}
+
+Pip::Pip(window::WindowServices& services, QObject* parent)
+    : QObject(parent), window::Area(services), display_sleep_(system_display_sleep_calls()) {
     _display_sleep_timer = new QTimer(this);
     _display_sleep_timer->setInterval(15000);
     connect(_display_sleep_timer, &QTimer::timeout, this, &Pip::_refresh_display_sleep);
@@ -22,6 +44,10 @@ Pip::Pip(window::WindowServices& services, QObject* parent) : QObject(parent), w
 
     base_placeholder_video_path = app::get_resource_path(QStringLiteral("base.mp4"));
     base_placeholder_path = app::get_resource_path(QStringLiteral("base.png"));
+    if (const auto& files = placeholder_files_override()) {
+        base_placeholder_video_path = files->first;
+        base_placeholder_path = files->second;
+    }
     _use_video_placeholder = QFileInfo::exists(base_placeholder_video_path);
     if (QFileInfo::exists(base_placeholder_path)) base_placeholder_pixmap = QPixmap(base_placeholder_path);
     if (_use_video_placeholder) {
@@ -29,47 +55,134 @@ Pip::Pip(window::WindowServices& services, QObject* parent) : QObject(parent), w
     } else {
         core::debug_print(QStringLiteral("[Placeholder] Using image placeholder from: ") + base_placeholder_path);
     }
+    window_widget()->installEventFilter(this);
 }
 
-void Pip::_refresh_display_sleep() {}                  // stand-in
-void Pip::toggle_fullscreen() {}                       // stand-in
-void Pip::toggle_pip() {}                              // stand-in
-void Pip::_close_pip_on_exit() {}                      // stand-in
-void Pip::show_loading_overlay(const QString&) {}      // stand-in
-void Pip::hide_loading_overlay() {}                    // stand-in
-void Pip::_show_video_loading_overlay(bool) {}         // stand-in
-void Pip::_update_video_loading_geometry() {}          // stand-in
+// The small window has no Qt parent; it goes with the area at the latest.
+Pip::~Pip() { delete pip_window_.data(); }
 
-void Pip::_update_placeholder_geometry() {
-    window::Ui& u = ui();
-    QWidget* placeholder = _use_video_placeholder ? u.videoPlaceholderVideo : static_cast<QWidget*>(u.videoPlaceholder);
-    if (placeholder != nullptr && u.videoWidget != nullptr) placeholder->setGeometry(u.videoWidget->geometry());
+PiPWindow* Pip::pip_window() const { return pip_window_.data(); }
+
+// ---- whether anything plays ------------------------------------------------
+
+bool Pip::_should_show_placeholder() const {
+    if (services().multiview().multiview_active()) return false;
+    const player::MPVWidget* video = ui().videoWidget;
+    if (video == nullptr) return true;
+    bool active = false;
+    if (video->player != nullptr) active = !video->player->get_string(QStringLiteral("path")).value_or(QString()).isEmpty();
+    return !(active || video->playback_started);
 }
 
-void Pip::_show_video_placeholder(bool visible) {
-    window::Ui& u = ui();
-    QWidget* placeholder = _use_video_placeholder ? u.videoPlaceholderVideo : static_cast<QWidget*>(u.videoPlaceholder);
-    if (placeholder == nullptr) return;
-    _update_placeholder_geometry();
-    placeholder->setVisible(visible);
-    if (!visible) {
-        if (u.videoPlaceholderVideo != nullptr) u.videoPlaceholderVideo->stop();
+bool Pip::_video_is_playing() const {
+    multiview::MultiView& mv = services().multiview();
+    if (mv.multiview_active() && mv.has_multiview_widget()) return mv.any_cell_has_stream();
+    if (_should_show_placeholder()) return false;
+    const player::MPVWidget* video = ui().videoWidget;
+    if (video == nullptr || video->player == nullptr) return false;
+    const std::optional<bool> idle = video->player->get_flag(QStringLiteral("idle-active"));
+    if (!idle) return false;
+    if (*idle) return false;
+    const std::optional<bool> paused = video->player->get_flag(QStringLiteral("pause"));
+    return paused.has_value() && !*paused;
+}
+
+void Pip::_refresh_display_sleep() { display_sleep_.refresh(_video_is_playing()); }
+
+// ---- picture-in-picture ------------------------------------------------------
+
+void Pip::toggle_pip() {
+    if (pip_active_) {
+        _exit_pip();
         return;
     }
-    placeholder->raise();
-    if (u.videoPlaceholderVideo != nullptr) {
-        // The clip starts once the widget has its place on screen.
-        QTimer::singleShot(50, u.videoPlaceholderVideo, [clip = QPointer(u.videoPlaceholderVideo)] {
-            if (clip && clip->isVisible()) clip->play();
-        });
-    }
+    _enter_pip();
 }
 
-void Pip::_update_loading_overlay_geometry() {
-    auto* main = qobject_cast<QMainWindow*>(window_widget());
-    if (ui().loadingOverlay != nullptr && main != nullptr && main->centralWidget() != nullptr) {
-        ui().loadingOverlay->setGeometry(main->centralWidget()->geometry());
+void Pip::_enter_pip() {
+    if (services().multiview().multiview_active()) {
+        core::prompts().information(window_widget(), tr("Picture-in-Picture"),
+                                 tr("PiP is not available in Multi-View mode.\nExit Multi-View to use PiP."));
+        return;
     }
+    if (_should_show_placeholder()) {
+        core::debug_print(QStringLiteral("[PiP] No video playing, cannot enter PiP"));
+        return;
+    }
+    if (is_fullscreen_) toggle_fullscreen();
+
+    window::Ui& u = ui();
+    if (!pip_window_) {
+        pip_window_ = new PiPWindow(window_widget());
+        connect(pip_window_, &PiPWindow::closed, this, &Pip::_exit_pip);
+        connect(pip_window_, &PiPWindow::restore_requested, this, &Pip::_exit_pip);
+    }
+    _pip_video_layout = u.video_container != nullptr ? u.video_container->layout() : nullptr;
+    if (_pip_video_layout) _pip_video_layout->removeWidget(u.videoWidget);
+    pip_window_->set_video_widget(u.videoWidget);
+    pip_window_->set_title(pip_title_from(window_widget()->windowTitle()));
+    pip_window_->show();
+    pip_window_->raise();
+    QTimer::singleShot(150, pip_window_.data(), [w = pip_window_] {
+        if (w) w->apply_video_aspect();
+    });
+    pip_active_ = true;
+
+    _show_video_placeholder(true);
+    theme::Theme& theme = services().theme();
+    theme.set_toolbar_hover_active(true);
+    if (QWidget* toolbar = theme.floating_toolbar()) {
+        toolbar->show();
+        toolbar->raise();
+    }
+    if (u.buffer_bar != nullptr) {
+        u.buffer_bar->show();
+        u.buffer_bar->raise();
+    }
+    theme._layout_overlays();
+    core::debug_print(QStringLiteral("[PiP] Entered Picture-in-Picture mode"));
+}
+
+void Pip::_exit_pip() {
+    if (!pip_active_ || !pip_window_) return;
+    window::Ui& u = ui();
+    pip_window_->take_video_widget();
+    if (_pip_video_layout) _pip_video_layout->addWidget(u.videoWidget);
+    pip_window_->hide();
+    pip_active_ = false;
+    if (u.videoWidget != nullptr) u.videoWidget->show();
+    QTimer::singleShot(50, this, &Pip::_restore_pip_ui);
+    core::debug_print(QStringLiteral("[PiP] Exited Picture-in-Picture mode"));
+}
+
+void Pip::_restore_pip_ui() {
+    window::Ui& u = ui();
+    if (u.videoPlaceholder != nullptr) u.videoPlaceholder->hide();
+    if (u.videoPlaceholderVideo != nullptr) {
+        u.videoPlaceholderVideo->stop();
+        u.videoPlaceholderVideo->hide();
+    }
+    if (u.video_container != nullptr) {
+        u.video_container->updateGeometry();
+        u.video_container->update();
+    }
+    theme::Theme& theme = services().theme();
+    theme._layout_overlays();
+    if (QWidget* toolbar = theme.floating_toolbar()) {
+        theme.set_toolbar_hover_active(true);
+        toolbar->show();
+        toolbar->raise();
+        theme._layout_overlays();
+        theme.start_toolbar_autohide(3000);
+    }
+    core::debug_print(QStringLiteral("[PiP] UI restored after PiP exit"));
+}
+
+void Pip::_close_pip_on_exit() {
+    if (!pip_window_) return;
+    _exit_pip();
+    pip_window_->close();
+    delete pip_window_.data();
 }
 
 }  // namespace pip

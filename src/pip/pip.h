@@ -1,55 +1,101 @@
-// Picture-in-picture, fullscreen and video modes: fullscreen with cursor
-// hiding, the picture-in-picture window, the idle placeholder and the
-// loading overlays, and keeping the display awake during playback. A child
-// of the main window; GUI thread. Fullscreen and picture-in-picture are not
-// built yet (neutral stand-ins); the idle placeholder already shows.
+// Picture-in-picture, fullscreen and video modes: the loading overlays, the
+// idle placeholder and the shared test whether anything plays, fullscreen
+// with cursor hiding, the picture-in-picture window and moving the live
+// video widget into it and back, and keeping the display awake during
+// playback. A child of the main window; GUI thread.
 #pragma once
 
+#include "pip/display_sleep.h"
 #include "window/area.h"
 
+#include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
+class PiPWindow;
+class QLayout;
 class QTimer;
+class QWidget;
 
 namespace pip {
+
+inline constexpr int CURSOR_HIDE_DELAY_MS = 3000;
 
 class Pip : public QObject, public window::Area {
     Q_OBJECT
 
 public:
     explicit Pip(window::WindowServices& services, QObject* parent);
+    ~Pip() override;
 
-    void _refresh_display_sleep();
+    // Tests point windows made from now on at other placeholder files (the
+    // clip, then the picture); none restores the installed resources.
+    static void set_placeholder_files_for_tests(std::optional<std::pair<QString, QString>> files);
+
+    // Display modes.
     void toggle_fullscreen();
     void toggle_pip();
+    // Leaves picture-in-picture; the video widget is back in the main
+    // window afterwards (also before the widget is replaced).
+    void _exit_pip();
     void _close_pip_on_exit();
+    bool is_fullscreen() const { return is_fullscreen_; }
+    bool pip_active() const { return pip_active_; }
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    PiPWindow* pip_window() const;
+
+    // Cursor hiding in fullscreen: every mouse move counts as activity.
+    void _note_cursor_activity();
+    void _stop_cursor_hiding();
+
+    // Nothing plays in single view (the placeholder belongs on screen).
+    bool _should_show_placeholder() const;
+    bool _video_is_playing() const;
+    void _refresh_display_sleep();
+
+    // Idle placeholder.
     void _update_placeholder_geometry();
     void _show_video_placeholder(bool visible);
-    void _show_video_loading_overlay(bool visible);
-    void _update_video_loading_geometry();
-    void _update_loading_overlay_geometry();
-    void show_loading_overlay(const QString& message = {});
-    void hide_loading_overlay();
-
-    bool is_fullscreen() const { return is_fullscreen_; }
-    bool pip_active() const { return false; }                 // stand-in
-    bool _should_show_placeholder() const { return false; }   // stand-in
-    void _note_cursor_activity() {}                           // stand-in
-    // The idle placeholder: a looping clip when it exists, else a picture.
+    void _start_placeholder_video();
     bool use_video_placeholder() const { return _use_video_placeholder; }
     const QString& placeholder_video_path() const { return base_placeholder_video_path; }
     const std::optional<QPixmap>& placeholder_pixmap() const { return base_placeholder_pixmap; }
 
+    // Loading overlays.
+    void _show_video_loading_overlay(bool visible);
+    void _update_video_loading_geometry();
+    void show_loading_overlay(const QString& message = {});
+    void hide_loading_overlay();
+    void _update_loading_overlay_geometry();
+
 private:
     TAVRIN_AREA_TESTS;
 
+    void _enter_pip();
+    void _restore_pip_ui();
+    void _set_cursor_hidden(bool hidden);
+    QList<QPointer<QWidget>> _cursor_targets() const;
+    void _after_fullscreen_change();
+
+    // Window modes.
     bool is_fullscreen_ = false;
-    std::optional<QString> _display_sleep_assertion;
+    bool pip_active_ = false;
+    QPointer<PiPWindow> pip_window_;
+    QPointer<QLayout> _pip_video_layout;
+    QTimer* _cursor_hide_timer = nullptr;
+    bool _cursor_hidden = false;
+    bool changing_fullscreen_ = false;
+
+    // Display sleep.
+    DisplaySleep display_sleep_;
     QTimer* _display_sleep_timer = nullptr;
+
+    // Idle placeholder.
     QString base_placeholder_video_path;
     QString base_placeholder_path;
     bool _use_video_placeholder = false;

@@ -102,6 +102,8 @@ void PlaceholderVideoWidget::_create_player() {
     base.set(QStringLiteral("audio"), QStringLiteral("no"));
     base.set(QStringLiteral("really_quiet"), QStringLiteral("yes"));
     base.set(QStringLiteral("cursor_autohide"), QStringLiteral("no"));
+    // The idle clip must not keep the screen awake; only real playback does.
+    base.set(QStringLiteral("stop_screensaver"), QStringLiteral("no"));
     // Named, as for the main video widget: left to libmpv's own probing, a
     // refused OpenGL falls through to outputs that ignore `wid` and open a
     // window of their own at the clip's size, away from the video area.

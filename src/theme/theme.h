@@ -11,6 +11,7 @@
 #include "window/area.h"
 
 #include <QIcon>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -106,6 +107,8 @@ public:
     void reapply_floating_toolbar();
     // Starts the hover polling once the window is built.
     void start();
+    // The floating toolbar, null until built.
+    QWidget* floating_toolbar() const { return ui().floatingToolbar; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

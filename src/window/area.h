@@ -21,6 +21,8 @@
     friend class ::TestListsWindow;      \
     friend class ::PreferencesWindowTest; \
     friend class ::TestGuideWindow;      \
+    friend class ::TestPipWindow;        \
+    friend class ::TestStreamInfoWindow; \
     friend class ::TestControlsWindow;   \
     friend class ::TestControlsFilter;   \
     friend class ::TestManagerWindow;    \
@@ -36,6 +38,8 @@ class TestSidebarWindow;
 class TestListsWindow;
 class PreferencesWindowTest;
 class TestGuideWindow;
+class TestPipWindow;
+class TestStreamInfoWindow;
 class TestControlsWindow;
 class TestControlsFilter;
 class TestManagerWindow;

@@ -11,6 +11,7 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
+#include "streaminfo/streaminfo.h"
 #include "theme/theme.h"
 #include "xtream/xtream.h"
 #include "player/mpv_widget.h"
@@ -33,6 +34,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
+    // Pointer movement shows the cursor again in fullscreen (until the
+    // overlay hover handling, which does the same first, is in place).
+    if (event->type() == QEvent::MouseMove) _pip->_note_cursor_activity();
     if (event->type() == QEvent::Resize && ui_.video_container != nullptr &&
         (obj == ui_.video_container || obj == ui_.videoWidget)) {
         // The container's resize arrives before its layout moves the video
@@ -81,6 +85,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Waits for a lock another player holds instead of leaving keys unsaved.
     _config_store->_flush_config_for_exit();
+    // The dialog reads the players; it goes before they are cleaned up.
+    _streaminfo->close_dialog();
     _pip->_close_pip_on_exit();
     _multiview->_close_multiview_on_exit();
     _sidebar->stop_search_timers();
