@@ -22,9 +22,13 @@ using namespace multiview;
 
 namespace {
 
-// Share of non-black pixels in the middle half of `area` of the screen as
-// the X server shows it, the video windows' pixels included.
-double lit_share(const QRect& area) {
+// Share of non-black pixels in the middle half of `w` on the screen as the X
+// server shows it, the video windows' pixels included. Other tests' windows
+// share the display: the window is raised first (the server handles the
+// raise before the grab, both going over one connection).
+double lit_share(QWidget* w) {
+    w->window()->raise();
+    const QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
     const QRect middle(area.x() + area.width() / 4, area.y() + area.height() / 4, area.width() / 2, area.height() / 2);
     const QImage shot = QGuiApplication::primaryScreen()
                             ->grabWindow(0, middle.x(), middle.y(), middle.width(), middle.height())
@@ -38,8 +42,6 @@ double lit_share(const QRect& area) {
         }
     return total ? double(lit) / total : 0;
 }
-
-QRect on_screen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 double time_pos(const MultiViewCell* cell) {
     player::MpvPlayer* p = cell->player_widget->player;
@@ -80,7 +82,7 @@ private slots:
         for (MultiViewCell* cell : std::as_const(grid->cells)) QVERIFY(cell->player_widget->player);
 
         // Idle cells show their dark placeholder: the measure sees no picture yet.
-        for (MultiViewCell* cell : std::as_const(grid->cells)) QVERIFY(lit_share(on_screen(cell)) < 0.3);
+        for (MultiViewCell* cell : std::as_const(grid->cells)) QTRY_VERIFY(lit_share(cell) < 0.3);
 
         QList<std::shared_ptr<QSignalSpy>> started;
         for (int i = 0; i < 4; ++i) {
@@ -91,7 +93,7 @@ private slots:
         for (MultiViewCell* cell : std::as_const(grid->cells)) {
             QVERIFY(!cell->placeholder->isVisible());
             QVERIFY(cell->name_label->isVisible());
-            QTRY_VERIFY2_WITH_TIMEOUT(lit_share(on_screen(cell)) > 0.3, qPrintable(cell->channel_name), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(lit_share(cell) > 0.3, qPrintable(cell->channel_name), 30000);
         }
 
         // Maximised without chrome: the same players go on, the cell fills the grid.
@@ -99,7 +101,7 @@ private slots:
         for (MultiViewCell* cell : std::as_const(grid->cells)) players << cell->player_widget->player;
         grid->maximize_cell(1, true);
         QTRY_COMPARE(grid->cells[1]->geometry(), grid->rect());
-        QTRY_VERIFY_WITH_TIMEOUT(lit_share(on_screen(grid)) > 0.3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lit_share(grid) > 0.3, 30000);
         const double before = time_pos(grid->cells[2]);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(grid->cells[2]) > before + 0.5, 30000);  // hidden cells keep playing
         grid->restore_grid();
@@ -108,7 +110,7 @@ private slots:
             QCOMPARE(cell->player_widget->player, players[i]);
             QCOMPARE(cell->channel_url, server_->url(QStringLiteral("/live%1.ts").arg(i)));
             QVERIFY(cell->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(lit_share(on_screen(cell)) > 0.3, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(lit_share(cell) > 0.3, 30000);
         }
         QCOMPARE(grid->get_resume_stream().first, server_->url(QStringLiteral("/live1.ts")));
 
@@ -123,7 +125,7 @@ private slots:
         for (int i = 0; i < 2; ++i) grid->play_in_cell(i, streams[i].url, streams[i].name);
         QSignalSpy second(grid->cells[1]->player_widget, &player::MPVWidget::playbackStarted);
         QTRY_VERIFY_WITH_TIMEOUT(second.count() >= 1, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(lit_share(on_screen(grid->cells[1])) > 0.3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lit_share(grid->cells[1]) > 0.3, 30000);
         grid->cleanup();
     }
 
