@@ -1,0 +1,367 @@
+#include "multiview/multiview_cell.h"
+
+#include "core/diagnostics.h"
+#include "player/mpv_player.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <utility>
+
+namespace multiview {
+
+namespace {
+
+// Qt's style sheets know a class inside a namespace by its name with "::"
+// written "--"; the selector keeps the border on the cell and off its labels.
+const QString ACTIVE_STYLE = QStringLiteral("multiview--MultiViewCell { border: 2px solid #4CAF50; }");
+const QString INACTIVE_STYLE = QStringLiteral("multiview--MultiViewCell { border: 2px solid #333; }");
+const QString NO_BORDER_STYLE = QStringLiteral("multiview--MultiViewCell { border: none; }");
+
+}  // namespace
+
+player::DebugWriter redacting_stdout_writer() {
+    return [](const QString& tag, const QString& message) {
+        const QByteArray line = (core::redact(tag) + QLatin1Char(' ') + core::redact(message) + QLatin1Char('\n')).toUtf8();
+        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        std::fflush(stdout);
+    };
+}
+
+MultiViewCell::MultiViewCell(int index, QWidget* parent, bool debug, player::DebugWriter cb)
+    : QFrame(parent), cell_index(index), debug_enabled(debug),
+      debug_cb(cb ? std::move(cb) : redacting_stdout_writer()) {
+    setFrameShape(QFrame::Box);
+    setLineWidth(2);
+    _set_inactive_style();
+    setMinimumSize(200, 150);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The video widget writes through the cell's writer, which masks
+    // credentials even when the cell was given none.
+    player::MPVWidgetOptions options;
+    options.debug_enabled = debug_enabled;
+    options.debug_cb = debug_cb;
+    options.force_window = true;
+    options.tag = QStringLiteral(" cell ") + QString::number(cell_index);
+    options.defer_player = true;
+    options.keep_open_pause = false;
+    player_widget = new player::MPVWidget(this, std::move(options));
+    player_widget->setStyleSheet(QStringLiteral("background: black;"));
+    layout->addWidget(player_widget);
+
+    placeholder = new QLabel(this);
+    name_label = new QLabel(this);
+    if (!player_widget->uses_render_api) {
+        // The video draws into a native window of its own, which would cover
+        // labels painted on the cell: the overlay and the badge get native
+        // windows too, stacked above it.
+        for (QLabel* label : {placeholder, name_label}) {
+            label->setAttribute(Qt::WA_DontCreateNativeAncestors);
+            label->setAttribute(Qt::WA_NativeWindow);
+        }
+    }
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setStyleSheet(QStringLiteral("QLabel { background: #1a1a1a; color: #666; font-size: 14px; }"));
+    placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _update_placeholder_text();
+    placeholder->setGeometry(_overlay_rect());
+    placeholder->show();
+
+    name_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    name_label->setAlignment(Qt::AlignCenter);
+    name_label->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 0.7); color: white; font-size: 11px; "
+                                             "padding: 4px 8px; border-radius: 3px; }"));
+    name_label->hide();
+
+    _reconnect_timer = new QTimer(this);
+    _reconnect_timer->setSingleShot(true);
+    connect(_reconnect_timer, &QTimer::timeout, this, &MultiViewCell::_retry_current_stream);
+
+    connect(player_widget, &player::MPVWidget::streamEnded, this, &MultiViewCell::_on_stream_ended);
+    connect(player_widget, &player::MPVWidget::playbackStarted, this, &MultiViewCell::_on_playback_started);
+    connect(player_widget, &player::MPVWidget::playbackFailed, this, &MultiViewCell::_on_playback_failed);
+    connect(player_widget, &player::MPVWidget::doubleClicked, this, &MultiViewCell::double_clicked);
+    connect(player_widget, &player::MPVWidget::rightClicked, this, &MultiViewCell::_on_mpv_right_click);
+
+    setMouseTracking(true);
+}
+
+MultiViewCell::~MultiViewCell() { cleanup(); }
+
+void MultiViewCell::_debug(const QString& msg) const {
+    if (!debug_enabled) return;
+    debug_cb(QStringLiteral("[MultiViewCell ") + QString::number(cell_index) + QLatin1Char(']'), msg);
+}
+
+// --- widget and chrome -------------------------------------------------------
+
+void MultiViewCell::start_player() {
+    if (!player_widget || player_widget->player) return;
+    player_widget->create_player();
+    _set_muted(true);
+}
+
+void MultiViewCell::_set_muted(bool muted) {
+    player::MpvPlayer* p = player_widget ? player_widget->player : nullptr;
+    if (!p) {
+        _debug(QStringLiteral("Failed to set mute: no player"));
+        return;
+    }
+    if (auto r = p->set_flag(QStringLiteral("mute"), muted); !r)
+        _debug(QStringLiteral("Failed to set mute: ") + r.error().message);
+}
+
+QRect MultiViewCell::_overlay_rect() const {
+    return rect().adjusted(BORDER, BORDER, -BORDER, -BORDER);
+}
+
+QString MultiViewCell::numbered(const char* text) const {
+    return tr(text).replace(QStringLiteral("{num}"), QString::number(cell_index + 1));
+}
+
+void MultiViewCell::_update_placeholder_text() {
+    placeholder->setText(numbered(QT_TR_NOOP("Cell {num}\n\nRight-click to add stream")));
+}
+
+void MultiViewCell::_set_inactive_style() {
+    if (_chrome_visible) setStyleSheet(INACTIVE_STYLE);
+}
+
+void MultiViewCell::_set_active_style() {
+    if (_chrome_visible) setStyleSheet(ACTIVE_STYLE);
+}
+
+void MultiViewCell::set_active(bool active) {
+    is_active = active;
+    if (active) _set_active_style();
+    else _set_inactive_style();
+}
+
+void MultiViewCell::set_chrome_visible(bool visible) {
+    if (_chrome_visible == visible) return;
+    _chrome_visible = visible;
+    if (visible) {
+        setFrameShape(QFrame::Box);
+        setLineWidth(2);
+        set_active(is_active);
+        if (!channel_name.isEmpty()) {
+            _position_name_label();
+            name_label->show();
+        }
+    } else {
+        setFrameShape(QFrame::NoFrame);
+        setLineWidth(0);
+        setStyleSheet(NO_BORDER_STYLE);
+        name_label->hide();
+    }
+}
+
+void MultiViewCell::_position_name_label() {
+    if (channel_name.isEmpty()) return;
+    name_label->adjustSize();
+    const int w = std::min(name_label->width() + 16, width() - 20);
+    const int h = name_label->height();
+    name_label->setGeometry((width() - w) / 2, height() - h - 10, w, h);
+}
+
+void MultiViewCell::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    placeholder->setGeometry(_overlay_rect());
+    _position_name_label();
+}
+
+void MultiViewCell::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Q_EMIT clicked();
+    else if (event->button() == Qt::RightButton) Q_EMIT right_clicked(event->globalPosition().toPoint());
+    QFrame::mousePressEvent(event);
+}
+
+void MultiViewCell::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Q_EMIT double_clicked();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void MultiViewCell::_on_mpv_right_click(QPoint pos) {
+    _debug(QStringLiteral("MPV right-click at (") + QString::number(pos.x()) + QStringLiteral(", ")
+           + QString::number(pos.y()) + QLatin1Char(')'));
+    Q_EMIT right_clicked(pos);
+}
+
+void MultiViewCell::cleanup() {
+    if (_reconnect_timer) _reconnect_timer->stop();
+    if (player_widget) player_widget->cleanup();
+}
+
+// --- playback ------------------------------------------------------------------
+
+void MultiViewCell::play_stream(const QString& url, const QString& name, const QString& logo) {
+    if (url.isEmpty()) {
+        stop_stream();
+        return;
+    }
+    start_player();
+    _reconnect_attempt = 0;
+    _reconnect_timer->stop();
+    _show_loading(name);
+    if (!channel_url.isEmpty()) {
+        _debug(QStringLiteral("Stopping current stream before loading new one"));
+        if (player::MpvPlayer* p = player_widget->player) (void)p->command({QStringLiteral("stop")});
+        _pending_url = url;
+        _pending_name = name;
+        _pending_logo = logo;
+        QTimer::singleShot(100, this, &MultiViewCell::_load_pending_stream);
+        return;
+    }
+    _do_play_stream(url, name, logo);
+}
+
+void MultiViewCell::_load_pending_stream() {
+    const QString url = std::exchange(_pending_url, std::nullopt).value_or(QString());
+    const QString name = std::exchange(_pending_name, std::nullopt).value_or(QString());
+    const QString logo = std::exchange(_pending_logo, std::nullopt).value_or(QString());
+    if (!url.isEmpty()) _do_play_stream(url, name, logo);
+}
+
+void MultiViewCell::_do_play_stream(const QString& url, const QString& name, const QString& logo) {
+    channel_url = url;
+    channel_name = name;
+    channel_logo = logo;
+    // Masked before it is cut, so no cut can leave part of a secret readable.
+    _debug(QStringLiteral("Playing: ") + name + QStringLiteral(" (") + core::redact(url).left(50)
+           + QStringLiteral("...)"));
+
+    player_widget->playback_started = false;
+    player_widget->current_url = url;
+
+    player::MpvPlayer* p = player_widget->player;
+    if (!p) _debug(QStringLiteral("Could not unpause before loading: no player"));
+    else if (auto r = p->set_flag(QStringLiteral("pause"), false); !r)
+        _debug(QStringLiteral("Could not unpause before loading: ") + r.error().message);
+
+    Q_EMIT stream_changed();
+
+    core::Result<void> loaded = p ? p->command({QStringLiteral("loadfile"), url, QStringLiteral("replace")})
+                                  : core::fail(QStringLiteral("no player"));
+    if (!loaded) {
+        _debug(QStringLiteral("Failed to loadfile, trying play(): ") + loaded.error().message);
+        // The widget's own start path reports a load that fails later through
+        // playbackFailed (its start time-out); a widget without a player
+        // cannot take the load at all.
+        if (p) {
+            player_widget->play(url);
+        } else {
+            _debug(QStringLiteral("Failed to play: no player"));
+            // The failure stays on screen until the user acts on it.
+            if (_loading_timeout) _loading_timeout->stop();
+            show_overlay_text(numbered(QT_TR_NOOP("Cell {num}\n\nFailed to load\nRight-click to retry")));
+            return;
+        }
+    }
+    name_label->setText(name);
+    if (!name.isEmpty() && _chrome_visible) {
+        _position_name_label();
+        name_label->show();
+    } else {
+        name_label->hide();
+    }
+}
+
+void MultiViewCell::show_overlay_text(const QString& text) {
+    placeholder->setText(text);
+    placeholder->setGeometry(_overlay_rect());
+    placeholder->show();
+    placeholder->raise();
+    if (name_label->isVisible()) name_label->raise();
+}
+
+void MultiViewCell::_show_loading(const QString& name) {
+    const QString loading = tr("Loading...");
+    show_overlay_text(name.isEmpty() ? loading : name + QStringLiteral("\n\n") + loading);
+    if (!_loading_timeout) {
+        _loading_timeout = new QTimer(this);
+        _loading_timeout->setSingleShot(true);
+        _loading_timeout->setInterval(LOADING_TIMEOUT_MS);
+        connect(_loading_timeout, &QTimer::timeout, this, &MultiViewCell::_hide_loading);
+    }
+    _loading_timeout->start();
+}
+
+void MultiViewCell::_hide_loading() {
+    if (_loading_timeout) _loading_timeout->stop();
+    placeholder->hide();
+}
+
+void MultiViewCell::_show_reconnecting() {
+    const QString reconnecting = tr("Reconnecting...");
+    show_overlay_text(channel_name.isEmpty() ? reconnecting : channel_name + QStringLiteral("\n\n") + reconnecting);
+}
+
+void MultiViewCell::_on_playback_started() {
+    _debug(QStringLiteral("Playback started: ") + channel_name);
+    _reconnect_attempt = 0;
+    _reconnect_timer->stop();
+    _hide_loading();
+    Q_EMIT stream_changed();
+}
+
+void MultiViewCell::_on_playback_failed() {
+    _debug(QStringLiteral("Playback failed: ") + channel_name);
+    _hide_loading();
+    placeholder->setText(numbered(QT_TR_NOOP("Cell {num}\n\nStream unavailable\nRight-click to change")));
+    placeholder->show();
+}
+
+void MultiViewCell::_on_stream_ended() {
+    if (channel_url.isEmpty() || _reconnect_timer->isActive()) return;
+    if (_reconnect_attempt >= int(RECONNECT_DELAYS_MS.size())) {
+        _debug(QStringLiteral("Stream did not come back after ") + QString::number(_reconnect_attempt)
+               + QStringLiteral(" attempts, giving up"));
+        _hide_loading();
+        show_overlay_text(numbered(QT_TR_NOOP("Cell {num}\n\nStream unavailable\nRight-click to change")));
+        return;
+    }
+    const int delay = RECONNECT_DELAYS_MS[size_t(_reconnect_attempt)];
+    ++_reconnect_attempt;
+    _debug(QStringLiteral("Stream ended, reconnecting in ") + QString::number(delay) + QStringLiteral(" ms (attempt ")
+           + QString::number(_reconnect_attempt) + QLatin1Char(')'));
+    _show_reconnecting();
+    _reconnect_timer->start(delay);
+}
+
+void MultiViewCell::_retry_current_stream() {
+    if (channel_url.isEmpty()) return;
+    _debug(QStringLiteral("Reconnecting: ") + channel_name);
+    player::MpvPlayer* p = player_widget ? player_widget->player : nullptr;
+    if (!p) return;
+    if (auto r = p->set_flag(QStringLiteral("pause"), false); !r)
+        _debug(QStringLiteral("Could not clear pause before reconnecting: ") + r.error().message);
+    player_widget->playback_started = false;
+    if (auto r = p->command({QStringLiteral("loadfile"), channel_url, QStringLiteral("replace")}); !r) {
+        _debug(QStringLiteral("Reconnect failed: ") + r.error().message);
+        _on_stream_ended();
+    }
+}
+
+void MultiViewCell::stop_stream() {
+    _reconnect_timer->stop();
+    _reconnect_attempt = 0;
+    _pending_url.reset();
+    _pending_name.reset();
+    _pending_logo.reset();
+    channel_url.clear();
+    channel_name.clear();
+    if (player::MpvPlayer* p = player_widget ? player_widget->player : nullptr)
+        (void)p->command({QStringLiteral("stop")});
+    name_label->hide();
+    _hide_loading();
+    placeholder->show();
+    _update_placeholder_text();
+}
+
+}  // namespace multiview

@@ -1,0 +1,111 @@
+// MultiViewCell: one tile of the multi-view grid. It owns its own video
+// widget (its player created on first need, muted), lays a text overlay and
+// a channel-name badge over it, marks itself when it is the active cell,
+// turns mouse input into its signals, and plays one stream: a replacing
+// request waits 100 ms after the old stream's stop, a stream that ends is
+// reconnected with a growing delay five times before the cell gives up.
+// Made and disposed of by MultiViewWidget; GUI thread.
+#pragma once
+
+#include "player/mpv_widget.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+namespace multiview {
+
+class MultiViewCell : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int BORDER = 2;  // inset of the overlay area on every side
+    static constexpr int LOADING_TIMEOUT_MS = 20000;
+    static constexpr std::array<int, 5> RECONNECT_DELAYS_MS{1000, 2000, 4000, 8000, 15000};
+
+    explicit MultiViewCell(int cell_index, QWidget* parent = nullptr, bool debug_enabled = false,
+                           player::DebugWriter debug_cb = {});
+    ~MultiViewCell() override;
+
+    void _debug(const QString& msg) const;
+    void start_player();
+    QRect _overlay_rect() const;
+    void _update_placeholder_text();
+    void _set_inactive_style();
+    void _set_active_style();
+    void set_chrome_visible(bool visible);
+    void set_active(bool active);
+    void _set_muted(bool muted);
+
+    void play_stream(const QString& url, const QString& name = {}, const QString& logo = {});
+    void _load_pending_stream();
+    void _do_play_stream(const QString& url, const QString& name, const QString& logo);
+    void _show_loading(const QString& name = {});
+    void _hide_loading();
+    // Stops the stream and shows the empty cell. A request still waiting for
+    // its deferred load is dropped too, so a removed stream stays removed.
+    void stop_stream();
+    void _on_playback_started();
+    void _on_stream_ended();
+    void _show_reconnecting();
+    void _retry_current_stream();
+    void _on_playback_failed();
+    void _on_mpv_right_click(QPoint pos);
+    void _position_name_label();
+
+    void cleanup();
+
+    // Read by the grid and the multi-view control.
+    const int cell_index;
+    const bool debug_enabled;
+    bool is_active = false;
+    QString channel_url;
+    QString channel_name;
+    QString channel_logo;  // kept by stop_stream, so the grid can still report it
+    player::MPVWidget* player_widget = nullptr;
+    QLabel* placeholder = nullptr;
+    QLabel* name_label = nullptr;
+
+    bool chrome_visible() const { return _chrome_visible; }
+    int reconnect_attempt() const { return _reconnect_attempt; }
+    QTimer* reconnect_timer() const { return _reconnect_timer; }
+    QTimer* loading_timeout() const { return _loading_timeout; }
+    std::optional<QString> pending_url() const { return _pending_url; }
+
+Q_SIGNALS:
+    void clicked();
+    void double_clicked();
+    void right_clicked(QPoint global_position);
+    void stream_changed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString numbered(const char* text) const;
+    void show_overlay_text(const QString& text);
+
+    player::DebugWriter debug_cb;
+    bool _chrome_visible = true;
+    int _reconnect_attempt = 0;
+    QTimer* _reconnect_timer = nullptr;
+    QTimer* _loading_timeout = nullptr;
+    std::optional<QString> _pending_url;
+    std::optional<QString> _pending_name;
+    std::optional<QString> _pending_logo;
+};
+
+// The line writer used without a callback: the tag and the message, each
+// with its credentials masked, as one line on standard output.
+player::DebugWriter redacting_stdout_writer();
+
+}  // namespace multiview

@@ -1,0 +1,191 @@
+#include "multiview/multiview_widget.h"
+
+#include "core/clock.h"
+#include "multiview/x11_probe.h"
+
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
+namespace multiview {
+
+MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug, player::DebugWriter cb)
+    : QWidget(parent), debug_enabled(debug), debug_cb(cb ? std::move(cb) : redacting_stdout_writer()) {
+    setStyleSheet(QStringLiteral("background: black;"));
+    grid_layout = new QGridLayout(this);
+    grid_layout->setContentsMargins(2, 2, 2, 2);
+    grid_layout->setSpacing(4);
+}
+
+MultiViewWidget::~MultiViewWidget() = default;
+
+void MultiViewWidget::_debug(const QString& msg) const {
+    if (debug_enabled) debug_cb(QStringLiteral("[MultiViewWidget]"), msg);
+}
+
+void MultiViewWidget::setup_grid(const MultiViewLayout& layout_config) {
+    cleanup();
+    maximized_cell_index = -1;
+    _chrome_hidden = false;
+    _last_stream_cell_index.reset();
+    grid_layout->setContentsMargins(2, 2, 2, 2);
+    grid_layout->setSpacing(4);
+
+    current_layout = layout_config;
+    cell_count = int(layout_config.cells.size());
+    cells.clear();
+    const int rows = layout_config.grid_rows;
+    const int cols = layout_config.grid_cols;
+
+    // The grid keeps the rows and columns of the largest layout it ever
+    // held: those outside this layout must take no space.
+    for (int r = 0; r < std::max(grid_layout->rowCount(), rows); ++r) grid_layout->setRowStretch(r, 0);
+    for (int c = 0; c < std::max(grid_layout->columnCount(), cols); ++c) grid_layout->setColumnStretch(c, 0);
+    for (int r = 0; r < rows; ++r) grid_layout->setRowStretch(r, 1);
+    for (int c = 0; c < cols; ++c) grid_layout->setColumnStretch(c, 1);
+
+    for (int i = 0; i < int(layout_config.cells.size()); ++i) {
+        const MultiViewCellSpan& span = layout_config.cells[i];
+        auto* cell = new MultiViewCell(i, this, debug_enabled, debug_cb);
+        connect(cell, &MultiViewCell::clicked, this, [this, i] { _on_cell_clicked(i); });
+        connect(cell, &MultiViewCell::stream_changed, this, [this, i] { _on_cell_stream_changed(i); });
+        connect(cell, &MultiViewCell::double_clicked, this, [this, i] { Q_EMIT cell_double_clicked(i); });
+        cells.append(cell);
+        grid_layout->addWidget(cell, span.row, span.col, span.rowspan, span.colspan);
+    }
+    set_active_cell(0);
+    _debug(QStringLiteral("Grid set up with ") + QString::number(cell_count) + QStringLiteral(" cells, layout: ")
+           + layout_config.id);
+}
+
+void MultiViewWidget::start_players() {
+    const qint64 deadline = core::clock().monotonic_ms() + 1000;
+    int waits = 0;
+    for (MultiViewCell* cell : std::as_const(cells)) {
+        player::MPVWidget* video = cell->player_widget;
+        if (video && video->uses_render_api) {
+            cell->start_player();
+            continue;
+        }
+        const unsigned long long wid = video ? static_cast<unsigned long long>(video->winId()) : 0;
+        while (wid != 0 && !window_is_mapped(wid) && core::clock().monotonic_ms() < deadline) {
+            ++waits;
+            QThread::msleep(5);
+        }
+        cell->start_player();
+    }
+    QString line = QStringLiteral("Started ") + QString::number(cells.size()) + QStringLiteral(" players");
+    if (waits > 0)
+        line += QStringLiteral(" (waited ") + QString::number(waits * 5) + QStringLiteral(" ms for cells to appear)");
+    _debug(line);
+}
+
+void MultiViewWidget::cleanup() {
+    for (MultiViewCell* cell : std::as_const(cells)) {
+        grid_layout->removeWidget(cell);
+        cell->cleanup();
+        cell->hide();
+        cell->deleteLater();
+    }
+    cells.clear();
+    while (QLayoutItem* item = grid_layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void MultiViewWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Q_EMIT resized();
+}
+
+// --- active cell, maximised cell, streams --------------------------------------
+
+void MultiViewWidget::set_active_cell(int index) {
+    if (!valid(index)) return;
+    active_cell_index = index;
+    for (int i = 0; i < cells.size(); ++i) cells[i]->set_active(i == index);
+    _debug(QStringLiteral("Active cell: ") + QString::number(index));
+    Q_EMIT active_cell_changed(index);
+}
+
+void MultiViewWidget::_on_cell_clicked(int index) { set_active_cell(index); }
+
+void MultiViewWidget::_on_cell_stream_changed(int index) {
+    if (index == active_cell_index) Q_EMIT active_cell_changed(index);
+}
+
+void MultiViewWidget::maximize_cell(int index, bool hide_chrome) {
+    if (!valid(index) || maximized_cell_index == index) return;
+    _debug(QStringLiteral("Maximizing cell ") + QString::number(index));
+    maximized_cell_index = index;
+    for (int i = 0; i < cells.size(); ++i)
+        if (i != index) cells[i]->hide();
+    MultiViewCell* cell = cells[index];
+    grid_layout->removeWidget(cell);
+    grid_layout->addWidget(cell, 0, 0, current_layout ? current_layout->grid_rows : 2,
+                           current_layout ? current_layout->grid_cols : 2);
+    cell->show();
+    set_active_cell(index);
+    if (hide_chrome) {
+        _chrome_hidden = true;
+        grid_layout->setContentsMargins(0, 0, 0, 0);
+        grid_layout->setSpacing(0);
+        cell->set_chrome_visible(false);
+    }
+}
+
+void MultiViewWidget::restore_grid() {
+    if (maximized_cell_index < 0) return;
+    _debug(QStringLiteral("Restoring grid view"));
+    if (_chrome_hidden) {
+        _chrome_hidden = false;
+        grid_layout->setContentsMargins(2, 2, 2, 2);
+        grid_layout->setSpacing(4);
+    }
+    for (MultiViewCell* cell : std::as_const(cells)) cell->set_chrome_visible(true);
+    if (current_layout && valid(maximized_cell_index) && maximized_cell_index < current_layout->cells.size()) {
+        MultiViewCell* cell = cells[maximized_cell_index];
+        const MultiViewCellSpan& span = current_layout->cells[maximized_cell_index];
+        grid_layout->removeWidget(cell);
+        grid_layout->addWidget(cell, span.row, span.col, span.rowspan, span.colspan);
+    }
+    maximized_cell_index = -1;
+    for (MultiViewCell* cell : std::as_const(cells)) cell->show();
+}
+
+void MultiViewWidget::play_in_cell(int cell_index, const QString& url, const QString& name, const QString& logo) {
+    if (!valid(cell_index)) return;
+    if (!url.isEmpty()) _last_stream_cell_index = cell_index;
+    cells[cell_index]->play_stream(url, name, logo);
+}
+
+QString MultiViewWidget::get_layout_id() const { return current_layout ? current_layout->id : QString(); }
+
+QList<CellStream> MultiViewWidget::get_all_streams() const {
+    QList<CellStream> out;
+    out.reserve(cells.size());
+    for (const MultiViewCell* cell : cells) out.append({cell->channel_url, cell->channel_name, cell->channel_logo});
+    return out;
+}
+
+QPair<QString, QString> MultiViewWidget::get_resume_stream() const {
+    QList<int> candidates{active_cell_index};
+    if (_last_stream_cell_index) candidates << *_last_stream_cell_index;
+    for (int i = 0; i < cells.size(); ++i) candidates << i;
+    QSet<int> seen;
+    for (int index : std::as_const(candidates)) {
+        if (seen.contains(index) || !valid(index)) continue;
+        seen.insert(index);
+        const MultiViewCell* cell = cells[index];
+        if (!cell->channel_url.isEmpty()) return {cell->channel_url, cell->channel_name};
+    }
+    return {};
+}
+
+}  // namespace multiview

@@ -1,0 +1,90 @@
+// A libmpv stand-in at the C boundary: a function table whose player
+// handle records every command and property set on it and refuses the ones
+// a test names. Put into a video widget's `player`, it lets the cell's rules
+// run without decoding anything. The FakeMpv must outlive the player made
+// from it.
+#pragma once
+
+#include "player/libmpv.h"
+#include "player/mpv_player.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class FakeMpv {
+public:
+    QList<QStringList> commands;  // each mpv_command, as its arguments
+    QStringList properties;       // "name=value" of each property set
+    QSet<QString> failing;        // command or property names that answer an error
+    bool destroyed = false;
+
+    // A player handle on this fake; null only if the table were broken.
+    player::MpvPlayer* make_player() {
+        auto made = player::MpvPlayer::create(&api(), player::OptionMap{});
+        return made ? *made : nullptr;
+    }
+
+    // The commands whose first argument is `name`.
+    QList<QStringList> commands_named(const QString& name) const {
+        QList<QStringList> out;
+        for (const QStringList& c : commands)
+            if (!c.isEmpty() && c.first() == name) out << c;
+        return out;
+    }
+    void clear() {
+        commands.clear();
+        properties.clear();
+    }
+
+private:
+    static FakeMpv* of(mpv_handle* h) { return reinterpret_cast<FakeMpv*>(h); }
+
+    const player::MpvApi& api() {
+        static player::MpvApi table = [] {
+            player::MpvApi t;
+            t.mpv_error_string = [](int) -> const char* { return "fake failure"; };
+            t.mpv_free = [](void*) {};
+            t.mpv_create = []() -> mpv_handle* { return reinterpret_cast<mpv_handle*>(pending()); };
+            t.mpv_initialize = [](mpv_handle*) { return 0; };
+            t.mpv_terminate_destroy = [](mpv_handle* h) { of(h)->destroyed = true; };
+            t.mpv_set_option_string = [](mpv_handle*, const char*, const char*) { return 0; };
+            t.mpv_command = [](mpv_handle* h, const char** args) {
+                QStringList list;
+                for (const char** a = args; *a; ++a) list << QString::fromUtf8(*a);
+                of(h)->commands << list;
+                return of(h)->failing.contains(list.value(0)) ? -1 : 0;
+            };
+            t.mpv_set_property = [](mpv_handle* h, const char* name, mpv_format format, void* data) {
+                QString value;
+                if (format == MPV_FORMAT_FLAG) value = *static_cast<int*>(data) ? QStringLiteral("yes") : QStringLiteral("no");
+                else if (format == MPV_FORMAT_DOUBLE) value = QString::number(*static_cast<double*>(data));
+                of(h)->properties << QString::fromUtf8(name) + QLatin1Char('=') + value;
+                return of(h)->failing.contains(QString::fromUtf8(name)) ? -1 : 0;
+            };
+            t.mpv_set_property_string = [](mpv_handle* h, const char* name, const char* value) {
+                of(h)->properties << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value);
+                return of(h)->failing.contains(QString::fromUtf8(name)) ? -1 : 0;
+            };
+            t.mpv_get_property = [](mpv_handle*, const char*, mpv_format, void*) { return -1; };
+            t.mpv_get_property_string = [](mpv_handle*, const char*) -> char* { return nullptr; };
+            t.mpv_set_wakeup_callback = [](mpv_handle*, void (*)(void*), void*) {};
+            return t;
+        }();
+        pending() = this;
+        return table;
+    }
+    // The fake the next mpv_create answers with.
+    static FakeMpv*& pending() {
+        static FakeMpv* next = nullptr;
+        return next;
+    }
+};
+
+// Gives the cell's video widget a fake player; the cell then never creates
+// a real one.
+template <class Cell>
+void install(FakeMpv& fake, Cell& cell) {
+    cell.player_widget->player = fake.make_player();
+}
