@@ -39,6 +39,8 @@ Theme::Theme(window::WindowServices& services, QObject* parent) : QObject(parent
     connect(_toolbar_autohide_timer, &QTimer::timeout, this, &Theme::_maybe_hide_toolbar_fullscreen);
 }
 
+QWidget* Theme::floating_toolbar() const { return ui().floatingToolbar; }
+
 void Theme::start() {
     _hover_poll_timer->start();
     // The video embeds by window id: a video widget made, moved back or

@@ -108,7 +108,7 @@ public:
     // Starts the hover polling once the window is built.
     void start();
     // The floating toolbar, null until built.
-    QWidget* floating_toolbar() const { return ui().floatingToolbar; }
+    QWidget* floating_toolbar() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
