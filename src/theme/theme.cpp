@@ -42,6 +42,9 @@ void Theme::_update_toolbar_volume(double) {}                                // 
 QIcon Theme::_tint_icon(const QIcon& icon, const QString&, const QSize&) { return icon; }  // stand-in
 void Theme::show_toolbar_after_start() {}                                    // stand-in
 void Theme::_update_mute_button(bool) {}                                     // stand-in
+std::map<QString, QString> Theme::_get_epg_theme_colors() const { return {}; }  // stand-in
+std::map<QString, QString> Theme::_palette() const { return {}; }               // stand-in
+QString Theme::_progress_bar_stylesheet() const { return {}; }                  // stand-in
 
 void Theme::set_buffer_fill(double percent, bool buffering) {
     _buffer_fill_percent = percent;

@@ -43,6 +43,9 @@ public:
     void _show_toolbar_for_interaction(bool autohide);
     void _update_toolbar_volume(double value);
     QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size);
+    std::map<QString, QString> _get_epg_theme_colors() const;  // stand-in
+    std::map<QString, QString> _palette() const;               // stand-in
+    QString _progress_bar_stylesheet() const;                  // stand-in
     // The floating toolbar shows for a moment when playback starts.
     void show_toolbar_after_start();
     // The buffer bar's figures, set by playback.
