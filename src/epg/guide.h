@@ -141,6 +141,11 @@ private:
     QTimer* _epg_auto_timer = nullptr;
     QTimer* _visible_epg_refresh_timer = nullptr;
 
+    // The row passes of the now-playing lines: a newer refresh drops the
+    // rest of an older one that was left for the next turn.
+    quint64 _epg_rows_generation = 0;
+    static constexpr qint64 EPG_ROWS_SLICE_MS = 8;
+
     // Stall watchdog, made when it starts.
     std::optional<QElapsedTimer> _stall_clock;
     qint64 _stall_last = 0;

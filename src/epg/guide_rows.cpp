@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 namespace epg {
@@ -71,9 +73,12 @@ void Guide::_refresh_visible_epg() {
         _ensure_epg_index_loaded(key);
     }
     const auto [first, last] = _visible_row_range();
-    list->setUpdatesEnabled(false);
+    // Painting is not switched off around the pass: Qt paints only once the
+    // pass has returned to the event loop anyway, and switching updates of a
+    // list that holds hundreds of row widgets off and on again repaints and
+    // re-polishes every one of them (over 100 ms on a long list).
+    ++_epg_rows_generation;
     _refresh_visible_epg_rows(first, last, offset);
-    list->setUpdatesEnabled(true);
 }
 
 std::pair<int, int> Guide::_visible_row_range(int buffer) {
@@ -120,7 +125,20 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
     const int width = list->viewport()->width() - 10;
+    // Building a row widget costs about a millisecond: a pass that has spent
+    // its share of the event loop goes on at the next turn, unless a newer
+    // refresh or another list has come meanwhile.
+    QElapsedTimer spent;
+    spent.start();
     for (int row = std::max(0, first); row <= last && row < list->count(); ++row) {
+        if (spent.elapsed() >= EPG_ROWS_SLICE_MS) {
+            const quint64 generation = _epg_rows_generation;
+            QTimer::singleShot(0, this, [this, generation, row, last, offset] {
+                if (generation != _epg_rows_generation || services().sidebar().showing_categories()) return;
+                _refresh_visible_epg_rows(row, last, offset);
+            });
+            return;
+        }
         QListWidgetItem* item = list->item(row);
         if (item == nullptr) continue;
         QString name = item->data(sidebar::ROLE_NAME).toString();
