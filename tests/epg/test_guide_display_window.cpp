@@ -237,6 +237,74 @@ private Q_SLOTS:
         QCOMPARE(list->count(), int(programmes->size()));
     }
 
+    void context_is_derived_for_the_playing_live_stream() {
+        const Json account{{"name", "Acc"}, {"server", "http://example.invalid"}, {"username", "user"},
+                           {"password", "pw"}, {"epg_offset", 1}};
+        xtream::Xtream& xt = w_->xtream();
+        xt.xtream_mode_ = true;
+        xt.xtream_account_ = account;
+        xt.xtream_current_kind_ = QStringLiteral("live");
+        const QString url = QStringLiteral("http://example.invalid/live/user/pw/4.ts");
+        w_->ui().videoWidget->play(url, std::nullopt, {});
+        epg::Guide& g = w_->guide();
+
+        // The first live item with the playing URL has no stream id: nothing is derived.
+        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "First"}},
+                                               Json{{"url", core::ss(url)}, {"kind", "live"}, {"stream_id", 4}}});
+        g._ensure_current_live_epg();
+        QVERIFY(!g.current_live_epg().has_value());
+
+        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", ""},
+                                                    {"logo", "http://logos.example/4.png"}, {"meta", {{"stream_id", 4}}}}});
+        w_->playback().current_channel_name_ = QStringLiteral("Four");
+        g._ensure_current_live_epg();
+        QVERIFY(g.current_live_epg().has_value());
+        const Json& ctx = *g.current_live_epg();
+        QCOMPARE(core::to_int(ctx["stream_id"]), 4);
+        QCOMPARE(core::to_qstring(ctx["channel_name"]), QStringLiteral("Four"));
+        QCOMPARE(core::to_qstring(ctx["tvg_name"]), QStringLiteral("Four"));
+        QCOMPARE(core::to_qstring(ctx["logo"]), QStringLiteral("http://logos.example/4.png"));
+        QCOMPARE(core::to_int(ctx["offset"]), 1);
+        QCOMPARE(QString::fromStdString(ctx["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
+        // A context already set is kept.
+        xt.xtream_current_items[0]["meta"]["stream_id"] = 5;
+        g._ensure_current_live_epg();
+        QCOMPARE(core::to_int((*g.current_live_epg())["stream_id"]), 4);
+    }
+
+    void header_logo_and_row_logos() {
+        open_playlist(0);
+        QTRY_VERIFY_WITH_TIMEOUT(line(7) != nullptr, LONG);
+        epg::Guide& g = w_->guide();
+        // A wide logo fits the 48 x 28 box at 48 x 24; a given pixmap wins over an icon.
+        QPixmap wide(200, 100);
+        wide.fill(Qt::red);
+        QPixmap small(16, 16);
+        small.fill(Qt::blue);
+        g._set_sidebar_epg_icon(line(7), QIcon(small), wide);
+        QCOMPARE(line(7)->iconLabel->pixmap().size(), QSize(48, 24));
+        g._set_sidebar_epg_icon(line(7), std::nullopt, QPixmap());  // nothing given: kept
+        QCOMPARE(line(7)->iconLabel->pixmap().size(), QSize(48, 24));
+
+        // The current row lends its logo only to its own channel.
+        QListWidget* bar = w_->ui().sidebar;
+        bar->setCurrentRow(7);
+        const Json seven{{"tvg_id", "ch7.example"}, {"channel_name", "Channel 7"}};
+        g._update_epg_header_logo(seven);
+        QVERIFY(!w_->ui().epgLogo->isHidden());
+        QCOMPARE(w_->ui().epgLogo->pixmap().size(), QSize(28, 14));
+        g._update_epg_header_logo(Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}});
+        QVERIFY(w_->ui().epgLogo->isHidden());
+        // A loaded logo of the channel itself is used whichever row is current.
+        w_->sidebar().channel_icons[QStringLiteral("http://logos.example/8.png")] = QIcon(small);
+        g._update_epg_header_logo(
+            Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}, {"logo", "http://logos.example/8.png"}});
+        QVERIFY(!w_->ui().epgLogo->isHidden());
+        QCOMPARE(w_->ui().epgLogo->pixmap().size(), QSize(28, 28));
+        g._update_epg_header_logo();
+        QVERIFY(w_->ui().epgLogo->isHidden());
+    }
+
     void the_boxes_say_why_there_is_no_guide() {
         open_playlist(0);
         support::PromptRecorder prompts;
