@@ -192,7 +192,9 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         const QSize hint(width, widget->sizeHint().height() + 6);
         if (item->sizeHint() != hint) item->setSizeHint(hint);
         if (fresh) {
-            // The line shows the name; the row's own text would show through it.
+            // The line shows the name; the row's own text would show through
+            // it. Readers of the row's name find it in its name role instead.
+            if (item->data(sidebar::ROLE_NAME).toString().isEmpty()) item->setData(sidebar::ROLE_NAME, name);
             item->setText(QString());
             list->setItemWidget(item, widget);
         }
