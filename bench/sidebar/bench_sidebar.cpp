@@ -2,12 +2,17 @@
 // the playlist is handed over, "All Channels" is shown, a search is typed and
 // the list is scrolled, while a watchdog timer on the GUI thread records the
 // longest gap of the event loop. Prints the worst gap per phase, the time
-// until the first 500 rows show and until the fill completes.
+// until the first 500 rows show and until the fill completes. Last, with a
+// guide of the first 20,000 channels, "All Channels" is scrolled again and
+// the window's own stall watchdog reports what the now-playing lines cost.
 // Usage (under Xvfb): bench_sidebar [FILE | entries]
 //   FILE: that playlist, read as the program reads a local playlist; a number:
 //   a generated playlist of that many entries (200,000 without an argument).
 #include "window/main_window.h"
 #include "config/config_store.h"
+#include "epg/guide.h"
+#include "epg/xmltv.h"
+#include "support/xmltv_gen.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
 #include "theme/theme.h"
@@ -20,6 +25,8 @@
 #include "player/placeholder_video_widget.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -29,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 
@@ -79,7 +87,7 @@ QString generate(int entries) {
         const int group = i % 400;
         QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(words[i % 12])).arg(i).arg(QLatin1String(words[(i / 12) % 12]));
         if (i % 50 == 0) name += QStringLiteral(" with a long descriptive suffix that needs more than one line HD");
-        out += QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1\" tvg-logo=\"\" group-title=\"Group %2\",%3\n"
+        out += QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1.example\" tvg-logo=\"\" group-title=\"Group %2\",%3\n"
                               "http://example.invalid/live/user/pass/%1.ts\n")
                    .arg(i)
                    .arg(group)
@@ -240,6 +248,45 @@ int SidebarBench::run(int argc, char** argv) {
     wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);
     spin(100);
 
+    // Guide rows: the first 20,000 channels have a guide (indexed before the
+    // phase), and each scroll step rests long enough for the rows in view to
+    // get their now-playing lines.
+    {
+        const QString xml = home.filePath(QStringLiteral("guide.xml"));
+        QFile out(xml);
+        support::GuideShape shape;
+        shape.channels = std::min(20000, entries);
+        shape.days = 1;
+        shape.first_start = QDateTime::currentSecsSinceEpoch() - 3600;
+        shape.desc_chars = 0;
+        if (!out.open(QIODevice::WriteOnly)) return 1;
+        support::write_generated_guide(out, shape);
+        out.close();
+        std::atomic<bool> cancelled{false};
+        auto built = epg::build_index(xml, epg::history_cut(), cancelled);
+        if (!built || !*built) return 1;
+        window.playlists().current_playlist_key_ = QStringLiteral("Bench");
+        window.guide().state().install(QStringLiteral("playlist::Bench"), (*built)->index,
+                                       std::move((*built)->channel_names), std::move((*built)->channel_logos), xml);
+    }
+    spin(100);
+    window.guide().reset_stall_report();
+    watchdog.take_worst_ms();
+    int guide_lines = 0;
+    int moved = 0;  // steps after which the list no longer stood where it was put
+    for (int step = 0; step <= 60; ++step) {
+        // Half of the steps inside the guide's channels, the rest through the list.
+        const int value = step <= 30 ? bar->maximum() / 10 * step / 30 : bar->maximum() * (step - 30) / 30;
+        bar->setValue(value);
+        spin(160);
+        if (bar->value() != std::min(value, bar->maximum())) ++moved;
+        const auto [first, last] = window.guide()._visible_row_range();
+        for (int row = first; row <= last; ++row)
+            if (window.ui().sidebar->itemWidget(window.ui().sidebar->item(row)) != nullptr) ++guide_lines;
+    }
+    const double worst_guide = watchdog.take_worst_ms();
+    const epg::StallReport guide_report = window.guide().stall_report();
+
     // What emptying a full list costs, on its own.
     t.restart();
     window.sidebar()._clear_sidebar();
@@ -256,7 +303,9 @@ int SidebarBench::run(int argc, char** argv) {
                 worst_fill, worst_search, worst_scroll, worst_back);
     std::printf("theme switched twice    worst GUI gap %.1f ms  (budget <= 50 ms: %s)\n", worst_theme,
                 worst_theme <= 50.0 ? "met" : "MISSED");
-    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back});
+    std::printf("guide rows scrolled     worst_ms %lld, over_100ms %d (bench watchdog %.1f ms; %d lines seen, %d moves)\n",
+                guide_report.worst_ms, guide_report.over_100ms, worst_guide, guide_lines, moved);
+    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_guide});
     std::printf("worst gap: %.1f ms  (budget <= 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;
 }

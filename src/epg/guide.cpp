@@ -34,29 +34,6 @@ Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent
     if (app::STALL_WATCHDOG) _start_stall_watchdog();
 }
 
-void Guide::_on_visible_epg_refresh_timer() {}  // stand-in
-void Guide::_start_stall_watchdog() {}          // stand-in
-void Guide::_on_sidebar_scroll_epg(int) {}      // stand-in
-void Guide::_refresh_visible_epg() {}           // stand-in
-void Guide::_relayout_epg_items() {}            // stand-in
-void Guide::_ensure_current_live_epg() {}       // stand-in
-void Guide::_open_epg_for_current() {}          // stand-in
-void Guide::_set_sidebar_epg_icon(QWidget*, const std::optional<QIcon>&, const std::optional<QPixmap>&) {}  // stand-in
-
-void Guide::_hide_epg_panel() {  // stand-in
-    if (ui().epgPanel != nullptr) ui().epgPanel->hide();
-}
-
-void Guide::_set_current_live_epg(const Json& ctx) {
-    if (ctx.is_null()) {
-        _current_live_epg.reset();
-    } else {
-        _current_live_epg = ctx;
-    }
-    _hide_epg_panel();
-    services()._update_epg_menu_state();
-}
-
 void Guide::cancel_workers(int wait_ms) { _state->cancel_workers(wait_ms); }
 
 // ---------------------------------------------------------------- guide state

@@ -2,15 +2,17 @@
 // reloads, the now-playing lines of the channel list and the guide side
 // panel for the current channel. A child of the main window; GUI thread.
 // Downloads, indices, queues and reloads live in the window-free GuideState;
-// this object answers it from the window's settings and areas. The
-// now-playing lines and the side panel are still neutral stand-ins; the live
-// guide context of the playing channel is kept, as "TV Guide" follows it.
+// this object answers it from the window's settings and areas, and shows
+// the guide: the now-playing lines of the visible sidebar rows, the side
+// panel of the live guide context, and the GUI-thread stall watchdog.
 #pragma once
 
 #include "core/json.h"
+#include "epg/display_rules.h"
 #include "epg/guide_state.h"
 #include "window/area.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
@@ -18,11 +20,31 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
+class QListWidgetItem;
 class QTimer;
 class QWidget;
 
 namespace epg {
+
+class SidebarEpgWidget;
+
+// The programme on air for a channel row.
+struct EpgNowInfo {
+    QString title;
+    QString desc;
+    double start = 0;  // shown (shifted) times
+    double end = 0;
+    double percent = 0;
+};
+
+// The stall watchdog's read-out.
+struct StallReport {
+    qint64 worst_ms = 0;
+    int over_100ms = 0;
+    long long sizehint_calls = 0;
+};
 
 // Named parameters of Guide::_configure_epg_auto_reload.
 struct EpgAutoReloadOptions {
@@ -47,10 +69,30 @@ public:
     GuideState& state() { return *_state; }
 
     void _on_epg_auto_timer();
+
+    // ---- now-playing lines of the sidebar ----
     void _on_visible_epg_refresh_timer();
-    void _start_stall_watchdog();
     void _on_sidebar_scroll_epg(int value = 0);
     void _refresh_visible_epg();
+    void _refresh_visible_epg_rows(int first, int last, int offset);
+    std::pair<int, int> _visible_row_range(int buffer = 8);
+    std::optional<EpgNowInfo> _epg_now_info(const QString& channel_name, const QString& tvg_id = {},
+                                            const QString& tvg_name = {}, int offset_hours = 0);
+    SidebarEpgWidget* _make_sidebar_epg_widget();
+    void _style_sidebar_epg_widget(SidebarEpgWidget* w);
+    void _restore_sidebar_item_icon(QListWidgetItem* item, const Json& meta = nullptr);
+    // The guide offset of a source key: its account's or its saved playlist's.
+    int _source_offset_hours(const QString& key);
+
+    // ---- stall watchdog ----
+    void _start_stall_watchdog();
+    void _on_stall_tick();
+    StallReport stall_report() const;
+    void reset_stall_report();
+
+    // ---- side panel and live guide context ----
+    bool _show_epg_from_index(const Json& ctx);
+    void _update_epg_header_logo(const Json& ctx = nullptr);
     void _hide_epg_panel();
     void _relayout_epg_items();
     void _ensure_current_live_epg();
@@ -67,6 +109,8 @@ public:
     // Cancels the guide's workers at shutdown.
     void cancel_workers(int wait_ms);
 
+    // The live guide context; its account is a reference by name, so the
+    // context can be stored with a recent channel without the password.
     const std::optional<Json>& current_live_epg() const { return _current_live_epg; }
     // The one-time start-up guide sweep is still owed.
     bool epg_startup_reload_pending() const { return _epg_startup_reload_pending; }
@@ -96,6 +140,17 @@ private:
     GuideState* _state = nullptr;
     QTimer* _epg_auto_timer = nullptr;
     QTimer* _visible_epg_refresh_timer = nullptr;
+
+    // The row passes of the now-playing lines: a newer refresh drops the
+    // rest of an older one that was left for the next turn.
+    quint64 _epg_rows_generation = 0;
+    static constexpr qint64 EPG_ROWS_SLICE_MS = 8;
+
+    // Stall watchdog, made when it starts.
+    std::optional<QElapsedTimer> _stall_clock;
+    qint64 _stall_last = 0;
+    StallFigures _stall;
+    QTimer* _stall_timer = nullptr;
 };
 
 }  // namespace epg

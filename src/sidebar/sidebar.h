@@ -92,6 +92,11 @@ public:
     std::optional<QIcon> _make_channel_icon(const QPixmap& source);
     void _apply_item_widget_icon(QListWidgetItem* list_item, const std::optional<QIcon>& icon);
     const std::optional<QIcon>& default_icon() const { return default_icon_; }
+    // A loaded logo by its URL, or null when it is not loaded (yet).
+    const QIcon* channel_icon(const QString& logo_url) const {
+        const auto it = channel_icons.find(logo_url);
+        return it == channel_icons.end() ? nullptr : &it->second;
+    }
     // Stops the logo loaders at shutdown, waiting up to `wait_ms` for each.
     void shutdown_logos(int wait_ms);
 

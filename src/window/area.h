@@ -28,6 +28,7 @@
     friend class ::TestManagerWindow;    \
     friend class ::TestMenusWindow;      \
     friend class ::TestThemeWindow;      \
+    friend class ::TestGuideDisplay;     \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -45,6 +46,7 @@ class TestControlsFilter;
 class TestManagerWindow;
 class TestMenusWindow;
 class TestThemeWindow;
+class TestGuideDisplay;
 struct SidebarBench;
 
 namespace window {

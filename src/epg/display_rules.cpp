@@ -1,0 +1,131 @@
+#include "epg/display_rules.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace epg {
+
+std::optional<NowMatch> programme_on_air(const ProgrammeList& list, double now, int offset_hours) {
+    // The moment in the guide's own times: real = stored + offset.
+    const double moment = now - double(offset_hours) * 3600.0;
+    qsizetype lo = 0;
+    qsizetype hi = qsizetype(list.size()) - 1;
+    while (lo <= hi) {
+        const qsizetype mid = (lo + hi) / 2;
+        const EpgProgramme& p = list[size_t(mid)];
+        if (p.start <= moment && moment <= p.stop) {
+            const double duration = p.stop - p.start;
+            double percent = 0.0;
+            if (duration > 0) percent = std::clamp(std::max(0.0, moment - p.start) / duration, 0.0, 1.0);
+            return NowMatch{&p, percent};
+        }
+        if (moment < p.start)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return std::nullopt;
+}
+
+std::pair<int, int> visible_row_range(int count, int top_row, std::optional<int> bottom_row, int viewport_height,
+                                      int first_row_height, int buffer) {
+    if (count <= 0) return {0, -1};
+    const int first = std::max(0, top_row);
+    int last = 0;
+    if (bottom_row) {
+        last = *bottom_row;
+    } else {
+        const int row_height = first_row_height > 0 ? first_row_height : 24;
+        last = first + std::max(1, viewport_height / row_height);
+    }
+    return {std::max(0, first - buffer), std::min(count - 1, last + buffer)};
+}
+
+PanelWidths panel_widths(int viewport_width) {
+    PanelWidths w;
+    w.item = std::max(160, viewport_width - 16);
+    w.text = std::max(120, w.item - 12);
+    return w;
+}
+
+std::pair<QString, QString> programme_lines(const QString& title, const QString& desc) {
+    QString t = title.trimmed();
+    QString d = desc.trimmed();
+    if (t.isEmpty() && !d.isEmpty()) {
+        t = d;
+        d.clear();
+    }
+    return {t, d};
+}
+
+namespace {
+
+QDateTime local_time(double secs) { return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(secs * 1000.0))); }
+
+}  // namespace
+
+QString panel_time_line(double shown_start, double shown_stop) {
+    return local_time(shown_start).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  -  ") +
+           local_time(shown_stop).toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString clock_text(double secs) { return local_time(secs).toString(QStringLiteral("HH:mm")); }
+
+Json account_reference(const Json& account) {
+    const Json& name = core::member(account, "name");
+    return Json{{"name", name.is_string() ? name : Json("")}};
+}
+
+void complete_live_context(Json& ctx, const Json* account, int source_offset) {
+    if (!ctx.is_object() || ctx.empty()) return;
+    bool usable = true;
+    if (!ctx.contains("offset")) {
+        if (account != nullptr && account->is_object() && !account->empty()) {
+            const Json& raw = core::member(*account, "epg_offset");
+            const std::optional<long long> hours = core::loose_int(raw);
+            if (core::is_empty_value(raw))
+                ctx["offset"] = 0;
+            else if (hours && !raw.is_boolean())
+                ctx["offset"] = std::clamp<long long>(*hours, -1000000, 1000000);
+            else
+                usable = false;  // not a number: the name is not filled either
+        } else {
+            ctx["offset"] = source_offset;
+        }
+    }
+    if (usable) {
+        const Json& tvg_name = core::member(ctx, "tvg_name");
+        const Json& channel = core::member(ctx, "channel_name");
+        if (core::is_empty_value(tvg_name) && channel.is_string() && !channel.get_ref<const std::string&>().empty())
+            ctx["tvg_name"] = channel;
+    }
+    // Whatever else failed, the account's secrets never stay in the context.
+    if (auto it = ctx.find("account"); it != ctx.end() && it->is_object() && !it->empty())
+        *it = account_reference(*it);
+}
+
+int context_offset_hours(const Json& ctx) {
+    const std::optional<long long> v = core::loose_int(core::member(ctx, "offset"));
+    if (!v) return 0;
+    return int(std::clamp<long long>(*v, -1000000, 1000000));
+}
+
+RowGuideId row_guide_id(const Json& meta) {
+    RowGuideId id;
+    if (!meta.is_object() || meta.empty()) return id;
+    const auto first_text = [&meta](const char* a, const char* b) {
+        for (const char* key : {a, b}) {
+            const QString v = core::to_qstring(core::member(meta, key));
+            if (!v.isEmpty()) return v;
+        }
+        return QString();
+    };
+    id.tvg_id = first_text("tvg_id", "epg_channel_id");
+    id.tvg_name = first_text("tvg_name", "name");
+    id.logo = core::to_qstring(core::member(meta, "logo"));
+    return id;
+}
+
+}  // namespace epg

@@ -1,0 +1,315 @@
+// Guide members of the side panel over the video and of the live guide
+// context it shows: the context is completed and stored as the playback and
+// the channel list set it, the panel lists the context's programmes from the
+// open source's index with the one on air marked and scrolled to the top,
+// re-wraps its rows to the list's width and shows the channel's logo.
+// GUI thread.
+#include "epg/guide.h"
+
+#include "core/clock.h"
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "epg/sidebar_epg_widget.h"
+#include "lists/lists.h"
+#include "playback/playback.h"
+#include "player/mpv_widget.h"
+#include "sidebar/guide_row_marker.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "theme/theme.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QVBoxLayout>
+
+namespace epg {
+
+namespace {
+
+QString text_of(const Json& object, const char* key) { return core::to_qstring(core::member(object, key)); }
+
+bool non_empty_map(const Json& value) { return value.is_object() && !value.empty(); }
+
+QString colour(const std::map<QString, QString>& colours, const char* key) {
+    const auto it = colours.find(QString::fromLatin1(key));
+    return it == colours.end() ? QString() : it->second;
+}
+
+// The style sheets of a programme row's three labels, by position.
+QString label_style(int position, const QString& text_colour, const QString& desc_colour) {
+    switch (position) {
+    case 0:
+        return QStringLiteral("font-weight: 600; padding: 2px 4px; color: ") + text_colour +
+               QStringLiteral("; background: transparent; border: none;");
+    case 1:
+        return QStringLiteral("font-size: 13px; padding: 2px 4px; color: ") + text_colour +
+               QStringLiteral("; background: transparent; border: none;");
+    default:
+        return QStringLiteral("color: ") + desc_colour +
+               QStringLiteral("; font-size: 12px; padding: 3px 4px; background: transparent; border: none;");
+    }
+}
+
+QLabel* row_label(const QString& text, QSizePolicy::Policy vertical) {
+    auto* label = new QLabel(text);
+    // Guide texts are shown as they are: never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setSizePolicy(QSizePolicy::Expanding, vertical);
+    return label;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- live guide context
+
+void Guide::_set_current_live_epg(const Json& ctx) {
+    if (non_empty_map(ctx)) {
+        Json completed = ctx;
+        // The account that gives the offset: the context's own (found again
+        // by name when the context carries only its reference), else the
+        // open Xtream account; without one, the open playlist's offset.
+        Json account = nullptr;
+        const Json& own = core::member(ctx, "account");
+        const std::optional<Json>& open = services().xtream().xtream_account();
+        if (non_empty_map(own)) {
+            account = own;
+            if (!own.contains("epg_offset")) {
+                const QString name = text_of(own, "name");
+                if (open && text_of(*open, "name") == name) {
+                    account = *open;
+                } else {
+                    for (const Json& stored : services().lists()._get_xtream_accounts())
+                        if (text_of(stored, "name") == name) account = stored;
+                }
+            }
+        } else if (open && non_empty_map(*open)) {
+            account = *open;
+        }
+        const int source_offset = account.is_null() ? _source_offset_hours(_current_epg_key()) : 0;
+        complete_live_context(completed, account.is_null() ? nullptr : &account, source_offset);
+        _current_live_epg = std::move(completed);
+    } else {
+        _current_live_epg.reset();
+        _hide_epg_panel();
+    }
+    services()._update_epg_menu_state();
+}
+
+void Guide::_ensure_current_live_epg() {
+    if (_current_live_epg) return;
+    const xtream::Xtream& xt = services().xtream();
+    if (!xt.xtream_mode() || xt.xtream_current_kind() != QStringLiteral("live")) return;
+    const QString url = ui().videoWidget != nullptr ? ui().videoWidget->current_url.value_or(QString()) : QString();
+    if (url.isEmpty()) return;
+    const Json* found = nullptr;
+    for (const Json& item : xt.current_items()) {
+        if (text_of(item, "url") == url && text_of(item, "kind") == QStringLiteral("live")) {
+            found = &item;
+            break;
+        }
+    }
+    if (found == nullptr) return;
+    const Json& meta = core::member(*found, "meta");
+    Json stream_id = core::member(*found, "stream_id");
+    if (core::is_empty_value(stream_id)) stream_id = core::member(meta, "stream_id");
+    if (core::is_empty_value(stream_id) || !xt.xtream_account()) return;
+    QString name = text_of(*found, "name");
+    if (name.isEmpty()) name = services().playback().current_channel_name().value_or(QString());
+    if (name.isEmpty()) name = tr("Live");
+    Json logo = core::member(*found, "logo");
+    if (core::is_empty_value(logo)) logo = core::member(meta, "logo");
+    _set_current_live_epg(
+        Json{{"stream_id", stream_id}, {"account", *xt.xtream_account()}, {"channel_name", core::ss(name)}, {"logo", logo}});
+}
+
+void Guide::_open_epg_for_current() {
+    if (!_current_live_epg) {
+        core::prompts().information(window_widget(), tr("TV Guide"), tr("EPG is only available for live Xtream API streams."));
+        return;
+    }
+    if (!_show_epg_from_index(*_current_live_epg)) {
+        core::prompts().information(window_widget(), tr("TV Guide"),
+                                    tr("No cached TV guide entries for this channel. Update the TV guide from Manage "
+                                       "Playlists to refresh the cache."));
+    }
+}
+
+// ---------------------------------------------------------------- side panel
+
+bool Guide::_show_epg_from_index(const Json& ctx) {
+    QListWidget* list = ui().epgList;
+    const QString key = _current_epg_key();
+    if (list == nullptr || key.isEmpty() || !_state->_epg_indices.contains(key)) return false;
+    const QString tvg_id = text_of(ctx, "tvg_id");
+    const QString tvg_name = text_of(ctx, "tvg_name");
+    QString channel = text_of(ctx, "channel_name");
+    if (channel.isEmpty()) channel = QStringLiteral("Channel");
+    const ProgrammeList* programmes = _match_epg_programmes(channel, tvg_id, tvg_name);
+    const QString who = channel + QStringLiteral(" (tvg_id=") + tvg_id + QStringLiteral(", tvg_name=") + tvg_name +
+                        QLatin1Char(')');
+    if (programmes == nullptr || programmes->empty()) {
+        core::debug_print(QStringLiteral("[EPG] No cached programmes for ") + who);
+        return false;
+    }
+    const int offset = context_offset_hours(ctx);
+    if (core::DEBUG) {
+        QStringList sample;
+        for (size_t i = 0; i < programmes->size() && i < 5; ++i) {
+            const EpgProgramme& p = (*programmes)[i];
+            sample << QStringLiteral("(%1, %2, '%3')").arg(p.start, 0, 'f', 0).arg(p.stop, 0, 'f', 0).arg(QString::fromStdString(p.title));
+        }
+        core::debug_print(QStringLiteral("[EPG] Cached programmes for ") + who + QStringLiteral(" count=") +
+                          QString::number(programmes->size()) + QStringLiteral(" sample=[") +
+                          sample.join(QStringLiteral(", ")) + QLatin1Char(']'));
+    }
+
+    list->clear();
+    const PanelWidths widths = panel_widths(list->viewport()->width());
+    const double now = core::clock().now_secs();
+    const std::map<QString, QString> colours = services().theme()._get_epg_theme_colors();
+    QListWidgetItem* on_air = nullptr;
+    for (const EpgProgramme& p : *programmes) {
+        const QString raw_title = QString::fromStdString(p.title);
+        const QString raw_desc = QString::fromStdString(p.desc);
+        if (core::DEBUG)
+            core::debug_print(QStringLiteral("[EPG] listing entry raw: start=") + QString::number(p.start, 'f', 0) +
+                              QStringLiteral(" end=") + QString::number(p.stop, 'f', 0) + QStringLiteral(" title='") +
+                              raw_title + QStringLiteral("' desc='") + raw_desc + QLatin1Char('\''));
+        const double shown_start = shifted_time(p.start, offset);
+        const double shown_stop = shifted_time(p.stop, offset);
+        auto [title, desc] = programme_lines(raw_title, raw_desc);
+        if (title.isEmpty()) title = tr("(No title)");
+        const bool current = shown_start <= now && now <= shown_stop;
+
+        auto* item = new QListWidgetItem();
+        auto* row = new QWidget();
+        auto* layout = new QVBoxLayout(row);
+        layout->setContentsMargins(6, 6, 6, 6);
+        layout->setSpacing(2);
+        const QString text_colour = colour(colours, current ? "current_text" : "text");
+        const QString desc_colour = colour(colours, current ? "current_subtext" : "subtext");
+        QList<QLabel*> labels{row_label(panel_time_line(shown_start, shown_stop), QSizePolicy::Preferred),
+                              row_label(title, QSizePolicy::Preferred)};
+        if (!desc.isEmpty()) labels << row_label(desc, QSizePolicy::MinimumExpanding);
+        for (int i = 0; i < labels.size(); ++i) {
+            labels[i]->setStyleSheet(label_style(i, text_colour, desc_colour));
+            labels[i]->setMinimumWidth(widths.text);
+            labels[i]->setMaximumWidth(widths.text);
+            layout->addWidget(labels[i]);
+        }
+        if (current) {
+            row->setObjectName(QStringLiteral("epg_current_item"));
+            row->setStyleSheet(QStringLiteral("background: ") + colour(colours, "current_bg") +
+                               QStringLiteral("; border: 1px solid ") + colour(colours, "current_border") +
+                               QStringLiteral("; border-radius: 6px;"));
+            on_air = item;
+        } else {
+            row->setStyleSheet(QStringLiteral("background: transparent;"));
+        }
+        row->setMinimumWidth(widths.item);
+        row->setMaximumWidth(widths.item);
+        layout->activate();
+        item->setSizeHint(QSize(widths.item, row->sizeHint().height() + 8));
+        list->addItem(item);
+        list->setItemWidget(item, row);
+    }
+    if (on_air != nullptr) list->scrollToItem(on_air, QAbstractItemView::PositionAtTop);
+
+    const qsizetype n = qsizetype(programmes->size());
+    if (ui().epgStatus != nullptr)
+        ui().epgStatus->setText(n == 1 ? tr("1 programme (cached)")
+                                       : tr("{n} programmes (cached)").replace(QStringLiteral("{n}"), QString::number(n)));
+    if (ui().epgTitle != nullptr) {
+        ui().epgTitle->setTextFormat(Qt::PlainText);
+        const QString shown = text_of(ctx, "channel_name");
+        ui().epgTitle->setText(
+            tr("TV Guide - {channel}").replace(QStringLiteral("{channel}"), shown.isEmpty() ? tr("Channel") : shown));
+    }
+    _update_epg_header_logo(ctx);
+    services().theme()._layout_epg_panel();
+    _relayout_epg_items();
+    if (ui().epgPanel != nullptr) {
+        ui().epgPanel->show();
+        ui().epgPanel->raise();
+    }
+    // Again now that the panel is shown and laid out: a scroll made on a
+    // hidden list may not land. With several rows on air, the first wins.
+    for (int i = 0; i < list->count(); ++i) {
+        QWidget* w = list->itemWidget(list->item(i));
+        if (w != nullptr && w->objectName() == QStringLiteral("epg_current_item")) {
+            list->scrollToItem(list->item(i), QAbstractItemView::PositionAtTop);
+            break;
+        }
+    }
+    return true;
+}
+
+void Guide::_relayout_epg_items() {
+    QListWidget* list = ui().epgList;
+    if (list == nullptr) return;
+    const PanelWidths widths = panel_widths(list->viewport()->width());
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        QWidget* row = list->itemWidget(item);
+        if (row == nullptr) continue;
+        row->setMinimumWidth(widths.item);
+        row->setMaximumWidth(widths.item);
+        for (QLabel* label : row->findChildren<QLabel*>()) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(std::max(80, widths.text));
+            label->setMaximumWidth(std::max(80, widths.text));
+        }
+        if (row->layout() != nullptr) row->layout()->activate();
+        const QSize hint(widths.item, row->sizeHint().height() + 8);
+        if (item->sizeHint() != hint) item->setSizeHint(hint);
+    }
+    list->doItemsLayout();
+}
+
+void Guide::_update_epg_header_logo(const Json& ctx) {
+    QLabel* logo = ui().epgLogo;
+    if (logo == nullptr) return;
+    const QString url = text_of(ctx, "logo");
+    QPixmap picture;
+    if (!url.isEmpty())
+        if (const QIcon* icon = services().sidebar().channel_icon(url)) picture = icon->pixmap(logo->size());
+    // The channel list's current row stands in only when it is the context's
+    // own channel: another row's logo would name the wrong channel.
+    QListWidget* bar = ui().sidebar;
+    QListWidgetItem* row = bar != nullptr ? bar->currentItem() : nullptr;
+    if (picture.isNull() && row != nullptr && ctx.is_object()) {
+        QString name = row->data(sidebar::ROLE_NAME).toString();
+        if (name.isEmpty()) name = row->text();
+        const RowGuideId id = row_guide_id(sidebar::Sidebar::_row_meta(sidebar::variant_json(row->data(sidebar::ROLE_META))));
+        const QString ctx_id = text_of(ctx, "tvg_id");
+        const bool same = (!name.isEmpty() && name == text_of(ctx, "channel_name")) ||
+                          (!ctx_id.isEmpty() && id.tvg_id.compare(ctx_id, Qt::CaseInsensitive) == 0);
+        if (same) {
+            QWidget* widget = bar->itemWidget(row);
+            if (sidebar::is_guide_row_widget(widget)) {
+                if (auto* line = qobject_cast<SidebarEpgWidget*>(widget)) picture = line->iconLabel->pixmap();
+            } else if (!row->icon().isNull()) {
+                picture = row->icon().pixmap(logo->size());
+            }
+        }
+    }
+    if (!picture.isNull()) {
+        logo->setPixmap(picture.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        logo->show();
+    } else {
+        logo->clear();
+        logo->hide();
+    }
+}
+
+void Guide::_hide_epg_panel() {
+    if (ui().epgPanel != nullptr) ui().epgPanel->hide();
+}
+
+}  // namespace epg

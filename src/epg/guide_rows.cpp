@@ -1,0 +1,289 @@
+// Guide members of the now-playing lines: the rows of the sidebar in view
+// (plus 8 on each side) get a SidebarEpgWidget while their channel has a
+// programme on air and turn plain again when it has none; a minute timer,
+// a pause of 120 ms after scrolling or resizing and the other areas' calls
+// refresh them. Also the GUI-thread stall watchdog. GUI thread.
+#include "epg/guide.h"
+
+#include "core/clock.h"
+#include "core/diagnostics.h"
+#include "epg/autodetect.h"
+#include "epg/sidebar_epg_widget.h"
+#include "lists/lists.h"
+#include "sidebar/epg_item_delegate.h"
+#include "sidebar/guide_row_marker.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "theme/theme.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <QElapsedTimer>
+
+#include <cmath>
+
+namespace epg {
+
+// ---------------------------------------------------------------- refresh
+
+void Guide::_on_visible_epg_refresh_timer() {
+    if (services().sidebar().showing_categories()) return;
+    _refresh_visible_epg();
+}
+
+void Guide::_on_sidebar_scroll_epg(int) {
+    if (services().sidebar().showing_categories()) return;
+    if (ui().searchEdit != nullptr && !ui().searchEdit->text().trimmed().isEmpty()) return;
+    if (ui()._epg_scroll_timer != nullptr) ui()._epg_scroll_timer->start();
+}
+
+int Guide::_source_offset_hours(const QString& key) {
+    const qsizetype sep = key.indexOf(QStringLiteral("::"));
+    if (sep < 0) return 0;
+    const QString name = key.mid(sep + 2);
+    if (key.startsWith(QStringLiteral("xtream::"))) {
+        const std::optional<Json>& open = services().xtream().xtream_account();
+        if (open && core::to_qstring(core::member(*open, "name")) == name) return guide_offset_hours(*open);
+        for (const Json& account : services().lists()._get_xtream_accounts())
+            if (core::to_qstring(core::member(account, "name")) == name) return guide_offset_hours(account);
+        return 0;
+    }
+    if (key.startsWith(QStringLiteral("playlist::"))) {
+        const Json saved = _get_config_dict("savedPlaylists");
+        return guide_offset_hours(core::member(saved, core::ss(name)));
+    }
+    return 0;
+}
+
+void Guide::_refresh_visible_epg() {
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr || services().sidebar().showing_categories() || list->count() == 0) return;
+    int offset = 0;
+    const QString key = _current_epg_key();
+    if (!key.isEmpty()) {
+        offset = _source_offset_hours(key);
+        _ensure_epg_index_loaded(key);
+    }
+    const auto [first, last] = _visible_row_range();
+    // Painting is not switched off around the pass: Qt paints only once the
+    // pass has returned to the event loop anyway, and switching updates of a
+    // list that holds hundreds of row widgets off and on again repaints and
+    // re-polishes every one of them (over 100 ms on a long list).
+    ++_epg_rows_generation;
+    _refresh_visible_epg_rows(first, last, offset);
+}
+
+std::pair<int, int> Guide::_visible_row_range(int buffer) {
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr) return {0, -1};
+    const int count = list->count();
+    if (count == 0) return {0, -1};
+    const QListWidgetItem* top = list->itemAt(4, 4);
+    const int first = top != nullptr ? std::max(0, list->row(top)) : 0;
+    const int height = list->viewport()->height();
+    const QListWidgetItem* bottom = list->itemAt(4, std::max(4, height - 4));
+    std::optional<int> last;
+    int row_height = 0;
+    if (bottom != nullptr)
+        last = list->row(bottom);
+    else
+        row_height = list->sizeHintForRow(first);
+    return visible_row_range(count, first, last, height, row_height, buffer);
+}
+
+std::optional<EpgNowInfo> Guide::_epg_now_info(const QString& channel_name, const QString& tvg_id,
+                                               const QString& tvg_name, int offset_hours) {
+    const ProgrammeList* list = _match_epg_programmes(channel_name, tvg_id, tvg_name);
+    if (list == nullptr || list->empty()) return std::nullopt;
+    const std::optional<NowMatch> match = programme_on_air(*list, core::clock().now_secs(), offset_hours);
+    if (!match) return std::nullopt;
+    const EpgProgramme& p = *match->programme;
+    const QString title = QString::fromStdString(p.title);
+    const QString desc = QString::fromStdString(p.desc);
+    if (core::DEBUG)
+        core::debug_print(QStringLiteral("[EPG] now_info match: start=") + QString::number(p.start, 'f', 1) +
+                      QStringLiteral(" end=") + QString::number(p.stop, 'f', 1) + QStringLiteral(" title='") + title +
+                      QStringLiteral("' desc='") + desc + QLatin1Char('\''));
+    EpgNowInfo info;
+    info.title = title.isEmpty() ? tr("Now playing") : title;
+    info.desc = desc;
+    info.start = shifted_time(p.start, offset_hours);
+    info.end = shifted_time(p.stop, offset_hours);
+    info.percent = match->percent;
+    return info;
+}
+
+void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr) return;
+    const int width = list->viewport()->width() - 10;
+    // Building a row widget costs about a millisecond: a pass that has spent
+    // its share of the event loop goes on at the next turn, unless a newer
+    // refresh or another list has come meanwhile.
+    QElapsedTimer spent;
+    spent.start();
+    for (int row = std::max(0, first); row <= last && row < list->count(); ++row) {
+        if (spent.elapsed() >= EPG_ROWS_SLICE_MS) {
+            const quint64 generation = _epg_rows_generation;
+            QTimer::singleShot(0, this, [this, generation, row, last, offset] {
+                if (generation != _epg_rows_generation || services().sidebar().showing_categories()) return;
+                _refresh_visible_epg_rows(row, last, offset);
+            });
+            return;
+        }
+        QListWidgetItem* item = list->item(row);
+        if (item == nullptr) continue;
+        QString name = item->data(sidebar::ROLE_NAME).toString();
+        if (name.isEmpty()) name = item->text();
+        const Json meta = sidebar::Sidebar::_row_meta(sidebar::variant_json(item->data(sidebar::ROLE_META)));
+        const RowGuideId id = row_guide_id(meta);
+        const std::optional<EpgNowInfo> info = _epg_now_info(name, id.tvg_id, id.tvg_name, offset);
+        QWidget* current = list->itemWidget(item);
+
+        if (!info) {
+            // Rows that are already plain keep their own text and measured
+            // height: only a row leaving its now-playing line is reset.
+            if (current != nullptr) {
+                list->setItemWidget(item, nullptr);
+                item->setText(name);
+                item->setSizeHint(QSize());
+            }
+            _restore_sidebar_item_icon(item, meta);
+            continue;
+        }
+
+        auto* widget = sidebar::is_guide_row_widget(current) ? qobject_cast<SidebarEpgWidget*>(current) : nullptr;
+        const bool fresh = widget == nullptr;
+        if (fresh) widget = _make_sidebar_epg_widget();
+        _style_sidebar_epg_widget(widget);
+
+        QPixmap pixmap;
+        const QSize box = widget->iconLabel->size();
+        if (const QIcon* icon = id.logo.isEmpty() ? nullptr : services().sidebar().channel_icon(id.logo))
+            pixmap = icon->pixmap(box);
+        else if (!item->icon().isNull())
+            pixmap = item->icon().pixmap(box);
+        if (!pixmap.isNull()) {
+            _set_sidebar_epg_icon(widget, std::nullopt, pixmap);
+            item->setIcon(QIcon());
+            item->setData(Qt::DecorationRole, QVariant());
+        }
+
+        widget->channelLabel->setText(name);
+        widget->eventLabel->setText(info->title);
+        widget->startLabel->setText(clock_text(info->start));
+        widget->endLabel->setText(clock_text(info->end));
+        const int value = std::clamp(int(info->percent * 100.0), 0, 100);
+        if (widget->progress->value() != value) widget->progress->setValue(value);
+
+        if (widget->minimumWidth() != width || widget->maximumWidth() != width) {
+            widget->setMinimumWidth(width);
+            widget->setMaximumWidth(width);
+        }
+        widget->adjustSize();
+        const QSize hint(width, widget->sizeHint().height() + 6);
+        if (item->sizeHint() != hint) item->setSizeHint(hint);
+        if (fresh) {
+            // The line shows the name; the row's own text would show through
+            // it. Readers of the row's name find it in its name role instead.
+            if (item->data(sidebar::ROLE_NAME).toString().isEmpty()) item->setData(sidebar::ROLE_NAME, name);
+            item->setText(QString());
+            list->setItemWidget(item, widget);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- row widget
+
+SidebarEpgWidget* Guide::_make_sidebar_epg_widget() { return new SidebarEpgWidget(); }
+
+void Guide::_style_sidebar_epg_widget(SidebarEpgWidget* w) {
+    if (w == nullptr) return;
+    const std::map<QString, QString> palette = services().theme().palette();
+    const auto colour = [&palette](const QString& key, const char* fallback) {
+        const auto it = palette.find(key);
+        return it != palette.end() && !it->second.isEmpty() ? it->second : QString::fromLatin1(fallback);
+    };
+    const QString text = colour(QStringLiteral("text"), "#1a1c1f");
+    const QString muted = colour(QStringLiteral("subtext"), "#5b6375");
+    const QString accent = colour(QStringLiteral("accent"), "#2b7cff");
+    set_style_sheet_if_changed(w->channelLabel, QStringLiteral("color:") + text + QStringLiteral("; font-weight:600; font-size:14px;"));
+    set_style_sheet_if_changed(w->eventLabel, QStringLiteral("color:") + accent + QStringLiteral("; font-size:12px; padding:2px 0;"));
+    const QString time_style = QStringLiteral("color:") + muted + QStringLiteral("; font-size:11px;");
+    set_style_sheet_if_changed(w->startLabel, time_style);
+    set_style_sheet_if_changed(w->endLabel, time_style);
+    set_style_sheet_if_changed(w->progress, services().theme()._progress_bar_stylesheet());
+}
+
+void Guide::_set_sidebar_epg_icon(QWidget* widget, const std::optional<QIcon>& icon,
+                                  const std::optional<QPixmap>& pixmap) {
+    auto* row = qobject_cast<SidebarEpgWidget*>(widget);
+    if (row == nullptr || row->iconLabel == nullptr) return;
+    QLabel* label = row->iconLabel;
+    QPixmap chosen = pixmap ? *pixmap : QPixmap();
+    if (chosen.isNull() && icon && !icon->isNull()) chosen = icon->pixmap(label->size());
+    if (chosen.isNull()) return;
+    const QPixmap scaled = chosen.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!scaled.isNull()) label->setPixmap(scaled);
+}
+
+void Guide::_restore_sidebar_item_icon(QListWidgetItem* item, const Json& meta) {
+    if (item == nullptr || !item->icon().isNull()) return;
+    const QString logo = meta.is_object() ? core::to_qstring(core::member(meta, "logo")) : QString();
+    sidebar::Sidebar& bar = services().sidebar();
+    if (!logo.isEmpty()) {
+        if (const QIcon* icon = bar.channel_icon(logo)) {
+            item->setIcon(*icon);
+            return;
+        }
+        bar.queue_icon(logo, item);
+        bar.start_icon_queue();
+        return;
+    }
+    if (!services().xtream().xtream_mode() && bar.default_icon()) item->setIcon(*bar.default_icon());
+}
+
+// ---------------------------------------------------------------- stall watchdog
+
+void Guide::_start_stall_watchdog() {
+    _stall.reset();
+    _stall_clock.emplace();
+    _stall_clock->start();
+    _stall_last = _stall_clock->elapsed();
+    _stall_timer = new QTimer(this);
+    _stall_timer->setInterval(16);
+    connect(_stall_timer, &QTimer::timeout, this, &Guide::_on_stall_tick);
+    _stall_timer->start();
+}
+
+void Guide::_on_stall_tick() {
+    if (!_stall_clock) return;
+    const qint64 now = _stall_clock->elapsed();
+    const qint64 gap = now - _stall_last;
+    _stall_last = now;
+    if (_stall.tick(gap))
+        core::debug_print(QStringLiteral("[STALL] GUI thread blocked ") + QString::number(gap) + QStringLiteral(" ms"));
+}
+
+StallReport Guide::stall_report() const {
+    StallReport r;
+    r.worst_ms = _stall.worst_ms;
+    r.over_100ms = _stall.over_100;
+    r.sizehint_calls = sidebar::EPG_SIZEHINT_CALLS;
+    return r;
+}
+
+void Guide::reset_stall_report() {
+    _stall.reset();
+    if (_stall_clock) _stall_last = _stall_clock->elapsed();
+}
+
+}  // namespace epg

@@ -1,0 +1,66 @@
+#include "epg/sidebar_epg_widget.h"
+
+#include "app/constants.h"
+#include "sidebar/guide_row_marker.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace epg {
+
+SidebarEpgWidget::SidebarEpgWidget(QWidget* parent) : QWidget(parent) {
+    sidebar::mark_guide_row_widget(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(8);
+    outer->setAlignment(Qt::AlignVCenter);
+
+    iconLabel = new QLabel();
+    iconLabel->setFixedSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setScaledContents(false);
+    iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    outer->addWidget(iconLabel, 0, Qt::AlignVCenter);
+
+    auto* inner = new QVBoxLayout();
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(4);
+    channelLabel = new QLabel(QString());
+    channelLabel->setWordWrap(true);
+    eventLabel = new QLabel(QString());
+    eventLabel->setWordWrap(true);
+    // Guide and playlist texts are shown as they are, never as markup.
+    channelLabel->setTextFormat(Qt::PlainText);
+    eventLabel->setTextFormat(Qt::PlainText);
+    inner->addWidget(channelLabel);
+    inner->addWidget(eventLabel);
+
+    auto* bar = new QHBoxLayout();
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(6);
+    const QString time_style = QStringLiteral("color: #7a8ba6; font-size: 11px;");
+    startLabel = new QLabel(QStringLiteral("--:--"));
+    startLabel->setMinimumWidth(40);
+    startLabel->setStyleSheet(time_style);
+    progress = new QProgressBar();
+    progress->setRange(0, 100);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(10);
+    progress->setMinimumWidth(80);
+    endLabel = new QLabel(QStringLiteral("--:--"));
+    endLabel->setMinimumWidth(40);
+    endLabel->setStyleSheet(time_style);
+    bar->addWidget(startLabel, 0);
+    bar->addWidget(progress, 1);
+    bar->addWidget(endLabel, 0);
+    inner->addLayout(bar);
+    outer->addLayout(inner, 1);
+}
+
+void set_style_sheet_if_changed(QWidget* widget, const QString& sheet) {
+    if (widget != nullptr && widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+}
+
+}  // namespace epg

@@ -1,0 +1,373 @@
+// The guide on screen inside the real main window under Xvfb, from a cached
+// fixture guide and a fixed clock: the now-playing lines of the rows in view
+// (title, times and progress, shifted by the playlist's offset), rows that
+// come into view after a scroll, rows turning plain when their programme
+// ends, the side panel of a live Xtream channel opened from View > TV Guide,
+// the two boxes, and no account password in config.json after a restart.
+// Runs with TZ=Europe/London.
+#include "window/main_window.h"
+
+#include "config/config_store.h"
+#include "epg/guide.h"
+#include "epg/sidebar_epg_widget.h"
+#include "lists/lists.h"
+#include "playback/playback.h"
+#include "player/mpv_widget.h"
+#include "playlists/playlists.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "support/fake_clock.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+#include "support/window_without_video.h"
+#include "support/xmltv_gen.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int LONG = 60000;
+constexpr int CHANNELS = 60;
+// 2025-05-01 08:00 UTC: the guide's first programme; the clock stands at 10:20.
+constexpr qint64 GUIDE_START = 1746086400;
+constexpr qint64 NOW = GUIDE_START + 2 * 3600 + 1200;
+
+QByteArray playlist_text() {
+    QByteArray out = "#EXTM3U\n";
+    for (int i = 0; i < CHANNELS; ++i)
+        out += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + ".example\" group-title=\"G\",Channel " +
+               QByteArray::number(i) + "\nhttp://example.invalid/live/u/p/" + QByteArray::number(i) + ".ts\n";
+    return out;
+}
+
+// The programme whose shifted times hold the moment, by walking the list.
+const epg::EpgProgramme* on_air(const epg::ProgrammeList& list, double now, int offset) {
+    for (const epg::EpgProgramme& p : list)
+        if (epg::shifted_time(p.start, offset) <= now && now <= epg::shifted_time(p.stop, offset)) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestGuideDisplay : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::FakeClock> clock_;
+    std::unique_ptr<support::ScopedClock> scoped_;
+    std::unique_ptr<MainWindow> w_;
+    QString guide_path_;
+
+    void open_window() {
+        w_ = support::window_without_video();
+        // Nothing plays here: a start is never declared failed during a test.
+        w_->ui().videoWidget->start_timeout_ms = 3600000;
+        w_->resize(1200, 800);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+
+    void open_playlist(int offset) {
+        w_->settings()._update_config_value("epgReloadPolicy", Json("manual"));
+        w_->settings()._update_config_value(
+            "savedPlaylists", Json{{"Fixture",
+                                    {{"mode", "url"}, {"value", "http://example.invalid/list.m3u"}, {"epg_url", ""},
+                                     {"epg_auto", false}, {"epg_offset", offset}, {"epg_path", core::ss(guide_path_)}}}});
+        w_->playlists()._load_playlist_data(QString::fromUtf8(playlist_text()),
+                                            QStringLiteral("http://example.invalid/list.m3u"), QStringLiteral("Fixture"));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->guide().state()._epg_indices.contains(QStringLiteral("playlist::Fixture")), LONG);
+        w_->sidebar().show_channels_for(QStringLiteral("G"));
+        QTRY_COMPARE(w_->ui().sidebar->count(), CHANNELS);
+    }
+
+    epg::SidebarEpgWidget* line(int row) {
+        QListWidget* list = w_->ui().sidebar;
+        return qobject_cast<epg::SidebarEpgWidget*>(list->itemWidget(list->item(row)));
+    }
+
+    // Every row from `first` to `last` shows the programme on air for its channel.
+    void check_rows(int first, int last, int offset) {
+        epg::Guide& g = w_->guide();
+        for (int row = first; row <= last; ++row) {
+            const QString id = QStringLiteral("ch%1.example").arg(row);
+            const epg::ProgrammeList* list = g._match_epg_programmes(QString(), id, QString());
+            QVERIFY(list != nullptr);
+            const epg::EpgProgramme* p = on_air(*list, double(NOW), offset);
+            QVERIFY(p != nullptr);
+            epg::SidebarEpgWidget* wl = line(row);
+            QVERIFY2(wl != nullptr, qPrintable(QStringLiteral("row %1 has no now-playing line").arg(row)));
+            QCOMPARE(wl->channelLabel->text(), QStringLiteral("Channel %1").arg(row));
+            QCOMPARE(wl->eventLabel->text(), QString::fromStdString(p->title));
+            QCOMPARE(wl->startLabel->text(), epg::clock_text(epg::shifted_time(p->start, offset)));
+            QCOMPARE(wl->endLabel->text(), epg::clock_text(epg::shifted_time(p->stop, offset)));
+            const double moment = double(NOW) - offset * 3600.0;
+            QCOMPARE(wl->progress->value(), int((moment - p->start) / (p->stop - p->start) * 100.0));
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
+        clock_ = std::make_unique<support::FakeClock>(NOW * 1000);
+        scoped_ = std::make_unique<support::ScopedClock>(*clock_);
+        guide_path_ = home_->file(QStringLiteral("guides/fixture.xml"));
+        QDir().mkpath(home_->file(QStringLiteral("guides")));
+        QFile out(guide_path_);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        support::GuideShape shape;
+        shape.channels = CHANNELS;
+        shape.days = 1;
+        shape.first_start = GUIDE_START;
+        shape.desc_chars = 40;
+        support::write_generated_guide(out, shape);
+        out.close();
+        open_window();
+    }
+    void cleanup() {
+        if (w_) w_->close();
+        w_.reset();
+        scoped_.reset();
+        clock_.reset();
+        home_.reset();
+    }
+
+    void rows_in_view_show_the_programme_on_air_data() {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("no offset") << 0;
+        QTest::newRow("playlist offset +1") << 1;
+    }
+    void rows_in_view_show_the_programme_on_air() {
+        QFETCH(int, offset);
+        open_playlist(offset);
+        epg::Guide& g = w_->guide();
+        const auto [first, last] = g._visible_row_range();
+        QVERIFY(last > first);
+        QTRY_VERIFY_WITH_TIMEOUT(line(last) != nullptr, LONG);
+        check_rows(first, last, offset);
+        // Rows far below the view are left alone.
+        QVERIFY(line(CHANNELS - 1) == nullptr);
+
+        // Scrolled to the end, the new rows fill once the list rests 120 ms
+        // (after the list's own move to the top, queued when it was shown).
+        QCoreApplication::processEvents();
+        w_->ui().sidebar->verticalScrollBar()->setValue(w_->ui().sidebar->verticalScrollBar()->maximum());
+        QVERIFY(w_->ui()._epg_scroll_timer->isActive());
+        QCOMPARE(w_->ui()._epg_scroll_timer->interval(), 120);
+        QTRY_VERIFY(line(CHANNELS - 1) != nullptr);
+        check_rows(g._visible_row_range().first, CHANNELS - 1, offset);
+    }
+
+    void rows_turn_plain_when_nothing_is_on_air() {
+        open_playlist(0);
+        QTRY_VERIFY_WITH_TIMEOUT(line(0) != nullptr, LONG);
+        QListWidgetItem* item = w_->ui().sidebar->item(0);
+        QVERIFY(item->text().isEmpty());  // the line shows the name
+        // A day later the guide has ended: the minute's refresh puts the rows back.
+        clock_->advance_ms(qint64(2) * 86400 * 1000);
+        w_->guide()._on_visible_epg_refresh_timer();
+        QVERIFY(line(0) == nullptr);
+        QCOMPARE(item->text(), QStringLiteral("Channel 0"));
+        QVERIFY(!item->sizeHint().isValid());
+        QCOMPARE(item->icon().isNull(), !w_->sidebar().default_icon().has_value());
+    }
+
+    void tv_guide_shows_the_live_channel_in_the_side_panel() {
+        // An Xtream account with a guide offset of 2 hours, its live list open.
+        const Json account{{"name", "Acc"},          {"server", "http://example.invalid"}, {"username", "user"},
+                           {"password", "s3cret-pw"}, {"epg_offset", 2},                    {"epg_path", core::ss(guide_path_)}};
+        w_->settings()._update_config_value("xtreamAccounts", Json::array({account}));
+        xtream::Xtream& xt = w_->xtream();
+        xt.xtream_mode_ = true;
+        xt.xtream_account_ = account;
+        xt.xtream_current_kind_ = QStringLiteral("live");
+        const QString url = QStringLiteral("http://example.invalid/live/user/s3cret-pw/3.ts");
+        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 3"},
+                                                    {"meta", {{"stream_id", 3}, {"epg_channel_id", "ch3.example"}}}}});
+        epg::Guide& g = w_->guide();
+        g._ensure_epg_index_loaded(QStringLiteral("xtream::Acc"));
+        QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_indices.contains(QStringLiteral("xtream::Acc")), LONG);
+
+        support::PromptRecorder prompts;
+        w_->playback()._play_channel(url, QStringLiteral("Channel 3"), xt.xtream_current_items[0]);
+        QVERIFY(g.current_live_epg().has_value());
+        QCOMPARE(core::to_int(core::member(*g.current_live_epg(), "offset")), 2);
+        QVERIFY(w_->ui().tvGuideAction->isEnabled());
+        w_->ui().tvGuideAction->trigger();
+        QVERIFY(prompts.calls.isEmpty());
+        QTRY_VERIFY(w_->ui().epgPanel->isVisible());
+
+        QListWidget* list = w_->ui().epgList;
+        const epg::ProgrammeList* programmes = g._match_epg_programmes(QString(), QStringLiteral("ch3.example"), QString());
+        QCOMPARE(list->count(), int(programmes->size()));
+        QCOMPARE(w_->ui().epgStatus->text(), QStringLiteral("%1 programmes (cached)").arg(programmes->size()));
+        QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Channel 3"));
+        const epg::EpgProgramme* p = on_air(*programmes, double(NOW), 2);
+        QVERIFY(p != nullptr);
+        // The programme on air stands at the top, marked, its times shifted by 2 hours.
+        QTRY_VERIFY(list->itemAt(4, 4) != nullptr);
+        QWidget* top = list->itemWidget(list->itemAt(4, 4));
+        QVERIFY(top != nullptr);
+        QCOMPARE(top->objectName(), QStringLiteral("epg_current_item"));
+        const QList<QLabel*> labels = top->findChildren<QLabel*>();
+        QVERIFY(labels.size() >= 2);
+        QCOMPARE(labels[0]->text(),
+                 epg::panel_time_line(epg::shifted_time(p->start, 2), epg::shifted_time(p->stop, 2)));
+        QCOMPARE(labels[1]->text(), QString::fromStdString(p->title));
+        for (int i = 0; i < list->count(); ++i) {
+            QWidget* row = list->itemWidget(list->item(i));
+            QCOMPARE(row->objectName() == QStringLiteral("epg_current_item"), &(*programmes)[size_t(i)] == p);
+            QCOMPARE(list->item(i)->sizeHint().height(), row->sizeHint().height() + 8);
+        }
+        // The close button hides it; the rows stay.
+        w_->ui().epgCloseButton->click();
+        QVERIFY(!w_->ui().epgPanel->isVisible());
+        QCOMPARE(list->count(), int(programmes->size()));
+    }
+
+    void context_is_derived_for_the_playing_live_stream() {
+        const Json account{{"name", "Acc"}, {"server", "http://example.invalid"}, {"username", "user"},
+                           {"password", "pw"}, {"epg_offset", 1}};
+        xtream::Xtream& xt = w_->xtream();
+        xt.xtream_mode_ = true;
+        xt.xtream_account_ = account;
+        xt.xtream_current_kind_ = QStringLiteral("live");
+        const QString url = QStringLiteral("http://example.invalid/live/user/pw/4.ts");
+        w_->ui().videoWidget->play(url, std::nullopt, {});
+        epg::Guide& g = w_->guide();
+
+        // The first live item with the playing URL has no stream id: nothing is derived.
+        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "First"}},
+                                               Json{{"url", core::ss(url)}, {"kind", "live"}, {"stream_id", 4}}});
+        g._ensure_current_live_epg();
+        QVERIFY(!g.current_live_epg().has_value());
+
+        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", ""},
+                                                    {"logo", "http://logos.example/4.png"}, {"meta", {{"stream_id", 4}}}}});
+        w_->playback().current_channel_name_ = QStringLiteral("Four");
+        g._ensure_current_live_epg();
+        QVERIFY(g.current_live_epg().has_value());
+        const Json& ctx = *g.current_live_epg();
+        QCOMPARE(core::to_int(ctx["stream_id"]), 4);
+        QCOMPARE(core::to_qstring(ctx["channel_name"]), QStringLiteral("Four"));
+        QCOMPARE(core::to_qstring(ctx["tvg_name"]), QStringLiteral("Four"));
+        QCOMPARE(core::to_qstring(ctx["logo"]), QStringLiteral("http://logos.example/4.png"));
+        QCOMPARE(core::to_int(ctx["offset"]), 1);
+        QCOMPARE(QString::fromStdString(ctx["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
+        // A context already set is kept.
+        xt.xtream_current_items[0]["meta"]["stream_id"] = 5;
+        g._ensure_current_live_epg();
+        QCOMPARE(core::to_int((*g.current_live_epg())["stream_id"]), 4);
+    }
+
+    void header_logo_and_row_logos() {
+        open_playlist(0);
+        QTRY_VERIFY_WITH_TIMEOUT(line(7) != nullptr, LONG);
+        epg::Guide& g = w_->guide();
+        // A wide logo fits the 48 x 28 box at 48 x 24; a given pixmap wins over an icon.
+        QPixmap wide(200, 100);
+        wide.fill(Qt::red);
+        QPixmap small(16, 16);
+        small.fill(Qt::blue);
+        g._set_sidebar_epg_icon(line(7), QIcon(small), wide);
+        QCOMPARE(line(7)->iconLabel->pixmap().size(), QSize(48, 24));
+        g._set_sidebar_epg_icon(line(7), std::nullopt, QPixmap());  // nothing given: kept
+        QCOMPARE(line(7)->iconLabel->pixmap().size(), QSize(48, 24));
+
+        // The current row lends its logo only to its own channel.
+        QListWidget* bar = w_->ui().sidebar;
+        bar->setCurrentRow(7);
+        const Json seven{{"tvg_id", "ch7.example"}, {"channel_name", "Channel 7"}};
+        g._update_epg_header_logo(seven);
+        QVERIFY(!w_->ui().epgLogo->isHidden());
+        QCOMPARE(w_->ui().epgLogo->pixmap().size(), QSize(28, 14));
+        g._update_epg_header_logo(Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}});
+        QVERIFY(w_->ui().epgLogo->isHidden());
+        // A loaded logo of the channel itself is used whichever row is current.
+        w_->sidebar().channel_icons[QStringLiteral("http://logos.example/8.png")] = QIcon(small);
+        g._update_epg_header_logo(
+            Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}, {"logo", "http://logos.example/8.png"}});
+        QVERIFY(!w_->ui().epgLogo->isHidden());
+        QCOMPARE(w_->ui().epgLogo->pixmap().size(), QSize(28, 28));
+        g._update_epg_header_logo();
+        QVERIFY(w_->ui().epgLogo->isHidden());
+    }
+
+    void the_boxes_say_why_there_is_no_guide() {
+        open_playlist(0);
+        support::PromptRecorder prompts;
+        epg::Guide& g = w_->guide();
+        g._set_current_live_epg(nullptr);
+        w_->ui().tvGuideAction->setEnabled(true);
+        w_->ui().tvGuideAction->trigger();
+        QCOMPARE(prompts.count(QStringLiteral("information")), 1);
+        QCOMPARE(prompts.calls.last().title, QStringLiteral("TV Guide"));
+        QCOMPARE(prompts.calls.last().text, QStringLiteral("EPG is only available for live Xtream API streams."));
+
+        // A playlist row's guide opens; then a channel the guide lacks leaves it as it was.
+        g._set_current_live_epg(Json{{"stream_id", nullptr}, {"account", nullptr}, {"tvg_id", "ch7.example"},
+                                     {"channel_name", "Channel 7"}, {"logo", nullptr}});
+        g._open_epg_for_current();
+        QCOMPARE(prompts.calls.size(), 1);
+        QTRY_VERIFY(w_->ui().epgPanel->isVisible());
+        const int rows = w_->ui().epgList->count();
+        g._set_current_live_epg(Json{{"tvg_id", "nowhere"}, {"channel_name", "Unknown"}});
+        g._open_epg_for_current();
+        QCOMPARE(prompts.calls.size(), 2);
+        QCOMPARE(prompts.calls.last().text,
+                 QStringLiteral("No cached TV guide entries for this channel. Update the TV guide from Manage Playlists "
+                                "to refresh the cache."));
+        QVERIFY(w_->ui().epgPanel->isVisible());
+        QCOMPARE(w_->ui().epgList->count(), rows);
+        QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Channel 7"));
+        // Clearing the context hides the panel.
+        g._set_current_live_epg(Json::object());
+        QVERIFY(!g.current_live_epg().has_value());
+        QVERIFY(!w_->ui().epgPanel->isVisible());
+    }
+
+    void no_password_in_the_settings_after_a_restart() {
+        const Json account{{"name", "Acc"},          {"server", "http://example.invalid"}, {"username", "user"},
+                           {"password", "s3cret-pw"}, {"epg_offset", -3}};
+        w_->settings()._update_config_value("xtreamAccounts", Json::array({account}));
+        xtream::Xtream& xt = w_->xtream();
+        xt.xtream_mode_ = true;
+        xt.xtream_account_ = account;
+        xt.xtream_current_kind_ = QStringLiteral("live");
+        const QString url = QStringLiteral("http://example.invalid/live/user/pw/9.ts");
+        w_->playback()._play_channel(url, QStringLiteral("Nine"),
+                                     Json{{"kind", "live"}, {"meta", {{"stream_id", 9}, {"epg_channel_id", "nine"}}}});
+        w_->close();
+        w_.reset();
+        open_window();
+        w_->close();
+        const QByteArray text = support::read_file(QDir(w_->settings().config_dir).filePath(QStringLiteral("config.json")));
+        QVERIFY(text.contains("recentChannels"));
+        QVERIFY(!text.contains("s3cret-pw"));
+        // The stored context keeps the account's name and the offset it was played with.
+        const std::optional<Json> stored = core::parse_json(text);
+        QVERIFY(stored.has_value());
+        const Json ctx = core::member(core::member(*stored, "recentChannels")[0], "epg_ctx");
+        QCOMPARE(QString::fromStdString(ctx["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
+        QCOMPARE(core::to_int(ctx["offset"]), -3);
+
+        // Replayed without an offset, the account is found again by its name.
+        w_->guide()._set_current_live_epg(Json{{"channel_name", "Nine"}, {"account", {{"name", "Acc"}}}});
+        QCOMPARE(core::to_int(core::member(*w_->guide().current_live_epg(), "offset")), -3);
+    }
+};
+
+QTEST_MAIN(TestGuideDisplay)
+#include "test_guide_display_window.moc"
