@@ -21,6 +21,7 @@
     friend class ::TestListsWindow;      \
     friend class ::PreferencesWindowTest; \
     friend class ::TestGuideWindow;      \
+    friend class ::TestXtreamWindow;     \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -31,6 +32,7 @@ class TestSidebarWindow;
 class TestListsWindow;
 class PreferencesWindowTest;
 class TestGuideWindow;
+class TestXtreamWindow;
 struct SidebarBench;
 
 namespace window {
