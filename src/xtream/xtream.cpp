@@ -116,7 +116,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     services().sidebar().set_search_before_category(std::nullopt);
     xtream_categories_cache = Json::object();
     xtream_current_items = Json::array();
-    ++list_request_token;  // answers for the account before are dropped
+    _drop_pending_requests();
 
     Json kept = Json::array();
     for (const Json& account : accounts)
@@ -178,7 +178,17 @@ void Xtream::leave_for_playlist() {
     xtream_categories_cache = Json::object();
     showing_detail = false;
     detail_context_ = Json::object();
+    _drop_pending_requests();
+}
+
+void Xtream::_drop_pending_requests() {
+    // Answers for the source before are dropped; the overlay they held up
+    // goes with them.
+    const bool pending = !detail_workers.isEmpty();
     ++list_request_token;
+    ++detail_request_token;
+    _cancel_detail_request();
+    if (pending) services().pip().hide_loading_overlay();
 }
 
 // ---------------------------------------------------------------- pages

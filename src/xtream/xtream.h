@@ -123,6 +123,9 @@ private:
                               const core::Error& err);
     void _on_detail_worker_finished(quint64 token);
     void _warn(const QString& lead_in, const core::Error& err);
+    // Another account or a playlist was opened: nothing asked for the one
+    // before may still land.
+    void _drop_pending_requests();
     QWidget* _window();
 
     bool xtream_mode_ = false;

@@ -360,6 +360,14 @@ private Q_SLOTS:
         QTRY_VERIFY(w_->xtream().detail_request_worker.isNull());
         QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Newest"));
         QCOMPARE(w_->xtream().detail_context()["type"], Json("series"));
+        // Opening an account again drops what was asked for before it.
+        w_->xtream()._show_video_page();
+        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Dropped"), Json::object());
+        open_account();
+        QTRY_VERIFY(w_->xtream().detail_workers.isEmpty());
+        QVERIFY(!w_->xtream().showing_detail);
+        QCOMPARE(w_->ui().detailTitle->text(), QStringLiteral("Newest"));
+
         // Missing ids stop before any request.
         const int before = server_->api_requests().size();
         w_->xtream().show_movie_detail_page(QStringLiteral(" False "), QString(), nullptr);
