@@ -170,6 +170,20 @@ void Sidebar::show_search_results(const QString& text) {
     }
 }
 
+void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title) {
+    _pending_search_items = std::move(rows);
+    _pending_search_index = 0;
+    _pending_search_id = _current_search_id;
+    _pending_title_refresh = title;
+    if (!_pending_search_items.empty()) {
+        _render_next_search_chunk();
+        return;
+    }
+    start_icon_queue();
+    _pending_title_refresh.clear();
+    services().lists()._refresh_window_title(title);
+}
+
 void Sidebar::_render_next_search_chunk() {
     if (_pending_search_id != _current_search_id || ui().sidebar == nullptr) {
         return;  // overtaken by a newer edit: dropped without a word

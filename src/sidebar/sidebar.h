@@ -74,6 +74,9 @@ public:
     void on_search_text_changed(const QString& text);
     void _execute_debounced_search();
     void _render_next_search_chunk();
+    // Hands prepared rows to the chunked renderer (the first chunk goes in
+    // now); `title` becomes the window title after the last chunk.
+    void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title);
     void show_search_results(const QString& text);
     // The search index of the open playlist's channels, built off the GUI
     // thread once per list.
@@ -133,6 +136,8 @@ public:
         showing_watch_later = view == ListView::WatchLater;
     }
     void set_showing_categories(bool showing) { showing_categories_ = showing; }
+    void set_suppress_category_scroll_updates(bool suppress) { _suppress_category_scroll_updates = suppress; }
+    const std::optional<int>& xtream_category_scroll() const { return _xtream_category_scroll; }
     void set_current_category(std::optional<QString> category) { current_category_ = std::move(category); }
     const std::optional<Json>& saved_view_state() const { return previous_view_state; }
     void set_saved_view_state(std::optional<Json> state) { previous_view_state = std::move(state); }

@@ -30,6 +30,7 @@
     friend class ::TestThemeWindow;      \
     friend class ::TestGuideDisplay;     \
     friend class ::TestMultiviewWindow;  \
+    friend class ::TestXtreamWindow;     \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -49,6 +50,7 @@ class TestMenusWindow;
 class TestThemeWindow;
 class TestGuideDisplay;
 class TestMultiviewWindow;
+class TestXtreamWindow;
 struct SidebarBench;
 
 namespace window {
