@@ -179,7 +179,9 @@ private Q_SLOTS:
         menu_action(*w, QStringLiteral("Restore Last Multi-View"))->trigger();
         QVERIFY(mv.multiview_active());
         QCOMPARE(grid(*w)->get_layout_id(), QStringLiteral("3x3"));
-        QCOMPARE(urls(grid(*w)).mid(0, 2), QStringList({a, b}));
+        // Entering carried the main view's stream into cell 1; the saved one
+        // replaces it once the old stream has stopped.
+        QTRY_COMPARE_WITH_TIMEOUT(urls(grid(*w)).mid(0, 2), QStringList({a, b}), 20000);
         QCOMPARE(grid(*w)->active_cell_index, 1);
         QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({1}), 20000);
 
