@@ -9,6 +9,7 @@
 #include "multiview/layout_thumbnail.h"
 #include "multiview/multiview.h"
 #include "multiview/multiview_widget.h"
+#include "pip/pip.h"
 #include "playback/playback.h"
 #include "window/ui.h"
 
@@ -23,6 +24,9 @@
 #include "support/xtream_server.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -262,6 +266,93 @@ private Q_SLOTS:
         // The choice does not move the sound: cell 1 stays the heard one.
         QTRY_VERIFY_WITH_TIMEOUT(grid(*w)->cells[1]->player_widget->playback_started, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({0}), 20000);
+        mv._exit_multiview(false);
+    }
+
+    // The chooser offers the saved grid only when entering; the cell menu
+    // lists its entries by the cell's state and lets one menu through per
+    // 0.3 s; a double click maximises a cell to full screen and back.
+    void chooser_cell_menu_and_double_click() {
+        auto w = shown_window();
+        multiview::MultiView& mv = w->multiview();
+        w->settings()._update_config_value(
+            "lastMultiView", Json{{"layout_id", "2x2"}, {"streams", Json::array({{{"url", "http://x/1.ts"}}})},
+                                  {"active_cell", 0}});
+        QList<bool> restore_offered;
+        QStringList titles;
+        prompts_->on_dialog = [&](QDialog& dialog) {
+            restore_offered.append(dialog.findChild<QPushButton*>(QStringLiteral("restoreLastMultiviewButton")) != nullptr);
+            titles.append(dialog.findChildren<multiview::LayoutThumbnailWidget*>().size() == 9 ? dialog.windowTitle() : QString());
+        };
+        mv.toggle_multiview();  // cancelled: nothing changes
+        QVERIFY(!mv.multiview_active());
+        mv._enter_multiview_layout(QStringLiteral("2x2"));
+        QVERIFY(mv.multiview_active());
+        mv._show_multiview_dialog(true);
+        QCOMPARE(restore_offered, QList<bool>({true, false}));
+        QCOMPARE(titles, QStringList({QStringLiteral("Multi-View"), QStringLiteral("Multi-View")}));
+        QCOMPARE(multiview::MultiView::_multiview_layout_label(QStringLiteral("1x2_horizontal")), QStringLiteral("1+1 Horizontal"));
+        QCOMPARE(multiview::MultiView::_multiview_layout_label(QStringLiteral("nope")), QStringLiteral("nope"));
+
+        // The menu of an empty cell, then of a cell with a stream (0.3 s later).
+        QList<QStringList> menus;
+        const auto read_menu = [&menus] {
+            QTimer::singleShot(50, [&menus] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    QStringList texts;
+                    for (QAction* a : menu->actions()) texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+                    menus.append(texts);
+                    menu->close();
+                }
+            });
+        };
+        read_menu();
+        mv._show_multiview_cell_menu(0, w->mapToGlobal(QPoint(100, 100)));
+        // A second request at once is debounced and opens nothing.
+        mv._show_multiview_cell_menu(1, w->mapToGlobal(QPoint(100, 100)));
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0], QStringList({QStringLiteral("Change Stream..."), QStringLiteral("-"),
+                                        QStringLiteral("Set as Active (Audio)"), QStringLiteral("Maximize Cell"),
+                                        QStringLiteral("-"), QStringLiteral("Exit Multi-View")}));
+        grid(*w)->play_in_cell(1, server_->url(QStringLiteral("/a.ts")), QStringLiteral("A"));
+        grid(*w)->maximize_cell(3);
+        QTest::qWait(350);
+        read_menu();
+        mv._show_multiview_cell_menu(1, w->mapToGlobal(QPoint(100, 100)));
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[1], QStringList({QStringLiteral("Change Stream..."), QStringLiteral("Remove Stream"),
+                                        QStringLiteral("-"), QStringLiteral("Set as Active (Audio)"),
+                                        QStringLiteral("Restore Grid"), QStringLiteral("-"),
+                                        QStringLiteral("Exit Multi-View")}));
+        grid(*w)->restore_grid();
+
+        // The hit test finds the cell under a point and none in the margin.
+        multiview::MultiViewCell* cell2 = grid(*w)->cells[2];
+        QCOMPARE(mv._get_multiview_cell_at_pos(cell2->mapToGlobal(QPoint(10, 10))), std::optional<int>(2));
+        QCOMPARE(mv._get_multiview_cell_at_pos(grid(*w)->mapToGlobal(QPoint(0, 0))), std::nullopt);
+
+        // Double click: full screen with the cell alone; again: back.
+        mv._on_multiview_cell_double_click(2);
+        QVERIFY(grid(*w)->is_cell_maximized());
+        QVERIFY(grid(*w)->is_chrome_hidden());
+        QCOMPARE(grid(*w)->active_cell_index, 2);
+        QVERIFY(w->pip().is_fullscreen());
+        QVERIFY(mv.multiview_cell_fullscreen());
+        mv._on_multiview_cell_double_click(0);
+        QVERIFY(!grid(*w)->is_cell_maximized());
+        QVERIFY(!w->pip().is_fullscreen());
+        QVERIFY(!mv.multiview_cell_fullscreen());
+
+        // The toolbar sits at the bottom centre of the grid.
+        QWidget* toolbar = w->ui().floatingToolbar;
+        QVERIFY(toolbar != nullptr);
+        grid(*w)->resize(500, 400);
+        mv._layout_multiview_toolbar();
+        const QSize hint = toolbar->sizeHint();
+        const int width = std::min(hint.width(), 480);
+        // (The toolbar's own maximum height may clip the height it is given.)
+        QCOMPARE(toolbar->pos(), QPoint((500 - width) / 2, 400 - hint.height() - 10));
+        QCOMPARE(toolbar->width(), width);
         mv._exit_multiview(false);
     }
 
