@@ -11,6 +11,7 @@
 #include "multiview/multiview_widget.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
+#include "playlists/playlists.h"
 #include "window/ui.h"
 
 #include "player/mpv_player.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -354,6 +356,46 @@ private Q_SLOTS:
         QCOMPARE(toolbar->pos(), QPoint((500 - width) / 2, 400 - hint.height() - 10));
         QCOMPARE(toolbar->width(), width);
         mv._exit_multiview(false);
+    }
+
+    // The open playlist is the first source; its channels group by category
+    // in code-point order, with "Uncategorized", counts and the expand rule,
+    // and the filter matches names and category texts.
+    void picker_tree_of_the_open_playlist() {
+        auto w = shown_window();
+        const auto ch = [](const char* name, const char* category) {
+            return m3u::Channel(QString::fromLatin1(name), QStringLiteral("http://x/") + QString::fromLatin1(name),
+                                category ? std::optional<QString>(QString::fromLatin1(category)) : std::nullopt);
+        };
+        w->playlists()._set_channels({ch("One", "news"), ch("Two", "Zoo"), ch("Three", nullptr), ch("Four", "News"),
+                                      ch("Five", "news")});
+        multiview::ChannelPickerDialog picker(*w, w.get());
+        QCOMPARE(picker.source_combo->itemText(0).startsWith(QStringLiteral("Current: ")), true);
+        QTRY_COMPARE_WITH_TIMEOUT(picker.tree->topLevelItemCount(), 4, 10000);
+        QStringList groups;
+        for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) groups.append(picker.tree->topLevelItem(i)->text(0));
+        QCOMPARE(groups, QStringList({QStringLiteral("News (1)"), QStringLiteral("Uncategorized (1)"),
+                                      QStringLiteral("Zoo (1)"), QStringLiteral("news (2)")}));
+        // Four groups: collapsed until a filter is typed.
+        QVERIFY(!picker.tree->topLevelItem(0)->isExpanded());
+        QCOMPARE(picker.status_label->text(), QStringLiteral("5 channels"));
+        picker.search_input->setText(QStringLiteral("NEWS"));
+        QCOMPARE(picker.tree->topLevelItemCount(), 2);
+        QVERIFY(picker.tree->topLevelItem(0)->isExpanded());
+        QCOMPARE(picker.tree->topLevelItem(1)->text(0), QStringLiteral("news (2)"));
+        picker.search_input->setText(QStringLiteral("thr"));
+        QCOMPARE(picker.tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* group = picker.tree->topLevelItem(0);
+        // A category row chooses nothing; a channel row enables Select.
+        picker.tree->setCurrentItem(group);
+        QVERIFY(!picker.select_btn->isEnabled());
+        picker.tree->setCurrentItem(group->child(0));
+        QVERIFY(picker.select_btn->isEnabled());
+        QSignalSpy chosen(&picker, &multiview::ChannelPickerDialog::channel_selected);
+        picker._on_item_double_clicked(group->child(0), 0);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("http://x/Three"));
+        QCOMPARE(core::member(w->settings().config, "channelPickerLastSource"), Json({{"type", "current"}, {"name", nullptr}}));
     }
 
     void picker_cancel_mid_transfer_ends_the_load() {
