@@ -1,5 +1,6 @@
-// The saved multi-view state: which stored state can be restored. Plain
-// functions, any thread.
+// The saved multi-view state: which stored state can be restored, the layout
+// a grid whose layout is gone restores into, and the name a stream without
+// one is shown under. Plain functions, any thread.
 #pragma once
 
 #include "core/json.h"
