@@ -29,6 +29,7 @@
     friend class ::TestMenusWindow;      \
     friend class ::TestThemeWindow;      \
     friend class ::TestGuideDisplay;     \
+    friend class ::TestMultiviewWindow;  \
     friend class ::TestXtreamWindow;     \
     friend struct ::SidebarBench
 
@@ -48,6 +49,7 @@ class TestManagerWindow;
 class TestMenusWindow;
 class TestThemeWindow;
 class TestGuideDisplay;
+class TestMultiviewWindow;
 class TestXtreamWindow;
 struct SidebarBench;
 

@@ -441,13 +441,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 15000);
 
         // Multi-view flagged on without a grid: play/pause still reaches the
-        // main player, while stop leaves multi-view instead of stopping it.
+        // main player, while stop leaves multi-view, resuming nothing.
         w->multiview().multiview_active_ = true;
         c._toolbar_toggle_play_pause();
         QCOMPARE(mpv(*w)->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
         c._toolbar_stop();
-        QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), url);
-        w->multiview().multiview_active_ = false;
+        QVERIFY(!w->multiview().multiview_active());
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());
 
         c._toolbar_stop();
         QVERIFY(!w->ui().videoWidget->current_url.has_value());
