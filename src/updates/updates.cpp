@@ -21,6 +21,11 @@ Updates::Updates(window::WindowServices& services, QObject* parent)
 void Updates::_check_for_update() {
     const platform::distribution::UpdatePolicy policy = policy_source_();
     if (!policy.appcast_url) return;
+    // Without a trusted key no feed can verify: no need to ask the site.
+    if (verifier_.keys.empty()) {
+        core::debug_print(QStringLiteral("[UPDATE] no signing keys in this build; no check"));
+        return;
+    }
     start_check(*policy.appcast_url);
 }
 

@@ -29,6 +29,9 @@
     friend class ::TestMenusWindow;      \
     friend class ::TestThemeWindow;      \
     friend class ::TestGuideDisplay;     \
+    friend class ::TestHelpWindow;       \
+    friend class ::TestCleanupWindow;    \
+    friend class ::TestUpdatesWindow;    \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -47,6 +50,9 @@ class TestManagerWindow;
 class TestMenusWindow;
 class TestThemeWindow;
 class TestGuideDisplay;
+class TestHelpWindow;
+class TestCleanupWindow;
+class TestUpdatesWindow;
 struct SidebarBench;
 
 namespace window {
