@@ -18,7 +18,7 @@ struct TestKey {
     QString id;
 
     static TestKey make() {
-        (void)sodium_init();
+        if (sodium_init() < 0) qFatal("libsodium could not be made ready");
         TestKey k;
         k.pub.resize(crypto_sign_PUBLICKEYBYTES);
         k.secret.resize(crypto_sign_SECRETKEYBYTES);
