@@ -99,7 +99,7 @@ bool Cleanup::clear_icon_cache(bool confirm) {
 void Cleanup::clear_epg_cache() {
     epg::GuideState& guide = services().guide().state();
     // Downloads and index builds under way would write back what is deleted here.
-    guide.cancel_workers(2000);
+    guide.cancel_all_work();
     if (!empty_folder(services().playlists()._epg_cache_dir(), QStringLiteral("EPG cache: "),
                       QStringLiteral("Failed to clear EPG cache: ")))
         return;
