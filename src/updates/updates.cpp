@@ -16,7 +16,8 @@ Updates::Updates(window::WindowServices& services, QObject* parent)
     : QObject(parent),
       window::Area(services),
       _store_build(platform::distribution::is_mac_appstore()),
-      policy_source_([] { return platform::distribution::update_policy(); }) {}
+      policy_source_([] { return platform::distribution::update_policy(); }),
+      open_url_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
 void Updates::_check_for_update() {
     const platform::distribution::UpdatePolicy policy = policy_source_();
@@ -62,8 +63,9 @@ void Updates::_notify_update(const QString& version, const QString& url) {
     box->setModal(false);
     box->setWindowModality(Qt::NonModal);
     const QPointer<QPushButton> download_button(download);
-    connect(box, &QMessageBox::buttonClicked, box, [download_button, url](QAbstractButton* clicked) {
-        if (clicked != nullptr && clicked == download_button.data()) QDesktopServices::openUrl(QUrl(url));
+    const QPointer<Updates> self(this);
+    connect(box, &QMessageBox::buttonClicked, box, [self, download_button, url](QAbstractButton* clicked) {
+        if (self && clicked != nullptr && clicked == download_button.data()) self->open_url_(QUrl(url));
     });
     notice_ = box;
     box->show();

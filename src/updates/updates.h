@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 
@@ -46,6 +47,8 @@ private:
     // The running process's policy and the build's keys; tests replace them.
     std::function<platform::distribution::UpdatePolicy()> policy_source_;
     Verifier verifier_;
+    // Opens an address in the system browser; tests replace it.
+    std::function<bool(const QUrl&)> open_url_;
 
     TAVRIN_AREA_TESTS;
 };

@@ -84,10 +84,24 @@ private Q_SLOTS:
         // A second newer feed in the same run shows nothing more.
         w->updates()._on_appcast_fetched(*core::parse_json(feed("1.33.0", false)));
         QCOMPARE(notices(*w).size(), 1);
+        QList<QUrl> opened;
+        w->updates().open_url_ = [&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        };
         // Close deletes the box and opens nothing.
         const QPointer<QMessageBox> gone(box);
         box->button(QMessageBox::Close)->click();
         QTRY_VERIFY(gone.isNull());
+        QVERIFY(opened.isEmpty());
+
+        // Download opens exactly the verified address.
+        w->updates()._update_notified = false;
+        w->updates()._notify_update(QStringLiteral("1.32.0"), server_->url(QStringLiteral("/download/Quarvo-1.32.0.AppImage")));
+        QCOMPARE(notices(*w).size(), 1);
+        for (QAbstractButton* b : notices(*w).first()->buttons())
+            if (b->text() == QStringLiteral("Download")) b->click();
+        QCOMPARE(opened, QList<QUrl>{QUrl(server_->url(QStringLiteral("/download/Quarvo-1.32.0.AppImage")))});
     }
 
     void tampered_feed_shows_nothing() {
