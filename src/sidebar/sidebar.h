@@ -90,6 +90,10 @@ public:
     void on_icon_ready(const QString& logo_url, const QString& file_path);
     void on_loader_finished(const QString& logo_url);
     void clear_icon_queue();
+    // The channel-logo cache folder (empty when it could not be made) and
+    // the loaded logos; the storage cleanup empties both.
+    const QString& icon_cache_folder() const { return icon_cache_dir; }
+    void clear_channel_icons() { channel_icons.clear(); }
     void _cleanup_abandoned_loaders();
     std::optional<QIcon> _make_channel_icon(const QString& source);
     std::optional<QIcon> _make_channel_icon(const QPixmap& source);

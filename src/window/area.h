@@ -31,6 +31,9 @@
     friend class ::TestGuideDisplay;     \
     friend class ::TestMultiviewWindow;  \
     friend class ::TestXtreamWindow;     \
+    friend class ::TestHelpWindow;       \
+    friend class ::TestCleanupWindow;    \
+    friend class ::TestUpdatesWindow;    \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -51,6 +54,9 @@ class TestThemeWindow;
 class TestGuideDisplay;
 class TestMultiviewWindow;
 class TestXtreamWindow;
+class TestHelpWindow;
+class TestCleanupWindow;
+class TestUpdatesWindow;
 struct SidebarBench;
 
 namespace window {
