@@ -77,6 +77,8 @@ public:
     // Hands prepared rows to the chunked renderer (the first chunk goes in
     // now); `title` becomes the window title after the last chunk.
     void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title);
+    // The same for `count` rows that `build` makes one chunk at a time.
+    void _start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title);
     void show_search_results(const QString& text);
     // The search index of the open playlist's channels, built off the GUI
     // thread once per list.
@@ -179,10 +181,12 @@ private:
     quint64 _list_generation = 0;  // counts the lists shown, for late restores
 
     // Search.
+    void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title, PendingRowBuilder build);
     QString _pending_search_text;
     int _current_search_id = 0;
     int _search_chunk_size = 100;
     std::vector<PendingSidebarRow> _pending_search_items;  // rows the chunked renderer puts in
+    PendingRowBuilder _pending_row_builder;                // makes the rows not built yet
     int _pending_search_index = 0;
     int _pending_search_id = 0;
     QString _pending_title_refresh;

@@ -212,13 +212,17 @@ void Xtream::_show_detail_page() {
 
 void Xtream::_start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
                                  std::function<void(const Json&)> on_success,
-                                 std::function<void(const core::Error&)> on_error) {
+                                 std::function<void(const core::Error&)> on_error, ListPrepare prepare) {
     const quint64 token = ++list_request_token;
     services().pip().show_loading_overlay(overlay);
     const RequestSnapshot snapshot = _request_snapshot();
     auto* worker = new XtreamRequestThread(
-        [snapshot, timeout](const QString& a, const Json& p) { return xtream_request(snapshot, a, p, timeout); }, action,
-        extra);
+        [snapshot, timeout, prepare](const QString& a, const Json& p) -> core::Result<Json> {
+            core::Result<Json> answer = xtream_request(snapshot, a, p, timeout);
+            if (!answer || !prepare) return answer;
+            return prepare(snapshot, std::move(*answer));
+        },
+        action, extra);
     core::delete_when_finished(worker);
     detail_workers.insert(worker);
     QPointer<Xtream> self(this);

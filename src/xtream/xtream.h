@@ -18,7 +18,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QListWidgetItem;
 
@@ -116,8 +118,15 @@ private:
 
     // A list query (categories, items) in a worker behind the overlay; only
     // the newest one's outcome is used.
+    // `prepare`, when given, runs in the worker on the answer and its result
+    // is what `on_success` gets.
+    using ListPrepare = std::function<Json(const RequestSnapshot& snapshot, Json answer)>;
     void _start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
-                             std::function<void(const Json&)> on_success, std::function<void(const core::Error&)> on_error);
+                             std::function<void(const Json&)> on_success, std::function<void(const core::Error&)> on_error,
+                             ListPrepare prepare = {});
+    // Renders `items` in `order` (positions into it; nullopt: sorted here).
+    // Rows are made one chunk at a time, so the first ones show at once.
+    void _render_xtream_items(std::shared_ptr<const Json> items, std::optional<std::vector<std::size_t>> order);
     void _handle_detail_success(quint64 token, const std::function<void(const Json&)>& handler, const Json& data);
     void _handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,
                               const core::Error& err);

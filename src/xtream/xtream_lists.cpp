@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace xtream {
@@ -37,6 +38,29 @@ std::vector<std::size_t> sorted_by_name(const std::vector<const Json*>& records,
     for (const Json* record : records) keys.push_back(name_of(*record));
     return lists::sorted_positions(keys, order);
 }
+
+// A list held by shared pointer whose last owner may be the GUI thread:
+// freeing tens of thousands of records there would stall it, so a pool
+// thread frees it.
+std::shared_ptr<Json> freed_off_thread(Json&& value) {
+    return std::shared_ptr<Json>(new Json(std::move(value)), [](Json* doomed) {
+        if (doomed->is_array() && doomed->size() > 1000) {
+            QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+        } else {
+            delete doomed;
+        }
+    });
+}
+
+// What the worker hands over for a category: the items, a second copy for
+// the chunked renderer (the first becomes the current items, which a search
+// or another load may replace while the rows still go in), and their order.
+struct PreparedItems {
+    std::shared_ptr<Json> items;
+    std::shared_ptr<Json> shown;
+    QString sort_order;
+    std::vector<std::size_t> order;
+};
 
 QString action_for(const QString& kind, bool items) {
     if (kind == QLatin1String("live")) return items ? QStringLiteral("get_live_streams") : QStringLiteral("get_live_categories");
@@ -196,37 +220,57 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
         core::prompts().information(_window(), tr("Xtream API"), tr("No items in this category."));
         return;
     }
+    // The answer is read into items and sorted in the worker, with the URLs
+    // built from the snapshot of the account that asked.
+    auto prepared = std::make_shared<PreparedItems>();
+    prepared->sort_order = services().lists().channel_sort_order();
+    const QString live_ext = xtream_live_extension;
+    ListPrepare prepare = [prepared, kind, live_ext](const RequestSnapshot& snapshot, Json answer) {
+        Json items = build_items(answer, kind, [&](const QString& id, const QString& ext) {
+            return build_stream_url(snapshot.account, QStringLiteral("live"), id,
+                                    ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_ext)
+                .value_or(QString());
+        });
+        std::vector<const Json*> records;
+        records.reserve(items.size());
+        for (const Json& item : items) records.push_back(&item);
+        prepared->order = sorted_by_name(records, prepared->sort_order);
+        prepared->shown = freed_off_thread(Json(items));
+        const std::size_t count = items.size();
+        prepared->items = freed_off_thread(std::move(items));
+        return Json(count);
+    };
     QPointer<Xtream> self(this);
     _start_list_request(
         action, Json{{"category_id", category_id}}, app::XTREAM_CATEGORY_ITEMS_TIMEOUT, overlay,
-        [self, kind, category_name](const Json& answer) {
+        [self, kind, category_name, prepared](const Json&) {
             if (!self) return;
-            // The snapshot of the account that asked builds the live URLs.
-            const Json account = self->xtream_account_.value_or(Json::object());
-            const QString live_ext = self->xtream_live_extension;
-            Json items = build_items(answer, kind, [&](const QString& id, const QString& ext) {
-                return build_stream_url(account, QStringLiteral("live"), id,
-                                        ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_ext)
-                    .value_or(QString());
-            });
-            if (items.empty()) {
+            if (!prepared->items || prepared->items->empty()) {
                 core::prompts().information(self->_window(), tr("Xtream API"), tr("No items in this category."));
                 return;
             }
-            self->xtream_current_items = std::move(items);
+            // The list before goes with `prepared`, freed off this thread.
+            self->xtream_current_items.swap(*prepared->items);
             self->services().sidebar().set_current_category(category_name);
             self->xtream_current_kind_ = kind;
-            self->_render_xtream_items(self->xtream_current_items);
+            std::optional<std::vector<std::size_t>> order;
+            if (prepared->sort_order == self->services().lists().channel_sort_order()) order = std::move(prepared->order);
+            self->_render_xtream_items(std::move(prepared->shown), std::move(order));
             self->xtream_level_ = QStringLiteral("items");
             self->services().lists()._set_search_state(true, self->services().lists()._xtream_search_placeholder(kind),
                                                        QString(), true);
         },
         [self](const core::Error& err) {
             if (self) self->_warn(tr("Failed to load items:"), err);
-        });
+        },
+        std::move(prepare));
 }
 
 void Xtream::_render_xtream_items(const Json& items) {
+    _render_xtream_items(freed_off_thread(Json(items)), std::nullopt);
+}
+
+void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::optional<std::vector<std::size_t>> order) {
     _show_video_page();
     sidebar::Sidebar& side = services().sidebar();
     side.set_showing_categories(false);
@@ -235,19 +279,21 @@ void Xtream::_render_xtream_items(const Json& items) {
     side.clear_icon_queue();
     side._scroll_sidebar_to_top();
 
-    std::vector<const Json*> records;
-    if (items.is_array()) {
-        records.reserve(items.size());
-        for (const Json& item : items) records.push_back(&item);
+    if (!items || !items->is_array()) items = std::make_shared<const Json>(Json::array());
+    if (!order) {
+        std::vector<const Json*> records;
+        records.reserve(items->size());
+        for (const Json& item : *items) records.push_back(&item);
+        order = sorted_by_name(records, services().lists().channel_sort_order());
     }
-    const std::vector<std::size_t> order = sorted_by_name(records, services().lists().channel_sort_order());
-    const std::optional<QIcon>& icon = side.default_icon();
+    const std::size_t count = std::min(order->size(), items->size());
+    const std::optional<QIcon> icon = side.default_icon();
     const QString category = side.current_category().value_or(QString());
     const Json account = xtream_account_ ? *xtream_account_ : Json(nullptr);
-    std::vector<sidebar::PendingSidebarRow> rows;
-    rows.reserve(order.size());
-    for (std::size_t i : order) {
-        const Json& item = *records[i];
+    // A row is made when its chunk goes in.
+    sidebar::PendingRowBuilder build = [items, positions = std::make_shared<const std::vector<std::size_t>>(std::move(*order)),
+                                        icon, category, account](std::size_t at) -> sidebar::PendingSidebarRow {
+        const Json& item = (*items)[(*positions)[at]];
         const QString kind = name_of(item, "kind");
         const QString raw_name = name_of(item);
         const QString shown = raw_name.isEmpty() ? tr("Unnamed") : raw_name;
@@ -259,29 +305,29 @@ void Xtream::_render_xtream_items(const Json& items) {
         }
         Json row_meta = Json::object();
         row_meta["kind"] = core::ss(kind);
-        row_meta["meta"] = meta;
+        row_meta["meta"] = std::move(meta);
         row_meta["id"] = id;
         row_meta["logo"] = core::ss(name_of(item, "logo"));
-        row_meta["tvg_id"] = item.contains("tvg_id") ? item["tvg_id"] : core::member(meta, "epg_channel_id");
+        row_meta["tvg_id"] = item.contains("tvg_id") ? item["tvg_id"] : core::member(row_meta["meta"], "epg_channel_id");
         row_meta["category"] = core::ss(category);
         row_meta["name"] = core::ss(shown);
-        row_meta["ext"] = item.contains("ext") ? item["ext"] : core::member(meta, "ext");
+        row_meta["ext"] = item.contains("ext") ? item["ext"] : core::member(row_meta["meta"], "ext");
         row_meta["account"] = account;
         const QString url = name_of(item, "url");
         auto row = std::make_unique<QListWidgetItem>(shown);
         row->setData(sidebar::ROLE_URL, url);
         row->setData(sidebar::ROLE_NAME, shown);
-        row->setData(sidebar::ROLE_META, QVariant::fromValue(row_meta));
+        row->setData(sidebar::ROLE_META, QVariant::fromValue(std::move(row_meta)));
         if (kind == QLatin1String("live")) {
             core::debug_print(QStringLiteral("xtream live item url stored: ") + url + QStringLiteral(" id=") +
                               value_text(id) + QStringLiteral(" name=") + shown);
         }
         if (icon) row->setIcon(*icon);
         row->setToolTip(sidebar::plain_tooltip(shown));
-        rows.push_back({std::move(row), name_of(item, "logo")});
-    }
+        return {std::move(row), name_of(item, "logo")};
+    };
     const QString title = xtream_current_kind_ ? services().lists()._xtream_kind_label(*xtream_current_kind_) : QString();
-    side._start_pending_rows(std::move(rows), title);
+    side._start_pending_rows(count, std::move(build), title);
     services().guide()._refresh_visible_epg();
     QPointer<Xtream> self(this);
     QTimer::singleShot(0, this, [self] {
@@ -312,7 +358,7 @@ void Xtream::show_xtream_search_results(const QString& text) {
         Json kept = Json::array();
         for (const Json& item : xtream_current_items)
             if (name_of(item).toLower().contains(query)) kept.push_back(item);
-        _render_xtream_items(kept);
+        _render_xtream_items(freed_off_thread(std::move(kept)), std::nullopt);
     }
 }
 
