@@ -101,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QList<m3u::Channel> channels = m3u::parse_m3u(*text);
     for (const m3u::Channel& c : channels) {
-        FUZZ_CHECK(c.url.startsWith(u"http"));
+        // Only the network schemes libmpv plays, in any letter case.
+        static const QStringList schemes{u"http"_qs, u"https"_qs, u"rtmp"_qs, u"rtmps"_qs, u"rtsp"_qs,
+                                         u"rtp"_qs,  u"udp"_qs,   u"mms"_qs,  u"mmsh"_qs,  u"srt"_qs};
+        FUZZ_CHECK(schemes.contains(c.url.section(u':', 0, 0), Qt::CaseInsensitive));
         (void)m3u::to_json(c).dump();
     }
     (void)net::looks_like_playlist(*text, channels);

@@ -59,7 +59,7 @@ void Lists::add_to_favorites(const QString& url, const QString& name, const QStr
         return;
     }
     const std::optional<m3u::Channel> found = _find_channel_by_url(url);
-    const auto from_found = [&](const std::optional<QString> m3u::Channel::*field) {
+    const auto from_found = [&](const m3u::OptionalText m3u::Channel::*field) {
         return found ? (*found.*field).value_or(QString()) : QString();
     };
     QString resolved_name = !name.isEmpty() ? name : from_found(&m3u::Channel::name);

@@ -37,7 +37,42 @@ inline QStringView trimmed(QStringView s) {
     return QStringView(b, e - b);
 }
 
-inline QString present(QStringView v) { return v.toString(); }
+// Texts of many records side by side in one block of memory: one allocation
+// per block rather than one per text, and no header or rounding per text.
+// Each text holds a reference on its block like any shared QString, so the
+// block lives while one of its texts does, and a text left alone in its block
+// may grow in place into room no other text uses any more.
+class TextPool {
+public:
+    QString make(QStringView v) {
+        if (v.isEmpty()) return empty_;
+        const qsizetype need = v.size() + 1;  // and the terminating null
+        if (need > kBlockChars / 8) return v.toString();
+        if (room_ < need) start_block();
+        char16_t* const at = block_.ptr + used_;
+        std::memcpy(at, v.utf16(), size_t(v.size()) * sizeof(char16_t));
+        at[v.size()] = 0;
+        used_ += need;
+        room_ -= need;
+        block_.d->ref();
+        return QString(QString::DataPointer(block_.d, at, v.size()));
+    }
+
+private:
+    static constexpr qsizetype kBlockChars = 16384;  // 32 KiB: below the size malloc maps on its own
+
+    void start_block() {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(kBlockChars);
+        block_ = QString::DataPointer(header, data, 0);  // our own reference, given up with the block
+        used_ = 0;
+        room_ = kBlockChars;
+    }
+
+    QString::DataPointer block_;
+    qsizetype used_ = 0;
+    qsizetype room_ = 0;
+    const QString empty_ = QString(QStringView(u"").toString());
+};
 
 // True when `line` holds `name` (exact letter case) right before position `at`.
 inline bool name_before(QStringView line, qsizetype at, QStringView name) {
@@ -141,23 +176,22 @@ public:
             else if (id_at < 0 && name_before_ci(line, eq, kTvgId)) id_at = value;
         }
 
-        cur_.name = name_at >= 0 ? present(attribute_value(line, name_at, kTvgName)) : present(title(line));
+        cur_.name = pool_.make(name_at >= 0 ? attribute_value(line, name_at, kTvgName) : title(line));
 
         cur_.category = group_at >= 0 ? shared_category(trimmed(attribute_value(line, group_at, kGroupTitle)))
                                       : empty_;
-        cur_.logo = logo_at >= 0 ? std::optional<QString>(present(attribute_value(line, logo_at, kTvgLogo)))
-                                 : std::nullopt;
+        cur_.logo = logo_at >= 0 ? OptionalText(pool_.make(attribute_value(line, logo_at, kTvgLogo))) : std::nullopt;
         cur_.tvg_id.reset();
         if (id_at >= 0) {
             // First match of tvg-id="([^"]*)": the value runs to the next quote;
             // without one there is no match at all.
             const qsizetype quote = line.indexOf(u'"', id_at);
-            if (quote >= 0) cur_.tvg_id = present(line.sliced(id_at, quote - id_at));
+            if (quote >= 0) cur_.tvg_id = pool_.make(line.sliced(id_at, quote - id_at));
         }
     }
 
     void url_line(QStringView line) {
-        out_.emplaceBack(cur_.name, line.toString(), cur_.category, cur_.logo, cur_.tvg_id);
+        out_.emplaceBack(cur_.name, pool_.make(line), cur_.category, cur_.logo, cur_.tvg_id);
     }
 
     void feed(QStringView data) {
@@ -195,10 +229,10 @@ public:
 
 private:
     struct Entry {
-        std::optional<QString> name;
-        std::optional<QString> category;
-        std::optional<QString> logo;
-        std::optional<QString> tvg_id;
+        OptionalText name;
+        OptionalText category;
+        OptionalText logo;
+        OptionalText tvg_id;
     };
 
     QString shared_category(QStringView text) {
@@ -210,6 +244,7 @@ private:
         return stored;
     }
 
+    TextPool pool_;
     Entry cur_;
     QList<Channel> out_;
     QHash<QStringView, QString> categories_;
@@ -231,7 +266,7 @@ QList<Channel> parse_m3u(QStringView data) {
 }
 
 Json to_json(const Channel& c) {
-    const auto opt = [](const std::optional<QString>& v) { return v ? core::js(*v) : Json(nullptr); };
+    const auto opt = [](const OptionalText& v) { return v ? core::js(*v) : Json(nullptr); };
     Json out = Json::object();
     out["name"] = opt(c.name);
     out["url"] = core::js(c.url);

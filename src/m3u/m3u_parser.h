@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "m3u/optional_text.h"
 
 #include <QList>
 #include <QString>
@@ -15,17 +16,19 @@ namespace m3u {
 
 // One playlist entry. `name` and `category` are absent only for a URL line that
 // comes before the first #EXTINF line; `logo` and `tvg_id` are absent when the
-// entry line lacks the attribute and may be the empty text.
+// entry line lacks the attribute and may be the empty text. A playlist holds
+// hundreds of thousands of these, so each field is one QString's room and the
+// parser keeps the texts of many records in one block of memory.
 struct Channel {
-    std::optional<QString> name;
+    OptionalText name;
     QString url;
-    std::optional<QString> category;
-    std::optional<QString> logo;
-    std::optional<QString> tvg_id;
+    OptionalText category;
+    OptionalText logo;
+    OptionalText tvg_id;
 
     Channel() = default;
-    Channel(std::optional<QString> name_, QString url_, std::optional<QString> category_,
-            std::optional<QString> logo_ = std::nullopt, std::optional<QString> tvg_id_ = std::nullopt)
+    Channel(OptionalText name_, QString url_, OptionalText category_, OptionalText logo_ = std::nullopt,
+            OptionalText tvg_id_ = std::nullopt)
         : name(std::move(name_)), url(std::move(url_)), category(std::move(category_)),
           logo(std::move(logo_)), tvg_id(std::move(tvg_id_)) {}
 

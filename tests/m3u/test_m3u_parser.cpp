@@ -142,6 +142,59 @@ private slots:
         QVERIFY(list[0].category->constData() != list[2].category->constData());
     }
 
+    // The texts of many records share blocks of memory, yet each behaves as
+    // a value of its own: changing one, alone in its block or not, leaves its
+    // neighbours as they were and keeps its end marked.
+    void texts_are_values() {
+        QString text;
+        for (int i = 0; i < 3000; ++i)
+            text += QStringLiteral("#EXTINF:-1 tvg-logo=\"\" group-title=\"G\",N%1\nhttp://s/%1\n").arg(i);
+        QList<QString> urls, names;
+        {
+            const auto list = m3u::parse_m3u(text);
+            QCOMPARE(list.size(), 3000);
+            QVERIFY(list[5].logo && list[5].logo->isEmpty());  // present though empty
+            QVERIFY(!list[5].tvg_id && list[5].tvg_id == std::nullopt);
+            for (const Channel& c : list) {
+                urls << c.url;
+                names << *c.name;
+            }
+        }
+        urls[0].append(QStringLiteral("-long-enough-to-reach-the-next-text"));
+        urls[1][0] = u'H';
+        names.resize(2);
+        urls.resize(2);
+        names[1].append(QStringLiteral("-x"));  // shares its block with the first name: a copy
+        // The first name is now alone in its block: it grows in place, over
+        // the room its neighbours had.
+        names[0].append(QStringLiteral("-and-more"));
+        names[0].append(QStringLiteral("-and-even-more"));
+        QCOMPARE(urls[0], QStringLiteral("http://s/0-long-enough-to-reach-the-next-text"));
+        QCOMPARE(urls[1], QStringLiteral("Http://s/1"));
+        QCOMPARE(names[0], QStringLiteral("N0-and-more-and-even-more"));
+        QCOMPARE(names[1], QStringLiteral("N1-x"));
+        for (const QString& s : {urls[0], urls[1], names[0], names[1]}) QCOMPARE(s.utf16()[s.size()], u'\0');
+    }
+
+    // An absent text and the empty text are told apart, as the record's
+    // users read them with the words of std::optional.
+    void optional_text() {
+        const m3u::OptionalText absent;
+        const m3u::OptionalText empty = QString();
+        const m3u::OptionalText word = QStringLiteral("a");
+        QVERIFY(!absent && !absent.has_value() && absent == std::nullopt);
+        QVERIFY(empty && empty->isEmpty() && !(empty == std::nullopt));
+        QVERIFY(!(absent == empty) && absent != empty && word != empty);
+        QCOMPARE(word, QStringLiteral("a"));
+        QCOMPARE(absent.value_or(QStringLiteral("x")), QStringLiteral("x"));
+        QCOMPARE(empty.value_or(QStringLiteral("x")), QString());
+        QCOMPARE(std::optional<QString>(absent), std::nullopt);
+        QCOMPARE(std::optional<QString>(empty), std::optional<QString>(QString()));
+        QVERIFY(m3u::OptionalText(std::optional<QString>()) == absent);
+        QVERIFY(m3u::OptionalText(std::optional<QString>(QString())) == empty);
+        QCOMPARE(sizeof(m3u::OptionalText), sizeof(QString));
+    }
+
     // Feeding the text cut at random line ends, also between an entry line
     // and its URL and between the CR and LF of one line end, gives the same
     // records as parsing it whole, for every kind of line end.
