@@ -279,7 +279,8 @@ void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
     host_.add_rate_worker(worker, [guard](qint64 bps) {
         if (guard) guard->rate_limit_bps.store(bps);
     });
-    connect(worker, &EPGXmlFetchThread::resultReady, this, [this, epg_url](const Json& info) {
+    connect(worker, &EPGXmlFetchThread::resultReady, this, [this, epg_url, gen = work_generation_](const Json& info) {
+        if (gen != work_generation_) return;  // the guide cache was emptied meanwhile
         // Every source that waited on this URL gets the same result, and one
         // index build serves them all.
         QStringList keys;
@@ -293,7 +294,8 @@ void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
         keys.removeDuplicates();
         if (!keys.isEmpty()) _start_epg_index(text_of(info, "path"), keys.takeFirst(), false, keys);
     });
-    connect(worker, &EPGXmlFetchThread::error, this, [this, epg_url, context](const core::Error& err) {
+    connect(worker, &EPGXmlFetchThread::error, this, [this, epg_url, context, gen = work_generation_](const core::Error& err) {
+        if (gen != work_generation_) return;
         _on_epg_xml_error(err, context);
         const QList<Json> waiters = _epg_url_waiters.take(epg_url);
         for (const Json& ctx : waiters) _on_epg_xml_error(err, ctx);
@@ -430,7 +432,8 @@ void GuideState::_pump_epg_index_queue() {
 void GuideState::_launch_epg_index(const QString& path, const QString& key, bool cache_first, const QStringList& also) {
     auto* worker = new EPGIndexThread(path, key, cache_first);
     if (!also.isEmpty()) index_sharers_.insert(worker, also);
-    connect(worker, &EPGIndexThread::resultReady, this, [this, worker](const EpgIndexResult& r) {
+    connect(worker, &EPGIndexThread::resultReady, this, [this, worker, gen = work_generation_](const EpgIndexResult& r) {
+        if (gen != work_generation_) return;
         _on_epg_index_ready(r, r.from_cache);
         for (const QString& k : index_sharers_.value(worker)) {
             EpgIndexResult shared = r;  // the same index object, under another source
@@ -630,5 +633,18 @@ void GuideState::_auto_update_due_epg(const QString& reason) {
 }
 
 void GuideState::cancel_workers(int wait_ms) { core::cancel_set_and_wait(_epg_workers, wait_ms); }
+
+void GuideState::cancel_all_work() {
+    // Queued work goes first, so a worker that ends now starts none of it;
+    // answers already on their way are dropped by the generation.
+    ++work_generation_;
+    _epg_download_queue.clear();
+    _epg_index_queue.clear();
+    for (QObject* w : std::as_const(_epg_workers))
+        if (auto* thread = qobject_cast<core::WorkerThread*>(w)) thread->cancel();
+    _epg_url_waiters.clear();
+    _epg_inflight.clear();
+    host_.statuses_changed(false);
+}
 
 }  // namespace epg

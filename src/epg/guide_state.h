@@ -131,7 +131,7 @@ public:
     void cancel_workers(int wait_ms);
     // Cancels running and queued downloads and index builds and forgets their
     // in-flight marks, so none writes back into a just-emptied guide cache.
-    void cancel_all_work() {}  // stand-in
+    void cancel_all_work();
     int running_downloads() const;
     int running_index_builds() const;
 
@@ -162,6 +162,7 @@ private:
     GuideHost& host_;
     QHash<QString, QObject*> running_urls_;
     QHash<QObject*, QStringList> index_sharers_;  // running build -> further keys it serves
+    int work_generation_ = 0;  // bumped when all work is cancelled
 };
 
 // "%Y-%m-%d %H:%M:%S" of core::clock()'s local time.

@@ -365,6 +365,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s._epg_workers.isEmpty(), 30000);
     }
 
+    // Emptying the guide cache cancels everything: queued downloads never
+    // start, running ones end, no answer still on its way writes a status
+    // or a file, and no source stays marked as updating.
+    void cancel_all_work_leaves_nothing_behind() {
+        support::LoopbackServer server;
+        support::Response stall;
+        stall.stall = true;
+        for (const char* p : {"/1", "/2", "/3"}) server.route(QString::fromLatin1(p), stall);
+        QTemporaryDir dir;
+        FakeHost host(dir.path());
+        host.saved["A"] = playlist_entry(server.url("/1"));
+        GuideState s(host);
+        auto ctx = [](const char* name) { return Json{{"type", "playlist"}, {"name", name}}; };
+        s._start_epg_xml_fetch(server.url("/1"), ctx("A"));
+        s._start_epg_xml_fetch(server.url("/2"), ctx("B"));
+        s._start_epg_xml_fetch(server.url("/3"), ctx("C"));
+        s._start_epg_xml_fetch(server.url("/1"), ctx("D"));
+        QVERIFY(!s._epg_download_queue.isEmpty());
+        const Json before = host.saved;
+        s.cancel_all_work();
+        QVERIFY(s._epg_download_queue.isEmpty());
+        QVERIFY(s._epg_inflight.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(s._epg_workers.isEmpty(), 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(host.saved, before);
+        QCOMPARE(server.hits(QStringLiteral("/3")), 0);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    }
+
     void index_queue_one_build_at_a_time() {
         QTemporaryDir dir;
         FakeHost host(dir.path());
