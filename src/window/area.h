@@ -29,6 +29,7 @@
     friend class ::TestMenusWindow;      \
     friend class ::TestThemeWindow;      \
     friend class ::TestGuideDisplay;     \
+    friend class ::TestTvGuideWindow;    \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -47,6 +48,7 @@ class TestManagerWindow;
 class TestMenusWindow;
 class TestThemeWindow;
 class TestGuideDisplay;
+class TestTvGuideWindow;
 struct SidebarBench;
 
 namespace window {
