@@ -122,6 +122,7 @@ void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint6
     auto* worker = new net::PlaylistFetchThread(source, options);
     if (!scratch.isEmpty()) connect(worker, &QThread::finished, this, [scratch] { QFile::remove(scratch); });
     core::delete_when_finished(worker);
+    _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
     const QPointer<TVGuideWindow> self(this);
     connect(worker, &net::PlaylistFetchThread::resultReady, this,
@@ -165,6 +166,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
         *account, QString(app::XTREAM_USER_AGENT),
         core::proxies_from_json(services_.preferences()._entry_proxies(*account)));
     core::delete_when_finished(worker);
+    _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
     const QPointer<TVGuideWindow> self(this);
     connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const Json& answer) {

@@ -242,7 +242,7 @@ void TVGuideWindow::closeEvent(QCloseEvent* event) {
     _icon_loaders.clear();
     bool render_pending = false;
     for (const QPointer<QObject>& worker : std::as_const(_workers)) {
-        if (auto* t = qobject_cast<core::WorkerThread*>(worker.data())) {
+        if (auto* t = qobject_cast<core::WorkerThread*>(worker.data()); t != nullptr && t->isRunning()) {
             t->cancel();
             render_pending = true;
         }
