@@ -249,7 +249,11 @@ private Q_SLOTS:
         // A double click on a programme plays its channel and raises the main window.
         g.activateWindow();
         QTRY_VERIFY(g.isActiveWindow());
-        Q_EMIT g.timeline_table->cellDoubleClicked(3, 20);
+        g.timeline_table->scrollToItem(g.timeline_table->item(3, 20));
+        const QPoint cell = g.timeline_table->visualItemRect(g.timeline_table->item(3, 20)).center();
+        QTest::mousePress(g.timeline_table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(g.timeline_table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(g.timeline_table->viewport(), Qt::LeftButton, {}, cell);
         QTRY_COMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 3"));
         QTRY_VERIFY(w_->isActiveWindow());
         QVERIFY(g.isVisible());
