@@ -305,6 +305,32 @@ private Q_SLOTS:
         QCOMPARE(prompts.calls.size(), 1);
     }
 
+    void a_close_cuts_a_waiting_render_and_the_reopen_loads_again() {
+        // The live streams never come: the render waits behind the overlay.
+        support::Response stall;
+        stall.stall = true;
+        server_->route(QStringLiteral("/player_api.php"), stall);
+        w_->settings()._update_config_value("lastPlaylistType", Json("xtream"));
+        w_->settings()._update_config_value("lastXtreamAccount", Json{{"name", "Acc"}});
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g._pending_day.has_value(), LONG);
+        QVERIFY(g._channels.empty());
+        g.close();
+        QTRY_VERIFY(!g.isVisible());
+        QVERIFY(g._reload_on_reopen);
+
+        serve();  // a server that answers
+        w_->settings()._update_config_value(
+            "xtreamAccounts", Json::array({Json{{"name", "Acc"}, {"server", core::ss(server_->base_url())},
+                                                {"username", "user"}, {"password", "p@ss word"},
+                                                {"epg_url", ""}, {"epg_auto", false},
+                                                {"epg_path", w_->settings()._get_config_list("xtreamAccounts")[0]["epg_path"]}}}));
+        w_->menus()._show_global_tv_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g._channels.size() == size_t(CHANNELS) && !g._pending_day, LONG);
+        QCOMPARE(g._channels[0].name, QStringLiteral("Live 0"));
+        QVERIFY(!g.status_label->isVisible());
+    }
+
     void theme_close_and_reopen() {
         tvguide::TVGuideWindow& g = open_guide();
         QTRY_COMPARE(g.source_combo->count(), 2);
