@@ -4,6 +4,8 @@
 // Texts are QLatin1StringView, which converts to QString where one is needed.
 #pragma once
 
+#include "platform/site.h"
+
 #include <QString>
 
 #include <array>
@@ -93,8 +95,8 @@ inline constexpr int CHANNEL_ICON_H = 28;
 
 inline constexpr QLatin1StringView PLAYER_NAME = "Quarvo Player"_L1;
 inline constexpr QLatin1StringView VERSION = "1.31.1"_L1;
-// The online manual; help dots append "#" and a section anchor.
-inline constexpr QLatin1StringView MANUAL_URL = "https://quarvo.app/manual"_L1;
+// The online manual on the maker's site (a build setting); help dots append "#" and a section anchor.
+inline constexpr QLatin1StringView MANUAL_URL = "https://" TAVRIN_SITE_HOST "/manual"_L1;
 // Added to website links opened from the macOS app-store build.
 inline constexpr QLatin1StringView STORE_LINK_QUERY = "from=mas"_L1;
 

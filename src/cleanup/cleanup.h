@@ -1,10 +1,19 @@
-// Storage cleanup: what is stored and clearing caches, lists and media
-// folders. A child of the main window; GUI thread. Not built yet.
+// Storage cleanup: the dialog that shows and clears what the player keeps in
+// eleven sections (six settings lists and maps, the logo, guide and playlist
+// caches, the recordings and screenshots folders), and the clearing
+// operations behind it. A child of the main window; GUI thread.
 #pragma once
 
+#include "core/json.h"
 #include "window/area.h"
 
 #include <QObject>
+#include <QString>
+
+#include <expected>
+#include <functional>
+
+class QWidget;
 
 namespace cleanup {
 
@@ -16,6 +25,17 @@ public:
 
     // The modal "Cleanup" dialog; returns when it is closed.
     void show_cleanup_dialog();
+
+    qint64 _cache_dir_size() const;
+    bool _confirm_media_delete(QWidget* parent, const QString& what);
+    void _clear_config_key(const QString& key, const std::function<Json()>& empty_factory);
+    // False when the folder could not be deleted or made again (then the
+    // error has been logged); the question's No answer counts as done.
+    bool clear_icon_cache(bool confirm = true);
+    void clear_epg_cache();
+    // The recordings folder, read afresh at each use, and the screenshots folder.
+    QString record_dir() const;
+    QString screenshots_dir() const;
 
 private:
     TAVRIN_AREA_TESTS;

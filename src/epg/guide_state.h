@@ -129,6 +129,9 @@ public:
     static bool _epg_policy_requires_startup(const QString& policy);
 
     void cancel_workers(int wait_ms);
+    // Cancels running and queued downloads and index builds and forgets their
+    // in-flight marks, so none writes back into a just-emptied guide cache.
+    void cancel_all_work() {}  // stand-in
     int running_downloads() const;
     int running_index_builds() const;
 

@@ -1,15 +1,181 @@
 #include "help/help.h"
 
+#include "app/constants.h"
+#include "app/text_ops.h"
+#include "controls/controls.h"
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "fit/screen_fit.h"
+#include "help/help_dot.h"
+#include "help/keys.h"
+#include "help/pages.h"
+#include "lists/lists.h"
+#include "menus/menus.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+#include "updates/updates.h"
+#include "window/ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
 namespace help {
 
-Help::Help(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {}
+namespace {
 
-bool Help::_handle_key_event(QKeyEvent*) { return false; }  // stand-in
-void Help::show_help() {}                                   // stand-in
-void Help::show_keyboard_shortcuts() {}                     // stand-in
-void Help::open_feedback_page() {}                          // stand-in
-void Help::open_privacy_policy() {}                         // stand-in
-void Help::show_about() {}                                  // stand-in
-void Help::_add_help_dot(QGroupBox*, const QString&) {}     // stand-in
+QString T(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+}  // namespace
+
+Help::Help(window::WindowServices& services, QObject* parent)
+    : QObject(parent), window::Area(services), open_url_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+
+bool Help::_handle_key_event(QKeyEvent* event) {
+    KeyInput in;
+    in.modal_open = QApplication::activeModalWidget() != nullptr;
+    in.typing = qobject_cast<QLineEdit*>(window_widget()->focusWidget()) != nullptr;
+    in.key = event->key();
+    in.text = event->text();
+    in.modifiers = event->modifiers();
+    in.is_fullscreen = services().pip().is_fullscreen();
+    const KeyPlan plan = plan_key(in);
+    for (const QString& line : plan.lines) core::debug_print(line);
+    if (plan.action == KeyAction::Decline) return false;
+    if (plan.action == KeyAction::Forward) {
+        player::MPVWidget* video = ui().videoWidget;
+        if (video == nullptr || video->player == nullptr) {
+            core::debug_print(QStringLiteral("mpv keypress failed: the player is not created"));
+            return false;
+        }
+        if (const core::Result<void> sent = video->player->command({QStringLiteral("keypress"), plan.mpv_name}); !sent) {
+            core::debug_print(QStringLiteral("mpv keypress failed: ") + sent.error().message);
+            return false;
+        }
+        return true;
+    }
+    run_plan(plan);
+    return true;
+}
+
+void Help::run_plan(const KeyPlan& plan) {
+    window::WindowServices& s = services();
+    switch (plan.action) {
+    case KeyAction::PlayPause: s.controls()._toolbar_toggle_play_pause(); break;
+    case KeyAction::Screenshot: s.controls()._toolbar_screenshot(); break;
+    case KeyAction::AdjustVolume: s.controls()._adjust_volume(plan.amount); break;
+    case KeyAction::FrameStep: s.menus()._menu_frame_step(); break;
+    case KeyAction::FrameBackStep: s.menus()._menu_frame_back_step(); break;
+    case KeyAction::ToggleFullscreen: s.pip().toggle_fullscreen(); break;
+    case KeyAction::TogglePip: s.pip().toggle_pip(); break;
+    case KeyAction::ToggleMultiview: s.multiview().toggle_multiview(); break;
+    case KeyAction::Seek: s.menus()._menu_seek(plan.amount); break;
+    case KeyAction::NextChannel: s.playback().play_next_channel(); break;
+    case KeyAction::PreviousChannel: s.playback().play_previous_channel(); break;
+    case KeyAction::CycleSubtitles: s.controls()._cycle_subtitles(plan.amount); break;
+    case KeyAction::ToggleRecording: s.playback().toggle_recording(); break;
+    case KeyAction::Back: s.lists().on_back_clicked(); break;
+    case KeyAction::Stop: s.controls()._toolbar_stop(); break;
+    case KeyAction::CycleAudio:
+    case KeyAction::CycleAspect:
+    case KeyAction::ToggleStats: {
+        // Like forwarded keys, these act on the main player.
+        player::MPVWidget* video = ui().videoWidget;
+        if (video == nullptr || video->player == nullptr) break;
+        QStringList command;
+        if (plan.action == KeyAction::CycleAudio)
+            command = {QStringLiteral("cycle"), QStringLiteral("audio")};
+        else if (plan.action == KeyAction::CycleAspect)
+            command = {QStringLiteral("cycle-values"), QStringLiteral("video-aspect-override"), QStringLiteral("16:9"),
+                       QStringLiteral("4:3"), QStringLiteral("2.35:1"), QStringLiteral("-1")};
+        else
+            command = {QStringLiteral("script-binding"), QStringLiteral("stats/display-stats-toggle")};
+        if (const core::Result<void> r = video->player->command(command); !r) {
+            core::debug_print(QStringLiteral("Key action failed: ") + r.error().message);
+            break;
+        }
+        if (plan.action == KeyAction::CycleAudio) s.controls()._show_audio_osd(video->player);
+        break;
+    }
+    case KeyAction::Decline:
+    case KeyAction::Swallow:
+    case KeyAction::Forward:
+        break;
+    }
+}
+
+namespace {
+
+// A text page in a browser with a Close button below it.
+QDialog* page_dialog(QWidget* parent, const QString& title, const QString& html, QSize minimum) {
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setMinimumSize(minimum);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* browser = new QTextBrowser(dialog);
+    browser->setOpenExternalLinks(false);
+    browser->setHtml(html);
+    layout->addWidget(browser);
+    auto* close = new QPushButton(T("Close"), dialog);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addWidget(close);
+    fit::fit_window(dialog);
+    return dialog;
+}
+
+}  // namespace
+
+void Help::show_help() {
+    QDialog* dialog = page_dialog(window_widget(), T("Help"), help_page(), QSize(750, 650));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    core::prompts().exec_dialog(*dialog);
+    delete dialog;
+}
+
+void Help::show_keyboard_shortcuts() {
+    QDialog* dialog = page_dialog(window_widget(), T("Keyboard Shortcuts"), shortcuts_page(), QSize(500, 500));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+QString Help::site_address(const QString& address) const {
+    return app::site_link(address, services().updates().is_store_build());
+}
+
+void Help::open_feedback_page() {
+    open_site_page(QStringLiteral("/contact"), T("Send Feedback"), QStringLiteral("[feedback] could not open or copy: "));
+}
+
+void Help::open_privacy_policy() {
+    open_site_page(QStringLiteral("/privacy"), T("Privacy Policy"), QStringLiteral("[privacy] could not open or copy: "));
+}
+
+void Help::open_site_page(const QString& path, const QString& title, const QString& log_prefix) {
+    const QString address = site_address(QStringLiteral("https://" TAVRIN_SITE_HOST) + path);
+    if (open_url_(QUrl(address))) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        core::debug_print(log_prefix + QStringLiteral("no clipboard"));
+        return;
+    }
+    clipboard->setText(address);
+    core::prompts().information(
+        window_widget(), title,
+        T("We could not open your browser. The address has been copied to your clipboard:") + QStringLiteral("\n\n") + address);
+}
+
+QGroupBox* Help::_add_help_dot(QGroupBox* group, const QString& anchor) {
+    const QString address = site_address(QString(app::MANUAL_URL) + QLatin1Char('#') + anchor);
+    return add_help_dot(group, address, T("Open the manual for this setting"));
+}
 
 }  // namespace help

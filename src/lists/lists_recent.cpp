@@ -86,7 +86,17 @@ void Lists::on_recent_channel_selected() {
     }
     const bool newest = !recent_channels_.empty() && core::to_qstring(core::member(recent_channels_[0], "url")) == url;
     const QString label = newest ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name) : name;
-    services().playback()._play_single_source(url, label, name);
+    // The entry's kind and guide context go with it, so a replayed channel
+    // keeps its programme guide.
+    QString entry_type;
+    Json epg_ctx = nullptr;
+    for (const Json& entry : recent_channels_) {
+        if (core::to_qstring(core::member(entry, "url")) != url) continue;
+        entry_type = core::to_qstring(core::member(entry, "type"));
+        epg_ctx = core::member(entry, "epg_ctx");
+        break;
+    }
+    services().playback()._play_single_source(url, label, name, {}, entry_type, epg_ctx);
 }
 
 void Lists::show_recent_channels() {

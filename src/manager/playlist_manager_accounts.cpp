@@ -13,7 +13,7 @@
 #include "manager/account_info.h"
 #include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
-#include "xtream/xtream.h"
+#include "xtream/api.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -42,10 +42,9 @@ void PlaylistManagerDialog::store_accounts(const Json& list, const Json& old, co
     // drops what no record names any more.
     Json others = list;
     if (!updated.is_null() && others.is_array() && !others.empty()) others.erase(others.size() - 1);
-    xtream::Xtream& xt = services().xtream();
     const AccountCopies copies = follow_account_copies(
         core::member(config(), config::keys::LAST_XTREAM_ACCOUNT), core::member(config(), config::keys::WATCH_LATER),
-        old, updated, others, [&xt](const QString& server) { return xt._normalize_xtream_server(server); });
+        old, updated, others, [](const QString& server) { return xtream::_normalize_xtream_server(server); });
     if (copies.last_account_changed) _update_config_value(config::keys::LAST_XTREAM_ACCOUNT, copies.last_account);
     if (copies.watch_later_changed) {
         _update_config_value(config::keys::WATCH_LATER, copies.watch_later);
@@ -167,7 +166,7 @@ void PlaylistManagerDialog::show_xtream_info() {
     }
     const Json account = list[static_cast<size_t>(index)];
     AccountInfoQuery query;
-    query.server = services().xtream()._normalize_xtream_server(core::to_qstring(core::member(account, "server")));
+    query.server = xtream::_normalize_xtream_server(core::to_qstring(core::member(account, "server")));
     query.username = core::to_qstring(core::member(account, "username")).trimmed();
     query.password = core::to_qstring(core::member(account, "password")).trimmed();
     if (query.server.isEmpty() || query.username.isEmpty() || query.password.isEmpty()) {

@@ -1,39 +1,535 @@
 #include "multiview/multiview.h"
 
+#include "controls/controls.h"
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "multiview/channel_picker_dialog.h"
+#include "multiview/multiview_widget.h"
 #include "multiview/saved_state.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "preferences/preferences.h"
+#include "theme/theme.h"
+#include "window/recording_indicator.h"
+#include "window/ui.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSlider>
+#include <QTimer>
 
 namespace multiview {
 
+namespace {
+
+QString py_bool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString number_text(double value) { return QString::number(value, 'g', 15); }
+
+}  // namespace
+
 MultiView::MultiView(window::WindowServices& services, QObject* parent)
-    : QObject(parent), window::Area(services) {}
+    : QObject(parent), window::Area(services) {
+    menu_clock_.start();
+}
+
+// A picker still open when the window goes closes with it (it is the
+// window's child); nothing else outlives the area.
+MultiView::~MultiView() = default;
+
+// ---- entering, switching, leaving ------------------------------------------------
+
+void MultiView::toggle_multiview() {
+    if (entering_) return;
+    if (!multiview_active_) {
+        _show_multiview_dialog();
+        return;
+    }
+    QMessageBox box(window_widget());
+    box.setWindowTitle(tr("Multi-View"));
+    box.setText(tr("Multi-View is open. What would you like to do?"));
+    QPushButton* change = box.addButton(tr("Change Layout"), QMessageBox::AcceptRole);
+    QPushButton* leave = box.addButton(tr("Exit Multi-View"), QMessageBox::DestructiveRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(change);
+    QAbstractButton* clicked = core::prompts().exec_box(box);
+    if (clicked == leave) _exit_multiview();
+    else if (clicked == change) _show_multiview_dialog(true);
+}
+
+void MultiView::_enter_multiview_layout(const QString& layout_id, QDialog* dialog) {
+    if (dialog != nullptr) dialog->accept();
+    const MultiViewLayout* layout = MULTIVIEW_LAYOUTS.find(layout_id);
+    if (layout == nullptr) {
+        core::debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
+        return;
+    }
+    _enter_multiview_with_config(*layout);
+}
+
+void MultiView::_enter_multiview(int count, QDialog* dialog) {
+    if (dialog != nullptr) dialog->accept();
+    const MultiViewLayout* layout =
+        MULTIVIEW_LAYOUTS.find(count == 2 ? QStringLiteral("1x2_horizontal") : QStringLiteral("2x2"));
+    if (layout != nullptr) _enter_multiview_with_config(*layout);
+}
+
+void MultiView::_restore_and_close_dialog(QDialog* dialog) {
+    if (dialog != nullptr) dialog->accept();
+    if (const std::optional<Json> state = _get_saved_multiview_state()) _restore_multiview_state(*state);
+}
+
+// The cells' players need their native windows, so the grid shows and the
+// pending events run once before they start.
+void MultiView::start_grid_players() {
+    QCoreApplication::processEvents();
+    if (multiview_widget_) multiview_widget_->start_players();
+    services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
+}
+
+void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_config) {
+    if (multiview_active_ || entering_) return;
+    const QScopedValueRollback guard(entering_, true);
+    core::debug_print(QStringLiteral("[MultiView] Entering with layout: ") + layout_config.id);
+
+    player::MPVWidget* video = ui().videoWidget;
+    playback::Playback& playback = services().playback();
+    _multiview_original_url = video != nullptr ? video->current_url.value_or(QString()) : QString();
+    _multiview_original_name = playback.current_channel_name().value_or(QString());
+    if (!_multiview_original_url.isEmpty() && _multiview_original_name.isEmpty()) {
+        _multiview_original_name = stream_name_from_url(_multiview_original_url);
+        if (_multiview_original_name.isEmpty()) _multiview_original_name = tr("Stream {n}").replace(QStringLiteral("{n}"), QStringLiteral("1"));
+    }
+
+    player::MpvPlayer* main_player = video != nullptr ? video->player : nullptr;
+    _multiview_global_muted = false;
+    _multiview_global_volume = 100.0;
+    if (main_player != nullptr) {
+        _multiview_global_muted = main_player->get_flag(QStringLiteral("mute")).value_or(false);
+        _multiview_global_volume = main_player->get_double(QStringLiteral("volume")).value_or(100.0);
+    }
+
+    // A recording closes its file before its stream goes away under it.
+    if (playback.is_recording_active()) playback.stop_recording();
+    if (main_player == nullptr) {
+        core::debug_print(QStringLiteral("[MultiView] Stop error: no player"));
+    } else if (const core::Result<void> stopped = main_player->command({QStringLiteral("stop")}); !stopped) {
+        core::debug_print(QStringLiteral("[MultiView] Stop error: ") + stopped.error().message);
+    }
+    if (video != nullptr) video->hide();
+
+    if (!multiview_widget_) {
+        player::DebugWriter writer = [](const QString& tag, const QString& message) { core::debug_print(tag, message); };
+        auto* grid = new MultiViewWidget(ui().video_container, core::DEBUG, writer);
+        multiview_widget_ = grid;
+        connect(grid, &MultiViewWidget::cell_double_clicked, this, &MultiView::_on_multiview_cell_double_click);
+        connect(grid, &MultiViewWidget::resized, this, &MultiView::_layout_multiview_toolbar);
+        connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_sync_toolbar_to_active_cell);
+    }
+    MultiViewWidget* grid = multiview_widget_;
+    grid->setup_grid(layout_config);
+    if (ui().video_container != nullptr) grid->setGeometry(ui().video_container->rect());
+    grid->show();
+    grid->lower();
+
+    start_grid_players();
+    if (!multiview_widget_) return;
+    multiview_active_ = true;
+    if (!_multiview_original_url.isEmpty())
+        multiview_widget_->play_in_cell(0, _multiview_original_url, _multiview_original_name, QString());
+    services().preferences()._apply_network_to_multiview_cells();
+    _connect_multiview_cell_menus();
+    _hide_overlays_for_multiview();
+    _apply_audio_to_active_cell();
+    core::debug_print(QStringLiteral("[MultiView] Entered multi-view mode"));
+}
+
+void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dialog) {
+    if (dialog != nullptr) dialog->accept();
+    const MultiViewLayout* layout = MULTIVIEW_LAYOUTS.find(layout_id);
+    if (layout == nullptr) {
+        core::debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
+        return;
+    }
+    if (!multiview_active_ || !multiview_widget_ || entering_) return;
+    if (multiview_widget_->get_layout_id() == layout_id) {
+        core::debug_print(QStringLiteral("[MultiView] Same layout chosen, nothing to do"));
+        return;
+    }
+    QList<CellStream> carried;
+    for (const CellStream& stream : multiview_widget_->get_all_streams())
+        if (!stream.url.isEmpty()) carried.append(stream);
+    core::debug_print(QStringLiteral("[MultiView] Changing layout to ") + layout_id + QStringLiteral(", carrying ") +
+                      QString::number(carried.size()) + QStringLiteral(" stream(s)"));
+    const QScopedValueRollback guard(entering_, true);
+    multiview_widget_->setup_grid(*layout);
+    if (ui().video_container != nullptr) multiview_widget_->setGeometry(ui().video_container->rect());
+    start_grid_players();
+    if (!multiview_widget_) return;
+    services().preferences()._apply_network_to_multiview_cells();
+    _connect_multiview_cell_menus();
+    for (int i = 0; i < carried.size() && i < multiview_widget_->cell_count; ++i)
+        multiview_widget_->play_in_cell(i, carried[i].url, carried[i].name, carried[i].logo);
+    _apply_audio_to_active_cell();
+    _layout_multiview_toolbar();
+    core::debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
+}
+
+void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
+    if (!multiview_active_) return;
+    core::debug_print(QStringLiteral("[MultiView] Exiting multi-view mode (resume=") + py_bool(resume_playback) +
+                      QStringLiteral(")"));
+    if (save_state) _save_multiview_state();
+
+    QPair<QString, QString> candidate;
+    if (resume_playback && multiview_widget_) {
+        candidate = multiview_widget_->get_resume_stream();
+        core::debug_print(QStringLiteral("[MultiView] Resume candidate: name='") + candidate.second +
+                          QStringLiteral("' active_cell=") + QString::number(multiview_widget_->active_cell_index) +
+                          QStringLiteral(" has_url=") + py_bool(!candidate.first.isEmpty()));
+    }
+    if (MultiViewWidget* grid = multiview_widget_) {
+        grid->cleanup();
+        grid->hide();
+        grid->deleteLater();
+        multiview_widget_.clear();
+    }
+    multiview_active_ = false;
+    _multiview_cell_fullscreen = false;
+    if (player::MPVWidget* video = ui().videoWidget) {
+        video->show();
+        video->raise();
+    }
+
+    QString url;
+    QString name;
+    if (resume_playback) {
+        if (!candidate.first.isEmpty()) {
+            // A cell's stream keeps its own name: the name remembered at entry
+            // belongs to the entry's stream only.
+            url = candidate.first;
+            name = candidate.second;
+            if (name.isEmpty() && url == _multiview_original_url) name = _multiview_original_name;
+            if (name.isEmpty()) name = stream_name_from_url(url);
+            if (name.isEmpty()) name = tr("Stream {n}").replace(QStringLiteral("{n}"), QStringLiteral("1"));
+        } else {
+            url = _multiview_original_url;
+            name = _multiview_original_name;
+        }
+    }
+    if (!url.isEmpty()) {
+        core::debug_print(QStringLiteral("[MultiView] Resuming: ") + name + QStringLiteral(" [from ") +
+                          (candidate.first.isEmpty() ? QStringLiteral("pre-multi-view fallback (may be stale)")
+                                                     : QStringLiteral("cell")) +
+                          QStringLiteral("]"));
+        services().playback()._play_channel(url, name);
+        _apply_global_audio_to_main_player();
+        _show_overlays_after_multiview(true);
+    } else {
+        core::debug_print(QStringLiteral("[MultiView] No stream to resume - showing placeholder"));
+        services().playback()._stop_playback();
+        _apply_global_audio_to_main_player();
+        _show_overlays_after_multiview(false);
+    }
+    core::debug_print(QStringLiteral("[MultiView] Exited multi-view mode"));
+}
+
+void MultiView::_resize_multiview_to_container() {
+    if (!multiview_widget_ || !multiview_active_ || ui().video_container == nullptr) return;
+    const QRect rect = ui().video_container->rect();
+    multiview_widget_->setGeometry(rect);
+    core::debug_print(QStringLiteral("[MultiView] Resized to container: ") + QString::number(rect.width()) +
+                      QStringLiteral("x") + QString::number(rect.height()));
+}
+
+// ---- saved grid -------------------------------------------------------------------
+
+void MultiView::_save_multiview_state() {
+    if (!multiview_widget_ || !multiview_active_) return;
+    const QString layout_id = multiview_widget_->get_layout_id();
+    const QList<CellStream> streams = multiview_widget_->get_all_streams();
+    int with_url = 0;
+    Json list = Json::array();
+    for (const CellStream& s : streams) {
+        with_url += !s.url.isEmpty();
+        list.push_back(Json{{"url", core::ss(s.url)}, {"name", core::ss(s.name)}, {"logo", core::ss(s.logo)}});
+    }
+    if (with_url == 0) {
+        core::debug_print(QStringLiteral("[MultiView] No streams to save"));
+        return;
+    }
+    Json record{{"layout_id", core::ss(layout_id)},
+                {"streams", std::move(list)},
+                {"active_cell", multiview_widget_->active_cell_index}};
+    _update_config_value("lastMultiView", std::move(record), true);
+    core::debug_print(QStringLiteral("[MultiView] Saved state: layout=") + layout_id + QStringLiteral(", ") +
+                      QString::number(with_url) + QStringLiteral(" streams"));
+    if (QAction* action = ui().restoreMultiviewAction) action->setEnabled(true);
+}
 
 std::optional<Json> MultiView::_get_saved_multiview_state() {
     return restorable_state(core::member(config(), "lastMultiView"));
 }
 
-bool MultiView::has_multiview_widget() const { return false; }                   // stand-in
-QList<player::MpvPlayer*> MultiView::cell_players() const { return {}; }          // stand-in
-int MultiView::cell_count() const { return 0; }                                   // stand-in
-int MultiView::active_cell_index() const { return 0; }                            // stand-in
-player::MPVWidget* MultiView::active_cell_widget() const { return nullptr; }      // stand-in
-double MultiView::multiview_global_volume() const { return 100.0; }               // stand-in
-void MultiView::set_multiview_global_volume(double) {}                            // stand-in
-bool MultiView::multiview_global_muted() const { return false; }                  // stand-in
-void MultiView::set_multiview_global_muted(bool) {}                               // stand-in
-std::optional<int> MultiView::_get_multiview_cell_at_pos(const QPoint&) { return std::nullopt; }  // stand-in
-void MultiView::_show_multiview_cell_menu(int, const QPoint&) {}                  // stand-in
-void MultiView::toggle_multiview() {}                                    // stand-in
-void MultiView::_restore_last_multiview() {}                             // stand-in
-void MultiView::_exit_multiview(bool, bool) {}                           // stand-in
-void MultiView::_close_multiview_on_exit() {}                            // stand-in
-void MultiView::_restore_multiview_state(const Json&) {}                 // stand-in
-void MultiView::_apply_audio_to_active_cell() {}                         // stand-in
-bool MultiView::play_in_active_cell(const QString&, const QString&) { return false; }  // stand-in
-void MultiView::fit_to_container() {}                                    // stand-in
-bool MultiView::is_chrome_hidden() const { return false; }                 // stand-in
-void MultiView::restore_grid() {}                                          // stand-in
-void MultiView::set_multiview_cell_fullscreen(bool) {}                     // stand-in
-QList<QWidget*> MultiView::cursor_targets() const { return {}; }           // stand-in
-bool MultiView::any_cell_has_stream() const { return false; }              // stand-in
+void MultiView::_restore_multiview_state(const Json& state) {
+    if (!state.is_object() || state.empty()) return;
+    const Json& id_value = core::member(state, "layout_id");
+    QString layout_id = id_value.is_null() ? QStringLiteral("2x2") : core::to_qstring(id_value);
+    const Json& streams_value = core::member(state, "streams");
+    const Json streams = streams_value.is_array() ? streams_value : Json::array();
+    const Json& active_value = core::member(state, "active_cell");
+    const int active_cell = active_value.is_number_integer() ? int(active_value.get<long long>()) : 0;
+
+    const auto text = [](const Json& entry, const char* key) { return core::to_qstring(core::member(entry, key)); };
+    const MultiViewLayout* layout = MULTIVIEW_LAYOUTS.find(layout_id);
+    bool packed = false;
+    if (layout == nullptr) {
+        int wanted = 0;
+        for (const Json& entry : streams) wanted += !text(entry, "url").isEmpty();
+        layout = replacement_layout(wanted);
+        if (layout == nullptr) {
+            core::debug_print(QStringLiteral("[MultiView] Unknown layout ") + layout_id +
+                              QStringLiteral(" and nothing large enough for ") + QString::number(wanted) +
+                              QStringLiteral(" streams"));
+            return;
+        }
+        core::debug_print(QStringLiteral("[MultiView] Saved layout ") + layout_id +
+                          QStringLiteral(" no longer exists, restoring ") + QString::number(wanted) +
+                          QStringLiteral(" stream(s) into ") + layout->id);
+        layout_id = layout->id;
+        packed = true;
+    }
+    core::debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + layout_id);
+    _enter_multiview_with_config(*layout);
+    MultiViewWidget* grid = multiview_widget_;
+    if (grid == nullptr) return;
+    int next = 0;
+    for (int i = 0; i < int(streams.size()); ++i) {
+        const Json& entry = streams[size_t(i)];
+        const QString url = text(entry, "url");
+        if (url.isEmpty()) continue;
+        const int cell = packed ? next++ : i;
+        if (cell < grid->cells.size()) grid->play_in_cell(cell, url, text(entry, "name"), text(entry, "logo"));
+    }
+    grid->set_active_cell(active_cell);
+    const QPointer<MultiView> self(this);
+    QTimer::singleShot(300, this, [self] {
+        if (self) self->_apply_audio_to_active_cell();
+    });
+}
+
+void MultiView::_restore_last_multiview() {
+    if (services().pip().pip_active()) {
+        core::debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
+        return;
+    }
+    const std::optional<Json> state = _get_saved_multiview_state();
+    if (!state) {
+        core::debug_print(QStringLiteral("[MultiView] No saved state to restore"));
+        return;
+    }
+    services().pip()._show_video_placeholder(false);
+    _restore_multiview_state(*state);
+}
+
+void MultiView::_close_multiview_on_exit() {
+    if (multiview_active_) _exit_multiview(false);
+}
+
+// ---- window chrome ------------------------------------------------------------------
+
+void MultiView::_hide_overlays_for_multiview() {
+    window::Ui& u = ui();
+    if (u.videoPlaceholder != nullptr) u.videoPlaceholder->hide();
+    if (u.videoPlaceholderVideo != nullptr) {
+        u.videoPlaceholderVideo->stop();
+        u.videoPlaceholderVideo->hide();
+    }
+    if (u.buffer_bar != nullptr) u.buffer_bar->hide();
+    if (u.recordIndicator != nullptr) u.recordIndicator->hide();
+    if (u.epgPanel != nullptr) u.epgPanel->hide();
+    if (QWidget* toolbar = u.floatingToolbar) {
+        toolbar->show();
+        toolbar->raise();
+        const QPointer<MultiView> self(this);
+        QTimer::singleShot(50, this, [self] {
+            if (self) self->services().theme()._layout_overlays();
+        });
+    }
+}
+
+void MultiView::_layout_multiview_toolbar() {
+    QWidget* toolbar = ui().floatingToolbar;
+    if (!multiview_widget_ || toolbar == nullptr) return;
+    const int w = multiview_widget_->width();
+    const int h = multiview_widget_->height();
+    const QSize hint = toolbar->sizeHint();
+    const int width = std::min(hint.width(), w - 20);
+    const int height = hint.height();
+    toolbar->setGeometry((w - width) / 2, h - height - 10, width, height);
+    toolbar->raise();
+    toolbar->show();
+}
+
+void MultiView::_show_overlays_after_multiview(bool playing) {
+    theme::Theme& theme = services().theme();
+    if (playing) {
+        if (QWidget* toolbar = ui().floatingToolbar) {
+            theme.set_toolbar_hover_active(true);
+            toolbar->show();
+            toolbar->raise();
+        }
+        theme._update_buffer_bar_visibility();
+        theme._update_buffer_info_labels();
+        if (!services().pip().is_fullscreen()) {
+            const QPointer<MultiView> self(this);
+            QTimer::singleShot(3000, this, [self] {
+                if (!self) return;
+                self->services().theme().set_toolbar_hover_active(false);
+                self->services().theme()._update_floating_toolbar_visibility();
+            });
+        }
+    } else {
+        theme._update_floating_toolbar_visibility();
+        theme._update_buffer_bar_visibility();
+    }
+    const QPointer<MultiView> self(this);
+    QTimer::singleShot(50, this, [self] {
+        if (self) self->services().theme()._layout_overlays();
+    });
+}
+
+// ---- sound ------------------------------------------------------------------------
+
+void MultiView::set_toolbar_audio(bool muted, double volume) {
+    window::Ui& u = ui();
+    if (QPushButton* button = u.toolbar_mute_btn) {
+        button->setChecked(muted);
+        button->setIcon(services().theme().toolbar_mute_icon(muted));
+    }
+    if (QSlider* slider = u.toolbar_volume_slider) {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(int(volume));
+    }
+    if (QLabel* label = u.toolbar_volume_label) label->setText(QString::number(int(volume)) + u'%');
+}
+
+void MultiView::_apply_audio_to_active_cell() {
+    if (!multiview_widget_) return;
+    const bool muted = _multiview_global_muted;
+    const double volume = _multiview_global_volume;
+    const int active = multiview_widget_->active_cell_index;
+    core::debug_print(QStringLiteral("[MultiView] Audio routing: active cell=") + QString::number(active) +
+                      QStringLiteral(", global_muted=") + py_bool(muted) + QStringLiteral(", volume=") +
+                      number_text(volume));
+    for (MultiViewCell* cell : std::as_const(multiview_widget_->cells)) {
+        player::MpvPlayer* p = cell->player_widget != nullptr ? cell->player_widget->player : nullptr;
+        if (p == nullptr) continue;
+        core::Result<void> done;
+        if (cell->cell_index == active) {
+            done = p->set_flag(QStringLiteral("mute"), muted);
+            if (done) done = p->set_double(QStringLiteral("volume"), volume);
+        } else {
+            done = p->set_flag(QStringLiteral("mute"), true);
+        }
+        if (!done)
+            core::debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ") +
+                              QString::number(cell->cell_index) + QStringLiteral(": ") + done.error().message);
+    }
+    set_toolbar_audio(muted, volume);
+}
+
+void MultiView::_sync_toolbar_to_active_cell(int cell_index) {
+    if (!multiview_active_ || !multiview_widget_) return;
+    if (cell_index < 0 || cell_index >= multiview_widget_->cells.size()) return;
+    _apply_audio_to_active_cell();
+    if (!multiview_widget_ || cell_index >= multiview_widget_->cells.size()) return;
+    MultiViewCell* cell = multiview_widget_->cells[cell_index];
+    player::MpvPlayer* p = cell->player_widget != nullptr ? cell->player_widget->player : nullptr;
+    if (p == nullptr) return;
+    const std::optional<bool> paused = p->get_flag(QStringLiteral("pause"));
+    if (!paused) {
+        core::debug_print(QStringLiteral("[MultiView] Toolbar sync error: pause unreadable"));
+        return;
+    }
+    services().theme()._update_play_button_icon(*paused, !cell->channel_url.isEmpty());
+    core::debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") + QString::number(cell_index) +
+                      QStringLiteral(", paused=") + py_bool(*paused));
+}
+
+void MultiView::_apply_global_audio_to_main_player() {
+    const bool muted = _multiview_global_muted;
+    const double volume = _multiview_global_volume;
+    core::debug_print(QStringLiteral("[MultiView] Applying global audio to main player: muted=") + py_bool(muted) +
+                      QStringLiteral(", volume=") + number_text(volume));
+    player::MPVWidget* video = ui().videoWidget;
+    if (player::MpvPlayer* p = video != nullptr ? video->player : nullptr) {
+        core::Result<void> done = p->set_flag(QStringLiteral("mute"), muted);
+        if (done) done = p->set_double(QStringLiteral("volume"), volume);
+        if (!done)
+            core::debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") +
+                              done.error().message);
+    }
+    set_toolbar_audio(muted, volume);
+}
+
+// ---- what other areas ask -------------------------------------------------------------
+
+bool MultiView::play_in_active_cell(const QString& url, const QString& name) {
+    if (!multiview_active_ || !multiview_widget_) return false;
+    multiview_widget_->play_in_cell(multiview_widget_->active_cell_index, url, name);
+    return true;
+}
+
+QList<player::MpvPlayer*> MultiView::cell_players() const {
+    QList<player::MpvPlayer*> out;
+    if (!multiview_widget_) return out;
+    for (MultiViewCell* cell : std::as_const(multiview_widget_->cells))
+        if (cell->player_widget != nullptr && cell->player_widget->player != nullptr) out.append(cell->player_widget->player);
+    return out;
+}
+
+MultiViewWidget* MultiView::multiview_widget() const { return multiview_widget_.data(); }
+
+int MultiView::cell_count() const { return multiview_widget_ ? int(multiview_widget_->cells.size()) : 0; }
+
+int MultiView::active_cell_index() const { return multiview_widget_ ? multiview_widget_->active_cell_index : 0; }
+
+player::MPVWidget* MultiView::active_cell_widget() const {
+    if (!multiview_widget_) return nullptr;
+    const int index = multiview_widget_->active_cell_index;
+    if (index < 0 || index >= multiview_widget_->cells.size()) return nullptr;
+    return multiview_widget_->cells[index]->player_widget;
+}
+
+bool MultiView::is_chrome_hidden() const { return multiview_widget_ && multiview_widget_->is_chrome_hidden(); }
+
+void MultiView::restore_grid() {
+    if (multiview_widget_) multiview_widget_->restore_grid();
+}
+
+QList<QWidget*> MultiView::cursor_targets() const {
+    QList<QWidget*> out;
+    if (!multiview_widget_) return out;
+    out.append(multiview_widget_);
+    for (MultiViewCell* cell : std::as_const(multiview_widget_->cells)) {
+        out.append(cell);
+        if (cell->player_widget != nullptr) out.append(cell->player_widget);
+    }
+    return out;
+}
+
+bool MultiView::any_cell_has_stream() const {
+    if (!multiview_widget_) return false;
+    for (const MultiViewCell* cell : std::as_const(multiview_widget_->cells))
+        if (!cell->channel_url.isEmpty()) return true;
+    return false;
+}
 
 }  // namespace multiview

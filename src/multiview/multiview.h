@@ -1,51 +1,92 @@
-// Multi-view: a grid of independent players, entering, leaving and switching
-// layouts, the saved state and audio routing to the active cell. A child of
-// the main window; GUI thread. Not built yet: its members are neutral
-// stand-ins (never active).
+// Multi-view control: entering, switching and leaving the grid of players,
+// the layout chooser, the saved grid, the window's overlays while the grid
+// shows, the cell menus and maximised cells, and the sound routed to the one
+// active cell. A child of the main window; GUI thread.
 #pragma once
 
 #include "core/json.h"
+#include "multiview/layouts.h"
 #include "window/area.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 #include <utility>
 
+class QDialog;
 class QPoint;
+class QWidget;
 
 namespace player {
 class MPVWidget;
 class MpvPlayer;
 }  // namespace player
 
-class QWidget;
-
 namespace multiview {
+
+class MultiViewWidget;
+class ChannelPickerDialog;
 
 class MultiView : public QObject, public window::Area {
     Q_OBJECT
 
 public:
     explicit MultiView(window::WindowServices& services, QObject* parent);
+    ~MultiView() override;
 
+    // ---- entering, switching, leaving ----
     void toggle_multiview();
-    std::optional<Json> _get_saved_multiview_state();
-    void _restore_last_multiview();
+    void _enter_multiview_layout(const QString& layout_id, QDialog* dialog = nullptr);
+    void _switch_multiview_layout(const QString& layout_id, QDialog* dialog = nullptr);
+    void _restore_and_close_dialog(QDialog* dialog);
+    void _enter_multiview(int count, QDialog* dialog = nullptr);
+    void _enter_multiview_with_config(const MultiViewLayout& layout_config);
     void _exit_multiview(bool resume_playback = true, bool save_state = true);
-    void _close_multiview_on_exit();
+    void _resize_multiview_to_container();
+
+    // ---- layout chooser ----
+    void _show_multiview_dialog(bool switching = false);
+    static QString _multiview_layout_label(const QString& layout_id);
+
+    // ---- saved grid ----
+    void _save_multiview_state();
+    std::optional<Json> _get_saved_multiview_state();
     void _restore_multiview_state(const Json& state);
+    void _restore_last_multiview();
+    void _close_multiview_on_exit();
+
+    // ---- window chrome ----
+    void _hide_overlays_for_multiview();
+    void _layout_multiview_toolbar();
+    void _show_overlays_after_multiview(bool playing);
+
+    // ---- cell menus, maximised cells, channel per cell ----
+    std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos);
+    void _connect_multiview_cell_menus();
+    void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
+    void _pick_channel_for_cell(int cell_index);
+    void _on_multiview_cell_double_click(int cell_index);
+    void _restore_multiview_cell();
+
+    // ---- sound ----
     void _apply_audio_to_active_cell();
+    void _sync_toolbar_to_active_cell(int cell_index);
+    void _apply_global_audio_to_main_player();
+
+    // ---- what other areas ask ----
     // Plays `url` in the active cell; false when multi-view is not shown.
     bool play_in_active_cell(const QString& url, const QString& name);
     // The grid follows the video container's size.
-    void fit_to_container();
+    void fit_to_container() { _resize_multiview_to_container(); }
     bool multiview_active() const { return multiview_active_; }
+    MultiViewWidget* multiview_widget() const;
     // Whether the grid exists, and the players of its cells in layout order
     // (cells without a player left out): the network settings reach them.
-    bool has_multiview_widget() const;
+    bool has_multiview_widget() const { return !multiview_widget_.isNull(); }
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
     // The active cell's index and video widget (null when the index lies
@@ -53,24 +94,42 @@ public:
     int active_cell_index() const;
     player::MPVWidget* active_cell_widget() const;
     // The volume and mute state of the one audible cell.
-    double multiview_global_volume() const;
-    void set_multiview_global_volume(double volume);
-    bool multiview_global_muted() const;
-    void set_multiview_global_muted(bool muted);
-    std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos);
-    void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
+    double multiview_global_volume() const { return _multiview_global_volume; }
+    void set_multiview_global_volume(double volume) { _multiview_global_volume = volume; }
+    bool multiview_global_muted() const { return _multiview_global_muted; }
+    void set_multiview_global_muted(bool muted) { _multiview_global_muted = muted; }
     // For fullscreen, picture-in-picture and display sleep: the grid's
     // maximised-cell state, the widgets whose cursor hides (the grid, each
     // cell, each cell's video) and whether any cell holds a stream.
     bool is_chrome_hidden() const;
     void restore_grid();
-    void set_multiview_cell_fullscreen(bool on);
+    bool multiview_cell_fullscreen() const { return _multiview_cell_fullscreen; }
+    void set_multiview_cell_fullscreen(bool on) { _multiview_cell_fullscreen = on; }
     QList<QWidget*> cursor_targets() const;
     bool any_cell_has_stream() const;
+    const QString& multiview_original_url() const { return _multiview_original_url; }
+    const QString& multiview_original_name() const { return _multiview_original_name; }
 
 private:
     TAVRIN_AREA_TESTS;
-    bool multiview_active_ = false;  // never set until the grid exists
+
+    void start_grid_players();
+    void set_toolbar_audio(bool muted, double volume);
+
+    bool multiview_active_ = false;
+    // True while an entry builds the grid: a key or click queued meanwhile
+    // must not start a second entry on the half-built grid.
+    bool entering_ = false;
+    QPointer<MultiViewWidget> multiview_widget_;
+    QString _multiview_original_url;
+    QString _multiview_original_name;
+    bool _multiview_global_muted = false;
+    double _multiview_global_volume = 100.0;
+    bool _multiview_cell_fullscreen = false;
+    // Monotonic, so a clock set back cannot hold cell menus shut.
+    QElapsedTimer menu_clock_;
+    std::optional<qint64> _last_multiview_menu_ms;
+    QPointer<ChannelPickerDialog> picker_;
 };
 
 }  // namespace multiview

@@ -132,6 +132,8 @@ public:
     void _set_channels(QList<m3u::Channel> channels);
     bool only_default_category() const { return only_default_category_; }
     const QString& current_playlist_name() const { return current_playlist_name_; }
+    // An Xtream account opened: its name labels the header and the title.
+    void set_current_playlist_name(const QString& name) { current_playlist_name_ = name; }
     const QString& current_playlist_source() const { return current_playlist_source_; }
     const std::optional<QString>& current_playlist_key() const { return current_playlist_key_; }
     const QString& playlists_dir() const { return playlists_dir_; }

@@ -5,6 +5,8 @@
 #include <QListWidgetItem>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace sidebar {
@@ -13,5 +15,9 @@ struct PendingSidebarRow {
     std::unique_ptr<QListWidgetItem> item;  // handed to the list when its chunk comes
     QString logo;                           // empty: no logo
 };
+
+// Builds the row at a position when its chunk comes, so a long list costs
+// nothing per row before its first rows show.
+using PendingRowBuilder = std::function<PendingSidebarRow(std::size_t position)>;
 
 }  // namespace sidebar

@@ -161,6 +161,7 @@ void Sidebar::show_search_results(const QString& text) {
     }
 
     _pending_search_items = std::move(rows);
+    _pending_row_builder = nullptr;
     _pending_search_index = 0;
     _pending_search_id = _current_search_id;
     if (!_pending_search_items.empty()) {
@@ -168,6 +169,30 @@ void Sidebar::show_search_results(const QString& text) {
     } else {
         start_icon_queue();
     }
+}
+
+void Sidebar::_start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title) {
+    std::vector<PendingSidebarRow> rows(build ? count : 0);  // empty slots: built when their chunk comes
+    _start_pending_rows(std::move(rows), title, std::move(build));
+}
+
+void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title) {
+    _start_pending_rows(std::move(rows), title, nullptr);
+}
+
+void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title, PendingRowBuilder build) {
+    _pending_search_items = std::move(rows);
+    _pending_row_builder = std::move(build);
+    _pending_search_index = 0;
+    _pending_search_id = _current_search_id;
+    _pending_title_refresh = title;
+    if (!_pending_search_items.empty()) {
+        _render_next_search_chunk();
+        return;
+    }
+    start_icon_queue();
+    _pending_title_refresh.clear();
+    services().lists()._refresh_window_title(title);
 }
 
 void Sidebar::_render_next_search_chunk() {
@@ -179,6 +204,7 @@ void Sidebar::_render_next_search_chunk() {
     const int end = std::min(start + _search_chunk_size, total);
     for (int i = start; i < end; ++i) {
         sidebar::PendingSidebarRow& pending = _pending_search_items[static_cast<std::size_t>(i)];
+        if (!pending.item && _pending_row_builder) pending = _pending_row_builder(static_cast<std::size_t>(i));
         QListWidgetItem* row = pending.item.release();
         if (row == nullptr) {
             continue;
@@ -195,6 +221,7 @@ void Sidebar::_render_next_search_chunk() {
     }
     start_icon_queue();
     _pending_search_items.clear();
+    _pending_row_builder = nullptr;
     if (!_pending_title_refresh.isEmpty()) {
         const QString title = _pending_title_refresh;
         _pending_title_refresh.clear();

@@ -74,6 +74,11 @@ public:
     void on_search_text_changed(const QString& text);
     void _execute_debounced_search();
     void _render_next_search_chunk();
+    // Hands prepared rows to the chunked renderer (the first chunk goes in
+    // now); `title` becomes the window title after the last chunk.
+    void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title);
+    // The same for `count` rows that `build` makes one chunk at a time.
+    void _start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title);
     void show_search_results(const QString& text);
     // The search index of the open playlist's channels, built off the GUI
     // thread once per list.
@@ -87,6 +92,10 @@ public:
     void on_icon_ready(const QString& logo_url, const QString& file_path);
     void on_loader_finished(const QString& logo_url);
     void clear_icon_queue();
+    // The channel-logo cache folder (empty when it could not be made) and
+    // the loaded logos; the storage cleanup empties both.
+    const QString& icon_cache_folder() const { return icon_cache_dir; }
+    void clear_channel_icons() { channel_icons.clear(); }
     void _cleanup_abandoned_loaders();
     std::optional<QIcon> _make_channel_icon(const QString& source);
     std::optional<QIcon> _make_channel_icon(const QPixmap& source);
@@ -133,6 +142,8 @@ public:
         showing_watch_later = view == ListView::WatchLater;
     }
     void set_showing_categories(bool showing) { showing_categories_ = showing; }
+    void set_suppress_category_scroll_updates(bool suppress) { _suppress_category_scroll_updates = suppress; }
+    const std::optional<int>& xtream_category_scroll() const { return _xtream_category_scroll; }
     void set_current_category(std::optional<QString> category) { current_category_ = std::move(category); }
     const std::optional<Json>& saved_view_state() const { return previous_view_state; }
     void set_saved_view_state(std::optional<Json> state) { previous_view_state = std::move(state); }
@@ -170,10 +181,12 @@ private:
     quint64 _list_generation = 0;  // counts the lists shown, for late restores
 
     // Search.
+    void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title, PendingRowBuilder build);
     QString _pending_search_text;
     int _current_search_id = 0;
     int _search_chunk_size = 100;
     std::vector<PendingSidebarRow> _pending_search_items;  // rows the chunked renderer puts in
+    PendingRowBuilder _pending_row_builder;                // makes the rows not built yet
     int _pending_search_index = 0;
     int _pending_search_id = 0;
     QString _pending_title_refresh;

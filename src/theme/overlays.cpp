@@ -319,14 +319,20 @@ void Theme::_update_buffer_info_labels() {
     templates.no_cache = tr("Cache: --");
     templates.live = tr("Live");
     const BufferLabelTexts texts = buffer_label_texts(_buffer_play_pos, _buffer_duration, _buffer_cache_seconds, templates);
-    const auto put = [](QLabel* label, const QString& text) {
-        if (label == nullptr) return;
+    // The buffer poll calls this twice a second, playing or not: labels
+    // whose texts and sizes stay the same need no masks or placement.
+    bool changed = false;
+    const auto put = [&changed](QLabel* label, const QString& text) {
+        // A restyle changes the size a text needs without changing the text.
+        if (label == nullptr || (label->text() == text && label->size() == label->sizeHint())) return;
         label->setText(text);
         label->adjustSize();
+        changed = true;
     };
     put(u.buffer_time_left, texts.left);
     put(u.buffer_cache_label, texts.cache);
     put(u.buffer_time_right, texts.right);
+    if (!changed) return;
     _update_buffer_label_masks();
     _layout_overlays();
 }

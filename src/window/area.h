@@ -30,6 +30,11 @@
     friend class ::TestThemeWindow;      \
     friend class ::TestGuideDisplay;     \
     friend class ::TestTvGuideWindow;    \
+    friend class ::TestMultiviewWindow;  \
+    friend class ::TestXtreamWindow;     \
+    friend class ::TestHelpWindow;       \
+    friend class ::TestCleanupWindow;    \
+    friend class ::TestUpdatesWindow;    \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -49,6 +54,11 @@ class TestMenusWindow;
 class TestThemeWindow;
 class TestGuideDisplay;
 class TestTvGuideWindow;
+class TestMultiviewWindow;
+class TestXtreamWindow;
+class TestHelpWindow;
+class TestCleanupWindow;
+class TestUpdatesWindow;
 struct SidebarBench;
 
 namespace window {

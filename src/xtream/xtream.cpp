@@ -1,11 +1,29 @@
+// The open account: loading it, the snapshot its requests use, stream URLs,
+// the two pages of the right-hand side and the detail request plumbing.
 #include "xtream/xtream.h"
 
+#include "app/constants.h"
+#include "core/diagnostics.h"
+#include "core/http_json.h"
+#include "core/prompt.h"
 #include "core/worker.h"
+#include "epg/guide.h"
 #include "lists/lists.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "player/mpv_widget.h"
+#include "playlists/playlists.h"
+#include "preferences/preferences.h"
+#include "sidebar/sidebar.h"
 #include "window/ui.h"
-
-#include <QStackedWidget>
+#include "window/window_services.h"
+#include "xtream/image_fetch.h"
+#include "xtream/request_thread.h"
 #include "xtream/stream_urls.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTimer>
 
 namespace xtream {
 
@@ -15,42 +33,135 @@ Xtream::Xtream(window::WindowServices& services, QObject* parent) : QObject(pare
     xtream_live_extension = (core::is_empty_value(ext) || text.isEmpty()) ? QStringLiteral("ts") : text;
 }
 
-QString Xtream::_detail_field(const QString& label, const Json& value) {
-    return label + QLatin1Char(' ') + core::to_qstring(value, value.is_null() ? QStringLiteral("None") : QString());
+Xtream::~Xtream() {
+    // Workers are parentless and end on their own; they must not report to
+    // an area that is gone.
+    for (QObject* worker : std::as_const(detail_workers)) {
+        if (auto* thread = qobject_cast<core::WorkerThread*>(worker)) thread->cancel();
+    }
+    if (image_worker) image_worker->cancel();
 }
 
-QString Xtream::_normalize_xtream_server(const QString& server) { return server; }             // stand-in
+QString Xtream::_detail_field(const QString& label, const Json& value) { return detail_field(label, value); }
 
-void Xtream::load_xtream_account(const QString&, const QString&, const QString&, const QString&,
-                                 XtreamLoadOptions) {}                                         // stand-in
-void Xtream::load_xtream_categories(const QString&) {}                                        // stand-in
-void Xtream::load_xtream_items_for_category(const QString&, const Json&, const QString&) {}   // stand-in
-void Xtream::show_xtream_search_results(const QString&) {}                                    // stand-in
-void Xtream::show_xtream_root(bool) {}                                                        // stand-in
-void Xtream::show_xtream_categories(const QString&, const Json&, bool, bool) {}               // stand-in
-void Xtream::_render_xtream_items(const Json&) {}                                             // stand-in
-void Xtream::show_movie_detail_page(const QString&, const QString&, const Json&) {}           // stand-in
-void Xtream::show_series_detail_page(const QString&, const QString&, const Json&) {}          // stand-in
-void Xtream::_show_detail_page() { showing_detail = true; }                                   // stand-in
-void Xtream::_on_detail_watch_later_clicked() {}                                              // stand-in
-void Xtream::_on_detail_season_changed(int) {}                                                // stand-in
-void Xtream::_on_detail_episode_clicked(QListWidgetItem*) {}                                  // stand-in
-void Xtream::_show_episode_context_menu(const QPoint&) {}                                     // stand-in
-void Xtream::_on_detail_back_to_series() {}                                                   // stand-in
-void Xtream::_on_detail_watch_clicked() {}                                                    // stand-in
-void Xtream::_set_detail_watch_callback(std::function<void()>) {}                             // stand-in
-void Xtream::_set_detail_watch_later_callback(std::function<void()>) {}                       // stand-in
+QString Xtream::_build_info_html(const QString& title, const QStringList& fields, const QStringList& extras) {
+    return build_info_html(title, fields, extras);
+}
+
+QWidget* Xtream::_window() { return services().window_widget(); }
+
+void Xtream::_warn(const QString& lead_in, const core::Error& err) {
+    core::prompts().warning(_window(), tr("Xtream API"), lead_in + QLatin1Char('\n') + core::redact(err.message));
+}
+
+// ---------------------------------------------------------------- account
+
+void Xtream::load_xtream_account(const QString& name_in, const QString& username_in, const QString& password_in,
+                                 const QString& server_in, XtreamLoadOptions options) {
+    const QString server = _normalize_xtream_server(server_in);
+    const QString username = username_in.trimmed();
+    const QString password = password_in.trimmed();
+    QString name = name_in.trimmed();
+    if (name.isEmpty()) name = server;
+
+    Json stored;
+    const Json accounts = services().lists()._get_xtream_accounts();
+    for (const Json& account : accounts) {
+        if (core::to_qstring(core::member(account, "name")) == name) {
+            stored = account;
+            break;
+        }
+    }
+    if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
+        core::prompts().warning(_window(), tr("Xtream API"), tr("Name, username, password, and server are required."));
+        return;
+    }
+
+    const auto stored_or = [&](const char* key, Json fallback) {
+        const Json& value = core::member(stored, key);
+        return value.is_null() ? fallback : value;
+    };
+    const auto network = [&](const char* key, Json fallback) {
+        const Json& value = core::member(stored, key);
+        return value.is_object() && !value.empty() ? value : fallback;
+    };
+    Json record = Json::object();
+    record["name"] = core::ss(name);
+    record["username"] = core::ss(username);
+    record["password"] = core::ss(password);
+    record["server"] = core::ss(server);
+    record["epg_url"] = stored_or("epg_url", "");
+    record["epg_auto"] = stored_or("epg_auto", true);
+    record["epg_offset"] = stored_or("epg_offset", 0);
+    record["epg_path"] = stored_or("epg_path", "");
+    record["userAgent"] = network("userAgent", Json{{"enabled", false}, {"value", ""}});
+    record["proxy"] = network("proxy", Json{{"enabled", false}, {"name", ""}});
+
+    // A guide already downloaded for this account is found again.
+    if (core::to_qstring(record["epg_path"]).isEmpty()) {
+        QString guide_url = core::to_qstring(record["epg_url"]);
+        if (core::is_truthy(record["epg_auto"]) || guide_url.isEmpty()) {
+            const QString derived = services().guide()._compute_autodetect_epg_url(server, username, password);
+            if (!derived.isEmpty()) guide_url = derived;
+        }
+        if (const auto cached = services().playlists()._epg_cached_path_for_url(guide_url)) {
+            record["epg_path"] = core::ss(*cached);
+        }
+    }
+
+    xtream_account_ = record;
+    xtream_mode_ = true;
+    xtream_level_ = QStringLiteral("root");
+    xtream_current_kind_.reset();
+    services().sidebar().set_search_before_category(std::nullopt);
+    xtream_categories_cache = Json::object();
+    xtream_current_items = Json::array();
+    _drop_pending_requests();
+
+    Json kept = Json::array();
+    for (const Json& account : accounts)
+        if (core::to_qstring(core::member(account, "name")) != name) kept.push_back(account);
+    kept.push_back(record);
+    _update_config_value("xtreamAccounts", kept);
+    _update_config_value("lastPlaylistType", "xtream");
+    _update_config_value("lastXtreamAccount", record);
+
+    services().guide()._ensure_epg_index_loaded(QStringLiteral("xtream::") + name);
+    QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { services().guide()._maybe_run_startup_epg_reload(); });
+    services().preferences()._apply_entry_network_to_player(record);
+
+    services().playlists().set_current_playlist_name(name);
+    services().playlists()._refresh_playlist_header();
+
+    if (options.show_root) {
+        services().playlists()._set_channels({});
+        services().sidebar()._clear_sidebar();
+        services().sidebar().clear_icon_queue();
+        if (ui().searchEdit) ui().searchEdit->clear();
+        show_xtream_root();
+    }
+}
+
+RequestSnapshot Xtream::_request_snapshot() {
+    RequestSnapshot snapshot;
+    if (!xtream_account_ || core::is_empty_value(*xtream_account_)) return snapshot;
+    snapshot.account = *xtream_account_;
+    snapshot.user_agent = services().preferences()._entry_user_agent(*xtream_account_);
+    snapshot.proxies = core::proxies_from_json(services().preferences()._entry_proxies(*xtream_account_));
+    return snapshot;
+}
 
 core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QString& stream_id,
                                                 const std::optional<QString>& extension) {
-    return build_stream_url(xtream_account_.value_or(Json::object()), kind, stream_id, extension,
-                            xtream_live_extension);
-}
-
-void Xtream::_show_video_page() {
-    if (ui().rightStack) ui().rightStack->setCurrentIndex(0);
-    showing_detail = false;
-    services().lists()._refresh_window_title();
+    auto url = build_stream_url(xtream_account_.value_or(Json::object()), kind, stream_id, extension,
+                                xtream_live_extension);
+    if (url && !url->isEmpty()) {
+        const QString what = kind == QLatin1String("live") ? QStringLiteral("live")
+                             : kind == QLatin1String("vod") ? QStringLiteral("movie")
+                                                             : QStringLiteral("series");
+        core::debug_print(QStringLiteral("Xtream ") + what + QStringLiteral(" URL: ") + *url);
+    }
+    return url;
 }
 
 Json Xtream::cached_categories(const QString& kind) const {
@@ -67,8 +178,126 @@ void Xtream::leave_for_playlist() {
     xtream_categories_cache = Json::object();
     showing_detail = false;
     detail_context_ = Json::object();
+    _drop_pending_requests();
 }
 
-void Xtream::cancel_workers(int wait_ms) { core::cancel_set_and_wait(detail_workers, wait_ms); }
+void Xtream::_drop_pending_requests() {
+    // Answers for the source before are dropped; the overlay they held up
+    // goes with them.
+    const bool pending = !detail_workers.isEmpty();
+    ++list_request_token;
+    ++detail_request_token;
+    _cancel_detail_request();
+    if (pending) services().pip().hide_loading_overlay();
+}
+
+// ---------------------------------------------------------------- pages
+
+void Xtream::_show_video_page() {
+    if (ui().rightStack) ui().rightStack->setCurrentIndex(0);
+    showing_detail = false;
+    const player::MPVWidget* video = ui().videoWidget;
+    const bool loaded = video != nullptr && video->current_url && !video->current_url->isEmpty();
+    services().pip()._show_video_placeholder(!services().multiview().multiview_active() && !loaded);
+    services().lists()._refresh_window_title();
+}
+
+void Xtream::_show_detail_page() {
+    services().pip()._show_video_placeholder(false);
+    if (ui().rightStack) ui().rightStack->setCurrentIndex(1);
+    showing_detail = true;
+}
+
+// ---------------------------------------------------------------- requests
+
+void Xtream::_start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
+                                 std::function<void(const Json&)> on_success,
+                                 std::function<void(const core::Error&)> on_error, ListPrepare prepare) {
+    const quint64 token = ++list_request_token;
+    services().pip().show_loading_overlay(overlay);
+    const RequestSnapshot snapshot = _request_snapshot();
+    auto* worker = new XtreamRequestThread(
+        [snapshot, timeout, prepare](const QString& a, const Json& p) -> core::Result<Json> {
+            core::Result<Json> answer = xtream_request(snapshot, a, p, timeout);
+            if (!answer || !prepare) return answer;
+            return prepare(snapshot, std::move(*answer));
+        },
+        action, extra);
+    core::delete_when_finished(worker);
+    detail_workers.insert(worker);
+    QPointer<Xtream> self(this);
+    connect(worker, &XtreamRequestThread::resultReady, this, [self, token, on_success](const Json& data) {
+        if (!self || token != self->list_request_token) return;
+        on_success(data);
+        self->services().pip().hide_loading_overlay();
+    });
+    connect(worker, &XtreamRequestThread::error, this, [self, token, on_error](const core::Error& err) {
+        if (!self || token != self->list_request_token) return;
+        self->services().pip().hide_loading_overlay();
+        on_error(err);
+    });
+    connect(worker, &QThread::finished, this, [self, worker] {
+        if (self) self->detail_workers.remove(worker);
+    });
+    worker->start();
+}
+
+void Xtream::_start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
+                                   std::function<void(const core::Error&)> on_error, const QString& overlay_message) {
+    const quint64 token = ++detail_request_token;
+    _cancel_detail_request();
+    if (!overlay_message.isEmpty()) services().pip().show_loading_overlay(overlay_message);
+    const RequestSnapshot snapshot = _request_snapshot();
+    auto* worker = new XtreamRequestThread(
+        [snapshot](const QString& a, const Json& p) { return xtream_request(snapshot, a, p); }, action, params);
+    worker->setObjectName(QStringLiteral("detail"));
+    core::delete_when_finished(worker);
+    detail_request_worker = worker;
+    detail_workers.insert(worker);
+    connect(worker, &XtreamRequestThread::resultReady, this,
+            [this, token, on_success](const Json& data) { _handle_detail_success(token, on_success, data); });
+    connect(worker, &XtreamRequestThread::error, this,
+            [this, token, on_error](const core::Error& err) { _handle_detail_error(token, on_error, err); });
+    connect(worker, &QThread::finished, this, [this, token, worker] {
+        detail_workers.remove(worker);
+        _on_detail_worker_finished(token);
+    });
+    worker->start();
+}
+
+void Xtream::_cancel_detail_request() {
+    for (QObject* worker : std::as_const(detail_workers)) {
+        auto* thread = qobject_cast<XtreamRequestThread*>(worker);
+        if (thread != nullptr && thread->objectName() == QLatin1String("detail")) thread->cancel();
+    }
+}
+
+void Xtream::_handle_detail_success(quint64 token, const std::function<void(const Json&)>& handler, const Json& data) {
+    if (token != detail_request_token) return;
+    services().pip().hide_loading_overlay();
+    if (handler) handler(data);
+}
+
+void Xtream::_handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,
+                                  const core::Error& err) {
+    if (token != detail_request_token) return;
+    services().pip().hide_loading_overlay();
+    if (handler) {
+        handler(err);
+        return;
+    }
+    _warn(tr("Failed to load details:"), err);
+}
+
+void Xtream::_on_detail_worker_finished(quint64 token) {
+    if (token == detail_request_token) detail_request_worker = nullptr;
+}
+
+void Xtream::cancel_workers(int wait_ms) {
+    if (image_worker) image_worker->cancel();
+    QSet<QObject*> all = detail_workers;
+    if (image_worker) all.insert(image_worker.data());
+    core::cancel_set_and_wait(all, wait_ms);
+}
 
 }  // namespace xtream

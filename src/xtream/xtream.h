@@ -1,23 +1,33 @@
-// Xtream accounts and VOD: browsing an Xtream-style server (live, movies,
-// series), stream URLs, and the movie and series detail pages. A child of
-// the main window; GUI thread. Not built yet: browsing and the detail page
-// are neutral stand-ins; the account and page state other areas read is kept.
+// Xtream accounts and VOD: the open account, browsing its server (root,
+// categories, items, search) in the sidebar, stream URLs, and the movie and
+// series detail pages. A child of the main window; GUI thread. Every server
+// query runs in a worker behind the loading overlay; a newer query (or
+// another account) makes older answers be dropped.
 #pragma once
 
 #include "core/json.h"
 #include "core/result.h"
 #include "window/area.h"
+#include "xtream/api.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QListWidgetItem;
 
 namespace xtream {
+
+class XtreamRequestThread;
+class ImageFetchThread;
 
 // Named parameters of Xtream::load_xtream_account.
 struct XtreamLoadOptions {
@@ -29,12 +39,20 @@ class Xtream : public QObject, public window::Area {
 
 public:
     explicit Xtream(window::WindowServices& services, QObject* parent);
+    ~Xtream() override;
 
     static QString _detail_field(const QString& label, const Json& value);
-    static QString _normalize_xtream_server(const QString& server);  // stand-in
+    static QString _build_info_html(const QString& title, const QStringList& fields, const QStringList& extras);
 
+    // ---- account and player API ----
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, XtreamLoadOptions options = {});
+    // The open account, its user agent and proxy, as a request started now uses them.
+    RequestSnapshot _request_snapshot();
+    core::Result<QString> _xtream_build_url(const QString& kind, const QString& stream_id,
+                                            const std::optional<QString>& extension = std::nullopt);
+
+    // ---- sidebar levels ----
     void load_xtream_categories(const QString& kind);
     void load_xtream_items_for_category(const QString& kind, const Json& category_id, const QString& category_name);
     void show_xtream_search_results(const QString& text);
@@ -42,13 +60,28 @@ public:
     void show_xtream_categories(const QString& kind, const Json& categories, bool keep_video_page = false,
                                 bool from_search = false);
     void _render_xtream_items(const Json& items);
-    // The video page in place of a detail page.
+
+    // ---- pages ----
     void _show_video_page();
+    void _show_detail_page();
     void show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta);
     void show_series_detail_page(const QString& series_id, const QString& display_name, const Json& meta);
-    void _show_detail_page();
-    core::Result<QString> _xtream_build_url(const QString& kind, const QString& stream_id,
-                                            const std::optional<QString>& extension = std::nullopt);
+    void _render_movie_detail(const QString& stream_id, const QString& display_name, const Json& meta,
+                              const Json& info_data);
+    void _render_series_detail(const QString& series_id, const QString& display_name, const Json& meta,
+                               const Json& data);
+    void _populate_episode_list();
+    void _clear_detail_view();
+    // Thumbnails scaled into max_w x max_h, fetched and decoded off the GUI
+    // thread and appended in the order of `urls`.
+    void _add_thumbnails(const QStringList& urls, int max_w, int max_h);
+    void _show_image_popup(const QPixmap& pixmap, const QString& title);
+
+    // ---- detail requests ----
+    void _start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
+                               std::function<void(const core::Error&)> on_error = {},
+                               const QString& overlay_message = {});
+    void _cancel_detail_request();
 
     // ---- the detail page's widgets ----
     void _on_detail_watch_later_clicked();
@@ -60,7 +93,7 @@ public:
     void _set_detail_watch_callback(std::function<void()> fn);
     void _set_detail_watch_later_callback(std::function<void()> fn);
 
-    // Cancels the detail workers at shutdown.
+    // Cancels the request workers at shutdown.
     void cancel_workers(int wait_ms);
 
     // ---- what other areas read and set ----
@@ -83,6 +116,27 @@ public:
 private:
     TAVRIN_AREA_TESTS;
 
+    // A list query (categories, items) in a worker behind the overlay; only
+    // the newest one's outcome is used.
+    // `prepare`, when given, runs in the worker on the answer and its result
+    // is what `on_success` gets.
+    using ListPrepare = std::function<Json(const RequestSnapshot& snapshot, Json answer)>;
+    void _start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
+                             std::function<void(const Json&)> on_success, std::function<void(const core::Error&)> on_error,
+                             ListPrepare prepare = {});
+    // Renders `items` in `order` (positions into it; nullopt: sorted here).
+    // Rows are made one chunk at a time, so the first ones show at once.
+    void _render_xtream_items(std::shared_ptr<const Json> items, std::optional<std::vector<std::size_t>> order);
+    void _handle_detail_success(quint64 token, const std::function<void(const Json&)>& handler, const Json& data);
+    void _handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,
+                              const core::Error& err);
+    void _on_detail_worker_finished(quint64 token);
+    void _warn(const QString& lead_in, const core::Error& err);
+    // Another account or a playlist was opened: nothing asked for the one
+    // before may still land.
+    void _drop_pending_requests();
+    QWidget* _window();
+
     bool xtream_mode_ = false;
     std::optional<Json> xtream_account_;
     QString xtream_level_ = QStringLiteral("root");
@@ -90,11 +144,22 @@ private:
     Json xtream_current_items = Json::array();
     Json xtream_categories_cache = Json::object();
     QString xtream_live_extension = QStringLiteral("ts");
+
     bool showing_detail = false;
     Json detail_context_ = Json::object();
-    QSet<QObject*> detail_workers;
     bool detail_return_armed_ = false;
     bool detail_return_active_ = false;
+    std::function<void()> detailWatchCallback;
+    std::function<void()> detailWatchLaterCallback;
+
+    // Workers: parentless, deleting themselves when finished; the set holds
+    // those not yet seen finished.
+    QSet<QObject*> detail_workers;
+    QPointer<XtreamRequestThread> detail_request_worker;
+    quint64 detail_request_token = 0;
+    quint64 list_request_token = 0;
+    QPointer<ImageFetchThread> image_worker;
+    quint64 thumbnail_generation = 0;
 };
 
 }  // namespace xtream

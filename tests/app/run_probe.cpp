@@ -31,7 +31,12 @@ void describe_and_close() {
                              "SOCKS_PROXY", "socks_proxy"})
         if (qEnvironmentVariableIsSet(name)) proxies << QString::fromLatin1(name);
     print(QStringLiteral("proxies\t") + proxies.join(QLatin1Char(',')));
+    // The theme's style sheet wraps the style the program chose, and the
+    // wrapper has no name: look beneath it for a moment.
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(QString());
     print(QStringLiteral("style\t") + QApplication::style()->name());
+    qApp->setStyleSheet(sheet);
     print(QStringLiteral("desktop\t") + QGuiApplication::desktopFileName());
     // A line on standard error, so the test sees where standard error went.
     std::fputs("probe standard error\n", stderr);

@@ -9,6 +9,7 @@
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "controls/controls.h"
+#include "theme/theme.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
 #include "window/ui.h"
@@ -416,8 +417,7 @@ private Q_SLOTS:
         c._toolbar_toggle_play_pause();
         QCOMPARE(mpv(*w)->get_flag(QStringLiteral("pause")), std::optional<bool>(false));
 
-        // The record button's two looks; the idle one from the palette's
-        // fallbacks while the theme gives none.
+        // The record button's two looks; the idle one in the theme's colours.
         QPushButton* record = w->ui().toolbar_record_btn;
         w->playback().is_recording_active_ = true;
         c._update_record_button_icon();
@@ -427,7 +427,11 @@ private Q_SLOTS:
         w->playback().is_recording_active_ = false;
         c._update_record_button_icon();
         QVERIFY(!record->isChecked());
-        QCOMPARE(record->styleSheet(), QStringLiteral("background:#222; border:1px solid #666; color: #f2f4f8;"));
+        const theme::Palette& palette = w->theme().palette();
+        QCOMPARE(record->styleSheet(), QStringLiteral("background:") + palette.at(QStringLiteral("panel")) +
+                                           QStringLiteral("; border:1px solid ") + palette.at(QStringLiteral("border")) +
+                                           QStringLiteral("; color: ") + palette.at(QStringLiteral("text")) +
+                                           QStringLiteral(";"));
 
         // Replay without a channel row plays the current URL again.
         const QString url = w->ui().videoWidget->current_url.value_or(QString());
@@ -437,13 +441,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 15000);
 
         // Multi-view flagged on without a grid: play/pause still reaches the
-        // main player, while stop leaves multi-view instead of stopping it.
+        // main player, while stop leaves multi-view, resuming nothing.
         w->multiview().multiview_active_ = true;
         c._toolbar_toggle_play_pause();
         QCOMPARE(mpv(*w)->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
         c._toolbar_stop();
-        QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), url);
-        w->multiview().multiview_active_ = false;
+        QVERIFY(!w->multiview().multiview_active());
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());
 
         c._toolbar_stop();
         QVERIFY(!w->ui().videoWidget->current_url.has_value());

@@ -180,6 +180,23 @@ private Q_SLOTS:
         w_->playback()._stop_playback();
     }
 
+    void a_replayed_recent_stream_keeps_its_kind_and_guide_context() {
+        support::LoopbackServer server;
+        server.route_file(QStringLiteral("/live/u/p/7.ts"), support::clip("clip.ts"), "video/mp2t");
+        const QString url = server.url(QStringLiteral("/live/u/p/7.ts"));
+        const Json ctx{{"stream_id", "7"}, {"account", Json{{"name", "Acc"}}}, {"offset", 2}};
+        w_->lists().add_recent_channel(QStringLiteral("Seven"), url, nullptr, "live", ctx);
+        w_->lists().add_recent_channel(QStringLiteral("Other"), QStringLiteral("http://h/other.ts"));
+        w_->ui().recentMenu->actions().at(1)->trigger();
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+        const Json& front = w_->lists().recent_channels()[0];
+        QCOMPARE(core::to_qstring(front["url"]), url);
+        QCOMPARE(front["type"], Json("live"));
+        QCOMPARE(front["epg_ctx"]["stream_id"], Json("7"));
+        QCOMPARE(front["epg_ctx"]["offset"], Json(2));
+        w_->playback()._stop_playback();
+    }
+
     void a_stream_without_a_name_shows_no_credentials() {
         w_->lists().add_recent_channel(QString(), QStringLiteral("http://h/live/joe/secret/7.ts"));
         QCOMPARE(w_->ui().recentMenu->actions().at(0)->text(), QStringLiteral("http://h/live/***/***/7.ts (Last played)"));

@@ -8,6 +8,7 @@
 #include "playback/playback.h"
 #include "sidebar/sidebar.h"
 #include "menus/menus.h"
+#include "pip/pip.h"
 #include "window/ui.h"
 
 #include "player/mpv_player.h"
@@ -376,6 +377,9 @@ private Q_SLOTS:
 
         w->lists().history_ = Json::array();
         w->lists().recent_channels_ = Json::array();
+        // The menu is refused over the idle picture, which shows until the
+        // replayed stream starts.
+        QTRY_VERIFY(!w->pip()._should_show_placeholder());
         QAction* empty = nullptr;
         QVERIFY(with_context_menu(*w, [&](QMenu* menu) {
             QMenu* h = submenu(submenu(menu, QStringLiteral("File")), QStringLiteral("History"));

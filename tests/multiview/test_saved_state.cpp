@@ -26,6 +26,47 @@ private slots:
         QCOMPARE(state.has_value(), restorable);
         if (state) QCOMPARE(*state, value);
     }
+
+    // A saved grid whose layout is gone goes into the smallest layout that
+    // still holds its streams.
+    void replacement_data() {
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("1") << 1 << "1x2_horizontal";
+        QTest::newRow("2") << 2 << "1x2_horizontal";
+        QTest::newRow("3") << 3 << "1+2_left";
+        QTest::newRow("4") << 4 << "2x2";
+        QTest::newRow("5") << 5 << "3x2";
+        QTest::newRow("6") << 6 << "3x2";
+        QTest::newRow("7") << 7 << "3x3";
+        QTest::newRow("9") << 9 << "3x3";
+        QTest::newRow("10") << 10 << "4x3";
+        QTest::newRow("12") << 12 << "4x3";
+        QTest::newRow("13") << 13 << "";
+    }
+    void replacement() {
+        QFETCH(int, wanted);
+        QFETCH(QString, layout);
+        const multiview::MultiViewLayout* found = multiview::replacement_layout(wanted);
+        QCOMPARE(found ? found->id : QString(), layout);
+    }
+
+    void stream_name_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("extension cut") << "http://h/live/news.m3u8" << "news";
+        QTest::newRow("first dot") << "http://h/media/clip.tar.gz?x=1" << "clip";
+        QTest::newRow("decoded") << "http://h/a/Sport%20One.ts" << "Sport One";
+        QTest::newRow("root") << "http://h/" << "";
+        QTest::newRow("no path") << "http://h" << "";
+        QTest::newRow("trailing slash") << "http://h/live/" << "";
+        QTest::newRow("unparsable") << "http://[bad/x.ts" << "";
+    }
+    void stream_name() {
+        QFETCH(QString, url);
+        QFETCH(QString, name);
+        QCOMPARE(multiview::stream_name_from_url(url), name);
+    }
 };
 
 QTEST_GUILESS_MAIN(SavedStateTest)

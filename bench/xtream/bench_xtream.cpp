@@ -1,0 +1,134 @@
+// A live category of 20,000 items from the loopback Xtream server in the real
+// main window: the category is opened as a click opens it, while a watchdog
+// timer on the GUI thread records the longest gap of the event loop. Prints
+// the time the server's answer takes to fetch and decode on its own, the
+// time from the click to the first rows and to the full list, and the worst
+// gap, next to the budgets.
+// Usage (under Xvfb): bench_xtream [items]
+#include "window/main_window.h"
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "xtream/api.h"
+#include "xtream/xtream.h"
+
+#include "common/bench_common.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "support/xtream_server.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+using bench::spin;
+using bench::wait_until;
+using core::Json;
+
+// Longest time between two ticks of a 5 ms timer, less the interval.
+class StallWatchdog {
+public:
+    StallWatchdog() {
+        timer_.setInterval(5);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            worst_ns_ = std::max(worst_ns_, now - last_ns_ - 5'000'000);
+            last_ns_ = now;
+        });
+    }
+    void start() {
+        clock_.start();
+        last_ns_ = 0;
+        worst_ns_ = 0;
+        timer_.start();
+    }
+    double take_worst_ms() {
+        const qint64 now = clock_.nsecsElapsed();
+        const double worst = double(std::max(worst_ns_, now - last_ns_ - 5'000'000)) / 1e6;
+        worst_ns_ = 0;
+        return std::max(0.0, worst);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ns_ = 0;
+    qint64 worst_ns_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);  // figures show even when a run is cut short
+    QTemporaryDir home;
+    bench::use_home(home.path());
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+
+    support::XtreamServer server(QStringLiteral("bench"), QStringLiteral("p&ss"));
+    server.set_answer(QStringLiteral("get_live_categories"),
+                      Json::array({{{"category_id", "1"}, {"category_name", "Everything"}}}));
+    Json items = Json::array();
+    for (int i = 0; i < count; ++i) {
+        items.push_back(Json{{"name", core::ss(QStringLiteral("Channel %1 HD").arg(i))},
+                             {"stream_id", 100000 + i},
+                             {"epg_channel_id", core::ss(QStringLiteral("ch%1.example").arg(i))}});
+    }
+    server.set_streams(QStringLiteral("get_live_streams"), QStringLiteral("1"), items);
+
+    // The answer alone: fetched and decoded as a worker does it.
+    xtream::RequestSnapshot snapshot;
+    snapshot.account = Json{{"server", core::ss(server.base_url())}, {"username", "bench"}, {"password", "p&ss"}};
+    QElapsedTimer fetch;
+    fetch.start();
+    const auto answer = xtream::xtream_request(snapshot, QStringLiteral("get_live_streams"), Json{{"category_id", "1"}}, 30);
+    const double fetch_ms = double(fetch.nsecsElapsed()) / 1e6;
+    if (!answer) {
+        std::fprintf(stderr, "the loopback server failed: %s\n", qPrintable(answer.error().message));
+        return 1;
+    }
+
+    std::printf("answer fetched and decoded alone: %.1f ms\n", fetch_ms);
+    MainWindow window;
+    if (window.ui().videoPlaceholderVideo != nullptr) window.ui().videoPlaceholderVideo->cleanup();
+    window.ui().videoWidget->cleanup();
+    window.resize(1280, 800);
+    window.show();
+    spin(500);
+    window.xtream().load_xtream_account(QStringLiteral("Bench"), QStringLiteral("bench"), QStringLiteral("p&ss"),
+                                        server.base_url());
+    window.xtream().load_xtream_categories(QStringLiteral("live"));
+    if (!wait_until([&] { return window.xtream().xtream_level() == QLatin1String("category_list"); }, 20000, 5)) {
+        std::fprintf(stderr, "the category list did not come\n");
+        return 1;
+    }
+    spin(200);
+
+    StallWatchdog watchdog;
+    watchdog.start();
+    spin(100);
+    watchdog.take_worst_ms();
+    QListWidget* list = window.ui().sidebar;
+    QElapsedTimer clock;
+    clock.start();
+    window.xtream().load_xtream_items_for_category(QStringLiteral("live"), Json("1"), QStringLiteral("Everything"));
+    const bool first = wait_until(
+        [&] { return window.xtream().xtream_level() == QLatin1String("items") && list->count() > 0; }, 60000, 1);
+    const double first_ms = double(clock.nsecsElapsed()) / 1e6;
+    const bool full = first && wait_until([&] { return list->count() >= count; }, 60000, 2);
+    if (!full) std::printf("the list did not complete in time (is a credential store running?)\n");
+    const double full_ms = double(clock.nsecsElapsed()) / 1e6;
+    const double worst = watchdog.take_worst_ms();
+
+    std::printf("items: %d\n", count);
+    std::printf("click to first rows: %.1f ms (budget: answer + 150 ms = %.1f ms)\n", first_ms, fetch_ms + 150.0);
+    std::printf("click to full list (%d rows): %.1f ms\n", int(list->count()), full_ms);
+    std::printf("worst GUI gap: %.1f ms (budget 50 ms)\n", worst);
+    return 0;
+}

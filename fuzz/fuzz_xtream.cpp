@@ -1,0 +1,58 @@
+// The Xtream answer readers on any bytes a server may send: what decodes is
+// read as categories, as items of each kind, as a detail payload and as a
+// series' seasons without failing; items always carry a text name and URL,
+// categories an id and a name, and server text made safe for rich text
+// never carries markup.
+#include "fuzz_check.h"
+#include "xtream/api.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+QString live_url(const QString& id, const QString& ext) {
+    return QStringLiteral("http://h/live/u/p/") + id + QLatin1Char('.') + ext;
+}
+
+void check_text(const Json& value) {
+    const QString html = xtream::server_text_html(xtream::value_text(value));
+    FUZZ_CHECK(!html.contains(QLatin1Char('<')) && !html.contains(QLatin1Char('>')));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::optional<Json> answer = core::parse_json(bytes);
+    if (!answer) return 0;
+
+    if (const auto categories = xtream::parse_categories(*answer)) {
+        FUZZ_CHECK(categories->is_array());
+        for (const Json& c : *categories) {
+            FUZZ_CHECK(c.is_object());
+            FUZZ_CHECK(c.contains("id") && c.contains("name"));
+        }
+    } else {
+        FUZZ_CHECK(!categories.error().message.isEmpty());
+    }
+
+    for (const char* kind : {"live", "movie", "series"}) {
+        const Json items = xtream::build_items(*answer, QString::fromLatin1(kind), live_url);
+        FUZZ_CHECK(items.is_array());
+        for (const Json& item : items) {
+            FUZZ_CHECK(item.is_object());
+            FUZZ_CHECK(item.contains("name") && item["name"].is_string());
+            FUZZ_CHECK(item.contains("url") && item["url"].is_string());
+        }
+    }
+
+    const Json detail = xtream::dict_from_payload(*answer);
+    FUZZ_CHECK(detail.is_object());
+    for (const auto& [key, value] : detail.items()) check_text(value);
+    const Json& episodes = core::member(detail, "episodes");
+    const QStringList seasons = xtream::season_keys(episodes);
+    for (const QString& season : seasons) FUZZ_CHECK(episodes.is_object() && episodes.contains(season.toStdString()));
+    check_text(*answer);
+    return 0;
+}

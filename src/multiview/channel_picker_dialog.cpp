@@ -1,0 +1,511 @@
+#include "multiview/channel_picker_dialog.h"
+
+#include "config/config_store.h"
+#include "core/diagnostics.h"
+#include "core/http_json.h"
+#include "fit/screen_fit.h"
+#include "lists/lists.h"
+#include "playlists/playlists.h"
+#include "preferences/network_rules.h"
+#include "preferences/preferences.h"
+#include "window/window_services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace multiview {
+
+namespace {
+
+constexpr int NAME_ROLE = Qt::UserRole + 1;
+
+QString text_of(const Json& record, const char* key) { return core::to_qstring(core::member(record, key)); }
+
+// The name under which an account is listed: its name, else its server.
+QString listing_name(const Json& account) {
+    const QString name = text_of(account, "name");
+    return name.isEmpty() ? text_of(account, "server") : name;
+}
+
+}  // namespace
+
+ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidget* parent)
+    : QDialog(parent), services_(services) {
+    setWindowTitle(tr("Select Channel"));
+    setMinimumSize(500, 600);
+    resize(550, 650);
+    auto* layout = new QVBoxLayout(this);
+
+    header = new QLabel(QStringLiteral("<b>") + tr("Select a channel") + QStringLiteral("</b>"), this);
+    layout->addWidget(header);
+
+    auto* source_row = new QHBoxLayout;
+    source_row->addWidget(new QLabel(tr("Source:"), this));
+    source_combo = new QComboBox(this);
+    connect(source_combo, &QComboBox::currentIndexChanged, this, &ChannelPickerDialog::_on_source_changed);
+    source_row->addWidget(source_combo, 1);
+    layout->addLayout(source_row);
+
+    category_layout = new QHBoxLayout;
+    category_label = new QLabel(tr("Category:"), this);
+    category_combo = new QComboBox(this);
+    connect(category_combo, &QComboBox::currentIndexChanged, this, &ChannelPickerDialog::_on_category_changed);
+    category_layout->addWidget(category_label);
+    category_layout->addWidget(category_combo, 1);
+    category_label->hide();
+    category_combo->hide();
+    layout->addLayout(category_layout);
+
+    auto* search_row = new QHBoxLayout;
+    search_row->addWidget(new QLabel(tr("Search:"), this));
+    search_input = new QLineEdit(this);
+    search_input->setPlaceholderText(tr("Type to filter channels..."));
+    connect(search_input, &QLineEdit::textChanged, this, &ChannelPickerDialog::_filter_channels);
+    search_row->addWidget(search_input);
+    layout->addLayout(search_row);
+
+    status_label = new QLabel(this);
+    status_label->setStyleSheet(QStringLiteral("color: #888; font-style: italic;"));
+    layout->addWidget(status_label);
+
+    tree = new QTreeWidget(this);
+    tree->setHeaderHidden(true);
+    tree->setIndentation(20);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &ChannelPickerDialog::_on_item_double_clicked);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &ChannelPickerDialog::_on_selection_changed);
+    layout->addWidget(tree);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_btn = new QPushButton(tr("Cancel"), this);
+    select_btn = new QPushButton(tr("Select"), this);
+    select_btn->setEnabled(false);
+    connect(select_btn, &QPushButton::clicked, this, &ChannelPickerDialog::_on_select);
+    connect(cancel_btn, &QPushButton::clicked, this, &ChannelPickerDialog::reject);
+    buttons->addWidget(cancel_btn);
+    buttons->addWidget(select_btn);
+    layout->addLayout(buttons);
+
+    _create_loading_overlay();
+    _populate_sources();
+    fit::fit_window(this);
+    const QPointer<ChannelPickerDialog> self(this);
+    QTimer::singleShot(50, this, [self] {
+        if (self) self->_load_initial_source();
+    });
+}
+
+// A loader still running is cancelled and left to end and delete itself.
+ChannelPickerDialog::~ChannelPickerDialog() {
+    if (_load_thread) _load_thread->cancel();
+}
+
+// ---- loading overlay ----------------------------------------------------------------
+
+void ChannelPickerDialog::_create_loading_overlay() {
+    loading_overlay = new QWidget(this);
+    loading_overlay->setStyleSheet(QStringLiteral("QWidget { background-color: rgba(0, 0, 0, 150); }"));
+    loading_overlay->hide();
+    auto* layout = new QVBoxLayout(loading_overlay);
+    layout->setAlignment(Qt::AlignCenter);
+    loading_label = new QLabel(tr("Loading..."), loading_overlay);
+    loading_label->setAlignment(Qt::AlignCenter);
+    loading_label->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; font-size: 16px; font-weight: bold; background-color: rgba(50, 50, 50, 200); "
+        "padding: 20px 40px; border-radius: 10px; }"));
+    layout->addWidget(loading_label);
+}
+
+void ChannelPickerDialog::_show_loading(const QString& message) {
+    loading_label->setText(message.isEmpty() ? tr("Loading...") : message);
+    loading_overlay->setGeometry(rect());
+    loading_overlay->raise();
+    loading_overlay->show();
+    for (QWidget* w : {static_cast<QWidget*>(source_combo), static_cast<QWidget*>(category_combo),
+                       static_cast<QWidget*>(search_input), static_cast<QWidget*>(tree),
+                       static_cast<QWidget*>(select_btn)})
+        w->setEnabled(false);
+    QApplication::processEvents();
+}
+
+void ChannelPickerDialog::_hide_loading() {
+    loading_overlay->hide();
+    for (QWidget* w : {static_cast<QWidget*>(source_combo), static_cast<QWidget*>(category_combo),
+                       static_cast<QWidget*>(search_input), static_cast<QWidget*>(tree)})
+        w->setEnabled(true);
+}
+
+void ChannelPickerDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (loading_overlay != nullptr) loading_overlay->setGeometry(rect());
+}
+
+// ---- sources ------------------------------------------------------------------------
+
+QString ChannelPickerDialog::source_type(int index) const { return source_combo->itemData(index).toString(); }
+QVariant ChannelPickerDialog::source_name(int index) const { return source_combo->itemData(index, NAME_ROLE); }
+
+void ChannelPickerDialog::_populate_sources() {
+    {
+        const QSignalBlocker blocker(source_combo);
+        source_combo->clear();
+        const auto add = [this](const QString& text, const QString& type, const QVariant& name) {
+            source_combo->addItem(text, type);
+            source_combo->setItemData(source_combo->count() - 1, name, NAME_ROLE);
+        };
+        playlists::Playlists& open = services_.playlists();
+        if (!open.channels().isEmpty()) {
+            const QString name = open.current_playlist_name().isEmpty() ? tr("Current Playlist") : open.current_playlist_name();
+            add(tr("Current: {name}").replace(QStringLiteral("{name}"), name), QStringLiteral("current"), QVariant());
+        }
+        const Json saved = services_.settings()._get_config_dict("savedPlaylists");
+        if (saved.is_object()) {
+            std::map<QString, int> names;  // QString's order is by code point
+            for (auto it = saved.begin(); it != saved.end(); ++it) names.emplace(QString::fromStdString(it.key()), 0);
+            for (const auto& [name, unused] : names)
+                add(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name), QStringLiteral("playlist"), name);
+        }
+        const Json accounts = services_.lists()._get_xtream_accounts();
+        for (const Json& account : accounts) {
+            QString data_name = listing_name(account);
+            const QString shown = data_name.isEmpty() ? tr("Account") : data_name;
+            if (data_name.isEmpty()) data_name = QStringLiteral("Account");
+            add(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), shown), QStringLiteral("xtream"), data_name);
+        }
+    }
+    status_label->setText(source_combo->count() > 0 ? tr("Select a source to load channels...")
+                                                    : tr("No playlists or accounts configured."));
+}
+
+void ChannelPickerDialog::_load_initial_source() {
+    if (source_combo->count() == 0) return;
+    const Json last = core::member(services_.settings().config, "channelPickerLastSource");
+    if (last.is_object() && !last.empty()) {
+        const Json& type = core::member(last, "type");
+        const Json& name = core::member(last, "name");
+        for (int i = 0; i < source_combo->count(); ++i) {
+            const QVariant entry_name = source_name(i);
+            const bool same_name = name.is_null() ? entry_name.isNull()
+                                                  : (!entry_name.isNull() && name.is_string() &&
+                                                     entry_name.toString() == core::to_qstring(name));
+            if (type.is_string() && source_type(i) == core::to_qstring(type) && same_name) {
+                source_combo->setCurrentIndex(i);
+                _on_source_changed(i);
+                if (source_type(i) == QLatin1String("xtream")) _pending_category_id = core::member(last, "category_id");
+                return;
+            }
+        }
+    }
+    _on_source_changed(0);
+}
+
+void ChannelPickerDialog::_on_source_changed(int index) {
+    if (index < 0 || _loading) return;
+    const int current = source_combo->currentIndex();
+    if (current < 0) return;
+    const QString type = source_type(current);
+    if (type.isEmpty()) return;
+    _loading = true;
+    current_source_type = type;
+    current_channels.clear();
+    tree->clear();
+    search_input->clear();
+    category_label->hide();
+    category_combo->hide();
+    if (type == QLatin1String("current")) {
+        _show_loading(tr("Loading channels..."));
+        current_channels = services_.playlists().channels();
+        _populate_tree();
+        status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(current_channels.size())));
+        _hide_loading();
+        _loading = false;
+    } else if (type == QLatin1String("playlist")) {
+        _load_m3u_playlist(source_name(current).toString());
+    } else if (type == QLatin1String("xtream")) {
+        _load_xtream_categories(source_name(current).toString());
+    } else {
+        _loading = false;
+    }
+}
+
+void ChannelPickerDialog::_save_last_source() {
+    const int current = source_combo->currentIndex();
+    if (current < 0) return;
+    const QString type = source_type(current);
+    if (type.isEmpty()) return;
+    const QVariant name = source_name(current);
+    Json last{{"type", core::ss(type)}, {"name", name.isNull() ? Json() : Json(core::ss(name.toString()))}};
+    if (type == QLatin1String("xtream") && !xtream_category_id.is_null()) last["category_id"] = xtream_category_id;
+    services_.settings()._update_config_value("channelPickerLastSource", std::move(last));
+}
+
+void ChannelPickerDialog::_cleanup_thread() {
+    if (!_load_thread) {
+        _load_thread = nullptr;
+        return;
+    }
+    _load_thread->cancel();
+    if (_load_thread->isRunning()) _load_thread->wait(2000);
+    _load_thread = nullptr;
+}
+
+void ChannelPickerDialog::closeEvent(QCloseEvent* event) {
+    _cleanup_thread();
+    QDialog::closeEvent(event);
+}
+
+void ChannelPickerDialog::reject() {
+    _cleanup_thread();
+    QDialog::reject();
+}
+
+// ---- loads ------------------------------------------------------------------------------
+
+void ChannelPickerDialog::start_loader(ChannelPickerLoadThread* loader) {
+    _load_thread = loader;
+    connect(loader, &ChannelPickerLoadThread::error_occurred, this, &ChannelPickerDialog::_on_load_error);
+    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    loader->start();
+}
+
+void ChannelPickerDialog::end_load() {
+    _hide_loading();
+    _loading = false;
+    _load_thread = nullptr;
+}
+
+void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
+    const Json saved = services_.settings()._get_config_dict("savedPlaylists");
+    const Json& entry = core::member(saved, core::ss(playlist_name));
+    if (core::is_empty_value(entry)) {
+        status_label->setText(tr("Playlist not found."));
+        _loading = false;
+        return;
+    }
+    const QString source = playlists::Playlists::_playlist_entry_source(entry);
+    if (source.isEmpty()) {
+        status_label->setText(tr("No source URL for playlist."));
+        _loading = false;
+        return;
+    }
+    _show_loading(tr("Loading playlist:") + u'\n' + playlist_name);
+    const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
+    PickerNetwork network;
+    if (entry.is_object()) {
+        preferences::Preferences& prefs = services_.preferences();
+        network.user_agent = prefs._entry_user_agent(entry);
+        network.proxies = core::proxies_from_json(prefs._entry_proxies(entry));
+    }
+    auto* loader = new ChannelPickerLoadThread(type, source, nullptr, nullptr, std::move(network));
+    connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_channels_loaded);
+    start_loader(loader);
+}
+
+void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
+    const Json accounts = services_.lists()._get_xtream_accounts();
+    const Json* found = nullptr;
+    for (const Json& account : accounts) {
+        if (listing_name(account) == account_name) {
+            found = &account;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        status_label->setText(tr("Account not found."));
+        _loading = false;
+        return;
+    }
+    xtream_account = *found;
+    QString server = text_of(xtream_account, "server");
+    while (server.endsWith(u'/')) server.chop(1);
+    if (server.isEmpty() || text_of(xtream_account, "username").isEmpty() ||
+        text_of(xtream_account, "password").isEmpty()) {
+        status_label->setText(tr("Invalid account credentials."));
+        _loading = false;
+        return;
+    }
+    _show_loading(tr("Loading categories:") + u'\n' + account_name);
+    // The stored account carries its own user agent and proxy.
+    PickerNetwork network;
+    xtream_network = {};
+    const Json& stored = core::member(services_.settings().config, "xtreamAccounts");
+    if (stored.is_array()) {
+        for (const Json& raw : stored) {
+            if (raw.is_object() && listing_name(raw) == account_name) {
+                network.user_agent = preferences::entry_user_agent(raw, QString());
+                network.proxies = core::proxies_from_json(services_.preferences()._entry_proxies(raw));
+                xtream_network = network;
+                break;
+            }
+        }
+    }
+    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, xtream_account, nullptr,
+                                               std::move(network));
+    connect(loader, &ChannelPickerLoadThread::categories_loaded, this, &ChannelPickerDialog::_on_categories_loaded);
+    start_loader(loader);
+}
+
+void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
+    category_label->show();
+    category_combo->show();
+    xtream_categories = categories.is_array() ? categories : Json::array();
+    {
+        const QSignalBlocker blocker(category_combo);
+        category_combo->clear();
+        category_combo->addItem(tr("-- Select a category --"));
+        for (int i = 0; i < int(xtream_categories.size()); ++i) {
+            const Json& record = xtream_categories[size_t(i)];
+            const Json& name = core::member(record, "category_name");
+            category_combo->addItem(name.is_null() && !(record.is_object() && record.contains("category_name"))
+                                        ? tr("Unknown")
+                                        : core::to_qstring(name),
+                                    i);
+        }
+    }
+    status_label->setText(tr("%d categories. Select one to see channels.")
+                              .replace(QStringLiteral("%d"), QString::number(xtream_categories.size())));
+    search_input->setPlaceholderText(tr("Search within category..."));
+    end_load();
+    if (!_pending_category_id.is_null()) {
+        const Json wanted = std::exchange(_pending_category_id, Json());
+        for (int i = 1; i < category_combo->count(); ++i) {
+            const Json& record = xtream_categories[size_t(category_combo->itemData(i).toInt())];
+            if (core::member(record, "category_id") == wanted) {
+                category_combo->setCurrentIndex(i);
+                _on_category_changed(i);
+                break;
+            }
+        }
+    }
+}
+
+void ChannelPickerDialog::_on_category_changed(int index) {
+    if (index <= 0 || _loading) {
+        tree->clear();
+        current_channels.clear();
+        return;
+    }
+    const QVariant chosen = category_combo->currentData();
+    if (!chosen.isValid()) return;
+    const Json& id = core::member(xtream_categories[size_t(chosen.toInt())], "category_id");
+    if (id.is_null()) return;
+    xtream_category_id = id;
+    _load_xtream_streams(id);
+}
+
+void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
+    if (core::is_empty_value(xtream_account)) return;
+    _loading = true;
+    _show_loading(tr("Loading channels:") + u'\n' + category_combo->currentText());
+    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, xtream_account, category_id,
+                                               xtream_network);
+    connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_xtream_streams_loaded);
+    start_loader(loader);
+}
+
+void ChannelPickerDialog::_on_channels_loaded(const QList<m3u::Channel>& channels) {
+    current_channels = channels;
+    _populate_tree();
+    status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(channels.size())));
+    end_load();
+}
+
+void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<m3u::Channel>& channels) {
+    current_channels = channels;
+    _populate_tree(QString(), false);
+    status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(channels.size())));
+    end_load();
+}
+
+void ChannelPickerDialog::_on_load_error(const QString& error) {
+    status_label->setText(tr("Error:") + u' ' + error);
+    core::debug_print(QStringLiteral("[ChannelPicker] Load error: ") + error);
+    end_load();
+}
+
+// ---- the tree --------------------------------------------------------------------------------
+
+void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_by_category) {
+    tree->clear();
+    const QString filter = filter_text.toLower();
+    if (current_channels.isEmpty()) return;
+    const auto channel_item = [this](int index) {
+        auto* item = new QTreeWidgetItem;
+        const m3u::Channel& ch = current_channels[index];
+        item->setText(0, ch.name ? *ch.name : tr("Unknown"));
+        item->setData(0, Qt::UserRole, index);
+        return item;
+    };
+    if (group_by_category && current_source_type != QLatin1String("xtream")) {
+        std::map<QString, QList<int>> groups;  // code-point order of the category text
+        for (int i = 0; i < current_channels.size(); ++i) {
+            const m3u::Channel& ch = current_channels[i];
+            const QString category = ch.category && !ch.category->isEmpty() ? *ch.category : tr("Uncategorized");
+            if (filter.isEmpty() || ch.name.value_or(QString()).toLower().contains(filter) ||
+                category.toLower().contains(filter))
+                groups[category].append(i);
+        }
+        const bool expand = !filter.isEmpty() || groups.size() <= 3;
+        for (const auto& [category, members] : groups) {
+            auto* group = new QTreeWidgetItem;
+            group->setText(0, category + QStringLiteral(" (") + QString::number(members.size()) + u')');
+            for (int i : members) group->addChild(channel_item(i));
+            tree->addTopLevelItem(group);
+            group->setExpanded(expand);
+        }
+        return;
+    }
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < current_channels.size(); ++i)
+        if (filter.isEmpty() || current_channels[i].name.value_or(QString()).toLower().contains(filter))
+            items.append(channel_item(i));
+    tree->addTopLevelItems(items);
+}
+
+void ChannelPickerDialog::_filter_channels(const QString& text) {
+    _populate_tree(text, current_source_type != QLatin1String("xtream"));
+}
+
+std::optional<m3u::Channel> ChannelPickerDialog::channel_of(const QTreeWidgetItem* item) const {
+    if (item == nullptr) return std::nullopt;
+    const QVariant stored = item->data(0, Qt::UserRole);
+    if (!stored.isValid()) return std::nullopt;
+    const int index = stored.toInt();
+    if (index < 0 || index >= current_channels.size()) return std::nullopt;
+    return current_channels[index];
+}
+
+void ChannelPickerDialog::_on_selection_changed() {
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    selected_channel = selected.isEmpty() ? std::nullopt : channel_of(selected.first());
+    select_btn->setEnabled(selected_channel.has_value());
+}
+
+void ChannelPickerDialog::_on_item_double_clicked(QTreeWidgetItem* item, int) {
+    if (std::optional<m3u::Channel> channel = channel_of(item)) {
+        selected_channel = std::move(channel);
+        _on_select();
+    }
+}
+
+void ChannelPickerDialog::_on_select() {
+    if (!selected_channel) return;
+    _save_last_source();
+    const m3u::Channel channel = *selected_channel;
+    Q_EMIT channel_selected(channel.url, channel.name ? *channel.name : tr("Unknown"), channel.logo.value_or(QString()));
+    accept();
+}
+
+}  // namespace multiview

@@ -1,0 +1,112 @@
+// ChannelPickerDialog: "Select Channel", the choice of one live channel for
+// a multi-view cell from the open playlist, a saved playlist or an Xtream
+// account's live categories. Loads run on a ChannelPickerLoadThread; the
+// choice leaves through channel_selected. Made by the multi-view control for
+// one choice, parented to the main window; GUI thread.
+#pragma once
+
+#include "core/json.h"
+#include "m3u/m3u_parser.h"
+#include "multiview/channel_picker_loader.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QHBoxLayout;
+class TestMultiviewPicker;
+class TestMultiviewWindow;
+
+namespace window {
+class WindowServices;
+}
+
+namespace multiview {
+
+class ChannelPickerDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ChannelPickerDialog(window::WindowServices& services, QWidget* parent);
+    ~ChannelPickerDialog() override;
+
+    void _create_loading_overlay();
+    void _show_loading(const QString& message = {});
+    void _hide_loading();
+    void _populate_sources();
+    void _load_initial_source();
+    void _on_source_changed(int index);
+    void _save_last_source();
+    void _cleanup_thread();
+
+    void _load_m3u_playlist(const QString& playlist_name);
+    void _load_xtream_categories(const QString& account_name);
+    void _on_categories_loaded(const Json& categories);
+    void _on_category_changed(int index);
+    void _load_xtream_streams(const Json& category_id);
+    void _on_channels_loaded(const QList<m3u::Channel>& channels);
+    void _on_xtream_streams_loaded(const QList<m3u::Channel>& channels);
+    void _on_load_error(const QString& error);
+    void _populate_tree(const QString& filter_text = {}, bool group_by_category = true);
+    void _filter_channels(const QString& text);
+    void _on_selection_changed();
+    void _on_item_double_clicked(QTreeWidgetItem* item, int column);
+    void _on_select();
+
+    void reject() override;
+
+Q_SIGNALS:
+    void channel_selected(const QString& url, const QString& name, const QString& logo);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class ::TestMultiviewPicker;
+    friend class ::TestMultiviewWindow;
+
+    void start_loader(ChannelPickerLoadThread* loader);
+    void end_load();
+    // The source entry's type and name ("current" has no name).
+    QString source_type(int index) const;
+    QVariant source_name(int index) const;
+    std::optional<m3u::Channel> channel_of(const QTreeWidgetItem* item) const;
+
+    window::WindowServices& services_;
+    std::optional<m3u::Channel> selected_channel;
+    QList<m3u::Channel> current_channels;
+    QString current_source_type;
+    Json xtream_account;  // null until an account is looked up
+    PickerNetwork xtream_network;  // that account's own agent and proxy
+    Json xtream_categories = Json::array();
+    Json xtream_category_id;  // null: none chosen
+    bool _loading = false;
+    QPointer<ChannelPickerLoadThread> _load_thread;
+    Json _pending_category_id;
+
+    QLabel* header = nullptr;
+    QComboBox* source_combo = nullptr;
+    QHBoxLayout* category_layout = nullptr;
+    QLabel* category_label = nullptr;
+    QComboBox* category_combo = nullptr;
+    QLineEdit* search_input = nullptr;
+    QLabel* status_label = nullptr;
+    QTreeWidget* tree = nullptr;
+    QPushButton* select_btn = nullptr;
+    QPushButton* cancel_btn = nullptr;
+    QWidget* loading_overlay = nullptr;
+    QLabel* loading_label = nullptr;
+};
+
+}  // namespace multiview

@@ -1,0 +1,178 @@
+#include "multiview/channel_picker_loader.h"
+
+#include "core/diagnostics.h"
+#include "net/text_decode.h"
+#include "platform/constants.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <utility>
+
+namespace multiview {
+
+namespace {
+
+QString text_of(const Json& record, const char* key) { return core::to_qstring(core::member(record, key)); }
+
+QString trimmed_server(const Json& account) {
+    QString server = text_of(account, "server");
+    while (server.endsWith(u'/')) server.chop(1);
+    return server;
+}
+
+QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+// An id as the server gave it: a number keeps its digits, a text stays.
+QString id_text(const Json& id) {
+    if (id.is_number_integer()) return QString::number(id.get<long long>());
+    if (id.is_number()) return QString::fromStdString(id.dump());
+    return core::to_qstring(id);
+}
+
+}  // namespace
+
+QString xtream_api_url(const Json& account, const QString& action, const Json& category_id) {
+    QString url = trimmed_server(account) + QStringLiteral("/player_api.php?username=") +
+                  encoded(text_of(account, "username")) + QStringLiteral("&password=") +
+                  encoded(text_of(account, "password")) + QStringLiteral("&action=") + encoded(action);
+    if (!category_id.is_null()) url += QStringLiteral("&category_id=") + encoded(id_text(category_id));
+    return url;
+}
+
+QString xtream_live_url(const Json& account, const QString& stream_id) {
+    return trimmed_server(account) + u'/' + encoded(text_of(account, "username")) + u'/' +
+           encoded(text_of(account, "password")) + u'/' + encoded(stream_id);
+}
+
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const Json& account,
+                                                                   const std::atomic<bool>* cancel) {
+    QList<m3u::Channel> out;
+    if (core::is_falsy(reply)) return out;
+    if (!reply.is_array()) return std::unexpected(QStringLiteral("Unexpected stream list reply (not a list)"));
+    out.reserve(qsizetype(reply.size()));
+    for (const Json& element : reply) {
+        if (cancel != nullptr && cancel->load()) return out;
+        if (!element.is_object()) return std::unexpected(QStringLiteral("Unexpected stream list element (not an object)"));
+        const Json& id = core::member(element, "stream_id");
+        // Without an id there is nothing to play.
+        if (id.is_null() || id_text(id).isEmpty()) continue;
+        m3u::Channel ch;
+        if (!element.contains("name")) ch.name = QStringLiteral("Unknown");
+        else if (!element["name"].is_null()) ch.name = core::to_qstring(element["name"]);
+        ch.url = xtream_live_url(account, id_text(id));
+        if (!element.contains("stream_icon")) ch.logo = QString();
+        else if (!element["stream_icon"].is_null()) ch.logo = core::to_qstring(element["stream_icon"]);
+        ch.category = QString();
+        out.append(std::move(ch));
+    }
+    return out;
+}
+
+ChannelPickerLoadThread::ChannelPickerLoadThread(QString load_type_, QString source_, Json account_,
+                                                 Json category_id_, PickerNetwork network_)
+    : load_type(std::move(load_type_)), source(std::move(source_)),
+      account(account_.is_object() ? std::move(account_) : Json::object()), category_id(std::move(category_id_)),
+      network(std::move(network_)) {}
+
+void ChannelPickerLoadThread::fail(const QString& text) {
+    if (is_cancelled()) return;
+    Q_EMIT error_occurred(core::redact(text));
+}
+
+std::expected<QByteArray, QString> ChannelPickerLoadThread::get(const QString& url, double connect_timeout,
+                                                                double read_timeout, qint64 max_body,
+                                                                const QString& default_agent,
+                                                                QByteArray* content_type) {
+    core::HttpRequest request;
+    request.url = url;
+    request.connect_timeout = connect_timeout;
+    request.read_timeout = read_timeout;
+    const QString agent = network.user_agent.isEmpty() ? default_agent : network.user_agent;
+    request.headers.append({"User-Agent", agent.toUtf8()});
+    request.proxies = network.proxies;
+    request.max_body = max_body;
+    request.cancel = &_cancelled;
+    core::HttpResult<core::HttpResponse> response = core::http_get(request);
+    if (!response) return std::unexpected(response.error().message);
+    if (content_type != nullptr) *content_type = response->header("Content-Type");
+    return std::move(response->body);
+}
+
+std::expected<Json, QString> ChannelPickerLoadThread::get_json(const QString& action) {
+    const auto body = get(xtream_api_url(account, action, action == QLatin1String("get_live_streams") ? category_id : Json()),
+                          15.0, 15.0, PICKER_JSON_MAX_BYTES, QString(platform::XTREAM_USER_AGENT));
+    if (!body) return std::unexpected(body.error());
+    if (is_cancelled()) return Json();
+    if (body->trimmed().isEmpty()) return Json::array();
+    std::optional<Json> parsed = core::parse_json(*body);
+    if (!parsed) return std::unexpected(QStringLiteral("Invalid JSON reply from ") + xtream_api_url(account, action));
+    if (core::is_falsy(*parsed)) return Json::array();
+    return std::move(*parsed);
+}
+
+void ChannelPickerLoadThread::run() {
+    if (is_cancelled()) return;
+    if (load_type == QLatin1String("m3u_file")) {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(QStringLiteral("Cannot open ") + source + QStringLiteral(": ") + file.errorString());
+            return;
+        }
+        if (file.size() > PICKER_PLAYLIST_MAX_BYTES) {
+            fail(QStringLiteral("Playlist file too large: ") + source);
+            return;
+        }
+        const QString text = net::decode_utf8_dropping(file.readAll());
+        if (is_cancelled()) return;
+        QList<m3u::Channel> channels = m3u::parse_m3u(text);
+        if (is_cancelled()) return;
+        Q_EMIT finished_loading(channels);
+    } else if (load_type == QLatin1String("m3u_url")) {
+        QByteArray content_type;
+        const auto body = get(source, 15.0, 180.0, PICKER_PLAYLIST_MAX_BYTES, QStringLiteral("Mozilla/5.0"),
+                              &content_type);
+        if (is_cancelled()) return;
+        if (!body) {
+            fail(body.error());
+            return;
+        }
+        QString text;
+        const net::DeclaredCharset charset = net::declared_charset(content_type);
+        std::optional<QString> strict;
+        if (charset.explicit_parameter && charset.name) strict = net::decode_strict(*body, *charset.name);
+        text = strict ? *strict : net::decode_utf8_dropping(*body);
+        QList<m3u::Channel> channels = m3u::parse_m3u(text);
+        if (is_cancelled()) return;
+        Q_EMIT finished_loading(channels);
+    } else if (load_type == QLatin1String("xtream_categories")) {
+        const auto reply = get_json(QStringLiteral("get_live_categories"));
+        if (is_cancelled()) return;
+        if (!reply) {
+            fail(reply.error());
+            return;
+        }
+        // Refused credentials come back as an object, not a list.
+        if (!reply->is_array()) {
+            fail(QStringLiteral("Unexpected category reply (not a list)"));
+            return;
+        }
+        Q_EMIT categories_loaded(*reply);
+    } else if (load_type == QLatin1String("xtream_streams")) {
+        const auto reply = get_json(QStringLiteral("get_live_streams"));
+        if (is_cancelled()) return;
+        if (!reply) {
+            fail(reply.error());
+            return;
+        }
+        auto channels = xtream_stream_channels(*reply, account, &_cancelled);
+        if (is_cancelled()) return;
+        if (!channels) {
+            fail(channels.error());
+            return;
+        }
+        Q_EMIT finished_loading(*channels);
+    }
+}
+
+}  // namespace multiview

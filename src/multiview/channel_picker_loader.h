@@ -1,0 +1,69 @@
+// ChannelPickerLoadThread: the background job of the channel picker. It
+// loads one thing: the channels of a local M3U file or of a playlist URL, the
+// live categories of an Xtream account, or the live streams of one category.
+// Made on the GUI thread without a parent, deleted once finished; it reports
+// through one of its three signals, queued, and falls silent once cancelled
+// (a transfer under way stops within a quarter of a second).
+#pragma once
+
+#include "core/http_client.h"
+#include "core/json.h"
+#include "core/worker.h"
+#include "m3u/m3u_parser.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace multiview {
+
+// The network a source asks for: its user agent and proxy. No agent given:
+// the loader's own default for the load type.
+struct PickerNetwork {
+    QString user_agent;
+    std::optional<core::ProxyMap> proxies;  // absent: the global proxy
+};
+
+inline constexpr qint64 PICKER_PLAYLIST_MAX_BYTES = 512LL << 20;
+inline constexpr qint64 PICKER_JSON_MAX_BYTES = 64LL << 20;
+
+// The player_api.php address of an Xtream request, every value encoded.
+QString xtream_api_url(const Json& account, const QString& action, const Json& category_id = nullptr);
+// The short live stream address: server, user, password and id joined by
+// "/", the user name and password encoded as path segments.
+QString xtream_live_url(const Json& account, const QString& stream_id);
+// Channel records of a stream list reply; elements without a stream id are
+// skipped. An error text for a reply that is not a list of objects.
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const Json& account,
+                                                                   const std::atomic<bool>* cancel = nullptr);
+
+class ChannelPickerLoadThread : public core::WorkerThread {
+    Q_OBJECT
+public:
+    ChannelPickerLoadThread(QString load_type, QString source = {}, Json account = nullptr,
+                            Json category_id = nullptr, PickerNetwork network = {});
+
+    const QString load_type;
+    const QString source;
+    const Json account;
+    const Json category_id;
+    const PickerNetwork network;
+
+Q_SIGNALS:
+    void finished_loading(const QList<m3u::Channel>& channels);
+    void categories_loaded(const core::Json& categories);
+    void error_occurred(const QString& error);
+
+protected:
+    void run() override;
+
+private:
+    std::expected<QByteArray, QString> get(const QString& url, double connect_timeout, double read_timeout,
+                                           qint64 max_body, const QString& default_agent,
+                                           QByteArray* content_type = nullptr);
+    std::expected<Json, QString> get_json(const QString& action);
+    void fail(const QString& text);
+};
+
+}  // namespace multiview

@@ -1,0 +1,284 @@
+#include "xtream/api.h"
+
+#include "core/diagnostics.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace xtream {
+
+namespace {
+
+QString trimmed_text(const Json& value) { return value_text(value).trimmed(); }
+
+QString capitalised(const QString& kind) {
+    if (kind.isEmpty()) return kind;
+    return kind.left(1).toUpper() + kind.mid(1).toLower();
+}
+
+}  // namespace
+
+QString _normalize_xtream_server(const QString& server) {
+    QString text = server.trimmed();
+    while (text.endsWith(QLatin1Char('/'))) text.chop(1);
+    if (text.isEmpty()) return {};
+    if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"))) return text;
+    return QStringLiteral("http://") + text;
+}
+
+bool is_missing(const Json& value) { return core::is_falsy(value); }
+
+const Json& first_present(const Json& object, std::initializer_list<std::string_view> keys) {
+    static const Json none;
+    for (std::string_view key : keys) {
+        const Json& value = core::member(object, key);
+        if (!is_missing(value)) return value;
+    }
+    return none;
+}
+
+QString value_text(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return {};
+    case Json::value_t::string: return QString::fromStdString(value.get_ref<const std::string&>());
+    case Json::value_t::number_float: return QString::fromStdString(value.dump());  // shortest, "4.0"
+    case Json::value_t::array:
+    case Json::value_t::object: return QString::fromStdString(value.dump());
+    default: return core::to_qstring(value);
+    }
+}
+
+std::vector<std::pair<QString, QString>> request_params(const Json& account, const QString& action, const Json& extra) {
+    std::vector<std::pair<QString, QString>> params{
+        {QStringLiteral("username"), value_text(core::member(account, "username"))},
+        {QStringLiteral("password"), value_text(core::member(account, "password"))},
+        {QStringLiteral("action"), action},
+    };
+    if (extra.is_object()) {
+        for (const auto& [key, value] : extra.items()) {
+            const QString name = QString::fromStdString(key);
+            auto it = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.first == name; });
+            if (it != params.end()) {
+                it->second = value_text(value);
+            } else {
+                params.emplace_back(name, value_text(value));
+            }
+        }
+    }
+    return params;
+}
+
+QString player_api_url(const Json& account, const QString& action, const Json& extra) {
+    QString query;
+    for (const auto& [name, value] : request_params(account, action, extra)) {
+        if (!query.isEmpty()) query += QLatin1Char('&');
+        // Every reserved character is encoded: a password holding "&" or "#"
+        // stays one value.
+        query += QString::fromLatin1(QUrl::toPercentEncoding(name)) + QLatin1Char('=') +
+                 QString::fromLatin1(QUrl::toPercentEncoding(value));
+    }
+    return value_text(core::member(account, "server")) + QStringLiteral("/player_api.php?") + query;
+}
+
+QString request_debug_line(const Json& account, const QString& action, const Json& extra) {
+    QStringList shown;
+    for (const auto& [name, value] : request_params(account, action, extra)) {
+        const bool secret = name == QLatin1String("username") || name == QLatin1String("password");
+        shown << QLatin1Char('\'') + name + QStringLiteral("': '") + (secret ? QStringLiteral("***") : value) +
+                     QLatin1Char('\'');
+    }
+    return QStringLiteral("Xtream request: ") + value_text(core::member(account, "server")) +
+           QStringLiteral("/player_api.php params={") + shown.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const Json& extra,
+                                  int timeout, const std::atomic<bool>* cancel) {
+    if (core::is_empty_value(snapshot.account)) return core::fail(QStringLiteral("Xtream account is not configured"));
+    core::debug_print(request_debug_line(snapshot.account, action, extra));
+    core::HttpRequest request;
+    request.url = player_api_url(snapshot.account, action, extra);
+    request.connect_timeout = timeout;
+    request.read_timeout = timeout;
+    request.headers.append({"User-Agent", snapshot.user_agent.toUtf8()});
+    request.proxies = snapshot.proxies;
+    request.max_body = XTREAM_MAX_ANSWER_BYTES;
+    request.cancel = cancel;
+    QByteArray body;
+    bool not_json = false;
+    const auto result = core::http_stream(request, [&](QByteArrayView chunk) {
+        if (body.isEmpty()) {
+            // JSON starts with one of these after blanks; an HTML error page
+            // is refused at its first byte instead of being read whole.
+            for (char c : chunk) {
+                if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+                if (!QByteArrayView("{[\"-0123456789tfn").contains(c)) {
+                    not_json = true;
+                    return false;
+                }
+                break;
+            }
+        }
+        body.append(chunk);
+        return true;
+    });
+    if (not_json) return core::fail(QStringLiteral("The server's answer is not JSON: ") + core::redact(request.url));
+    if (!result) return core::fail(result.error().message, result.error().status);
+    std::optional<Json> decoded = core::parse_json(body);
+    if (!decoded) return core::fail(QStringLiteral("The server's answer is not valid JSON: ") + core::redact(request.url));
+    return std::move(*decoded);
+}
+
+core::Result<Json> parse_categories(const Json& answer) {
+    Json out = Json::array();
+    if (!answer.is_array()) return out;
+    for (const Json& element : answer) {
+        if (!element.is_object()) return core::fail(QStringLiteral("a category entry is not an object"));
+        const Json& raw_name = core::member(element, "category_name");
+        if (!raw_name.is_null() && !raw_name.is_string()) {
+            return core::fail(QStringLiteral("a category name is not text"));
+        }
+        const Json& raw_id = core::member(element, "category_id");
+        const QString id = is_missing(raw_id) ? QString() : trimmed_text(raw_id);
+        if (id.isEmpty()) continue;
+        QString name = raw_name.is_string() ? trimmed_text(raw_name) : QString();
+        if (name.isEmpty()) name = QStringLiteral("Category ") + id;
+        out.push_back(Json{{"id", core::ss(id)}, {"name", core::ss(name)}});
+    }
+    return out;
+}
+
+Json build_items(const Json& answer, const QString& kind,
+                 const std::function<QString(const QString& id, const QString& ext)>& live_url) {
+    Json items = Json::array();
+    if (!answer.is_array()) return items;
+    items.get_ref<Json::array_t&>().reserve(answer.size());
+    const bool live = kind == QLatin1String("live");
+    for (const Json& element : answer) {
+        if (!element.is_object()) continue;
+        const Json& id = first_present(element, {"stream_id", "series_id"});
+        if (id.is_null()) continue;
+        const QString id_text = value_text(id);
+        QString name = trimmed_text(core::member(element, "name"));
+        if (is_missing(core::member(element, "name")) || name.isEmpty()) name = capitalised(kind) + QLatin1Char(' ') + id_text;
+        const QString logo = value_text(first_present(element, {"stream_icon", "cover"}));
+        const QString ext = value_text(first_present(element, {"container_extension", "ext"}));
+        Json meta = Json::object();
+        if (live) {
+            meta["stream_id"] = id;
+            meta["ext"] = core::ss(ext);
+            meta["epg_channel_id"] = core::ss(value_text(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"})));
+            meta["tvg_id"] = core::ss(value_text(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"})));
+            meta["tvg_name"] = core::ss(name);
+        } else if (kind == QLatin1String("vod")) {
+            meta["stream_id"] = id;
+            meta["ext"] = core::ss(ext);
+        } else if (kind == QLatin1String("series")) {
+            meta["series_id"] = id;
+        }
+        Json item = Json::object();
+        item["name"] = core::ss(name);
+        item["url"] = live && live_url ? core::ss(live_url(id_text, ext)) : std::string();
+        item["logo"] = core::ss(logo);
+        item["kind"] = core::ss(kind);
+        item["stream_id"] = kind == QLatin1String("series") ? Json(nullptr) : id;
+        item["id"] = id;
+        item["meta"] = std::move(meta);
+        item["ext"] = core::ss(ext);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+Json dict_from_payload(const Json& payload) {
+    if (payload.is_object()) return payload;
+    if (payload.is_array() && !payload.empty() && payload.front().is_object()) return payload.front();
+    return Json::object();
+}
+
+QString decode_entities(const QString& text) {
+    if (!text.contains(QLatin1Char('&'))) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            out += text[i];
+            continue;
+        }
+        const qsizetype semi = text.indexOf(QLatin1Char(';'), i + 1);
+        if (semi < 0 || semi - i > 10) {
+            out += text[i];
+            continue;
+        }
+        const QString name = text.mid(i + 1, semi - i - 1);
+        std::optional<char32_t> ch;
+        if (name == QLatin1String("amp")) ch = U'&';
+        else if (name == QLatin1String("lt")) ch = U'<';
+        else if (name == QLatin1String("gt")) ch = U'>';
+        else if (name == QLatin1String("quot")) ch = U'"';
+        else if (name == QLatin1String("apos")) ch = U'\'';
+        else if (name == QLatin1String("nbsp")) ch = U'\u00a0';
+        else if (name.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
+                                                                                           : name.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) ch = static_cast<char32_t>(code);
+        }
+        if (!ch) {
+            out += text[i];
+            continue;
+        }
+        out += QString::fromUcs4(&*ch, 1);
+        i = semi;
+    }
+    return out;
+}
+
+QString server_text_html(const QString& text) { return decode_entities(text).toHtmlEscaped(); }
+
+QString detail_field(const QString& label, const Json& value) { return label + QLatin1Char(' ') + value_text(value); }
+
+QString build_info_html(const QString& title, const QStringList& fields, const QStringList& extras) {
+    QString items;
+    for (const QString& field : fields)
+        if (!field.isEmpty()) items += QStringLiteral("<li>") + field + QStringLiteral("</li>");
+    QString paragraphs;
+    for (const QString& extra : extras)
+        if (!extra.isEmpty()) paragraphs += QStringLiteral("<p>") + extra + QStringLiteral("</p>");
+    return QStringLiteral("<div style='line-height:1.5;'><h3 style='margin:0 0 6px 0;'>") + title +
+           QStringLiteral("</h3><ul style='margin:0 0 8px 18px; padding:0;'>") + items + QStringLiteral("</ul>") +
+           paragraphs + QStringLiteral("</div>");
+}
+
+QStringList season_keys(const Json& episodes) {
+    QStringList keys;
+    if (!episodes.is_object()) return keys;
+    for (const auto& [key, value] : episodes.items()) keys << QString::fromStdString(key);
+    const auto digits = [](const QString& k) {
+        return !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
+        const bool da = digits(a), db = digits(b);
+        if (da != db) return da;  // numbered seasons first
+        if (da) {
+            // Compare by value without overflow: strip leading zeros, then length, then text.
+            auto strip = [](QString s) {
+                while (s.size() > 1 && s.startsWith(QLatin1Char('0'))) s.remove(0, 1);
+                return s;
+            };
+            const QString sa = strip(a), sb = strip(b);
+            if (sa.size() != sb.size()) return sa.size() < sb.size();
+            return sa < sb;
+        }
+        return a < b;
+    });
+    return keys;
+}
+
+bool is_fetchable_url(const QString& url) {
+    const QUrl parsed(url);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && !parsed.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
+}  // namespace xtream

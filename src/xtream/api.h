@@ -1,0 +1,104 @@
+// The player API of an Xtream-style server, apart from any window: server
+// normalisation, the request with its parameters and network identity,
+// reading categories and items out of the answers, the "missing value" rule
+// that every reader of server answers shares, and the text and markup of the
+// detail pages. Plain functions; xtream_request blocks and belongs on a
+// worker thread, the rest runs anywhere.
+#pragma once
+
+#include "core/http_client.h"
+#include "core/json.h"
+#include "core/result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace xtream {
+
+using core::Json;
+
+inline constexpr int XTREAM_DEFAULT_TIMEOUT = 10;  // seconds
+// Answers bigger than this are refused: a category of tens of thousands of
+// streams stays far below it.
+inline constexpr qint64 XTREAM_MAX_ANSWER_BYTES = 256LL * 1024 * 1024;
+
+// "" for empty input; trimmed, trailing "/" removed, "http://" in front
+// unless it starts with "http://" or "https://" (case-sensitive).
+QString _normalize_xtream_server(const QString& server);
+
+// A server value counts as missing when absent, null, false, zero, or an
+// empty text, list or object; the text "0" is present.
+bool is_missing(const Json& value);
+// The first present value of `keys` in `object`; null when none is.
+const Json& first_present(const Json& object, std::initializer_list<std::string_view> keys);
+// A value as the server sent it: texts unchanged, integers in decimal,
+// fractions in their shortest form with a digit after the point (4.0, 7.25);
+// lists and objects as compact JSON; null as "".
+QString value_text(const Json& value);
+
+// What one request needs, taken on the GUI thread when it starts, so a
+// worker never reads the window's account or settings.
+struct RequestSnapshot {
+    Json account;  // {server, username, password, ...}; null or empty: none open
+    QString user_agent;
+    std::optional<core::ProxyMap> proxies;  // nullopt: the process-wide proxy
+};
+
+// The parameters in order: username, password, action, then `extra` (a map)
+// whose names replace an earlier value in place.
+std::vector<std::pair<QString, QString>> request_params(const Json& account, const QString& action, const Json& extra);
+// server + "/player_api.php?" + the form-encoded parameters.
+QString player_api_url(const Json& account, const QString& action, const Json& extra);
+// The debug form: URL without query and the parameters with the
+// credentials shown as "***".
+QString request_debug_line(const Json& account, const QString& action, const Json& extra);
+
+// One GET of player_api.php; the decoded answer, whatever its shape.
+// Fails without an account ("Xtream account is not configured"), on
+// transport errors, statuses of 400 and above, and answers that are not
+// JSON (an HTML page fails on its first byte, before the rest is read).
+core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const Json& extra = nullptr,
+                                  int timeout = XTREAM_DEFAULT_TIMEOUT, const std::atomic<bool>* cancel = nullptr);
+
+// The category list of an answer: [{id, name}] in server order. An answer
+// that is not a list gives an empty list; an element that is not an object
+// or a category_name that is not text fails the whole list.
+core::Result<Json> parse_categories(const Json& answer);
+
+// The items of a category answer (see the item table of the player API):
+// {name, url, logo, kind, stream_id, id, meta, ext}; ids keep their JSON
+// type. `live_url` builds the URL of a live item from its id text and
+// extension.
+Json build_items(const Json& answer, const QString& kind,
+                 const std::function<QString(const QString& id, const QString& ext)>& live_url);
+
+// The payload itself when it is an object, the first element of a list when
+// that is an object, else an empty object.
+Json dict_from_payload(const Json& payload);
+
+// Server text made safe for rich text: character entities decoded first
+// (so "&amp;" reads "&"), then escaped, so markup shows as text.
+QString server_text_html(const QString& text);
+QString decode_entities(const QString& text);
+
+// "label value" with the value's text form.
+QString detail_field(const QString& label, const Json& value);
+// The information block; `fields` and `extras` are already safe HTML
+// (empty entries are left out).
+QString build_info_html(const QString& title, const QStringList& fields, const QStringList& extras);
+
+// Season keys of a series' "episodes" map: digit-only keys by their value
+// first, then the others by text.
+QStringList season_keys(const Json& episodes);
+
+// http and https only: every server-supplied address that we fetch.
+bool is_fetchable_url(const QString& url);
+
+}  // namespace xtream

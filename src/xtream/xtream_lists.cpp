@@ -1,0 +1,365 @@
+// The sidebar levels of an open account: the root, a kind's categories, a
+// category's items, and the search over what is loaded.
+#include "xtream/xtream.h"
+
+#include "app/constants.h"
+#include "core/diagnostics.h"
+#include "core/prompt.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "lists/sorting.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "window/window_services.h"
+#include "xtream/stream_urls.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace xtream {
+
+namespace {
+
+QString name_of(const Json& record, const char* key = "name") { return value_text(core::member(record, key)); }
+
+// Positions of `records` in `order` by their name; stable both ways.
+std::vector<std::size_t> sorted_by_name(const std::vector<const Json*>& records, const QString& order) {
+    std::vector<std::size_t> positions(records.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    if (!lists::is_sorting_order(order)) return positions;
+    std::vector<QString> keys;
+    keys.reserve(records.size());
+    for (const Json* record : records) keys.push_back(name_of(*record));
+    return lists::sorted_positions(keys, order);
+}
+
+// A list held by shared pointer whose last owner may be the GUI thread:
+// freeing tens of thousands of records there would stall it, so a pool
+// thread frees it.
+std::shared_ptr<Json> freed_off_thread(Json&& value) {
+    return std::shared_ptr<Json>(new Json(std::move(value)), [](Json* doomed) {
+        if (doomed->is_array() && doomed->size() > 1000) {
+            QThreadPool::globalInstance()->start([doomed] { delete doomed; });
+        } else {
+            delete doomed;
+        }
+    });
+}
+
+// What the worker hands over for a category: the items, a second copy for
+// the chunked renderer (the first becomes the current items, which a search
+// or another load may replace while the rows still go in), and their order.
+struct PreparedItems {
+    std::shared_ptr<Json> items;
+    std::shared_ptr<Json> shown;
+    QString sort_order;
+    std::vector<std::size_t> order;
+};
+
+QString action_for(const QString& kind, bool items) {
+    if (kind == QLatin1String("live")) return items ? QStringLiteral("get_live_streams") : QStringLiteral("get_live_categories");
+    if (kind == QLatin1String("vod")) return items ? QStringLiteral("get_vod_streams") : QStringLiteral("get_vod_categories");
+    if (kind == QLatin1String("series")) return items ? QStringLiteral("get_series") : QStringLiteral("get_series_categories");
+    return {};
+}
+
+}  // namespace
+
+void Xtream::show_xtream_root(bool keep_video_page) {
+    services().playback()._reset_offline_playback_if_active();
+    if (!keep_video_page) _show_video_page();
+    sidebar::Sidebar& side = services().sidebar();
+    lists::Lists& lists = services().lists();
+    side.set_showing_categories(true);
+    side.set_list_view(sidebar::Sidebar::ListView::None);
+    side._clear_sidebar();
+    side.clear_icon_queue();
+    side.set_current_category(std::nullopt);
+    lists._set_search_state(false, tr("Search streams..."), tr("Choose a category first to search."), true);
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr) return;
+
+    const auto add = [&](const QString& text, const Json& node, bool tooltip) {
+        auto* row = new QListWidgetItem(text);
+        if (!node.is_null()) row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
+        list->addItem(row);
+        if (tooltip) lists._apply_item_tooltip(row, text);
+        return row;
+    };
+    add(tr("Favorite Streams"), sidebar::pseudo_node(QStringLiteral("favorites")), true);
+    add(tr("Recent Streams"), sidebar::pseudo_node(QStringLiteral("recent")), true);
+    add(tr("Watch Later"), sidebar::pseudo_node(QStringLiteral("watchlater")), true);
+    for (const char* kind : {"live", "vod", "series"}) {
+        const QString k = QString::fromLatin1(kind);
+        add(lists._xtream_kind_label(k), sidebar::xtream_root_node(k), false);
+    }
+    const Json starred = lists._get_xtream_favorite_categories();
+    if (starred.is_array() && !starred.empty()) {
+        QListWidgetItem* separator =
+            add(QStringLiteral("\u2500\u2500\u2500 ") + tr("Favorite Categories") + QStringLiteral(" \u2500\u2500\u2500"), nullptr, false);
+        separator->setFlags(Qt::NoItemFlags);
+        for (const Json& entry : starred) {
+            const QString name = name_of(entry);
+            const QString kind = name_of(entry, "kind");
+            if (name.isEmpty() || kind.isEmpty()) continue;
+            const Json node{{"type", "xtream-fav-category"},
+                            {"kind", core::ss(kind)},
+                            {"category_id", core::member(entry, "category_id")},
+                            {"category_name", core::ss(name)}};
+            QListWidgetItem* row = add(QStringLiteral("\u2B50 ") + name, node, false);
+            lists._apply_item_tooltip(row, name);
+        }
+    }
+    xtream_level_ = QStringLiteral("root");
+    lists._refresh_window_title(tr("Xtream API"));
+}
+
+void Xtream::load_xtream_categories(const QString& kind) {
+    const QString action = action_for(kind, false);
+    if (action.isEmpty()) return;
+    xtream_current_kind_ = kind;
+    if (ui().searchEdit) ui().searchEdit->clear();
+    const QString overlay =
+        tr("Loading {kind} categories...").replace(QStringLiteral("{kind}"), services().lists()._xtream_kind_label(kind));
+    QPointer<Xtream> self(this);
+    _start_list_request(
+        action, nullptr, XTREAM_DEFAULT_TIMEOUT, overlay,
+        [self, kind](const Json& answer) {
+            if (!self) return;
+            core::Result<Json> categories = parse_categories(answer);
+            if (!categories) {
+                self->_warn(tr("Failed to load categories:"), categories.error());
+                return;
+            }
+            self->xtream_categories_cache[core::ss(kind)] = *categories;
+            self->show_xtream_categories(kind, *categories);
+        },
+        [self](const core::Error& err) {
+            if (self) self->_warn(tr("Failed to load categories:"), err);
+        });
+}
+
+void Xtream::show_xtream_categories(const QString& kind, const Json& categories, bool keep_video_page, bool from_search) {
+    services().playback()._reset_offline_playback_if_active();
+    if (!keep_video_page) _show_video_page();
+    sidebar::Sidebar& side = services().sidebar();
+    lists::Lists& lists = services().lists();
+    side.set_suppress_category_scroll_updates(true);
+    side.set_showing_categories(true);
+    side.set_list_view(sidebar::Sidebar::ListView::None);
+    side._clear_sidebar();
+    side.clear_icon_queue();
+    lists._set_search_state(true, tr("Search categories..."), QString(), !from_search);
+
+    const bool empty = !categories.is_array() || categories.empty();
+    if (empty && !from_search) {
+        core::prompts().information(_window(), tr("Xtream API"), tr("No items in this category."));
+        show_xtream_root();
+        side.set_suppress_category_scroll_updates(false);
+        return;
+    }
+    const QStringList protected_list = lists._get_protected_categories();
+    const QSet<QString> protected_names(protected_list.begin(), protected_list.end());
+    QSet<QString> starred_names;
+    for (const Json& entry : lists._get_xtream_favorite_categories()) starred_names.insert(name_of(entry));
+
+    std::vector<const Json*> starred, others;
+    if (categories.is_array()) {
+        for (const Json& category : categories) {
+            const QString match = name_of(category).isEmpty() ? QStringLiteral("Unnamed") : name_of(category);
+            (starred_names.contains(match) ? starred : others).push_back(&category);
+        }
+    }
+    QListWidget* list = ui().sidebar;
+    const QString order = lists.category_sort_order();
+    for (const auto* part : {&starred, &others}) {
+        for (std::size_t i : sorted_by_name(*part, order)) {
+            const Json& category = *(*part)[i];
+            const QString raw = name_of(category);
+            const QString match = raw.isEmpty() ? QStringLiteral("Unnamed") : raw;
+            const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
+            const bool is_protected = protected_names.contains(match);
+            QString prefix;
+            if (starred_names.contains(match)) prefix += QStringLiteral("\u2B50 ");
+            if (is_protected) prefix += QStringLiteral("\U0001F512 ");
+            auto* row = new QListWidgetItem(prefix + shown);
+            const Json node{{"type", "xtream-cat"},
+                            {"kind", core::ss(kind)},
+                            {"id", core::member(category, "id")},
+                            {"name", core::ss(match)}};
+            row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
+            if (list) list->addItem(row);
+            lists._apply_item_tooltip(row, is_protected ? tr("{name} (Protected)").replace(QStringLiteral("{name}"), shown)
+                                                        : shown);
+        }
+    }
+    xtream_level_ = QStringLiteral("category_list");
+    lists._refresh_window_title(lists._xtream_kind_label(kind));
+    side._restore_category_scroll(QStringLiteral("xtream"));
+    if (!side.xtream_category_scroll()) {
+        QPointer<Xtream> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self) self->services().sidebar()._clear_category_scroll_suppress();
+        });
+    }
+}
+
+void Xtream::load_xtream_items_for_category(const QString& kind, const Json& category_id, const QString& category_name) {
+    if (is_missing(category_id)) return;
+    const QString action = action_for(kind, true);
+    const QString overlay =
+        tr("Loading {name}...").replace(QStringLiteral("{name}"), category_name.isEmpty() ? kind : category_name);
+    if (ui().searchEdit) ui().searchEdit->clear();
+    if (action.isEmpty()) {
+        core::prompts().information(_window(), tr("Xtream API"), tr("No items in this category."));
+        return;
+    }
+    // The answer is read into items and sorted in the worker, with the URLs
+    // built from the snapshot of the account that asked.
+    auto prepared = std::make_shared<PreparedItems>();
+    prepared->sort_order = services().lists().channel_sort_order();
+    const QString live_ext = xtream_live_extension;
+    ListPrepare prepare = [prepared, kind, live_ext](const RequestSnapshot& snapshot, Json answer) {
+        Json items = build_items(answer, kind, [&](const QString& id, const QString& ext) {
+            return build_stream_url(snapshot.account, QStringLiteral("live"), id,
+                                    ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_ext)
+                .value_or(QString());
+        });
+        std::vector<const Json*> records;
+        records.reserve(items.size());
+        for (const Json& item : items) records.push_back(&item);
+        prepared->order = sorted_by_name(records, prepared->sort_order);
+        prepared->shown = freed_off_thread(Json(items));
+        const std::size_t count = items.size();
+        prepared->items = freed_off_thread(std::move(items));
+        return Json(count);
+    };
+    QPointer<Xtream> self(this);
+    _start_list_request(
+        action, Json{{"category_id", category_id}}, app::XTREAM_CATEGORY_ITEMS_TIMEOUT, overlay,
+        [self, kind, category_name, prepared](const Json&) {
+            if (!self) return;
+            if (!prepared->items || prepared->items->empty()) {
+                core::prompts().information(self->_window(), tr("Xtream API"), tr("No items in this category."));
+                return;
+            }
+            // The list before goes with `prepared`, freed off this thread.
+            self->xtream_current_items.swap(*prepared->items);
+            self->services().sidebar().set_current_category(category_name);
+            self->xtream_current_kind_ = kind;
+            std::optional<std::vector<std::size_t>> order;
+            if (prepared->sort_order == self->services().lists().channel_sort_order()) order = std::move(prepared->order);
+            self->_render_xtream_items(std::move(prepared->shown), std::move(order));
+            self->xtream_level_ = QStringLiteral("items");
+            self->services().lists()._set_search_state(true, self->services().lists()._xtream_search_placeholder(kind),
+                                                       QString(), true);
+        },
+        [self](const core::Error& err) {
+            if (self) self->_warn(tr("Failed to load items:"), err);
+        },
+        std::move(prepare));
+}
+
+void Xtream::_render_xtream_items(const Json& items) {
+    _render_xtream_items(freed_off_thread(Json(items)), std::nullopt);
+}
+
+void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::optional<std::vector<std::size_t>> order) {
+    _show_video_page();
+    sidebar::Sidebar& side = services().sidebar();
+    side.set_showing_categories(false);
+    side.set_list_view(sidebar::Sidebar::ListView::None);
+    side._clear_sidebar();
+    side.clear_icon_queue();
+    side._scroll_sidebar_to_top();
+
+    if (!items || !items->is_array()) items = std::make_shared<const Json>(Json::array());
+    if (!order) {
+        std::vector<const Json*> records;
+        records.reserve(items->size());
+        for (const Json& item : *items) records.push_back(&item);
+        order = sorted_by_name(records, services().lists().channel_sort_order());
+    }
+    const std::size_t count = std::min(order->size(), items->size());
+    const std::optional<QIcon> icon = side.default_icon();
+    const QString category = side.current_category().value_or(QString());
+    const Json account = xtream_account_ ? *xtream_account_ : Json(nullptr);
+    // A row is made when its chunk goes in.
+    sidebar::PendingRowBuilder build = [items, positions = std::make_shared<const std::vector<std::size_t>>(std::move(*order)),
+                                        icon, category, account](std::size_t at) -> sidebar::PendingSidebarRow {
+        const Json& item = (*items)[(*positions)[at]];
+        const QString kind = name_of(item, "kind");
+        const QString raw_name = name_of(item);
+        const QString shown = raw_name.isEmpty() ? tr("Unnamed") : raw_name;
+        Json meta = core::member(item, "meta").is_object() ? core::member(item, "meta") : Json::object();
+        const Json& id = core::member(item, "id");
+        const char* id_key = kind == QLatin1String("series") ? "series_id" : "stream_id";
+        if (kind == QLatin1String("series") || kind == QLatin1String("vod") || kind == QLatin1String("live")) {
+            if (!is_missing(id)) meta[id_key] = id;
+        }
+        Json row_meta = Json::object();
+        row_meta["kind"] = core::ss(kind);
+        row_meta["meta"] = std::move(meta);
+        row_meta["id"] = id;
+        row_meta["logo"] = core::ss(name_of(item, "logo"));
+        row_meta["tvg_id"] = item.contains("tvg_id") ? item["tvg_id"] : core::member(row_meta["meta"], "epg_channel_id");
+        row_meta["category"] = core::ss(category);
+        row_meta["name"] = core::ss(shown);
+        row_meta["ext"] = item.contains("ext") ? item["ext"] : core::member(row_meta["meta"], "ext");
+        row_meta["account"] = account;
+        const QString url = name_of(item, "url");
+        auto row = std::make_unique<QListWidgetItem>(shown);
+        row->setData(sidebar::ROLE_URL, url);
+        row->setData(sidebar::ROLE_NAME, shown);
+        row->setData(sidebar::ROLE_META, QVariant::fromValue(std::move(row_meta)));
+        if (kind == QLatin1String("live")) {
+            core::debug_print(QStringLiteral("xtream live item url stored: ") + url + QStringLiteral(" id=") +
+                              value_text(id) + QStringLiteral(" name=") + shown);
+        }
+        if (icon) row->setIcon(*icon);
+        row->setToolTip(sidebar::plain_tooltip(shown));
+        return {std::move(row), name_of(item, "logo")};
+    };
+    const QString title = xtream_current_kind_ ? services().lists()._xtream_kind_label(*xtream_current_kind_) : QString();
+    side._start_pending_rows(count, std::move(build), title);
+    services().guide()._refresh_visible_epg();
+    QPointer<Xtream> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->services().sidebar()._scroll_sidebar_to_top();
+    });
+}
+
+void Xtream::show_xtream_search_results(const QString& text) {
+    if (!xtream_mode_) return;
+    const QString query = text.trimmed().toLower();
+    if (xtream_level_ == QLatin1String("category_list") && xtream_current_kind_) {
+        const Json source = cached_categories(*xtream_current_kind_);
+        if (query.isEmpty()) {
+            show_xtream_categories(*xtream_current_kind_, source, true, false);
+            return;
+        }
+        Json kept = Json::array();
+        for (const Json& category : source)
+            if (name_of(category).toLower().contains(query)) kept.push_back(category);
+        show_xtream_categories(*xtream_current_kind_, kept, true, true);
+        return;
+    }
+    if (xtream_level_ == QLatin1String("items")) {
+        if (query.isEmpty()) {
+            _render_xtream_items(xtream_current_items);
+            return;
+        }
+        Json kept = Json::array();
+        for (const Json& item : xtream_current_items)
+            if (name_of(item).toLower().contains(query)) kept.push_back(item);
+        _render_xtream_items(freed_off_thread(std::move(kept)), std::nullopt);
+    }
+}
+
+}  // namespace xtream

@@ -1,0 +1,423 @@
+// Multi-view in the whole window with real libmpv under Xvfb and loopback
+// streams: the chooser enters, a switch keeps the streams, leaving resumes the
+// active cell's stream under its own name and saves the grid at once, the
+// saved grid comes back, only the active cell is heard, and the channel
+// picker lists its sources, reopens the last category, filters and plays the
+// choice in the cell.
+#include "window/main_window.h"
+#include "multiview/channel_picker_dialog.h"
+#include "multiview/layout_thumbnail.h"
+#include "multiview/multiview.h"
+#include "multiview/multiview_widget.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "window/ui.h"
+
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
+#include "player/video_options.h"
+
+#include "support/clips.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+#include "support/xtream_server.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using multiview::MultiViewWidget;
+
+namespace {
+
+QAction* menu_action(MainWindow& w, const QString& text) {
+    for (QAction* menu : w.menuBar()->actions()) {
+        if (menu->menu() == nullptr) continue;
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == text) return a;
+    }
+    return nullptr;
+}
+
+// Which cells' players are audible: unmuted, in cell order; a cell without
+// a player reads as muted.
+QList<int> audible(MultiViewWidget* grid) {
+    QList<int> out;
+    if (grid == nullptr) return out;
+    for (multiview::MultiViewCell* cell : grid->cells) {
+        player::MpvPlayer* p = cell->player_widget->player;
+        if (p != nullptr && !p->get_flag(QStringLiteral("mute")).value_or(true)) out.append(cell->cell_index);
+    }
+    return out;
+}
+
+QStringList urls(MultiViewWidget* grid) {
+    QStringList out;
+    for (const multiview::CellStream& s : grid->get_all_streams()) out.append(s.url);
+    return out;
+}
+
+Json saved_file(MainWindow& w) {
+    QFile f(w.settings().config_path);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    return core::parse_json(f.readAll()).value_or(Json());
+}
+
+}  // namespace
+
+class TestMultiviewWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::LoopbackServer> server_;
+    std::unique_ptr<support::PromptRecorder> prompts_;
+    QString layout_to_pick_;
+
+    std::unique_ptr<MainWindow> shown_window() {
+        auto w = std::make_unique<MainWindow>();
+        w->resize(1000, 700);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
+        return w;
+    }
+
+    // The chooser, when it opens, takes the layout named in layout_to_pick_.
+    void answer_chooser() {
+        prompts_->on_dialog = [this](QDialog& dialog) {
+            for (auto* thumb : dialog.findChildren<multiview::LayoutThumbnailWidget*>())
+                if (thumb->layout_id == layout_to_pick_) QTest::mouseClick(thumb, Qt::LeftButton);
+        };
+    }
+
+    MultiViewWidget* grid(MainWindow& w) { return w.multiview().multiview_widget(); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs the X server of the test run");
+        player::OptionMap quiet;
+        quiet.set("ao", "null");
+        player::set_extra_player_options(quiet);
+    }
+    void init() {
+        home_ = std::make_unique<support::TempHome>();
+        prompts_ = std::make_unique<support::PromptRecorder>();
+        server_ = std::make_unique<support::LoopbackServer>();
+        for (const char* path : {"/a.ts", "/b.ts", "/c.ts"}) server_->route(QString::fromLatin1(path), support::live_clip_response());
+    }
+    void cleanup() {
+        server_.reset();
+        prompts_.reset();
+        home_.reset();
+    }
+
+    void enter_switch_leave_and_restore() {
+        auto w = shown_window();
+        multiview::MultiView& mv = w->multiview();
+        const QString a = server_->url(QStringLiteral("/a.ts"));
+        const QString b = server_->url(QStringLiteral("/b.ts"));
+        w->playback()._play_channel(a, QStringLiteral("Channel A"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+
+        // View > Multi-View opens the chooser; 2x2 carries the stream into cell 1.
+        QAction* toggle = menu_action(*w, QStringLiteral("Multi-View (M)"));
+        QVERIFY(toggle != nullptr);
+        layout_to_pick_ = QStringLiteral("2x2");
+        answer_chooser();
+        toggle->trigger();
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(grid(*w)->get_layout_id(), QStringLiteral("2x2"));
+        QCOMPARE(urls(grid(*w)), QStringList({a, QString(), QString(), QString()}));
+        QCOMPARE(grid(*w)->cells[0]->channel_name, QStringLiteral("Channel A"));
+        QVERIFY(!w->ui().videoWidget->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({0}), 20000);
+
+        // A click makes cell 3 active; a channel played now goes there and is
+        // the only one heard.
+        QTest::mouseClick(grid(*w)->cells[2], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(grid(*w)->active_cell_index, 2);
+        w->playback()._play_channel(b, QStringLiteral("Channel B"));
+        QCOMPARE(urls(grid(*w)), QStringList({a, QString(), b, QString()}));
+        QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({2}), 20000);
+
+        // Changing the layout to 3x3 keeps both streams, closed up in order.
+        prompts_->box_answers.enqueue(QStringLiteral("Change Layout"));
+        layout_to_pick_ = QStringLiteral("3x3");
+        toggle->trigger();
+        QCOMPARE(grid(*w)->get_layout_id(), QStringLiteral("3x3"));
+        const QStringList after = urls(grid(*w));
+        QCOMPARE(after.mid(0, 2), QStringList({a, b}));
+        QCOMPARE(after.size(), 9);
+        QCOMPARE(grid(*w)->active_cell_index, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({0}), 20000);
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({1}), 20000);
+
+        // Leaving resumes the active cell's stream under its own name and
+        // writes the grid to the settings file at once.
+        prompts_->box_answers.enqueue(QStringLiteral("Exit Multi-View"));
+        toggle->trigger();
+        QVERIFY(!mv.multiview_active());
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(b));
+        QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("Channel B")));
+        const Json on_disk = core::member(saved_file(*w), "lastMultiView");
+        QCOMPARE(core::to_qstring(core::member(on_disk, "layout_id")), QStringLiteral("3x3"));
+        QCOMPARE(core::member(on_disk, "active_cell"), Json(1));
+        QCOMPARE(core::member(on_disk, "streams").size(), size_t(9));
+        QCOMPARE(core::to_qstring(core::member(core::member(on_disk, "streams")[1], "name")), QStringLiteral("Channel B"));
+        QVERIFY(w->ui().restoreMultiviewAction->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+
+        // "Restore Last Multi-View" rebuilds the grid with its active cell heard.
+        menu_action(*w, QStringLiteral("Restore Last Multi-View"))->trigger();
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(grid(*w)->get_layout_id(), QStringLiteral("3x3"));
+        // Entering carried the main view's stream into cell 1; the saved one
+        // replaces it once the old stream has stopped.
+        QTRY_COMPARE_WITH_TIMEOUT(urls(grid(*w)).mid(0, 2), QStringList({a, b}), 20000);
+        QCOMPARE(grid(*w)->active_cell_index, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({1}), 20000);
+
+        // Stop leaves without resuming: the grid is saved, nothing plays.
+        mv._exit_multiview(false);
+        QVERIFY(!mv.multiview_active());
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());
+        QVERIFY(w->ui().videoWidget->isVisible());
+    }
+
+    void leaving_names_a_cell_stream_by_its_own_url() {
+        auto w = shown_window();
+        multiview::MultiView& mv = w->multiview();
+        const QString a = server_->url(QStringLiteral("/a.ts"));
+        w->playback()._play_channel(a, QStringLiteral("Channel A"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        // A second entry while the grid shows changes nothing.
+        mv._enter_multiview_layout(QStringLiteral("3x3"));
+        QCOMPARE(grid(*w)->get_layout_id(), QStringLiteral("1x2_horizontal"));
+        // Cell 2 plays a stream without a name, and is made the active cell.
+        grid(*w)->play_in_cell(1, server_->url(QStringLiteral("/c.ts")));
+        grid(*w)->set_active_cell(1);
+        mv._exit_multiview();
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/c.ts"))));
+        QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("c")));
+    }
+
+    void picker_lists_sources_reopens_the_category_and_plays_in_the_cell() {
+        support::XtreamServer xt;
+        xt.load_sample();
+        xt.set_streams(QStringLiteral("get_live_streams"), QStringLiteral("3"),
+                       Json::array({{{"stream_id", 101}, {"name", "Sport One"}}, {{"stream_id", 102}, {"name", "Sport Two"}}}));
+        xt.http().route(QStringLiteral("/user/pass/102"), support::live_clip_response());
+        server_->route(QStringLiteral("/list.m3u"),
+                       support::Response::with_body("#EXTM3U\n#EXTINF:-1 group-title=\"News\",Alpha\nhttp://x/1.ts\n"));
+        auto w = shown_window();
+        multiview::MultiView& mv = w->multiview();
+        w->settings()._update_config_value(
+            "savedPlaylists",
+            Json{{"zeta", {{"mode", "url"}, {"value", core::ss(server_->url(QStringLiteral("/list.m3u")))}}},
+                 {"Alpha", {{"mode", "url"}, {"value", core::ss(server_->url(QStringLiteral("/list.m3u")))}}}});
+        w->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({{{"name", "Acc"}, {"server", core::ss(xt.base_url())}, {"username", "user"}, {"password", "pass"}}}));
+        w->settings()._update_config_value("channelPickerLastSource",
+                                           Json{{"type", "xtream"}, {"name", "Acc"}, {"category_id", "3"}});
+        mv._enter_multiview_layout(QStringLiteral("2x2"));
+        QVERIFY(mv.multiview_active());
+
+        QStringList sources;
+        bool chose = false;
+        prompts_->on_dialog = [&](QDialog& dialog) {
+            auto* picker = qobject_cast<multiview::ChannelPickerDialog*>(&dialog);
+            QVERIFY(picker != nullptr);
+            auto* combo = picker->source_combo;
+            for (int i = 0; i < combo->count(); ++i) sources.append(combo->itemText(i));
+            // The stored account and category load on their own.
+            QTRY_COMPARE_WITH_TIMEOUT(picker->tree->topLevelItemCount(), 2, 20000);
+            QCOMPARE(combo->currentText(), QStringLiteral("Xtream API: Acc"));
+            QCOMPARE(picker->category_combo->currentText(), QStringLiteral("Sports"));
+            picker->search_input->setText(QStringLiteral("two"));
+            QCOMPARE(picker->tree->topLevelItemCount(), 1);
+            picker->tree->setCurrentItem(picker->tree->topLevelItem(0));
+            QVERIFY(picker->select_btn->isEnabled());
+            QTest::mouseClick(picker->select_btn, Qt::LeftButton);
+            chose = true;
+        };
+        mv._pick_channel_for_cell(1);
+        QVERIFY(chose);
+        QCOMPARE(sources, QStringList({QStringLiteral("Playlist: Alpha"), QStringLiteral("Playlist: zeta"),
+                                       QStringLiteral("Xtream API: Acc")}));
+        QCOMPARE(grid(*w)->cells[1]->channel_url, xt.base_url() + QStringLiteral("/user/pass/102"));
+        QCOMPARE(grid(*w)->cells[1]->channel_name, QStringLiteral("Sport Two"));
+        QCOMPARE(core::member(w->settings().config, "channelPickerLastSource"),
+                 Json({{"type", "xtream"}, {"name", "Acc"}, {"category_id", "3"}}));
+        // The choice does not move the sound: cell 1 stays the heard one.
+        QTRY_VERIFY_WITH_TIMEOUT(grid(*w)->cells[1]->player_widget->playback_started, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({0}), 20000);
+        mv._exit_multiview(false);
+    }
+
+    // The chooser offers the saved grid only when entering; the cell menu
+    // lists its entries by the cell's state and lets one menu through per
+    // 0.3 s; a double click maximises a cell to full screen and back.
+    void chooser_cell_menu_and_double_click() {
+        auto w = shown_window();
+        multiview::MultiView& mv = w->multiview();
+        w->settings()._update_config_value(
+            "lastMultiView", Json{{"layout_id", "2x2"}, {"streams", Json::array({{{"url", "http://x/1.ts"}}})},
+                                  {"active_cell", 0}});
+        QList<bool> restore_offered;
+        QStringList titles;
+        prompts_->on_dialog = [&](QDialog& dialog) {
+            restore_offered.append(dialog.findChild<QPushButton*>(QStringLiteral("restoreLastMultiviewButton")) != nullptr);
+            titles.append(dialog.findChildren<multiview::LayoutThumbnailWidget*>().size() == 9 ? dialog.windowTitle() : QString());
+        };
+        mv.toggle_multiview();  // cancelled: nothing changes
+        QVERIFY(!mv.multiview_active());
+        mv._enter_multiview_layout(QStringLiteral("2x2"));
+        QVERIFY(mv.multiview_active());
+        mv._show_multiview_dialog(true);
+        QCOMPARE(restore_offered, QList<bool>({true, false}));
+        QCOMPARE(titles, QStringList({QStringLiteral("Multi-View"), QStringLiteral("Multi-View")}));
+        QCOMPARE(multiview::MultiView::_multiview_layout_label(QStringLiteral("1x2_horizontal")), QStringLiteral("1+1 Horizontal"));
+        QCOMPARE(multiview::MultiView::_multiview_layout_label(QStringLiteral("nope")), QStringLiteral("nope"));
+
+        // The menu of an empty cell, then of a cell with a stream (0.3 s later).
+        QList<QStringList> menus;
+        const auto read_menu = [&menus] {
+            QTimer::singleShot(50, [&menus] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    QStringList texts;
+                    for (QAction* a : menu->actions()) texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+                    menus.append(texts);
+                    menu->close();
+                }
+            });
+        };
+        read_menu();
+        mv._show_multiview_cell_menu(0, w->mapToGlobal(QPoint(100, 100)));
+        // A second request at once is debounced and opens nothing.
+        mv._show_multiview_cell_menu(1, w->mapToGlobal(QPoint(100, 100)));
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0], QStringList({QStringLiteral("Change Stream..."), QStringLiteral("-"),
+                                        QStringLiteral("Set as Active (Audio)"), QStringLiteral("Maximize Cell"),
+                                        QStringLiteral("-"), QStringLiteral("Exit Multi-View")}));
+        grid(*w)->play_in_cell(1, server_->url(QStringLiteral("/a.ts")), QStringLiteral("A"));
+        grid(*w)->maximize_cell(3);
+        QTest::qWait(350);
+        read_menu();
+        mv._show_multiview_cell_menu(1, w->mapToGlobal(QPoint(100, 100)));
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[1], QStringList({QStringLiteral("Change Stream..."), QStringLiteral("Remove Stream"),
+                                        QStringLiteral("-"), QStringLiteral("Set as Active (Audio)"),
+                                        QStringLiteral("Restore Grid"), QStringLiteral("-"),
+                                        QStringLiteral("Exit Multi-View")}));
+        grid(*w)->restore_grid();
+
+        // The hit test finds the cell under a point and none in the margin.
+        multiview::MultiViewCell* cell2 = grid(*w)->cells[2];
+        QCOMPARE(mv._get_multiview_cell_at_pos(cell2->mapToGlobal(QPoint(10, 10))), std::optional<int>(2));
+        QCOMPARE(mv._get_multiview_cell_at_pos(grid(*w)->mapToGlobal(QPoint(0, 0))), std::nullopt);
+
+        // Double click: full screen with the cell alone; again: back.
+        mv._on_multiview_cell_double_click(2);
+        QVERIFY(grid(*w)->is_cell_maximized());
+        QVERIFY(grid(*w)->is_chrome_hidden());
+        QCOMPARE(grid(*w)->active_cell_index, 2);
+        QVERIFY(w->pip().is_fullscreen());
+        QVERIFY(mv.multiview_cell_fullscreen());
+        mv._on_multiview_cell_double_click(0);
+        QVERIFY(!grid(*w)->is_cell_maximized());
+        QVERIFY(!w->pip().is_fullscreen());
+        QVERIFY(!mv.multiview_cell_fullscreen());
+
+        // The toolbar sits at the bottom centre of the grid.
+        QWidget* toolbar = w->ui().floatingToolbar;
+        QVERIFY(toolbar != nullptr);
+        grid(*w)->resize(500, 400);
+        mv._layout_multiview_toolbar();
+        const QSize hint = toolbar->sizeHint();
+        const int width = std::min(hint.width(), 480);
+        // (The toolbar's own maximum height may clip the height it is given.)
+        QCOMPARE(toolbar->pos(), QPoint((500 - width) / 2, 400 - hint.height() - 10));
+        QCOMPARE(toolbar->width(), width);
+        mv._exit_multiview(false);
+    }
+
+    // The open playlist is the first source; its channels group by category
+    // in code-point order, with "Uncategorized", counts and the expand rule,
+    // and the filter matches names and category texts.
+    void picker_tree_of_the_open_playlist() {
+        auto w = shown_window();
+        const auto ch = [](const char* name, const char* category) {
+            return m3u::Channel(QString::fromLatin1(name), QStringLiteral("http://x/") + QString::fromLatin1(name),
+                                category ? std::optional<QString>(QString::fromLatin1(category)) : std::nullopt);
+        };
+        w->playlists()._set_channels({ch("One", "news"), ch("Two", "Zoo"), ch("Three", nullptr), ch("Four", "News"),
+                                      ch("Five", "news")});
+        multiview::ChannelPickerDialog picker(*w, w.get());
+        QCOMPARE(picker.source_combo->itemText(0).startsWith(QStringLiteral("Current: ")), true);
+        QTRY_COMPARE_WITH_TIMEOUT(picker.tree->topLevelItemCount(), 4, 10000);
+        QStringList groups;
+        for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) groups.append(picker.tree->topLevelItem(i)->text(0));
+        QCOMPARE(groups, QStringList({QStringLiteral("News (1)"), QStringLiteral("Uncategorized (1)"),
+                                      QStringLiteral("Zoo (1)"), QStringLiteral("news (2)")}));
+        // Four groups: collapsed until a filter is typed.
+        QVERIFY(!picker.tree->topLevelItem(0)->isExpanded());
+        QCOMPARE(picker.status_label->text(), QStringLiteral("5 channels"));
+        picker.search_input->setText(QStringLiteral("NEWS"));
+        QCOMPARE(picker.tree->topLevelItemCount(), 2);
+        QVERIFY(picker.tree->topLevelItem(0)->isExpanded());
+        QCOMPARE(picker.tree->topLevelItem(1)->text(0), QStringLiteral("news (2)"));
+        picker.search_input->setText(QStringLiteral("thr"));
+        QCOMPARE(picker.tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* group = picker.tree->topLevelItem(0);
+        // A category row chooses nothing; a channel row enables Select.
+        picker.tree->setCurrentItem(group);
+        QVERIFY(!picker.select_btn->isEnabled());
+        picker.tree->setCurrentItem(group->child(0));
+        QVERIFY(picker.select_btn->isEnabled());
+        QSignalSpy chosen(&picker, &multiview::ChannelPickerDialog::channel_selected);
+        picker._on_item_double_clicked(group->child(0), 0);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("http://x/Three"));
+        QCOMPARE(core::member(w->settings().config, "channelPickerLastSource"), Json({{"type", "current"}, {"name", nullptr}}));
+    }
+
+    void picker_cancel_mid_transfer_ends_the_load() {
+        support::Response stall;
+        stall.stall = true;
+        server_->route(QStringLiteral("/slow.m3u"), stall);
+        auto w = shown_window();
+        w->settings()._update_config_value(
+            "savedPlaylists", Json{{"Slow", {{"mode", "url"}, {"value", core::ss(server_->url(QStringLiteral("/slow.m3u")))}}}});
+        auto* picker = new multiview::ChannelPickerDialog(*w, w.get());
+        picker->show();
+        QTRY_COMPARE_WITH_TIMEOUT(server_->hits(QStringLiteral("/slow.m3u")), 1, 20000);
+        QPointer<multiview::ChannelPickerLoadThread> loader = picker->_load_thread;
+        QVERIFY(loader);
+        picker->reject();
+        // The loader was cancelled and waited for: it ended within the wait.
+        QVERIFY(picker->_load_thread.isNull());
+        QVERIFY(!loader || !loader->isRunning());
+        QVERIFY(!w->settings().config.contains("channelPickerLastSource"));
+        delete picker;
+    }
+};
+
+QTEST_MAIN(TestMultiviewWindow)
+#include "test_multiview_window.moc"

@@ -1,0 +1,69 @@
+// A loopback Xtream-style server for tests: player_api.php for every action
+// the player sends (and the account query without one), images, and clips
+// behind /live/, /movie/ and /series/ stream paths. It runs in its own
+// threads (it is a LoopbackServer underneath), so blocking clients and the
+// test's event loop may talk to it freely. Fault modes make the API answer
+// 401, 404, an HTML page with status 200, an object where a list belongs, or
+// never answer at all.
+#pragma once
+
+#include "core/json.h"
+#include "support/http_server.h"
+
+#include <QString>
+
+#include <map>
+#include <mutex>
+
+namespace support {
+
+enum class XtreamFault { None, Unauthorized, NotFound, HtmlPage, ObjectForList, Stall };
+
+class XtreamServer {
+public:
+    explicit XtreamServer(QString username = QStringLiteral("user"), QString password = QStringLiteral("pass"));
+
+    QString base_url() const { return http_.base_url(); }
+    LoopbackServer& http() { return http_; }
+    const QString& username() const { return username_; }
+    const QString& password() const { return password_; }
+
+    // Answers by action: "get_live_categories" etc. map to a fixed answer;
+    // the stream lists and infos are looked up by their id parameter.
+    void set_answer(const QString& action, core::Json answer);
+    void set_streams(const QString& action, const QString& category_id, core::Json answer);
+    void set_info(const QString& action, const QString& id, core::Json answer);  // get_vod_info / get_series_info
+    void set_fault(XtreamFault fault);
+
+    // A small PNG of the given size at `path`; returns its URL.
+    QString serve_image(const QString& path, int width, int height);
+    // A clip file behind the stream URL of `kind_path` ("live", "movie",
+    // "series") for this account's credentials; returns that URL.
+    QString serve_stream(const QString& kind_path, const QString& id_with_ext, const QString& file,
+                         const QByteArray& content_type = "video/mp2t");
+    // A stream path for the credentials, segments percent-encoded as a
+    // client sends them.
+    QString stream_path(const QString& kind_path, const QString& id_with_ext) const;
+
+    // The player_api.php requests received, their decoded parameters in order.
+    QList<QList<QPair<QString, QString>>> api_requests() const;
+    int api_hits(const QString& action) const;
+
+    // A ready-made fixture: three live categories, movies and a series with
+    // seasons 1, 2 and 10.
+    void load_sample();
+
+private:
+    Response answer(const Request& request);
+
+    QString username_;
+    QString password_;
+    LoopbackServer http_;
+    mutable std::mutex mutex_;
+    std::map<QString, core::Json> answers_;
+    std::map<QString, core::Json> keyed_;  // action + "\n" + id
+    XtreamFault fault_ = XtreamFault::None;
+    QList<QList<QPair<QString, QString>>> requests_;
+};
+
+}  // namespace support

@@ -1,0 +1,219 @@
+// The player API without a window: server addresses, request parameters,
+// the request against the loopback Xtream server with its failures, and the
+// readers of categories, items, detail answers and season keys.
+#include "xtream/api.h"
+#include "xtream/request_thread.h"
+
+#include "support/xtream_server.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using core::Json;
+
+class XtreamApiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void normalize_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks") << "   " << "";
+        QTest::newRow("slash") << "/" << "";
+        QTest::newRow("no scheme, blanks, slash") << "  host:8080/ " << "http://host:8080";
+        QTest::newRow("https double slash") << "https://h.example//" << "https://h.example";
+        QTest::newRow("http kept") << "http://h:1" << "http://h:1";
+        QTest::newRow("capital scheme") << "HTTP://h" << "http://HTTP://h";
+    }
+    void normalize() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(xtream::_normalize_xtream_server(in), out);
+    }
+
+    void missing_values_and_text_forms() {
+        const Json obj{{"zero", 0}, {"zero_text", "0"}, {"empty", ""}, {"f", false}, {"list", Json::array()},
+                       {"float", 4.0}, {"frac", 7.25}, {"id", 42}};
+        QCOMPARE(xtream::first_present(obj, {"zero", "empty", "f", "list", "zero_text"}), Json("0"));
+        QVERIFY(xtream::first_present(obj, {"zero", "nothing"}).is_null());
+        QCOMPARE(xtream::value_text(obj["float"]), QStringLiteral("4.0"));
+        QCOMPARE(xtream::value_text(obj["frac"]), QStringLiteral("7.25"));
+        QCOMPARE(xtream::value_text(obj["id"]), QStringLiteral("42"));
+        QCOMPARE(xtream::detail_field(QStringLiteral("Genre:"), Json("")), QStringLiteral("Genre: "));
+    }
+
+    void request_parameters() {
+        const Json account{{"server", "http://h"}, {"username", "u s"}, {"password", "p&w/#?+"}};
+        // An extra "action" replaces the one given, in place.
+        const auto params = xtream::request_params(account, QStringLiteral("a"),
+                                                   Json{{"category_id", 5}, {"action", "b"}});
+        QCOMPARE(params.size(), std::size_t(4));
+        QCOMPARE(params[2].first, QStringLiteral("action"));
+        QCOMPARE(params[2].second, QStringLiteral("b"));
+        QCOMPARE(params[3].second, QStringLiteral("5"));
+        QCOMPARE(xtream::player_api_url(account, QStringLiteral("x"), nullptr),
+                 QStringLiteral("http://h/player_api.php?username=u%20s&password=p%26w%2F%23%3F%2B&action=x"));
+        const QString debug = xtream::request_debug_line(account, QStringLiteral("x"), nullptr);
+        QVERIFY(!debug.contains(QStringLiteral("p&w")));
+        QVERIFY(debug.contains(QStringLiteral("'password': '***'")));
+    }
+
+    void request_against_server() {
+        support::XtreamServer server(QStringLiteral("us er"), QStringLiteral("p&w/#"));
+        server.load_sample();
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "us er"}, {"password", "p&w/#"}};
+        snap.user_agent = QStringLiteral("TestAgent/1");
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
+        QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
+        QCOMPARE(answer->size(), std::size_t(3));
+        const auto requests = server.http().requests();
+        QCOMPARE(requests.last().headers.value("user-agent"), QByteArray("TestAgent/1"));
+        // The credentials arrived whole.
+        QCOMPARE(server.api_requests().last().at(1).second, QStringLiteral("p&w/#"));
+    }
+
+    void request_failures_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("needle");
+        QTest::newRow("401") << int(support::XtreamFault::Unauthorized) << "401";
+        QTest::newRow("404") << int(support::XtreamFault::NotFound) << "404";
+        QTest::newRow("html with 200") << int(support::XtreamFault::HtmlPage) << "not JSON";
+        QTest::newRow("never answers") << int(support::XtreamFault::Stall) << "timed out";
+    }
+    void request_failures() {
+        QFETCH(int, fault);
+        QFETCH(QString, needle);
+        support::XtreamServer server(QStringLiteral("user"), QStringLiteral("secret"));
+        server.set_fault(static_cast<support::XtreamFault>(fault));
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), nullptr, 1);
+        QVERIFY(!answer.has_value());
+        QVERIFY2(answer.error().message.contains(needle), qPrintable(answer.error().message));
+        QVERIFY2(!answer.error().message.contains(QStringLiteral("secret")), qPrintable(answer.error().message));
+    }
+
+    void object_for_a_list_is_no_failure() {
+        support::XtreamServer server;
+        server.set_fault(support::XtreamFault::ObjectForList);
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
+        QVERIFY(answer.has_value());
+        QVERIFY(answer->is_object());
+        QCOMPARE(xtream::parse_categories(*answer)->size(), std::size_t(0));
+    }
+
+    void no_account_sends_nothing() {
+        support::XtreamServer server;
+        const auto answer = xtream::xtream_request({}, QStringLiteral("get_live_categories"));
+        QVERIFY(!answer.has_value());
+        QCOMPARE(answer.error().message, QStringLiteral("Xtream account is not configured"));
+        QCOMPARE(server.api_requests().size(), 0);
+    }
+
+    void categories() {
+        const Json answer = Json::array({{{"category_id", 5}, {"category_name", "  Kids "}},
+                                         {{"category_id", ""}, {"category_name", "X"}},
+                                         {{"category_id", "9"}},
+                                         {{"category_id", 0}, {"category_name", "zero"}},
+                                         {{"category_id", "0"}, {"category_name", "text zero"}}});
+        const auto cats = xtream::parse_categories(answer);
+        QVERIFY(cats.has_value());
+        QCOMPARE(*cats, Json::array({{{"id", "5"}, {"name", "Kids"}},
+                                     {{"id", "9"}, {"name", "Category 9"}},
+                                     {{"id", "0"}, {"name", "text zero"}}}));
+        // One bad element discards the whole fetch.
+        QVERIFY(!xtream::parse_categories(Json::array({{{"category_id", 1}}, 7})).has_value());
+        QVERIFY(!xtream::parse_categories(Json::array({{{"category_id", 1}, {"category_name", 3}}})).has_value());
+    }
+
+    void items() {
+        const Json answer = Json::array({
+            {{"stream_id", 42}, {"name", "   "}, {"EPG_CHANNEL_ID", "ch.42"}},
+            {{"stream_id", "0"}, {"name", "Zero text"}, {"stream_icon", "http://l/0.png"}, {"container_extension", "m3u8"}},
+            {{"stream_id", 0}, {"name", "skipped"}},
+            "not an object",
+        });
+        const Json live = xtream::build_items(answer, QStringLiteral("live"), [](const QString& id, const QString& ext) {
+            const QString suffix = ext.isEmpty() ? QStringLiteral("ts") : ext;
+            return QString(QStringLiteral("U/") + id + QLatin1Char('.') + suffix);
+        });
+        QCOMPARE(live.size(), std::size_t(2));
+        QCOMPARE(live[0]["name"], Json("Live 42"));
+        QCOMPARE(live[0]["id"], Json(42));  // keeps the server's type
+        QCOMPARE(live[0]["meta"]["epg_channel_id"], Json("ch.42"));
+        QCOMPARE(live[0]["meta"]["tvg_id"], Json("ch.42"));
+        QCOMPARE(live[0]["url"], Json("U/42.ts"));
+        QCOMPARE(live[1]["id"], Json("0"));
+        QCOMPARE(live[1]["url"], Json("U/0.m3u8"));
+        QCOMPARE(live[1]["logo"], Json("http://l/0.png"));
+
+        const Json series = xtream::build_items(Json::array({{{"series_id", 8}, {"cover", "http://c"}, {"name", "S"}}}),
+                                                QStringLiteral("series"), {});
+        QCOMPARE(series[0]["id"], Json(8));
+        QVERIFY(series[0]["stream_id"].is_null());
+        QCOMPARE(series[0]["logo"], Json("http://c"));
+        QCOMPARE(series[0]["meta"], Json({{"series_id", 8}}));
+        QCOMPARE(series[0]["url"], Json(""));
+        QCOMPARE(xtream::build_items(Json::object(), QStringLiteral("vod"), {}).size(), std::size_t(0));
+    }
+
+    void payloads_and_markup() {
+        QCOMPARE(xtream::dict_from_payload(Json::array({{{"a", 1}}})), Json({{"a", 1}}));
+        QCOMPARE(xtream::dict_from_payload(Json::array()), Json::object());
+        QCOMPARE(xtream::dict_from_payload(Json("x")), Json::object());
+        QCOMPARE(xtream::server_text_html(QStringLiteral("Tom &amp; Jerry <b>bold</b> &#233;")),
+                 QStringLiteral("Tom &amp; Jerry &lt;b&gt;bold&lt;/b&gt; \u00e9"));
+        const QString html = xtream::build_info_html(QStringLiteral("Movie Details"),
+                                                     {QStringLiteral("Genre: a"), QString(), QStringLiteral("Rating: 4")},
+                                                     {QStringLiteral("plot")});
+        QCOMPARE(html, QStringLiteral("<div style='line-height:1.5;'><h3 style='margin:0 0 6px 0;'>Movie Details</h3>"
+                                      "<ul style='margin:0 0 8px 18px; padding:0;'><li>Genre: a</li><li>Rating: 4</li>"
+                                      "</ul><p>plot</p></div>"));
+    }
+
+    void seasons_in_numeric_order() {
+        const Json episodes{{"10", Json::array()}, {"2", Json::array()}, {"x", Json::array()}, {"1", Json::array()},
+                            {"0", Json::array()}};
+        QCOMPARE(xtream::season_keys(episodes), (QStringList{"0", "1", "2", "10", "x"}));
+        QVERIFY(xtream::season_keys(Json::array()).isEmpty());
+    }
+
+    void request_thread_reports_once_and_not_when_cancelled() {
+        auto* worker = new xtream::XtreamRequestThread(
+            [](const QString& action, const Json& params) -> core::Result<Json> {
+                return Json{{"action", core::ss(action)}, {"params", params}};
+            },
+            QStringLiteral("get_vod_info"), Json{{"vod_id", "7"}});
+        QSignalSpy results(worker, &xtream::XtreamRequestThread::resultReady);
+        QSignalSpy finished(worker, &QThread::finished);
+        worker->start();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results.at(0).at(0).value<Json>()["params"]["vod_id"], Json("7"));
+        worker->wait();
+        delete worker;
+
+        std::atomic<bool> release{false};
+        auto* cancelled = new xtream::XtreamRequestThread(
+            [&release](const QString&, const Json&) -> core::Result<Json> {
+                while (!release.load()) QThread::msleep(5);
+                return core::fail(QStringLiteral("late"));
+            },
+            QStringLiteral("a"));
+        QSignalSpy errors(cancelled, &xtream::XtreamRequestThread::error);
+        QSignalSpy done(cancelled, &QThread::finished);
+        cancelled->start();
+        cancelled->cancel();
+        release.store(true);
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(errors.size(), 0);
+        cancelled->wait();
+        delete cancelled;
+    }
+};
+
+QTEST_GUILESS_MAIN(XtreamApiTest)
+#include "test_xtream_api.moc"

@@ -1,0 +1,380 @@
+// An Xtream account in the real main window under Xvfb, against the loopback
+// Xtream server with credentials that need encoding ("&", "/", "#", a
+// space): the root rows, sorted categories with starred ones first, a live
+// category filled in batches with logos and played with real libmpv, search
+// over categories and items, the movie and series pages (fields, poster,
+// seasons in numeric order, the armed first episode, copy URL), Watch and
+// the return to the page after Stop, the failures shown with the password
+// masked, and server markup shown as text.
+#include "window/main_window.h"
+#include "config/config_store.h"
+#include "lists/lists.h"
+#include "playback/playback.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "window/ui.h"
+#include "xtream/xtream.h"
+
+#include "player/mpv_widget.h"
+#include "player/video_options.h"
+
+#include "support/clips.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+#include "support/xtream_server.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+using core::Json;
+
+namespace {
+
+QStringList texts(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QListWidgetItem* find_row(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return list->item(i);
+    return nullptr;
+}
+
+void choose_in_next_menu(const QString& text, bool* chosen) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, text, chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                action->trigger();
+                *chosen = true;
+            }
+        }
+        menu->close();
+    });
+    timer->start();
+}
+
+const QString USER = QStringLiteral("us er");
+const QString PASSWORD = QStringLiteral("p&w/#1");
+
+}  // namespace
+
+class TestXtreamWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<MainWindow> w_;
+    std::unique_ptr<support::PromptRecorder> prompts_;
+    std::unique_ptr<support::XtreamServer> server_;
+
+    void click(QListWidgetItem* row) {
+        QVERIFY(row);
+        w_->ui().sidebar->scrollToItem(row);
+        QTest::mouseClick(w_->ui().sidebar->viewport(), Qt::LeftButton, {}, w_->ui().sidebar->visualItemRect(row).center());
+    }
+
+    void open_account() {
+        w_->xtream().load_xtream_account(QStringLiteral("Test TV"), USER, PASSWORD, server_->base_url() + QStringLiteral("/"));
+        QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+    }
+
+    void open_kind(const QString& label, const QString& level = QStringLiteral("category_list")) {
+        click(find_row(w_->ui().sidebar, label));
+        QTRY_COMPARE(w_->xtream().xtream_level(), level);
+    }
+
+    void open_live_sports() {
+        open_account();
+        open_kind(QStringLiteral("LIVE TV"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Sports")));
+        QTRY_COMPARE(w_->xtream().xtream_level(), QStringLiteral("items"));
+    }
+
+    QStringList warnings() const {
+        QStringList out;
+        for (const auto& call : prompts_->calls)
+            if (call.kind == u"warning") out << call.title + QLatin1Char('|') + call.text;
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        player::OptionMap quiet;
+        quiet.set("ao", "null");
+        player::set_extra_player_options(quiet);
+        home_ = std::make_unique<support::TempHome>();
+        server_ = std::make_unique<support::XtreamServer>(USER, PASSWORD);
+        server_->load_sample();
+        const QString logo = server_->serve_image(QStringLiteral("/logo.png"), 40, 30);
+        Json sports = Json::array();
+        for (int i = 250; i >= 1; --i) {
+            sports.push_back(Json{{"stream_id", i},
+                                  {"name", core::ss(QStringLiteral("Channel %1").arg(i, 3, 10, QLatin1Char('0')))},
+                                  {"stream_icon", core::ss(logo)},
+                                  {"epg_channel_id", "sport.1"}});
+        }
+        server_->set_streams(QStringLiteral("get_live_streams"), QStringLiteral("3"), sports);
+        server_->serve_stream(QStringLiteral("live"), QStringLiteral("42.ts"), support::clip("clip.ts"));
+        server_->serve_stream(QStringLiteral("movie"), QStringLiteral("7.mp4"), support::clip("clip.mp4"), "video/mp4");
+        server_->serve_stream(QStringLiteral("series"), QStringLiteral("901.mkv"), support::clip("clip.ts"));
+        const QString poster = server_->serve_image(QStringLiteral("/poster.png"), 300, 450);
+        server_->set_info(QStringLiteral("get_vod_info"), QStringLiteral("7"),
+                          Json{{"info",
+                                {{"name", "Great Film (server)"},
+                                 {"plot", "<b>Bold</b> &amp; <img src='http://x/y.png'> more"},
+                                 {"genre", "Drama"},
+                                 {"rating", 4.0},
+                                 {"release_date", "2020-01-02"},
+                                 {"movie_image", core::ss(poster)}}},
+                               {"movie_data", {{"stream_id", 7}, {"container_extension", "mp4"}}}});
+        const auto episode = [](int id, const char* title) {
+            return Json{{"id", std::to_string(id)}, {"episode_num", 1}, {"title", title}, {"container_extension", "mkv"},
+                        {"info", {{"duration", "00:42:10"}}}};
+        };
+        server_->set_info(QStringLiteral("get_series_info"), QStringLiteral("55"),
+                          Json{{"info", {{"name", "Long Show"}, {"genre", "Comedy"}}},
+                               {"episodes",
+                                {{"10", Json::array({episode(910, "Ten One")})},
+                                 {"2", Json::array({episode(902, "Two One")})},
+                                 {"1", Json::array({episode(901, "One One"), episode(903, "One Two")})}}}});
+
+        w_ = std::make_unique<MainWindow>();
+        w_->resize(1200, 700);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void init() {
+        prompts_ = std::make_unique<support::PromptRecorder>();
+        server_->set_fault(support::XtreamFault::None);
+        w_->ui().searchEdit->clear();
+        w_->sidebar()._search_debounce_timer->stop();
+        w_->settings().config.erase("xtreamFavoriteCategories");
+        w_->lists().category_sort_order_ = QStringLiteral("asc");
+        w_->lists().channel_sort_order_ = QStringLiteral("playlist");
+    }
+    void cleanup() {
+        w_->playback()._stop_playback();
+        prompts_.reset();
+    }
+    void cleanupTestCase() {
+        w_.reset();
+        server_.reset();
+        home_.reset();
+    }
+
+    void opening_an_account_shows_the_root_and_stores_it() {
+        w_->settings().config["xtreamAccounts"] =
+            Json::array({{{"name", "Test TV"}, {"server", "http://old"}, {"username", "a"}, {"password", "b"},
+                          {"epg_auto", false}, {"epg_url", "http://g/x.xml"}},
+                         {{"name", "Other"}, {"server", "http://o"}, {"username", "c"}, {"password", "d"}}});
+        open_account();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV",
+                                                       "MOVIES", "SERIES"}));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Xtream API"));
+        QVERIFY(!w_->ui().searchEdit->isEnabled());
+        const Json& accounts = w_->settings().config["xtreamAccounts"];
+        QCOMPARE(accounts.size(), std::size_t(2));
+        QCOMPARE(accounts[1]["name"], Json("Test TV"));
+        QCOMPARE(accounts[1]["server"], Json(core::ss(server_->base_url())));
+        QCOMPARE(accounts[1]["epg_url"], Json("http://g/x.xml"));  // kept from the stored record
+        QCOMPARE(accounts[1]["epg_auto"], Json(false));
+        QCOMPARE(w_->settings().config["lastPlaylistType"], Json("xtream"));
+        QCOMPARE(w_->settings().config["lastXtreamAccount"], accounts[1]);
+
+        // A blank password changes nothing.
+        prompts_->calls.clear();
+        w_->xtream().load_xtream_account(QStringLiteral("X"), QStringLiteral("u"), QStringLiteral("  "), QStringLiteral("h"));
+        QCOMPARE(warnings(), (QStringList{"Xtream API|Name, username, password, and server are required."}));
+        QCOMPARE(w_->settings().config["xtreamAccounts"].size(), std::size_t(2));
+    }
+
+    void live_categories_are_sorted_with_starred_first() {
+        w_->settings().config["xtreamFavoriteCategories"] =
+            Json::array({{{"name", "Sports"}, {"kind", "live"}, {"category_id", "3"}}, "Legacy"});
+        open_account();
+        QCOMPARE(texts(w_->ui().sidebar).mid(6), (QStringList{"\u2500\u2500\u2500 Favorite Categories \u2500\u2500\u2500",
+                                                              "\u2B50 Sports"}));
+        open_kind(QStringLiteral("LIVE TV"));
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"\u2B50 Sports", "Kids", "News"}));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("LIVE TV"));
+        QCOMPARE(server_->api_hits(QStringLiteral("get_live_categories")), 1);
+
+        // Typing filters the loaded categories without asking the server.
+        QTest::keyClicks(w_->ui().searchEdit, QStringLiteral(" NE "));
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"News"}));
+        w_->ui().searchEdit->clear();
+        QTRY_COMPARE(w_->ui().sidebar->count(), 3);
+        QCOMPARE(server_->api_hits(QStringLiteral("get_live_categories")), 1);
+    }
+
+    void a_live_category_fills_in_batches_with_logos_and_plays() {
+        open_live_sports();
+        QTRY_COMPARE(w_->ui().sidebar->count(), 250);
+        QTRY_COMPARE(w_->windowTitle(), QStringLiteral("LIVE TV"));
+        QCOMPARE(w_->ui().sidebar->item(0)->text(), QStringLiteral("Channel 250"));  // server order kept
+        QTRY_VERIFY(server_->http().hits(QStringLiteral("/logo.png")) > 0);
+        QCOMPARE(server_->api_requests().last().at(1).second, PASSWORD);
+
+        // Typing filters the items.
+        QTest::keyClicks(w_->ui().searchEdit, QStringLiteral("channel 04"));
+        QTRY_COMPARE(w_->ui().sidebar->count(), 10);
+        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Channel 042"));
+        QVERIFY(row);
+        const QString url = row->data(sidebar::ROLE_URL).toString();
+        QCOMPARE(url, server_->base_url() + server_->stream_path(QStringLiteral("live"), QStringLiteral("42.ts")));
+        click(row);
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+    }
+
+    void movie_page_shows_fields_poster_and_plays_then_returns() {
+        open_account();
+        open_kind(QStringLiteral("MOVIES"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Films")));
+        QTRY_COMPARE(w_->xtream().xtream_level(), QStringLiteral("items"));
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"Great Film"}));
+        click(w_->ui().sidebar->item(0));
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QCOMPARE(w_->ui().rightStack->currentIndex(), 1);
+        QCOMPARE(w_->ui().detailTitle->text(), QStringLiteral("Great Film"));
+        const QString summary = w_->ui().detailSummary->toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("Genre: Drama")), qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("Rating: 4.0")));
+        QVERIFY(summary.contains(QStringLiteral("Release: 2020-01-02")));
+        QVERIFY(summary.contains(QStringLiteral("Extension: mp4")));
+        // Server markup is shown as text, entities decoded.
+        QVERIFY(summary.contains(QStringLiteral("<b>Bold</b> & <img src='http://x/y.png'> more")));
+        QTRY_COMPARE(w_->ui().detailImagesLayout->count(), 1);
+        auto* thumb = qobject_cast<QLabel*>(w_->ui().detailImagesLayout->itemAt(0)->widget());
+        QCOMPARE(thumb->pixmap().size(), QSize(80, 120));
+        QVERIFY(w_->ui().detailHeaderWatchLater->isVisible());
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Great Film"));
+
+        QVERIFY(w_->ui().detailWatchButton->isEnabled());
+        w_->ui().detailWatchButton->click();
+        const QString movie_url = server_->base_url() + server_->stream_path(QStringLiteral("movie"), QStringLiteral("7.mp4"));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), movie_url);
+        QCOMPARE(w_->playback().current_resume_key_.value_or(QString()),
+                 server_->base_url() + QLatin1Char('|') + USER + QStringLiteral("|movie|7"));
+        QCOMPARE(w_->ui().rightStack->currentIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        w_->playback()._stop_playback();
+        QCOMPARE(w_->ui().rightStack->currentIndex(), 1);
+        QVERIFY(w_->xtream().showing_detail);
+
+        // Watch Later keeps one entry for the movie at the front.
+        w_->ui().detailHeaderWatchLater->click();
+        w_->ui().detailHeaderWatchLater->click();
+        const Json& later = w_->settings().config["watchLater"];
+        QCOMPARE(later[0]["key"], Json("movie:7"));
+        QCOMPARE(later[0]["name"], Json("Great Film"));
+        int same = 0;
+        for (const Json& e : later) same += e["key"] == Json("movie:7");
+        QCOMPARE(same, 1);
+    }
+
+    void series_page_lists_seasons_in_order_and_copies_the_watch_url() {
+        open_account();
+        w_->xtream().show_series_detail_page(QStringLiteral(" 55 "), QStringLiteral("Long Show"), Json{{"series_id", 55}});
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QCOMPARE(w_->xtream().detail_context()["series_id"], Json("55"));
+        QComboBox* seasons = w_->ui().detailSeasonsCombo;
+        QStringList labels;
+        for (int i = 0; i < seasons->count(); ++i) labels << seasons->itemText(i);
+        QCOMPARE(labels, (QStringList{"Season 1", "Season 2", "Season 10"}));
+        QCOMPARE(texts(w_->ui().detailEpisodesList), (QStringList{"One One", "One Two"}));
+        QCOMPARE(w_->ui().detailEpisodesList->currentRow(), 0);
+        QVERIFY(w_->ui().detailWatchButton->isEnabled());
+        QVERIFY(w_->ui().detailEpisodeInfo->toPlainText().contains(QStringLiteral("Duration: 00:42:10")));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Long Show"));
+
+        QListWidget* episodes = w_->ui().detailEpisodesList;
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Copy Stream URL"), &chosen);
+        w_->xtream()._show_episode_context_menu(episodes->visualItemRect(episodes->item(0)).center());
+        QVERIFY(chosen);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, server_->base_url() + server_->stream_path(QStringLiteral("series"), QStringLiteral("901.mkv")));
+
+        w_->ui().detailWatchButton->click();
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), copied);
+        QVERIFY(w_->playback().current_resume_key_.value_or(QString()).endsWith(QStringLiteral("|series|55|ep|901")));
+        w_->playback()._stop_playback();
+        QCOMPARE(w_->ui().rightStack->currentIndex(), 1);
+
+        // Another season arms its first episode.
+        seasons->setCurrentIndex(2);
+        QCOMPARE(texts(episodes), (QStringList{"Ten One"}));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Ten One"));
+    }
+
+    void failures_warn_with_the_password_masked_data() {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("401") << int(support::XtreamFault::Unauthorized);
+        QTest::newRow("html page") << int(support::XtreamFault::HtmlPage);
+    }
+    void failures_warn_with_the_password_masked() {
+        QFETCH(int, fault);
+        open_account();
+        server_->set_fault(static_cast<support::XtreamFault>(fault));
+        click(find_row(w_->ui().sidebar, QStringLiteral("LIVE TV")));
+        QTRY_COMPARE(warnings().size(), 1);
+        const QString warning = warnings().first();
+        QVERIFY2(warning.startsWith(QStringLiteral("Xtream API|Failed to load categories:\n")), qPrintable(warning));
+        QVERIFY2(!warning.contains(QStringLiteral("p%26w")) && !warning.contains(PASSWORD), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("***")), qPrintable(warning));
+        // The root stays as it was.
+        QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        QCOMPARE(w_->ui().sidebar->count(), 6);
+
+        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("X"), Json::object());
+        QTRY_COMPARE(warnings().size(), 2);
+        QVERIFY(warnings().last().startsWith(QStringLiteral("Xtream API|Failed to load movie info:\n")));
+        QVERIFY(!warnings().last().contains(QStringLiteral("p%26w")));
+    }
+
+    void only_the_newest_detail_request_renders() {
+        open_account();
+        w_->xtream().show_movie_detail_page(QStringLiteral("999"), QStringLiteral("Old"), Json::object());
+        w_->xtream().show_series_detail_page(QStringLiteral("55"), QStringLiteral("Newest"), Json::object());
+        QTRY_VERIFY(w_->xtream().detail_request_worker.isNull());
+        QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Newest"));
+        QCOMPARE(w_->xtream().detail_context()["type"], Json("series"));
+        // Opening an account again drops what was asked for before it.
+        w_->xtream()._show_video_page();
+        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Dropped"), Json::object());
+        open_account();
+        QTRY_VERIFY(w_->xtream().detail_workers.isEmpty());
+        QVERIFY(!w_->xtream().showing_detail);
+        QCOMPARE(w_->ui().detailTitle->text(), QStringLiteral("Newest"));
+
+        // Missing ids stop before any request.
+        const int before = server_->api_requests().size();
+        w_->xtream().show_movie_detail_page(QStringLiteral(" False "), QString(), nullptr);
+        QCOMPARE(warnings().last(), QStringLiteral("Xtream API|Missing movie id."));
+        QCOMPARE(server_->api_requests().size(), before);
+    }
+};
+
+QTEST_MAIN(TestXtreamWindow)
+#include "test_xtream_window.moc"
