@@ -7,9 +7,11 @@
 #include "epg/autodetect.h"
 #include "lists/lists.h"
 #include "manager/manager.h"
+#include "menus/menus.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
+#include "tvguide/tv_guide_window.h"
 #include "window/ui.h"
 #include "xtream/xtream.h"
 
@@ -118,9 +120,11 @@ std::optional<core::ProxyMap> Guide::proxies_for(const Json& entry) {
     return core::proxies_from_json(services().preferences()._entry_proxies(entry));
 }
 
-void Guide::index_installed(const QString&) {
+void Guide::index_installed(const QString& key) {
     _refresh_visible_epg();
-    // The TV guide window is told here once it exists.
+    // A shown guide window takes the index when it shows that source.
+    if (tvguide::TVGuideWindow* window = services().menus().tv_guide_dialog(); window && window->isVisible())
+        window->_on_epg_data_updated(key);
 }
 
 void Guide::statuses_changed(bool reload_lists) {

@@ -24,13 +24,18 @@ void Menus::_show_global_tv_guide() {
         existing->refresh_on_reopen();
         return;
     }
-    auto* window = new tvguide::TVGuideWindow(window_widget());
+    auto* window = new tvguide::TVGuideWindow(services(), window_widget());
     _tv_guide_dialog = window;
     connect(window, &QObject::destroyed, this, [this] { _tv_guide_dialog = nullptr; });
     window->showMaximized();
     window->raise();
     window->activateWindow();
     window->start_loading();
+}
+
+void Menus::_restyle_visible_tv_guide() {
+    // A hidden guide keeps its old look until a theme change finds it shown.
+    if (_tv_guide_dialog && _tv_guide_dialog->isVisible()) _tv_guide_dialog->_apply_theme();
 }
 
 }  // namespace menus

@@ -72,7 +72,7 @@ public:
     // How long after a toggle a refusal in the player's log still undoes it.
     static constexpr int FILTER_CHECK_MS = 3000;
     // A visible TV guide window takes the theme in force.
-    void _restyle_visible_tv_guide() {}  // stand-in
+    void _restyle_visible_tv_guide();
 
 private:
     TAVRIN_AREA_TESTS;

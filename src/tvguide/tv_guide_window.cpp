@@ -1,17 +1,558 @@
+// The window itself: construction, theme, close and reopen, the source
+// selector with its status overlay, and the loading flow that brings a
+// source's guide index in (from memory, the index cache or a download).
 #include "tvguide/tv_guide_window.h"
+
+#include "core/clock.h"
+#include "core/diagnostics.h"
+#include "config/keys.h"
+#include "core/json.h"
+#include "epg/guide.h"
+#include "epg/workers.h"
+#include "fit/fitter.h"
+#include "lists/lists.h"
+#include "net/icon_loader.h"
+#include "playlists/playlists.h"
+#include "sidebar/now_marker_overlay.h"
+#include "theme/theme.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tvguide {
 
-TVGuideWindow::TVGuideWindow(QWidget* main_window) : QDialog(main_window) {  // stand-in
-    setModal(false);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);  // closing only hides: the launcher reuses it
-    setWindowTitle(tr("Global TV Guide"));
-    if (main_window != nullptr) setGeometry(main_window->geometry());
+namespace {
+
+const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
+const QString XTREAM_PREFIX = QStringLiteral("xtream::");
+
+}  // namespace
+
+TVGuideWindow::TVGuideWindow(window::WindowServices& services, QWidget* main_window_)
+    : QDialog(main_window_), services_(services), main_window(main_window_) {
+    _fill_timer = new QTimer(this);
+    _fill_timer->setInterval(FILL_INTERVAL_MS);
+    connect(_fill_timer, &QTimer::timeout, this, &TVGuideWindow::_fill_next_chunk);
+    _setup_window();
+    _setup_ui();
+    _apply_theme();
+    fit::fit_window(this);
+    _show_status(tr("Loading TV Guide..."));
+    _now_timer = new QTimer(this);
+    connect(_now_timer, &QTimer::timeout, this, &TVGuideWindow::_update_now_marker);
+    _now_timer->start(30000);
 }
 
-void TVGuideWindow::start_loading() { _initialised = true; }  // stand-in
-void TVGuideWindow::refresh_on_reopen() {}                    // stand-in
+TVGuideWindow::~TVGuideWindow() {
+    // Workers end on their own and delete themselves; they only need telling.
+    for (const QPointer<net::IconLoader>& loader : std::as_const(_icon_loaders))
+        if (loader) loader->cancel();
+    for (const QPointer<QObject>& worker : std::as_const(_workers))
+        if (auto* t = qobject_cast<core::WorkerThread*>(worker.data())) t->cancel();
+}
+
+void TVGuideWindow::_setup_window() {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setModal(false);
+    setWindowModality(Qt::NonModal);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Global TV Guide"));
+    if (main_window != nullptr) {
+        resize(main_window->size());
+        move(main_window->pos());
+    }
+}
+
+void TVGuideWindow::_setup_ui() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+
+    auto* header = new QHBoxLayout();
+    header->addWidget(new QLabel(tr("Source:"), this));
+    source_combo = new QComboBox(this);
+    source_combo->setMinimumWidth(200);
+    header->addWidget(source_combo);
+    refresh_btn = new QPushButton(tr("Refresh EPG"), this);
+    refresh_btn->setToolTip(tr("Re-download and refresh EPG data for this source"));
+    header->addWidget(refresh_btn);
+    header->addStretch();
+    header->addWidget(new QLabel(tr("Search:"), this));
+    search_input = new QLineEdit(this);
+    search_input->setPlaceholderText(tr("Program title..."));
+    search_input->setMaximumWidth(200);
+    header->addWidget(search_input);
+    auto* find_btn = new QPushButton(tr("Find"), this);
+    header->addWidget(find_btn);
+    layout->addLayout(header);
+
+    auto* nav = new QHBoxLayout();
+    prev_btn = new QPushButton(tr("< Prev Day"), this);
+    nav->addWidget(prev_btn);
+    date_label = new QLabel(this);
+    date_label->setAlignment(Qt::AlignCenter);
+    nav->addWidget(date_label, 1);
+    next_btn = new QPushButton(tr("Next Day >"), this);
+    nav->addWidget(next_btn);
+    nav->addSpacing(20);
+    auto* now_btn = new QPushButton(tr("Now"), this);
+    nav->addWidget(now_btn);
+    layout->addLayout(nav);
+
+    for (QPushButton* b : {refresh_btn, find_btn, prev_btn, next_btn, now_btn}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    auto* tables_container = new QWidget(this);
+    auto* tables_layout = new QHBoxLayout(tables_container);
+    tables_layout->setContentsMargins(0, 0, 0, 0);
+    tables_layout->setSpacing(0);
+
+    channel_table = new QTableWidget(tables_container);
+    channel_table->setColumnCount(1);
+    channel_table->setHorizontalHeaderLabels({tr("Channel")});
+    channel_table->setFixedWidth(CHANNEL_COL_WIDTH + 2);
+    channel_table->setColumnWidth(0, CHANNEL_COL_WIDTH);
+    channel_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    channel_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    channel_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    channel_table->verticalHeader()->setVisible(false);
+    channel_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    channel_table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+    channel_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    channel_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    channel_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tables_layout->addWidget(channel_table);
+
+    timeline_table = new QTableWidget(tables_container);
+    timeline_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    timeline_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    timeline_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    timeline_table->horizontalHeader()->setStretchLastSection(false);
+    timeline_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    timeline_table->verticalHeader()->setVisible(false);
+    timeline_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    timeline_table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+    timeline_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    timeline_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    timeline_table->setMouseTracking(true);
+    tables_layout->addWidget(timeline_table, 1);
+
+    now_marker = new NowMarkerOverlay(timeline_table->viewport());
+    now_marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    now_marker->setAttribute(Qt::WA_TranslucentBackground);
+    now_marker->hide();
+    layout->addWidget(tables_container, 1);
+
+    connect(source_combo, &QComboBox::currentIndexChanged, this, &TVGuideWindow::_on_source_changed);
+    connect(refresh_btn, &QPushButton::clicked, this, &TVGuideWindow::_on_refresh_epg);
+    connect(search_input, &QLineEdit::returnPressed, this, &TVGuideWindow::_on_search);
+    connect(find_btn, &QPushButton::clicked, this, &TVGuideWindow::_on_search);
+    connect(prev_btn, &QPushButton::clicked, this, &TVGuideWindow::_prev_day);
+    connect(next_btn, &QPushButton::clicked, this, &TVGuideWindow::_next_day);
+    connect(now_btn, &QPushButton::clicked, this, [this] { _scroll_to_now(false, true); });
+    connect(channel_table, &QTableWidget::cellDoubleClicked, this, &TVGuideWindow::_on_channel_double_clicked);
+    connect(timeline_table, &QTableWidget::cellClicked, this, &TVGuideWindow::_on_cell_clicked);
+    connect(timeline_table, &QTableWidget::cellDoubleClicked, this, &TVGuideWindow::_on_cell_double_clicked);
+    connect(timeline_table, &QTableWidget::cellEntered, this, &TVGuideWindow::_on_cell_hover);
+    QScrollBar* tv = timeline_table->verticalScrollBar();
+    QScrollBar* cv = channel_table->verticalScrollBar();
+    connect(tv, &QScrollBar::valueChanged, cv, &QScrollBar::setValue);
+    connect(cv, &QScrollBar::valueChanged, tv, &QScrollBar::setValue);
+    connect(tv, &QScrollBar::valueChanged, this, [this](int v) { _on_guide_scrolled(v); });
+    connect(timeline_table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TVGuideWindow::_update_now_marker);
+    connect(tv, &QScrollBar::valueChanged, this, &TVGuideWindow::_update_now_marker);
+
+    status_label = new QLabel(tr("Loading..."), this);
+    status_label->setAlignment(Qt::AlignCenter);
+    status_label->hide();
+
+    footer_label = new QLabel(tr("Select a program to see details"), this);
+    footer_label->setWordWrap(true);
+    footer_label->setTextFormat(Qt::RichText);
+    layout->addWidget(footer_label);
+
+    _update_date_label();
+}
+
+void TVGuideWindow::_apply_theme() {
+    _colors = services_.theme()._get_epg_theme_colors();
+    const auto c = [&](const char* key) { return _colors[QString::fromLatin1(key)]; };
+    setStyleSheet(QStringLiteral("TVGuideWindow { background: %1; color: %2; }\n"
+                                 "QLabel { color: %2; }\n"
+                                 "QComboBox, QLineEdit { background: %3; color: %2; border: 1px solid %4; "
+                                 "padding: 4px; border-radius: 3px; }\n"
+                                 "QPushButton { background: %5; color: %2; border: 1px solid %6; "
+                                 "padding: 5px 10px; border-radius: 3px; }\n"
+                                 "QPushButton:hover { background: %7; }\n"
+                                 "QTableWidget { background: %3; color: %2; gridline-color: %4; "
+                                 "border: 1px solid %8; }\n"
+                                 "QTableWidget::item { padding: 2px; }\n"
+                                 "QTableWidget::item:selected { background: %7; }\n"
+                                 "QHeaderView::section { background: %5; color: %2; border: 1px solid %6; "
+                                 "padding: 4px; }\n")
+                      .arg(c("panel_bg"), c("text"), c("list_bg"), c("list_border"), c("title_bg"),
+                           c("title_border"), c("selected_bg"), c("panel_border")));
+    if (now_marker != nullptr) {
+        const auto it = _colors.find(QStringLiteral("current_border"));
+        now_marker->set_color(QColor(it != _colors.end() ? it->second : QStringLiteral("#ff4444")));
+    }
+    if (!_channels.empty()) _populate_tables();
+}
+
+void TVGuideWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (now_marker != nullptr && timeline_table != nullptr) {
+        now_marker->setGeometry(timeline_table->viewport()->rect());
+        _update_now_marker();
+    }
+}
+
+void TVGuideWindow::start_loading() {
+    if (_initialized) return;
+    _initialized = true;
+    _schedule(50, [this] { _load_playlist_selector(); });
+}
+
+void TVGuideWindow::closeEvent(QCloseEvent* event) {
+    _closing = true;
+    _now_timer->stop();
+    _fill_timer->stop();
+    _icon_queue.clear();
+    // Told to stop, not waited for: each ends on its own thread and deletes
+    // itself, and nothing it still reports reaches a closed window.
+    for (const QPointer<net::IconLoader>& loader : std::as_const(_icon_loaders))
+        if (loader) loader->cancel();
+    _icon_loaders.clear();
+    bool render_pending = false;
+    for (const QPointer<QObject>& worker : std::as_const(_workers)) {
+        if (auto* t = qobject_cast<core::WorkerThread*>(worker.data()); t != nullptr && t->isRunning()) {
+            t->cancel();
+            render_pending = true;
+        }
+    }
+    _workers.clear();
+    if (render_pending) {
+        // The render that waited on them is dropped; a reopen starts it again.
+        ++_render_generation;
+        _reload_on_reopen = true;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TVGuideWindow::refresh_on_reopen() {
+    if (!_initialized) return;
+    _closing = false;
+    if (!_now_timer->isActive()) _now_timer->start(30000);
+    const QString key = selected_key();
+    if (_reload_on_reopen && !key.isEmpty()) {
+        _reload_on_reopen = false;
+        _load_epg_data(key);
+        return;
+    }
+    if (_day_offset == 0 && _built_day_start && std::abs(_get_day_start() - *_built_day_start) > 1.0 &&
+        !key.isEmpty()) {
+        core::debug_print(QStringLiteral("[TVGuide] Day changed while closed - reloading"));
+        _load_epg_data(key);
+        return;
+    }
+    _update_now_marker();
+    if (!_channels.empty() && _fill_cursor < int(_channels.size())) _fill_timer->start();
+}
+
+QString TVGuideWindow::selected_key() const {
+    return source_combo != nullptr ? source_combo->currentData().toString() : QString();
+}
+
+void TVGuideWindow::_schedule(int ms, std::function<void()> step) { QTimer::singleShot(ms, this, std::move(step)); }
+
+// ---- selector and status overlay ----------------------------------------------------
+
+void TVGuideWindow::_load_playlist_selector() {
+    {
+        const QSignalBlocker block(source_combo);
+        source_combo->clear();
+        const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
+        QStringList names;
+        for (const auto& [name, entry] : saved.items()) names << QString::fromStdString(name);
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return QStringView(a).toUcs4() < QStringView(b).toUcs4(); });
+        for (const QString& name : std::as_const(names))
+            source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
+                                  QString(PLAYLIST_PREFIX + name));
+        const Json accounts = services_.lists()._get_xtream_accounts();
+        if (accounts.is_array()) {
+            for (const Json& account : accounts) {
+                QString name = core::to_qstring(core::member(account, "name"));
+                if (name.isEmpty()) name = core::to_qstring(core::member(account, "server"));
+                source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
+                                      QString(XTREAM_PREFIX + name));
+            }
+        }
+    }
+    if (source_combo->count() == 0) {
+        _show_status(tr("No playlists available.\n\nPlease add a playlist or Xtream API account first,\n"
+                        "then open the TV Guide again."));
+        return;
+    }
+    int chosen = -1;
+    const QString open_key = services_.guide()._current_epg_key();
+    if (!open_key.isEmpty()) chosen = source_combo->findData(open_key);
+    const Json& cfg = services_.settings().config;
+    if (chosen < 0) {
+        const Json& type = core::member(cfg, "lastPlaylistType");
+        const QString last_type = type.is_null() ? QStringLiteral("playlist") : core::to_qstring(type);
+        if (last_type == QStringLiteral("xtream")) {
+            const Json& last = core::member(cfg, "lastXtreamAccount");
+            const QString name = last.is_object() ? core::to_qstring(core::member(last, "name")) : QString();
+            if (!name.isEmpty()) chosen = source_combo->findData(QString(XTREAM_PREFIX + name));
+        } else {
+            const QString last_url = core::to_qstring(core::member(cfg, "lastPlaylistURL"));
+            if (!last_url.isEmpty()) {
+                const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
+                for (const auto& [name, entry] : saved.items()) {
+                    const QString source =
+                        entry.is_object() ? playlists::Playlists::_playlist_entry_source(entry) : core::to_qstring(entry);
+                    if (source == last_url) {
+                        chosen = source_combo->findData(QString(PLAYLIST_PREFIX + QString::fromStdString(name)));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (chosen < 0) chosen = 0;
+    {
+        const QSignalBlocker block(source_combo);
+        source_combo->setCurrentIndex(chosen);
+    }
+    _on_source_changed(chosen);
+}
+
+void TVGuideWindow::_on_source_changed(int index) {
+    const QString key = source_combo->itemData(index).toString();
+    if (key.isEmpty()) return;
+    setCursor(Qt::WaitCursor);
+    _show_status(tr("Loading EPG data..."));
+    QCoreApplication::processEvents();
+    _load_epg_data(key);
+}
+
+void TVGuideWindow::_show_status(const QString& msg) {
+    status_label->setText(msg);
+    status_label->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.7); color: white; "
+                                               "font-size: 14px; padding: 20px; border-radius: 8px;"));
+    status_label->resize(status_label->sizeHint());
+    const auto half = [](int a, int b) { return int(std::floor((a - b) / 2.0)); };
+    if (timeline_table != nullptr && timeline_table->width() > 100 && timeline_table->height() > 100) {
+        status_label->setParent(timeline_table);
+        status_label->move(half(timeline_table->width(), status_label->width()),
+                           half(timeline_table->height(), status_label->height()));
+    } else {
+        status_label->setParent(this);
+        status_label->move(std::max(50, half(width(), status_label->width())),
+                           std::max(100, half(height(), status_label->height())));
+    }
+    status_label->setVisible(true);
+    status_label->raise();
+}
+
+void TVGuideWindow::_hide_status() { status_label->setVisible(false); }
+
+double TVGuideWindow::_get_day_start() const { return day_start_for(core::clock().now_secs(), _day_offset); }
+
+// ---- loading, waiting and refresh --------------------------------------------------
+
+std::shared_ptr<const epg::EpgIndex> TVGuideWindow::_held_index(const QString& key) const {
+    auto index = services_.guide().state()._epg_indices.value(_index_key(key));
+    return (index && !index->empty()) ? index : nullptr;
+}
+
+void TVGuideWindow::_load_epg_data(const QString& key) {
+    _current_key = key;
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Please wait while we update the EPG..."));
+        ++_render_generation;
+        _channels.clear();
+        _programs.clear();
+        _populate_tables();
+        _schedule(500, [this, key] { _wait_for_epg_update(key); });
+        return;
+    }
+    if (auto index = _held_index(key)) {
+        _render_epg_data(key, index);
+        return;
+    }
+    _show_status(tr("Loading EPG data..."));
+    services_.guide()._ensure_epg_index_loaded(_index_key(key));
+    QCoreApplication::processEvents();
+    if (_current_key != key) return;  // another source was chosen meanwhile
+    if (auto index = _held_index(key)) {
+        _render_epg_data(key, index);
+        return;
+    }
+    _show_status(tr("Downloading EPG data..."));
+    if (key.startsWith(PLAYLIST_PREFIX))
+        services_.guide()._trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
+    else if (key.startsWith(XTREAM_PREFIX))
+        services_.guide()._trigger_xtream_epg_background(_account_name_for_key(key));
+    _schedule(500, [this, key] { _check_epg_loaded(key, 0); });
+}
+
+bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
+    epg::SourcePair pair;
+    if (key.startsWith(PLAYLIST_PREFIX))
+        pair = {QStringLiteral("playlist"), key.mid(PLAYLIST_PREFIX.size())};
+    else if (key.startsWith(XTREAM_PREFIX))
+        pair = {QStringLiteral("xtream"), _account_name_for_key(key)};
+    else
+        return false;
+    const epg::GuideState& state = services_.guide().state();
+    const QString index_key = _index_key(key);
+    if (state._epg_inflight.contains(pair)) return true;
+    for (QObject* worker : state._epg_workers.values()) {
+        const auto* index_worker = qobject_cast<const epg::EPGIndexThread*>(worker);
+        if (index_worker != nullptr && index_worker->key == index_key && index_worker->isRunning()) return true;
+    }
+    return false;
+}
+
+void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
+    if (_current_key != key || _closing) return;
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Please wait while we update the EPG..."));
+        _schedule(500, [this, key] { _wait_for_epg_update(key); });
+        return;
+    }
+    if (auto index = _held_index(key)) {
+        _render_epg_data(key, index);
+        return;
+    }
+    if (retry < 60) {
+        _show_status(tr("Loading EPG data...") + QStringLiteral(" (") + QString::number(retry + 1) +
+                     QStringLiteral(")"));
+        _schedule(500, [this, key, retry] { _check_epg_loaded(key, retry + 1); });
+        return;
+    }
+    ++_render_generation;
+    _channels.clear();
+    _programs.clear();
+    _populate_tables();
+    unsetCursor();
+    _show_status(tr("No EPG data available.") + u'\n' + tr("Try refreshing the EPG for this source."));
+}
+
+void TVGuideWindow::_wait_for_epg_update(const QString& key, int retry) {
+    if (_current_key != key || _closing) return;
+    if (retry > 180) {
+        unsetCursor();
+        _show_status(tr("EPG update timed out.") + u'\n' + tr("Please try again later."));
+        return;
+    }
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Please wait while we update the EPG..."));
+        _schedule(500, [this, key, retry] { _wait_for_epg_update(key, retry + 1); });
+        return;
+    }
+    if (auto index = _held_index(key)) {
+        _render_epg_data(key, index);
+        return;
+    }
+    unsetCursor();
+    _show_status(tr("No EPG data available.") + u'\n' + tr("The EPG source may be unavailable."));
+}
+
+void TVGuideWindow::_on_epg_data_updated(const QString& key) {
+    // `key` names the index; a nameless account's entry is keyed by its server here.
+    if (_current_key.isEmpty() || _index_key(_current_key) != key) return;
+    if (auto index = _held_index(_current_key)) _render_epg_data(_current_key, index);
+}
+
+std::optional<Json> TVGuideWindow::_account_for_key(const QString& key) const {
+    if (!key.startsWith(XTREAM_PREFIX)) return std::nullopt;
+    const QString rest = key.mid(XTREAM_PREFIX.size());
+    const Json accounts = services_.lists()._get_xtream_accounts();
+    if (!accounts.is_array()) return std::nullopt;
+    for (const Json& a : accounts)
+        if (core::to_qstring(core::member(a, "name")) == rest) return a;
+    // A nameless account is listed under its server.
+    for (const Json& a : accounts)
+        if (core::to_qstring(core::member(a, "name")).isEmpty() &&
+            core::to_qstring(core::member(a, "server")) == rest)
+            return a;
+    return std::nullopt;
+}
+
+QString TVGuideWindow::_account_name_for_key(const QString& key) const {
+    const std::optional<Json> account = _account_for_key(key);
+    return account ? core::to_qstring(core::member(*account, "name")) : key.mid(XTREAM_PREFIX.size());
+}
+
+QString TVGuideWindow::_index_key(const QString& key) const {
+    return key.startsWith(XTREAM_PREFIX) ? XTREAM_PREFIX + _account_name_for_key(key) : key;
+}
+
+void TVGuideWindow::_on_refresh_epg() {
+    const QString key = selected_key();
+    if (key.isEmpty()) return;
+    setCursor(Qt::WaitCursor);
+    refresh_btn->setEnabled(false);
+    refresh_btn->setText(tr("Refreshing..."));
+    _show_status(tr("Downloading EPG data..."));
+    QCoreApplication::processEvents();
+    services_.guide().state().drop_index(_index_key(key));
+    if (key.startsWith(PLAYLIST_PREFIX))
+        services_.guide()._trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
+    else if (key.startsWith(XTREAM_PREFIX))
+        services_.guide()._trigger_xtream_epg_background(_account_name_for_key(key));
+    _current_key = key;
+    _refresh_retries = 0;
+    _schedule(500, [this, key] { _wait_for_epg_refresh(key); });
+}
+
+void TVGuideWindow::_wait_for_epg_refresh(const QString& key) {
+    if (_current_key != key || _closing) {
+        _reset_refresh_button();
+        return;
+    }
+    ++_refresh_retries;
+    if (_refresh_retries > 120) {
+        _reset_refresh_button();
+        _show_status(tr("EPG refresh timed out.\nPlease try again later."));
+        return;
+    }
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Downloading EPG data..."));
+        _schedule(500, [this, key] { _wait_for_epg_refresh(key); });
+        return;
+    }
+    _reset_refresh_button();
+    if (auto index = _held_index(key))
+        _render_epg_data(key, index);
+    else
+        _show_status(tr("No EPG data available.\nThe EPG source may be unavailable."));
+}
+
+void TVGuideWindow::_reset_refresh_button() {
+    refresh_btn->setEnabled(true);
+    refresh_btn->setText(tr("Refresh EPG"));
+    unsetCursor();
+}
 
 }  // namespace tvguide

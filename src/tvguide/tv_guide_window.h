@@ -1,23 +1,218 @@
-// The TV guide window. Not built yet: a stand-in top-level window with the
-// real one's title, lifetime and entry points, so the launcher's single-window
-// rules hold. // stand-in
+// The global TV guide: a non-modal top-level window, child of the main
+// window, showing one day of one saved playlist or Xtream account as a grid
+// of channels against 48 half-hour slots. The grid is built lazily (the rows
+// in view first, the rest a few per timer tick); guide indices come from the
+// main window's guide area; the playlist and the live-stream list are fetched
+// by workers behind the status overlay. Closing only hides the window.
+// GUI thread.
 #pragma once
 
+#include "epg/index.h"
+#include "tvguide/guide_grid.h"
+#include "window/area.h"
+
 #include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class NowMarkerOverlay;
+
+namespace net {
+class IconLoader;
+}
+
+class TestTvGuideWindow;
+struct TvGuideBench;
 
 namespace tvguide {
 
-class TVGuideWindow : public QDialog {  // stand-in
+// What lies at a grid cell: no channel (outside the list), a channel, or a
+// channel with the programme airing in that slot.
+struct GuideCellContext {
+    std::optional<GuideChannelRow> channel;
+    int row = -1;
+    std::optional<epg::EpgProgramme> program;
+    bool empty() const { return !channel.has_value(); }
+};
+
+class TVGuideWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TVGuideWindow(QWidget* main_window);
-    void start_loading();       // stand-in
-    void refresh_on_reopen();   // stand-in
-    bool initialised() const { return _initialised; }
+    static constexpr int ROW_HEIGHT = 44;
+    static constexpr int CHANNEL_COL_WIDTH = 180;
+    static constexpr int SLOT_WIDTH = 90;
+    static constexpr int FILL_CHUNK_ROWS = 12;
+    static constexpr int FILL_INTERVAL_MS = 15;
+    static constexpr int VISIBLE_BUFFER_ROWS = 4;
+    static constexpr int MAX_ICON_LOADERS = 6;
+
+    TVGuideWindow(window::WindowServices& services, QWidget* main_window);
+    ~TVGuideWindow() override;
+
+    void start_loading();
+    void refresh_on_reopen();
+    void _apply_theme();
+    // The guide area installed an index for `key`.
+    void _on_epg_data_updated(const QString& key);
+    // The source key the selector shows; empty when none.
+    QString selected_key() const;
+    bool initialised() const { return _initialized; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool _initialised = false;
+    friend class ::TestTvGuideWindow;
+    friend struct ::TvGuideBench;
+
+    // ---- window and theme ----
+    void _setup_window();
+    void _setup_ui();
+
+    // ---- selector and status overlay ----
+    void _load_playlist_selector();
+    void _on_source_changed(int index);
+    void _show_status(const QString& msg);
+    void _hide_status();
+    double _get_day_start() const;
+
+    // ---- loading, waiting and refresh ----
+    void _load_epg_data(const QString& key);
+    void _check_epg_loaded(const QString& key, int retry);
+    void _wait_for_epg_update(const QString& key, int retry = 0);
+    void _wait_for_epg_refresh(const QString& key);
+    bool _is_epg_update_in_progress(const QString& key) const;
+    void _on_refresh_epg();
+    void _reset_refresh_button();
+    std::shared_ptr<const epg::EpgIndex> _held_index(const QString& key) const;
+    void _schedule(int ms, std::function<void()> step);
+
+    // ---- channels and programmes of the day ----
+    void _render_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index);
+    void _render_playlist_channels(quint64 generation, const QString& key, const QList<m3u::Channel>& channels);
+    void _render_xtream_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index);
+    void _finish_xtream_render(quint64 generation, const QString& key);
+    void _load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key);
+    void _build_xtream_playback_mapping(const QString& key, quint64 generation);
+    void _apply_live_streams(const QString& key, const Json& answer);
+    std::optional<Json> _account_for_key(const QString& key) const;
+    QString _account_name_for_key(const QString& key) const;
+    // The guide area's key of a selector key (a nameless account's differs).
+    QString _index_key(const QString& key) const;
+    void _hand_over(GuideDay day);
+
+    // ---- lazy grid ----
+    void _populate_tables();
+    void _build_row(int row);
+    std::pair<int, int> _visible_guide_rows() const;
+    bool _build_visible_rows();
+    void _fill_next_chunk();
+    void _on_guide_scrolled(int value = 0);
+    const epg::EpgProgramme* _program_at(int row, int col) const;
+    GuideCellContext _cell_context(int row, int col) const;
+    void _on_cell_hover(int row, int col);
+    SlotGrid _pop_grid() const;
+
+    // ---- now marker and days ----
+    void _update_now_marker();
+    void _scroll_to_now(bool delay = false, bool user_clicked = false);
+    void _next_day();
+    void _prev_day();
+    void _step_day(int delta);
+    void _update_date_label();
+
+    // ---- search ----
+    void _on_search();
+    void _reveal_program(int row, const epg::EpgProgramme& prog);
+
+    // ---- logos ----
+    void _load_channel_icons();
+    void _start_icon_loaders();
+    void _on_loader_finished(net::IconLoader* loader);
+    void _on_icon_ready(const QString& channel_id, int row, const QString& path);
+
+    // ---- playback and details ----
+    void _on_cell_clicked(int row, int col);
+    void _on_cell_double_clicked(int row, int col);
+    void _on_channel_double_clicked(int row, int col);
+    void _focus_main_window();
+    void _show_program_info(const GuideCellContext& info);
+    void _play(const QString& url, const QString& name);
+
+    window::WindowServices& services_;
+    QWidget* main_window;
+
+    std::vector<GuideChannelRow> _channels;
+    std::vector<epg::ProgrammeList> _programs;
+    int _day_offset = 0;
+    PlaybackMapping _playback_mapping;
+    int _slot_minutes = 30;
+    std::map<QString, QString> _colors;
+    QHash<QString, QPixmap> _icon_cache;
+    QList<QPointer<net::IconLoader>> _icon_loaders;
+    struct GuideLogoJob {
+        QString logo;
+        QString channel_id;
+        int row = 0;
+    };
+    QList<GuideLogoJob> _icon_queue;
+    std::optional<QString> _icon_cache_dir;
+    bool _closing = false;
+    bool _initialized = false;
+    QSet<int> _built_rows;
+    int _fill_cursor = 0;
+    std::optional<double> _built_day_start;
+    QTimer* _fill_timer = nullptr;
+    QTimer* _now_timer = nullptr;
+
+    QString _current_key;
+    int _refresh_retries = 0;
+    std::optional<double> _pop_day_start;
+    double _pop_day_end = 0;
+    int _pop_slot_seconds = 1800;
+    int _pop_slots_per_day = 48;
+    QString _last_search_query;
+    std::pair<int, int> _last_search_pos{-1, -1};
+
+    // Renders and the requests behind them: a newer one drops the older's result.
+    quint64 _render_generation = 0;
+    bool _reload_on_reopen = false;
+    // An Xtream render waiting for its live streams.
+    std::optional<GuideDay> _pending_day;
+    QList<QPointer<QObject>> _workers;
+    // The live-stream lists fetched during this window's life, by account key.
+    QHash<QString, Json> _live_streams;
+
+    QComboBox* source_combo = nullptr;
+    QPushButton* refresh_btn = nullptr;
+    QLineEdit* search_input = nullptr;
+    QPushButton* prev_btn = nullptr;
+    QLabel* date_label = nullptr;
+    QPushButton* next_btn = nullptr;
+    QTableWidget* channel_table = nullptr;
+    QTableWidget* timeline_table = nullptr;
+    NowMarkerOverlay* now_marker = nullptr;
+    QLabel* status_label = nullptr;
+    QLabel* footer_label = nullptr;
 };
 
 }  // namespace tvguide

@@ -1,5 +1,6 @@
-// The TV guide window: a day grid of channels against half-hour slots. A
-// child of the main window; GUI thread. Not built yet.
+// The TV guide area. The guide window itself (TVGuideWindow) is opened by the
+// menus' launcher, which keeps the one window; this object is the area's
+// place among the window's areas. A child of the main window; GUI thread.
 #pragma once
 
 #include "window/area.h"

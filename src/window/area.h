@@ -29,6 +29,7 @@
     friend class ::TestMenusWindow;      \
     friend class ::TestThemeWindow;      \
     friend class ::TestGuideDisplay;     \
+    friend class ::TestTvGuideWindow;    \
     friend class ::TestMultiviewWindow;  \
     friend class ::TestXtreamWindow;     \
     friend class ::TestHelpWindow;       \
@@ -52,6 +53,7 @@ class TestManagerWindow;
 class TestMenusWindow;
 class TestThemeWindow;
 class TestGuideDisplay;
+class TestTvGuideWindow;
 class TestMultiviewWindow;
 class TestXtreamWindow;
 class TestHelpWindow;

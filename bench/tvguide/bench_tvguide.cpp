@@ -1,0 +1,146 @@
+// The TV guide window on a generated 1,000-channel guide in the real main
+// window: a saved local playlist whose channels all have programmes, its
+// index loaded first, then the window is opened. Prints the time until the
+// first screen of cells is built, the time until the whole grid is built,
+// and the longest gap of the GUI thread's event loop (a 5 ms watchdog timer)
+// while the grid is built and during a step to the next day.
+// Usage (under Xvfb): bench_tvguide [channels]   (1,000 without an argument)
+#include "window/main_window.h"
+
+#include "common/bench_common.h"
+#include "config/config_store.h"
+#include "epg/guide.h"
+#include "menus/menus.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "support/xmltv_gen.h"
+#include "tvguide/tv_guide_window.h"
+#include "window/ui.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Longest time between two ticks of a 5 ms timer, less the interval.
+class StallWatchdog {
+public:
+    StallWatchdog() {
+        timer_.setInterval(5);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            worst_ns_ = std::max(worst_ns_, now - last_ns_ - 5'000'000);
+            last_ns_ = now;
+        });
+    }
+    void start() {
+        clock_.start();
+        last_ns_ = 0;
+        worst_ns_ = 0;
+        timer_.start();
+    }
+    double take_worst_ms() {
+        const qint64 now = clock_.nsecsElapsed();
+        const double worst = double(std::max(worst_ns_, now - last_ns_ - 5'000'000)) / 1e6;
+        worst_ns_ = 0;
+        return std::max(0.0, worst);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ns_ = 0;
+    qint64 worst_ns_ = 0;
+};
+
+}  // namespace
+
+struct TvGuideBench {
+    static int run(int channels) {
+        QTemporaryDir home;
+        const QString guide_path = home.filePath(QStringLiteral("guide.xml"));
+        const QString list_path = home.filePath(QStringLiteral("list.m3u"));
+        {
+            QFile guide(guide_path);
+            if (!guide.open(QIODevice::WriteOnly)) return 1;
+            support::GuideShape shape;
+            shape.channels = channels;
+            shape.days = 3;
+            shape.first_start = QDateTime::currentDateTime().date().addDays(-1).startOfDay().toSecsSinceEpoch();
+            shape.desc_chars = 200;
+            support::write_generated_guide(guide, shape);
+            QFile list(list_path);
+            if (!list.open(QIODevice::WriteOnly)) return 1;
+            QByteArray text = "#EXTM3U\n";
+            for (int c = 0; c < channels; ++c)
+                text += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(c) + ".example\",Channel " +
+                        QByteArray::number(c) + "\nhttp://127.0.0.1:9/" + QByteArray::number(c) + ".ts\n";
+            list.write(text);
+        }
+
+        MainWindow window;
+        if (window.ui().videoPlaceholderVideo != nullptr) window.ui().videoPlaceholderVideo->cleanup();
+        window.ui().videoWidget->cleanup();
+        window.settings()._update_config_value("epgReloadPolicy", Json("manual"));
+        window.settings()._update_config_value(
+            "savedPlaylists", Json{{"Bench",
+                                    {{"mode", "file"}, {"value", core::ss(list_path)}, {"epg_url", ""},
+                                     {"epg_auto", false}, {"epg_path", core::ss(guide_path)}}}});
+        window.resize(1400, 900);
+        window.show();
+        const QString key = QStringLiteral("playlist::Bench");
+        window.guide()._ensure_epg_index_loaded(key);
+        if (!bench::wait_until([&] { return window.guide().state()._epg_indices.contains(key); }, 600000, 20)) {
+            std::fprintf(stderr, "the guide index was not built\n");
+            return 1;
+        }
+
+        StallWatchdog watchdog;
+        watchdog.start();
+        QElapsedTimer clock;
+        clock.start();
+        window.menus()._show_global_tv_guide();
+        tvguide::TVGuideWindow* g = window.menus().tv_guide_dialog();
+        const auto all_built = [&] {
+            return g->_channels.size() == size_t(channels) && g->_built_rows.size() == channels &&
+                   !g->_fill_timer->isActive();
+        };
+        if (!bench::wait_until([&] { return !g->_built_rows.isEmpty(); }, 120000, 1)) return 1;
+        const qint64 first_ms = clock.elapsed();
+        if (!bench::wait_until(all_built, 120000, 5)) return 1;
+        const qint64 all_ms = clock.elapsed();
+        const double build_worst = watchdog.take_worst_ms();
+
+        const double first_day = g->_pop_day_start.value_or(0);
+        clock.restart();
+        g->_next_day();
+        if (!bench::wait_until([&] { return g->_pop_day_start.value_or(0) != first_day && all_built(); }, 120000, 5))
+            return 1;
+        const qint64 step_ms = clock.elapsed();
+        const double step_worst = watchdog.take_worst_ms();
+
+        std::printf("TV guide, %d channels\n", channels);
+        std::printf("  first screen of cells   %6lld ms   (budget 200 ms)\n", static_cast<long long>(first_ms));
+        std::printf("  whole grid built        %6lld ms\n", static_cast<long long>(all_ms));
+        std::printf("  worst gap, grid build   %6.1f ms   (budget 50 ms)\n", build_worst);
+        std::printf("  next day, grid built    %6lld ms\n", static_cast<long long>(step_ms));
+        std::printf("  worst gap, day step     %6.1f ms   (budget 50 ms)\n", step_worst);
+        g->close();
+        return 0;
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    bench::use_home(home.path());
+    QApplication app(argc, argv);
+    const int channels = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    return TvGuideBench::run(channels > 0 ? channels : 1000);
+}

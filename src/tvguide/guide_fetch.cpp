@@ -1,0 +1,43 @@
+#include "tvguide/guide_fetch.h"
+
+#include <QUrl>
+
+namespace tvguide {
+
+QString live_streams_url(const core::Json& account) {
+    const auto enc = [&](std::string_view key) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(core::to_qstring(core::member(account, key))));
+    };
+    return core::to_qstring(core::member(account, "server")) + QStringLiteral("/player_api.php?username=") +
+           enc("username") + QStringLiteral("&password=") + enc("password") +
+           QStringLiteral("&action=get_live_streams");
+}
+
+LiveStreamsFetch::LiveStreamsFetch(core::Json account_, QString user_agent_, std::optional<core::ProxyMap> proxies_)
+    : account(std::move(account_)), user_agent(std::move(user_agent_)), proxies(std::move(proxies_)) {}
+
+void LiveStreamsFetch::run() {
+    core::HttpRequest request;
+    request.url = live_streams_url(account);
+    request.connect_timeout = 15.0;
+    request.read_timeout = 15.0;
+    request.headers = {{QByteArrayLiteral("User-Agent"), user_agent.toUtf8()}};
+    request.proxies = proxies;
+    request.max_body = LIVE_STREAMS_MAX_BYTES;
+    request.cancel = &_cancelled;
+    auto response = core::http_get(request);
+    if (_cancelled.load()) return;
+    if (!response) {
+        Q_EMIT error(response.error().to_error());
+        return;
+    }
+    std::optional<core::Json> answer = core::parse_json(response->body);
+    if (_cancelled.load()) return;
+    if (!answer) {
+        Q_EMIT error(core::Error{QStringLiteral("The server's live stream list is not JSON")});
+        return;
+    }
+    Q_EMIT resultReady(std::move(*answer));
+}
+
+}  // namespace tvguide

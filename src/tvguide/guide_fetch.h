@@ -1,0 +1,43 @@
+// The guide window's one request of an Xtream account: its live streams
+// (get_live_streams), which give the grid's rows their stream addresses.
+// Created on the GUI thread with a snapshot of the account and its network
+// identity; runs on its own thread, reports once through queued signals and
+// nothing once cancelled. Parentless; deletes itself after finishing.
+#pragma once
+
+#include "core/http_client.h"
+#include "core/json.h"
+#include "core/result.h"
+#include "core/worker.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tvguide {
+
+// An answer larger than this is refused; the biggest live lists stay far below.
+inline constexpr qint64 LIVE_STREAMS_MAX_BYTES = 256LL * 1024 * 1024;
+
+// server + "/player_api.php" with username, password and action, each value
+// percent-encoded.
+QString live_streams_url(const core::Json& account);
+
+class LiveStreamsFetch : public core::WorkerThread {
+    Q_OBJECT
+public:
+    LiveStreamsFetch(core::Json account, QString user_agent, std::optional<core::ProxyMap> proxies);
+
+    const core::Json account;
+    const QString user_agent;
+    const std::optional<core::ProxyMap> proxies;
+
+Q_SIGNALS:
+    void resultReady(core::Json answer);
+    void error(core::Error failure);
+
+protected:
+    void run() override;
+};
+
+}  // namespace tvguide

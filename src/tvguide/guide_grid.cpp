@@ -1,0 +1,221 @@
+#include "tvguide/guide_grid.h"
+
+#include "xtream/stream_urls.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tvguide {
+
+namespace {
+
+QString text_of(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The first `n` code points of `s`.
+QString left_code_points(const QString& s, qsizetype n) {
+    qsizetype i = 0;
+    for (qsizetype cp = 0; i < s.size() && cp < n; ++cp) i += (s.at(i).isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+    return s.left(i);
+}
+
+qsizetype code_points(const QString& s) { return qsizetype(s.toUcs4().size()); }
+
+}  // namespace
+
+epg::ProgrammeList day_programmes(const epg::ProgrammeList& list, double day_start) {
+    const double day_end = day_start + DAY_SECONDS;
+    epg::ProgrammeList out;
+    for (const epg::EpgProgramme& p : list)
+        if (p.stop > day_start && p.start < day_end) out.push_back(p);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    return out;
+}
+
+GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
+                      PlaybackMapping& mapping) {
+    GuideDay day;
+    for (const m3u::Channel& ch : channels) {
+        if (!ch.tvg_id || ch.tvg_id->isEmpty()) continue;
+        const epg::ProgrammeListPtr* list = index.find(ch.tvg_id->toLower());
+        if (list == nullptr) continue;
+        ++day.matched;
+        const QString name = ch.name.value_or(QString());
+        mapping.insert(*ch.tvg_id, GuidePlaybackTarget{name, ch.url, ch.logo.value_or(QString()), nullptr});
+        if (!*list) continue;
+        epg::ProgrammeList kept = day_programmes(**list, day_start);
+        if (kept.empty()) continue;
+        day.rows.push_back(GuideChannelRow{*ch.tvg_id, name, ch.logo.value_or(QString()), ch.url});
+        day.programs.push_back(std::move(kept));
+    }
+    return day;
+}
+
+GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names, const epg::ChannelTextMap& logos,
+                    double day_start) {
+    std::vector<std::pair<QString, const epg::ProgrammeListPtr*>> keys;
+    keys.reserve(size_t(index.size()));
+    for (const auto& [key, list] : index) keys.emplace_back(key, &list);
+    // Code-point order of the keys.
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return QStringView(a.first).toUcs4() < QStringView(b.first).toUcs4();
+    });
+    GuideDay day;
+    QSet<const void*> met;
+    for (const auto& [key, list] : keys) {
+        const void* identity = list->get();
+        if (met.contains(identity)) continue;
+        met.insert(identity);
+        if (!*list) continue;
+        epg::ProgrammeList kept = day_programmes(**list, day_start);
+        if (kept.empty()) continue;
+        const QString* name = names.find(key);
+        const QString* logo = logos.find(key);
+        day.rows.push_back(GuideChannelRow{key, (name && !name->isEmpty()) ? *name : key, logo ? *logo : QString(),
+                                           std::nullopt});
+        day.programs.push_back(std::move(kept));
+    }
+    return day;
+}
+
+core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
+                                      std::vector<GuideChannelRow>& rows, PlaybackMapping& mapping) {
+    if (core::is_falsy(answer)) return {};
+    if (!answer.is_array())
+        return std::unexpected(core::Error{QStringLiteral("get_live_streams did not return a list")});
+    // The first row of each lower-cased id, built once.
+    QHash<QString, size_t> first_row;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString id = rows[i].id.toLower();
+        if (!first_row.contains(id)) first_row.insert(id, i);
+    }
+    for (const Json& stream : answer) {
+        if (!stream.is_object())
+            return std::unexpected(core::Error{QStringLiteral("get_live_streams listed a value that is no stream")});
+        const Json& epg_id = core::member(stream, "epg_channel_id");
+        if (epg_id.is_null()) continue;
+        const QString id = core::to_qstring(epg_id).trimmed().toLower();
+        if (id.isEmpty()) continue;
+        const Json& stream_id = core::member(stream, "stream_id");
+        if (core::is_falsy(stream_id)) continue;
+        const QString name = core::to_qstring(core::member(stream, "name"));
+        const QString logo = core::to_qstring(core::member(stream, "stream_icon"));
+        const QString ext = core::to_qstring(core::member(stream, "container_extension"));
+        auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream_id),
+                                            ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
+        if (!url) return std::unexpected(url.error());
+        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream_id});
+        if (const auto it = first_row.constFind(id); it != first_row.constEnd()) {
+            GuideChannelRow& row = rows[*it];
+            if (!name.isEmpty()) row.name = name;
+            if (row.logo.isEmpty() && !logo.isEmpty()) row.logo = logo;
+        }
+    }
+    return {};
+}
+
+std::vector<CellPlacement> layout_row(const epg::ProgrammeList& programmes, const SlotGrid& grid) {
+    std::vector<CellPlacement> out;
+    std::vector<bool> covered(size_t(std::max(grid.slot_count, 0)), false);
+    const double day_end = grid.day_end();
+    for (size_t i = 0; i < programmes.size(); ++i) {
+        const epg::EpgProgramme& p = programmes[i];
+        const double s = std::max(p.start, grid.day_start);
+        const double e = std::min(p.stop, day_end);
+        if (s >= e) continue;
+        int first = int(std::trunc((s - grid.day_start) / grid.slot_seconds));
+        int last = int(std::trunc((e - grid.day_start - 1) / grid.slot_seconds));
+        first = std::clamp(first, 0, grid.slot_count - 1);
+        last = std::clamp(last, first, grid.slot_count - 1);
+        // Earlier programmes started no later, so what they took of this
+        // range is a leading run: the free part is what follows it.
+        int col = first;
+        while (col <= last && covered[size_t(col)]) ++col;
+        if (col > last) continue;
+        for (int c = col; c <= last; ++c) covered[size_t(c)] = true;
+        out.push_back(CellPlacement{int(i), col, last - col + 1});
+    }
+    return out;
+}
+
+QString cell_text(const QString& title, int span) {
+    const qsizetype room = qsizetype(span) * 10;
+    if (code_points(title) <= room) return title;
+    return left_code_points(title, room - 3) + QStringLiteral("...");
+}
+
+QString clock_text(double secs) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(secs)) * 1000).toString(QStringLiteral("HH:mm"));
+}
+
+QString cell_tooltip(const epg::EpgProgramme& p) {
+    QString out = QStringLiteral("<b>") + text_of(p.title).toHtmlEscaped() + QStringLiteral("</b><br>") +
+                  clock_text(p.start) + QStringLiteral(" - ") + clock_text(p.stop);
+    const QString desc = text_of(p.desc);
+    if (!desc.isEmpty()) {
+        out += QStringLiteral("<br><br>") + left_code_points(desc, 200).toHtmlEscaped();
+        if (code_points(desc) > 200) out += QStringLiteral("...");
+    }
+    return out;
+}
+
+int program_at(const epg::ProgrammeList& programmes, const SlotGrid& grid, int col) {
+    const double slot_start = grid.day_start + double(col) * grid.slot_seconds;
+    const double slot_end = slot_start + grid.slot_seconds;
+    for (size_t i = 0; i < programmes.size(); ++i)
+        if (programmes[i].start < slot_end && programmes[i].stop > slot_start) return int(i);
+    return -1;
+}
+
+int start_column(double start, const SlotGrid& grid) {
+    const qint64 diff = qint64(std::max(start, grid.day_start) - grid.day_start);
+    return int(std::clamp<qint64>(diff / grid.slot_seconds, 0, grid.slot_count - 1));
+}
+
+bool programme_matches(const epg::EpgProgramme& p, const QString& query) {
+    return text_of(p.title).toLower().contains(query) || text_of(p.desc).toLower().contains(query);
+}
+
+std::optional<std::pair<int, int>> next_match(const std::vector<epg::ProgrammeList>& programs, const QString& query,
+                                              std::pair<int, int> last) {
+    const int count = int(programs.size());
+    if (count == 0 || query.isEmpty()) return std::nullopt;
+    const auto [last_row, last_index] = last;
+    const int start_row = last_row >= 0 ? last_row : 0;
+    for (int step = 0; step <= count; ++step) {
+        const int row = (start_row + step) % count;
+        const epg::ProgrammeList& list = programs[size_t(row)];
+        const int begin = (step == 0 && row == last_row) ? last_index + 1 : 0;
+        for (int i = std::max(begin, 0); i < int(list.size()); ++i)
+            if (programme_matches(list[size_t(i)], query)) return std::pair{row, i};
+    }
+    return std::nullopt;
+}
+
+double day_start_for(double now_secs, int offset) {
+    const QDate today = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(now_secs * 1000.0))).date();
+    return double(today.addDays(offset).startOfDay().toSecsSinceEpoch());
+}
+
+QString footer_html(const QString& channel_name, const QString& title, const epg::EpgProgramme& p) {
+    return QStringLiteral("<b>") + channel_name.toHtmlEscaped() + QStringLiteral(": ") + title.toHtmlEscaped() +
+           QStringLiteral("</b> (") + clock_text(p.start) + QStringLiteral("-") + clock_text(p.stop) +
+           QStringLiteral(") ") + left_code_points(text_of(p.desc), 150).toHtmlEscaped();
+}
+
+QString details_html(const QString& title, const epg::EpgProgramme& p, const QString& channel_line,
+                     const QString& time_line) {
+    return QStringLiteral("<b>") + title.toHtmlEscaped() + QStringLiteral("</b><br><br>") +
+           channel_line.toHtmlEscaped() + QStringLiteral("<br>") + time_line.toHtmlEscaped() +
+           QStringLiteral("<br><br>") + text_of(p.desc).toHtmlEscaped();
+}
+
+std::pair<int, int> visible_rows(int count, int row_height, int top, int height, int buffer) {
+    if (count <= 0) return {0, -1};
+    const int h = std::max(1, row_height);
+    return {std::max(0, top / h - buffer), std::min(count - 1, (top + height) / h + buffer)};
+}
+
+}  // namespace tvguide

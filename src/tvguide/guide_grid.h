@@ -1,0 +1,127 @@
+// The rules of the TV guide window that need no window: which channels and
+// programmes make up one day of a source, where each programme sits in the
+// day's half-hour slots, the cell texts, the search order and the time axis.
+// Plain values and functions, any thread.
+#pragma once
+
+#include "core/json.h"
+#include "core/result.h"
+#include "epg/index.h"
+#include "m3u/m3u_parser.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tvguide {
+
+using core::Json;
+
+// One grid row: the guide channel id, its name and logo, and for playlist
+// sources the channel's own stream address.
+struct GuideChannelRow {
+    QString id;
+    QString name;
+    QString logo;
+    std::optional<QString> url;
+};
+
+// What to play for a guide channel id.
+struct GuidePlaybackTarget {
+    QString name;
+    QString url;
+    QString logo;
+    Json stream_id;  // Xtream sources: as the server sent it
+};
+using PlaybackMapping = QHash<QString, GuidePlaybackTarget>;
+
+// The rows of one day and, per row, its programmes of that day (never empty).
+struct GuideDay {
+    std::vector<GuideChannelRow> rows;
+    std::vector<epg::ProgrammeList> programs;
+    int matched = 0;  // playlist sources: channels found in the guide, with or without programmes that day
+};
+
+inline constexpr double DAY_SECONDS = 86400.0;
+
+// The programmes of `list` that overlap [day_start, day_start + 86400),
+// sorted by start (stably).
+epg::ProgrammeList day_programmes(const epg::ProgrammeList& list, double day_start);
+
+// Playlist rows: channels whose tvg-id, lower-cased, is a key of the index,
+// in playlist order, each with its programmes of the day; `mapping` gets the
+// channel under its tvg-id (a later channel with the same id replaces it).
+GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
+                      PlaybackMapping& mapping);
+
+// Xtream rows: one per programme list of the index (keys sharing a list make
+// one row, the first key in code-point order), named and given a logo from
+// the index's maps.
+GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names, const epg::ChannelTextMap& logos,
+                    double day_start);
+
+// Adds the live streams of a get_live_streams answer to `mapping` (keyed by
+// trimmed, lower-cased epg_channel_id; the last stream of an id wins) and
+// gives the first row of that id the stream's name and, when it has none, its
+// logo. Stream URLs carry the credentials percent-encoded. Fails on an answer
+// that is not a list of objects (changes made before the failure stay).
+core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
+                                      std::vector<GuideChannelRow>& rows, PlaybackMapping& mapping);
+
+// Where one programme sits in the day's slot columns.
+struct CellPlacement {
+    int program = 0;  // index in the row's list
+    int column = 0;
+    int span = 1;
+};
+
+struct SlotGrid {
+    double day_start = 0;
+    int slot_seconds = 1800;
+    int slot_count = 48;
+    double day_end() const { return day_start + DAY_SECONDS; }
+};
+
+// The cells of one row. A programme takes the free slots of its own range
+// from the first one on; one whose slots are all taken by earlier programmes
+// gets no cell. Programmes outside the day or of no length get none either.
+std::vector<CellPlacement> layout_row(const epg::ProgrammeList& programmes, const SlotGrid& grid);
+
+// The cell text: the title, cut to span x 10 characters with "...".
+QString cell_text(const QString& title, int span);
+// The cell tooltip (rich text, guide texts escaped): title, times, and the
+// description cut at 200 characters.
+QString cell_tooltip(const epg::EpgProgramme& p);
+// "HH:MM" of local time.
+QString clock_text(double secs);
+
+// The first programme of the list overlapping slot `col`; -1 when none.
+int program_at(const epg::ProgrammeList& programmes, const SlotGrid& grid, int col);
+
+// The column where a programme starting at `start` is revealed.
+int start_column(double start, const SlotGrid& grid);
+
+// Where the next hit of `query` (already trimmed and lower-cased) lies,
+// row-major and cyclic from `last` ((-1, -1): from the first row); nothing
+// when no programme of the day matches.
+std::optional<std::pair<int, int>> next_match(const std::vector<epg::ProgrammeList>& programs, const QString& query,
+                                              std::pair<int, int> last);
+bool programme_matches(const epg::EpgProgramme& p, const QString& query);
+
+// Local midnight of the day `offset` days after the local date of `now_secs`.
+double day_start_for(double now_secs, int offset);
+
+// The rich-text footer for a programme of a channel, and the details box.
+// `title`: the programme's title, or the caller's word for none.
+QString footer_html(const QString& channel_name, const QString& title, const epg::EpgProgramme& p);
+QString details_html(const QString& title, const epg::EpgProgramme& p, const QString& channel_line,
+                     const QString& time_line);
+
+// Rows visible for a scroll position: (first, last), (0, -1) when empty.
+std::pair<int, int> visible_rows(int count, int row_height, int top, int height, int buffer);
+
+}  // namespace tvguide

@@ -1,0 +1,571 @@
+// What the window shows: the channels and programmes of the day, the lazy
+// grid, the now line and day steps, the search, the channel logos, and
+// playback and details from the grid.
+#include "tvguide/tv_guide_window.h"
+
+#include "app/constants.h"
+#include "core/clock.h"
+#include "config/keys.h"
+#include "core/diagnostics.h"
+#include "core/http_json.h"
+#include "core/prompt.h"
+#include "core/worker.h"
+#include "epg/guide.h"
+#include "net/icon_loader.h"
+#include "net/playlist_fetch.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "preferences/preferences.h"
+#include "sidebar/now_marker_overlay.h"
+#include "sidebar/sidebar.h"
+#include "tvguide/guide_fetch.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tvguide {
+
+namespace {
+
+const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
+const QString XTREAM_PREFIX = QStringLiteral("xtream::");
+
+QString text_of(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+// ---- channels and programmes of the day ---------------------------------------------
+
+void TVGuideWindow::_render_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
+    const quint64 generation = ++_render_generation;
+    _pending_day.reset();
+    if (key.startsWith(XTREAM_PREFIX)) {
+        _render_xtream_epg_data(key, std::move(epg_index));
+        return;
+    }
+    const QString name = key.mid(PLAYLIST_PREFIX.size());
+    const playlists::Playlists& open = services_.playlists();
+    if (open.current_playlist_name() == name && !open.channels().isEmpty()) {
+        _render_playlist_channels(generation, key, open.channels());
+        return;
+    }
+    _load_playlist_channels(name, generation, key);
+}
+
+void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString& key,
+                                              const QList<m3u::Channel>& channels) {
+    if (generation != _render_generation) return;
+    if (channels.isEmpty()) {
+        _show_status(tr("Could not load playlist channels."));
+        unsetCursor();
+        return;
+    }
+    const auto index = _held_index(key);
+    if (!index) {
+        unsetCursor();
+        return;
+    }
+    _playback_mapping.clear();
+    GuideDay day = playlist_day(channels, *index, _get_day_start(), _playback_mapping);
+    const int matched = day.matched;
+    const int kept = int(day.rows.size());
+    core::debug_print(QStringLiteral("[TVGuide] Loaded ") + QString::number(kept) +
+                      QStringLiteral(" playlist channels with EPG data for this day"));
+    _hand_over(std::move(day));
+    if (matched == 0)
+        _show_status(tr("No channels with EPG data found."));
+    else if (kept == 0)
+        _show_status(tr("No programs for this day."));
+    else
+        _hide_status();
+    unsetCursor();
+}
+
+void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key) {
+    const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
+    const Json& entry = core::member(saved, core::ss(playlist_name));
+    const QString source = playlists::Playlists::_playlist_entry_source(entry);
+    if (core::is_empty_value(entry) || source.isEmpty()) {
+        _show_status(tr("Could not load playlist channels."));
+        unsetCursor();
+        return;
+    }
+    net::PlaylistFetchOptions options;
+    options.name = playlist_name;
+    const bool remote = source.startsWith(QStringLiteral("http://")) || source.startsWith(QStringLiteral("https://"));
+    if (remote) {
+        // The playlist's own user agent and proxy, as when it is opened.
+        preferences::Preferences& prefs = services_.preferences();
+        options.headers = core::headers_from_json(prefs._build_playlist_headers(entry));
+        options.proxies = core::proxies_from_json(prefs._entry_proxies(entry));
+        // The worker downloads through a file; this one is the guide's own and
+        // goes once the list is parsed, so the player's playlist cache is untouched.
+        options.cache_path = QDir(services_.settings().config_dir)
+                                 .filePath(QStringLiteral("tvguide-playlist-%1.m3u").arg(generation));
+    } else {
+        options.local_path = source;
+    }
+    const QString scratch = options.cache_path;
+    auto* worker = new net::PlaylistFetchThread(source, options);
+    if (!scratch.isEmpty()) connect(worker, &QThread::finished, this, [scratch] { QFile::remove(scratch); });
+    core::delete_when_finished(worker);
+    _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
+    _workers.append(worker);
+    const QPointer<TVGuideWindow> self(this);
+    connect(worker, &net::PlaylistFetchThread::resultReady, this,
+            [self, generation, key](const net::PlaylistFetchResult& result) {
+                if (self) self->_render_playlist_channels(generation, key, result.channels);
+            });
+    connect(worker, &net::PlaylistFetchThread::error, this, [self, generation, remote](const core::Error& failure) {
+        if (!self || generation != self->_render_generation) return;
+        core::debug_print((remote ? QStringLiteral("[TVGuide] Failed to fetch playlist: ")
+                                  : QStringLiteral("[TVGuide] Failed to read playlist file: ")) +
+                          failure.message);
+        self->_show_status(tr("Could not load playlist channels."));
+        self->unsetCursor();
+    });
+    worker->start();
+}
+
+void TVGuideWindow::_render_xtream_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
+    const epg::GuideState& state = services_.guide().state();
+    const QString index_key = _index_key(key);
+    const epg::ChannelTextMap names = state._epg_channel_names.value(index_key);
+    const epg::ChannelTextMap logos = state._epg_channel_logos.value(index_key);
+    _pending_day = xtream_day(*epg_index, names, logos, _get_day_start());
+    _build_xtream_playback_mapping(key, _render_generation);
+}
+
+void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 generation) {
+    const std::optional<Json> account = _account_for_key(key);
+    const auto field = [&](std::string_view name) { return core::to_qstring(core::member(*account, name)); };
+    if (!account || field("server").isEmpty() || field("username").isEmpty() || field("password").isEmpty()) {
+        _finish_xtream_render(generation, key);
+        return;
+    }
+    // One live-stream list per account for the window's life: day steps reuse it.
+    if (const auto it = _live_streams.constFind(key); it != _live_streams.constEnd()) {
+        _apply_live_streams(key, *it);
+        _finish_xtream_render(generation, key);
+        return;
+    }
+    auto* worker = new LiveStreamsFetch(
+        *account, QString(app::XTREAM_USER_AGENT),
+        core::proxies_from_json(services_.preferences()._entry_proxies(*account)));
+    core::delete_when_finished(worker);
+    _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
+    _workers.append(worker);
+    const QPointer<TVGuideWindow> self(this);
+    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const Json& answer) {
+        if (!self) return;
+        self->_live_streams.insert(key, answer);
+        if (generation != self->_render_generation) return;
+        self->_apply_live_streams(key, answer);
+        self->_finish_xtream_render(generation, key);
+    });
+    connect(worker, &LiveStreamsFetch::error, this, [self, key, generation](const core::Error& failure) {
+        if (!self || generation != self->_render_generation) return;
+        core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + core::redact(failure.message));
+        self->_finish_xtream_render(generation, key);
+    });
+    worker->start();
+}
+
+void TVGuideWindow::_apply_live_streams(const QString& key, const Json& answer) {
+    const std::optional<Json> account = _account_for_key(key);
+    if (!account || !_pending_day) return;
+    const Json& ext_setting = core::member(services_.settings().config, "xtreamLiveExtension");
+    const QString ext = core::is_empty_value(ext_setting) ? QString() : core::to_qstring(ext_setting);
+    auto done = apply_live_streams(answer, *account, ext.isEmpty() ? QStringLiteral("ts") : ext, _pending_day->rows,
+                                   _playback_mapping);
+    if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
+}
+
+void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key) {
+    if (generation != _render_generation || !_pending_day) return;
+    GuideDay day = std::move(*_pending_day);
+    _pending_day.reset();
+    const bool any = !day.rows.empty();
+    _hand_over(std::move(day));
+    if (any) {
+        _hide_status();
+    } else {
+        const auto index = _held_index(key);
+        _show_status(index && !index->empty() ? tr("No programs for this day.") : tr("No channels in EPG."));
+    }
+    unsetCursor();
+}
+
+void TVGuideWindow::_hand_over(GuideDay day) {
+    _channels = std::move(day.rows);
+    _programs = std::move(day.programs);
+    timeline_table->setUpdatesEnabled(false);
+    _populate_tables();
+    _load_channel_icons();
+    _scroll_to_now();
+    _update_now_marker();
+    timeline_table->setUpdatesEnabled(true);
+}
+
+// ---- lazy grid ----------------------------------------------------------------------
+
+SlotGrid TVGuideWindow::_pop_grid() const {
+    return SlotGrid{_pop_day_start.value_or(0), _pop_slot_seconds, _pop_slots_per_day};
+}
+
+void TVGuideWindow::_populate_tables() {
+    _fill_timer->stop();
+    _built_rows.clear();
+    _fill_cursor = 0;
+    channel_table->setRowCount(0);
+    timeline_table->clearSpans();
+    timeline_table->clear();
+    timeline_table->setRowCount(0);
+    timeline_table->setColumnCount(0);
+    if (_channels.empty()) return;
+    const double day_start = _get_day_start();
+    const int slot_seconds = _slot_minutes * 60;
+    const int slot_total = 1440 / _slot_minutes;
+    QStringList labels;
+    for (int i = 0; i < slot_total; ++i) labels << clock_text(day_start + double(i) * slot_seconds);
+    timeline_table->setColumnCount(slot_total);
+    timeline_table->setHorizontalHeaderLabels(labels);
+    for (int i = 0; i < slot_total; ++i) timeline_table->setColumnWidth(i, SLOT_WIDTH);
+    _built_day_start = day_start;
+    _pop_day_start = day_start;
+    _pop_day_end = day_start + DAY_SECONDS;
+    _pop_slot_seconds = slot_seconds;
+    _pop_slots_per_day = slot_total;
+    channel_table->setRowCount(int(_channels.size()));
+    timeline_table->setRowCount(int(_channels.size()));
+    _build_visible_rows();
+    _fill_timer->start();
+}
+
+void TVGuideWindow::_build_row(int row) {
+    if (_built_rows.contains(row) || row < 0 || row >= int(_channels.size())) return;
+    _built_rows.insert(row);
+    const SlotGrid grid = _pop_grid();
+    const double now = core::clock().now_secs();
+    const GuideChannelRow& channel = _channels[size_t(row)];
+    auto* channel_item = new QTableWidgetItem(channel.name);
+    if (const auto it = _icon_cache.constFind(channel.id); it != _icon_cache.constEnd())
+        channel_item->setIcon(QIcon(*it));
+    else if (const auto& fallback = services_.sidebar().default_icon())
+        channel_item->setIcon(*fallback);
+    channel_table->setItem(row, 0, channel_item);
+
+    const epg::ProgrammeList& list = _programs[size_t(row)];
+    const auto colour = [&](const char* key, const char* fallback) {
+        const auto it = _colors.find(QString::fromLatin1(key));
+        return QColor(it != _colors.end() ? it->second : QString::fromLatin1(fallback));
+    };
+    for (const CellPlacement& cell : layout_row(list, grid)) {
+        const epg::EpgProgramme& p = list[size_t(cell.program)];
+        auto* item = new QTableWidgetItem(cell_text(text_of(p.title), cell.span));
+        item->setToolTip(cell_tooltip(p));
+        if (p.start <= now && now < p.stop) {
+            item->setBackground(colour("current_bg", "#2d4a6d"));
+            item->setForeground(colour("current_text", "#ffffff"));
+        }
+        timeline_table->setItem(row, cell.column, item);
+        if (cell.span > 1) timeline_table->setSpan(row, cell.column, 1, cell.span);
+    }
+}
+
+std::pair<int, int> TVGuideWindow::_visible_guide_rows() const {
+    int h = timeline_table->verticalHeader()->defaultSectionSize();
+    if (h == 0) h = ROW_HEIGHT;
+    return visible_rows(timeline_table->rowCount(), h, timeline_table->verticalScrollBar()->value(),
+                        timeline_table->viewport()->height(), VISIBLE_BUFFER_ROWS);
+}
+
+bool TVGuideWindow::_build_visible_rows() {
+    const auto [first, last] = _visible_guide_rows();
+    bool built = false;
+    for (int row = first; row <= last; ++row) {
+        if (_built_rows.contains(row)) continue;
+        _build_row(row);
+        built = true;
+    }
+    return built;
+}
+
+void TVGuideWindow::_fill_next_chunk() {
+    if (_closing || _channels.empty()) {
+        _fill_timer->stop();
+        return;
+    }
+    if (_build_visible_rows()) return;
+    const int total = int(_channels.size());
+    int count = 0;
+    while (_fill_cursor < total && count < FILL_CHUNK_ROWS) {
+        const int row = _fill_cursor++;
+        if (_built_rows.contains(row)) continue;
+        _build_row(row);
+        ++count;
+    }
+    if (_fill_cursor >= total) {
+        _fill_timer->stop();
+        core::debug_print(QStringLiteral("[TVGuide] All ") + QString::number(total) +
+                          QStringLiteral(" rows built and cached"));
+    }
+}
+
+void TVGuideWindow::_on_guide_scrolled(int) {
+    if (_closing || _channels.empty()) return;
+    if (_build_visible_rows() && _fill_cursor < int(_channels.size()) && !_fill_timer->isActive())
+        _fill_timer->start();
+}
+
+const epg::EpgProgramme* TVGuideWindow::_program_at(int row, int col) const {
+    if (row < 0 || row >= int(_channels.size()) || !_pop_day_start) return nullptr;
+    const epg::ProgrammeList& list = _programs[size_t(row)];
+    const int i = program_at(list, _pop_grid(), col);
+    return i < 0 ? nullptr : &list[size_t(i)];
+}
+
+GuideCellContext TVGuideWindow::_cell_context(int row, int col) const {
+    GuideCellContext context;
+    if (row < 0 || row >= int(_channels.size())) return context;
+    context.channel = _channels[size_t(row)];
+    context.row = row;
+    if (const epg::EpgProgramme* p = _program_at(row, col)) context.program = *p;
+    return context;
+}
+
+void TVGuideWindow::_on_cell_hover(int row, int col) {
+    const GuideCellContext context = _cell_context(row, col);
+    if (!context.empty()) _show_program_info(context);
+}
+
+// ---- now marker and days ------------------------------------------------------------
+
+void TVGuideWindow::_update_now_marker() {
+    if (now_marker == nullptr || timeline_table == nullptr) return;
+    const auto hide = [this] {
+        now_marker->set_position(-1);
+        now_marker->hide();
+    };
+    if (_day_offset != 0) return hide();
+    const double elapsed = (core::clock().now_secs() - _get_day_start()) / 60.0;
+    if (elapsed < 0 || elapsed >= 1440) return hide();
+    const int x = int(elapsed / _slot_minutes * SLOT_WIDTH) - timeline_table->horizontalScrollBar()->value();
+    now_marker->setGeometry(timeline_table->viewport()->rect());
+    now_marker->set_position(x);
+    now_marker->show();
+    now_marker->raise();
+}
+
+void TVGuideWindow::_scroll_to_now(bool delay, bool user_clicked) {
+    if (delay) {
+        _schedule(150, [this, user_clicked] { _scroll_to_now(false, user_clicked); });
+        return;
+    }
+    if (_day_offset != 0) {
+        if (!user_clicked) return;
+        _day_offset = 0;
+        _update_date_label();
+        _show_status(tr("Loading..."));
+        setCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+        const QString key = selected_key();
+        if (!key.isEmpty()) _load_epg_data(key);
+        return;
+    }
+    const double minutes = (core::clock().now_secs() - _get_day_start()) / 60.0;
+    int width = SLOT_WIDTH;
+    if (timeline_table->columnCount() > 0 && timeline_table->columnWidth(0) != 0)
+        width = timeline_table->columnWidth(0);
+    const int x = int(minutes / _slot_minutes * width);
+    timeline_table->horizontalScrollBar()->setValue(std::max(0, x - timeline_table->viewport()->width() / 2));
+    _update_now_marker();
+}
+
+void TVGuideWindow::_next_day() { _step_day(1); }
+void TVGuideWindow::_prev_day() { _step_day(-1); }
+
+void TVGuideWindow::_step_day(int delta) {
+    _day_offset += delta;
+    _update_date_label();
+    _show_status(tr("Loading..."));
+    setCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const QString key = selected_key();
+    if (!key.isEmpty()) _load_epg_data(key);
+}
+
+void TVGuideWindow::_update_date_label() {
+    const QDate day = core::clock().now().date().addDays(_day_offset);
+    date_label->setText(QLocale::c().toString(day, QStringLiteral("dddd, MMM dd, yyyy")));
+}
+
+// ---- search -------------------------------------------------------------------------
+
+void TVGuideWindow::_on_search() {
+    const QString query = search_input->text().trimmed().toLower();
+    if (query.isEmpty() || _channels.empty()) return;
+    if (query != _last_search_query) {
+        _last_search_query = query;
+        _last_search_pos = {-1, -1};
+        core::debug_print(QStringLiteral("[Search] New query: '") + query + QStringLiteral("', resetting position"));
+    }
+    const auto hit = next_match(_programs, query, _last_search_pos);
+    if (!hit) {
+        core::debug_print(QStringLiteral("[Search] No matches found for '") + query + QStringLiteral("'"));
+        return;
+    }
+    const auto [row, index] = *hit;
+    core::debug_print(QStringLiteral("[Search] Match at row=") + QString::number(row) + QStringLiteral(", prog=") +
+                      QString::number(index));
+    _last_search_pos = *hit;
+    _reveal_program(row, _programs[size_t(row)][size_t(index)]);
+}
+
+void TVGuideWindow::_reveal_program(int row, const epg::EpgProgramme& prog) {
+    _build_row(row);
+    const int col = start_column(prog.start, _pop_grid());
+    if (QTableWidgetItem* item = timeline_table->item(row, col)) {
+        timeline_table->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        timeline_table->setCurrentItem(item);
+    } else {
+        timeline_table->scrollTo(timeline_table->model()->index(row, col), QAbstractItemView::PositionAtCenter);
+    }
+    GuideCellContext context;
+    context.channel = _channels[size_t(row)];
+    context.row = row;
+    context.program = prog;
+    _show_program_info(context);
+}
+
+// ---- logos --------------------------------------------------------------------------
+
+void TVGuideWindow::_load_channel_icons() {
+    if (_closing) return;
+    for (const QPointer<net::IconLoader>& loader : std::as_const(_icon_loaders))
+        if (loader) loader->cancel();
+    _icon_loaders.clear();
+    const QString dir = QDir(services_.settings().config_dir).filePath(QStringLiteral("icon_cache"));
+    if (!QDir().mkpath(dir)) return;
+    _icon_cache_dir = dir;
+    _icon_queue.clear();
+    for (size_t row = 0; row < _channels.size(); ++row) {
+        const GuideChannelRow& channel = _channels[row];
+        if (channel.logo.isEmpty() || _icon_cache.contains(channel.id)) continue;
+        _icon_queue.append(GuideLogoJob{channel.logo, channel.id, int(row)});
+    }
+    _start_icon_loaders();
+}
+
+void TVGuideWindow::_start_icon_loaders() {
+    if (_closing || !_icon_cache_dir) return;
+    while (!_icon_queue.isEmpty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
+        const GuideLogoJob job = _icon_queue.takeFirst();
+        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir);
+        core::delete_when_finished(loader);
+        connect(loader, &net::IconLoader::iconReady, this,
+                [this, id = job.channel_id, row = job.row](const QString&, const QString& path) {
+                    _on_icon_ready(id, row, path);
+                });
+        connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
+        _icon_loaders.append(loader);
+        loader->start();
+    }
+}
+
+void TVGuideWindow::_on_loader_finished(net::IconLoader* loader) {
+    // Compared by address only: the loader may be gone by now.
+    _icon_loaders.removeIf([loader](const QPointer<net::IconLoader>& p) { return p.isNull() || p.data() == loader; });
+    if (!_closing) _start_icon_loaders();
+}
+
+void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path) {
+    if (_closing || path.isEmpty() || !QFileInfo::exists(path)) return;
+    const QImage image = net::read_logo_image(path);
+    if (image.isNull()) return;
+    const QPixmap scaled =
+        QPixmap::fromImage(image.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    _icon_cache.insert(channel_id, scaled);
+    // A result from before a rebuild applies only where its channel still is.
+    if (row < 0 || row >= int(_channels.size()) || _channels[size_t(row)].id != channel_id) return;
+    if (row < channel_table->rowCount())
+        if (QTableWidgetItem* item = channel_table->item(row, 0)) item->setIcon(QIcon(scaled));
+}
+
+// ---- playback and details -----------------------------------------------------------
+
+void TVGuideWindow::_show_program_info(const GuideCellContext& info) {
+    const QString name = info.channel ? info.channel->name : QString();
+    if (info.program) {
+        const QString title = info.program->title.empty() ? tr("No title") : text_of(info.program->title);
+        footer_label->setText(footer_html(name, title, *info.program));
+    } else {
+        footer_label->setText(tr("Channel: {name}").replace(QStringLiteral("{name}"), name.toHtmlEscaped()));
+    }
+}
+
+void TVGuideWindow::_on_cell_clicked(int row, int col) {
+    const GuideCellContext context = _cell_context(row, col);
+    if (!context.empty()) _show_program_info(context);
+}
+
+void TVGuideWindow::_play(const QString& url, const QString& name) {
+    core::debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
+    services_.playback()._play_channel(url, name);
+    _focus_main_window();
+}
+
+void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
+    const GuideCellContext context = _cell_context(row, col);
+    if (context.empty()) return;
+    const GuideChannelRow& channel = *context.channel;
+    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, channel.name);
+    const auto it = _playback_mapping.constFind(channel.id);
+    if (it != _playback_mapping.constEnd() && !it->url.isEmpty()) {
+        const QString name = !it->name.isEmpty() ? it->name : !channel.name.isEmpty() ? channel.name : tr("Channel");
+        return _play(it->url, name);
+    }
+    core::debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel.name);
+    if (!context.program) return;
+    const epg::EpgProgramme& p = *context.program;
+    const QString title = p.title.empty() ? tr("No title") : text_of(p.title);
+    const QString channel_line = tr("Channel: {name}").replace(QStringLiteral("{name}"), channel.name);
+    const QString time_line = tr("Time: {start} - {end}")
+                                  .replace(QStringLiteral("{start}"), clock_text(p.start))
+                                  .replace(QStringLiteral("{end}"), clock_text(p.stop));
+    core::prompts().information(this, tr("Program Details"), details_html(title, p, channel_line, time_line));
+}
+
+void TVGuideWindow::_on_channel_double_clicked(int row, int) {
+    if (row < 0 || row >= int(_channels.size())) return;
+    const GuideChannelRow& channel = _channels[size_t(row)];
+    const QString name = channel.name.isEmpty() ? tr("Channel") : channel.name;
+    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, name);
+    const auto it = _playback_mapping.constFind(channel.id);
+    if (it == _playback_mapping.constEnd()) {
+        core::debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + name);
+        return;
+    }
+    if (!it->url.isEmpty()) _play(it->url, it->name.isEmpty() ? name : it->name);
+}
+
+void TVGuideWindow::_focus_main_window() {
+    if (main_window == nullptr) return;
+    main_window->raise();
+    main_window->activateWindow();
+}
+
+}  // namespace tvguide

@@ -1,0 +1,241 @@
+// The guide window's rules without a window: where programmes sit in the
+// day's slots (overlaps included), cell texts and escaped tooltips, the
+// channels and programmes of a day for playlists and Xtream accounts, the
+// live-stream mapping and the cyclic search. Runs with TZ=Europe/London.
+#include "tvguide/guide_fetch.h"
+#include "tvguide/guide_grid.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+using namespace tvguide;
+using epg::EpgProgramme;
+using epg::ProgrammeList;
+
+namespace {
+
+// 2025-05-01, local (BST) midnight.
+double day0() { return double(QDateTime(QDate(2025, 5, 1), QTime(0, 0)).toSecsSinceEpoch()); }
+double at(int h, int m, int s = 0) { return day0() + h * 3600.0 + m * 60.0 + s; }
+EpgProgramme prog(double start, double stop, const char* title = "T", const char* desc = "") {
+    return EpgProgramme{start, stop, title, desc};
+}
+SlotGrid grid() { return SlotGrid{day0(), 1800, 48}; }
+
+using Cells = QList<QList<int>>;  // {program, column, span}
+Cells cells_of(const ProgrammeList& list) {
+    Cells out;
+    for (const CellPlacement& c : layout_row(list, grid())) out.append({c.program, c.column, c.span});
+    return out;
+}
+
+epg::EpgIndex index_of(std::initializer_list<std::pair<const char*, epg::ProgrammeListPtr>> entries) {
+    epg::EpgIndex index;
+    for (const auto& [key, list] : entries) index.insert_or_assign(QString::fromUtf8(key), list);
+    return index;
+}
+
+}  // namespace
+
+class TestGuideGrid : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void programmes_take_their_slots_data() {
+        QTest::addColumn<ProgrammeList>("list");
+        QTest::addColumn<Cells>("cells");
+        QTest::newRow("one slot") << ProgrammeList{prog(at(10, 0), at(10, 30))} << Cells{{0, 20, 1}};
+        QTest::newRow("across a boundary") << ProgrammeList{prog(at(10, 15), at(10, 45))} << Cells{{0, 20, 2}};
+        QTest::newRow("one second over") << ProgrammeList{prog(at(10, 0), at(10, 30, 1))} << Cells{{0, 20, 2}};
+        QTest::newRow("from the day before") << ProgrammeList{prog(at(-1, 0), at(1, 10))} << Cells{{0, 0, 3}};
+        QTest::newRow("into the next day") << ProgrammeList{prog(at(23, 0), at(25, 0))} << Cells{{0, 46, 2}};
+        QTest::newRow("no length, inverted, outside")
+            << ProgrammeList{prog(at(9, 0), at(9, 0)), prog(at(9, 30), at(9, 0)), prog(at(25, 0), at(26, 0))}
+            << Cells{};
+        // The second starts inside the first's span: it takes the free slot after it.
+        QTest::newRow("overlapping spans keep both")
+            << ProgrammeList{prog(at(10, 15), at(10, 45)), prog(at(10, 45), at(11, 15)), prog(at(11, 15), at(11, 30))}
+            << Cells{{0, 20, 2}, {1, 22, 1}};
+        QTest::newRow("same slot, nothing left")
+            << ProgrammeList{prog(at(10, 0), at(10, 10)), prog(at(10, 10), at(10, 20))} << Cells{{0, 20, 1}};
+        QTest::newRow("inside a longer one")
+            << ProgrammeList{prog(at(10, 0), at(12, 0)), prog(at(10, 30), at(11, 0)), prog(at(11, 30), at(13, 0))}
+            << Cells{{0, 20, 4}, {2, 24, 2}};
+    }
+    void programmes_take_their_slots() {
+        QFETCH(ProgrammeList, list);
+        QFETCH(Cells, cells);
+        QCOMPARE(cells_of(list), cells);
+    }
+
+    void the_programme_at_a_slot_goes_by_time() {
+        const ProgrammeList list{prog(at(10, 15), at(10, 45)), prog(at(10, 45), at(11, 15))};
+        QCOMPARE(program_at(list, grid(), 20), 0);
+        QCOMPARE(program_at(list, grid(), 21), 0);  // first in list order overlapping 10:30-11:00
+        QCOMPARE(program_at(list, grid(), 22), 1);
+        QCOMPARE(program_at(list, grid(), 23), -1);
+        QCOMPARE(start_column(at(14, 45), grid()), 29);
+        QCOMPARE(start_column(at(-2, 0), grid()), 0);
+    }
+
+    void cell_texts_are_cut_to_their_span() {
+        const QString title = QStringLiteral("abcdefghijklmnopqrstuvwxy");  // 25
+        QCOMPARE(cell_text(title, 1), QStringLiteral("abcdefg..."));
+        QCOMPARE(cell_text(title, 3), title);
+        // Characters outside the basic plane count once.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xBA\xF0\x9F\x93\xBA\xF0\x9F\x93\xBA"
+                                                "\xF0\x9F\x93\xBA\xF0\x9F\x93\xBA\xF0\x9F\x93\xBA"
+                                                "\xF0\x9F\x93\xBA\xF0\x9F\x93\xBA\xF0\x9F\x93\xBA\xF0\x9F\x93\xBA");
+        QCOMPARE(cell_text(emoji, 1), emoji);
+        QCOMPARE(cell_text(emoji + u'x', 1).toUcs4().size(), 10);
+    }
+
+    void tooltips_and_footers_show_guide_text_literally() {
+        const std::string desc200(200, 'd');
+        const EpgProgramme p{at(20, 0), at(21, 30), "<i>News</i> & more", desc200 + "e"};
+        const QString tip = cell_tooltip(p);
+        QVERIFY(tip.startsWith(QStringLiteral("<b>&lt;i&gt;News&lt;/i&gt; &amp; more</b><br>20:00 - 21:30<br><br>")));
+        QVERIFY(tip.endsWith(QString::fromStdString(desc200) + QStringLiteral("...")));
+        const EpgProgramme exact{at(20, 0), at(21, 30), "N", desc200};
+        QVERIFY(cell_tooltip(exact).endsWith(QString::fromStdString(desc200)));
+        QCOMPARE(footer_html(QStringLiteral("<b>One</b>"), QStringLiteral("<i>News</i>"), p),
+                 QStringLiteral("<b>&lt;b&gt;One&lt;/b&gt;: &lt;i&gt;News&lt;/i&gt;</b> (20:00-21:30) ") +
+                     QString(150, u'd'));
+        const QString details = details_html(QStringLiteral("<i>News</i>"), p, QStringLiteral("Channel: A<B"),
+                                             QStringLiteral("Time: 20:00 - 21:30"));
+        QVERIFY(details.startsWith(QStringLiteral("<b>&lt;i&gt;News&lt;/i&gt;</b><br><br>Channel: A&lt;B<br>")));
+        QVERIFY(details.endsWith(QString::fromStdString(desc200) + u'e'));  // whole
+    }
+
+    void playlist_channels_match_by_tvg_id() {
+        auto news = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(9, 0), at(10, 0), "News")});
+        auto old = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(-30, 0), at(-29, 0))});
+        const epg::EpgIndex index = index_of({{"news.uk", news}, {"news one", news}, {"old.uk", old}});
+        const QList<m3u::Channel> channels{
+            m3u::Channel(QStringLiteral("News A"), QStringLiteral("http://a"), {}, QStringLiteral("http://logo/a"),
+                         QStringLiteral("NEWS.uk")),
+            m3u::Channel(QStringLiteral("No id"), QStringLiteral("http://b"), {}, {}, QString()),
+            m3u::Channel(QStringLiteral("news.uk"), QStringLiteral("http://c"), {}, {}, std::nullopt),
+            m3u::Channel(QStringLiteral("Spaced"), QStringLiteral("http://d"), {}, {}, QStringLiteral(" news.uk")),
+            m3u::Channel(QStringLiteral("By name"), QStringLiteral("http://e"), {}, {}, QStringLiteral("News One")),
+            m3u::Channel(QStringLiteral("News B"), QStringLiteral("http://f"), {}, {}, QStringLiteral("NEWS.uk")),
+            m3u::Channel(QStringLiteral("Old"), QStringLiteral("http://g"), {}, {}, QStringLiteral("old.uk")),
+        };
+        PlaybackMapping mapping;
+        const GuideDay day = playlist_day(channels, index, day0(), mapping);
+        QCOMPARE(day.matched, 4);
+        QCOMPARE(day.rows.size(), size_t(3));
+        QCOMPARE(day.rows[0].id, QStringLiteral("NEWS.uk"));
+        QCOMPARE(day.rows[0].url.value_or(QString()), QStringLiteral("http://a"));
+        QCOMPARE(day.rows[1].name, QStringLiteral("By name"));
+        QCOMPARE(day.rows[2].url.value_or(QString()), QStringLiteral("http://f"));
+        QCOMPARE(day.programs[2].size(), size_t(1));
+        QCOMPARE(mapping.value(QStringLiteral("NEWS.uk")).url, QStringLiteral("http://f"));  // the later one
+        QVERIFY(mapping.contains(QStringLiteral("old.uk")));
+    }
+
+    void xtream_rows_come_one_per_channel() {
+        auto shared = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(9, 0), at(10, 0))});
+        auto own1 = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(9, 0), at(10, 0))});
+        auto own2 = std::make_shared<ProgrammeList>(*own1);
+        auto empty_day = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(30, 0), at(31, 0))});
+        // "alpha tv" (display name) sorts before "zz.id" (id) and makes the row.
+        const epg::EpgIndex index = index_of(
+            {{"zz.id", shared}, {"alpha tv", shared}, {"b.id", own1}, {"b one", own2}, {"later", empty_day}});
+        epg::ChannelTextMap names, logos;
+        names.insert_or_assign(QStringLiteral("b.id"), QStringLiteral("B Channel"));
+        logos.insert_or_assign(QStringLiteral("b.id"), QStringLiteral("http://logo/b"));
+        const GuideDay day = xtream_day(index, names, logos, day0());
+        QStringList ids;
+        for (const GuideChannelRow& r : day.rows) ids << r.id;
+        QCOMPARE(ids, (QStringList{QStringLiteral("alpha tv"), QStringLiteral("b one"), QStringLiteral("b.id")}));
+        QCOMPARE(day.rows[0].name, QStringLiteral("alpha tv"));
+        QCOMPARE(day.rows[2].name, QStringLiteral("B Channel"));
+        QCOMPARE(day.rows[2].logo, QStringLiteral("http://logo/b"));
+        QVERIFY(!day.rows[2].url);
+    }
+
+    void live_streams_give_targets_and_names() {
+        std::vector<GuideChannelRow> rows{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString(), std::nullopt},
+                                          {QStringLiteral("ch2.uk"), QStringLiteral("Two"), QStringLiteral("http://l/2"),
+                                           std::nullopt}};
+        const Json account{{"server", "http://srv.example/"}, {"username", "us er"}, {"password", "p/ss#1"}};
+        const Json answer = Json::array({
+            Json{{"epg_channel_id", "  CH1.uk "}, {"stream_id", 11}, {"name", "One"}, {"stream_icon", "http://i/1"}},
+            Json{{"epg_channel_id", nullptr}, {"stream_id", 12}, {"name", "Skipped"}},
+            Json{{"epg_channel_id", "   "}, {"stream_id", 13}, {"name", "Skipped"}},
+            Json{{"epg_channel_id", "ch2.uk"}, {"stream_id", 0}, {"name", "Skipped"}},
+            Json{{"epg_channel_id", "ch2.uk"}, {"stream_id", "21"}, {"name", "Two HD"}, {"stream_icon", "http://i/2"},
+                 {"container_extension", "m3u8"}},
+        });
+        PlaybackMapping mapping;
+        QVERIFY(apply_live_streams(answer, account, QStringLiteral("ts"), rows, mapping).has_value());
+        QCOMPARE(mapping.size(), 2);
+        QCOMPARE(mapping.value(QStringLiteral("ch1.uk")).url,
+                 QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/11.ts"));
+        QCOMPARE(mapping.value(QStringLiteral("ch2.uk")).url,
+                 QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/21.m3u8"));
+        QCOMPARE(rows[0].name, QStringLiteral("One"));
+        QCOMPARE(rows[0].logo, QStringLiteral("http://i/1"));
+        QCOMPARE(rows[1].name, QStringLiteral("Two HD"));
+        QCOMPARE(rows[1].logo, QStringLiteral("http://l/2"));  // the index's logo stays
+
+        PlaybackMapping none;
+        QVERIFY(apply_live_streams(Json::array(), account, QStringLiteral("ts"), rows, none).has_value());
+        QVERIFY(apply_live_streams(nullptr, account, QStringLiteral("ts"), rows, none).has_value());
+        QVERIFY(!apply_live_streams(Json{{"error", "denied"}}, account, QStringLiteral("ts"), rows, none));
+        QVERIFY(!apply_live_streams(Json::array({1}), account, QStringLiteral("ts"), rows, none));
+        QVERIFY(none.isEmpty());
+        QCOMPARE(live_streams_url(account),
+                 QStringLiteral("http://srv.example//player_api.php?username=us%20er&password=p%2Fss%231"
+                                "&action=get_live_streams"));
+    }
+
+    void search_goes_row_by_row_and_wraps() {
+        std::vector<ProgrammeList> programs(9);
+        for (auto& list : programs)
+            for (int i = 0; i < 12; ++i) list.push_back(prog(at(i, 0), at(i + 1, 0), "Film", "quiet"));
+        programs[2][5].title = "News at Ten";
+        programs[2][9].desc = "renewal of the lease";
+        programs[7][1].title = "NEWS";
+        std::pair<int, int> pos{-1, -1};
+        QList<std::pair<int, int>> seen;
+        for (int i = 0; i < 4; ++i) {
+            const auto hit = next_match(programs, QStringLiteral("new"), pos);
+            QVERIFY(hit);
+            seen << *hit;
+            pos = *hit;
+        }
+        QCOMPARE(seen, (QList<std::pair<int, int>>{{2, 5}, {2, 9}, {7, 1}, {2, 5}}));
+        QVERIFY(!next_match(programs, QStringLiteral("nothing"), {-1, -1}));
+        // A single match is found again and again; a remembered row past the end wraps.
+        std::vector<ProgrammeList> one{ProgrammeList{prog(at(1, 0), at(2, 0), "Only")}};
+        QCOMPARE(next_match(one, QStringLiteral("only"), {0, 0}), (std::optional<std::pair<int, int>>{{0, 0}}));
+        QCOMPARE(next_match(one, QStringLiteral("only"), {5, 3}), (std::optional<std::pair<int, int>>{{0, 0}}));
+    }
+
+    void days_start_at_local_midnight() {
+        const double noon = at(12, 0);
+        QCOMPARE(day_start_for(noon, 0), day0());
+        QCOMPARE(day_start_for(noon, 1), day0() + 86400);
+        // Clocks go forward on 2025-03-30 and back on 2025-10-26.
+        const double march = double(QDateTime(QDate(2025, 3, 30), QTime(12, 0)).toSecsSinceEpoch());
+        QCOMPARE(day_start_for(march, 1) - day_start_for(march, 0), 23 * 3600.0);
+        const double october = double(QDateTime(QDate(2025, 10, 26), QTime(12, 0)).toSecsSinceEpoch());
+        QCOMPARE(day_start_for(october, 1) - day_start_for(october, 0), 25 * 3600.0);
+        // The day window is 86,400 seconds whatever the clocks do.
+        const double ds = day_start_for(march, 0);
+        const ProgrammeList list{prog(ds + 86400 - 1800, ds + 86400 + 1800), prog(ds + 86400, ds + 90000),
+                                 prog(ds - 3600, ds)};
+        QCOMPARE(day_programmes(list, ds).size(), size_t(1));
+    }
+
+    void visible_rows_reach_the_buffer() {
+        QCOMPARE(visible_rows(1000, 44, 0, 600, 4), (std::pair<int, int>{0, 17}));
+        QCOMPARE(visible_rows(1000, 44, 440, 600, 4), (std::pair<int, int>{6, 27}));
+        QCOMPARE(visible_rows(0, 44, 0, 600, 4), (std::pair<int, int>{0, -1}));
+        QCOMPARE(visible_rows(5, 0, 0, 600, 4), (std::pair<int, int>{0, 4}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGuideGrid)
+#include "test_guide_grid.moc"

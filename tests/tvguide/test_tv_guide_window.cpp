@@ -1,0 +1,362 @@
+// The TV guide window inside the real main window under Xvfb, fed by a
+// loopback server (playlist, Xtream live streams, logos) and a guide file
+// indexed by the real guide area, with a fixed clock: sources, the loading
+// flow, spanned cells without losses, the now line, day steps, the search
+// reaching a row not built yet, logos, playback from the grid, details and
+// tooltips that show guide text literally, and re-theming.
+// Runs with TZ=Europe/London.
+#include "window/main_window.h"
+
+#include "config/config_store.h"
+#include "epg/guide.h"
+#include "menus/menus.h"
+#include "playback/playback.h"
+#include "player/mpv_widget.h"
+#include "sidebar/now_marker_overlay.h"
+#include "support/fake_clock.h"
+#include "support/http_server.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+#include "support/window_without_video.h"
+#include "theme/theme.h"
+#include "tvguide/tv_guide_window.h"
+#include "window/ui.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int LONG = 60000;
+constexpr int CHANNELS = 120;
+constexpr int NEEDLE_CHANNEL = 110;
+
+qint64 day0() { return QDateTime(QDate(2025, 5, 1), QTime(0, 0)).toSecsSinceEpoch(); }
+qint64 at(int h, int m = 0) { return day0() + h * 3600 + m * 60; }
+QByteArray stamp(qint64 secs) {
+    return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+           " +0000";
+}
+QByteArray id_of(int c) { return "ch" + QByteArray::number(c) + ".example"; }
+
+// Hourly shows from the day before to the day after, plus the cases under test.
+QByteArray guide_xml() {
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+    for (int c = 0; c < CHANNELS; ++c)
+        x += "<channel id=\"" + id_of(c) + "\"><display-name>Channel " + QByteArray::number(c) +
+             "</display-name></channel>\n";
+    const auto programme = [&](int c, qint64 start, qint64 stop, const QByteArray& title) {
+        x += "<programme start=\"" + stamp(start) + "\" stop=\"" + stamp(stop) + "\" channel=\"" + id_of(c) +
+             "\"><title>" + title + "</title><desc>About " + title + "</desc></programme>\n";
+    };
+    for (int c = 0; c < CHANNELS; ++c) {
+        for (qint64 t = at(-24); t < at(48); t += 3600) {
+            const int hour = int((t - day0()) / 3600);
+            if (c == 0 && hour == 10) {
+                // Two half-hour-offset programmes whose slots overlap.
+                programme(c, at(10, 15), at(10, 45), "Alpha");
+                programme(c, at(10, 45), at(11, 15), "Beta");
+                continue;
+            }
+            if (c == 0 && hour == 11) continue;
+            QByteArray title = "Show " + QByteArray::number(c) + "-" + QByteArray::number(hour);
+            if (c == 1 && hour == 9) title = "&lt;b&gt;Bold&lt;/b&gt; &amp; Co";
+            if (c == NEEDLE_CHANNEL && hour == 15) title = "Needle";
+            programme(c, t, t + 3600, title);
+        }
+    }
+    return x + "</tv>\n";
+}
+
+QByteArray png(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+class TestTvGuideWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::FakeClock> clock_;
+    std::unique_ptr<support::ScopedClock> scoped_;
+    std::unique_ptr<support::LoopbackServer> server_;
+    std::unique_ptr<MainWindow> w_;
+    QPointer<tvguide::TVGuideWindow> guide_;
+
+    void serve() {
+        server_ = std::make_unique<support::LoopbackServer>();
+        QByteArray list = "#EXTM3U\n";
+        for (int c = 0; c < CHANNELS; ++c)
+            list += "#EXTINF:-1 tvg-id=\"" + id_of(c) + "\" tvg-logo=\"" +
+                    server_->url(QStringLiteral("/logo/%1.png").arg(c)).toUtf8() + "\",Channel " +
+                    QByteArray::number(c) + "\nhttp://127.0.0.1:9/stream/" + QByteArray::number(c) + ".ts\n";
+        server_->route(QStringLiteral("/list.m3u"), support::Response::with_body(list, "audio/x-mpegurl"));
+        const QByteArray logo = png(64, 32);
+        for (int c = 0; c < CHANNELS; ++c)
+            server_->route(QStringLiteral("/logo/%1.png").arg(c), support::Response::with_body(logo, "image/png"));
+        Json streams = Json::array();
+        for (int c = 0; c < CHANNELS; ++c) {
+            if (c == 1) continue;  // no stream: its programmes open the details box
+            streams.push_back(Json{{"epg_channel_id", id_of(c).toUpper().toStdString()},
+                                   {"stream_id", 1000 + c},
+                                   {"name", "Live " + std::to_string(c)}});
+        }
+        server_->route(QStringLiteral("/player_api.php"),
+                       support::Response::with_body(QByteArray::fromStdString(streams.dump()), "application/json"));
+    }
+
+    tvguide::TVGuideWindow& open_guide() {
+        w_->menus()._show_global_tv_guide();
+        guide_ = w_->menus().tv_guide_dialog();
+        [&] { QVERIFY(guide_ != nullptr); }();
+        return *guide_;
+    }
+
+    // Waits for a grid of `rows` rows whose fill is then held, so only the
+    // rows in view (and the buffer) are built.
+    void wait_for_grid(tvguide::TVGuideWindow& g, size_t rows) {
+        QTRY_VERIFY2_WITH_TIMEOUT(g._channels.size() == rows && !g.status_label->isVisible(),
+                                  qPrintable(g.status_label->text()), LONG);
+        g._populate_tables();
+        g._fill_timer->stop();
+        g._scroll_to_now();
+    }
+
+private Q_SLOTS:
+    void init() {
+        home_ = std::make_unique<support::TempHome>();
+        clock_ = std::make_unique<support::FakeClock>(at(10, 20) * 1000);
+        scoped_ = std::make_unique<support::ScopedClock>(*clock_);
+        serve();
+        const QString guide_path = home_->file(QStringLiteral("guides/fixture.xml"));
+        QDir().mkpath(home_->file(QStringLiteral("guides")));
+        QFile out(guide_path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(guide_xml());
+        out.close();
+
+        w_ = support::window_without_video();
+        w_->ui().videoWidget->start_timeout_ms = 3600000;
+        config::ConfigStore& s = w_->settings();
+        s._update_config_value("epgReloadPolicy", Json("manual"));
+        s._update_config_value("savedPlaylists",
+                               Json{{"Fixture",
+                                     {{"mode", "url"},
+                                      {"value", core::ss(server_->url(QStringLiteral("/list.m3u")))},
+                                      {"epg_url", ""},
+                                      {"epg_auto", false},
+                                      {"epg_path", core::ss(guide_path)}}}});
+        s._update_config_value("xtreamAccounts", Json::array({Json{{"name", "Acc"},
+                                                                   {"server", core::ss(server_->base_url())},
+                                                                   {"username", "user"},
+                                                                   {"password", "p@ss word"},
+                                                                   {"epg_url", ""},
+                                                                   {"epg_auto", false},
+                                                                   {"epg_path", core::ss(guide_path)}}}));
+        w_->resize(1000, 700);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void cleanup() {
+        if (guide_) guide_->close();
+        if (w_) w_->close();
+        w_.reset();
+        server_.reset();
+        scoped_.reset();
+        clock_.reset();
+        home_.reset();
+    }
+
+    void playlist_day_grid_search_logos_and_play() {
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        QCOMPARE(g.source_combo->itemText(0), QStringLiteral("Playlist: Fixture"));
+        QCOMPARE(g.source_combo->itemText(1), QStringLiteral("Xtream API: Acc"));
+        QCOMPARE(g.source_combo->currentIndex(), 0);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(g._channels[0].name, QStringLiteral("Channel 0"));
+        QCOMPARE(g.timeline_table->columnCount(), 48);
+        QCOMPARE(g.timeline_table->horizontalHeaderItem(20)->text(), QStringLiteral("10:00"));
+
+        // Row 0: the overlapping pair both show, the first spanning two slots.
+        QCOMPARE(g.timeline_table->item(0, 20)->text(), QStringLiteral("Alpha"));
+        QCOMPARE(g.timeline_table->columnSpan(0, 20), 2);
+        QCOMPARE(g.timeline_table->item(0, 22)->text(), QStringLiteral("Beta"));
+        QCOMPARE(g.timeline_table->columnSpan(0, 22), 1);
+        QCOMPARE(g.timeline_table->columnSpan(0, 24), 2);  // hourly shows span two slots
+        // Markup in a title is shown as text.
+        QTableWidgetItem* bold = g.timeline_table->item(1, 18);
+        QCOMPARE(bold->text(), QStringLiteral("<b>Bold</b> & Co"));
+        QVERIFY(bold->toolTip().startsWith(QStringLiteral("<b>&lt;b&gt;Bold&lt;/b&gt; &amp; Co</b><br>09:00 - 10:00")));
+
+        // The now line stands at 10:20 less the scroll.
+        QTRY_VERIFY(g.now_marker->isVisible());
+        QCOMPARE(g.now_marker->position(), 1860 - g.timeline_table->horizontalScrollBar()->value());
+        QVERIFY(g.timeline_table->horizontalScrollBar()->value() > 0);  // scrolled toward now
+
+        // The search finds a title in a row that is not built yet and shows it.
+        QVERIFY(!g._built_rows.contains(NEEDLE_CHANNEL));
+        g.search_input->setText(QStringLiteral("  needle "));
+        QTest::keyClick(g.search_input, Qt::Key_Return);
+        QVERIFY(g._built_rows.contains(NEEDLE_CHANNEL));
+        QCOMPARE(g.timeline_table->currentRow(), NEEDLE_CHANNEL);
+        QCOMPARE(g.timeline_table->currentColumn(), 30);
+        QVERIFY(g.timeline_table->verticalScrollBar()->value() > 0);
+        QCOMPARE(g.channel_table->verticalScrollBar()->value(), g.timeline_table->verticalScrollBar()->value());
+        QVERIFY(g.footer_label->text().contains(QStringLiteral("Channel 110: Needle</b> (15:00-16:00)")));
+
+        // Logos arrive for the rows, fitted to 32 pixels.
+        QTRY_VERIFY_WITH_TIMEOUT(g._icon_cache.size() == CHANNELS, LONG);
+        QCOMPARE(g._icon_cache.value(QStringLiteral("ch0.example")).size(), QSize(32, 16));
+        QVERIFY(!g.channel_table->item(NEEDLE_CHANNEL, 0)->icon().isNull());
+        QTRY_VERIFY(g._icon_loaders.isEmpty());
+
+        // Next day and back: the grid follows the day, the line only today.
+        const QString today = g.date_label->text();
+        QCOMPARE(today, QStringLiteral("Thursday, May 01, 2025"));
+        QTest::mouseClick(g.next_btn, Qt::LeftButton);
+        QCOMPARE(g.date_label->text(), QStringLiteral("Friday, May 02, 2025"));
+        QTRY_COMPARE(g._pop_day_start.value_or(0), double(at(24)));
+        QVERIFY(!g.now_marker->isVisible());
+        QCOMPARE(g._channels.size(), size_t(CHANNELS));
+        QCOMPARE(g.timeline_table->item(0, 20)->text(), QStringLiteral("Show 0-34"));
+        QTest::mouseClick(g.prev_btn, Qt::LeftButton);
+        QTRY_COMPARE(g._pop_day_start.value_or(0), double(day0()));
+        QCOMPARE(g.date_label->text(), today);
+        QVERIFY(g.now_marker->isVisible());
+        QCOMPARE(g.timeline_table->item(0, 22)->text(), QStringLiteral("Beta"));
+
+        // A double click on a programme plays its channel and raises the main window.
+        g.activateWindow();
+        QTRY_VERIFY(g.isActiveWindow());
+        g.timeline_table->scrollToItem(g.timeline_table->item(3, 20));
+        const QPoint cell = g.timeline_table->visualItemRect(g.timeline_table->item(3, 20)).center();
+        QTest::mousePress(g.timeline_table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(g.timeline_table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(g.timeline_table->viewport(), Qt::LeftButton, {}, cell);
+        QTRY_COMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 3"));
+        QTRY_VERIFY(w_->isActiveWindow());
+        QVERIFY(g.isVisible());
+    }
+
+    void xtream_rows_take_names_and_streams_once() {
+        support::PromptRecorder prompts;
+        // The account used last is the one shown first.
+        w_->settings()._update_config_value("lastPlaylistType", Json("xtream"));
+        w_->settings()._update_config_value("lastXtreamAccount", Json{{"name", "Acc"}});
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        QCOMPARE(g.source_combo->currentIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && g._pending_day == std::nullopt &&
+                                     !g._channels.empty() && g._channels[0].url == std::nullopt,
+                                 LONG);
+        QCOMPARE(g._channels.size(), size_t(CHANNELS));
+        // Rows in key order, one per channel, named by their stream.
+        QCOMPARE(g._channels[0].id, QStringLiteral("ch0.example"));
+        QCOMPARE(g._channels[0].name, QStringLiteral("Live 0"));
+        QCOMPARE(g._channels[1].id, QStringLiteral("ch1.example"));
+        QCOMPARE(g._channels[1].name, QStringLiteral("Channel 1"));  // no stream: the guide's name
+        const tvguide::GuidePlaybackTarget target = g._playback_mapping.value(QStringLiteral("ch0.example"));
+        QCOMPARE(target.url, server_->base_url() + QStringLiteral("/live/user/p%40ss%20word/1000.ts"));
+        QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 1);
+
+        // A day step renders from the same stream list.
+        g._next_day();
+        QTRY_COMPARE(g._pop_day_start.value_or(0), double(at(24)));
+        QTRY_VERIFY(!g._pending_day);
+        QCOMPARE(g._channels[0].name, QStringLiteral("Live 0"));
+        QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 1);
+        g._prev_day();
+        QTRY_COMPARE(g._pop_day_start.value_or(0), double(day0()));
+
+        // The channel column plays the stream under its name.
+        g._on_channel_double_clicked(0, 0);
+        QTRY_COMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Live 0"));
+
+        // A channel without a stream shows the programme's details, literally.
+        g._on_cell_double_clicked(1, 18);
+        QCOMPARE(prompts.calls.size(), 1);
+        QCOMPARE(prompts.calls[0].kind, QStringLiteral("information"));
+        QCOMPARE(prompts.calls[0].title, QStringLiteral("Program Details"));
+        QVERIFY(prompts.calls[0].text.startsWith(
+            QStringLiteral("<b>&lt;b&gt;Bold&lt;/b&gt; &amp; Co</b><br><br>Channel: Channel 1<br>Time: 09:00 - 10:00")));
+        // On an empty slot of that channel nothing opens.
+        g._on_cell_double_clicked(1, 47 + 1);
+        QCOMPARE(prompts.calls.size(), 1);
+    }
+
+    void a_close_cuts_a_waiting_render_and_the_reopen_loads_again() {
+        // The live streams never come: the render waits behind the overlay.
+        support::Response stall;
+        stall.stall = true;
+        server_->route(QStringLiteral("/player_api.php"), stall);
+        w_->settings()._update_config_value("lastPlaylistType", Json("xtream"));
+        w_->settings()._update_config_value("lastXtreamAccount", Json{{"name", "Acc"}});
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g._pending_day.has_value(), LONG);
+        QVERIFY(g._channels.empty());
+        g.close();
+        QTRY_VERIFY(!g.isVisible());
+        QVERIFY(g._reload_on_reopen);
+
+        serve();  // a server that answers
+        w_->settings()._update_config_value(
+            "xtreamAccounts", Json::array({Json{{"name", "Acc"}, {"server", core::ss(server_->base_url())},
+                                                {"username", "user"}, {"password", "p@ss word"},
+                                                {"epg_url", ""}, {"epg_auto", false},
+                                                {"epg_path", w_->settings()._get_config_list("xtreamAccounts")[0]["epg_path"]}}}));
+        w_->menus()._show_global_tv_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g._channels.size() == size_t(CHANNELS) && !g._pending_day, LONG);
+        QCOMPARE(g._channels[0].name, QStringLiteral("Live 0"));
+        QVERIFY(!g.status_label->isVisible());
+    }
+
+    void theme_close_and_reopen() {
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        w_->theme().set_theme(QStringLiteral("dark"));
+        g._fill_timer->stop();  // the restyle laid the grid out again
+        QCOMPARE(g.now_marker->color(), QColor(QStringLiteral("#5a7da8")));
+        QVERIFY(g.styleSheet().contains(QStringLiteral("#1e1f23")));
+
+        // Closed: hidden, timers stopped; a theme change waits for the next show.
+        g.close();
+        QTRY_VERIFY(!g.isVisible());
+        QVERIFY(g._closing);
+        QVERIFY(!g._fill_timer->isActive());
+        w_->theme().set_theme(QStringLiteral("light"));
+        QCOMPARE(g.now_marker->color(), QColor(QStringLiteral("#5a7da8")));
+        const size_t rows = g._channels.size();
+        w_->menus()._show_global_tv_guide();
+        QTRY_VERIFY(g.isVisible());
+        QVERIFY(!g._closing);
+        QCOMPARE(g._channels.size(), rows);
+        QVERIFY(g._fill_timer->isActive());  // the fill resumes
+        QTRY_COMPARE(g._built_rows.size(), qsizetype(CHANNELS));
+    }
+};
+
+QTEST_MAIN(TestTvGuideWindow)
+#include "test_tv_guide_window.moc"
