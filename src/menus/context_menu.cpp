@@ -5,6 +5,8 @@
 // once its modal run has ended (its chosen entry has acted by then).
 #include "menus/menus.h"
 
+#include "menus/menu_entries.h"
+
 #include "config/config_store.h"
 #include "controls/controls.h"
 #include "core/diagnostics.h"
@@ -33,19 +35,8 @@ namespace {
 
 const QString SCROLLABLE = QStringLiteral("QMenu { menu-scrollable: 1; }");
 
-template <class Fn>
-QAction* add_entry(QMenu* menu, const QString& text, QObject* context, Fn fn) {
-    auto* action = new QAction(text, menu);
-    QObject::connect(action, &QAction::triggered, context, [fn](bool) { fn(); });
-    menu->addAction(action);
-    return action;
-}
-
-QMenu* add_submenu(QMenu* menu, const QString& title) {
-    auto* sub = new QMenu(title, menu);
-    menu->addMenu(sub);
-    return sub;
-}
+using entries::add_entry;
+using entries::add_submenu;
 
 QString position_text(const QPoint& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 

@@ -1,5 +1,7 @@
 #include "menus/menus.h"
 
+#include "menus/menu_entries.h"
+
 #include "controls/controls.h"
 #include "core/diagnostics.h"
 #include "pip/pip.h"
@@ -32,20 +34,8 @@ void reset_menu(QMenu* menu) {
     }
 }
 
-// A plain entry owned by `menu` that calls `fn` when chosen.
-template <class Fn>
-QAction* add_entry(QMenu* menu, const QString& text, QObject* context, Fn fn) {
-    auto* action = new QAction(text, menu);
-    QObject::connect(action, &QAction::triggered, context, [fn](bool) { fn(); });
-    menu->addAction(action);
-    return action;
-}
-
-QMenu* add_submenu(QMenu* menu, const QString& title) {
-    auto* sub = new QMenu(title, menu);
-    menu->addMenu(sub);
-    return sub;
-}
+using entries::add_entry;
+using entries::add_submenu;
 
 }  // namespace
 
