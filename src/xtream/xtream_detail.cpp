@@ -57,6 +57,13 @@ QString id_text(const Json& value) {
 
 QString text_of(const Json& value) { return value_text(value); }
 
+// The first candidate the server actually filled in, or null.
+Json pick(std::initializer_list<const Json*> candidates) {
+    for (const Json* c : candidates)
+        if (!is_missing(*c)) return *c;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- page plumbing
@@ -197,13 +204,6 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
     const Json root = dict_from_payload(info_data);
     const Json info = dict_from_payload(core::member(root, "info"));
     const Json movie = dict_from_payload(core::member(root, "movie_data"));
-    const auto pick = [](std::initializer_list<const Json*> candidates) -> Json {
-        for (const Json* c : candidates)
-            if (!is_missing(*c)) return *c;
-        return nullptr;
-    };
-    const Json& none = core::member(Json(), "x");
-    (void)none;
     QString title = display_name;
     if (title.isEmpty()) title = text_of(first_present(info, {"name"}));
     if (title.isEmpty()) title = tr("Movie");
@@ -301,11 +301,6 @@ void Xtream::_render_series_detail(const QString& series_id, const QString& disp
     const Json episodes = data.is_object() && data.contains("episodes") ? data["episodes"] : Json::object();
     detail_context_ = Json{{"type", "series"}, {"series_id", core::ss(series_id)}, {"episodes", episodes}, {"info", info}};
 
-    const auto pick = [](std::initializer_list<const Json*> candidates) -> Json {
-        for (const Json* c : candidates)
-            if (!is_missing(*c)) return *c;
-        return nullptr;
-    };
     QString title = display_name;
     if (title.isEmpty()) title = text_of(first_present(info, {"name"}));
     if (title.isEmpty()) title = tr("Series");
