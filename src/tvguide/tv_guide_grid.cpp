@@ -377,13 +377,7 @@ void TVGuideWindow::_scroll_to_now(bool delay, bool user_clicked) {
     }
     if (_day_offset != 0) {
         if (!user_clicked) return;
-        _day_offset = 0;
-        _update_date_label();
-        _show_status(tr("Loading..."));
-        setCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents();
-        const QString key = selected_key();
-        if (!key.isEmpty()) _load_epg_data(key);
+        _step_day(-_day_offset);  // back to today, reloading like the day buttons
         return;
     }
     const double minutes = (core::clock().now_secs() - _get_day_start()) / 60.0;
