@@ -26,6 +26,17 @@ std::optional<AccountForm> PlaylistManagerDialog::_prompt_xtream_fields(const Ac
     return form.values();
 }
 
+// The form's answer, or nothing when cancelled or (after saying so) incomplete.
+std::optional<AccountForm> PlaylistManagerDialog::_prompt_complete_account(const AccountForm& initial,
+                                                                           const Json& entry) {
+    std::optional<AccountForm> form = _prompt_xtream_fields(initial, entry);
+    if (form && !account_form_complete(*form)) {
+        core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
+        return std::nullopt;
+    }
+    return form;
+}
+
 bool PlaylistManagerDialog::confirm_replace_account(const QString& name) {
     const auto answer = core::prompts().question(
         this, tr("Xtream API"), tr("An account named \"%1\" already exists. Replace it?").arg(name),
@@ -57,12 +68,8 @@ void PlaylistManagerDialog::store_accounts(const Json& list, const Json& old, co
 void PlaylistManagerDialog::add_xtream_account() {
     AccountForm initial;
     initial.epg_offset = settings()._get_default_epg_offset();
-    const std::optional<AccountForm> form = _prompt_xtream_fields(initial);
+    const std::optional<AccountForm> form = _prompt_complete_account(initial);
     if (!form) return;
-    if (!account_form_complete(*form)) {
-        core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
-        return;
-    }
     const QString name = account_name_of(*form);
     const Json list = accounts();
     const bool taken = account_name_taken(list, name);
@@ -98,12 +105,8 @@ void PlaylistManagerDialog::edit_xtream_account() {
     initial.epg_url = text("epg_url");
     initial.epg_auto = core::truthy_or(core::member(existing, "epg_auto"), true);
     initial.epg_offset = static_cast<int>(core::to_int(core::member(existing, "epg_offset")));
-    const std::optional<AccountForm> form = _prompt_xtream_fields(initial, existing);
+    const std::optional<AccountForm> form = _prompt_complete_account(initial, existing);
     if (!form) return;
-    if (!account_form_complete(*form)) {
-        core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
-        return;
-    }
     const QString name = account_name_of(*form);
     // The list may have changed while the form was open.
     const Json now = accounts();

@@ -67,6 +67,7 @@ private:
     void store_accounts(const Json& list, const Json& old, const Json& updated);
     // Asks before a name in use is taken over; true to go on.
     bool confirm_replace_account(const QString& name);
+    std::optional<AccountForm> _prompt_complete_account(const AccountForm& initial, const Json& entry = nullptr);
     void on_info_ready(const Json& reply, const QString& username, const QString& server);
     void on_info_error(const QString& message);
 
