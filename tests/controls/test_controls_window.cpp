@@ -22,6 +22,7 @@
 #include "support/http_server.h"
 #include "support/mpv_command_log.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 
 #include <QAction>
@@ -90,24 +91,13 @@ private:
     std::unique_ptr<support::PromptRecorder> prompts_;
     QString log_;
 
-    std::unique_ptr<MainWindow> shown_window() {
-        auto w = std::make_unique<MainWindow>();
-        w->resize(1000, 700);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
-        return w;
-    }
-
     static player::MpvPlayer* mpv(MainWindow& w) { return w.ui().videoWidget->player; }
 
     // Plays `path` of the loopback server and waits for the picture; the
     // player logs its commands from then on.
     bool play(MainWindow& w, const QString& path) {
         w.playback()._play_channel(server_->url(path), QStringLiteral("Test"));
-        QElapsedTimer t;
-        t.start();
-        while (!w.ui().videoWidget->playback_started && t.elapsed() < 15000) QTest::qWait(25);
-        if (!w.ui().videoWidget->playback_started) return false;
+        if (!support::wait_playback_started(w, 15000)) return false;
         for (const auto& [name, value] : support::log_options(log_)) {
             if (!mpv(w)->set_property(name, value)) return false;
         }
@@ -143,9 +133,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        player::OptionMap quiet;
-        quiet.set("ao", "null");  // no sound device on a test machine
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
     }
 
     void init() {
@@ -166,7 +154,7 @@ private Q_SLOTS:
     }
 
     void subtitle_ring_walks_off_and_every_track() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         controls::Controls& c = w->controls();
         // The clip's default subtitle is on at the start.
@@ -191,7 +179,7 @@ private Q_SLOTS:
     }
 
     void track_messages_name_the_new_track() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         controls::Controls& c = w->controls();
         c._set_audio_track(QStringLiteral("2"));
@@ -210,7 +198,7 @@ private Q_SLOTS:
     }
 
     void audio_dropup_lists_both_tracks_above_its_button_and_switches() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         install_toolbar(*w);
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         QPushButton* button = w->ui().toolbar_audio_btn;
@@ -238,7 +226,7 @@ private Q_SLOTS:
     }
 
     void subtitle_dropup_offers_off_and_every_track() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         install_toolbar(*w);
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         bool seen = false;
@@ -266,7 +254,7 @@ private Q_SLOTS:
     }
 
     void track_menu_builder_marks_the_current_choice() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         controls::Controls& c = w->controls();
         QStringList chosen;
@@ -300,7 +288,7 @@ private Q_SLOTS:
     }
 
     void wheel_over_the_video_steps_the_volume_and_the_toolbar_follows() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         install_toolbar(*w);
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         QWidget* video = w->ui().videoWidget;
@@ -339,7 +327,7 @@ private Q_SLOTS:
     }
 
     void mute_button_menu_mute_and_the_stored_setting() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         install_toolbar(*w);
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         controls::Controls& c = w->controls();
@@ -361,7 +349,7 @@ private Q_SLOTS:
     }
 
     void screenshot_writes_a_picture_and_says_so() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         const QString folder = w->ui().videoWidget->screenshot_dir;
         QCOMPARE(QDir(folder).absolutePath(), QDir(home_->file(QStringLiteral("shots"))).absolutePath());
@@ -378,7 +366,7 @@ private Q_SLOTS:
     }
 
     void deinterlace_and_extrastereo_switch_the_player() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         controls::Controls& c = w->controls();
         // The saved preference (on when missing) reaches the player at the start.
@@ -408,7 +396,7 @@ private Q_SLOTS:
     }
 
     void transport_pauses_stops_and_replays() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         install_toolbar(*w);
         QVERIFY(play(*w, QStringLiteral("/clip.ts")));
         controls::Controls& c = w->controls();
@@ -467,7 +455,7 @@ private Q_SLOTS:
     }
 
     void live_channel_cache_and_seeking_inside_its_range() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(play(*w, QStringLiteral("/channel.ts")));
         controls::Controls& c = w->controls();
         player::MpvPlayer* p = mpv(*w);

@@ -22,6 +22,7 @@
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 
 #include <QAction>
@@ -124,9 +125,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        player::OptionMap quiet;  // no sound device on a test machine
-        quiet.set("ao", "null");
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
         home_ = std::make_unique<support::TempHome>();
         home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
         home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));

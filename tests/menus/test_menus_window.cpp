@@ -18,6 +18,7 @@
 
 #include "support/clips.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 
 #include <QAction>
@@ -72,22 +73,11 @@ private:
     std::unique_ptr<support::TempHome> home_;
     std::unique_ptr<support::PromptRecorder> prompts_;
 
-    std::unique_ptr<MainWindow> shown_window() {
-        auto w = std::make_unique<MainWindow>();
-        w->resize(1000, 700);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
-        return w;
-    }
-
     // The window playing the 30 s clip, paused at a known point.
     std::unique_ptr<MainWindow> playing_window() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->ui().videoWidget->play(support::clip("long.ts"));
-        QElapsedTimer t;
-        t.start();
-        while (!w->ui().videoWidget->playback_started && t.elapsed() < 20000) QTest::qWait(25);
-        if (!w->ui().videoWidget->playback_started) qWarning("clip did not start");
+        if (!support::wait_playback_started(*w, 20000)) qWarning("clip did not start");
         return w;
     }
 
@@ -119,9 +109,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        player::OptionMap quiet;  // no sound device on a test machine
-        quiet.set("ao", "null");
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
     }
     void init() {
         home_ = std::make_unique<support::TempHome>();
@@ -192,7 +180,7 @@ private Q_SLOTS:
     }
 
     void speed_and_seeks_without_a_player_do_nothing() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->ui().videoWidget->cleanup();
         w->menus()._menu_set_speed(2.0);
         w->menus()._menu_seek(10);
@@ -432,7 +420,7 @@ private Q_SLOTS:
     }
 
     void guide_launcher_keeps_one_window() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const auto launch_by_key = [&] {
             w->activateWindow();
             QTRY_VERIFY(w->isActiveWindow());

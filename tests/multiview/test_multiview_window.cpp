@@ -21,6 +21,7 @@
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 #include "support/xtream_server.h"
 
@@ -87,14 +88,6 @@ private:
     std::unique_ptr<support::PromptRecorder> prompts_;
     QString layout_to_pick_;
 
-    std::unique_ptr<MainWindow> shown_window() {
-        auto w = std::make_unique<MainWindow>();
-        w->resize(1000, 700);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
-        return w;
-    }
-
     // The chooser, when it opens, takes the layout named in layout_to_pick_.
     void answer_chooser() {
         prompts_->on_dialog = [this](QDialog& dialog) {
@@ -108,9 +101,7 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs the X server of the test run");
-        player::OptionMap quiet;
-        quiet.set("ao", "null");
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
     }
     void init() {
         home_ = std::make_unique<support::TempHome>();
@@ -125,7 +116,7 @@ private Q_SLOTS:
     }
 
     void enter_switch_leave_and_restore() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
         const QString b = server_->url(QStringLiteral("/b.ts"));
@@ -199,7 +190,7 @@ private Q_SLOTS:
     }
 
     void leaving_names_a_cell_stream_by_its_own_url() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
         w->playback()._play_channel(a, QStringLiteral("Channel A"));
@@ -225,7 +216,7 @@ private Q_SLOTS:
         xt.http().route(QStringLiteral("/user/pass/102"), support::live_clip_response());
         server_->route(QStringLiteral("/list.m3u"),
                        support::Response::with_body("#EXTM3U\n#EXTINF:-1 group-title=\"News\",Alpha\nhttp://x/1.ts\n"));
-        auto w = shown_window();
+        auto w = support::shown_window();
         multiview::MultiView& mv = w->multiview();
         w->settings()._update_config_value(
             "savedPlaylists",
@@ -275,7 +266,7 @@ private Q_SLOTS:
     // lists its entries by the cell's state and lets one menu through per
     // 0.3 s; a double click maximises a cell to full screen and back.
     void chooser_cell_menu_and_double_click() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         multiview::MultiView& mv = w->multiview();
         w->settings()._update_config_value(
             "lastMultiView", Json{{"layout_id", "2x2"}, {"streams", Json::array({{{"url", "http://x/1.ts"}}})},
@@ -362,7 +353,7 @@ private Q_SLOTS:
     // in code-point order, with "Uncategorized", counts and the expand rule,
     // and the filter matches names and category texts.
     void picker_tree_of_the_open_playlist() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const auto ch = [](const char* name, const char* category) {
             return m3u::Channel(QString::fromLatin1(name), QStringLiteral("http://x/") + QString::fromLatin1(name),
                                 category ? std::optional<QString>(QString::fromLatin1(category)) : std::nullopt);
@@ -402,7 +393,7 @@ private Q_SLOTS:
         support::Response stall;
         stall.stall = true;
         server_->route(QStringLiteral("/slow.m3u"), stall);
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->settings()._update_config_value(
             "savedPlaylists", Json{{"Slow", {{"mode", "url"}, {"value", core::ss(server_->url(QStringLiteral("/slow.m3u")))}}}});
         auto* picker = new multiview::ChannelPickerDialog(*w, w.get());

@@ -15,6 +15,7 @@
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 
 #include <QAction>
@@ -58,28 +59,15 @@ private:
     std::unique_ptr<support::LoopbackServer> server_;
     std::unique_ptr<support::PromptRecorder> prompts_;
 
-    std::unique_ptr<MainWindow> shown_window() {
-        auto w = std::make_unique<MainWindow>();
-        w->resize(1000, 700);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
-        return w;
-    }
-
     // Plays the 30 s clip and waits until it is confirmed.
     bool play_long(MainWindow& w) {
         w.playback()._play_channel(server_->url(QStringLiteral("/long.ts")), QStringLiteral("News - Channel One"));
-        QElapsedTimer t;
-        t.start();
-        while (!w.ui().videoWidget->playback_started && t.elapsed() < 15000) QTest::qWait(25);
-        return w.ui().videoWidget->playback_started;
+        return support::wait_playback_started(w, 15000);
     }
 
 private Q_SLOTS:
     void initTestCase() {
-        player::OptionMap quiet;
-        quiet.set("ao", "null");
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
     }
     void init() {
         home_ = std::make_unique<support::TempHome>();
@@ -100,7 +88,7 @@ private Q_SLOTS:
     // A new window loops the idle clip; without the clip it shows the picture.
     void window_starts_with_the_placeholder() {
         {
-            auto w = shown_window();
+            auto w = support::shown_window();
             player::PlaceholderVideoWidget* clip = w->ui().videoPlaceholderVideo;
             QVERIFY(clip != nullptr);
             QVERIFY(w->ui().videoPlaceholder == nullptr);
@@ -114,7 +102,7 @@ private Q_SLOTS:
         }
         pip::Pip::set_placeholder_files_for_tests(
             std::pair{home_->file("missing.mp4"), QString(TAVRIN_RESOURCE_DIR) + "/base.png"});
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(w->ui().videoPlaceholderVideo == nullptr);
         QLabel* picture = w->ui().videoPlaceholder;
         QVERIFY(picture != nullptr);
@@ -125,7 +113,7 @@ private Q_SLOTS:
 
     // The spinner covers the video from the click until playback starts or fails.
     void spinner_until_playback_starts_or_fails() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QLabel* spinner = w->ui().video_loading_overlay;
         QVERIFY(!spinner->isVisible());
         w->playback()._play_channel(server_->url(QStringLiteral("/long.ts")), QStringLiteral("One"));
@@ -148,7 +136,7 @@ private Q_SLOTS:
     // The window-wide layer covers the central widget with its message; user
     // input waits while it paints.
     void window_loading_overlay() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         pip::Pip& pip = w->pip();
         pip.show_loading_overlay();
         QCOMPARE(w->ui().loadingLabel->text(), QStringLiteral("  Loading...  "));
@@ -168,7 +156,7 @@ private Q_SLOTS:
     // cursor hides after 3 s and comes back on a move; the window manager
     // leaving fullscreen brings the chrome back too.
     void fullscreen_and_cursor() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QAction* toggle = view_action(*w, QStringLiteral("Toggle Fullscreen (F11/F/ESC)"));
         QVERIFY(toggle != nullptr);
         toggle->trigger();  // nothing plays: refused
@@ -218,7 +206,7 @@ private Q_SLOTS:
     // back: the same player plays on, the picture follows it, the window
     // keeps the video's proportions.
     void pip_moves_the_live_player() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         pip::Pip& pip = w->pip();
         QAction* toggle = view_action(*w, QStringLiteral("Picture-in-Picture (P)"));
         QVERIFY(toggle != nullptr);

@@ -21,6 +21,7 @@
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 
 #include <QAction>
@@ -118,27 +119,11 @@ private:
     std::unique_ptr<LoopbackServer> server_;
     std::unique_ptr<support::PromptRecorder> prompts_;
 
-    std::unique_ptr<MainWindow> shown_window() {
-        auto w = std::make_unique<MainWindow>();
-        w->resize(1000, 700);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
-        return w;
-    }
-
-    static bool started(MainWindow& w, int ms = 10000) {
-        QElapsedTimer t;
-        t.start();
-        while (!w.ui().videoWidget->playback_started && t.elapsed() < ms) QTest::qWait(25);
-        return w.ui().videoWidget->playback_started;
-    }
+    static bool started(MainWindow& w, int ms = 10000) { return support::wait_playback_started(w, ms); }
 
 private Q_SLOTS:
     void initTestCase() {
-        // No sound device on a test machine.
-        player::OptionMap quiet;
-        quiet.set("ao", "null");
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
     }
 
     void init() {
@@ -164,7 +149,7 @@ private Q_SLOTS:
     }
 
     void clicked_channel_plays_and_is_remembered() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const QString url = server_->url(QStringLiteral("/a.ts"));
         w->playback()._play_channel(url, QStringLiteral("Alpha"));
         QVERIFY(started(*w));
@@ -180,7 +165,7 @@ private Q_SLOTS:
     }
 
     void next_and_previous_step_over_categories_and_wrap() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->sidebar().showing_categories_ = false;
         w->ui().sidebar->clear();
         w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
@@ -217,7 +202,7 @@ private Q_SLOTS:
     }
 
     void dead_url_plays_the_offline_clip() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         QVERIFY(QFileInfo::exists(w->playback().offline_video_path_));
         w->playback().record_enabled_ = true;  // the clip is never recorded
         w->playback()._play_channel(server_->url(QStringLiteral("/dead.ts")), QStringLiteral("Dead"));
@@ -236,7 +221,7 @@ private Q_SLOTS:
     }
 
     void missing_offline_clip_shows_the_status_line() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->playback().offline_video_path_ = home_->file(QStringLiteral("no-such-clip.mp4"));
         w->playback()._on_playback_failed();
         QVERIFY(w->ui().statusLabel->isVisible());
@@ -246,7 +231,7 @@ private Q_SLOTS:
     }
 
     void one_off_recording_writes_a_named_growing_file_and_blinks() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Sport 1 / HD"));
         QVERIFY(started(*w));
         w->playback().toggle_recording();
@@ -303,7 +288,7 @@ private Q_SLOTS:
     // recording is taken back and the user told, instead of a blinking badge
     // over a file that never comes.
     void recording_with_nothing_left_to_read_is_told_and_taken_back() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->playback()._play_channel(server_->url(QStringLiteral("/a.ts")), QStringLiteral("Short"));
         QVERIFY(started(*w));
         player::MpvPlayer* mpv = w->ui().videoWidget->player;
@@ -321,7 +306,7 @@ private Q_SLOTS:
 
     // A recording running when its stream ends is closed with the stream.
     void recording_ends_whole_with_its_stream() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Ending"));
         QVERIFY(started(*w));
         w->playback().toggle_recording();
@@ -336,7 +321,7 @@ private Q_SLOTS:
     }
 
     void recording_refused_is_told_and_stays_dark() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         // A file where the folder should be: the folder cannot be made.
         support::write_file(w->playback().record_dir_, "not a folder");
         w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Chan"));
@@ -348,7 +333,7 @@ private Q_SLOTS:
     }
 
     void automatic_recording_restarts_the_stream_into_a_file() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Auto"));
         QVERIFY(started(*w));
         w->ui().recordAction->setChecked(true);  // "Record Streams Automatically"
@@ -363,7 +348,7 @@ private Q_SLOTS:
     }
 
     void movie_stopped_midway_asks_to_resume_and_seeks_there() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->ui().videoWidget->position_emit_interval = 0.2;
         const QString url = server_->url(QStringLiteral("/movie.ts"));
         w->playback()._play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("vod"));
@@ -404,7 +389,7 @@ private Q_SLOTS:
     }
 
     void pause_of_a_keyed_item_seeks_back_on_resume() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const QString url = server_->url(QStringLiteral("/movie.ts"));
         w->playback()._play_single_source(url, QStringLiteral("Movie"), {}, {}, QStringLiteral("movie"));
         QVERIFY(started(*w));
@@ -424,7 +409,7 @@ private Q_SLOTS:
     }
 
     void local_file_plays_directly_and_rewinds_at_its_end() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const QString path = support::clip("clip.mp4");
         w->playback()._play_single_source(path, QStringLiteral("clip.mp4"), {}, {}, QStringLiteral("vod"));
         QVERIFY(w->playback().direct_local_playback_);
@@ -438,7 +423,7 @@ private Q_SLOTS:
 
     void volume_and_mute_survive_a_restart() {
         {
-            auto w = shown_window();
+            auto w = support::shown_window();
             QVERIFY(w->ui().videoWidget->player);
             QVERIFY(w->ui().videoWidget->player->set_double(QStringLiteral("volume"), 57.5).has_value());
             QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("mute"), true).has_value());
@@ -446,7 +431,7 @@ private Q_SLOTS:
             QTRY_VERIFY(core::is_truthy(w->settings().config["muted"]));
             QVERIFY(w->close());
         }
-        auto again = shown_window();
+        auto again = support::shown_window();
         QCOMPARE(again->playback().last_volume_, std::optional<double>(57.5));
         QVERIFY(again->playback().get_saved_mute());
         QCOMPARE(again->ui().videoWidget->player->get_double(QStringLiteral("volume")), std::optional<double>(57.5));
@@ -454,7 +439,7 @@ private Q_SLOTS:
     }
 
     void ctrl_o_plays_a_typed_url() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const QString url = server_->url(QStringLiteral("/b.ts"));
         int warnings_seen = 0;
         prompts_->on_dialog = [&](QDialog& dialog) {
@@ -480,7 +465,7 @@ private Q_SLOTS:
     }
 
     void dropped_playlist_opens_and_dropped_clip_plays() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const QString list = home_->file(QStringLiteral("drop/List.M3U"));
         support::write_file(list, "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\n" +
                                       server_->url(QStringLiteral("/a.ts")).toUtf8() +
@@ -510,7 +495,7 @@ private Q_SLOTS:
     }
 
     void failed_restart_keeps_the_window_playing() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const QString url = server_->url(QStringLiteral("/live.ts"));
         w->playback()._play_channel(url, QStringLiteral("Kept"));
         QVERIFY(started(*w));
@@ -534,7 +519,7 @@ private Q_SLOTS:
     }
 
     void closing_during_a_slow_download_is_prompt() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         Response slow = Response::with_body(QByteArray(4 * 1024 * 1024, '#'), "audio/x-mpegurl");
         slow.drip_bytes = 1024;
         slow.drip_interval_ms = 200;  // would take well over an hour

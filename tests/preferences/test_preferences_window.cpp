@@ -18,6 +18,7 @@
 #include "support/http_proxy.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
+#include "support/stdout_capture.h"
 #include "support/temp_home.h"
 #include "epg/guide.h"
 #include "lists/parental_pin.h"
@@ -84,33 +85,6 @@ QByteArray read_all(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Catches what the program writes to standard output (its debug lines) while
-// it lives; the test's own output goes there too meanwhile.
-class StdoutCapture {
-public:
-    explicit StdoutCapture(const QString& path) : path_(path) {
-        std::fflush(stdout);
-        saved_ = ::dup(1);
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ::dup2(fd, 1);
-        ::close(fd);
-    }
-    ~StdoutCapture() { finish(); }
-    QByteArray finish() {
-        if (saved_ >= 0) {
-            std::fflush(stdout);
-            ::dup2(saved_, 1);
-            ::close(saved_);
-            saved_ = -1;
-        }
-        return read_all(path_);
-    }
-
-private:
-    QString path_;
-    int saved_ = -1;
-};
 
 }  // namespace
 
@@ -272,7 +246,7 @@ private Q_SLOTS:
         make_window("{}");
         support::LoopbackProxy proxy("user", SECRET);
         QTRY_VERIFY_WITH_TIMEOUT(main_player() != nullptr, LONG);
-        StdoutCapture log(home_->file(u"stdout.log"_qs));
+        support::StdoutCapture log(home_->file(u"stdout.log"_qs));
         support::PromptRecorder prompts;
         with_dialog(prompts, [&](QDialog& d) {
             find<QCheckBox>(d, "proxy_enabled_checkbox")->setChecked(true);

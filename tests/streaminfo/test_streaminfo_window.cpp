@@ -14,6 +14,7 @@
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 
 #include <QAction>
@@ -33,21 +34,11 @@ private:
     std::unique_ptr<support::LoopbackServer> server_;
     std::unique_ptr<support::PromptRecorder> prompts_;
 
-    std::unique_ptr<MainWindow> shown_window() {
-        auto w = std::make_unique<MainWindow>();
-        w->resize(1000, 700);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
-        return w;
-    }
-
     static QString report_text(streaminfo::StreamInfoDialog* d) { return d ? d->browser->toPlainText() : QString(); }
 
 private Q_SLOTS:
     void initTestCase() {
-        player::OptionMap quiet;
-        quiet.set("ao", "null");
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
     }
     void init() {
         home_ = std::make_unique<support::TempHome>();
@@ -63,7 +54,7 @@ private Q_SLOTS:
     }
 
     void nothing_plays_no_dialog() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->ui().videoWidget->cleanup();  // no player at all
         w->ui().streamInfoAction->trigger();
         QCOMPARE(prompts_->calls.size(), 1);
@@ -76,7 +67,7 @@ private Q_SLOTS:
     // One dialog that refreshes every second from the player playing now,
     // and copies the masked report as plain text.
     void live_report_copy_and_close() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         const QString url = server_->url(QStringLiteral("/multi.mkv")) + QStringLiteral("?token=s3cret");
         w->playback()._play_channel(url, QStringLiteral("Multi"));
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 15000);
@@ -118,7 +109,7 @@ private Q_SLOTS:
     // The dialog reports on whichever player its owner names at each
     // refresh (the active multi-view cell follows this way).
     void follows_the_active_player() {
-        auto w = shown_window();
+        auto w = support::shown_window();
         w->playback()._play_channel(server_->url(QStringLiteral("/multi.mkv")), QStringLiteral("Multi"));
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 15000);
         player::MPVWidget other;

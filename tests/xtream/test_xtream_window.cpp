@@ -20,6 +20,7 @@
 
 #include "support/clips.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 #include "support/xtream_server.h"
 
@@ -119,9 +120,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        player::OptionMap quiet;
-        quiet.set("ao", "null");
-        player::set_extra_player_options(quiet);
+        support::quiet_players();
         home_ = std::make_unique<support::TempHome>();
         server_ = std::make_unique<support::XtreamServer>(USER, PASSWORD);
         server_->load_sample();
