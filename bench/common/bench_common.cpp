@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -32,6 +33,31 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms, int poll_ms) 
         spin(poll_ms);
     }
     return true;
+}
+
+StallWatchdog::StallWatchdog() {
+    timer_.setInterval(5);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        const qint64 now = clock_.nsecsElapsed();
+        worst_ns_ = std::max(worst_ns_, now - last_ns_ - 5'000'000);
+        last_ns_ = now;
+    });
+}
+
+void StallWatchdog::start() {
+    clock_.start();
+    last_ns_ = 0;
+    worst_ns_ = 0;
+    timer_.start();
+}
+
+double StallWatchdog::take_worst_ms() {
+    // The gap still open counts too.
+    const qint64 now = clock_.nsecsElapsed();
+    const double worst = double(std::max(worst_ns_, now - last_ns_ - 5'000'000)) / 1e6;
+    worst_ns_ = 0;
+    return std::max(0.0, worst);
 }
 
 qint64 status_kib(const char* field) {

@@ -1,8 +1,10 @@
 // What the benchmarks share: a home of their own, waiting on the event loop of a window under
-// measurement, and reading this process's memory from /proc.
+// measurement, a watchdog on that event loop, and reading this process's memory from /proc.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <functional>
@@ -20,6 +22,23 @@ void spin(int ms);
 // Runs the event loop in steps of `poll_ms` until `done` holds; false once
 // `timeout_ms` pass first.
 bool wait_until(const std::function<bool()>& done, int timeout_ms, int poll_ms);
+
+// Longest time between two ticks of a 5 ms timer on the GUI thread, less the
+// interval: how long the event loop stood still at worst.
+class StallWatchdog {
+public:
+    StallWatchdog();
+    // Starts the timer with nothing recorded yet.
+    void start();
+    // The worst gap since start() or the last call, in ms, and starts over.
+    double take_worst_ms();
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ns_ = 0;
+    qint64 worst_ns_ = 0;
+};
 
 // A field of /proc/self/status ("VmRSS", "VmHWM") in KiB, or -1.
 qint64 status_kib(const char* field);

@@ -34,7 +34,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -43,40 +42,8 @@
 namespace {
 
 using bench::spin;
+using bench::StallWatchdog;
 using bench::wait_until;
-
-// Longest time between two ticks of a 5 ms timer, less the interval.
-class StallWatchdog {
-public:
-    StallWatchdog() {
-        timer_.setInterval(5);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const qint64 now = clock_.nsecsElapsed();
-            worst_ns_ = std::max(worst_ns_, now - last_ns_ - 5'000'000);
-            last_ns_ = now;
-        });
-    }
-    void start() {
-        clock_.start();
-        last_ns_ = 0;
-        worst_ns_ = 0;
-        timer_.start();
-    }
-    double take_worst_ms() {
-        // The gap still open counts too.
-        const qint64 now = clock_.nsecsElapsed();
-        const double worst = std::max(worst_ns_, now - last_ns_ - 5'000'000) / 1e6;
-        worst_ns_ = 0;
-        return std::max(0.0, worst);
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ns_ = 0;
-    qint64 worst_ns_ = 0;
-};
 
 QString generate(int entries) {
     static const char* const words[] = {"Channel", "Sport", "Cinema", "Info", "Plus", "Live", "Max", "One",

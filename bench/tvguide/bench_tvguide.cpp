@@ -22,45 +22,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// Longest time between two ticks of a 5 ms timer, less the interval.
-class StallWatchdog {
-public:
-    StallWatchdog() {
-        timer_.setInterval(5);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const qint64 now = clock_.nsecsElapsed();
-            worst_ns_ = std::max(worst_ns_, now - last_ns_ - 5'000'000);
-            last_ns_ = now;
-        });
-    }
-    void start() {
-        clock_.start();
-        last_ns_ = 0;
-        worst_ns_ = 0;
-        timer_.start();
-    }
-    double take_worst_ms() {
-        const qint64 now = clock_.nsecsElapsed();
-        const double worst = double(std::max(worst_ns_, now - last_ns_ - 5'000'000)) / 1e6;
-        worst_ns_ = 0;
-        return std::max(0.0, worst);
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ns_ = 0;
-    qint64 worst_ns_ = 0;
-};
-
-}  // namespace
 
 struct TvGuideBench {
     static int run(int channels) {
@@ -102,7 +65,7 @@ struct TvGuideBench {
             return 1;
         }
 
-        StallWatchdog watchdog;
+        bench::StallWatchdog watchdog;
         watchdog.start();
         QElapsedTimer clock;
         clock.start();
