@@ -174,6 +174,9 @@ void TVGuideWindow::_setup_ui() {
     QScrollBar* cv = channel_table->verticalScrollBar();
     connect(tv, &QScrollBar::valueChanged, cv, &QScrollBar::setValue);
     connect(cv, &QScrollBar::valueChanged, tv, &QScrollBar::setValue);
+    // The channel column learns its new length after the grid does (rows are
+    // added in steps): a position it could not take yet is taken then.
+    connect(cv, &QScrollBar::rangeChanged, this, [tv, cv] { cv->setValue(tv->value()); });
     connect(tv, &QScrollBar::valueChanged, this, [this](int v) { _on_guide_scrolled(v); });
     connect(timeline_table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &TVGuideWindow::_update_now_marker);

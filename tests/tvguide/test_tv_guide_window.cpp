@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(g.timeline_table->currentRow(), NEEDLE_CHANNEL);
         QCOMPARE(g.timeline_table->currentColumn(), 30);
         QVERIFY(g.timeline_table->verticalScrollBar()->value() > 0);
-        QCOMPARE(g.channel_table->verticalScrollBar()->value(), g.timeline_table->verticalScrollBar()->value());
+        QTRY_COMPARE(g.channel_table->verticalScrollBar()->value(), g.timeline_table->verticalScrollBar()->value());
         QVERIFY(g.footer_label->text().contains(QStringLiteral("Channel 110: Needle</b> (15:00-16:00)")));
 
         // Logos arrive for the rows, fitted to 32 pixels.
