@@ -5,1500 +5,1501 @@
     <name>MainWindow</name>
     <message>
         <source>Installation Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème d&apos;installation</translation>
     </message>
     <message>
         <source>Quarvo Player cannot start because its video component (libmpv) could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarvo Player ne peut pas démarrer, car son composant vidéo (libmpv) n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>Please reinstall Quarvo Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réinstaller Quarvo Player.</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des flux...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture</translation>
     </message>
     <message>
         <source>Open Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un flux</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Import Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la configuration</translation>
     </message>
     <message>
         <source>Export Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau lecteur</translation>
     </message>
     <message>
         <source>Open another independent player window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une autre fenêtre de lecteur indépendante</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer en plein écran (F11/F/ESC)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image dans l&apos;image (P)</translation>
     </message>
     <message>
         <source>Multi-View (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivue (M)</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la dernière multivue</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les listes de lecture</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les favoris</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher « À regarder plus tard »</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux récents</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le flux</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide TV</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide TV global</translation>
     </message>
     <message>
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode clair</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
     <message>
         <source>Show Recording Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;indicateur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Show Floating Player Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d&apos;outils flottante du lecteur</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les flux automatiquement</translation>
     </message>
     <message>
         <source>Open Recordings Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des enregistrements</translation>
     </message>
     <message>
         <source>Open Screenshots Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement à faible latence</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement avec mémoire tampon</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des commentaires</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>À regarder plus tard</translation>
     </message>
     <message>
         <source>View Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la série</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la liste de lecture</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
     <message>
         <source>Could not export configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la configuration :</translation>
     </message>
     <message>
         <source>Configuration exported to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration exportée vers :</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
         <source>Could not import configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer la configuration :</translation>
     </message>
     <message>
         <source>Config file must contain a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration doit contenir un objet JSON.</translation>
     </message>
     <message>
         <source>Configuration imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration importée avec succès.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement de la configuration</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les paramètres dans :</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raison :</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les favoris et les éléments récents risquent de ne pas être conservés tant que ce problème n&apos;est pas résolu.</translation>
     </message>
     <message>
         <source>Passwords Kept for This Session Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots de passe conservés pour cette session uniquement</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le magasin d&apos;identifiants du système n&apos;a pas pu être utilisé :</translation>
     </message>
     <message>
         <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe des comptes et du proxy ainsi que le code PIN parental restent disponibles jusqu&apos;à la fermeture du lecteur, mais ils ne sont pas enregistrés. Ils ne sont jamais écrits en clair dans le fichier de paramètres.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient pas d&apos;objet de paramètres.</translation>
     </message>
     <message>
         <source>The settings file could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres n&apos;a pas pu être lu :</translation>
     </message>
     <message>
         <source>The damaged file was kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier endommagé a été conservé sous :</translation>
     </message>
     <message>
         <source>The damaged file could not be copied aside, so it stays in place and is not overwritten until a copy can be made:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier endommagé n&apos;a pas pu être copié à part ; il reste donc en place et ne sera pas écrasé tant qu&apos;une copie ne pourra pas être faite :</translation>
     </message>
     <message>
         <source>The file stays in place and is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier reste en place et n&apos;est pas écrasé.</translation>
     </message>
     <message>
         <source>The player started with the settings it could recover and default values for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur a démarré avec les paramètres qu&apos;il a pu récupérer et des valeurs par défaut pour le reste.</translation>
     </message>
     <message>
         <source>Settings Could Not Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les paramètres</translation>
     </message>
     <message>
         <source>Could not open a new player window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir une nouvelle fenêtre de lecteur :</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux</translation>
     </message>
     <message>
         <source>Playlist Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture introuvable</translation>
     </message>
     <message>
         <source>The last loaded playlist has been removed. Please select a new playlist from Manage Playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière liste de lecture chargée a été supprimée. Veuillez sélectionner une nouvelle liste de lecture dans Gérer les listes de lecture.</translation>
     </message>
     <message>
         <source>No active stream in selected cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux actif dans la cellule sélectionnée.</translation>
     </message>
     <message>
         <source>No active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux actif.</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible : {v}. Vous utilisez la version {c}.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>
     <name>PiPWindow</name>
     <message>
         <source>Close PiP (return to main window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;image dans l&apos;image (revenir à la fenêtre principale)</translation>
     </message>
     <message>
         <source>Picture-in-Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image dans l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture d&apos;écran</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran enregistrée dans %s</translation>
     </message>
     <message>
         <source>Deinterlace On</source>
-        <translation type="unfinished"></translation>
+        <translation>Désentrelacement activé</translation>
     </message>
     <message>
         <source>Deinterlace Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désentrelacement désactivé</translation>
     </message>
     <message>
         <source>Extrastereo On</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastéréo activé</translation>
     </message>
     <message>
         <source>Extrastereo Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastéréo désactivé</translation>
     </message>
     <message>
         <source>Disable Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les sous-titres</translation>
     </message>
     <message>
         <source>No video tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune piste vidéo</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune piste audio</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune piste de sous-titres</translation>
     </message>
     <message>
         <source>No subtitle tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune piste de sous-titres disponible</translation>
     </message>
     <message>
         <source>No audio tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune piste audio disponible</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio : aucune</translation>
     </message>
     <message>
         <source>Video: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo : aucune</translation>
     </message>
     <message>
         <source>Video track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste vidéo {n}</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste audio {n}</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo : %s</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio : %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres : aucun</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres : %s</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume : %d%%</translation>
     </message>
 </context>
 <context>
     <name>epg::Guide</name>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide TV</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture introuvable.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune URL de guide TV configurée pour cette liste de lecture.</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte introuvable.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune URL de guide TV configurée pour ce compte.</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En direct</translation>
     </message>
     <message>
         <source>EPG is only available for live Xtream API streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;EPG n&apos;est disponible que pour les flux en direct de l&apos;API Xtream.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée du guide TV en cache pour cette chaîne. Mettez à jour le guide TV depuis Gérer les listes de lecture pour actualiser le cache.</translation>
     </message>
     <message>
         <source>(No title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sans titre)</translation>
     </message>
     <message>
         <source>1 programme (cached)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 programme (en cache)</translation>
     </message>
     <message>
         <source>{n} programmes (cached)</source>
-        <translation type="unfinished"></translation>
+        <translation>{n} programmes (en cache)</translation>
     </message>
     <message>
         <source>TV Guide - {channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide TV - {channel}</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne</translation>
     </message>
     <message>
         <source>Now playing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours de diffusion</translation>
     </message>
 </context>
 <context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaînes</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des chaînes...</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des films...</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des séries...</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des flux...</translation>
     </message>
     <message>
         <source>LIVE TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV EN DIRECT</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>FILMS</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉRIES</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté aux favoris :</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucun favori pour le moment)</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le code PIN</translation>
     </message>
     <message>
         <source>Enter current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le code PIN actuel</translation>
     </message>
     <message>
         <source>Set PIN First</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir d&apos;abord un code PIN</translation>
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code PIN parental n&apos;est défini. Voulez-vous en définir un maintenant ?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code PIN pour ajouter la protection</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code PIN pour retirer la protection</translation>
     </message>
     <message>
         <source>(no recent streams)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun flux récent)</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière lecture</translation>
     </message>
     <message>
         <source>{name} (Last played)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (dernière lecture)</translation>
     </message>
     <message>
         <source>(No recent channels yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucune chaîne récente pour le moment)</translation>
     </message>
     <message>
         <source>Sort Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les catégories</translation>
     </message>
     <message>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les chaînes</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>À regarder plus tard</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de l&apos;élément manquant ; impossible de l&apos;ajouter.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté à « À regarder plus tard ».</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée introuvable ; rien n&apos;a été supprimé.</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>{name} ({type})</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ({type})</translation>
     </message>
     <message>
         <source>(No watch later items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucun élément à regarder plus tard)</translation>
     </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
     <message>
         <source>Parental PIN Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN parental requis</translation>
     </message>
     <message>
         <source>Enter 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code PIN à 4 chiffres</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN incorrect</translation>
     </message>
 </context>
 <context>
     <name>lists::SetPinDialog</name>
     <message>
         <source>Set Parental PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le code PIN parental</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nouveau code PIN (4 chiffres) :</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez le code PIN :</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN doit comporter exactement 4 chiffres</translation>
     </message>
     <message>
         <source>PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes PIN ne correspondent pas</translation>
     </message>
     <message>
         <source>The PIN could not be protected; nothing was stored. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN n&apos;a pas pu être protégé ; rien n&apos;a été enregistré. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>manager::PlaylistEditForm</name>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la liste de lecture</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement l&apos;URL du guide TV</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
 </context>
 <context>
     <name>manager::PlaylistManagerDialog</name>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>API Xtream</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur, le mot de passe et le serveur sont obligatoires.</translation>
     </message>
     <message>
         <source>An account named &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compte nommé « %1 » existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <source>Please select an account to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un compte à modifier.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte introuvable.</translation>
     </message>
     <message>
         <source>Please select an account to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un compte à supprimer.</translation>
     </message>
     <message>
         <source>Confirm Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte « %1 » ?</translation>
     </message>
     <message>
         <source>Please select an account to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un compte à mettre à jour.</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un compte pour en afficher les informations.</translation>
     </message>
     <message>
         <source>Xtream API Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations API Xtream</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer les informations :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Message :</translation>
     </message>
     <message>
         <source>Auth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification :</translation>
     </message>
     <message>
         <source>Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire le :</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé le :</translation>
     </message>
     <message>
         <source>Active Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions actives :</translation>
     </message>
     <message>
         <source>Max Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions max. :</translation>
     </message>
     <message>
         <source>Trial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai :</translation>
     </message>
     <message>
         <source>Allowed Formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats autorisés :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTPS :</translation>
     </message>
     <message>
         <source>RTMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTMP :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Server Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du serveur :</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Xtream API Account Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du compte API Xtream</translation>
     </message>
     <message>
         <source>Manage Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les listes de lecture</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture enregistrées :</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la liste de lecture</translation>
     </message>
     <message>
         <source>Download this playlist again, ignoring the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger à nouveau cette liste de lecture en ignorant le cache</translation>
     </message>
     <message>
         <source>Update TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le guide TV</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes API Xtream :</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du guide TV...</translation>
     </message>
     <message>
         <source>Last TV guide update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière mise à jour du guide TV :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture :</translation>
     </message>
     <message>
         <source>Not cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en cache</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide TV non mis à jour</translation>
     </message>
     <message>
         <source>Please select a playlist to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une liste de lecture à modifier.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide</translation>
     </message>
     <message>
         <source>Name and URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom et l&apos;URL ne peuvent pas être vides.</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la liste de lecture</translation>
     </message>
     <message>
         <source>A playlist named &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste de lecture nommée « %1 » existe déjà. La remplacer ?</translation>
     </message>
     <message>
         <source>Please select a playlist to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une liste de lecture à mettre à jour.</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette liste de lecture est un fichier local : il n&apos;y a rien à télécharger.</translation>
     </message>
     <message>
         <source>Failed to read playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une liste de lecture à supprimer.</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la liste de lecture « %1 » ?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture supprimée</translation>
     </message>
     <message>
         <source>The playlist was removed and unloaded from the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de lecture a été supprimée et déchargée du lecteur.</translation>
     </message>
 </context>
 <context>
     <name>manager::XtreamAccountForm</name>
     <message>
         <source>Xtream API Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte API Xtream</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur (avec le port) :</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser vide pour la détection automatique</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement l&apos;URL du guide TV</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>menus::Menus</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture</translation>
     </message>
     <message>
         <source>Open Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un flux</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Import Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la configuration</translation>
     </message>
     <message>
         <source>Export Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration</translation>
     </message>
     <message>
         <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer en plein écran (F11/F/ESC)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image dans l&apos;image (P)</translation>
     </message>
     <message>
         <source>Multi-View (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivue (M)</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les listes de lecture</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les favoris</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher « À regarder plus tard »</translation>
     </message>
     <message>
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode clair</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les flux automatiquement</translation>
     </message>
     <message>
         <source>Open Recordings Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des enregistrements</translation>
     </message>
     <message>
         <source>Open Screenshots Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement à faible latence</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement avec mémoire tampon</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux récents</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux</translation>
     </message>
     <message>
         <source>No recent streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux récent</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivés</translation>
     </message>
     <message>
         <source>Audio filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres audio : %s</translation>
     </message>
     <message>
         <source>Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres : %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du filtre audio : %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du filtre : %s</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Frame step</source>
-        <translation type="unfinished"></translation>
+        <translation>Image suivante</translation>
     </message>
     <message>
         <source>Frame back step</source>
-        <translation type="unfinished"></translation>
+        <translation>Image précédente</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse normale</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Désentrelacer</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <source>Extrastereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastéréo</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le volume</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser le volume</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique de sortie</translation>
     </message>
     <message>
         <source>(no player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun lecteur)</translation>
     </message>
     <message>
         <source>(no devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun périphérique)</translation>
     </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une chaîne</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une chaîne</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie :</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez pour filtrer les chaînes...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Current Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture actuelle</translation>
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuelle : {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>API Xtream : {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une source pour charger les chaînes...</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de lecture ni aucun compte configuré.</translation>
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des chaînes...</translation>
     </message>
     <message>
         <source>%d channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%d chaînes</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture introuvable.</translation>
     </message>
     <message>
         <source>No source URL for playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune URL source pour la liste de lecture.</translation>
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte introuvable.</translation>
     </message>
     <message>
         <source>Invalid account credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants du compte non valides.</translation>
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des catégories :</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Sélectionnez une catégorie --</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>%d categories. Select one to see channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d catégories. Sélectionnez-en une pour afficher les chaînes.</translation>
     </message>
     <message>
         <source>Search within category...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans la catégorie...</translation>
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des chaînes :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans catégorie</translation>
     </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
     <message>
         <source>Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivue</translation>
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>La multivue est ouverte. Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Change Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de disposition</translation>
     </message>
     <message>
         <source>Exit Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la multivue</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stream {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux {n}</translation>
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de flux...</translation>
     </message>
     <message>
         <source>Remove Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le flux</translation>
     </message>
     <message>
         <source>Set as Active (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme actif (audio)</translation>
     </message>
     <message>
         <source>Restore Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la grille</translation>
     </message>
     <message>
         <source>Maximize Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la cellule</translation>
     </message>
     <message>
         <source>No Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source</translation>
     </message>
     <message>
         <source>No playlists or Xtream API accounts configured.
 Please add a playlist or Xtream API account first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de lecture ni aucun compte API Xtream configuré.
+Veuillez d&apos;abord ajouter une liste de lecture ou un compte API Xtream.</translation>
     </message>
     <message>
         <source>1+1 Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 horizontal</translation>
     </message>
     <message>
         <source>1+1 Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 vertical</translation>
     </message>
     <message>
         <source>2x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille 2x2</translation>
     </message>
     <message>
         <source>1+2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 gauche</translation>
     </message>
     <message>
         <source>1+2 Top</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 haut</translation>
     </message>
     <message>
         <source>1+3</source>
-        <translation type="unfinished"></translation>
+        <translation>1+3</translation>
     </message>
     <message>
         <source>3x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille 3x2</translation>
     </message>
     <message>
         <source>3x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille 3x3</translation>
     </message>
     <message>
         <source>4x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille 4x3</translation>
     </message>
     <message>
         <source>Change Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la disposition de la multivue</translation>
     </message>
     <message>
         <source>Select Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la disposition de la multivue</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la dernière multivue</translation>
     </message>
     <message>
         <source>or select a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>ou sélectionnez une nouvelle disposition</translation>
     </message>
 </context>
 <context>
@@ -1507,355 +1508,364 @@ Please add a playlist or Xtream API account first.</source>
         <source>Cell {num}
 
 Right-click to add stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule {num}
+
+Clic droit pour ajouter un flux</translation>
     </message>
     <message>
         <source>Cell {num}
 
 Failed to load
 Right-click to retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule {num}
+
+Échec du chargement
+Clic droit pour réessayer</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion...</translation>
     </message>
     <message>
         <source>Cell {num}
 
 Stream unavailable
 Right-click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule {num}
+
+Flux indisponible
+Clic droit pour changer</translation>
     </message>
 </context>
 <context>
     <name>pip::Pip</name>
     <message>
         <source>Picture-in-Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image dans l&apos;image</translation>
     </message>
     <message>
         <source>PiP is not available in Multi-View mode.
 Exit Multi-View to use PiP.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image dans l&apos;image n&apos;est pas disponible en mode multivue.
+Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
 </context>
 <context>
     <name>playback::Playback</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux</translation>
     </message>
     <message>
         <source>Open Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un flux</translation>
     </message>
     <message>
         <source>http://example.com/stream</source>
-        <translation type="unfinished"></translation>
+        <translation>http://example.com/stream</translation>
     </message>
     <message>
         <source>Stream URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du flux :</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Local File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier local :</translation>
     </message>
     <message>
         <source>Select Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier multimédia</translation>
     </message>
     <message>
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers multimédias (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Please enter a stream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l&apos;URL d&apos;un flux.</translation>
     </message>
     <message>
         <source>Please choose a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un fichier local.</translation>
     </message>
     <message>
         <source>Channel error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chaîne</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la lecture</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>The recordings folder could not be created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des enregistrements n&apos;a pas pu être créé :</translation>
     </message>
     <message>
         <source>Recording is not available in Multi-View mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement n&apos;est pas disponible en mode multivue.</translation>
     </message>
     <message>
         <source>Exit Multi-View to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittez la multivue pour enregistrer.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Nothing could be recorded: the stream sends no more data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a pu être enregistré : le flux n&apos;envoie plus de données.</translation>
     </message>
     <message>
         <source>Start the recording while the channel plays live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrez l&apos;enregistrement pendant la lecture en direct de la chaîne.</translation>
     </message>
 </context>
 <context>
     <name>player::MPVWidget</name>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur vidéo n&apos;a pas pu être démarré : %1</translation>
     </message>
     <message>
         <source>Recording could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement n&apos;a pas pu être démarré : %1</translation>
     </message>
 </context>
 <context>
     <name>playlists</name>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour à l&apos;instant</translation>
     </message>
     <message>
         <source>Updated 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a 1 minute</translation>
     </message>
     <message>
         <source>Updated 1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour il y a 1 heure</translation>
     </message>
     <message>
         <source>Playlist not found on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture introuvable sur le serveur</translation>
     </message>
     <message>
         <source>The server rejected these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé ces identifiants</translation>
     </message>
     <message>
         <source>The server did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>Could not reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur</translation>
     </message>
     <message>
         <source>The server did not return a playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas renvoyé de liste de lecture</translation>
     </message>
     <message>
         <source>Could not refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;actualiser</translation>
     </message>
     <message>
         <source>Open the playlist manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le gestionnaire de listes de lecture</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation...</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;actualisation</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la liste de lecture</translation>
     </message>
     <message>
         <source>Please enter a playlist name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom de liste de lecture.</translation>
     </message>
     <message>
         <source>Please choose a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un fichier de liste de lecture.</translation>
     </message>
     <message>
         <source>Please enter an M3U URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une URL M3U.</translation>
     </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
     <message>
         <source>Refresh stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation arrêtée</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une liste de lecture</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un fichier</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement l&apos;URL du guide TV</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Select Playlist File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier de liste de lecture</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers M3U (*.m3u *.m3u8);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
     <message>
         <source>A playlist named &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste de lecture nommée « %1 » existe déjà. La remplacer ?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la liste de lecture...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Failed to read playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Failed to download playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger la liste de lecture :</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des flux...</translation>
     </message>
 </context>
 <context>
     <name>preferences::Preferences</name>
     <message>
         <source>The proxy &quot;%1&quot; chosen for this source cannot be used: it is no longer saved or has no host. The source connects through the global proxy setting instead. Choose its proxy again in the playlist manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy « %1 » choisi pour cette source ne peut pas être utilisé : il n&apos;est plus enregistré ou n&apos;a pas d&apos;hôte. La source se connecte à la place via le paramètre de proxy global. Choisissez de nouveau son proxy dans le gestionnaire de listes de lecture.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>On Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage</translation>
     </message>
     <message>
         <source>Every 6 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 6 heures</translation>
     </message>
     <message>
         <source>Every 12 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 12 heures</translation>
     </message>
     <message>
         <source>Every 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 24 heures</translation>
     </message>
     <message>
         <source>Manual Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellement uniquement</translation>
     </message>
     <message>
         <source>Playlist Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de liste de lecture</translation>
     </message>
     <message>
         <source>File not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable :</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>macOS lets Quarvo Player open a file from an earlier session only after you choose it again. Drag the file onto the window, or open it again from the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS ne permet à Quarvo Player d&apos;ouvrir un fichier d&apos;une session précédente qu&apos;après l&apos;avoir de nouveau sélectionné. Faites glisser le fichier sur la fenêtre ou ouvrez-le de nouveau depuis le menu Fichier.</translation>
     </message>
     <message>
         <source>Language changed to {lang}.
@@ -1863,969 +1873,978 @@ Exit Multi-View to use PiP.</source>
 The application needs to restart for the change to take effect.
 
 Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue changée en {lang}.
+
+L&apos;application doit redémarrer pour que la modification prenne effet.
+
+Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage requis</translation>
     </message>
     <message>
         <source>Custom User-Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent personnalisé</translation>
     </message>
     <message>
         <source>Use proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un proxy</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un proxy enregistré...</translation>
     </message>
 </context>
 <context>
     <name>preferences::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Startup Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action au démarrage</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien faire</translation>
     </message>
     <message>
         <source>Load last playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la dernière liste de lecture</translation>
     </message>
     <message>
         <source>Play last stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le dernier flux</translation>
     </message>
     <message>
         <source>Restore last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la dernière multivue</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>(Restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Redémarrage requis)</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage...</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers de cache et les données inutilisés</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Your changes in Preferences have not been saved and will be lost when Cleanup opens. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications dans les Préférences n&apos;ont pas été enregistrées et seront perdues à l&apos;ouverture du Nettoyage. Continuer ?</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent par défaut :</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage par défaut du guide TV :</translation>
     </message>
     <message>
         <source>How often a cached playlist is re-downloaded. Between refreshes it opens instantly from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence à laquelle une liste de lecture en cache est de nouveau téléchargée. Entre deux actualisations, elle s&apos;ouvre instantanément depuis le cache.</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement du guide TV :</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limite</translation>
     </message>
     <message>
         <source>How fast playlists and TV guides may download in the background while you are watching something. It does not affect the picture quality of the stream, and it never applies when you press Reload yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse à laquelle les listes de lecture et les guides TV peuvent se télécharger en arrière-plan pendant que vous regardez quelque chose. Cela n&apos;affecte pas la qualité d&apos;image du flux et ne s&apos;applique jamais lorsque vous appuyez vous-même sur Recharger.</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de téléchargement en arrière-plan :</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;applique uniquement pendant la lecture d&apos;une chaîne, afin qu&apos;un téléchargement en arrière-plan ne la fasse pas saccader. Plus la valeur est basse, plus c&apos;est discret ; Aucune limite est le plus rapide.</translation>
     </message>
     <message>
         <source>Playlist Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de la liste de lecture</translation>
     </message>
     <message>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
     <message>
         <source>Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z - A</translation>
     </message>
     <message>
         <source>Natural A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z naturel</translation>
     </message>
     <message>
         <source>Natural Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z - A naturel</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri par défaut des catégories :</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri par défaut des chaînes :</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le filtre de désentrelacement par défaut</translation>
     </message>
     <message>
         <source>When enabled, deinterlacing is automatically applied when playback starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque cette option est activée, le désentrelacement est appliqué automatiquement au début de la lecture</translation>
     </message>
     <message>
         <source>Show recording indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;indicateur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Show a blinking indicator when recording is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un indicateur clignotant lorsqu&apos;un enregistrement est en cours</translation>
     </message>
     <message>
         <source>Parental PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN parental est défini</translation>
     </message>
     <message>
         <source>Parental PIN is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN parental n&apos;est pas défini</translation>
     </message>
     <message>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le code PIN</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le code PIN</translation>
     </message>
     <message>
         <source>Clear PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le code PIN</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories protégées :</translation>
     </message>
     <message>
         <source>Remove protection from selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la protection de la sélection</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code PIN actuel pour l&apos;effacer</translation>
     </message>
     <message>
         <source>PIN Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN effacé</translation>
     </message>
     <message>
         <source>Parental PIN and all category protections have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN parental et toutes les protections de catégories ont été supprimés.</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code PIN pour retirer la protection</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy HTTP</translation>
     </message>
     <message>
         <source>Enable HTTP proxy for all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le proxy HTTP pour toutes les connexions</translation>
     </message>
     <message>
         <source>e.g., 127.0.0.1, proxy.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. 127.0.0.1, proxy.example.com</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>e.g., 8080, 3128</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. 8080, 3128</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la connexion</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxys enregistrés :</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un proxy enregistré...</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxys enregistrés</translation>
     </message>
     <message>
         <source>Host is required to save a proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte est requis pour enregistrer un proxy.</translation>
     </message>
     <message>
         <source>Invalid port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port non valide.</translation>
     </message>
     <message>
         <source>Save Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le proxy</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du proxy :</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser ?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proxy nommé « %1 » existe déjà. L&apos;écraser ?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un proxy enregistré à supprimer.</translation>
     </message>
     <message>
         <source>Delete Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le proxy</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le proxy enregistré « %1 » ?</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours...</translation>
     </message>
     <message>
         <source>Invalid port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port non valide</translation>
     </message>
     <message>
         <source>Host required</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte requis</translation>
     </message>
     <message>
         <source>OK - IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK - IP : %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion dépassé</translation>
     </message>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion refusée</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur :</translation>
     </message>
 </context>
 <context>
     <name>sidebar</name>
     <message>
         <source>Unstar Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la catégorie des favoris</translation>
     </message>
     <message>
         <source>Star Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la catégorie aux favoris</translation>
     </message>
     <message>
         <source>Remove Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la protection parentale</translation>
     </message>
     <message>
         <source>Add Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la protection parentale</translation>
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de « À regarder plus tard »</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide TV</translation>
     </message>
 </context>
 <context>
     <name>sidebar::Sidebar</name>
     <message>
         <source>Favorite Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux favoris</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux récents</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>À regarder plus tard</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (protégée)</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;URL du flux</translation>
     </message>
     <message>
         <source>Copy Stream Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le titre du flux</translation>
     </message>
     <message>
         <source>Could not copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Stream URL copied</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du flux copiée</translation>
     </message>
     <message>
         <source>Stream title copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du flux copié</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie : {name}</translation>
     </message>
     <message>
         <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des {shown} premiers résultats sur {total}. Tapez davantage pour affiner la recherche.</translation>
     </message>
     <message>
         <source>Enter PIN to access this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code PIN pour accéder à cette catégorie</translation>
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de l&apos;élément manquant ; suppression de l&apos;entrée.</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les chaînes</translation>
     </message>
 </context>
 <context>
     <name>streaminfo</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>No active stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux actif</translation>
     </message>
     <message>
         <source>Select a cell with an active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une cellule contenant un flux actif.</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le flux</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Average Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit moyen</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Pixel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de pixel</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Bits Per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits par pixel</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Audio Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux audio</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de canaux</translation>
     </message>
     <message>
         <source>All Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les pistes audio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>theme::Theme</name>
     <message>
         <source>Cache: {n}s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache : {n} s</translation>
     </message>
     <message>
         <source>Cache: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache : --</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En direct</translation>
     </message>
     <message>
         <source>Play / Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / Reprise</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image dans l&apos;image (P)</translation>
     </message>
     <message>
         <source>Multi-View (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivue (M)</translation>
     </message>
     <message>
         <source>Start/Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer/Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Open Recordings Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des enregistrements</translation>
     </message>
     <message>
         <source>Select Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la piste audio</translation>
     </message>
     <message>
         <source>Select Subtitle Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la piste de sous-titres</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le flux</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper / Rétablir le son</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <source>Open Screenshots Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Previous Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne précédente</translation>
     </message>
     <message>
         <source>Next Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne suivante</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Could not load playlist channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les chaînes de la liste de lecture.</translation>
     </message>
     <message>
         <source>No channels with EPG data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune chaîne avec des données EPG trouvée.</translation>
     </message>
     <message>
         <source>No programs for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme pour ce jour.</translation>
     </message>
     <message>
         <source>No channels in EPG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune chaîne dans l&apos;EPG.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>No title</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne : {name}</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaire : {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du programme</translation>
     </message>
     <message>
         <source>Loading TV Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du guide TV...</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide TV global</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;EPG</translation>
     </message>
     <message>
         <source>Re-download and refresh EPG data for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger à nouveau et actualiser les données EPG de cette source</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du programme...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>&lt; Prev Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Jour précédent</translation>
     </message>
     <message>
         <source>Next Day &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour suivant &gt;</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un programme pour afficher les détails</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>API Xtream : {name}</translation>
     </message>
     <message>
         <source>No playlists available.
 
 Please add a playlist or Xtream API account first,
 then open the TV Guide again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de lecture disponible.
+
+Veuillez d&apos;abord ajouter une liste de lecture ou un compte API Xtream,
+puis rouvrir le guide TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des données EPG...</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant la mise à jour de l&apos;EPG...</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des données EPG...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée EPG disponible.</translation>
     </message>
     <message>
         <source>Try refreshing the EPG for this source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez d&apos;actualiser l&apos;EPG de cette source.</translation>
     </message>
     <message>
         <source>EPG update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de mise à jour de l&apos;EPG dépassé.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source EPG est peut-être indisponible.</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation...</translation>
     </message>
     <message>
         <source>EPG refresh timed out.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;actualisation de l&apos;EPG dépassé.
+Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>No EPG data available.
 The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée EPG disponible.
+La source EPG est peut-être indisponible.</translation>
     </message>
 </context>
 <context>
     <name>xtream::Xtream</name>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>API Xtream</translation>
     </message>
     <message>
         <source>Name, username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom, le nom d&apos;utilisateur, le mot de passe et le serveur sont obligatoires.</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les détails :</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Missing movie id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant du film manquant.</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les informations du film :</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des détails du film...</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre :</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de sortie :</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté le :</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension :</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution :</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisateur :</translation>
     </message>
     <message>
         <source>Movie Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du film</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder</translation>
     </message>
     <message>
         <source>Missing series id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de la série manquant.</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les informations de la série :</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des détails de la série...</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Series Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de la série</translation>
     </message>
     <message>
         <source>Season {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Saison {n}</translation>
     </message>
     <message>
         <source>Episode {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Épisode {n}</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Épisode :</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de diffusion :</translation>
     </message>
     <message>
         <source>Episode Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;épisode</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;URL du flux</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des flux...</translation>
     </message>
     <message>
         <source>Choose a category first to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une catégorie pour effectuer une recherche.</translation>
     </message>
     <message>
         <source>Favorite Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux favoris</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux récents</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>À regarder plus tard</translation>
     </message>
     <message>
         <source>Favorite Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories favorites</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des catégories {kind}...</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les catégories :</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des catégories...</translation>
     </message>
     <message>
         <source>No items in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément dans cette catégorie.</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans nom</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (protégée)</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de {name}...</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les éléments :</translation>
     </message>
 </context>
 </TS>

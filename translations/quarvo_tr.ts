@@ -5,1500 +5,1501 @@
     <name>MainWindow</name>
     <message>
         <source>Installation Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum Sorunu</translation>
     </message>
     <message>
         <source>Quarvo Player cannot start because its video component (libmpv) could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarvo Player başlatılamıyor, çünkü video bileşeni (libmpv) yüklenemedi.</translation>
     </message>
     <message>
         <source>Please reinstall Quarvo Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen Quarvo Player&apos;ı yeniden yükleyin.</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayınlarda ara...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listeleri</translation>
     </message>
     <message>
         <source>Open Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın Aç</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma</translation>
     </message>
     <message>
         <source>Import Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırmayı İçe Aktar</translation>
     </message>
     <message>
         <source>Export Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırmayı Dışa Aktar</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Oynatıcı</translation>
     </message>
     <message>
         <source>Open another independent player window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağımsız yeni bir oynatıcı penceresi aç</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekranı Aç/Kapat (F11/F/ESC)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim İçinde Resim (P)</translation>
     </message>
     <message>
         <source>Multi-View (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünüm (M)</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Çoklu Görünümü Geri Yükle</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listelerini Göster</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorileri Göster</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle Listesini Göster</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Yayınlar</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın Bilgileri</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel TV Rehberi</translation>
     </message>
     <message>
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık Mod</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu Mod</translation>
     </message>
     <message>
         <source>Show Recording Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt Göstergesini Göster</translation>
     </message>
     <message>
         <source>Show Floating Player Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan Oynatıcı Araç Çubuğunu Göster</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı Başlat</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayınları Otomatik Kaydet</translation>
     </message>
     <message>
         <source>Open Recordings Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar Klasörünü Aç</translation>
     </message>
     <message>
         <source>Open Screenshots Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüleri Klasörünü Aç</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük Gecikmeli Kayıt</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabellekli Kayıt</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımı Göster (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Kısayolları</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Bildirim Gönder</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Politikası</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle</translation>
     </message>
     <message>
         <source>View Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Diziyi Göster</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>İzle</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırala</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesini Yeniden Yükle</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Dosyaları (*.json);;Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktarma Başarısız</translation>
     </message>
     <message>
         <source>Could not export configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma dışa aktarılamadı:</translation>
     </message>
     <message>
         <source>Configuration exported to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma şu konuma dışa aktarıldı:</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe Aktarma Başarısız</translation>
     </message>
     <message>
         <source>Could not import configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma içe aktarılamadı:</translation>
     </message>
     <message>
         <source>Config file must contain a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma dosyası bir JSON nesnesi içermelidir.</translation>
     </message>
     <message>
         <source>Configuration imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma başarıyla içe aktarıldı.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma Kaydedilemedi</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar şu konuma kaydedilemedi:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neden:</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sorun giderilene kadar favoriler ve son kullanılanlar kalıcı olarak saklanmayabilir.</translation>
     </message>
     <message>
         <source>Passwords Kept for This Session Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar Yalnızca Bu Oturum İçin Saklanıyor</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin kimlik bilgisi deposu kullanılamadı:</translation>
     </message>
     <message>
         <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap ve proxy parolaları ile ebeveyn PIN&apos;i oynatıcı kapanana kadar kullanılabilir, ancak kaydedilmez. Ayarlar dosyasına hiçbir zaman düz metin olarak yazılmazlar.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ayarlar nesnesi içermiyor.</translation>
     </message>
     <message>
         <source>The settings file could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar dosyası okunamadı:</translation>
     </message>
     <message>
         <source>The damaged file was kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasarlı dosya şu adla saklandı:</translation>
     </message>
     <message>
         <source>The damaged file could not be copied aside, so it stays in place and is not overwritten until a copy can be made:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasarlı dosyanın bir kopyası alınamadı; bu nedenle dosya yerinde kalıyor ve bir kopya alınabilene kadar üzerine yazılmayacak:</translation>
     </message>
     <message>
         <source>The file stays in place and is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yerinde kalıyor ve üzerine yazılmayacak.</translation>
     </message>
     <message>
         <source>The player started with the settings it could recover and default values for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatıcı, kurtarılabilen ayarlarla ve geri kalanlar için varsayılan değerlerle başlatıldı.</translation>
     </message>
     <message>
         <source>Settings Could Not Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar Okunamadı</translation>
     </message>
     <message>
         <source>Could not open a new player window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir oynatıcı penceresi açılamadı:</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın</translation>
     </message>
     <message>
         <source>Playlist Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi Bulunamadı</translation>
     </message>
     <message>
         <source>The last loaded playlist has been removed. Please select a new playlist from Manage Playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son yüklenen oynatma listesi kaldırılmış. Lütfen Oynatma Listelerini Yönet penceresinden yeni bir oynatma listesi seçin.</translation>
     </message>
     <message>
         <source>No active stream in selected cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili hücrede etkin yayın yok.</translation>
     </message>
     <message>
         <source>No active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin yayın yok.</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir sürüm mevcut: {v}. Kullandığınız sürüm: {c}.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
 </context>
 <context>
     <name>PiPWindow</name>
     <message>
         <source>Close PiP (return to main window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim içinde resim modunu kapat (ana pencereye dön)</translation>
     </message>
     <message>
         <source>Picture-in-Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim İçinde Resim</translation>
     </message>
 </context>
 <context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüsü alınamadı</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran görüntüsü kaydedildi: %s</translation>
     </message>
     <message>
         <source>Deinterlace On</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmeli Tarama Giderme: Açık</translation>
     </message>
     <message>
         <source>Deinterlace Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmeli Tarama Giderme: Kapalı</translation>
     </message>
     <message>
         <source>Extrastereo On</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo: Açık</translation>
     </message>
     <message>
         <source>Extrastereo Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo: Kapalı</translation>
     </message>
     <message>
         <source>Disable Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazıları Kapat</translation>
     </message>
     <message>
         <source>No video tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Video parçası yok</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses parçası yok</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı parçası yok</translation>
     </message>
     <message>
         <source>No subtitle tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir altyazı parçası yok</translation>
     </message>
     <message>
         <source>No audio tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir ses parçası yok</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses: Yok</translation>
     </message>
     <message>
         <source>Video: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Video: Yok</translation>
     </message>
     <message>
         <source>Video track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Video parçası {n}</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses parçası {n}</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Video: %s</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses: %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı: Yok</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı: %s</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbiri</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi: %%%d</translation>
     </message>
 </context>
 <context>
     <name>epg::Guide</name>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi bulunamadı.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesi için TV rehberi URL&apos;si yapılandırılmamış.</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap bulunamadı.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesap için TV rehberi URL&apos;si yapılandırılmamış.</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı</translation>
     </message>
     <message>
         <source>EPG is only available for live Xtream API streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG yalnızca canlı Xtream API yayınları için kullanılabilir.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kanal için önbellekte TV rehberi kaydı yok. Önbelleği yenilemek için TV rehberini Oynatma Listelerini Yönet penceresinden güncelleyin.</translation>
     </message>
     <message>
         <source>(No title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Başlık yok)</translation>
     </message>
     <message>
         <source>1 programme (cached)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 program (önbellekte)</translation>
     </message>
     <message>
         <source>{n} programmes (cached)</source>
-        <translation type="unfinished"></translation>
+        <translation>{n} program (önbellekte)</translation>
     </message>
     <message>
         <source>TV Guide - {channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi - {channel}</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Now playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an yayında</translation>
     </message>
 </context>
 <context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriler</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallarda ara...</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmlerde ara...</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizilerde ara...</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayınlarda ara...</translation>
     </message>
     <message>
         <source>LIVE TV</source>
-        <translation type="unfinished"></translation>
+        <translation>CANLI TV</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>FİLMLER</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>DİZİLER</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilere eklendi:</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Henüz favori yok)</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(boş)</translation>
     </message>
     <message>
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Enter current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Set PIN First</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce PIN Belirleyin</translation>
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn PIN&apos;i belirlenmemiş. Şimdi belirlemek ister misiniz?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koruma eklemek için PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumayı kaldırmak için PIN&apos;i girin</translation>
     </message>
     <message>
         <source>(no recent streams)</source>
-        <translation type="unfinished"></translation>
+        <translation>(son yayın yok)</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Son oynatılan</translation>
     </message>
     <message>
         <source>{name} (Last played)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (Son oynatılan)</translation>
     </message>
     <message>
         <source>(No recent channels yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Henüz son izlenen kanal yok)</translation>
     </message>
     <message>
         <source>Sort Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorileri Sırala</translation>
     </message>
     <message>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları Sırala</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe kimliği eksik; eklenemiyor.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle listesine eklendi.</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe bulunamadı; hiçbir şey kaldırılmadı.</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizi</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe</translation>
     </message>
     <message>
         <source>{name} ({type})</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ({type})</translation>
     </message>
     <message>
         <source>(No watch later items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sonra İzle listesinde öğe yok)</translation>
     </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
     <message>
         <source>Parental PIN Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn PIN&apos;i Gerekli</translation>
     </message>
     <message>
         <source>Enter 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>4 haneli PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış PIN</translation>
     </message>
 </context>
 <context>
     <name>lists::SetPinDialog</name>
     <message>
         <source>Set Parental PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn PIN&apos;ini Belirle</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni PIN&apos;i girin (4 hane):</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN&apos;i onaylayın:</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN tam olarak 4 haneli olmalıdır</translation>
     </message>
     <message>
         <source>PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN&apos;ler eşleşmiyor</translation>
     </message>
     <message>
         <source>The PIN could not be protected; nothing was stored. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN güvenli biçimde saklanamadı; hiçbir şey kaydedilmedi. Lütfen tekrar deneyin.</translation>
     </message>
 </context>
 <context>
     <name>manager::PlaylistEditForm</name>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesini Düzenle</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi Adı:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U URL&apos;si:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi URL&apos;si:</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi URL&apos;sini Otomatik Algıla</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi Zaman Farkı:</translation>
     </message>
 </context>
 <context>
     <name>manager::PlaylistManagerDialog</name>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı, parola ve sunucu gereklidir.</translation>
     </message>
     <message>
         <source>An account named &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir hesap zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim Yok</translation>
     </message>
     <message>
         <source>Please select an account to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen düzenlemek için bir hesap seçin.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunamadı</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap bulunamadı.</translation>
     </message>
     <message>
         <source>Please select an account to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen kaldırmak için bir hesap seçin.</translation>
     </message>
     <message>
         <source>Confirm Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırmayı Onayla</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; hesabı kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Please select an account to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen güncellemek için bir hesap seçin.</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bilgilerini görüntülemek için bir hesap seçin.</translation>
     </message>
     <message>
         <source>Xtream API Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API Bilgisi</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgiler alınamadı:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum:</translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj:</translation>
     </message>
     <message>
         <source>Auth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama:</translation>
     </message>
     <message>
         <source>Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş tarihi:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturulma tarihi:</translation>
     </message>
     <message>
         <source>Active Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin bağlantılar:</translation>
     </message>
     <message>
         <source>Max Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla bağlantı:</translation>
     </message>
     <message>
         <source>Trial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deneme:</translation>
     </message>
     <message>
         <source>Allowed Formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verilen biçimler:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktası:</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS bağlantı noktası:</translation>
     </message>
     <message>
         <source>RTMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP bağlantı noktası:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol:</translation>
     </message>
     <message>
         <source>Server Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu saati:</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Xtream API Account Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API Hesap Bilgisi</translation>
     </message>
     <message>
         <source>Manage Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listelerini Yönet</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı oynatma listeleri:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesini Yeniden Yükle</translation>
     </message>
     <message>
         <source>Download this playlist again, ignoring the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbelleği yok sayarak bu oynatma listesini yeniden indir</translation>
     </message>
     <message>
         <source>Update TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberini Güncelle</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listeleri</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API hesapları:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>TV rehberi güncelleniyor...</translation>
     </message>
     <message>
         <source>Last TV guide update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son TV rehberi güncellemesi:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata:</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi:</translation>
     </message>
     <message>
         <source>Not cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekte değil</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>TV rehberi güncellenmedi</translation>
     </message>
     <message>
         <source>Please select a playlist to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen düzenlemek için bir oynatma listesi seçin.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz Giriş</translation>
     </message>
     <message>
         <source>Name and URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ve URL boş olamaz.</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesini Düzenle</translation>
     </message>
     <message>
         <source>A playlist named &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir oynatma listesi zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Please select a playlist to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen güncellemek için bir oynatma listesi seçin.</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesi yerel bir dosya; indirilecek bir şey yok.</translation>
     </message>
     <message>
         <source>Failed to read playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi dosyası okunamadı:</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen kaldırmak için bir oynatma listesi seçin.</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; oynatma listesi kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi Kaldırıldı</translation>
     </message>
     <message>
         <source>The playlist was removed and unloaded from the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi kaldırıldı ve oynatıcıdan çıkarıldı.</translation>
     </message>
 </context>
 <context>
     <name>manager::XtreamAccountForm</name>
     <message>
         <source>Xtream API Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API Hesabı</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı:</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı göster</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola:</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu (bağlantı noktasıyla):</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik algılama için boş bırakın</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi URL&apos;sini Otomatik Algıla</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi URL&apos;si:</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi Zaman Farkı:</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı gizle</translation>
     </message>
 </context>
 <context>
     <name>menus::Menus</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listeleri</translation>
     </message>
     <message>
         <source>Open Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın Aç</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(boş)</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma</translation>
     </message>
     <message>
         <source>Import Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırmayı İçe Aktar</translation>
     </message>
     <message>
         <source>Export Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırmayı Dışa Aktar</translation>
     </message>
     <message>
         <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekranı Aç/Kapat (F11/F/ESC)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim İçinde Resim (P)</translation>
     </message>
     <message>
         <source>Multi-View (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünüm (M)</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listelerini Göster</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorileri Göster</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle Listesini Göster</translation>
     </message>
     <message>
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık Mod</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu Mod</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı Durdur</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı Başlat</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayınları Otomatik Kaydet</translation>
     </message>
     <message>
         <source>Open Recordings Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar Klasörünü Aç</translation>
     </message>
     <message>
         <source>Open Screenshots Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüleri Klasörünü Aç</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük Gecikmeli Kayıt</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabellekli Kayıt</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımı Göster (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Kısayolları</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Yayınlar</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın</translation>
     </message>
     <message>
         <source>No recent streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Son yayın yok</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>kapalı</translation>
     </message>
     <message>
         <source>Audio filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses filtreleri: %s</translation>
     </message>
     <message>
         <source>Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler: %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses filtresi uygulanamadı: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre uygulanamadı: %s</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat / Duraklat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Frame step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kare ileri</translation>
     </message>
     <message>
         <source>Frame back step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kare geri</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız</translation>
     </message>
     <message>
         <source>Normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal hız</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmeli Tarama Giderme</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü</translation>
     </message>
     <message>
         <source>Extrastereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Kapat</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Artır</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Azalt</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış Aygıtı</translation>
     </message>
     <message>
         <source>(no player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(oynatıcı yok)</translation>
     </message>
     <message>
         <source>(no devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aygıt yok)</translation>
     </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Seç</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kanal seçin</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara:</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları filtrelemek için yazın...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
     <message>
         <source>Current Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli Oynatma Listesi</translation>
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli: {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi: {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalları yüklemek için bir kaynak seçin...</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırılmış oynatma listesi veya hesap yok.</translation>
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar yükleniyor...</translation>
     </message>
     <message>
         <source>%d channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%d kanal</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi bulunamadı.</translation>
     </message>
     <message>
         <source>No source URL for playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesinin kaynak URL&apos;si yok.</translation>
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi yükleniyor:</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap bulunamadı.</translation>
     </message>
     <message>
         <source>Invalid account credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz hesap kimlik bilgileri.</translation>
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriler yükleniyor:</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Bir kategori seçin --</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>%d categories. Select one to see channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d kategori. Kanalları görmek için birini seçin.</translation>
     </message>
     <message>
         <source>Search within category...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoride ara...</translation>
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar yükleniyor:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata:</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorisiz</translation>
     </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
     <message>
         <source>Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünüm</translation>
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünüm açık. Ne yapmak istersiniz?</translation>
     </message>
     <message>
         <source>Change Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeni Değiştir</translation>
     </message>
     <message>
         <source>Exit Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünümden Çık</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Stream {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın {n}</translation>
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayını Değiştir...</translation>
     </message>
     <message>
         <source>Remove Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayını Kaldır</translation>
     </message>
     <message>
         <source>Set as Active (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Yap (Ses)</translation>
     </message>
     <message>
         <source>Restore Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgarayı Geri Yükle</translation>
     </message>
     <message>
         <source>Maximize Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Hücreyi Büyüt</translation>
     </message>
     <message>
         <source>No Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak Yok</translation>
     </message>
     <message>
         <source>No playlists or Xtream API accounts configured.
 Please add a playlist or Xtream API account first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırılmış oynatma listesi veya Xtream API hesabı yok.
+Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
     </message>
     <message>
         <source>1+1 Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 Yatay</translation>
     </message>
     <message>
         <source>1+1 Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 Dikey</translation>
     </message>
     <message>
         <source>2x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 Izgara</translation>
     </message>
     <message>
         <source>1+2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 Sol</translation>
     </message>
     <message>
         <source>1+2 Top</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 Üst</translation>
     </message>
     <message>
         <source>1+3</source>
-        <translation type="unfinished"></translation>
+        <translation>1+3</translation>
     </message>
     <message>
         <source>3x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>3x2 Izgara</translation>
     </message>
     <message>
         <source>3x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3 Izgara</translation>
     </message>
     <message>
         <source>4x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>4x3 Izgara</translation>
     </message>
     <message>
         <source>Change Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünüm Düzenini Değiştir</translation>
     </message>
     <message>
         <source>Select Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünüm Düzenini Seçin</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Çoklu Görünümü Geri Yükle</translation>
     </message>
     <message>
         <source>or select a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>veya yeni bir düzen seçin</translation>
     </message>
 </context>
 <context>
@@ -1507,355 +1508,364 @@ Please add a playlist or Xtream API account first.</source>
         <source>Cell {num}
 
 Right-click to add stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Hücre {num}
+
+Yayın eklemek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Cell {num}
 
 Failed to load
 Right-click to retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Hücre {num}
+
+Yüklenemedi
+Yeniden denemek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden bağlanılıyor...</translation>
     </message>
     <message>
         <source>Cell {num}
 
 Stream unavailable
 Right-click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Hücre {num}
+
+Yayın kullanılamıyor
+Değiştirmek için sağ tıklayın</translation>
     </message>
 </context>
 <context>
     <name>pip::Pip</name>
     <message>
         <source>Picture-in-Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim İçinde Resim</translation>
     </message>
     <message>
         <source>PiP is not available in Multi-View mode.
 Exit Multi-View to use PiP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim içinde resim, Çoklu Görünüm modunda kullanılamaz.
+Kullanmak için Çoklu Görünümden çıkın.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir klasör seçin</translation>
     </message>
 </context>
 <context>
     <name>playback::Playback</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın</translation>
     </message>
     <message>
         <source>Open Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın Aç</translation>
     </message>
     <message>
         <source>http://example.com/stream</source>
-        <translation type="unfinished"></translation>
+        <translation>http://example.com/stream</translation>
     </message>
     <message>
         <source>Stream URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın URL&apos;si:</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat...</translation>
     </message>
     <message>
         <source>Local File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel dosya:</translation>
     </message>
     <message>
         <source>Select Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya Dosyası Seç</translation>
     </message>
     <message>
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya Dosyaları (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>Please enter a stream URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir yayın URL&apos;si girin.</translation>
     </message>
     <message>
         <source>Please choose a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yerel bir dosya seçin.</translation>
     </message>
     <message>
         <source>Channel error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal hatası</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation type="unfinished"></translation>
+        <translation>{position} konumundan devam edilsin mi? (Toplam {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatmayı Sürdür</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatıcı</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt</translation>
     </message>
     <message>
         <source>The recordings folder could not be created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar klasörü oluşturulamadı:</translation>
     </message>
     <message>
         <source>Recording is not available in Multi-View mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt, Çoklu Görünüm modunda kullanılamaz.</translation>
     </message>
     <message>
         <source>Exit Multi-View to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yapmak için Çoklu Görünümden çıkın.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı Durdur</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı Başlat</translation>
     </message>
     <message>
         <source>Nothing could be recorded: the stream sends no more data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey kaydedilemedi: yayın artık veri göndermiyor.</translation>
     </message>
     <message>
         <source>Start the recording while the channel plays live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı, kanal canlı oynatılırken başlatın.</translation>
     </message>
 </context>
 <context>
     <name>player::MPVWidget</name>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Video oynatıcı başlatılamadı: %1</translation>
     </message>
     <message>
         <source>Recording could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt başlatılamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>playlists</name>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Az önce güncellendi</translation>
     </message>
     <message>
         <source>Updated 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dakika önce güncellendi</translation>
     </message>
     <message>
         <source>Updated 1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1 saat önce güncellendi</translation>
     </message>
     <message>
         <source>Playlist not found on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi sunucuda bulunamadı</translation>
     </message>
     <message>
         <source>The server rejected these credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bu kimlik bilgilerini reddetti</translation>
     </message>
     <message>
         <source>The server did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu yanıt vermedi</translation>
     </message>
     <message>
         <source>Could not reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya ulaşılamadı</translation>
     </message>
     <message>
         <source>The server did not return a playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bir oynatma listesi döndürmedi</translation>
     </message>
     <message>
         <source>Could not refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenilenemedi</translation>
     </message>
     <message>
         <source>Open the playlist manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi yöneticisini aç</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenileniyor...</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenilemeyi durdur</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesini Yeniden Yükle</translation>
     </message>
     <message>
         <source>Please enter a playlist name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir oynatma listesi adı girin.</translation>
     </message>
     <message>
         <source>Please choose a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir oynatma listesi dosyası seçin.</translation>
     </message>
     <message>
         <source>Please enter an M3U URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir M3U URL&apos;si girin.</translation>
     </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
     <message>
         <source>Refresh stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenileme durduruldu</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi Ekle</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi Adı:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U URL&apos;si:</translation>
     </message>
     <message>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadan içe aktar</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi URL&apos;si:</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi URL&apos;sini Otomatik Algıla</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi Zaman Farkı:</translation>
     </message>
     <message>
         <source>Select Playlist File</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi Dosyası Seç</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U Dosyaları (*.m3u *.m3u8);;Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi</translation>
     </message>
     <message>
         <source>A playlist named &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir oynatma listesi zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi yükleniyor...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Failed to read playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi dosyası okunamadı:</translation>
     </message>
     <message>
         <source>Failed to download playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi indirilemedi:</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayınlarda ara...</translation>
     </message>
 </context>
 <context>
     <name>preferences::Preferences</name>
     <message>
         <source>The proxy &quot;%1&quot; chosen for this source cannot be used: it is no longer saved or has no host. The source connects through the global proxy setting instead. Choose its proxy again in the playlist manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kaynak için seçilen &quot;%1&quot; proxy&apos;si kullanılamıyor: artık kayıtlı değil ya da ana bilgisayarı yok. Kaynak bunun yerine genel proxy ayarı üzerinden bağlanıyor. Kaynağın proxy&apos;sini oynatma listesi yöneticisinde yeniden seçin.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>On Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta</translation>
     </message>
     <message>
         <source>Every 6 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Saatte Bir</translation>
     </message>
     <message>
         <source>Every 12 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Saatte Bir</translation>
     </message>
     <message>
         <source>Every 24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Saatte Bir</translation>
     </message>
     <message>
         <source>Manual Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Elle</translation>
     </message>
     <message>
         <source>Playlist Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi İçe Aktarma</translation>
     </message>
     <message>
         <source>File not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı:</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi dosyası içe aktarılamadı:</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>macOS lets Quarvo Player open a file from an earlier session only after you choose it again. Drag the file onto the window, or open it again from the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS, Quarvo Player&apos;ın önceki bir oturumdaki bir dosyayı ancak siz onu yeniden seçtikten sonra açmasına izin verir. Dosyayı pencerenin üzerine sürükleyin veya Dosya menüsünden yeniden açın.</translation>
     </message>
     <message>
         <source>Language changed to {lang}.
@@ -1863,969 +1873,978 @@ Exit Multi-View to use PiP.</source>
 The application needs to restart for the change to take effect.
 
 Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değiştirildi: {lang}.
+
+Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gerekiyor.
+
+Şimdi yeniden başlatılsın mı?</translation>
     </message>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Başlatma Gerekli</translation>
     </message>
     <message>
         <source>Custom User-Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel User-Agent</translation>
     </message>
     <message>
         <source>Use proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy kullan</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı proxy seçin...</translation>
     </message>
 </context>
 <context>
     <name>preferences::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listeleri</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ</translation>
     </message>
     <message>
         <source>Startup Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç Eylemi</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey yapma</translation>
     </message>
     <message>
         <source>Load last playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Son oynatma listesini yükle</translation>
     </message>
     <message>
         <source>Play last stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Son yayını oynat</translation>
     </message>
     <message>
         <source>Restore last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Çoklu Görünümü geri yükle</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>(Restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Yeniden başlatma gerekir)</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakım</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle...</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılmayan önbellek dosyalarını ve verileri kaldır</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizleme</translation>
     </message>
     <message>
         <source>Your changes in Preferences have not been saved and will be lost when Cleanup opens. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihlerde yaptığınız değişiklikler kaydedilmedi ve Temizleme açıldığında kaybolacak. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan User-Agent:</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan TV Rehberi Zaman Farkı:</translation>
     </message>
     <message>
         <source>How often a cached playlist is re-downloaded. Between refreshes it opens instantly from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekteki bir oynatma listesinin ne sıklıkla yeniden indirileceği. Yenilemeler arasında liste önbellekten anında açılır.</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberini Yeniden Yükleme:</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesini Yeniden Yükleme:</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınır yok</translation>
     </message>
     <message>
         <source>How fast playlists and TV guides may download in the background while you are watching something. It does not affect the picture quality of the stream, and it never applies when you press Reload yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz bir şey izlerken oynatma listelerinin ve TV rehberlerinin arka planda ne kadar hızlı indirilebileceği. Yayının görüntü kalitesini etkilemez ve yeniden yüklemeyi kendiniz başlattığınızda hiçbir zaman uygulanmaz.</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka Plan İndirme Hızı:</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bir kanal oynatılırken uygulanır; böylece arka plandaki bir indirme kanalın takılmasına yol açmaz. Düşük değer daha az yük bindirir; Sınır yok en hızlısıdır.</translation>
     </message>
     <message>
         <source>Playlist Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma Listesi Sıralaması</translation>
     </message>
     <message>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
     <message>
         <source>Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z - A</translation>
     </message>
     <message>
         <source>Natural A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğal A - Z</translation>
     </message>
     <message>
         <source>Natural Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğal Z - A</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan Kategori Sıralaması:</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan Kanal Sıralaması:</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmeli tarama giderme filtresini varsayılan olarak etkinleştir</translation>
     </message>
     <message>
         <source>When enabled, deinterlacing is automatically applied when playback starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkinleştirildiğinde, oynatma başlarken geçmeli tarama giderme otomatik olarak uygulanır</translation>
     </message>
     <message>
         <source>Show recording indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt göstergesini göster</translation>
     </message>
     <message>
         <source>Show a blinking indicator when recording is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt sürerken yanıp sönen bir gösterge göster</translation>
     </message>
     <message>
         <source>Parental PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn PIN&apos;i belirlendi</translation>
     </message>
     <message>
         <source>Parental PIN is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn PIN&apos;i belirlenmedi</translation>
     </message>
     <message>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN&apos;i Değiştir</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN Belirle</translation>
     </message>
     <message>
         <source>Clear PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN&apos;i Kaldır</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı kategoriler:</translation>
     </message>
     <message>
         <source>Remove protection from selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenlerin korumasını kaldır</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırmak için geçerli PIN&apos;i girin</translation>
     </message>
     <message>
         <source>PIN Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN Kaldırıldı</translation>
     </message>
     <message>
         <source>Parental PIN and all category protections have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn PIN&apos;i ve tüm kategori korumaları kaldırıldı.</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumayı kaldırmak için PIN&apos;i girin</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP Proxy</translation>
     </message>
     <message>
         <source>Enable HTTP proxy for all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm bağlantılar için HTTP proxy&apos;sini etkinleştir</translation>
     </message>
     <message>
         <source>e.g., 127.0.0.1, proxy.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>örn. 127.0.0.1, proxy.example.com</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar:</translation>
     </message>
     <message>
         <source>e.g., 8080, 3128</source>
-        <translation type="unfinished"></translation>
+        <translation>örn. 8080, 3128</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktası:</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>İsteğe bağlı</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola:</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı Sına</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı proxy&apos;ler:</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı proxy seçin...</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı Proxy&apos;ler</translation>
     </message>
     <message>
         <source>Host is required to save a proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir proxy&apos;yi kaydetmek için ana bilgisayar gereklidir.</translation>
     </message>
     <message>
         <source>Invalid port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz bağlantı noktası.</translation>
     </message>
     <message>
         <source>Save Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy&apos;yi Kaydet</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy adı:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir proxy zaten var. Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silmek için kayıtlı bir proxy seçin.</translation>
     </message>
     <message>
         <source>Delete Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy&apos;yi Sil</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı &quot;%1&quot; proxy&apos;si silinsin mi?</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınanıyor...</translation>
     </message>
     <message>
         <source>Invalid port</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz bağlantı noktası</translation>
     </message>
     <message>
         <source>Host required</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar gerekli</translation>
     </message>
     <message>
         <source>OK - IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam - IP: %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı zaman aşımına uğradı</translation>
     </message>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı reddedildi</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata:</translation>
     </message>
 </context>
 <context>
     <name>sidebar</name>
     <message>
         <source>Unstar Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorinin Yıldızını Kaldır</translation>
     </message>
     <message>
         <source>Star Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriyi Yıldızla</translation>
     </message>
     <message>
         <source>Remove Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn Korumasını Kaldır</translation>
     </message>
     <message>
         <source>Add Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeveyn Koruması Ekle</translation>
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle Listesinden Kaldır</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilerden Kaldır</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilere Ekle</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi</translation>
     </message>
 </context>
 <context>
     <name>sidebar::Sidebar</name>
     <message>
         <source>Favorite Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Yayınlar</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Yayınlar</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (Korumalı)</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın URL&apos;sini Kopyala</translation>
     </message>
     <message>
         <source>Copy Stream Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın Başlığını Kopyala</translation>
     </message>
     <message>
         <source>Could not copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoya kopyalanamadı.</translation>
     </message>
     <message>
         <source>Stream URL copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın URL&apos;si kopyalandı</translation>
     </message>
     <message>
         <source>Stream title copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın başlığı kopyalandı</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori: {name}</translation>
     </message>
     <message>
         <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam {total} eşleşmenin ilk {shown} tanesi gösteriliyor. Daraltmak için yazmaya devam edin.</translation>
     </message>
     <message>
         <source>Enter PIN to access this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kategoriye erişmek için PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe kimliği eksik; öğe kaldırılıyor.</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Kanallar</translation>
     </message>
 </context>
 <context>
     <name>streaminfo</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>No active stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin yayın yok</translation>
     </message>
     <message>
         <source>Select a cell with an active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin yayını olan bir hücre seçin.</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın Bilgileri</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyutlar</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>En-boy oranı</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek</translation>
     </message>
     <message>
         <source>Average Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama bit hızı</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Pixel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksel biçimi</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Bits Per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksel başına bit</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekleme hızı</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Audio Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kanalları</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal sayısı</translation>
     </message>
     <message>
         <source>All Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ses parçaları</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçalar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
     <name>theme::Theme</name>
     <message>
         <source>Cache: {n}s</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek: {n} sn</translation>
     </message>
     <message>
         <source>Cache: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek: --</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı</translation>
     </message>
     <message>
         <source>Play / Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat / Sürdür</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim İçinde Resim (P)</translation>
     </message>
     <message>
         <source>Multi-View (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Görünüm (M)</translation>
     </message>
     <message>
         <source>Start/Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı Başlat/Durdur</translation>
     </message>
     <message>
         <source>Open Recordings Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar Klasörünü Aç</translation>
     </message>
     <message>
         <source>Select Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Parçası Seç</translation>
     </message>
     <message>
         <source>Select Subtitle Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı Parçası Seç</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın Bilgileri</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Kapat / Aç</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüsü</translation>
     </message>
     <message>
         <source>Open Screenshots Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Görüntüleri Klasörünü Aç</translation>
     </message>
     <message>
         <source>Previous Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki Kanal</translation>
     </message>
     <message>
         <source>Next Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki Kanal</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Could not load playlist channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi kanalları yüklenemedi.</translation>
     </message>
     <message>
         <source>No channels with EPG data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG verisi olan kanal bulunamadı.</translation>
     </message>
     <message>
         <source>No programs for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün için program yok.</translation>
     </message>
     <message>
         <source>No channels in EPG.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG&apos;de kanal yok.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
     <message>
         <source>No title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık yok</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal: {name}</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat: {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Program Ayrıntıları</translation>
     </message>
     <message>
         <source>Loading TV Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>TV Rehberi yükleniyor...</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel TV Rehberi</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak:</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG&apos;yi Yenile</translation>
     </message>
     <message>
         <source>Re-download and refresh EPG data for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kaynağın EPG verilerini yeniden indir ve yenile</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara:</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation type="unfinished"></translation>
+        <translation>Program başlığı...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Bul</translation>
     </message>
     <message>
         <source>&lt; Prev Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Önceki Gün</translation>
     </message>
     <message>
         <source>Next Day &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki Gün &gt;</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntıları görmek için bir program seçin</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi: {name}</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>No playlists available.
 
 Please add a playlist or Xtream API account first,
 then open the TV Guide again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir oynatma listesi yok.
+
+Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin,
+ardından TV Rehberini yeniden açın.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG verileri yükleniyor...</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG güncellenirken lütfen bekleyin...</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG verileri indiriliyor...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir EPG verisi yok.</translation>
     </message>
     <message>
         <source>Try refreshing the EPG for this source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kaynağın EPG&apos;sini yenilemeyi deneyin.</translation>
     </message>
     <message>
         <source>EPG update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG güncellemesi zaman aşımına uğradı.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG kaynağı kullanılamıyor olabilir.</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenileniyor...</translation>
     </message>
     <message>
         <source>EPG refresh timed out.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG yenilemesi zaman aşımına uğradı.
+Lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
         <source>No EPG data available.
 The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir EPG verisi yok.
+EPG kaynağı kullanılamıyor olabilir.</translation>
     </message>
 </context>
 <context>
     <name>xtream::Xtream</name>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Name, username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, kullanıcı adı, parola ve sunucu gereklidir.</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar yüklenemedi:</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Görsel</translation>
     </message>
     <message>
         <source>Missing movie id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Film kimliği eksik.</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Film bilgileri yüklenemedi:</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Film ayrıntıları yükleniyor...</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür:</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış tarihi:</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan:</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenme tarihi:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantı:</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncular:</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönetmen:</translation>
     </message>
     <message>
         <source>Movie Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Film Ayrıntıları</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>İzle</translation>
     </message>
     <message>
         <source>Missing series id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizi kimliği eksik.</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizi bilgileri yüklenemedi:</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizi ayrıntıları yükleniyor...</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizi</translation>
     </message>
     <message>
         <source>Series Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizi Ayrıntıları</translation>
     </message>
     <message>
         <source>Season {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezon {n}</translation>
     </message>
     <message>
         <source>Episode {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm {n}</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre:</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın tarihi:</translation>
     </message>
     <message>
         <source>Episode Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm Ayrıntıları</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın URL&apos;sini Kopyala</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayınlarda ara...</translation>
     </message>
     <message>
         <source>Choose a category first to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama yapmak için önce bir kategori seçin.</translation>
     </message>
     <message>
         <source>Favorite Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Yayınlar</translation>
     </message>
     <message>
         <source>Recent Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Yayınlar</translation>
     </message>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra İzle</translation>
     </message>
     <message>
         <source>Favorite Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Kategoriler</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>{kind} kategorileri yükleniyor...</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriler yüklenemedi:</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorilerde ara...</translation>
     </message>
     <message>
         <source>No items in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kategoride öğe yok.</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adsız</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (Korumalı)</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor: {name}...</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeler yüklenemedi:</translation>
     </message>
 </context>
 </TS>
