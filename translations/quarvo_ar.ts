@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>سيؤدي هذا إلى حذف لقطات الشاشة وتسجيلات الفيديو الخاصة بـ Quarvo نهائيًا.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>مسح ذاكرة التخزين المؤقت للأيقونات</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>سيؤدي هذا إلى حذف جميع شعارات القنوات المخزّنة مؤقتًا. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>تمت العملية بنجاح</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>تم مسح ذاكرة التخزين المؤقت للأيقونات بنجاح.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>سجل قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>القنوات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>المشاهدة لاحقًا</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>الفئات المفضلة</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>مواضع الاستئناف</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>تنظيف</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>اعرض مساحة التخزين المستخدمة لكل قسم وامسحها بشكل انتقائي.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>ذاكرة التخزين المؤقت لشعارات القنوات</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>ذاكرة التخزين المؤقت لدليل البرامج</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>ذاكرة التخزين المؤقت لقوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>التسجيلات</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>لقطات الشاشة</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>تنظيف الكل</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>هل أنت متأكد من أنك تريد تنظيف جميع العناصر المدرجة؟</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>سيؤدي هذا إلى حذف لقطات الشاشة وتسجيلات الفيديو الخاصة بـ Quarvo.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>لن يؤدي هذا إلى حذف قوائم التشغيل المحفوظة.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>تعليمات Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>دليل شامل لجميع الميزات</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>بدء الاستخدام</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>إضافة قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>يفتح مدير قوائم التشغيل حيث يمكنك إضافة قوائم تشغيل M3U (عنوان URL أو ملف محلي) وحسابات Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>قائمة تشغيل M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>أدخل عنوان URL أو استعرض للوصول إلى ملف ‎.m3u/.m3u8 محلي، ثم امنحه اسمًا مألوفًا.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>Xtream API</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>أدخل عنوان URL للخادم واسم المستخدم وكلمة المرور. سيكتشف المشغّل فئات البث المباشر والأفلام والمسلسلات تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>السحب والإفلات</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>أفلت ملفات ‎.m3u أو عناوين URL مباشرة على النافذة لتحميلها فورًا.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>تشغيل سريع</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>فتح دفق</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>شغّل أي عنوان URL أو ملف وسائط محلي فورًا دون حفظه في مكتبة قوائم التشغيل.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>أعد فتح قوائم التشغيل وحسابات Xtream API المحمّلة مؤخرًا بسرعة.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>التنقل</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>انقر على فئة لعرض قنواتها/دفقاتها.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>البحث</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>اكتب في مربع البحث للتصفية. في قوائم التشغيل العادية، يمكنك اختيار البحث في الكل أو في الفئات فقط أو في القنوات فقط.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>الفرز</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>انقر على الزر «فرز» للترتيب حسب ترتيب قائمة التشغيل أو أ-ي أو ي-أ أو الترتيب الطبيعي (يعالج الأرقام بشكل صحيح).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>انقر على الزر «رجوع» أو اضغط Backspace للعودة إلى العرض السابق.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>التنقل في Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>العرض الرئيسي</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>يعرض البث المباشر والأفلام والمسلسلات، إضافة إلى أي فئات مفضلة ميّزتها بنجمة.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>البث المباشر</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>تصفّح الفئات ثم القنوات. تعرض بيانات EPG البرامج الحالية/التالية عند توفرها.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>تصفّح حسب الفئة، وانقر على فيلم لعرض تفاصيله (الملصق والوصف وطاقم التمثيل)، ثم انقر على «مشاهدة».</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>تصفّح حسب الفئة، واختر مسلسلًا لعرض مواسمه، ثم حلقاته.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>عناصر التحكم في التشغيل</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>القائمة «تشغيل» / اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>تشغيل / إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>التقدم إطارًا واحدًا</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (نقطة)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>الرجوع إطارًا واحدًا</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (فاصلة)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>الانتقال -1 / +1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>الانتقال -10 / +10 دقائق</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>القناة السابقة</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>القناة التالية</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>التحكم في السرعة</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>توفر القائمة الفرعية «السرعة» في القائمة «تشغيل» السرعات 0.25x و0.5x و0.75x و1x (عادية) و1.25x و1.5x و1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>شريط الأدوات العائم</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>مرّر المؤشر بالقرب من أسفل الفيديو لإظهار عناصر التحكم في التشغيل.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>يتضمن: تشغيل/إيقاف مؤقت، وإيقاف، وتبديل التسجيل، وكتم الصوت، وشريط تمرير مستوى الصوت، وملء الشاشة، ولقطة شاشة، ومسار الصوت، ومسار الترجمة، والقناة السابقة/التالية.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>إعدادات الفيديو</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>القائمة «فيديو»</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>حدّد مسار الفيديو إذا توفر أكثر من مسار.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>بدّل باستخدام F أو F11 أو ESC، أو من القائمة «فيديو».</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>التقاط الإطار الحالي (يُحفظ في مجلد لقطات الشاشة).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>مرشحات الفيديو</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>إزالة التشابك</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>يزيل تشوهات التشابك (مفعّل افتراضيًا لبث IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>المعالجة اللاحقة</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>تحسين عام لجودة الفيديو.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>إزالة التكتل</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>يقلل تشوهات التكتل الناتجة عن الضغط.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>إزالة التموج</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>يقلل تشوهات التموج حول الحواف.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>إزالة التدرج المتقطع (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>ينعّم تقطّع الألوان في التدرجات.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>إضافة تشويش</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>يضيف تأثير حبيبات الفيلم.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>إضافة حدود سوداء</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>يضيف حشوًا حول الفيديو.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>التحجيم البرمجي</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>يفرض التحجيم بالبرمجيات.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>الكشف التلقائي عن الطور</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>كشف تلقائي للطور في المحتوى المحوّل بتقنية التيليسين.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>إعدادات الصوت</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>القائمة «صوت»</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>حدّد مسار الصوت (الاختصار للتبديل بين المسارات: # أو Shift+3).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>بدّل كتم الصوت من شريط الأدوات أو من قائمة السياق.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>رفع/خفض مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>اضبط مستوى الصوت (الاختصاران: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>جهاز الإخراج</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>حدّد جهاز إخراج الصوت من الخيارات المتاحة.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>مرشحات الصوت</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extrastereo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>يعزز الفصل بين قناتي الاستريو.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>كاريوكي</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>يحاول إزالة الأصوات البشرية من الموسيقى.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>تحسين سماعات الرأس</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>تغذية متقاطعة (crossfeed) لاستماع أفضل عبر سماعات الرأس.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>تسوية مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>يضبط مستوى الصوت تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>حدّد مسار الترجمة أو عطّل الترجمة.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>التبديل الدوري</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>اضغط J للتبديل بين الترجمات المتاحة، وShift+J للتبديل في الاتجاه المعاكس.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>ميزات المكتبة</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>إضافة إلى المفضلة</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>انقر بزر الماوس الأيمن على أي قناة/دفق واختر «إضافة إلى المفضلة».</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>عرض المفضلة</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>تعرض القائمة «عرض» جميع العناصر المميّزة بنجمة.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>الفئات المفضلة</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>ميّز فئات كاملة بنجمة في وضع Xtream API؛ فتظهر في العرض الرئيسي للوصول السريع.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>المشاهدة لاحقًا</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>في صفحات تفاصيل الأفلام/المسلسلات في Xtream API، انقر على «المشاهدة لاحقًا» لحفظها لوقت لاحق.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>يعرض الخيار «المشاهدة لاحقًا» في القائمة «عرض» الأفلام والمسلسلات التي حفظتها.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>الدفقات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>يسرد القنوات التي شُغّلت مؤخرًا لإعادة تشغيلها بسرعة.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>استئناف التشغيل</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>يتذكر محتوى VOD (الأفلام وحلقات المسلسلات) موضع توقفك.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>عند إعادة الفتح، ستُسأل عمّا إذا كنت تريد الاستئناف من حيث توقفت.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>التسجيل</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>قائمة التسجيل</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>تسجيل الدفقات تلقائيًا</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>عند تفعيله، يبدأ التسجيل تلقائيًا عند بدء التشغيل.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>إيقاف التسجيل</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>أوقف التسجيل الحالي يدويًا.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>فتح مجلد التسجيلات</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>يفتح مجلد التسجيلات في مدير الملفات.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>فتح مجلد لقطات الشاشة</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>يفتح مجلد لقطات الشاشة.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>أوضاع التسجيل</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>تسجيل بزمن انتقال منخفض</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>أدنى قدر من التخزين المؤقت وبدء فوري للتسجيل. الأفضل للاتصالات المستقرة.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>تسجيل مع تخزين مؤقت</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>تخزين مؤقت إضافي لتسجيل أكثر سلاسة عبر الاتصالات غير المستقرة.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>خيارات العرض</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>تبديل ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F أو F11 أو ESC للدخول إلى وضع ملء الشاشة أو الخروج منه.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>معلومات الدفق</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>يعرض الخيار «معلومات الدفق» في القائمة «عرض» التفاصيل التقنية للدفق الحالي.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>دليل البرامج</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>يفتح الخيار «دليل البرامج» في القائمة «عرض» بيانات EPG للقناة المباشرة الحالية (عند توفرها).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>الوضع الفاتح/الداكن</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>بدّل بين السمة الفاتحة والسمة الداكنة.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>اضبط إعدادات المشغّل التفصيلية.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>الخيارات والتكوين</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>قائمة الخيارات</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>تنظيف</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>امسح البيانات المخزّنة مؤقتًا، بما في ذلك شعارات القنوات وذاكرة EPG المؤقتة والسجل والمفضلة وغيرها.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>إجراء بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>اختر ما يحدث عند بدء تشغيل المشغّل.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>التكوين</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>استيراد التكوين</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>حمّل الإعدادات من ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>تصدير التكوين</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>احفظ جميع الإعدادات في ملف للنسخ الاحتياطي أو النقل.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>حماية الفئات</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>انقر بزر الماوس الأيمن على فئة واختر «إضافة الحماية الأبوية».</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>الوصول</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>تظهر الفئات المحمية بأيقونة قفل وتتطلب إدخال رمز PIN لعرضها.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>إزالة الحماية</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>انقر بزر الماوس الأيمن واختر «إزالة الحماية الأبوية».</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>مرجع اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>الاختصار</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← أو ↓/→ أو B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>التقدم إطارًا واحدًا</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>الرجوع إطارًا واحدًا</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>التبديل بين مسارات الصوت</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>التبديل بين الترجمات</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>مشغّل جديد</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>نصائح وحيل</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>وصول سريع إلى الفئات</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>ميّز فئات Xtream API التي تستخدمها كثيرًا بنجمة لإظهارها في العرض الرئيسي.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>الترتيب الطبيعي</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>استخدم الترتيب الطبيعي أ - ي لترتيب القنوات المرقّمة بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>قائمة السياق</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>انقر بزر الماوس الأيمن على الفيديو للوصول السريع إلى جميع خيارات القوائم.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>تحديثات EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>تُحدَّث بيانات EPG تلقائيًا بشكل دوري، ويمكن تحديثها يدويًا من التفضيلات.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>للاطلاع على اختصارات لوحة المفاتيح، راجع القائمة «تعليمات».</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>اختصارات التطبيق</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>فتح قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>دليل البرامج الشامل</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>تبديل ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>الرجوع إلى الفئات</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>اختصارات التشغيل</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>بدء/إيقاف التسجيل</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>التقدم إطارًا واحدًا</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>الرجوع إطارًا واحدًا</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>التنقل بين القنوات</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>القناة التالية</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>القناة السابقة</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>اختصارات الانتقال</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>الانتقال -/+ 10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>الانتقال -/+ 1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>الانتقال -/+ 10 دقائق</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>اختصارات مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>خفض / رفع مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>رفع / خفض مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>اختصارات الفيديو</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>التبديل بين نسب العرض إلى الارتفاع</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>إظهار الإحصاءات (تبديل)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>عجلة الماوس</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>حول %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Tavrin غني بالميزات لبث التلفزيون المباشر.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s مشغّل وسائط، ولا يوفر أي قنوات أو محتوى ولا يستضيفها ولا يتضمنها.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>تراخيص الجهات الخارجية</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>النص الكامل:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>بُني %s باستخدام البرمجيات مفتوحة المصدر التالية. يُستخدم كل مكوّن بموجب ترخيصه الخاص، والنصوص الكاملة للتراخيص مرفقة مع التطبيق.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>تُستخدم مكتبة C++ القياسية ومكتبات دعم وقت التشغيل الخاصة بالمترجم بموجب تراخيصها مفتوحة المصدر، وهي مدرجة على https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>تعذّر العثور على نص الترخيص.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>إرسال ملاحظات</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>سياسة الخصوصية</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>تعذّر فتح المتصفح. تم نسخ العنوان إلى الحافظة:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>فتح الدليل الخاص بهذا الإعداد</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(لا توجد عناصر للمشاهدة لاحقًا)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>ترتيب قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>أ - ي</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>ي - أ</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>ترتيب طبيعي أ - ي</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>ترتيب طبيعي ي - أ</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(لا توجد أجهزة)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 دقيقة</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 دقيقة</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 دقائق</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 دقائق</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>المعالجة اللاحقة</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>إزالة التكتل</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>إزالة التموج</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>إزالة التدرج المتقطع (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>إضافة تشويش</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>إضافة حدود سوداء</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>التحجيم البرمجي</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>الكشف التلقائي عن الطور</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>كاريوكي</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>تحسين سماعات الرأس</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>تسوية مستوى الصوت</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1737,6 +2842,18 @@ Exit Multi-View to use PiP.</source>
         <source>Please enter an M3U URL.</source>
         <translation>يرجى إدخال عنوان M3U URL.</translation>
     </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>تم التحديث قبل {n} دقيقة</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>تم التحديث قبل {n} ساعة</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>تم التحديث قبل {n} يوم</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -2008,7 +3125,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Playlist Order</source>
-        <translation>ترتيب قوائم التشغيل</translation>
+        <translation>ترتيب قائمة التشغيل</translation>
     </message>
     <message>
         <source>A - Z</source>
@@ -2430,6 +3547,21 @@ Restart now?</source>
     <message>
         <source>No</source>
         <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>معلومات الدفق</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Dadurch werden Ihre Quarvo-Screenshots und Videoaufnahmen endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Symbol-Cache leeren</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Dadurch werden alle zwischengespeicherten Senderlogos gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>Der Symbol-Cache wurde erfolgreich geleert.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Verlauf der Wiedergabelisten</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Zuletzt gesehene Sender</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Später ansehen</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Favorisierte Kategorien</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Wiedergabepositionen</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Speicherbelegung pro Bereich anzeigen und gezielt leeren.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Senderlogo-Cache</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Programmführer-Cache</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Wiedergabelisten-Cache</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Alles bereinigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Möchten Sie wirklich alle aufgeführten Elemente bereinigen?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Dadurch werden Ihre Quarvo-Screenshots und Videoaufnahmen gelöscht.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Ihre gespeicherten Wiedergabelisten werden dabei nicht gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Quarvo Player – Hilfe</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Ein umfassender Leitfaden zu allen Funktionen</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Wiedergabelisten hinzufügen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Wiedergabelisten</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Öffnet die Wiedergabelisten-Verwaltung, in der Sie M3U-Wiedergabelisten (URL oder lokale Datei) und Xtream-API-Konten hinzufügen können.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U-Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Geben Sie eine URL ein oder wählen Sie eine lokale .m3u/.m3u8-Datei aus. Geben Sie ihr einen aussagekräftigen Namen.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>Xtream-API</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Geben Sie Server-URL, Benutzername und Passwort ein. Der Player erkennt die Kategorien für Live-TV, Filme und Serien automatisch.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Drag &amp; Drop</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Ziehen Sie .m3u-Dateien oder URLs direkt auf das Fenster, um sie sofort zu laden.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Schnellwiedergabe</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Stream öffnen</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Spielt eine beliebige URL oder lokale Mediendatei sofort ab, ohne sie in Ihren Wiedergabelisten zu speichern.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Zuletzt geladene Wiedergabelisten und Xtream-API-Konten schnell erneut öffnen.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Klicken Sie auf eine Kategorie, um ihre Sender/Streams anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Geben Sie zum Filtern Text in das Suchfeld ein. Bei normalen Wiedergabelisten können Sie „Alle“, nur „Kategorien“ oder nur „Sender“ durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Klicken Sie auf „Sortieren“, um nach Reihenfolge der Wiedergabeliste, A–Z, Z–A oder natürlich zu sortieren (berücksichtigt Zahlen korrekt).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Klicken Sie auf „Zurück“ oder drücken Sie die Rücktaste (Backspace), um zur vorherigen Ansicht zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigation mit der Xtream-API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Startansicht</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Zeigt Live-TV, Filme und Serien sowie alle Kategorien, die Sie mit einem Stern markiert haben.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Live-TV</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Durchsuchen Sie erst die Kategorien, dann die Sender. EPG-Daten zeigen, sofern verfügbar, die aktuelle und die nächste Sendung.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Durchsuchen Sie die Kategorien, klicken Sie auf einen Film, um Details (Poster, Beschreibung, Besetzung) anzuzeigen, und dann auf „Ansehen“.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Durchsuchen Sie die Kategorien und wählen Sie eine Serie aus, um ihre Staffeln und dann die Folgen anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Wiedergabesteuerung</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menü „Wiedergabe“ / Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Wiedergabe / Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Einzelbild vor</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (Punkt)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Einzelbild zurück</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (Komma)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>-1 / +1 Minute springen</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>-10 / +10 Minuten springen</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Vorheriger Sender</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Nächster Sender</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Das Untermenü „Geschwindigkeit“ im Menü „Wiedergabe“ bietet die Geschwindigkeiten 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x und 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Schwebende Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Bewegen Sie den Mauszeiger an den unteren Rand des Videos, um die Wiedergabesteuerung einzublenden.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Enthält: Wiedergabe/Pause, Stopp, Aufnahme ein/aus, Stummschalten, Lautstärkeregler, Vollbild, Screenshot, Audiospur, Untertitelspur, vorheriger/nächster Sender.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Videoeinstellungen</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menü „Video“</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Wählt die Videospur aus, wenn mehrere verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Umschalten mit F, F11 oder ESC. Auch über das Menü „Video“.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Nimmt das aktuelle Bild auf (wird im Screenshot-Ordner gespeichert).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Videofilter</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Deinterlacing</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Entfernt Zeilensprung-Artefakte (bei IPTV standardmäßig aktiviert).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Allgemeine Verbesserung der Videoqualität.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Deblocking</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Verringert Blockartefakte durch Kompression.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Deringing</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Verringert Überschwinger (Ringing) an Kanten.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Debanding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Glättet Farbabstufungen (Banding) in Verläufen.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Rauschen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Fügt einen Filmkorn-Effekt hinzu.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Schwarze Ränder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Fügt einen Rand um das Video hinzu.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Software-Skalierung</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Erzwingt die Skalierung per Software.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Phase automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Automatische Phasenerkennung für Telecine-Material.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menü „Audio“</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Wählt die Audiospur aus (Tastenkürzel: # oder Shift+3 zum Durchschalten).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Stummschaltung über die Werkzeugleiste oder das Kontextmenü umschalten.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Lauter/Leiser</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Passt die Lautstärke an (Tastenkürzel: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Ausgabegerät</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Wählt das Audio-Ausgabegerät aus den verfügbaren Geräten aus.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Audiofilter</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extrastereo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Verstärkt die Stereotrennung.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Versucht, den Gesang aus Musik zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Kopfhöreroptimierung</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed für besseres Hören mit Kopfhörern.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Lautstärkenormalisierung</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Gleicht die Lautstärke automatisch an.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Untertitelspur auswählen oder Untertitel deaktivieren.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Durchschalten</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Drücken Sie J, um durch die verfügbaren Untertitel zu schalten, Shift+J schaltet rückwärts.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Bibliotheksfunktionen</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf einen Sender/Stream und wählen Sie „Zu Favoriten hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Favoriten anzeigen</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Zeigt im Menü „Ansicht“ alle mit Stern markierten Einträge.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Favorisierte Kategorien</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Markieren Sie im Xtream-API-Modus ganze Kategorien mit einem Stern; sie erscheinen dann für den schnellen Zugriff in der Startansicht.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Später ansehen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Klicken Sie auf den Detailseiten von Xtream-API-Filmen und -Serien auf „Später ansehen“, um sie für später zu speichern.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Im Menü „Ansicht“ zeigt „Später ansehen“ Ihre gespeicherten Filme und Serien.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Zuletzt gesehene Streams</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Listet die zuletzt wiedergegebenen Sender zum schnellen erneuten Abspielen auf.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Wiedergabe fortsetzen</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Bei VOD-Inhalten (Filme, Serienfolgen) wird Ihre Position gespeichert.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Beim erneuten Öffnen werden Sie gefragt, ob Sie an der zuletzt erreichten Stelle fortsetzen möchten.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menü „Aufnahme“</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Streams automatisch aufnehmen</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Wenn aktiviert, beginnt die Aufnahme automatisch mit dem Start der Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Beendet die laufende Aufnahme manuell.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Aufnahmeordner öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Öffnet den Aufnahmeordner in Ihrem Dateimanager.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Screenshot-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Öffnet den Screenshot-Ordner.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Aufnahmemodi</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Aufnahme mit geringer Latenz</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Minimale Pufferung, sofortiger Aufnahmestart. Am besten für stabile Verbindungen.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Gepufferte Aufnahme</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Zusätzlicher Cache für eine gleichmäßigere Aufnahme bei instabilen Verbindungen.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Ansichtsoptionen</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Vollbild umschalten</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 oder ESC schaltet den Vollbildmodus ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Stream-Informationen</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>„Stream-Informationen“ im Menü „Ansicht“ zeigt technische Details zum aktuellen Stream.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Programmführer</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>„Programmführer“ im Menü „Ansicht“ öffnet den EPG für den aktuellen Live-Sender (sofern verfügbar).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Heller/Dunkler Modus</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Wechselt zwischen hellem und dunklem Design.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Detaillierte Einstellungen des Players festlegen.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Optionen &amp; Konfiguration</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Menü „Optionen“</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Zwischengespeicherte Daten löschen, darunter Senderlogos, EPG-Cache, Verlauf, Favoriten und mehr.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Aktion beim Start</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Legt fest, was beim Start des Players geschieht.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Konfiguration importieren</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Lädt die Einstellungen aus einer Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Speichert alle Einstellungen zur Sicherung oder Übertragung in einer Datei.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Jugendschutz</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Kategorien schützen</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf eine Kategorie und wählen Sie „Jugendschutz hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Geschützte Kategorien tragen ein Schloss-Symbol und lassen sich nur nach Eingabe der PIN anzeigen.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Schutz entfernen</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Klicken Sie mit der rechten Maustaste und wählen Sie „Jugendschutz entfernen“.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Übersicht der Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← oder ↓/→ oder B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Einzelbild vor</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Einzelbild zurück</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Audiospuren durchschalten</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Untertitel durchschalten</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Neuer Player</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Tipps &amp; Tricks</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Schneller Zugriff auf Kategorien</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Markieren Sie häufig genutzte Xtream-API-Kategorien mit einem Stern, um sie in der Startansicht anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Natürliche Sortierung</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Verwenden Sie „Natürlich A – Z“, um nummerierte Sender richtig zu ordnen.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf das Video, um schnell auf alle Menüoptionen zuzugreifen.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG-Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG-Daten werden regelmäßig automatisch aktualisiert; eine manuelle Aktualisierung ist in den Einstellungen möglich.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Die Tastenkürzel finden Sie im Menü „Hilfe“.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Anwendungskürzel</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Wiedergabelisten öffnen</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Gesamter Programmführer</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Vollbild umschalten</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Zurück zu den Kategorien</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Wiedergabekürzel</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Aufnahme starten/beenden</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Einzelbild vor</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Einzelbild zurück</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Sendernavigation</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Nächster Sender</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Vorheriger Sender</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Kürzel zum Springen</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>-/+ 10 Sekunden springen</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>-/+ 1 Minute springen</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>-/+ 10 Minuten springen</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Lautstärkekürzel</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Leiser / Lauter</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Lauter / Leiser</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Videokürzel</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Seitenverhältnis durchschalten</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Statistiken anzeigen (umschalten)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Mausrad</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>Über %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Tavrin – ein funktionsreicher Player für Live-TV-Streaming.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s ist ein Mediaplayer. Er bietet, hostet oder enthält keinerlei Sender oder Inhalte.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Lizenzen von Drittanbietern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Vollständiger Text:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s verwendet die folgende Open-Source-Software. Jede Komponente wird unter ihrer eigenen Lizenz genutzt; die vollständigen Lizenztexte liegen der Anwendung bei.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>Die C++-Standardbibliothek und die Laufzeitbibliotheken des Compilers werden unter ihren eigenen Open-Source-Lizenzen verwendet, die hier aufgeführt sind: https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>Der Lizenztext wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Ihr Browser konnte nicht geöffnet werden. Die Adresse wurde in die Zwischenablage kopiert:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Handbuch zu dieser Einstellung öffnen</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Keine Einträge in „Später ansehen“)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Reihenfolge der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A – Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z – A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Natürlich A – Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Natürlich Z – A</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(keine Geräte)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 Sekunden</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 Sekunden</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 Minute</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 Minute</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 Minuten</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 Minuten</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Deblocking</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Deringing</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Debanding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Rauschen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Schwarze Ränder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Software-Skalierung</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Phase automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Kopfhöreroptimierung</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Lautstärkenormalisierung</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1737,6 +2842,18 @@ Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Bitte geben Sie eine M3U-URL ein.</translation>
     </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Vor {n} Minuten aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Vor {n} Stunden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Vor {n} Tagen aktualisiert</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -2008,7 +3125,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Playlist Order</source>
-        <translation>Reihenfolge der Wiedergabelisten</translation>
+        <translation>Reihenfolge der Wiedergabeliste</translation>
     </message>
     <message>
         <source>A - Z</source>
@@ -2430,6 +3547,21 @@ Jetzt neu starten?</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Stream-Informationen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>

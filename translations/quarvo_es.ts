@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Esto eliminará de forma permanente sus capturas de pantalla y grabaciones de video de Quarvo.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Borrar caché de iconos</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Se eliminarán todos los logotipos de canales almacenados en caché. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Operación completada</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>La caché de iconos se borró correctamente.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Historial de listas de reproducción</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Canales recientes</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Ver más tarde</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Categorías favoritas</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Posiciones de reanudación</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Vea el espacio ocupado por cada sección y borre solo lo que desee.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Caché de logotipos de canales</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Caché de la guía de TV</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Caché de listas de reproducción</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Grabaciones</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Limpiar todo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>¿Está seguro de que desea limpiar todos los elementos de la lista?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Esto eliminará sus capturas de pantalla y grabaciones de video de Quarvo.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Esto no eliminará sus listas de reproducción guardadas.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Ayuda de Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Guía completa de todas las funciones</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Agregar listas de reproducción</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Listas de reproducción</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Abre el administrador de listas de reproducción, donde puede agregar listas de reproducción M3U (URL o archivo local) y cuentas de la API de Xtream.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Lista de reproducción M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Introduzca una URL o busque un archivo .m3u/.m3u8 local. Asígnele un nombre descriptivo.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>API de Xtream</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Introduzca la URL del servidor, el nombre de usuario y la contraseña. El reproductor detectará automáticamente las categorías de TV en vivo, películas y series.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Suelte archivos .m3u o URL directamente en la ventana para cargarlos al instante.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Reproducción rápida</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Abrir transmisión</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Reproduzca cualquier URL o archivo multimedia local de inmediato, sin guardarlo en su biblioteca de listas de reproducción.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Vuelva a abrir rápidamente las listas de reproducción y cuentas de la API de Xtream cargadas recientemente.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Haga clic en una categoría para ver sus canales o transmisiones.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Escriba en el cuadro de búsqueda para filtrar. En las listas de reproducción normales, puede buscar en todo, solo en categorías o solo en canales.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Haga clic en el botón Ordenar para ordenar por Orden de la lista de reproducción, A-Z, Z-A u orden natural (ordena correctamente los números).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Haga clic en el botón Atrás o presione Backspace para volver a la vista anterior.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navegación en la API de Xtream</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Vista raíz</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Muestra TV en vivo, Películas y Series, además de las categorías que haya marcado como favoritas.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en vivo</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Explore las categorías y luego los canales. Los datos de EPG muestran los programas actuales y siguientes cuando están disponibles.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Explore por categoría, haga clic en una película para ver sus detalles (póster, descripción, reparto) y luego en Ver.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Explore por categoría y seleccione una serie para ver sus temporadas y luego sus episodios.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Controles de reproducción</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menú Reproducción / Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Reproducir / Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Avanzar un fotograma</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (punto)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Retroceder un fotograma</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (coma)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Saltar -1 / +1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Saltar -10 / +10 minutos</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Canal siguiente</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Control de velocidad</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>El submenú Velocidad del menú Reproducción ofrece las velocidades 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x y 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barra de herramientas flotante</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Pase el puntero cerca de la parte inferior del video para mostrar los controles de reproducción.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Incluye: reproducir/pausar, detener, activar/desactivar grabación, silenciar, control deslizante de volumen, pantalla completa, captura de pantalla, pista de audio, pista de subtítulos y canal anterior/siguiente.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Configuración de video</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menú Video</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Seleccione la pista de video si hay varias disponibles.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Se activa o desactiva con F, F11 o ESC. También desde el menú Video.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Captura el fotograma actual (se guarda en la carpeta de capturas de pantalla).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtros de video</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Desentrelazar</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Elimina los artefactos de entrelazado (activado de forma predeterminada para IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Posprocesamiento</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Mejora general de la calidad de video.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Reducir bloques</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Reduce los artefactos de bloques causados por la compresión.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Reducir halos</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Reduce los halos alrededor de los bordes.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Reducir bandas (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Suaviza las bandas de color en los degradados.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Agregar ruido</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Agrega un efecto de grano de película.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Agregar bordes negros</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Agrega un relleno alrededor del video.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Escalado por software</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Fuerza el escalado por software.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Detectar fase automáticamente</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Detección automática de fase para contenido con telecine.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Configuración de audio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menú Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Seleccione la pista de audio (atajo: # o Shift+3 para alternar).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Active o desactive el silencio desde la barra de herramientas o el menú contextual.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Subir/bajar volumen</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Ajuste el volumen (atajos: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Dispositivo de salida</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Seleccione el dispositivo de salida de audio entre las opciones disponibles.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtros de audio</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extraestéreo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Mejora la separación estéreo.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Intenta eliminar las voces de la música.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optimización para auriculares</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Mezcla cruzada para escuchar mejor con auriculares.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalización de volumen</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Nivela el volumen del audio automáticamente.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Seleccione una pista de subtítulos o desactive los subtítulos.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Alternar</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Presione J para recorrer los subtítulos disponibles y Shift+J para recorrerlos hacia atrás.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Funciones de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Agregar a favoritos</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Haga clic con el botón derecho en cualquier canal o transmisión y seleccione Agregar a favoritos.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Ver favoritos</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>El menú Ver muestra todos los elementos marcados como favoritos.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Categorías favoritas</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Marque categorías completas como favoritas en el modo API de Xtream; aparecerán en la vista raíz para un acceso rápido.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Ver más tarde</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>En las páginas de detalles de películas y series de la API de Xtream, haga clic en Ver más tarde para guardarlas para después.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>En el menú Ver, Ver más tarde muestra las películas y series guardadas.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Transmisiones recientes</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Muestra los canales reproducidos recientemente para volver a verlos rápidamente.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Reanudar reproducción</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>El contenido VOD (películas, episodios de series) recuerda su posición.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Al volver a abrirlo, se le preguntará si desea reanudar desde donde lo dejó.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menú Grabación</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Grabar transmisiones automáticamente</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Si se activa, la grabación se inicia automáticamente al comenzar la reproducción.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Detiene manualmente la grabación en curso.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Abrir carpeta de grabaciones</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Abre la carpeta de grabaciones en el administrador de archivos.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Abrir carpeta de capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Abre la carpeta de capturas de pantalla.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modos de grabación</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Grabación de baja latencia</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Búfer mínimo e inicio inmediato de la grabación. Ideal para conexiones estables.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Grabación con búfer</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Caché adicional para una grabación más fluida en conexiones inestables.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opciones de vista</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 o ESC para entrar o salir de la pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Información de la transmisión</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>En el menú Ver, Información de la transmisión muestra los detalles técnicos de la transmisión actual.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guía de TV</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>En el menú Ver, Guía de TV abre la EPG del canal en vivo actual (si está disponible).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Modo claro/oscuro</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Cambie entre el tema claro y el oscuro.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configure en detalle los ajustes del reproductor.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opciones y configuración</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Menú Opciones</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Borre los datos almacenados en caché, como logotipos de canales, caché de la EPG, historial, favoritos y más.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Acción al iniciar</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Elija qué sucede al iniciar el reproductor.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Cargue la configuración desde un archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Guarde toda la configuración en un archivo como copia de seguridad o para transferirla.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Control parental</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Proteger categorías</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Haga clic con el botón derecho en una categoría y seleccione Agregar protección parental.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Las categorías protegidas muestran un icono de candado y requieren introducir el PIN para verlas.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Quitar protección</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Haga clic con el botón derecho y seleccione Quitar protección parental.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Referencia de atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← o ↓/→ o B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Avanzar un fotograma</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Retroceder un fotograma</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Alternar pistas de audio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Alternar subtítulos</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nuevo reproductor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Consejos y trucos</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Acceso rápido a categorías</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Marque como favoritas las categorías de la API de Xtream que más usa para mostrarlas en la vista raíz.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Orden natural</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Use el orden A - Z natural para ordenar correctamente los canales numerados.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menú contextual</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Haga clic con el botón derecho en el video para acceder rápidamente a todas las opciones de menú.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Actualizaciones de la EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Los datos de EPG se actualizan automáticamente de forma periódica; puede actualizarlos manualmente en las preferencias.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Para ver los atajos de teclado, consulte el menú Ayuda.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Atajos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Abrir listas de reproducción</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Guía de TV global</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Volver a las categorías</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Atajos de reproducción</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Iniciar/detener grabación</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Avanzar un fotograma</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Retroceder un fotograma</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navegación por canales</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Canal siguiente</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Atajos de salto</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Saltar -/+ 10 segundos</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Saltar -/+ 1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Saltar -/+ 10 minutos</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Atajos de volumen</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Bajar / subir volumen</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Subir / bajar volumen</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Atajos de video</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Alternar relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Mostrar estadísticas (activar/desactivar)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Rueda del mouse</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>Acerca de %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Un Tavrin completo para ver TV en vivo por streaming.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s es un reproductor multimedia. No proporciona, aloja ni incluye ningún canal ni contenido.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Licencias de terceros</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Texto completo:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s se ha creado con el siguiente software de código abierto. Cada componente se usa bajo su propia licencia, y los textos completos de las licencias se incluyen con la aplicación.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>La biblioteca estándar de C++ y las bibliotecas de soporte de tiempo de ejecución del compilador se usan bajo sus propias licencias de código abierto, que se indican en https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>No se encontró el texto de la licencia.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>No se pudo abrir el navegador. La dirección se copió al portapapeles:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Abrir el manual de esta opción</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(No hay elementos en Ver más tarde)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Orden de la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>A - Z natural</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Z - A natural</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(sin dispositivos)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 segundos</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 segundos</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 minuto</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 minuto</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 minutos</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 minutos</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Posprocesamiento</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Reducir bloques</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Reducir halos</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Reducir bandas (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Agregar ruido</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Agregar bordes negros</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Escalado por software</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Detectar fase automáticamente</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optimización para auriculares</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalización de volumen</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Salga de la vista múltiple para usar imagen en imagen.</translation>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Introduzca una URL de M3U.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Actualizado hace {n} minutos</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Actualizado hace {n} horas</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Actualizado hace {n} días</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Es necesario reiniciar la aplicación para que el cambio surta efecto.
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Información de la transmisión</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Vos captures d&apos;écran et enregistrements vidéo Quarvo seront définitivement supprimés.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Vider le cache des icônes</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Tous les logos de chaînes en cache seront supprimés. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Opération réussie</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>Le cache des icônes a été vidé.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Historique des listes de lecture</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Chaînes récentes</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>À regarder plus tard</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Catégories favorites</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Positions de reprise</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Afficher l&apos;espace occupé par section et vider au choix.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Cache des logos de chaînes</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Cache du guide TV</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Cache des listes de lecture</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Tout nettoyer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Voulez-vous vraiment nettoyer tous les éléments listés ?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Vos captures d&apos;écran et enregistrements vidéo Quarvo seront supprimés.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Vos listes de lecture enregistrées ne seront pas supprimées.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Aide de Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Un guide complet de toutes les fonctionnalités</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Premiers pas</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Ajouter des listes de lecture</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Listes de lecture</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Ouvre le gestionnaire de listes de lecture, où vous pouvez ajouter des listes de lecture M3U (URL ou fichier local) et des comptes API Xtream.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Liste de lecture M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Saisissez une URL ou choisissez un fichier .m3u/.m3u8 local. Donnez-lui un nom explicite.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>API Xtream</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Saisissez l&apos;URL du serveur, le nom d&apos;utilisateur et le mot de passe. Le lecteur détecte automatiquement les catégories TV en direct, Films et Séries.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Déposez des fichiers .m3u ou des URL directement sur la fenêtre pour les charger instantanément.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Lecture rapide</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Ouvrir un flux</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Lit immédiatement n&apos;importe quelle URL ou fichier multimédia local, sans l&apos;enregistrer dans vos listes de lecture.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Rouvre rapidement les listes de lecture et comptes API Xtream chargés récemment.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Cliquez sur une catégorie pour afficher ses chaînes/flux.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Tapez dans le champ de recherche pour filtrer. Pour les listes de lecture classiques, choisissez de rechercher dans Tout, uniquement les Catégories ou uniquement les Chaînes.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Cliquez sur le bouton Trier pour classer selon l&apos;ordre de la liste de lecture, de A à Z, de Z à A ou selon le tri naturel (qui gère correctement les nombres).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Cliquez sur le bouton Retour ou appuyez sur Retour arrière (Backspace) pour revenir à la vue précédente.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigation API Xtream</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Vue racine</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Affiche TV en direct, Films, Séries, ainsi que les catégories que vous avez ajoutées aux favoris.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en direct</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Parcourez les catégories, puis les chaînes. Les données EPG indiquent le programme en cours et le suivant lorsqu&apos;elles sont disponibles.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Parcourez par catégorie, cliquez sur un film pour afficher ses détails (affiche, description, distribution), puis sur Regarder.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Parcourez par catégorie, sélectionnez une série pour afficher ses saisons, puis ses épisodes.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Commandes de lecture</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Lecture / Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Lecture / Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (point)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgule)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Reculer / avancer de 1 minute</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Reculer / avancer de 10 minutes</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Chaîne précédente</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Chaîne suivante</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Le sous-menu Vitesse du menu Lecture propose les vitesses 0.25x, 0.5x, 0.75x, 1x (normale), 1.25x, 1.5x et 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barre d&apos;outils flottante</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Survolez le bas de la vidéo pour faire apparaître les commandes de lecture.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Comprend : Lecture/Pause, Arrêter, Démarrer/Arrêter l&apos;enregistrement, Couper le son, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Paramètres vidéo</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Vidéo</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Piste</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Sélectionne la piste vidéo lorsque plusieurs sont disponibles.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Basculez avec F, F11 ou ESC, ou via le menu Vidéo.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Capture l&apos;image en cours (enregistrée dans le dossier des captures d&apos;écran).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtres vidéo</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Désentrelacer</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Supprime les artefacts d&apos;entrelacement (activé par défaut pour l&apos;IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Amélioration générale de la qualité vidéo.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Anti-blocs</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Réduit les artefacts de blocs dus à la compression.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Anti-halo</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Réduit les halos (ringing) autour des contours.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Anti-banding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Lisse l&apos;effet de bandes de couleur dans les dégradés.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Ajouter du bruit</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Ajoute un effet de grain de film.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Ajouter des bordures noires</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Ajoute une marge autour de la vidéo.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Mise à l&apos;échelle logicielle</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Force la mise à l&apos;échelle par logiciel.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Détection automatique de la phase</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Détection automatique de la phase pour les contenus télécinés.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Paramètres audio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Sélectionne la piste audio (raccourci : # ou Shift+3 pour passer de l&apos;une à l&apos;autre).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Coupez ou rétablissez le son via la barre d&apos;outils ou le menu contextuel.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Augmenter/Baisser le volume</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Règle le volume (raccourcis : 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Sélectionne le périphérique de sortie audio parmi ceux disponibles.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtres audio</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extrastéréo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Renforce la séparation stéréo.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoké</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Tente de supprimer la voix de la musique.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optimisation pour casque</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed pour une meilleure écoute au casque.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalisation du volume</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Égalise automatiquement le volume audio.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Sélectionnez une piste de sous-titres ou désactivez les sous-titres.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Faire défiler</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Appuyez sur J pour passer d&apos;un sous-titre disponible à l&apos;autre, sur Shift+J pour revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Fonctions de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Cliquez avec le bouton droit sur une chaîne/un flux et sélectionnez Ajouter aux favoris.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Afficher les favoris</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Dans le menu Affichage, affiche tous les éléments favoris.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Catégories favorites</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>En mode API Xtream, ajoutez des catégories entières aux favoris ; elles apparaissent dans la vue racine pour un accès rapide.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>À regarder plus tard</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Sur les pages de détails des films et séries de l&apos;API Xtream, cliquez sur À regarder plus tard pour les garder pour plus tard.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Dans le menu Affichage, « À regarder plus tard » affiche vos films et séries enregistrés.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Flux récents</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Liste les chaînes lues récemment pour les relancer rapidement.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Reprendre la lecture</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Les contenus VOD (films, épisodes de séries) mémorisent votre position.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>À la réouverture, il vous est proposé de reprendre là où vous vous étiez arrêté.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Enregistrement</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Enregistrer les flux automatiquement</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Lorsque cette option est activée, l&apos;enregistrement démarre automatiquement au début de la lecture.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Arrête manuellement l&apos;enregistrement en cours.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Ouvrir le dossier des enregistrements</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Ouvre le dossier des enregistrements dans votre gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Ouvrir le dossier des captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Ouvre le dossier des captures d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modes d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Enregistrement à faible latence</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Mise en mémoire tampon minimale, démarrage immédiat de l&apos;enregistrement. Idéal pour les connexions stables.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Enregistrement avec mémoire tampon</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Cache supplémentaire pour un enregistrement plus fluide sur les connexions instables.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Options d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Basculer en plein écran</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 ou ESC pour passer en plein écran ou le quitter.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Informations sur le flux</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Dans le menu Affichage, Informations sur le flux affiche les détails techniques du flux en cours.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guide TV</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Dans le menu Affichage, Guide TV ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Mode clair/sombre</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Bascule entre les thèmes clair et sombre.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configurez en détail les paramètres du lecteur.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Options et configuration</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Menu Options</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Efface les données en cache, notamment les logos de chaînes, le cache EPG, l&apos;historique, les favoris, etc.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Action au démarrage</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Choisissez ce qui se passe au démarrage du lecteur.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importer la configuration</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Charge les paramètres depuis un fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exporter la configuration</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Enregistre tous les paramètres dans un fichier pour les sauvegarder ou les transférer.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Contrôle parental</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Protéger des catégories</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Cliquez avec le bouton droit sur une catégorie et sélectionnez Ajouter la protection parentale.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Les catégories protégées affichent un cadenas et exigent la saisie du code PIN pour être consultées.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Retirer la protection</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Cliquez avec le bouton droit et sélectionnez Retirer la protection parentale.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Liste des raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Augmenter le volume</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Baisser le volume</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← ou ↓/→ ou B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Changer de piste audio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Changer de sous-titres</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nouveau lecteur</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Trucs et astuces</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Accès rapide aux catégories</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Ajoutez aux favoris les catégories API Xtream que vous utilisez souvent pour les afficher dans la vue racine.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Tri naturel</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Utilisez le tri A - Z naturel pour classer correctement les chaînes numérotées.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu contextuel</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Cliquez avec le bouton droit sur la vidéo pour accéder rapidement à toutes les options des menus.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Mises à jour de l&apos;EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Pour les raccourcis clavier, consultez le menu Aide.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Raccourcis de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Ouvrir les listes de lecture</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Guide TV global</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Basculer en plein écran</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Retour aux catégories</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Raccourcis de lecture</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Démarrer/Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navigation entre les chaînes</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Chaîne suivante</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Chaîne précédente</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Raccourcis de déplacement</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Reculer/avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Reculer/avancer de 1 minute</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Reculer/avancer de 10 minutes</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Raccourcis du volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Baisser / augmenter le volume</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Augmenter / baisser le volume</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Raccourcis vidéo</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Changer de format d&apos;image</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Afficher les statistiques (activer/désactiver)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Molette de la souris</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>À propos de %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Tavrin, un lecteur complet pour la TV en direct en streaming.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s est un lecteur multimédia. Il ne fournit, n&apos;héberge ni n&apos;inclut aucune chaîne ni aucun contenu.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Licences tierces</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Texte intégral :</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s est conçu avec les logiciels open source suivants. Chaque composant est utilisé sous sa propre licence, et les textes complets des licences sont fournis avec l&apos;application.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>La bibliothèque standard C++ et les bibliothèques d&apos;exécution du compilateur sont utilisées sous leurs propres licences open source, répertoriées sur https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>Le texte de la licence est introuvable.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Envoyer des commentaires</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Impossible d&apos;ouvrir votre navigateur. L&apos;adresse a été copiée dans le presse-papiers :</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Ouvrir le manuel de ce paramètre</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Aucun élément à regarder plus tard)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Ordre de la liste de lecture</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>A - Z naturel</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Z - A naturel</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(aucun périphérique)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 secondes</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 secondes</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 minute</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 minute</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 minutes</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 minutes</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Anti-blocs</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Anti-halo</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Anti-banding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Ajouter du bruit</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Ajouter des bordures noires</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Mise à l&apos;échelle logicielle</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Détection automatique de la phase</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoké</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optimisation pour casque</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalisation du volume</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Veuillez saisir une URL M3U.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Mis à jour il y a {n} minutes</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Mis à jour il y a {n} heures</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Mis à jour il y a {n} jours</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Redémarrer maintenant ?</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Informations sur le flux</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
 </context>
 <context>

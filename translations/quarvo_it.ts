@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Verranno eliminati definitivamente gli screenshot e le registrazioni video di Quarvo.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Questa operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Svuota cache delle icone</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Verranno eliminati tutti i loghi dei canali memorizzati nella cache. Continuare?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Operazione completata</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>Cache delle icone svuotata correttamente.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Cronologia playlist</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Canali recenti</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Guarda più tardi</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Categorie preferite</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Posizioni di ripresa</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Visualizza lo spazio occupato da ogni sezione e cancella in modo selettivo.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Cache dei loghi dei canali</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Cache della guida TV</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Cache delle playlist</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Registrazioni</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Pulisci tutto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Vuoi davvero pulire tutti gli elementi elencati?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Verranno eliminati gli screenshot e le registrazioni video di Quarvo.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Le playlist salvate non verranno eliminate.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Guida di Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Una guida completa a tutte le funzionalità</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primi passi</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Aggiungere playlist</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Apre il gestore delle playlist, dove puoi aggiungere playlist M3U (URL o file locale) e account API Xtream.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Playlist M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Inserisci un URL o cerca un file .m3u/.m3u8 locale. Assegnale un nome facile da ricordare.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>API Xtream</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Inserisci l&apos;URL del server, il nome utente e la password. Il player rileva automaticamente le categorie TV in diretta, Film e Serie.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Trascina e rilascia</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Trascina file .m3u o URL direttamente nella finestra per caricarli all&apos;istante.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Riproduzione rapida</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Apri stream</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Riproduci subito qualsiasi URL o file multimediale locale senza salvarlo nella tua raccolta di playlist.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Riapri rapidamente le playlist e gli account API Xtream caricati di recente.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra laterale</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Fai clic su una categoria per vederne i canali/stream.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Digita nella casella di ricerca per filtrare. Nelle playlist normali puoi scegliere di cercare in Tutti, solo nelle Categorie o solo nei Canali.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Ordinamento</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Fai clic sul pulsante Ordina per ordinare per Ordine delle playlist, A-Z, Z-A oppure con l&apos;ordinamento naturale (gestisce correttamente i numeri).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Fai clic sul pulsante Indietro o premi Backspace per tornare alla vista precedente.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigazione API Xtream</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Vista principale</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Mostra TV in diretta, Film, Serie e tutte le categorie che hai aggiunto ai preferiti.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV in diretta</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Sfoglia le categorie, poi i canali. Se disponibili, i dati EPG mostrano il programma attuale e quello successivo.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Sfoglia per categoria, fai clic su un film per vederne i dettagli (locandina, descrizione, cast), quindi su Guarda.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Sfoglia per categoria, seleziona una serie per vederne le stagioni, quindi gli episodi.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Controlli di riproduzione</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Riproduci / Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Riproduci / Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Avanza di un fotogramma</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (punto)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Indietro di un fotogramma</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgola)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Indietro/avanti di 1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Indietro/avanti di 10 minuti</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Canale precedente</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Canale successivo</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Controllo della velocità</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Il sottomenu Velocità del menu Riproduci offre le velocità 0.25x, 0.5x, 0.75x, 1x (normale), 1.25x, 1.5x e 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barra degli strumenti mobile</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Passa il mouse vicino al bordo inferiore del video per mostrare i controlli di riproduzione.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Comprende: Riproduci/Pausa, Interrompi, Avvia/interrompi registrazione, Disattiva audio, cursore del volume, Schermo intero, Screenshot, traccia audio, traccia sottotitoli, canale precedente/successivo.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Impostazioni video</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Video</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Seleziona la traccia video, se ne sono disponibili più di una.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Attiva o disattiva con F, F11 o ESC. Anche dal menu Video.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Acquisisce il fotogramma corrente (salvato nella cartella degli screenshot).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtri video</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Deinterlacciamento</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Rimuove gli artefatti dell&apos;interlacciamento (attivo per impostazione predefinita per l&apos;IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Postelaborazione</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Miglioramento generale della qualità video.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Deblocking</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Riduce gli artefatti a blocchi dovuti alla compressione.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Deringing</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Riduce gli artefatti ad anello lungo i bordi.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Debanding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Attenua le bande di colore nelle sfumature.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Aggiungi rumore</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Aggiunge un effetto grana della pellicola.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Aggiungi bordi neri</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Aggiunge un margine intorno al video.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Ridimensionamento software</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Forza il ridimensionamento via software.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Rilevamento automatico della fase</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Rilevamento automatico della fase per i contenuti sottoposti a telecinema.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Seleziona la traccia audio (scorciatoia: # o Shift+3 per passare alla successiva).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Attiva o disattiva l&apos;audio dalla barra degli strumenti o dal menu contestuale.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Alza/abbassa volume</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Regola il volume (scorciatoie: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Dispositivo di uscita</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Seleziona il dispositivo di uscita audio tra quelli disponibili.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtri audio</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extrastereo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Accentua la separazione stereo.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Tenta di rimuovere la voce dalla musica.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Ottimizzazione per cuffie</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed per un ascolto migliore in cuffia.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalizzazione del volume</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Livella automaticamente il volume dell&apos;audio.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Seleziona la traccia dei sottotitoli o disattiva i sottotitoli.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Scorri</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Premi J per scorrere i sottotitoli disponibili, Shift+J per scorrerli all&apos;indietro.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Funzioni della raccolta</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Fai clic destro su un canale/stream e seleziona Aggiungi ai preferiti.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Mostra preferiti</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Il menu Visualizza mostra tutti gli elementi preferiti.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Categorie preferite</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Aggiungi ai preferiti intere categorie in modalità API Xtream: compariranno nella vista principale per un accesso rapido.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Guarda più tardi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Nelle pagine dei dettagli di film/serie dell&apos;API Xtream, fai clic su Guarda più tardi per salvarli e guardarli in seguito.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Visualizza → Guarda più tardi mostra i film e le serie salvati.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Stream recenti</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Elenca i canali riprodotti di recente per riguardarli rapidamente.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Riprendi riproduzione</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>I contenuti VOD (film, episodi di serie) ricordano la posizione raggiunta.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Quando li riapri, ti verrà chiesto se riprendere da dove avevi interrotto.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Registrazione</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Registra stream automaticamente</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Se attivata, la registrazione parte automaticamente all&apos;avvio della riproduzione.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Interrompe manualmente la registrazione in corso.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Apri cartella registrazioni</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Apre la cartella delle registrazioni nel gestore file.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Apri cartella screenshot</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Apre la cartella degli screenshot.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modalità di registrazione</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Registrazione a bassa latenza</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Buffering minimo, avvio immediato della registrazione. Ideale per connessioni stabili.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Registrazione con buffer</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Cache aggiuntiva per una registrazione più fluida con connessioni instabili.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opzioni di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 o ESC per attivare/disattivare lo schermo intero.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Informazioni stream</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Visualizza → Informazioni stream mostra i dettagli tecnici dello stream corrente.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guida TV</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Visualizza → Guida TV apre l&apos;EPG del canale in diretta corrente (se disponibile).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Tema chiaro/scuro</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Passa dal tema chiaro a quello scuro e viceversa.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configura in dettaglio le impostazioni del player.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opzioni e configurazione</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Menu Opzioni</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Cancella i dati nella cache, tra cui loghi dei canali, cache EPG, cronologia, preferiti e altro ancora.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Azione all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Scegli cosa succede all&apos;avvio del player.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importa configurazione</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Carica le impostazioni da un file di backup.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Esporta configurazione</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Salva tutte le impostazioni in un file per il backup o il trasferimento.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Controllo parentale</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Proteggi categorie</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Fai clic destro su una categoria e seleziona Aggiungi protezione parentale.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Le categorie protette mostrano l&apos;icona di un lucchetto e richiedono il PIN per essere visualizzate.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Rimuovi protezione</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Fai clic destro e seleziona Rimuovi protezione parentale.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Riferimento scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Alza volume</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Abbassa volume</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← o ↓/→ o B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Avanza di un fotogramma</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Indietro di un fotogramma</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Cambia traccia audio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Cambia sottotitoli</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nuovo player</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Suggerimenti e trucchi</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Accesso rapido alle categorie</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Aggiungi ai preferiti le categorie API Xtream che usi spesso per mostrarle nella vista principale.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Ordinamento naturale</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Usa l&apos;ordinamento Naturale A - Z per ordinare correttamente i canali numerati.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu contestuale</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Fai clic destro sul video per accedere rapidamente a tutte le opzioni dei menu.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Aggiornamenti EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>I dati EPG si aggiornano automaticamente a intervalli regolari; l&apos;aggiornamento manuale è disponibile nelle preferenze.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Per le scorciatoie da tastiera, consulta il menu Aiuto.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Scorciatoie dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Apri playlist</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Guida TV globale</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Attiva/disattiva schermo intero</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Esci dallo schermo intero</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Torna alle categorie</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Scorciatoie di riproduzione</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Avvia/interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Avanza di un fotogramma</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Indietro di un fotogramma</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navigazione tra i canali</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Canale successivo</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Canale precedente</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Scorciatoie di spostamento</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Indietro/avanti di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Indietro/avanti di 1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Indietro/avanti di 10 minuti</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Scorciatoie del volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Abbassa / alza volume</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Alza / abbassa volume</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Scorciatoie video</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Cambia proporzioni</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Mostra statistiche (attiva/disattiva)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Rotellina del mouse</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>Informazioni su %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Tavrin: un player ricco di funzionalità per lo streaming di TV in diretta.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s è un player multimediale. Non fornisce, non ospita e non include canali o contenuti.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Licenze di terze parti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Testo completo:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s è realizzato con il seguente software open source. Ogni componente è utilizzato secondo la propria licenza e i testi completi delle licenze sono inclusi nell&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>La libreria standard C++ e le librerie di supporto runtime del compilatore sono utilizzate secondo le rispettive licenze open source, elencate all&apos;indirizzo https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>Impossibile trovare il testo della licenza.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Impossibile aprire il browser. L&apos;indirizzo è stato copiato negli appunti:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Apri il manuale per questa impostazione</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Nessun elemento in Guarda più tardi)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Ordine delle playlist</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Naturale A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Naturale Z - A</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(nessun dispositivo)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 secondi</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 secondi</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 minuto</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 minuto</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 minuti</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 minuti</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Postelaborazione</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Deblocking</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Deringing</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Debanding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Aggiungi rumore</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Aggiungi bordi neri</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Ridimensionamento software</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Rilevamento automatico della fase</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Ottimizzazione per cuffie</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalizzazione del volume</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Esci dalla vista multipla per usare il PiP.</translation>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Inserisci un URL M3U.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Aggiornata {n} minuti fa</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Aggiornata {n} ore fa</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Aggiornata {n} giorni fa</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Riavviare ora?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Informazioni sullo stream</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Hiermee worden uw schermafbeeldingen en video-opnamen van Quarvo definitief verwijderd.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Pictogramcache wissen</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Hiermee worden alle zenderlogo&apos;s in de cache verwijderd. Doorgaan?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>De pictogramcache is gewist.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Afspeellijstgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Recente zenders</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorieten</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Later bekijken</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Favoriete categorieën</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Hervatposities</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Opschonen</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Bekijk de opslag per onderdeel en wis selectief.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Cache van zenderlogo&apos;s</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Cache van TV-gids</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Cache van afspeellijsten</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Opnamen</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Schermafbeeldingen</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Alles opschonen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Weet u zeker dat u alle vermelde items wilt opschonen?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Hiermee worden uw schermafbeeldingen en video-opnamen van Quarvo verwijderd.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Uw opgeslagen afspeellijsten worden hiermee niet verwijderd.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Help voor Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Een uitgebreide handleiding voor alle functies</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Afspeellijsten toevoegen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Afspeellijsten</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Opent het afspeellijstbeheer, waar u M3U-afspeellijsten (URL of lokaal bestand) en Xtream API-accounts kunt toevoegen.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U-afspeellijst</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Voer een URL in of blader naar een lokaal .m3u/.m3u8-bestand. Geef de afspeellijst een herkenbare naam.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>Xtream API</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Voer de server-URL, gebruikersnaam en wachtwoord in. De speler detecteert automatisch de categorieën Live TV, Films en Series.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Slepen en neerzetten</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Sleep .m3u-bestanden of URL&apos;s rechtstreeks naar het venster om ze direct te laden.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Snel afspelen</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Stream openen</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Speel elke URL of elk lokaal mediabestand direct af zonder het in uw afspeellijstbibliotheek op te slaan.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Open snel recent geladen afspeellijsten en Xtream API-accounts opnieuw.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigatie</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Zijbalk</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorieën</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Klik op een categorie om de zenders/streams ervan te zien.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Typ in het zoekvak om te filteren. Bij gewone afspeellijsten kunt u kiezen tussen zoeken in Alle, alleen Categorieën of alleen Zenders.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Klik op de knop Sorteren om te ordenen op Volgorde van afspeellijsten, A-Z, Z-A of natuurlijke sortering (gaat correct om met getallen).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Klik op de knop Terug of druk op Backspace om terug te gaan naar de vorige weergave.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigatie in Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Hoofdweergave</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Toont Live TV, Films, Series en alle categorieën die u als favoriet hebt gemarkeerd.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Live TV</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Blader door categorieën en daarna door zenders. EPG-gegevens tonen het huidige en volgende programma, indien beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Blader per categorie, klik op een film om de details te zien (poster, beschrijving, cast) en klik daarna op Bekijken.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Blader per categorie, selecteer een serie om de seizoenen te zien en daarna de afleveringen.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Afspeelbediening</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Afspelen / sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Afspelen / pauzeren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Frame vooruit</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (punt)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Frame terug</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (komma)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Terug/vooruit 1 minuut</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Terug/vooruit 10 minuten</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Vorige zender</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Volgende zender</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Snelheid regelen</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Het submenu Snelheid in het menu Afspelen biedt de snelheden 0.25x, 0.5x, 0.75x, 1x (normaal), 1.25x, 1.5x en 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Zwevende werkbalk</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Beweeg de muis bij de onderkant van de video om de afspeelbediening te tonen.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Bevat: Afspelen/pauzeren, Stoppen, Opname aan/uit, Dempen, volumeschuifregelaar, Volledig scherm, Schermafbeelding, audiospoor, ondertitelingsspoor, vorige/volgende zender.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Video-instellingen</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Video</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Spoor</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Selecteer het videospoor als er meerdere beschikbaar zijn.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>In- of uitschakelen met F, F11 of ESC. Ook via het menu Video.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermafbeelding</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Legt het huidige frame vast (opgeslagen in de map met schermafbeeldingen).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Videofilters</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Deinterlacing</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Verwijdert interlacing-artefacten (standaard ingeschakeld voor IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Nabewerking</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Algemene verbetering van de videokwaliteit.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Deblocking</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Vermindert blokartefacten door compressie.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Deringing</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Vermindert ringartefacten langs randen.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Debanding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Maakt kleurbanden in verlopen vloeiender.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Ruis toevoegen</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Voegt een filmkorreleffect toe.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Zwarte randen toevoegen</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Voegt opvulling rond de video toe.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Softwareschaling</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Dwingt schaling via software af.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Fase automatisch detecteren</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Automatische fasedetectie voor telecine-materiaal.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Selecteer het audiospoor (sneltoets: # of Shift+3 om de sporen te doorlopen).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Dempen in- of uitschakelen via de werkbalk of het contextmenu.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Volume omhoog/omlaag</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Pas het volume aan (sneltoetsen: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Uitvoerapparaat</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Selecteer het audio-uitvoerapparaat uit de beschikbare opties.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Audiofilters</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extrastereo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Versterkt de stereoscheiding.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Probeert de zang uit muziek te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optimalisatie voor koptelefoon</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed voor beter luisteren met een koptelefoon.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Volumenormalisatie</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Egaliseert het audiovolume automatisch.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Ondertiteling</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Selecteer een ondertitelingsspoor of schakel de ondertiteling uit.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Doorlopen</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Druk op J om de beschikbare ondertitelingssporen te doorlopen, Shift+J om terug te gaan.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Bibliotheekfuncties</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorieten</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Toevoegen aan favorieten</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Klik met rechts op een zender/stream en selecteer Toevoegen aan favorieten.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Favorieten weergeven</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Het menu Beeld toont alle als favoriet gemarkeerde items.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Favoriete categorieën</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Markeer hele categorieën als favoriet in de Xtream API-modus; ze verschijnen in de hoofdweergave voor snelle toegang.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Later bekijken</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Klik op de detailpagina&apos;s van films/series in de Xtream API op Later bekijken om ze te bewaren voor later.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Beeld → Later bekijken toont uw opgeslagen films en series.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Recente streams</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Toont recent afgespeelde zenders, zodat u ze snel opnieuw kunt afspelen.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Afspelen hervatten</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>VOD-inhoud (films, afleveringen van series) onthoudt uw positie.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Wanneer u deze opnieuw opent, wordt gevraagd of u wilt verdergaan waar u was gebleven.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Opname</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Streams automatisch opnemen</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Indien ingeschakeld, start de opname automatisch wanneer het afspelen begint.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Opname stoppen</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Stopt de huidige opname handmatig.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Map met opnamen openen</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Opent de map met opnamen in uw bestandsbeheerder.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Map met schermafbeeldingen openen</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Opent de map met schermafbeeldingen.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Opnamemodi</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Opname met lage latentie</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Minimale buffering, opname start direct. Het best voor stabiele verbindingen.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Gebufferde opname</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Extra cache voor een vloeiendere opname bij instabiele verbindingen.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Weergaveopties</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Volledig scherm aan/uit</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 of ESC om volledig scherm te openen of te sluiten.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Streaminfo</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Beeld → Streaminfo toont technische details over de huidige stream.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>TV-gids</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Beeld → TV-gids opent de EPG voor de huidige livezender (indien beschikbaar).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Lichte/donkere modus</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Schakelen tussen het lichte en het donkere thema.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Gedetailleerde spelerinstellingen configureren.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opties en configuratie</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Menu Opties</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Opschonen</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Wis gegevens in de cache, waaronder zenderlogo&apos;s, EPG-cache, geschiedenis, favorieten en meer.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Actie bij opstarten</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Kies wat er gebeurt wanneer de speler start.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Configuratie importeren</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Laad instellingen uit een back-upbestand.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Configuratie exporteren</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Sla alle instellingen op in een bestand voor back-up of overdracht.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Ouderlijk toezicht</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Categorieën beveiligen</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Klik met rechts op een categorie en selecteer Ouderlijk toezicht toevoegen.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Beveiligde categorieën tonen een slotpictogram en vereisen een PIN om ze te bekijken.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Beveiliging verwijderen</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Klik met rechts en selecteer Ouderlijk toezicht verwijderen.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Overzicht van sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume omhoog</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume omlaag</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← of ↓/→ of B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Frame vooruit</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Frame terug</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Audiosporen doorlopen</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Ondertitelingssporen doorlopen</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nieuwe speler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Tips en trucs</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Snelle toegang tot categorieën</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Markeer veelgebruikte Xtream API-categorieën als favoriet om ze in de hoofdweergave te tonen.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Natuurlijke sortering</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Gebruik de sortering Natuurlijk A - Z om genummerde zenders correct te ordenen.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Contextmenu</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Klik met rechts op de video voor snelle toegang tot alle menuopties.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG-updates</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG-gegevens worden periodiek automatisch bijgewerkt; handmatig vernieuwen is mogelijk in de voorkeuren.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Zie het menu Help voor sneltoetsen.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Sneltoetsen voor de toepassing</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Afspeellijsten openen</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Algemene TV-gids</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Volledig scherm aan/uit</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Volledig scherm sluiten</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Terug naar categorieën</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Sneltoetsen voor afspelen</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Opname starten/stoppen</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Frame vooruit</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Frame terug</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Zendernavigatie</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Volgende zender</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Vorige zender</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Sneltoetsen voor zoeken in de tijdlijn</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>10 seconden terug/vooruit</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>1 minuut terug/vooruit</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>10 minuten terug/vooruit</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Sneltoetsen voor volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Volume omlaag / omhoog</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Volume omhoog / omlaag</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Sneltoetsen voor video</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Beeldverhouding wisselen</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Statistieken tonen (aan/uit)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Muiswiel</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>Over %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Tavrin: een veelzijdige speler voor het streamen van live-tv.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s is een mediaspeler. Het programma levert, host of bevat geen zenders of inhoud.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Licenties van derden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Volledige tekst:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s is gebouwd met de volgende opensourcesoftware. Elk onderdeel wordt gebruikt onder een eigen licentie en de volledige licentieteksten worden met de toepassing meegeleverd.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>De C++-standaardbibliotheek en de runtime-ondersteuningsbibliotheken van de compiler worden gebruikt onder hun eigen opensourcelicenties, vermeld op https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>De licentietekst kan niet worden gevonden.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Feedback verzenden</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Uw browser kan niet worden geopend. Het adres is naar uw klembord gekopieerd:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>De handleiding voor deze instelling openen</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Geen items in Later bekijken)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Volgorde van afspeellijsten</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Natuurlijk A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Natuurlijk Z - A</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(geen apparaten)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 seconden</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 seconden</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 minuut</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 minuut</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 minuten</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 minuten</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Nabewerking</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Deblocking</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Deringing</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Debanding (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Ruis toevoegen</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Zwarte randen toevoegen</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Softwareschaling</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Fase automatisch detecteren</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optimalisatie voor koptelefoon</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Volumenormalisatie</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Sluit multiweergave af om PiP te gebruiken.</translation>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Voer een M3U-URL in.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>{n} minuten geleden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>{n} uur geleden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>{n} dagen geleden bijgewerkt</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Nu opnieuw starten?</translation>
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Streaminformatie</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Gekopieerd naar klembord</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Spowoduje to trwałe usunięcie zrzutów ekranu i nagrań wideo Quarvo.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Wyczyść pamięć podręczną ikon</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Wszystkie zapisane w pamięci podręcznej logo kanałów zostaną usunięte. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>Pamięć podręczna ikon została wyczyszczona.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Historia list odtwarzania</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Ostatnie kanały</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Obejrzyj później</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Ulubione kategorie</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Pozycje wznowienia</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Sprawdź zajmowane miejsce w poszczególnych sekcjach i wyczyść wybrane.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Pamięć podręczna logo kanałów</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Pamięć podręczna programu TV</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Pamięć podręczna list odtwarzania</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Nagrania</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Zrzuty ekranu</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Czy na pewno chcesz wyczyścić wszystkie wymienione elementy?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Spowoduje to usunięcie zrzutów ekranu i nagrań wideo Quarvo.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Zapisane listy odtwarzania nie zostaną usunięte.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Pomoc Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Kompletny przewodnik po wszystkich funkcjach</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Pierwsze kroki</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Dodawanie list odtwarzania</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Otwiera menedżera list odtwarzania, w którym można dodać listy odtwarzania M3U (z adresu URL lub pliku lokalnego) i konta Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Lista odtwarzania M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Wprowadź URL lub wybierz lokalny plik .m3u/.m3u8. Nadaj mu czytelną nazwę.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>Xtream API</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Wprowadź URL serwera, nazwę użytkownika i hasło. Odtwarzacz automatycznie wykryje kategorie telewizji na żywo, filmów i seriali.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Przeciągnij i upuść</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Upuść pliki .m3u lub adresy URL bezpośrednio na okno, aby od razu je wczytać.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Szybkie odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Otwórz strumień</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Odtwórz dowolny URL lub lokalny plik multimedialny od razu, bez zapisywania w bibliotece list odtwarzania.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Szybkie ponowne otwieranie ostatnio wczytanych list odtwarzania i kont Xtream API.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Nawigacja</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Panel boczny</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Kliknij kategorię, aby zobaczyć jej kanały/strumienie.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Wpisz tekst w polu wyszukiwania, aby filtrować. W zwykłych listach odtwarzania możesz szukać wszędzie, tylko w kategoriach lub tylko w kanałach.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sortowanie</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Kliknij przycisk „Sortuj”, aby uporządkować według kolejności z listy odtwarzania, A-Z, Z-A lub sortowania naturalnego (poprawnie uwzględnia liczby).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Kliknij przycisk „Wstecz” lub naciśnij Backspace, aby wrócić do poprzedniego widoku.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Nawigacja w Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Widok główny</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Pokazuje telewizję na żywo, filmy, seriale oraz wszystkie kategorie oznaczone przez ciebie gwiazdką.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Telewizja na żywo</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Przeglądaj kategorie, a potem kanały. Dane EPG pokazują bieżące i następne audycje, jeśli są dostępne.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Przeglądaj według kategorii, kliknij film, aby zobaczyć szczegóły (plakat, opis, obsada), a następnie „Oglądaj”.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Przeglądaj według kategorii, wybierz serial, aby zobaczyć sezony, a potem odcinki.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Sterowanie odtwarzaniem</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu „Odtwarzanie” / skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Odtwórz / wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Klatka do przodu</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (kropka)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Klatka do tyłu</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (przecinek)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Przewiń o -1 / +1 minutę</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Przewiń o -10 / +10 minut</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Poprzedni kanał</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Następny kanał</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Regulacja prędkości</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Podmenu „Prędkość” w menu „Odtwarzanie” oferuje prędkości 0.25x, 0.5x, 0.75x, 1x (normalna), 1.25x, 1.5x, 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Pływający pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Najedź kursorem na dolną część obrazu, aby wyświetlić elementy sterowania odtwarzaniem.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Zawiera: odtwarzanie/wstrzymanie, zatrzymanie, włączanie nagrywania, wyciszenie, suwak głośności, pełny ekran, zrzut ekranu, ścieżkę dźwiękową, ścieżkę napisów, poprzedni/następny kanał.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Ustawienia wideo</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu „Wideo”</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Wybór ścieżki wideo, jeśli dostępnych jest kilka.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Przełączany klawiszem F, F11 lub ESC, a także z menu „Wideo”.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Zapisuje bieżącą klatkę (w folderze zrzutów ekranu).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtry wideo</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Usuwanie przeplotu</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Usuwa artefakty przeplotu (domyślnie włączone dla IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Przetwarzanie końcowe</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Ogólna poprawa jakości obrazu.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Usuwanie bloków</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Zmniejsza artefakty blokowe powstałe przy kompresji.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Usuwanie obwódek</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Zmniejsza obwódki (ringing) wokół krawędzi.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Usuwanie pasm (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Wygładza pasma kolorów w gradientach.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Dodaj szum</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Dodaje efekt ziarna filmowego.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Dodaj czarne ramki</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Dodaje margines wokół obrazu.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Skalowanie programowe</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Wymusza skalowanie programowe.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Automatyczne wykrywanie fazy</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Automatyczne wykrywanie fazy dla materiałów po konwersji telecine.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu „Dźwięk”</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Wybór ścieżki dźwiękowej (przełączanie: # lub Shift+3).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Włączanie i wyłączanie wyciszenia z paska narzędzi lub menu kontekstowego.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Zwiększ/zmniejsz głośność</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Regulacja głośności (skróty: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Urządzenie wyjściowe</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Wybór urządzenia wyjściowego dźwięku spośród dostępnych.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtry dźwięku</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Poszerzenie stereo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Zwiększa separację kanałów stereo.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Próbuje usunąć wokal z muzyki.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optymalizacja dla słuchawek</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Przenikanie kanałów (crossfeed) dla lepszego odsłuchu na słuchawkach.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalizacja głośności</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Automatycznie wyrównuje głośność dźwięku.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Napisy</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Wybór ścieżki napisów lub wyłączenie napisów.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Przełączanie</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Naciśnij J, aby przełączać dostępne napisy, lub Shift+J, aby przełączać je w odwrotnej kolejności.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Funkcje biblioteki</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Dodaj do ulubionych</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Kliknij prawym przyciskiem dowolny kanał/strumień i wybierz „Dodaj do ulubionych”.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Pokaż ulubione</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Ta pozycja menu „Widok” pokazuje wszystkie elementy oznaczone gwiazdką.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Ulubione kategorie</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>W trybie Xtream API oznaczaj gwiazdką całe kategorie – pojawią się w widoku głównym, zapewniając szybki dostęp.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Obejrzyj później</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Na stronie szczegółów filmu lub serialu Xtream API kliknij „Obejrzyj później”, aby zapisać go na później.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Pozycja „Pokaż »Obejrzyj później«” w menu „Widok” pokazuje zapisane filmy i seriale.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Ostatnie strumienie</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Lista ostatnio odtwarzanych kanałów do szybkiego ponownego obejrzenia.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Wznów odtwarzanie</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Materiały VOD (filmy, odcinki seriali) zapamiętują miejsce, w którym skończono oglądanie.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Przy ponownym otwarciu pojawi się pytanie, czy wznowić od miejsca, w którym skończono.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu „Nagrywanie”</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Nagrywaj strumienie automatycznie</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Po włączeniu nagrywanie rozpoczyna się automatycznie wraz z rozpoczęciem odtwarzania.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Ręczne zatrzymanie bieżącego nagrania.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Otwórz folder nagrań</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Otwiera folder nagrań w menedżerze plików.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Otwórz folder zrzutów ekranu</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Otwiera folder zrzutów ekranu.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Tryby nagrywania</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Nagrywanie z niskim opóźnieniem</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Minimalne buforowanie, natychmiastowy start nagrywania. Najlepsze przy stabilnym połączeniu.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Nagrywanie z buforowaniem</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Dodatkowy bufor zapewniający płynniejsze nagrywanie przy niestabilnym połączeniu.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opcje widoku</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Przełącz pełny ekran</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 lub ESC – włączenie lub wyłączenie pełnego ekranu.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Informacje o strumieniu</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Pozycja „Informacje o strumieniu” w menu „Widok” pokazuje szczegóły techniczne bieżącego strumienia.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Program TV</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Pozycja „Program TV” w menu „Widok” otwiera EPG bieżącego kanału na żywo (jeśli jest dostępny).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Tryb jasny/ciemny</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Przełączanie między jasnym i ciemnym motywem.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Szczegółowa konfiguracja odtwarzacza.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opcje i konfiguracja</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Menu opcji</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Czyszczenie zapisanych danych, w tym logo kanałów, pamięci podręcznej EPG, historii, ulubionych i innych.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Działanie przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Wybór tego, co dzieje się po uruchomieniu odtwarzacza.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importuj konfigurację</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Wczytanie ustawień z pliku kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Eksportuj konfigurację</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Zapisanie wszystkich ustawień w pliku jako kopii zapasowej lub do przeniesienia.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Kontrola rodzicielska</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Ochrona kategorii</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Kliknij kategorię prawym przyciskiem i wybierz „Dodaj ochronę rodzicielską”.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Dostęp</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Chronione kategorie mają ikonę kłódki, a ich wyświetlenie wymaga podania kodu PIN.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Usuwanie ochrony</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Kliknij prawym przyciskiem i wybierz „Usuń ochronę rodzicielską”.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Zestawienie skrótów klawiszowych</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Zwiększ głośność</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Zmniejsz głośność</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← lub ↓/→ lub B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Następna klatka</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Poprzednia klatka</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Przełączanie ścieżek dźwiękowych</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Przełączanie napisów</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nowy odtwarzacz</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Porady i wskazówki</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Szybki dostęp do kategorii</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Oznaczaj gwiazdką często używane kategorie Xtream API, aby wyświetlać je w widoku głównym.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Sortowanie naturalne</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Użyj sortowania „Naturalnie A - Z”, aby poprawnie uporządkować numerowane kanały.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu kontekstowe</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Kliknij obraz prawym przyciskiem, aby szybko uzyskać dostęp do wszystkich opcji menu.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Aktualizacje EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Dane EPG są okresowo aktualizowane automatycznie; ręczne odświeżanie jest dostępne w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Skróty klawiszowe znajdziesz w menu „Pomoc”.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Skróty aplikacji</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Otwórz listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Globalny program TV</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Przełącz pełny ekran</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Zamknij pełny ekran</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Wróć do kategorii</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Skróty odtwarzania</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Rozpocznij/zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Klatka do przodu</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Klatka do tyłu</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Przełączanie kanałów</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Następny kanał</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Poprzedni kanał</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Skróty przewijania</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Przewiń o -/+ 10 sekund</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Przewiń o -/+ 1 minutę</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Przewiń o -/+ 10 minut</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Skróty głośności</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Zmniejsz / zwiększ głośność</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Zwiększ / zmniejsz głośność</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Skróty wideo</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Przełączanie proporcji obrazu</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Pokaż statystyki (wł./wył.)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Kółko myszy</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>O programie %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Bogaty w funkcje Tavrin do oglądania telewizji na żywo.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s to odtwarzacz multimedialny. Nie dostarcza, nie udostępnia ani nie zawiera żadnych kanałów ani treści.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Licencje stron trzecich</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Pełny tekst:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s korzysta z następującego oprogramowania open source. Każdy składnik jest używany na warunkach własnej licencji, a pełne teksty licencji są dołączone do aplikacji.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>Biblioteka standardowa C++ oraz biblioteki wsparcia środowiska uruchomieniowego kompilatora są używane na warunkach własnych licencji open source, wymienionych na stronie https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>Nie można odnaleźć tekstu licencji.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Polityka prywatności</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Nie można otworzyć przeglądarki. Adres został skopiowany do schowka:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Otwórz instrukcję dotyczącą tego ustawienia</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Lista „Obejrzyj później” jest pusta)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Kolejność z listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Naturalnie A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Naturalnie Z - A</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(brak urządzeń)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 sekund</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 sekund</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 minuta</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 minuta</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 minut</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 minut</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Przetwarzanie końcowe</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Usuwanie bloków</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Usuwanie obwódek</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Usuwanie pasm (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Dodaj szum</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Dodaj czarne ramki</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Skalowanie programowe</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Automatyczne wykrywanie fazy</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Optymalizacja dla słuchawek</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalizacja głośności</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Wprowadź URL M3U.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Zaktualizowano {n} min temu</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Zaktualizowano {n} godz. temu</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Zaktualizowano {n} dni temu</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Uruchomić ponownie teraz?</translation>
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Informacje o strumieniu</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopiowano do schowka</translation>
     </message>
 </context>
 <context>

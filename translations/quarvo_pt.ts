@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Isso excluirá permanentemente suas capturas de tela e gravações de vídeo do Quarvo.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Limpar cache de ícones</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Todos os logotipos de canais em cache serão excluídos. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>Cache de ícones limpo com sucesso.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Histórico de listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Canais recentes</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Assistir mais tarde</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Categorias favoritas</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Posições de retomada</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Veja o espaço ocupado por seção e limpe de forma seletiva.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Cache de logotipos de canais</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Cache do guia de TV</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Cache de listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Gravações</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de tela</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Tem certeza de que deseja limpar todos os itens listados?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Isso excluirá suas capturas de tela e gravações de vídeo do Quarvo.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Isso não excluirá suas listas de reprodução salvas.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Ajuda do Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Um guia completo de todos os recursos</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeiros passos</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Adicionar listas de reprodução</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Abre o gerenciador de listas de reprodução, onde você pode adicionar listas de reprodução M3U (URL ou arquivo local) e contas da API Xtream.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Lista de reprodução M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Digite uma URL ou procure um arquivo .m3u/.m3u8 local. Dê a ele um nome fácil de identificar.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>API Xtream</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Digite a URL do servidor, o nome de usuário e a senha. O player detectará automaticamente as categorias de TV ao vivo, filmes e séries.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Arrastar e soltar</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Solte arquivos .m3u ou URLs diretamente na janela para carregá-los na hora.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Reprodução rápida</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Abrir transmissão</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Reproduza qualquer URL ou arquivo de mídia local imediatamente, sem salvá-lo na sua biblioteca de listas de reprodução.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Reabra rapidamente as listas de reprodução e contas da API Xtream carregadas recentemente.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Clique em uma categoria para ver seus canais/transmissões.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisa</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Digite na caixa de pesquisa para filtrar. Em listas de reprodução comuns, você pode pesquisar em tudo, somente em categorias ou somente em canais.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Ordenação</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Clique no botão Ordenar para ordenar por Ordem da lista de reprodução, A-Z, Z-A ou ordenação natural (trata os números corretamente).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Clique no botão Voltar ou pressione Backspace para retornar à visualização anterior.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navegação na API Xtream</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Visualização inicial</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Mostra TV ao vivo, Filmes e Séries, além das categorias que você marcou como favoritas.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV ao vivo</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Navegue pelas categorias e depois pelos canais. Os dados de EPG mostram os programas atuais e os próximos quando disponíveis.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Navegue por categoria, clique em um filme para ver os detalhes (pôster, descrição, elenco) e depois em Assistir.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Navegue por categoria e selecione uma série para ver as temporadas e depois os episódios.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Controles de reprodução</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Reprodução / Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Reproduzir / Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Avançar um quadro</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (ponto)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Voltar um quadro</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (vírgula)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Pular -1 / +1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Pular -10 / +10 minutos</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Próximo canal</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Controle de velocidade</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>O submenu Velocidade do menu Reprodução oferece as velocidades 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x e 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barra de ferramentas flutuante</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Passe o mouse perto da parte inferior do vídeo para exibir os controles de reprodução.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Inclui: reproduzir/pausar, parar, ativar/desativar gravação, silenciar, controle deslizante de volume, tela cheia, captura de tela, faixa de áudio, faixa de legenda e canal anterior/próximo.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Configurações de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Vídeo</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Selecione a faixa de vídeo se houver mais de uma disponível.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Alterne com F, F11 ou ESC. Também pelo menu Vídeo.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de tela</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Captura o quadro atual (salvo na pasta de capturas de tela).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtros de vídeo</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Desentrelaçar</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Remove artefatos de entrelaçamento (ativado por padrão para IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Pós-processamento</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Melhoria geral da qualidade do vídeo.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Redução de blocos</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Reduz os artefatos de blocos causados pela compressão.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Redução de halos</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Reduz os halos ao redor das bordas.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Redução de faixas (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Suaviza as faixas de cor em degradês.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Adicionar ruído</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Adiciona um efeito de granulação de filme.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Adicionar bordas pretas</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Adiciona uma margem ao redor do vídeo.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Escala por software</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Força a escala por software.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Detectar fase automaticamente</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Detecção automática de fase para conteúdo com telecine.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Configurações de áudio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Áudio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Selecione a faixa de áudio (atalho: # ou Shift+3 para alternar).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Ative ou desative o som pela barra de ferramentas ou pelo menu de contexto.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Aumentar/diminuir volume</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Ajuste o volume (atalhos: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Dispositivo de saída</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Selecione o dispositivo de saída de áudio entre as opções disponíveis.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtros de áudio</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extraestéreo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Melhora a separação estéreo.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaokê</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Tenta remover os vocais das músicas.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Otimização para fones de ouvido</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed para ouvir melhor com fones de ouvido.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalização de volume</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Nivela o volume do áudio automaticamente.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Selecione uma faixa de legenda ou desative as legendas.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Alternar</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Pressione J para alternar entre as legendas disponíveis e Shift+J para alternar na ordem inversa.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Recursos da biblioteca</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Clique com o botão direito em qualquer canal/transmissão e selecione Adicionar aos favoritos.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Exibir favoritos</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>O menu Exibir mostra todos os itens marcados como favoritos.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Categorias favoritas</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Marque categorias inteiras como favoritas no modo API Xtream; elas aparecem na visualização inicial para acesso rápido.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Assistir mais tarde</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Nas páginas de detalhes de filmes/séries da API Xtream, clique em Assistir mais tarde para salvar para depois.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>No menu Exibir, Assistir mais tarde mostra seus filmes e séries salvos.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Transmissões recentes</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Lista os canais reproduzidos recentemente para assistir de novo rapidamente.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Retomar reprodução</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Conteúdo VOD (filmes, episódios de séries) lembra a sua posição.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Ao reabrir, você será perguntado se deseja continuar de onde parou.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Gravação</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Gravar transmissões automaticamente</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Quando ativado, a gravação começa automaticamente quando a reprodução é iniciada.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Para manualmente a gravação atual.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Abrir pasta de gravações</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Abre a pasta de gravações no seu gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Abrir pasta de capturas de tela</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Abre a pasta de capturas de tela.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modos de gravação</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Gravação de baixa latência</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Buffer mínimo e início imediato da gravação. Ideal para conexões estáveis.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Gravação com buffer</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Cache extra para uma gravação mais estável em conexões instáveis.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opções de exibição</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Alternar tela cheia</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 ou ESC para entrar/sair da tela cheia.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Informações da transmissão</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>No menu Exibir, Informações da transmissão mostra detalhes técnicos da transmissão atual.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guia de TV</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>No menu Exibir, Guia de TV abre o EPG do canal ao vivo atual (quando disponível).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Modo claro/escuro</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Alterne entre os temas claro e escuro.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configure os ajustes detalhados do player.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opções e configuração</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Menu Opções</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Limpe dados em cache, incluindo logotipos de canais, cache do EPG, histórico, favoritos e muito mais.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Ação na inicialização</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Escolha o que acontece quando o player é iniciado.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar configuração</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Carregue as configurações de um arquivo de backup.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exportar configuração</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Salve todas as configurações em um arquivo para backup ou transferência.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Controle parental</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Proteger categorias</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Clique com o botão direito em uma categoria e selecione Adicionar proteção parental.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acesso</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>As categorias protegidas mostram um ícone de cadeado e exigem a digitação do PIN para serem exibidas.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Remover proteção</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Clique com o botão direito e selecione Remover proteção parental.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Referência de atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Aumentar volume</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Diminuir volume</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← ou ↓/→ ou B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Avançar um quadro</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Voltar um quadro</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Alternar faixas de áudio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Alternar legendas</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Novo player</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Dicas e truques</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Acesso rápido às categorias</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Marque como favoritas as categorias da API Xtream que você mais usa para exibi-las na visualização inicial.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Ordenação natural</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Use a ordenação A - Z natural para ordenar corretamente os canais numerados.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu de contexto</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Clique com o botão direito no vídeo para acessar rapidamente todas as opções de menu.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Atualizações do EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Os dados de EPG são atualizados automaticamente de forma periódica; a atualização manual está disponível nas preferências.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Para ver os atalhos de teclado, consulte o menu Ajuda.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Atalhos do aplicativo</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Abrir listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Guia de TV global</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Alternar tela cheia</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Voltar às categorias</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Atalhos de reprodução</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Iniciar/parar gravação</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Avançar um quadro</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Voltar um quadro</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navegação entre canais</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Próximo canal</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Atalhos de navegação no tempo</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Pular -/+ 10 segundos</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Pular -/+ 1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Pular -/+ 10 minutos</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Atalhos de volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Diminuir / aumentar volume</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Aumentar / diminuir volume</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Atalhos de vídeo</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Alternar proporção</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Mostrar estatísticas (alternar)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Roda do mouse</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>Sobre o %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Um Tavrin completo para assistir a TV ao vivo por streaming.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s é um player de mídia. Ele não fornece, hospeda nem inclui nenhum canal ou conteúdo.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Licenças de terceiros</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Texto completo:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s é feito com os seguintes softwares de código aberto. Cada componente é usado sob sua própria licença, e os textos completos das licenças estão incluídos no aplicativo.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>A biblioteca padrão do C++ e as bibliotecas de suporte em tempo de execução do compilador são usadas sob suas próprias licenças de código aberto, listadas em https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>O texto da licença não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar comentários</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Não foi possível abrir o navegador. O endereço foi copiado para a área de transferência:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Abrir o manual desta configuração</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Nenhum item em Assistir mais tarde)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Ordem da lista de reprodução</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>A - Z natural</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Z - A natural</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(nenhum dispositivo)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 segundos</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 segundos</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 minuto</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 minuto</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 minutos</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 minutos</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Pós-processamento</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Redução de blocos</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Redução de halos</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Redução de faixas (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Adicionar ruído</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Adicionar bordas pretas</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Escala por software</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Detectar fase automaticamente</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaokê</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Otimização para fones de ouvido</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Normalização de volume</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Saia da visualização múltipla para usar o modo imagem em imagem.</translation
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Digite uma URL M3U.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Atualizado há {n} minutos</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Atualizado há {n} horas</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Atualizado há {n} dias</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Reiniciar agora?</translation>
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Informações da transmissão</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
     </message>
 </context>
 <context>

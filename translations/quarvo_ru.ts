@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Это безвозвратно удалит ваши снимки экрана и видеозаписи Quarvo.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Очистить кэш значков</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Все сохранённые логотипы каналов будут удалены. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>Кэш значков очищен.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>История плейлистов</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Недавние каналы</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Посмотреть позже</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Избранные категории</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Позиции воспроизведения</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Просмотр занятого места по разделам и выборочная очистка.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Кэш логотипов каналов</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>Кэш телепрограммы</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Кэш плейлистов</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Снимки экрана</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Вы действительно хотите очистить все перечисленные элементы?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Это удалит ваши снимки экрана и видеозаписи Quarvo.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Сохранённые плейлисты удалены не будут.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Справка Quarvo Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Подробное руководство по всем функциям</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Начало работы</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Добавление плейлистов</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Плейлисты</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Открывает окно управления плейлистами, где можно добавить плейлисты M3U (по URL или из локального файла) и учётные записи Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Плейлист M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Введите URL или выберите локальный файл .m3u/.m3u8. Дайте ему понятное название.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>Xtream API</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Введите URL сервера, имя пользователя и пароль. Плеер автоматически определит категории прямого эфира, фильмов и сериалов.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Перетащите файлы .m3u или URL прямо в окно, чтобы сразу их загрузить.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Быстрое воспроизведение</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Открыть поток</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Воспроизведение любого URL или локального медиафайла сразу, без сохранения в библиотеку плейлистов.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Быстрое повторное открытие недавно загруженных плейлистов и учётных записей Xtream API.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Боковая панель</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Щёлкните категорию, чтобы увидеть её каналы/потоки.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Введите текст в поле поиска для фильтрации. Для обычных плейлистов можно искать везде, только по категориям или только по каналам.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Нажмите кнопку «Сортировка», чтобы упорядочить список: как в плейлисте, А - Я, Я - А или естественная сортировка (правильно учитывает числа).</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Нажмите кнопку «Назад» или клавишу Backspace, чтобы вернуться к предыдущему виду.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Навигация в Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Корневой вид</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Показывает прямой эфир, фильмы, сериалы, а также все категории, добавленные вами в избранное.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Прямой эфир</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Выберите категорию, затем канал. Данные EPG показывают текущие и следующие передачи, если они доступны.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Выберите категорию, щёлкните фильм, чтобы увидеть сведения (постер, описание, актёры), затем нажмите «Смотреть».</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Сериалы</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Выберите категорию, затем сериал, чтобы увидеть сезоны, а затем серии.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Управление воспроизведением</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Меню «Воспроизведение» / сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Воспроизведение / пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Кадр вперёд</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (точка)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Кадр назад</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (запятая)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Перемотка на -1 / +1 минуту</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Перемотка на -10 / +10 минут</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Предыдущий канал</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Следующий канал</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Скорость воспроизведения</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Подменю «Скорость» в меню «Воспроизведение» предлагает скорости 0.25x, 0.5x, 0.75x, 1x (обычная), 1.25x, 1.5x, 1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Плавающая панель</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Наведите указатель на нижнюю часть видео, чтобы показать элементы управления воспроизведением.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Содержит: воспроизведение/паузу, остановку, включение записи, отключение звука, регулятор громкости, полный экран, снимок экрана, аудиодорожку, дорожку субтитров, предыдущий/следующий канал.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Настройки видео</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Меню «Видео»</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Дорожка</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Выбор видеодорожки, если их несколько.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Переключается клавишами F, F11 или ESC, а также через меню «Видео».</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Сохраняет текущий кадр (в папку снимков экрана).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Видеофильтры</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Деинтерлейсинг</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Убирает артефакты чересстрочной развёртки (по умолчанию включён для IPTV).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Постобработка</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Общее улучшение качества видео.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Удаление блочности</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Уменьшает блочные артефакты сжатия.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Удаление ореолов</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Уменьшает ореолы вокруг контуров.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Устранение полос (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Сглаживает цветовые полосы в градиентах.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Добавить шум</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Добавляет эффект киноплёночного зерна.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Добавить чёрные поля</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Добавляет поля вокруг видео.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Программное масштабирование</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Принудительно использует программное масштабирование.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Автоопределение фазы</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Автоматическое определение фазы для материала с телекино.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки звука</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Меню «Аудио»</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Выбор аудиодорожки (переключение: # или Shift+3).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Отключение и включение звука через панель инструментов или контекстное меню.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Громче/тише</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Регулировка громкости (клавиши: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Устройство вывода</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Выбор устройства вывода звука из доступных.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Аудиофильтры</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Расширенное стерео</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Усиливает разделение стереоканалов.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Караоке</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Пытается убрать вокал из музыки.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Оптимизация для наушников</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Перекрёстное смешивание каналов для более комфортного прослушивания в наушниках.</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Нормализация громкости</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Автоматически выравнивает громкость звука.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Выбор дорожки субтитров или отключение субтитров.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Переключение</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Нажмите J, чтобы перебирать доступные субтитры, Shift+J — в обратном порядке.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Функции библиотеки</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Щёлкните правой кнопкой любой канал/поток и выберите «Добавить в избранное».</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Показать избранное</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Этот пункт меню «Вид» показывает все элементы, отмеченные звёздочкой.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Избранные категории</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>В режиме Xtream API отмечайте звёздочкой целые категории — они появятся в корневом виде для быстрого доступа.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Посмотреть позже</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>На странице сведений о фильме или сериале Xtream API нажмите «Посмотреть позже», чтобы сохранить его на потом.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Пункт «Показать „Посмотреть позже“» в меню «Вид» показывает сохранённые фильмы и сериалы.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Недавние потоки</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Список недавно воспроизведённых каналов для быстрого повторного просмотра.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Продолжить воспроизведение</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Материалы VOD (фильмы, серии сериалов) запоминают позицию воспроизведения.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>При повторном открытии будет предложено продолжить с того места, где вы остановились.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Меню «Запись»</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Записывать потоки автоматически</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Если включено, запись начинается автоматически при начале воспроизведения.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Остановка текущей записи вручную.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Открыть папку записей</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Открывает папку записей в файловом менеджере.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Открыть папку снимков экрана</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Открывает папку снимков экрана.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Режимы записи</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Запись с низкой задержкой</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Минимальная буферизация, запись начинается сразу. Лучше всего для стабильных подключений.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Запись с буферизацией</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Дополнительный кэш для более плавной записи при нестабильном подключении.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Параметры вида</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 или ESC — вход в полноэкранный режим и выход из него.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Информация о потоке</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Пункт «Информация о потоке» в меню «Вид» показывает технические сведения о текущем потоке.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Пункт «Телепрограмма» в меню «Вид» открывает EPG для текущего канала прямого эфира (если доступна).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Светлая/тёмная тема</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Переключение между светлой и тёмной темами.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Подробная настройка плеера.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Параметры и конфигурация</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Меню параметров</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Очистка сохранённых данных: логотипов каналов, кэша EPG, истории, избранного и другого.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Действие при запуске</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Выбор того, что происходит при запуске плеера.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Импорт конфигурации</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Загрузка настроек из файла резервной копии.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Экспорт конфигурации</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Сохранение всех настроек в файл для резервного копирования или переноса.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Родительский контроль</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Защита категорий</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Щёлкните категорию правой кнопкой и выберите «Установить родительскую защиту».</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Доступ</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Защищённые категории отмечены значком замка, и для их просмотра нужно ввести PIN.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Снятие защиты</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Щёлкните правой кнопкой и выберите «Снять родительскую защиту».</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Справочник сочетаний клавиш</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Громче</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← или ↓/→ или B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Следующий кадр</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Предыдущий кадр</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Переключение аудиодорожек</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Переключение субтитров</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Новый плеер</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Советы и приёмы</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Быстрый доступ к категориям</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Отмечайте звёздочкой часто используемые категории Xtream API, чтобы они отображались в корневом виде.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Естественная сортировка</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Используйте сортировку «Естественный А - Я», чтобы правильно упорядочить пронумерованные каналы.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Контекстное меню</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Щёлкните видео правой кнопкой для быстрого доступа ко всем пунктам меню.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Обновления EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Данные EPG обновляются автоматически через определённые промежутки времени; обновить их вручную можно в настройках.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Сочетания клавиш см. в меню «Справка».</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Сочетания клавиш приложения</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Открыть плейлисты</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Общая телепрограмма</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Назад к категориям</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Сочетания клавиш воспроизведения</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Начать/остановить запись</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Кадр вперёд</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Кадр назад</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Переключение каналов</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Следующий канал</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Предыдущий канал</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Сочетания клавиш перемотки</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Перемотка на -/+ 10 секунд</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Перемотка на -/+ 1 минуту</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Перемотка на -/+ 10 минут</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Сочетания клавиш громкости</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Тише / громче</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Громче / тише</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Сочетания клавиш видео</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Переключение соотношения сторон</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Показать статистику (вкл./выкл.)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Колесо мыши</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>О программе %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Многофункциональный Tavrin для просмотра прямого эфира.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s — это медиаплеер. Он не предоставляет, не размещает и не содержит никаких каналов или материалов.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Сторонние лицензии</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Полный текст:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s создан с использованием следующего программного обеспечения с открытым исходным кодом. Каждый компонент используется в соответствии со своей лицензией, полные тексты лицензий входят в состав приложения.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>Стандартная библиотека C++ и библиотеки поддержки среды выполнения компилятора используются в соответствии со своими лицензиями с открытым исходным кодом, перечисленными на странице https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>Текст лицензии не найден.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Отправить отзыв</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Не удалось открыть браузер. Адрес скопирован в буфер обмена:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Открыть руководство по этому параметру</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Список «Посмотреть позже» пуст)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Как в плейлисте</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>А - Я</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Я - А</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Естественный А - Я</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Естественный Я - А</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(нет устройств)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 секунд</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 секунд</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 минута</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 минута</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 минут</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 минут</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Постобработка</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Удаление блочности</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Удаление ореолов</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Устранение полос (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Добавить шум</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Добавить чёрные поля</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Программное масштабирование</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Автоопределение фазы</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Караоке</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Оптимизация для наушников</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Нормализация громкости</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Exit Multi-View to use PiP.</source>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Введите URL M3U.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Обновлено {n} мин. назад</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Обновлено {n} ч. назад</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Обновлено {n} дн. назад</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Restart now?</source>
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Информация о потоке</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
     </message>
 </context>
 <context>

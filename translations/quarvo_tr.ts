@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>Bu işlem Quarvo ekran görüntülerinizi ve video kayıtlarınızı kalıcı olarak silecektir.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>Simge Önbelleğini Temizle</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>Bu işlem önbelleğe alınmış tüm kanal logolarını silecektir. Devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>Simge önbelleği başarıyla temizlendi.</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>Oynatma Listesi Geçmişi</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>Son Kanallar</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Sonra İzle</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Favori Kategoriler</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>Sürdürme Konumları</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Temizleme</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>Bölüm başına kullanılan depolama alanını görüntüleyin ve seçerek temizleyin.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>Kanal Logosu Önbelleği</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>TV Rehberi Önbelleği</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>Oynatma Listesi Önbelleği</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Ekran Görüntüleri</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>Tümünü Temizle</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>Listelenen tüm öğeleri temizlemek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>Bu işlem Quarvo ekran görüntülerinizi ve video kayıtlarınızı silecektir.</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>Bu işlem kayıtlı oynatma listelerinizi silmez.</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Quarvo Player Yardımı</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Tüm özellikler için kapsamlı kılavuz</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Başlarken</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Oynatma Listesi Ekleme</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Oynatma Listeleri</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>M3U oynatma listeleri (URL veya yerel dosya) ve Xtream API hesapları ekleyebileceğiniz oynatma listesi yöneticisini açar.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Bir URL girin veya yerel bir .m3u/.m3u8 dosyası seçin. Listeye kolay anlaşılır bir ad verin.</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>Xtream API</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Sunucu URL&apos;sini, kullanıcı adını ve parolayı girin. Oynatıcı Canlı TV, Film ve Dizi kategorilerini otomatik olarak algılar.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Sürükle ve Bırak</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>.m3u dosyalarını veya URL&apos;leri anında yüklemek için doğrudan pencereye bırakın.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Hızlı Oynatma</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Yayın Aç</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Herhangi bir URL&apos;yi veya yerel medya dosyasını oynatma listesi kitaplığınıza kaydetmeden hemen oynatın.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geçmiş</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Son yüklenen oynatma listelerini ve Xtream API hesaplarını hızla yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Gezinme</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Kenar Çubuğu</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Kanallarını/yayınlarını görmek için bir kategoriye tıklayın.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Arama</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Filtrelemek için arama kutusuna yazın. Normal oynatma listelerinde Tümü, yalnızca Kategoriler veya yalnızca Kanallar içinde aramayı seçebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Oynatma Listesi Sıralaması, A-Z, Z-A veya Doğal sıralamaya (sayıları doğru işler) göre dizmek için Sırala düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Önceki görünüme dönmek için Geri düğmesine tıklayın veya Backspace tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Xtream API ile Gezinme</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Ana Görünüm</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Canlı TV, Filmler, Diziler ve yıldızladığınız favori kategoriler gösterilir.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Canlı TV</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Önce kategorilere, ardından kanallara göz atın. EPG verileri varsa geçerli/sonraki programlar gösterilir.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Kategoriye göre göz atın, ayrıntıları (afiş, açıklama, oyuncular) görmek için bir filme tıklayın, ardından İzle düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Diziler</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Kategoriye göre göz atın, sezonları görmek için bir dizi seçin, ardından bölümlere geçin.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Oynatma Denetimleri</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Oynat Menüsü / Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Oynat / Duraklat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Bir Kare İleri</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (nokta)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Bir Kare Geri</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgül)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>-1 / +1 Dakika Atla</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>-10 / +10 Dakika Atla</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Önceki Kanal</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Sonraki Kanal</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Hız Denetimi</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Oynat menüsündeki Hız alt menüsü 0,25x, 0,5x, 0,75x, 1x (normal), 1,25x, 1,5x ve 1,75x hızlarını sunar.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Kayan Araç Çubuğu</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Oynatma denetimlerini göstermek için fareyi videonun alt kısmına getirin.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>İçerik: Oynat/Duraklat, Durdur, Kaydı aç/kapat, Sesi Kapat, ses düzeyi kaydırıcısı, Tam Ekran, Ekran Görüntüsü, ses parçası, altyazı parçası, önceki/sonraki kanal.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Video Ayarları</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Video Menüsü</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Parça</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Birden fazla video parçası varsa birini seçin.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tam Ekran</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>F, F11 veya ESC ile açıp kapatın. Video menüsünden de kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Ekran Görüntüsü</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Geçerli kareyi yakalayın (Ekran Görüntüleri klasörüne kaydedilir).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Video Filtreleri</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Geçmeli Tarama Giderme</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Geçmeli tarama bozulmalarını giderir (IPTV için varsayılan olarak etkindir).</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Son işleme</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Genel video kalitesi iyileştirmesi.</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Blok giderme</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Sıkıştırmadan kaynaklanan bloklanma bozulmalarını azaltır.</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Halka giderme</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Kenarlar çevresindeki halkalanma bozulmalarını azaltır.</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Bant giderme (gradfun)</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Renk geçişlerindeki bantlanmayı yumuşatır.</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Gürültü ekle</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Film greni efekti ekler.</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Siyah kenarlık ekle</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Videonun çevresine dolgu ekler.</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Yazılımsal ölçekleme</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Ölçeklemeyi yazılımla yapmaya zorlar.</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Fazı otomatik algıla</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Telesine uygulanmış içerik için otomatik faz algılama.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ses Ayarları</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Ses Menüsü</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Ses parçasını seçin (sırayla geçmek için kısayol: # veya Shift+3).</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sesi Kapat</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Sesi araç çubuğundan veya bağlam menüsünden kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Sesi Artır/Azalt</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Ses düzeyini ayarlayın (kısayollar: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Çıkış Aygıtı</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Kullanılabilir seçenekler arasından ses çıkış aygıtını seçin.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Ses Filtreleri</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>Extrastereo</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Stereo ayrımını güçlendirir.</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Müzikteki vokalleri kaldırmaya çalışır.</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Kulaklık iyileştirmesi</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Kulaklıkla daha iyi dinleme için çapraz besleme (crossfeed).</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Ses düzeyi normalleştirme</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Ses düzeyini otomatik olarak dengeler.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Altyazı</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Altyazı parçasını seçin veya altyazıları kapatın.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Sırayla Geçiş</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Kullanılabilir altyazılar arasında geçiş yapmak için J tuşuna, geri yönde geçiş için Shift+J tuşlarına basın.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Kitaplık Özellikleri</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Favorilere Ekle</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Herhangi bir kanala/yayına sağ tıklayıp Favorilere Ekle&apos;yi seçin.</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>Favorileri Göster</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Görünüm menüsü yıldızlanan tüm öğeleri gösterir.</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>Favori Kategoriler</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Xtream API modunda kategorilerin tamamını yıldızlayın; hızlı erişim için ana görünümde gösterilirler.</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Sonra İzle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Xtream API film/dizi ayrıntı sayfalarında, daha sonra izlemek üzere kaydetmek için Sonra İzle düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Görünüm menüsündeki Sonra İzle, kaydettiğiniz filmleri ve dizileri gösterir.</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Son Yayınlar</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Hızlıca yeniden oynatmak için son oynatılan kanalları listeler.</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>Oynatmayı Sürdür</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>VOD içerikleri (filmler, dizi bölümleri) kaldığınız konumu hatırlar.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Yeniden açtığınızda kaldığınız yerden devam etmek isteyip istemediğiniz sorulur.</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Kayıt Menüsü</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>Yayınları Otomatik Kaydet</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Etkinleştirildiğinde, oynatma başlayınca kayıt otomatik olarak başlar.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Kaydı Durdur</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Geçerli kaydı elle durdurun.</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Kayıtlar Klasörünü Aç</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Kayıtlar klasörünü dosya yöneticinizde açar.</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Ekran Görüntüleri Klasörünü Aç</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Ekran görüntüleri klasörünü açar.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Kayıt Modları</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>Düşük Gecikmeli Kayıt</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>En az arabelleğe alma, kayıt hemen başlar. Kararlı bağlantılar için en iyisi.</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>Arabellekli Kayıt</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Kararsız bağlantılarda daha akıcı kayıt için ek önbellek.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Görünüm Seçenekleri</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Tam Ekranı Aç/Kapat</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>Tam ekrana girmek/çıkmak için F, F11 veya ESC.</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Yayın Bilgileri</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Görünüm menüsündeki Yayın Bilgileri, geçerli yayınla ilgili teknik ayrıntıları gösterir.</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>TV Rehberi</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Görünüm menüsündeki TV Rehberi, geçerli canlı kanalın EPG verilerini açar (varsa).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Açık/Koyu Mod</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Açık ve koyu tema arasında geçiş yapın.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Ayrıntılı oynatıcı ayarlarını yapılandırın.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Seçenekler ve Yapılandırma</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>Seçenekler Menüsü</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Temizleme</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Kanal logoları, EPG önbelleği, geçmiş, favoriler ve daha fazlası dahil olmak üzere önbelleğe alınmış verileri temizleyin.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Başlangıç Eylemi</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Oynatıcı başladığında ne olacağını seçin.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Yapılandırma</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Yapılandırmayı İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Ayarları bir yedek dosyasından yükleyin.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Yapılandırmayı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Yedekleme veya aktarım için tüm ayarları bir dosyaya kaydedin.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Ebeveyn Denetimi</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Kategorileri Koruma</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>Bir kategoriye sağ tıklayıp Ebeveyn Koruması Ekle&apos;yi seçin.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Erişim</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Korumalı kategoriler kilit simgesiyle gösterilir ve görüntülenmeleri için PIN girilmesi gerekir.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Korumayı Kaldırma</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>Sağ tıklayıp Ebeveyn Korumasını Kaldır&apos;ı seçin.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Klavye Kısayolları Başvurusu</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Eylem</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Sesi Artır</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Sesi Azalt</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← veya ↓/→ veya B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>Bir kare ileri</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>Bir kare geri</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Ses parçaları arasında geçiş</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Altyazılar arasında geçiş</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Yeni Oynatıcı</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>İpuçları ve Püf Noktaları</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Hızlı Kategori Erişimi</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Sık kullandığınız Xtream API kategorilerini ana görünümde göstermek için yıldızlayın.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Doğal Sıralama</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Numaralı kanalları doğru sıralamak için Doğal A - Z sıralamasını kullanın.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Bağlam Menüsü</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Tüm menü seçeneklerine hızlıca erişmek için videoya sağ tıklayın.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG Güncellemeleri</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG verileri düzenli aralıklarla otomatik olarak güncellenir; tercihlerden elle de yenilenebilir.</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Klavye kısayolları için Yardım menüsüne bakın.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Uygulama Kısayolları</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Oynatma Listelerini Aç</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>Genel TV Rehberi</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Tam ekranı aç/kapat</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Tam ekrandan çık</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Kategorilere dön</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Oynatma Kısayolları</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Kaydı Başlat/Durdur</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Bir kare ileri</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Bir kare geri</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Kanallar Arasında Gezinme</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Sonraki kanal</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Önceki kanal</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Atlama Kısayolları</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>-/+ 10 saniye atla</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>-/+ 1 dakika atla</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>-/+ 10 dakika atla</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Ses Düzeyi Kısayolları</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Sesi azalt / artır</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Sesi artır / azalt</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Video Kısayolları</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>En-boy oranları arasında geçiş</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>İstatistikleri göster (aç/kapat)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Fare Tekerleği</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>%s Hakkında</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>Canlı TV yayınları için zengin özellikli bir Tavrin.</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s bir medya oynatıcısıdır. Herhangi bir kanal veya içerik sağlamaz, barındırmaz ya da içermez.</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>Üçüncü Taraf Lisansları</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>Tam metin:</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s aşağıdaki açık kaynak yazılımlar kullanılarak geliştirilmiştir. Her bileşen kendi lisansı altında kullanılır ve lisans metinlerinin tamamı uygulamayla birlikte sunulur.</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>C++ standart kitaplığı ve derleyicinin çalışma zamanı destek kitaplıkları kendi açık kaynak lisansları altında kullanılır; bu lisanslar https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html adresinde listelenmiştir.</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>Lisans metni bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Geri Bildirim Gönder</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Gizlilik Politikası</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>Tarayıcınız açılamadı. Adres panoya kopyalandı:</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>Bu ayarın kılavuzunu aç</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>(Sonra İzle listesinde öğe yok)</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Oynatma Listesi Sıralaması</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Doğal A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Doğal Z - A</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>(aygıt yok)</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 saniye</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 saniye</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 dakika</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 dakika</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 dakika</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 dakika</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>Son işleme</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>Blok giderme</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>Halka giderme</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>Bant giderme (gradfun)</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>Gürültü ekle</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>Siyah kenarlık ekle</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>Yazılımsal ölçekleme</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>Fazı otomatik algıla</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>Kulaklık iyileştirmesi</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>Ses düzeyi normalleştirme</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Kullanmak için Çoklu Görünümden çıkın.</translation>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>Lütfen bir M3U URL&apos;si girin.</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>{n} dakika önce güncellendi</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>{n} saat önce güncellendi</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>{n} gün önce güncellendi</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gere
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>Yayın Bilgileri</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Panoya kopyalandı</translation>
     </message>
 </context>
 <context>

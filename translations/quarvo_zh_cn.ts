@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>cleanup::Cleanup</name>
+    <message>
+        <source>This will permanently delete your Quarvo screenshots and video recordings.</source>
+        <translation>这将永久删除您的 Quarvo 截图和视频录制文件。</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Clear Icon Cache</source>
+        <translation>清除图标缓存</translation>
+    </message>
+    <message>
+        <source>This will delete all cached channel logos. Continue?</source>
+        <translation>这将删除所有已缓存的频道台标。是否继续？</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Icon cache cleared successfully.</source>
+        <translation>图标缓存已成功清除。</translation>
+    </message>
+    <message>
+        <source>Playlist History</source>
+        <translation>播放列表历史记录</translation>
+    </message>
+    <message>
+        <source>Recent Channels</source>
+        <translation>最近播放的频道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>稍后观看</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>收藏的分类</translation>
+    </message>
+    <message>
+        <source>Resume Positions</source>
+        <translation>继续播放位置</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>View storage per section and clear selectively.</source>
+        <translation>查看各部分占用的存储空间，并有选择地清除。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Channel Logo Cache</source>
+        <translation>频道台标缓存</translation>
+    </message>
+    <message>
+        <source>TV Guide Cache</source>
+        <translation>节目指南缓存</translation>
+    </message>
+    <message>
+        <source>Playlist Cache</source>
+        <translation>播放列表缓存</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>录制文件</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>Clean Up All</source>
+        <translation>全部清理</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean up all listed items?</source>
+        <translation>确定要清理列出的所有项目吗？</translation>
+    </message>
+    <message>
+        <source>This will delete your Quarvo screenshots and video recordings.</source>
+        <translation>这将删除您的 Quarvo 截图和视频录制文件。</translation>
+    </message>
+    <message>
+        <source>This will not delete your saved playlists.</source>
+        <translation>这不会删除您已保存的播放列表。</translation>
+    </message>
+</context>
+<context>
     <name>controls::Controls</name>
     <message>
         <source>Screenshot failed</source>
@@ -502,6 +601,924 @@
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>Quarvo Player Help</source>
+        <translation>Quarvo Player 帮助</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>全部功能的完整指南</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>添加播放列表</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>打开播放列表管理器，您可以在其中添加 M3U 播放列表（URL 或本地文件）和 Xtream API 账户。</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U 播放列表</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>输入 URL，或浏览选择本地 .m3u/.m3u8 文件，并为其指定一个易记的名称。</translation>
+    </message>
+    <message>
+        <source>Xtream API</source>
+        <translation>Xtream API</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>输入服务器 URL、用户名和密码。播放器将自动检测电视直播、电影和剧集分类。</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>拖放</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>将 .m3u 文件或 URL 直接拖放到窗口上，即可立即加载。</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>快速播放</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>打开流</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>立即播放任意 URL 或本地媒体文件，无需保存到播放列表库。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>快速重新打开最近加载的播放列表和 Xtream API 账户。</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>侧边栏</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>单击分类即可查看其中的频道/流。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>在搜索框中输入内容进行筛选。对于普通播放列表，可选择搜索“全部”、仅搜索“分类”或仅搜索“频道”。</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>单击“排序”按钮，可按“播放列表排序”、“A - Z”、“Z - A”或自然排序（可正确处理数字）进行排列。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>单击“返回”按钮或按 Backspace 键返回上一视图。</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Xtream API 导航</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>主视图</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>显示电视直播、电影、剧集，以及您收藏的所有分类。</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>电视直播</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>先浏览分类，再浏览频道。如有 EPG 数据，将显示当前和下一个节目。</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>电影</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>按分类浏览，单击电影可查看详情（海报、简介、演员），然后单击“观看”。</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>剧集</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>按分类浏览，选择一部剧集可查看其各季，然后查看各集。</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>播放控制</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>“播放”菜单/键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>.（句点）</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>,（逗号）</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>快退/快进 1 分钟</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>快退/快进 10 分钟</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>上一个频道</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>下一个频道</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>速度控制</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>“播放”菜单的“速度”子菜单提供 0.25x、0.5x、0.75x、1x（正常）、1.25x、1.5x、1.75x 几种速度。</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>浮动工具栏</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>将鼠标悬停在视频底部附近即可显示播放控件。</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>包括：播放/暂停、停止、录制开关、静音、音量滑块、全屏、截图、音轨、字幕轨道、上一个/下一个频道。</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>“视频”菜单</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>如有多个视频轨道，可从中选择。</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>按 F、F11 或 ESC 切换，也可通过“视频”菜单切换。</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>截取当前画面（保存到截图文件夹）。</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>视频滤镜</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>去隔行</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>去除隔行扫描伪影（IPTV 默认启用）。</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>后期处理</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>通用视频画质增强。</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>去块</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>减少压缩产生的块状伪影。</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>去振铃</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>减少边缘周围的振铃伪影。</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>去色带（gradfun）</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>平滑渐变中的色带。</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>添加噪点</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>添加胶片颗粒效果。</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>添加黑边</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>在视频四周添加留白。</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>软件缩放</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>强制使用软件缩放。</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>自动检测相位</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>自动检测经过 telecine 处理的内容的场相位。</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>“音频”菜单</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>选择音轨（快捷键：按 # 或 Shift+3 循环切换）。</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>通过工具栏或右键菜单切换静音。</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>增大/减小音量</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>调节音量（快捷键：0 / 9）。</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>输出设备</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>从可用选项中选择音频输出设备。</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>音频滤镜</translation>
+    </message>
+    <message>
+        <source>Extrastereo</source>
+        <translation>立体声增强</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>增强立体声分离度。</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>卡拉 OK</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>尝试去除音乐中的人声。</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>耳机优化</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>交叉馈送，改善耳机聆听效果。</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>音量标准化</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>自动均衡音量。</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>选择字幕轨道或禁用字幕。</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>循环切换</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>按 J 循环切换可用字幕，按 Shift+J 反向循环切换。</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>媒体库功能</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>添加到收藏</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>右键单击任意频道/流，然后选择“添加到收藏”。</translation>
+    </message>
+    <message>
+        <source>View Favorites</source>
+        <translation>查看收藏</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>“视图”菜单中的“查看收藏”会显示所有收藏的项目。</translation>
+    </message>
+    <message>
+        <source>Favorite Categories</source>
+        <translation>收藏的分类</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>在 Xtream API 模式下可收藏整个分类；这些分类会显示在主视图中，便于快速访问。</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>稍后观看</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>在 Xtream API 电影/剧集详情页中，单击“稍后观看”即可将其保存，留待以后观看。</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>“视图”菜单中的“查看稍后观看”会显示您保存的电影和剧集。</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>最近播放的流</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>列出最近播放的频道，便于快速再次播放。</translation>
+    </message>
+    <message>
+        <source>Resume Playback</source>
+        <translation>继续播放</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>点播内容（电影、剧集单集）会记住您的播放位置。</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>重新打开时，系统会提示您从上次中断的位置继续播放。</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>“录制”菜单</translation>
+    </message>
+    <message>
+        <source>Record Streams Automatically</source>
+        <translation>自动录制流</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>启用后，开始播放时将自动开始录制。</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>手动停止当前录制。</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>打开录制文件夹</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>在文件管理器中打开录制文件夹。</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>打开截图文件夹</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>打开截图文件夹。</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>录制模式</translation>
+    </message>
+    <message>
+        <source>Low Latency Recording</source>
+        <translation>低延迟录制</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>缓冲最少，立即开始录制。最适合稳定的连接。</translation>
+    </message>
+    <message>
+        <source>Buffered Recording</source>
+        <translation>缓冲录制</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>使用额外缓存，在不稳定的连接上录制更流畅。</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>视图选项</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>切换全屏</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>按 F、F11 或 ESC 进入/退出全屏。</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>流信息</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>“视图”菜单中的“流信息”会显示当前流的技术详情。</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>节目指南</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>“视图”菜单中的“节目指南”会打开当前直播频道的 EPG（如有）。</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>浅色/深色模式</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>在浅色和深色主题之间切换。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>配置详细的播放器设置。</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>选项与配置</translation>
+    </message>
+    <message>
+        <source>Options Menu</source>
+        <translation>“选项”菜单</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>清除缓存数据，包括频道台标、EPG 缓存、历史记录、收藏等。</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>启动操作</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>选择播放器启动时执行的操作。</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>从备份文件加载设置。</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>将所有设置保存到文件，以便备份或迁移。</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>家长控制</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>保护分类</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Set PIN Protection.</source>
+        <translation>右键单击分类，然后选择“添加家长控制保护”。</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>访问</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>受保护的分类会显示锁形图标，需要输入 PIN 才能查看。</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>取消保护</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove PIN Protection.</source>
+        <translation>右键单击并选择“取消家长控制保护”。</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>键盘快捷键参考</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>增大音量</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>减小音量</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← 或 ↓/→ 或 B/N</translation>
+    </message>
+    <message>
+        <source>Frame step</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>Frame back step</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>循环切换音轨</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>循环切换字幕</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>新建播放器</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>提示与技巧</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>快速访问分类</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>收藏常用的 Xtream API 分类，使其显示在主视图中。</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>自然排序</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>使用“自然排序 A - Z”可正确排列带编号的频道。</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>右键菜单</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>在视频上单击右键，即可快速访问所有菜单选项。</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG 更新</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG 数据会定期自动更新；也可在首选项中手动刷新。</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>有关键盘快捷键，请参阅“帮助”菜单。</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>应用程序快捷键</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>打开播放列表</translation>
+    </message>
+    <message>
+        <source>Global TV Guide</source>
+        <translation>全局节目指南</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>切换全屏</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>返回分类</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>播放快捷键</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>开始/停止录制</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>频道导航</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>下一个频道</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>上一个频道</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>跳转快捷键</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>快退/快进 10 秒</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>快退/快进 1 分钟</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>快退/快进 10 分钟</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>音量快捷键</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>减小/增大音量</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>增大/减小音量</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>视频快捷键</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>循环切换宽高比</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>显示统计信息（切换）</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>鼠标滚轮</translation>
+    </message>
+</context>
+<context>
+    <name>help::Help</name>
+    <message>
+        <source>About %s</source>
+        <translation>关于 %s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>A feature-rich Tavrin for live TV streaming.</source>
+        <translation>功能丰富的 Tavrin，用于观看电视直播流。</translation>
+    </message>
+    <message>
+        <source>%s is a media player. It does not provide, host or include any channels or content.</source>
+        <translation>%s 是一款媒体播放器，不提供、托管或包含任何频道或内容。</translation>
+    </message>
+    <message>
+        <source>Third-Party Licenses</source>
+        <translation>第三方许可证</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Full text:</source>
+        <translation>全文：</translation>
+    </message>
+    <message>
+        <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
+        <translation>%s 使用以下开源软件构建。每个组件均按其各自的许可证使用，完整的许可证文本随应用程序一同提供。</translation>
+    </message>
+    <message>
+        <source>The C++ standard library and the compiler&apos;s runtime support libraries are used under their own open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</source>
+        <translation>C++ 标准库和编译器的运行时支持库按其各自的开源许可证使用，许可证列表见 https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html</translation>
+    </message>
+    <message>
+        <source>The license text could not be found.</source>
+        <translation>找不到许可证文本。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>We could not open your browser. The address has been copied to your clipboard:</source>
+        <translation>无法打开您的浏览器。地址已复制到剪贴板：</translation>
+    </message>
+    <message>
+        <source>Open the manual for this setting</source>
+        <translation>打开此设置的使用手册</translation>
+    </message>
+</context>
+<context>
     <name>lists::Lists</name>
     <message>
         <source>All</source>
@@ -642,6 +1659,26 @@
     <message>
         <source>(No watch later items)</source>
         <translation>（无稍后观看项目）</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>播放列表排序</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>自然排序 A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>自然排序 Z - A</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +2302,74 @@
         <source>(no devices)</source>
         <translation>（无设备）</translation>
     </message>
+    <message>
+        <source>-10 seconds</source>
+        <translation>-10 秒</translation>
+    </message>
+    <message>
+        <source>+10 seconds</source>
+        <translation>+10 秒</translation>
+    </message>
+    <message>
+        <source>-1 minute</source>
+        <translation>-1 分钟</translation>
+    </message>
+    <message>
+        <source>+1 minute</source>
+        <translation>+1 分钟</translation>
+    </message>
+    <message>
+        <source>-10 minutes</source>
+        <translation>-10 分钟</translation>
+    </message>
+    <message>
+        <source>+10 minutes</source>
+        <translation>+10 分钟</translation>
+    </message>
+    <message>
+        <source>Postprocessing</source>
+        <translation>后期处理</translation>
+    </message>
+    <message>
+        <source>Deblock</source>
+        <translation>去块</translation>
+    </message>
+    <message>
+        <source>Dering</source>
+        <translation>去振铃</translation>
+    </message>
+    <message>
+        <source>Debanding (gradfun)</source>
+        <translation>去色带（gradfun）</translation>
+    </message>
+    <message>
+        <source>Add noise</source>
+        <translation>添加噪点</translation>
+    </message>
+    <message>
+        <source>Add black borders</source>
+        <translation>添加黑边</translation>
+    </message>
+    <message>
+        <source>Software scaling</source>
+        <translation>软件缩放</translation>
+    </message>
+    <message>
+        <source>Autodetect phase</source>
+        <translation>自动检测相位</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>卡拉 OK</translation>
+    </message>
+    <message>
+        <source>Headphone optimization</source>
+        <translation>耳机优化</translation>
+    </message>
+    <message>
+        <source>Volume normalization</source>
+        <translation>音量标准化</translation>
+    </message>
 </context>
 <context>
     <name>multiview::ChannelPickerDialog</name>
@@ -1736,6 +2841,18 @@ Exit Multi-View to use PiP.</source>
     <message>
         <source>Please enter an M3U URL.</source>
         <translation>请输入 M3U URL。</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>{n} 分钟前更新</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>{n} 小时前更新</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>{n} 天前更新</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +3547,21 @@ Restart now?</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>streaminfo::StreamInfoDialog</name>
+    <message>
+        <source>Stream Information</source>
+        <translation>流信息</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>已复制到剪贴板</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,6 @@ namespace cleanup {
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("MainWindow", text); }
-
 // Deletes the folder (what is in use on Windows stays and is counted) and
 // makes it again; false with the error logged under `failure`.
 bool empty_folder(const QString& dir, const QString& in_use_prefix, const QString& failure) {
@@ -51,8 +49,8 @@ QString Cleanup::screenshots_dir() const { return window::screenshots_dir(); }
 qint64 Cleanup::_cache_dir_size() const { return tree_size(services().sidebar().icon_cache_folder()); }
 
 bool Cleanup::_confirm_media_delete(QWidget* parent, const QString& what) {
-    const QString text = T("This will permanently delete your Quarvo screenshots and video recordings.")
-                         + QStringLiteral("\n\n") + T("This cannot be undone.");
+    const QString text = tr("This will permanently delete your Quarvo screenshots and video recordings.")
+                         + QStringLiteral("\n\n") + tr("This cannot be undone.");
     return core::prompts().question(parent, what, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
            == QMessageBox::Yes;
 }
@@ -79,8 +77,8 @@ void Cleanup::_clear_config_key(const QString& key, const std::function<Json()>&
 }
 
 bool Cleanup::clear_icon_cache(bool confirm) {
-    if (confirm && core::prompts().question(window_widget(), T("Clear Icon Cache"),
-                                            T("This will delete all cached channel logos. Continue?"),
+    if (confirm && core::prompts().question(window_widget(), tr("Clear Icon Cache"),
+                                            tr("This will delete all cached channel logos. Continue?"),
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
                        != QMessageBox::Yes)
         return true;
@@ -92,7 +90,7 @@ bool Cleanup::clear_icon_cache(bool confirm) {
         if (!empty_folder(dir, QStringLiteral("Icon cache: "), QStringLiteral("Failed to clear icon cache: ")))
             return false;
     }
-    if (confirm) core::prompts().information(window_widget(), T("Success"), T("Icon cache cleared successfully."));
+    if (confirm) core::prompts().information(window_widget(), tr("Success"), tr("Icon cache cleared successfully."));
     return true;
 }
 

@@ -25,27 +25,29 @@ namespace cleanup {
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("MainWindow", text); }
-
 struct SettingsRow {
     const char* label;
     const char* key;
     bool map;  // the empty value is a map, else a list
 };
+// Labels are marked for the catalogues under the area's own context.
 constexpr SettingsRow SETTINGS_ROWS[] = {
-    {"Playlist History", "playlistHistory", false}, {"Recent Channels", "recentChannels", false},
-    {"Favorites", "favorites", false},              {"Watch Later", "watchLater", false},
-    {"Favorite Categories", "favoriteCategories", false}, {"Resume Positions", "resumePositions", true},
+    {QT_TRANSLATE_NOOP("cleanup::Cleanup", "Playlist History"), "playlistHistory", false},
+    {QT_TRANSLATE_NOOP("cleanup::Cleanup", "Recent Channels"), "recentChannels", false},
+    {QT_TRANSLATE_NOOP("cleanup::Cleanup", "Favorites"), "favorites", false},
+    {QT_TRANSLATE_NOOP("cleanup::Cleanup", "Watch Later"), "watchLater", false},
+    {QT_TRANSLATE_NOOP("cleanup::Cleanup", "Favorite Categories"), "favoriteCategories", false},
+    {QT_TRANSLATE_NOOP("cleanup::Cleanup", "Resume Positions"), "resumePositions", true},
 };
 
 }  // namespace
 
 void Cleanup::show_cleanup_dialog() {
     QDialog dialog(window_widget());
-    dialog.setWindowTitle(T("Cleanup"));
+    dialog.setWindowTitle(tr("Cleanup"));
     dialog.setMinimumSize(420, 360);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* intro = new QLabel(T("View storage per section and clear selectively."), &dialog);
+    auto* intro = new QLabel(tr("View storage per section and clear selectively."), &dialog);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto* grid = new QGridLayout();
@@ -65,7 +67,7 @@ void Cleanup::show_cleanup_dialog() {
         auto* size = new QLabel(_human_size(measure()), &dialog);
         size->setObjectName(QStringLiteral("size_") + name);
         grid->addWidget(size, r, 1);
-        auto* clear = new QPushButton(T("Clear"), &dialog);
+        auto* clear = new QPushButton(tr("Clear"), &dialog);
         clear->setObjectName(QStringLiteral("clear_") + name);
         grid->addWidget(clear, r, 2);
         rows->push_back({size, std::move(measure)});
@@ -89,7 +91,7 @@ void Cleanup::show_cleanup_dialog() {
         const SettingsRow& s = SETTINGS_ROWS[i];
         const std::string key = s.key;
         const bool map = s.map;
-        QPushButton* clear = add(T(s.label), [this, key, map] {
+        QPushButton* clear = add(tr(s.label), [this, key, map] {
             const auto it = config().find(key);
             return _serialized_size(it == config().end() ? (map ? Json::object() : Json::array()) : *it);
         }, QString::fromLatin1(s.key));
@@ -97,19 +99,19 @@ void Cleanup::show_cleanup_dialog() {
     }
 
     const size_t logo_row = rows->size();
-    QPushButton* logos = add(T("Channel Logo Cache"), [this] { return _cache_dir_size(); }, QStringLiteral("logos"));
+    QPushButton* logos = add(tr("Channel Logo Cache"), [this] { return _cache_dir_size(); }, QStringLiteral("logos"));
     const size_t guide_row = rows->size();
-    QPushButton* guide = add(T("TV Guide Cache"), [this] { return services().playlists()._epg_cache_size(); },
+    QPushButton* guide = add(tr("TV Guide Cache"), [this] { return services().playlists()._epg_cache_size(); },
                              QStringLiteral("guide"));
     const size_t playlist_row = rows->size();
-    QPushButton* playlist = add(T("Playlist Cache"), [this] { return services().playlists()._playlist_cache_size(); },
+    QPushButton* playlist = add(tr("Playlist Cache"), [this] { return services().playlists()._playlist_cache_size(); },
                                 QStringLiteral("playlists"));
     const size_t record_row = rows->size();
-    QPushButton* records = add(T("Recordings"), [this] { return _media_dir_size(record_dir()); },
+    QPushButton* records = add(tr("Recordings"), [this] { return _media_dir_size(record_dir()); },
                                QStringLiteral("recordings"));
     const QString shots = screenshots_dir();
     const size_t shots_row = rows->size();
-    QPushButton* screenshots = add(T("Screenshots"), [shots] { return _media_dir_size(shots); },
+    QPushButton* screenshots = add(tr("Screenshots"), [shots] { return _media_dir_size(shots); },
                                    QStringLiteral("screenshots"));
 
     const auto log = [](const QString& line) { core::debug_print(line); };
@@ -126,24 +128,24 @@ void Cleanup::show_cleanup_dialog() {
         services().playlists()._refresh_playlist_header();
     });
     connect(records, &QPushButton::clicked, &dialog, [this, refresh, record_row, self_dialog, log] {
-        if (!_confirm_media_delete(self_dialog, T("Recordings"))) return;
+        if (!_confirm_media_delete(self_dialog, tr("Recordings"))) return;
         _clear_media_dir(record_dir(), log);
         refresh(record_row);
     });
     connect(screenshots, &QPushButton::clicked, &dialog, [this, refresh, shots_row, shots, self_dialog, log] {
-        if (!_confirm_media_delete(self_dialog, T("Screenshots"))) return;
+        if (!_confirm_media_delete(self_dialog, tr("Screenshots"))) return;
         _clear_media_dir(shots, log);
         refresh(shots_row);
     });
 
-    auto* all = new QPushButton(T("Clean Up All"), &dialog);
+    auto* all = new QPushButton(tr("Clean Up All"), &dialog);
     all->setObjectName(QStringLiteral("cleanUpAll"));
     layout->addWidget(all);
     connect(all, &QPushButton::clicked, &dialog, [=, this] {
-        const QString text = T("Are you sure you want to clean up all listed items?") + QStringLiteral("\n\n")
-                             + T("This will delete your Quarvo screenshots and video recordings.") + QStringLiteral("\n\n")
-                             + T("This will not delete your saved playlists.");
-        if (core::prompts().question(self_dialog, T("Clean Up All"), text, QMessageBox::Yes | QMessageBox::No,
+        const QString text = tr("Are you sure you want to clean up all listed items?") + QStringLiteral("\n\n")
+                             + tr("This will delete your Quarvo screenshots and video recordings.") + QStringLiteral("\n\n")
+                             + tr("This will not delete your saved playlists.");
+        if (core::prompts().question(self_dialog, tr("Clean Up All"), text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::NoButton)
             != QMessageBox::Yes)
             return;

@@ -29,8 +29,6 @@ namespace help {
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("MainWindow", text); }
-
 const QString PLAIN = QStringLiteral("border: none; background: transparent;");
 
 QString colour_of(const std::map<QString, QString>& map, const char* key) {
@@ -55,7 +53,7 @@ void Help::show_about() {
     const QString name(app::PLAYER_NAME);
 
     QDialog dialog(window_widget());
-    dialog.setWindowTitle(T("About %s").replace(QStringLiteral("%s"), name));
+    dialog.setWindowTitle(tr("About %s").replace(QStringLiteral("%s"), name));
     dialog.setMinimumWidth(400);
     dialog.setModal(true);
     auto* layout = new QVBoxLayout(&dialog);
@@ -74,7 +72,7 @@ void Help::show_about() {
     auto* name_label = new QLabel(QStringLiteral("<h2>") + name + QStringLiteral("</h2>"), &dialog);
     name_label->setStyleSheet(PLAIN);
     titles->addWidget(name_label);
-    auto* version = new QLabel(T("Version") + QLatin1Char(' ') + QString(app::VERSION), &dialog);
+    auto* version = new QLabel(tr("Version") + QLatin1Char(' ') + QString(app::VERSION), &dialog);
     version->setObjectName(QStringLiteral("aboutVersion"));
     version->setStyleSheet(muted);
     titles->addWidget(version);
@@ -90,13 +88,13 @@ void Help::show_about() {
         layout->addWidget(line);
     };
     separator();
-    auto* description = new QLabel(T("A feature-rich Tavrin for live TV streaming."), &dialog);
+    auto* description = new QLabel(tr("A feature-rich Tavrin for live TV streaming."), &dialog);
     description->setStyleSheet(PLAIN);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
     layout->addWidget(description);
     auto* disclaimer = new QLabel(
-        T("%s is a media player. It does not provide, host or include any channels or content.").replace(QStringLiteral("%s"), name),
+        tr("%s is a media player. It does not provide, host or include any channels or content.").replace(QStringLiteral("%s"), name),
         &dialog);
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignCenter);
@@ -122,14 +120,14 @@ void Help::show_about() {
     separator();
 
     auto* buttons = new QHBoxLayout();
-    auto* licences = new QPushButton(T("Third-Party Licenses"), &dialog);
+    auto* licences = new QPushButton(tr("Third-Party Licenses"), &dialog);
     licences->setObjectName(QStringLiteral("aboutLicenses"));
     const QPointer<QDialog> about(&dialog);
     connect(licences, &QPushButton::clicked, this, [this, about] {
         if (about) _show_third_party_licenses(about);
     });
     buttons->addWidget(licences);
-    auto* close = new QPushButton(T("Close"), &dialog);
+    auto* close = new QPushButton(tr("Close"), &dialog);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -141,11 +139,11 @@ void Help::show_about() {
 void Help::_show_third_party_licenses(QWidget* parent) {
     const QString muted = colour_of(services().theme()._get_epg_theme_colors(), "subtext");
     QDialog dialog(parent);
-    dialog.setWindowTitle(T("Third-Party Licenses"));
+    dialog.setWindowTitle(tr("Third-Party Licenses"));
     dialog.setMinimumSize(640, 560);
     auto* layout = new QVBoxLayout(&dialog);
 
-    const QString full_text = T("Full text:").toHtmlEscaped();
+    const QString full_text = tr("Full text:").toHtmlEscaped();
     QString rows;
     for (const app::NoticeRow& row : app::third_party_components()) {
         QStringList links;
@@ -161,14 +159,14 @@ void Help::_show_third_party_licenses(QWidget* parent) {
     }
     const QString intro =
         QStringLiteral("<p>")
-        + T("%s is built with the following open-source software. Each component is used under its own license, "
+        + tr("%s is built with the following open-source software. Each component is used under its own license, "
             "and the full license texts are included with the application.")
               .replace(QStringLiteral("%s"), QString(app::PLAYER_NAME))
               .toHtmlEscaped()
         + QStringLiteral("</p>");
     const QString note =
         QStringLiteral("<p style=\"color:") + muted + QStringLiteral("\">")
-        + T("The C++ standard library and the compiler's runtime support libraries are used under their own "
+        + tr("The C++ standard library and the compiler's runtime support libraries are used under their own "
             "open-source licenses, listed at https://gcc.gnu.org/onlinedocs/libstdc++/manual/license.html")
               .toHtmlEscaped()
         + QStringLiteral("</p>");
@@ -189,7 +187,7 @@ void Help::_show_third_party_licenses(QWidget* parent) {
         open_url_(url);
     });
     layout->addWidget(browser);
-    auto* close = new QPushButton(T("Close"), &dialog);
+    auto* close = new QPushButton(tr("Close"), &dialog);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(close);
     fit::fit_window(&dialog);
@@ -203,7 +201,7 @@ void Help::_show_license_text(QWidget* parent, const QString& key) {
     if (!path) return;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
-        core::prompts().warning(parent, T("Third-Party Licenses"), T("The license text could not be found."));
+        core::prompts().warning(parent, tr("Third-Party Licenses"), tr("The license text could not be found."));
         return;
     }
     const QString text = QString::fromUtf8(file.readAll());
@@ -217,7 +215,7 @@ void Help::_show_license_text(QWidget* parent, const QString& key) {
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setPlainText(text);
     layout->addWidget(view);
-    auto* close = new QPushButton(T("Close"), &dialog);
+    auto* close = new QPushButton(tr("Close"), &dialog);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(close);
     fit::fit_window(&dialog);

@@ -31,12 +31,6 @@
 
 namespace help {
 
-namespace {
-
-QString T(const char* text) { return QCoreApplication::translate("MainWindow", text); }
-
-}  // namespace
-
 Help::Help(window::WindowServices& services, QObject* parent)
     : QObject(parent), window::Area(services), open_url_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
@@ -116,7 +110,8 @@ void Help::run_plan(const KeyPlan& plan) {
 namespace {
 
 // A text page in a browser with a Close button below it.
-QDialog* page_dialog(QWidget* parent, const QString& title, const QString& html, QSize minimum) {
+QDialog* page_dialog(QWidget* parent, const QString& title, const QString& html, QSize minimum,
+                     const QString& close_text) {
     auto* dialog = new QDialog(parent);
     dialog->setWindowTitle(title);
     dialog->setMinimumSize(minimum);
@@ -125,7 +120,7 @@ QDialog* page_dialog(QWidget* parent, const QString& title, const QString& html,
     browser->setOpenExternalLinks(false);
     browser->setHtml(html);
     layout->addWidget(browser);
-    auto* close = new QPushButton(T("Close"), dialog);
+    auto* close = new QPushButton(close_text, dialog);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     layout->addWidget(close);
     fit::fit_window(dialog);
@@ -135,14 +130,15 @@ QDialog* page_dialog(QWidget* parent, const QString& title, const QString& html,
 }  // namespace
 
 void Help::show_help() {
-    QDialog* dialog = page_dialog(window_widget(), T("Help"), help_page(), QSize(750, 650));
+    QDialog* dialog = page_dialog(window_widget(), tr("Help"), help_page(), QSize(750, 650), tr("Close"));
     dialog->setWindowModality(Qt::ApplicationModal);
     core::prompts().exec_dialog(*dialog);
     delete dialog;
 }
 
 void Help::show_keyboard_shortcuts() {
-    QDialog* dialog = page_dialog(window_widget(), T("Keyboard Shortcuts"), shortcuts_page(), QSize(500, 500));
+    QDialog* dialog =
+        page_dialog(window_widget(), tr("Keyboard Shortcuts"), shortcuts_page(), QSize(500, 500), tr("Close"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }
@@ -152,11 +148,11 @@ QString Help::site_address(const QString& address) const {
 }
 
 void Help::open_feedback_page() {
-    open_site_page(QStringLiteral("/contact"), T("Send Feedback"), QStringLiteral("[feedback] could not open or copy: "));
+    open_site_page(QStringLiteral("/contact"), tr("Send Feedback"), QStringLiteral("[feedback] could not open or copy: "));
 }
 
 void Help::open_privacy_policy() {
-    open_site_page(QStringLiteral("/privacy"), T("Privacy Policy"), QStringLiteral("[privacy] could not open or copy: "));
+    open_site_page(QStringLiteral("/privacy"), tr("Privacy Policy"), QStringLiteral("[privacy] could not open or copy: "));
 }
 
 void Help::open_site_page(const QString& path, const QString& title, const QString& log_prefix) {
@@ -170,12 +166,12 @@ void Help::open_site_page(const QString& path, const QString& title, const QStri
     clipboard->setText(address);
     core::prompts().information(
         window_widget(), title,
-        T("We could not open your browser. The address has been copied to your clipboard:") + QStringLiteral("\n\n") + address);
+        tr("We could not open your browser. The address has been copied to your clipboard:") + QStringLiteral("\n\n") + address);
 }
 
 QGroupBox* Help::_add_help_dot(QGroupBox* group, const QString& anchor) {
     const QString address = site_address(QString(app::MANUAL_URL) + QLatin1Char('#') + anchor);
-    return add_help_dot(group, address, T("Open the manual for this setting"));
+    return add_help_dot(group, address, tr("Open the manual for this setting"));
 }
 
 }  // namespace help

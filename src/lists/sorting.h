@@ -16,17 +16,18 @@
 
 namespace lists {
 
-// The orders in menu order, and their menu texts (untranslated).
+// The orders in menu order, and their menu texts (marked for the catalogues,
+// translated where the menu is built).
 struct SortOrderName {
     const char* key;
     const char* text;
 };
 inline constexpr SortOrderName SORT_ORDERS[] = {
-    {"playlist", "Playlist Order"},
-    {"asc", "A - Z"},
-    {"desc", "Z - A"},
-    {"natural_asc", "Natural A - Z"},
-    {"natural_desc", "Natural Z - A"},
+    {"playlist", QT_TRANSLATE_NOOP("lists::Lists", "Playlist Order")},
+    {"asc", QT_TRANSLATE_NOOP("lists::Lists", "A - Z")},
+    {"desc", QT_TRANSLATE_NOOP("lists::Lists", "Z - A")},
+    {"natural_asc", QT_TRANSLATE_NOOP("lists::Lists", "Natural A - Z")},
+    {"natural_desc", QT_TRANSLATE_NOOP("lists::Lists", "Natural Z - A")},
 };
 
 // True for the four orders that sort ("playlist" and unknown values keep the

@@ -24,12 +24,12 @@ struct SeekStep {
     int seconds;
 };
 inline constexpr std::array<SeekStep, 6> MENU_SEEK_STEPS{{
-    {"-10 seconds", "Ctrl+Left", -10},
-    {"+10 seconds", "Ctrl+Right", 10},
-    {"-1 minute", "Ctrl+Down", -60},
-    {"+1 minute", "Ctrl+Up", 60},
-    {"-10 minutes", "PgDown", -600},
-    {"+10 minutes", "PgUp", 600},
+    {QT_TRANSLATE_NOOP("menus::Menus", "-10 seconds"), "Ctrl+Left", -10},
+    {QT_TRANSLATE_NOOP("menus::Menus", "+10 seconds"), "Ctrl+Right", 10},
+    {QT_TRANSLATE_NOOP("menus::Menus", "-1 minute"), "Ctrl+Down", -60},
+    {QT_TRANSLATE_NOOP("menus::Menus", "+1 minute"), "Ctrl+Up", 60},
+    {QT_TRANSLATE_NOOP("menus::Menus", "-10 minutes"), "PgDown", -600},
+    {QT_TRANSLATE_NOOP("menus::Menus", "+10 minutes"), "PgUp", 600},
 }};
 
 inline constexpr std::array<double, 6> MENU_SPEED_STEPS{0.25, 0.5, 0.75, 1.25, 1.5, 1.75};
@@ -43,14 +43,14 @@ struct VideoFilterToggle {
 // FFmpeg has no "dering" filter; the postprocessing filter's deringing mode
 // does that work.
 inline constexpr std::array<VideoFilterToggle, 8> VIDEO_FILTER_TOGGLES{{
-    {"Postprocessing", "pp", "postprocessing", "lavfi=[pp]"},
-    {"Deblock", "deblock", "deblock", "lavfi=[deblock]"},
-    {"Dering", "dering", "dering", "lavfi=[pp=dr]"},
-    {"Debanding (gradfun)", "gradfun", "debanding", "lavfi=[gradfun]"},
-    {"Add noise", "noise", "add_noise", "lavfi=[noise=alls=20:allf=t]"},
-    {"Add black borders", "addborders", "add_borders", "lavfi=[pad=ceil(iw/2)*2+40:ceil(ih/2)*2+40:20:20:black]"},
-    {"Software scaling", "swscale", "software_scaling", "lavfi=[scale]"},
-    {"Autodetect phase", "phase", "autodetect_phase", "lavfi=[phase]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Postprocessing"), "pp", "postprocessing", "lavfi=[pp]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Deblock"), "deblock", "deblock", "lavfi=[deblock]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Dering"), "dering", "dering", "lavfi=[pp=dr]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Debanding (gradfun)"), "gradfun", "debanding", "lavfi=[gradfun]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Add noise"), "noise", "add_noise", "lavfi=[noise=alls=20:allf=t]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Add black borders"), "addborders", "add_borders", "lavfi=[pad=ceil(iw/2)*2+40:ceil(ih/2)*2+40:20:20:black]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Software scaling"), "swscale", "software_scaling", "lavfi=[scale]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Autodetect phase"), "phase", "autodetect_phase", "lavfi=[phase]"},
 }};
 
 struct AudioFilterToggle {
@@ -61,9 +61,9 @@ struct AudioFilterToggle {
 // stereotools has no karaoke switch; its mono-level option at a 1/64 mix
 // cancels what is mixed to the centre.
 inline constexpr std::array<AudioFilterToggle, 3> AUDIO_FILTER_TOGGLES{{
-    {"Karaoke", "karaoke", "lavfi=[stereotools=mlev=0.015625]"},
-    {"Headphone optimization", "headphone", "lavfi=[bs2b]"},
-    {"Volume normalization", "volnorm", "lavfi=[dynaudnorm]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Karaoke"), "karaoke", "lavfi=[stereotools=mlev=0.015625]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Headphone optimization"), "headphone", "lavfi=[bs2b]"},
+    {QT_TRANSLATE_NOOP("menus::Menus", "Volume normalization"), "volnorm", "lavfi=[dynaudnorm]"},
 }};
 
 // A real in its shortest decimal form with at least one digit after the

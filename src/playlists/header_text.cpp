@@ -8,7 +8,9 @@ namespace playlists {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+// Free functions here translate under the namespace's name: the catalogues
+// file their texts under that context.
+QString tr(const char* text) { return QCoreApplication::translate("playlists", text); }
 
 QString with_count(const char* text, long long n) {
     return tr(text).replace(QStringLiteral("{n}"), QString::number(n));
@@ -19,10 +21,10 @@ QString with_count(const char* text, long long n) {
 QString human_age(double seconds) {
     if (!(seconds >= 90.0)) return tr("Updated just now");  // negative and NaN included
     const long long minutes = static_cast<long long>(std::floor(seconds / 60.0));
-    if (minutes < 60) return minutes == 1 ? tr("Updated 1 minute ago") : with_count("Updated {n} minutes ago", minutes);
+    if (minutes < 60) return minutes == 1 ? tr("Updated 1 minute ago") : with_count(QT_TR_NOOP("Updated {n} minutes ago"), minutes);
     const long long hours = static_cast<long long>(std::floor(seconds / 3600.0));
-    if (hours < 48) return hours == 1 ? tr("Updated 1 hour ago") : with_count("Updated {n} hours ago", hours);
-    return with_count("Updated {n} days ago", static_cast<long long>(std::floor(seconds / 86400.0)));
+    if (hours < 48) return hours == 1 ? tr("Updated 1 hour ago") : with_count(QT_TR_NOOP("Updated {n} hours ago"), hours);
+    return with_count(QT_TR_NOOP("Updated {n} days ago"), static_cast<long long>(std::floor(seconds / 86400.0)));
 }
 
 QString playlist_error_summary(const QString& text) {

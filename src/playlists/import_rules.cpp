@@ -8,7 +8,7 @@
 namespace playlists {
 
 ImportCheck check_import(const ImportInput& in) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("playlists", text); };
     ImportCheck out;
     const QString name = in.name.trimmed();
     if (name.isEmpty()) {

@@ -7,7 +7,9 @@ namespace sidebar {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+// Free functions here translate under the namespace's name: the catalogues
+// file their texts under that context.
+QString tr(const char* text) { return QCoreApplication::translate("sidebar", text); }
 
 // Text of a scalar (numbers in decimal); "" for null, maps and lists.
 QString text(const Json& v) { return core::to_qstring(v); }

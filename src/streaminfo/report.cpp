@@ -12,7 +12,9 @@ namespace streaminfo {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+// Free functions here translate under the namespace's name: the catalogues
+// file their texts under that context.
+QString tr(const char* text) { return QCoreApplication::translate("streaminfo", text); }
 
 bool is_number(const QVariant& v) {
     switch (v.typeId()) {

@@ -18,10 +18,6 @@
 
 namespace streaminfo {
 
-namespace {
-QString tr_mw(const char* text) { return QCoreApplication::translate("MainWindow", text); }
-}  // namespace
-
 StreamInfoDialog::StreamInfoDialog(std::function<PlayerInfo()> player_info,
                                    std::function<QString(const QString&, const QVariant&)> track_label, DialogLook look)
     : QDialog(nullptr), player_info_(std::move(player_info)), track_label_(std::move(track_label)), look_(std::move(look)) {
@@ -30,7 +26,7 @@ StreamInfoDialog::StreamInfoDialog(std::function<PlayerInfo()> player_info,
     setWindowModality(Qt::NonModal);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(tr_mw("Stream Information"));
+    setWindowTitle(tr("Stream Information"));
     setMinimumWidth(360);
     setMinimumHeight(760);
 
@@ -41,8 +37,8 @@ StreamInfoDialog::StreamInfoDialog(std::function<PlayerInfo()> player_info,
     auto* btns = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(btns, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(btns, &QDialogButtonBox::accepted, this, &QDialog::close);
-    copy_btn = new QPushButton(tr_mw("Copy"));
-    copied_label = new QLabel(tr_mw("Copied to clipboard"));
+    copy_btn = new QPushButton(tr("Copy"));
+    copied_label = new QLabel(tr("Copied to clipboard"));
     copied_label->setAlignment(Qt::AlignCenter);
     copied_label->setStyleSheet(QStringLiteral("color: #30b44a; font-weight: 600;"));
     copied_label->hide();
