@@ -75,6 +75,22 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow() {
     if (ui_.videoPlaceholderVideo != nullptr) ui_.videoPlaceholderVideo->cleanup();
     if (ui_.videoWidget != nullptr) ui_.videoWidget->cleanup();
+    // The widget tree is hidden and taken apart after this window's own part
+    // is gone. The areas reach the window through it, so nothing of that
+    // teardown (events they filter, signals they take) may reach them.
+    QObject* const areas[] = {_playlists, _sidebar, _playback, _controls, _menus,       _theme,
+                              _guide,     _tvguide, _xtream,   _manager,  _preferences, _lists,
+                              _multiview, _pip,     _streaminfo, _help,   _cleanup,     _updates};
+    QList<QObject*> watched = findChildren<QObject*>();
+    watched << this;
+    if (QCoreApplication* app = QCoreApplication::instance()) watched << app;
+    for (QObject* object : std::as_const(watched)) {
+        for (QObject* area : areas) {
+            if (area == nullptr || object == area) continue;
+            object->removeEventFilter(area);
+            QObject::disconnect(object, nullptr, area, nullptr);
+        }
+    }
 }
 
 void MainWindow::use_secret_store(std::shared_ptr<config::SecretStore> store) {
