@@ -35,6 +35,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -153,9 +154,12 @@ private Q_SLOTS:
         QFETCH(int, offset);
         open_playlist(offset);
         epg::Guide& g = w_->guide();
-        const auto [first, last] = g._visible_row_range();
-        QVERIFY(last > first);
-        QTRY_VERIFY_WITH_TIMEOUT(line(last) != nullptr, LONG);
+        // Filled rows are taller, so fewer fit: the rows in view are those of
+        // the list once its lines are in (a slow pass sees the change).
+        int first = 0;
+        int last = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((std::tie(first, last) = g._visible_row_range(), last > first && line(last) != nullptr),
+                                 LONG);
         check_rows(first, last, offset);
         // Rows far below the view are left alone.
         QVERIFY(line(CHANNELS - 1) == nullptr);

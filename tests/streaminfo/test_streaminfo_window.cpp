@@ -126,7 +126,7 @@ private Q_SLOTS:
                 player::MPVWidget* v = second ? &other : main_video;
                 return {v->player, v->current_url};
             },
-            [](const QString& kind, const QVariant& id) { return kind + id.toString(); }, {});
+            [](const QString& kind, const QVariant& id) -> QString { return kind + id.toString(); }, {});
         QPointer<streaminfo::StreamInfoDialog> guard(dialog);
         dialog->show();
         QVERIFY(report_text(dialog).contains(QStringLiteral("multi.mkv")));
