@@ -75,6 +75,7 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow() {
     if (ui_.videoPlaceholderVideo != nullptr) ui_.videoPlaceholderVideo->cleanup();
     if (ui_.videoWidget != nullptr) ui_.videoWidget->cleanup();
+    if (_multiview != nullptr) _multiview->end_players_now();
 }
 
 void MainWindow::use_secret_store(std::shared_ptr<config::SecretStore> store) {
