@@ -8,6 +8,7 @@
 // Usage (under Xvfb): bench_multiview
 #include "multiview/layouts.h"
 #include "multiview/multiview_widget.h"
+#include "player/libmpv.h"
 #include "player/video_options.h"
 
 #include "common/bench_common.h"
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
     bench::use_home(home.path());
     QApplication app(argc, argv);
 
+    // The program loads libmpv once at start-up, before any window.
+    if (player::mpv() == nullptr) {
+        std::printf("libmpv could not be loaded: %s\n", qPrintable(player::mpv_load_error()));
+        return 1;
+    }
     player::OptionMap quiet;
     quiet.set("ao", "null");
     player::set_extra_player_options(quiet);

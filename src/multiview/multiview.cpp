@@ -131,6 +131,13 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         connect(grid, &MultiViewWidget::cell_double_clicked, this, &MultiView::_on_multiview_cell_double_click);
         connect(grid, &MultiViewWidget::resized, this, &MultiView::_layout_multiview_toolbar);
         connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_sync_toolbar_to_active_cell);
+        // Players are made in the background: each one takes the audio
+        // routing and the deinterlacing when it arrives.
+        connect(grid, &MultiViewWidget::cell_player_created, this, [this] {
+            services().preferences()._apply_network_to_multiview_cells();
+            _apply_audio_to_active_cell();
+            services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
+        });
     }
     MultiViewWidget* grid = multiview_widget_;
     grid->setup_grid(layout_config);
@@ -179,6 +186,11 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
     _apply_audio_to_active_cell();
     _layout_multiview_toolbar();
     core::debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
+}
+
+void MultiView::end_players_now() {
+    if (QWidget* container = ui().video_container)
+        for (MultiViewWidget* grid : container->findChildren<MultiViewWidget*>()) grid->end_players_now();
 }
 
 void MultiView::_exit_multiview(bool resume_playback, bool save_state) {

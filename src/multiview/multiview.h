@@ -87,6 +87,9 @@ public:
     // Whether the grid exists, and the players of its cells in layout order
     // (cells without a player left out): the network settings reach them.
     bool has_multiview_widget() const { return !multiview_widget_.isNull(); }
+    // Ends the players of every grid, one being let go included; the window
+    // calls it before its native windows go.
+    void end_players_now();
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
     // The active cell's index and video widget (null when the index lies

@@ -83,6 +83,7 @@ MultiViewCell::MultiViewCell(int index, QWidget* parent, bool debug, player::Deb
     _reconnect_timer->setSingleShot(true);
     connect(_reconnect_timer, &QTimer::timeout, this, &MultiViewCell::_retry_current_stream);
 
+    connect(player_widget, &player::MPVWidget::playerCreated, this, &MultiViewCell::_on_player_created);
     connect(player_widget, &player::MPVWidget::streamEnded, this, &MultiViewCell::_on_stream_ended);
     connect(player_widget, &player::MPVWidget::playbackStarted, this, &MultiViewCell::_on_playback_started);
     connect(player_widget, &player::MPVWidget::playbackFailed, this, &MultiViewCell::_on_playback_failed);
@@ -102,9 +103,15 @@ void MultiViewCell::_debug(const QString& msg) const {
 // --- widget and chrome -------------------------------------------------------
 
 void MultiViewCell::start_player() {
-    if (!player_widget || player_widget->player) return;
-    player_widget->create_player();
+    if (!player_widget || player_widget->player || player_widget->player_pending()) return;
+    player_widget->create_player_in_background();
+}
+
+void MultiViewCell::_on_player_created() {
     _set_muted(true);
+    Q_EMIT player_created();
+    if (std::exchange(_waiting_for_player, false) && !channel_url.isEmpty())
+        _do_play_stream(channel_url, channel_name, channel_logo);
 }
 
 void MultiViewCell::_set_muted(bool muted) {
@@ -195,7 +202,16 @@ void MultiViewCell::_on_mpv_right_click(QPoint pos) {
 
 void MultiViewCell::cleanup() {
     if (_reconnect_timer) _reconnect_timer->stop();
+    _waiting_for_player = false;
     if (player_widget) player_widget->cleanup();
+}
+
+void MultiViewCell::dispose(std::function<void()> done) {
+    if (_reconnect_timer) _reconnect_timer->stop();
+    if (_loading_timeout) _loading_timeout->stop();
+    _waiting_for_player = false;
+    if (player_widget) player_widget->release_player_in_background(std::move(done));
+    else if (done) done();
 }
 
 // --- playback ------------------------------------------------------------------
@@ -232,6 +248,12 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     channel_url = url;
     channel_name = name;
     channel_logo = logo;
+    if (!player_widget->player && player_widget->player_pending()) {
+        _waiting_for_player = true;
+        _debug(QStringLiteral("Player still starting, the stream waits for it"));
+        Q_EMIT stream_changed();
+        return;
+    }
     // Masked before it is cut, so no cut can leave part of a secret readable.
     _debug(QStringLiteral("Playing: ") + name + QStringLiteral(" (") + core::redact(url).left(50)
            + QStringLiteral("...)"));
@@ -350,6 +372,7 @@ void MultiViewCell::_retry_current_stream() {
 
 void MultiViewCell::stop_stream() {
     _reconnect_timer->stop();
+    _waiting_for_player = false;
     _reconnect_attempt = 0;
     _pending_url.reset();
     _pending_name.reset();

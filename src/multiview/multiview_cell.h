@@ -61,6 +61,9 @@ public:
     void _position_name_label();
 
     void cleanup();
+    // Lets the player go in the background; `done` runs once it is gone (the
+    // cell has to stay until then: the player draws into its window).
+    void dispose(std::function<void()> done);
 
     // Read by the grid and the multi-view control.
     const int cell_index;
@@ -84,6 +87,7 @@ Q_SIGNALS:
     void double_clicked();
     void right_clicked(QPoint global_position);
     void stream_changed();
+    void player_created();  // the cell's player, made in the background, is there
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +97,7 @@ protected:
 private:
     QString numbered(const char* text) const;
     void show_overlay_text(const QString& text);
+    void _on_player_created();
 
     player::DebugWriter debug_cb;
     bool _chrome_visible = true;
@@ -102,6 +107,7 @@ private:
     std::optional<QString> _pending_url;
     std::optional<QString> _pending_name;
     std::optional<QString> _pending_logo;
+    bool _waiting_for_player = false;  // the current stream starts once the player is there
 };
 
 // The line writer used without a callback: the tag and the message, each

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "multiview/x11_probe.h"
+#include "player/background_players.h"
 
 #include <QSet>
 #include <QThread>
@@ -19,7 +20,8 @@ MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug, player::DebugWrite
     grid_layout->setSpacing(4);
 }
 
-MultiViewWidget::~MultiViewWidget() = default;
+// Cells that were let go wait for their players to end on other threads.
+MultiViewWidget::~MultiViewWidget() { player::wait_for_background_players(); }
 
 void MultiViewWidget::_debug(const QString& msg) const {
     if (debug_enabled) debug_cb(QStringLiteral("[MultiViewWidget]"), msg);
@@ -52,6 +54,7 @@ void MultiViewWidget::setup_grid(const MultiViewLayout& layout_config) {
         connect(cell, &MultiViewCell::clicked, this, [this, i] { _on_cell_clicked(i); });
         connect(cell, &MultiViewCell::stream_changed, this, [this, i] { _on_cell_stream_changed(i); });
         connect(cell, &MultiViewCell::double_clicked, this, [this, i] { Q_EMIT cell_double_clicked(i); });
+        connect(cell, &MultiViewCell::player_created, this, [this, i] { Q_EMIT cell_player_created(i); });
         cells.append(cell);
         grid_layout->addWidget(cell, span.row, span.col, span.rowspan, span.colspan);
     }
@@ -82,12 +85,17 @@ void MultiViewWidget::start_players() {
     _debug(line);
 }
 
+// The old cells leave the grid at once; each goes away once its player has
+// ended in the background, so the GUI thread never waits for a dozen of them.
 void MultiViewWidget::cleanup() {
     for (MultiViewCell* cell : std::as_const(cells)) {
         grid_layout->removeWidget(cell);
-        cell->cleanup();
+        cell->disconnect(this);
         cell->hide();
-        cell->deleteLater();
+        QPointer<MultiViewCell> gone(cell);
+        cell->dispose([gone] {
+            if (gone) gone->deleteLater();
+        });
     }
     cells.clear();
     while (QLayoutItem* item = grid_layout->takeAt(0)) {
@@ -97,6 +105,11 @@ void MultiViewWidget::cleanup() {
         }
         delete item;
     }
+}
+
+void MultiViewWidget::end_players_now() {
+    player::wait_for_background_players();
+    for (MultiViewCell* cell : findChildren<MultiViewCell*>(Qt::FindDirectChildrenOnly)) cell->cleanup();
 }
 
 void MultiViewWidget::resizeEvent(QResizeEvent* event) {

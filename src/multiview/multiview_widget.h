@@ -46,6 +46,9 @@ public:
     QList<CellStream> get_all_streams() const;
     QString get_layout_id() const;
     void cleanup();
+    // Ends every player of this grid's cells, those let go included, before
+    // returning: their windows are about to go with the window they are in.
+    void end_players_now();
 
     // Read by the multi-view control.
     QList<MultiViewCell*> cells;
@@ -60,6 +63,7 @@ public:
 Q_SIGNALS:
     void cell_double_clicked(int index);
     void active_cell_changed(int index);
+    void cell_player_created(int index);  // a cell's player, made in the background, is there
     void resized();
 
 protected:

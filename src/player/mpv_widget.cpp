@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/network_settings.h"
 #include "platform/paths.h"
+#include "player/background_players.h"
 #include "player/gl_video_surface.h"
 #include "player/mpv_player.h"
 #include "player/video_options.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QThread>
 
 #include <clocale>
 #include <cstdio>
@@ -103,7 +105,65 @@ void MPVWidget::_debug(const QString& msg) const {
 }
 
 void MPVWidget::create_player() {
-    if (player) return;
+    if (player || _ticket) return;
+    core::Result<MpvPlayer*> created = MpvPlayer::create(mpv(), _player_options());
+    if (!created) {
+        _debug(QStringLiteral("Failed to create mpv player: ") + created.error().message);
+        Q_EMIT errorOccurred(tr("The video player could not be started: %1").arg(created.error().message));
+        return;
+    }
+    const QStringList lines = set_up_new_player(**created, _player_setup());
+    _adopt_player(*created, lines);
+}
+
+void MPVWidget::create_player_in_background() {
+    if (player || _ticket) return;
+    _ticket = std::make_shared<PlayerTicket>();
+    _setup_lines = std::make_shared<QStringList>();
+    QPointer<MPVWidget> self(this);
+    const PlayerSetup setup = _player_setup();
+    // The core goes on setting up after initialising: a forced window gets its
+    // video output then, and the core answers nobody meanwhile. The making
+    // thread waits for that (a few seconds at most), not the GUI thread.
+    const bool wait_for_output = _force_window;
+    const auto prepare = [setup, wait_for_output, lines = _setup_lines](MpvPlayer& created) {
+        *lines = set_up_new_player(created, setup);
+        for (int i = 0; wait_for_output && i < 600; ++i) {
+            if (!created.get_string(QStringLiteral("current-vo")).value_or(QString()).isEmpty()) break;
+            QThread::msleep(5);
+        }
+    };
+    create_in_background(mpv(), _player_options(), prepare, _ticket, this, [self] {
+        if (self) self->_on_player_arrived();
+    });
+}
+
+void MPVWidget::_on_player_arrived() {
+    if (!_ticket) return;
+    std::optional<core::Result<MpvPlayer*>> outcome = _ticket->take(false);
+    if (!outcome) return;
+    _ticket.reset();
+    const std::shared_ptr<QStringList> lines = std::exchange(_setup_lines, nullptr);
+    const std::optional<QString> url = std::exchange(_url_waiting_for_player, std::nullopt);
+    if (!*outcome) {
+        _debug(QStringLiteral("Failed to create mpv player: ") + outcome->error().message);
+        Q_EMIT errorOccurred(tr("The video player could not be started: %1").arg(outcome->error().message));
+        if (_release_when_arrived) std::exchange(_release_when_arrived, {})();
+        return;
+    }
+    _adopt_player(**outcome, lines ? *lines : QStringList());
+    if (_release_when_arrived) {
+        release_player_in_background(std::exchange(_release_when_arrived, {}));
+        return;
+    }
+    Q_EMIT playerCreated();
+    if (url && player) {
+        if (!_render_ready()) _pending_render_url = url;
+        else _load_url(*url, QStringLiteral("play failed: "));
+    }
+}
+
+OptionMap MPVWidget::_player_options() {
     const QString yes = QStringLiteral("yes"), no = QStringLiteral("no");
     // On a platform without windows of the system (offscreen) the widget's id
     // names no window, and libmpv's OpenGL output crashes drawing into it:
@@ -146,53 +206,61 @@ void MPVWidget::create_player() {
         _debug(QStringLiteral("mpv created with http_proxy: ") + proxy.mid(proxy.lastIndexOf(QLatin1Char('@')) + 1));
     }
 
-    core::Result<MpvPlayer*> created = MpvPlayer::create(mpv(), options);
-    if (!created) {
-        _debug(QStringLiteral("Failed to create mpv player: ") + created.error().message);
-        Q_EMIT errorOccurred(tr("The video player could not be started: %1").arg(created.error().message));
-        return;
-    }
-    player = *created;
+    return options;
+}
 
-    mpv_after_create(*player);
+QStringList set_up_new_player(MpvPlayer& player, const PlayerSetup& setup) {
+    const QString yes = QStringLiteral("yes"), no = QStringLiteral("no");
+    QStringList lines;
+    mpv_after_create(player);
 
-    if (player->set_property(QStringLiteral("osc"), QStringLiteral("no"))) {
+    if (player.set_property(QStringLiteral("osc"), QStringLiteral("no"))) {
         const QStringList rows[] = {{QStringLiteral("osc"), QStringLiteral("no")},
                                     {QStringLiteral("osd-bar"), QStringLiteral("no")},
                                     {QStringLiteral("input-cursor"), QStringLiteral("no")},
                                     {QStringLiteral("cursor-autohide"), QStringLiteral("no")}};
         for (const QStringList& row : rows)
-            if (!player->command(QStringList{QStringLiteral("set")} + row)) break;
+            if (!player.command(QStringList{QStringLiteral("set")} + row)) break;
     }
 
-    if (auto r = player->command({QStringLiteral("set"), QStringLiteral("screenshot-directory"), screenshot_dir}))
-        _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
+    if (auto r = player.command({QStringLiteral("set"), QStringLiteral("screenshot-directory"), setup.screenshot_dir}))
+        lines << QStringLiteral("Screenshot directory set to ") + setup.screenshot_dir;
     else
-        _debug(QStringLiteral("Failed to set screenshot directory: ") + text_of(r.error()));
+        lines << QStringLiteral("Failed to set screenshot directory: ") + text_of(r.error());
 
-    double volume = 100.0;
+    auto vr = player.set_double(QStringLiteral("volume"), setup.volume);
+    if (vr) vr = player.command({QStringLiteral("set"), QStringLiteral("volume"), QString::number(setup.volume)});
+    if (vr) lines << QStringLiteral("Volume set to ") + QString::number(setup.volume);
+    else lines << QStringLiteral("Failed to set initial volume: ") + text_of(vr.error());
+
+    if (auto r = player.command({QStringLiteral("set"), QStringLiteral("mute"), setup.mute ? yes : no}))
+        lines << QStringLiteral("Mute set to ") + (setup.mute ? QStringLiteral("True") : QStringLiteral("False"));
+    else
+        lines << QStringLiteral("Failed to set initial mute: ") + text_of(r.error());
+
+    if (setup.list_audio_devices) {
+        const QVariant devices = player.get_node(QStringLiteral("audio-device-list"));
+        lines << QStringLiteral("Available audio devices: ") + QString::number(devices.toList().size());
+        lines << QStringLiteral("Current audio device: ")
+                     + player.get_string(QStringLiteral("audio-device")).value_or(QStringLiteral("unknown"));
+    }
+    return lines;
+}
+
+PlayerSetup MPVWidget::_player_setup() const {
+    PlayerSetup setup;
+    setup.screenshot_dir = screenshot_dir;
     if (_owner.get_saved_volume)
-        if (std::optional<double> saved = _owner.get_saved_volume()) volume = *saved;
-    auto vr = player->set_double(QStringLiteral("volume"), volume);
-    if (vr) vr = player->command({QStringLiteral("set"), QStringLiteral("volume"), QString::number(volume)});
-    if (vr) _debug(QStringLiteral("Volume set to ") + QString::number(volume));
-    else _debug(QStringLiteral("Failed to set initial volume: ") + text_of(vr.error()));
-
-    bool mute = false;
+        if (std::optional<double> saved = _owner.get_saved_volume()) setup.volume = *saved;
     if (_owner.get_saved_mute)
-        if (std::optional<bool> saved = _owner.get_saved_mute()) mute = *saved;
-    if (auto r = player->command({QStringLiteral("set"), QStringLiteral("mute"), mute ? yes : no}))
-        _debug(QStringLiteral("Mute set to ") + (mute ? QStringLiteral("True") : QStringLiteral("False")));
-    else
-        _debug(QStringLiteral("Failed to set initial mute: ") + text_of(r.error()));
+        if (std::optional<bool> saved = _owner.get_saved_mute()) setup.mute = *saved;
+    setup.list_audio_devices = _debug_enabled;
+    return setup;
+}
 
-    if (_debug_enabled) {
-        const QVariant devices = player->get_node(QStringLiteral("audio-device-list"));
-        _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.toList().size()));
-        _debug(QStringLiteral("Current audio device: ")
-               + player->get_string(QStringLiteral("audio-device")).value_or(QStringLiteral("unknown")));
-    }
-
+void MPVWidget::_adopt_player(MpvPlayer* created, const QStringList& setup_lines) {
+    player = created;
+    for (const QString& line : setup_lines) _debug(line);
     _register_observers();
     if (uses_render_api) _attach_render_surface();
 }
@@ -230,6 +298,11 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     connect(_error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
     _error_timeout->start(start_timeout_ms);
 
+    if (!player && _ticket) {
+        _url_waiting_for_player = url;
+        _debug(QStringLiteral("player still starting -> playback deferred"));
+        return;
+    }
     if (!player) {
         _debug(QStringLiteral("Failed to unpause before play: no player"));
     } else if (auto r = player->set_flag(QStringLiteral("pause"), false); !r) {
@@ -433,6 +506,15 @@ void MPVWidget::release_render_surface() {
 // --- teardown --------------------------------------------------------------
 
 void MPVWidget::cleanup() {
+    _url_waiting_for_player.reset();
+    _release_when_arrived = {};
+    // A player still being made draws into this widget's window: it ends
+    // before the widget can.
+    _setup_lines.reset();
+    if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) {
+        if (std::optional<core::Result<MpvPlayer*>> outcome = ticket->take(true); outcome && *outcome)
+            delete **outcome;
+    }
     if (!player) return;
     release_render_surface();
     if (auto r = player->command({QStringLiteral("stop")}); !r)
@@ -441,6 +523,23 @@ void MPVWidget::cleanup() {
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
     MpvPlayer* ending = std::exchange(player, nullptr);
     delete ending;  // terminate-and-destroy; waits for the player's threads
+}
+
+void MPVWidget::release_player_in_background(std::function<void()> done) {
+    _url_waiting_for_player.reset();
+    if (_ticket) {
+        _release_when_arrived = std::move(done);
+        return;
+    }
+    if (!player) {
+        if (done) done();
+        return;
+    }
+    release_render_surface();
+    // No wakeup may reach this widget once the player is going; ending it
+    // stops its playback too.
+    player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
+    destroy_in_background(std::exchange(player, nullptr), this, std::move(done));
 }
 
 void MPVWidget::closeEvent(QCloseEvent* event) {

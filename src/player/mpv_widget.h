@@ -22,6 +22,19 @@ namespace player {
 
 class GLVideoSurface;
 class MpvPlayer;
+class OptionMap;
+class PlayerTicket;
+
+// How a new player is set up before it is used. These steps only talk to the
+// player, so a player made in the background is set up there as well.
+struct PlayerSetup {
+    QString screenshot_dir;
+    double volume = 100.0;
+    bool mute = false;
+    bool list_audio_devices = false;
+};
+// Runs the set-up; returns the lines to log, in order.
+QStringList set_up_new_player(MpvPlayer& player, const PlayerSetup& setup);
 
 // What the widget may ask of its owner. Every member is optional: an empty
 // one counts as not offered. All are called on the GUI thread.
@@ -70,6 +83,11 @@ public:
     ~MPVWidget() override;
 
     void create_player();
+    // Creates the player on a thread of its own (a grid makes many at once);
+    // play() meanwhile keeps its stream until the player is there, and
+    // playerCreated() tells when it is.
+    void create_player_in_background();
+    bool player_pending() const { return _ticket != nullptr; }
     void play(const QString& url, const std::optional<QString>& record_path = std::nullopt,
               RecordPathProvider record_path_provider = {});
     void set_record_path(const std::optional<QString>& record_path, RecordPathProvider record_path_provider = {});
@@ -77,6 +95,11 @@ public:
     bool is_starting_new_playback() const { return _starting_new_playback; }
     void release_render_surface();
     void cleanup();
+    // Lets go of the player without waiting for it: it ends on a thread of its
+    // own and `done` runs on the GUI thread once it is gone (at once when
+    // there is none). The widget, whose window the player draws into, has to
+    // stay until then.
+    void release_player_in_background(std::function<void()> done);
 
     // Public state read (and for `player`, driven) by the owner.
     MpvPlayer* player = nullptr;  // null before creation and after cleanup
@@ -125,6 +148,7 @@ public:
     bool _is_local_playback() const;
 
 Q_SIGNALS:
+    void playerCreated();  // a player made in the background is in place
     void playbackStarted();
     void doubleClicked();
     void fullscreenRequested();
@@ -163,6 +187,10 @@ private:
     bool _render_ready() const;
     void _on_render_ready();
     void _load_url(const QString& url, const QString& failure_prefix);
+    OptionMap _player_options();
+    PlayerSetup _player_setup() const;
+    void _adopt_player(MpvPlayer* created, const QStringList& setup_lines);
+    void _on_player_arrived();
     void _register_observers();
     static void _on_mpv_wakeup(void* ctx);
     void _drain_events();
@@ -182,6 +210,12 @@ private:
     bool _playback_restart_seen = false;
     bool _video_params_logged = false;
     std::optional<QString> _pending_render_url;
+    // A player being made in the background, the stream waiting for it, and
+    // a release asked for before it arrived.
+    std::shared_ptr<PlayerTicket> _ticket;
+    std::shared_ptr<QStringList> _setup_lines;  // written by the making thread before the ticket
+    std::optional<QString> _url_waiting_for_player;
+    std::function<void()> _release_when_arrived;
     GLVideoSurface* _gl_surface = nullptr;
     MouseOverlay* _mouse_overlay = nullptr;
     bool _force_window = false;

@@ -75,6 +75,7 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow() {
     if (ui_.videoPlaceholderVideo != nullptr) ui_.videoPlaceholderVideo->cleanup();
     if (ui_.videoWidget != nullptr) ui_.videoWidget->cleanup();
+    if (_multiview != nullptr) _multiview->end_players_now();
     // The widget tree is hidden and taken apart after this window's own part
     // is gone. The areas reach the window through it, so nothing of that
     // teardown (events they filter, signals they take) may reach them.

@@ -5,6 +5,7 @@
 #include "multiview/multiview_cell.h"
 
 #include "fake_mpv.h"
+#include "player/background_players.h"
 #include "player/mpv_player.h"
 #include "player/video_options.h"
 
@@ -467,10 +468,14 @@ private slots:
         QVERIFY(!bare.player_widget->player);
     }
 
-    // The real libmpv: one player, created muted, however often asked.
+    // The real libmpv: one player, made in the background and muted, however
+    // often asked; a stream asked for meanwhile waits for it.
     void start_player_creates_one_muted_player() {
         MultiViewCell cell(0);
+        QSignalSpy created(&cell, &MultiViewCell::player_created);
         cell.start_player();
+        cell.start_player();
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 30000);
         player::MpvPlayer* first = cell.player_widget->player;
         QVERIFY(first);
         QCOMPARE(first->get_flag(QStringLiteral("mute")), std::optional<bool>(true));
@@ -478,6 +483,43 @@ private slots:
         QCOMPARE(cell.player_widget->player, first);
         cell.cleanup();
         QVERIFY(!cell.player_widget->player);
+    }
+
+    // Ended while its player is still being made: the player is waited for
+    // and ended with the cell, and nothing arrives afterwards.
+    void cleanup_while_the_player_is_being_made() {
+        MultiViewCell cell(0);
+        QSignalSpy created(&cell, &MultiViewCell::player_created);
+        cell.start_player();
+        QVERIFY(cell.player_widget->player_pending());
+        cell.play_stream(QStringLiteral("http://127.0.0.1:9/never.ts"), QStringLiteral("Never"));
+        cell.cleanup();
+        QVERIFY(!cell.player_widget->player_pending());
+        QVERIFY(!cell.player_widget->player);
+        player::wait_for_background_players();
+        QCoreApplication::processEvents();
+        QCOMPARE(created.count(), 0);
+        QVERIFY(!cell.player_widget->player);
+    }
+
+    // Let go in the background: `done` runs once the player has ended, also
+    // when the release was asked for before the player arrived.
+    void dispose_runs_done_after_the_player_has_ended_data() {
+        QTest::addColumn<bool>("wait_for_player");
+        QTest::newRow("player in place") << true;
+        QTest::newRow("player still being made") << false;
+    }
+    void dispose_runs_done_after_the_player_has_ended() {
+        QFETCH(bool, wait_for_player);
+        MultiViewCell cell(0);
+        QSignalSpy created(&cell, &MultiViewCell::player_created);
+        cell.start_player();
+        if (wait_for_player) QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 30000);
+        bool done = false;
+        cell.dispose([&done] { done = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        QVERIFY(!cell.player_widget->player);
+        QVERIFY(!cell.player_widget->player_pending());
     }
 
 private:

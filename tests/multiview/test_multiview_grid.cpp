@@ -394,15 +394,20 @@ private slots:
         Grid g("1x2_horizontal");
         g.grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g.grid));
+        QSignalSpy created(&g.grid, &MultiViewWidget::cell_player_created);
         g.grid.start_players();
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 2, 30000);
         for (MultiViewCell* c : std::as_const(g.grid.cells)) {
             QVERIFY(c->player_widget->player);
             QCOMPARE(c->player_widget->player->get_flag(QStringLiteral("mute")), std::optional<bool>(true));
         }
+        // The old cells leave at once and go once their players have ended.
+        const QList<QPointer<MultiViewCell>> old(g.grid.cells.begin(), g.grid.cells.end());
         g.grid.cleanup();
         QVERIFY(g.grid.cells.isEmpty());
         QCOMPARE(g.grid.grid_layout->count(), 0);
         QCOMPARE(g.grid.cell_count, 2);  // kept until the next setup
+        for (const QPointer<MultiViewCell>& cell : old) QTRY_VERIFY_WITH_TIMEOUT(cell.isNull(), 30000);
     }
 
     // --- the layout thumbnail ---------------------------------------------

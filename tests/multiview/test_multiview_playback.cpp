@@ -79,7 +79,7 @@ private slots:
         QCoreApplication::processEvents();
         grid->start_players();
         QVERIFY(!X11_PROBE.off);  // the probe ran on the real server
-        for (MultiViewCell* cell : std::as_const(grid->cells)) QVERIFY(cell->player_widget->player);
+        for (MultiViewCell* cell : std::as_const(grid->cells)) QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player, 30000);
 
         // Idle cells show their dark placeholder: the measure sees no picture yet.
         for (MultiViewCell* cell : std::as_const(grid->cells)) QTRY_VERIFY(lit_share(cell) < 0.3);
