@@ -83,18 +83,24 @@ void PlaylistManagerDialog::add_xtream_account() {
     services().guide()._trigger_xtream_epg_background(name);
 }
 
-void PlaylistManagerDialog::edit_xtream_account() {
+const QListWidgetItem* PlaylistManagerDialog::selected_account_row(const QString& no_selection) {
     const QListWidgetItem* item = xtream_list->currentItem();
-    if (item == nullptr) {
-        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to edit."));
-        return;
-    }
+    if (item == nullptr) core::prompts().warning(this, tr("No Selection"), no_selection);
+    return item;
+}
+
+int PlaylistManagerDialog::found_account(const QListWidgetItem* item, const Json& accounts) {
+    const int index = account_index(item, accounts);
+    if (index < 0) core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
+    return index;
+}
+
+void PlaylistManagerDialog::edit_xtream_account() {
+    const QListWidgetItem* item = selected_account_row(tr("Please select an account to edit."));
+    if (item == nullptr) return;
     const Json list = accounts();
-    const int index = account_index(item, list);
-    if (index < 0) {
-        core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
-        return;
-    }
+    const int index = found_account(item, list);
+    if (index < 0) return;
     const Json existing = list[static_cast<size_t>(index)];
     const auto text = [&](const char* field) { return core::to_qstring(core::member(existing, field)); };
     AccountForm initial;
@@ -123,30 +129,21 @@ void PlaylistManagerDialog::edit_xtream_account() {
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {
-    const QListWidgetItem* item = xtream_list->currentItem();
-    if (item == nullptr) {
-        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to remove."));
-        return;
-    }
+    const QListWidgetItem* item = selected_account_row(tr("Please select an account to remove."));
+    if (item == nullptr) return;
     const auto answer = core::prompts().question(this, tr("Confirm Remove"), tr("Remove account '%1'?").arg(item->text()),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     const Json list = accounts();
-    const int index = account_index(item, list);
-    if (index < 0) {
-        core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
-        return;
-    }
+    const int index = found_account(item, list);
+    if (index < 0) return;
     store_accounts(accounts_after_remove(list, index), list[static_cast<size_t>(index)], nullptr);
     load_xtream_accounts();
 }
 
 void PlaylistManagerDialog::update_xtream_epg() {
-    const QListWidgetItem* item = xtream_list->currentItem();
-    if (item == nullptr) {
-        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to update."));
-        return;
-    }
+    const QListWidgetItem* item = selected_account_row(tr("Please select an account to update."));
+    if (item == nullptr) return;
     const Json list = accounts();
     const int index = account_index(item, list);
     const QString name = index >= 0 ? core::to_qstring(core::member(list[static_cast<size_t>(index)], "name")) : item->text();
@@ -156,17 +153,11 @@ void PlaylistManagerDialog::update_xtream_epg() {
 // ---- account information ----------------------------------------------------------
 
 void PlaylistManagerDialog::show_xtream_info() {
-    const QListWidgetItem* item = xtream_list->currentItem();
-    if (item == nullptr) {
-        core::prompts().warning(this, tr("No Selection"), tr("Please select an account to view info."));
-        return;
-    }
+    const QListWidgetItem* item = selected_account_row(tr("Please select an account to view info."));
+    if (item == nullptr) return;
     const Json list = accounts();
-    const int index = account_index(item, list);
-    if (index < 0) {
-        core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
-        return;
-    }
+    const int index = found_account(item, list);
+    if (index < 0) return;
     const Json account = list[static_cast<size_t>(index)];
     AccountInfoQuery query;
     query.server = xtream::_normalize_xtream_server(core::to_qstring(core::member(account, "server")));

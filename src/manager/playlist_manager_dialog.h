@@ -62,6 +62,10 @@ private:
     // The usable accounts and the position in them of a row's account (-1: gone).
     Json accounts() const;
     int account_index(const QListWidgetItem* item, const Json& accounts) const;
+    // The selected account row, or null after telling the user `no_selection`.
+    const QListWidgetItem* selected_account_row(const QString& no_selection);
+    // The row's account in `accounts`, or -1 after telling the user it is gone.
+    int found_account(const QListWidgetItem* item, const Json& accounts);
     // Stores the account list and makes the account's copies follow `old` (now
     // `updated`, or removed when null).
     void store_accounts(const Json& list, const Json& old, const Json& updated);
