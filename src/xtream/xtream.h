@@ -78,6 +78,11 @@ public:
     void _show_image_popup(const QPixmap& pixmap, const QString& title);
 
     // ---- detail requests ----
+    // Stops playback and asks for one title's details under `param`; a title
+    // without an id says `missing_id` instead. `render` takes the id and answer.
+    void _open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
+                      std::function<void(Xtream&, const QString&, const Json&)> render, const QString& failure,
+                      const QString& loading);
     void _start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
                                std::function<void(const core::Error&)> on_error = {},
                                const QString& overlay_message = {});

@@ -178,24 +178,35 @@ void Xtream::_show_image_popup(const QPixmap& pixmap, const QString& title) {
 
 // ---------------------------------------------------------------- movie
 
-void Xtream::show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta_in) {
-    const Json meta = meta_in.is_object() ? meta_in : Json::object();
-    const QString id = id_text(core::js(stream_id));
+void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
+                          std::function<void(Xtream&, const QString&, const Json&)> render, const QString& failure,
+                          const QString& loading) {
+    const QString id = id_text(core::js(raw_id));
     if (id.isEmpty()) {
-        core::prompts().warning(_window(), tr("Xtream API"), tr("Missing movie id."));
+        core::prompts().warning(_window(), tr("Xtream API"), missing_id);
         return;
     }
     services().playback()._stop_playback();
     QPointer<Xtream> self(this);
     _start_detail_request(
-        QStringLiteral("get_vod_info"), Json{{"vod_id", core::ss(id)}},
-        [self, id, display_name, meta](const Json& answer) {
-            if (self) self->_render_movie_detail(id, display_name, meta, answer);
+        action, Json{{param, core::ss(id)}},
+        [self, id, render = std::move(render)](const Json& answer) {
+            if (self) render(*self, id, answer);
         },
-        [self](const core::Error& err) {
-            if (self) self->_warn(tr("Failed to load movie info:"), err);
+        [self, failure](const core::Error& err) {
+            if (self) self->_warn(failure, err);
         },
-        tr("Loading movie details..."));
+        loading);
+}
+
+void Xtream::show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta_in) {
+    const Json meta = meta_in.is_object() ? meta_in : Json::object();
+    _open_detail(
+        stream_id, tr("Missing movie id."), QStringLiteral("get_vod_info"), "vod_id",
+        [display_name, meta](Xtream& x, const QString& id, const Json& answer) {
+            x._render_movie_detail(id, display_name, meta, answer);
+        },
+        tr("Failed to load movie info:"), tr("Loading movie details..."));
 }
 
 void Xtream::_render_movie_detail(const QString& stream_id, const QString& display_name, const Json& meta_in,
@@ -275,22 +286,12 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
 
 void Xtream::show_series_detail_page(const QString& series_id, const QString& display_name, const Json& meta_in) {
     const Json meta = meta_in.is_object() ? meta_in : Json::object();
-    const QString id = id_text(core::js(series_id));
-    if (id.isEmpty()) {
-        core::prompts().warning(_window(), tr("Xtream API"), tr("Missing series id."));
-        return;
-    }
-    services().playback()._stop_playback();
-    QPointer<Xtream> self(this);
-    _start_detail_request(
-        QStringLiteral("get_series_info"), Json{{"series_id", core::ss(id)}},
-        [self, id, display_name, meta](const Json& answer) {
-            if (self) self->_render_series_detail(id, display_name, meta, answer);
+    _open_detail(
+        series_id, tr("Missing series id."), QStringLiteral("get_series_info"), "series_id",
+        [display_name, meta](Xtream& x, const QString& id, const Json& answer) {
+            x._render_series_detail(id, display_name, meta, answer);
         },
-        [self](const core::Error& err) {
-            if (self) self->_warn(tr("Failed to load series info:"), err);
-        },
-        tr("Loading series details..."));
+        tr("Failed to load series info:"), tr("Loading series details..."));
 }
 
 void Xtream::_render_series_detail(const QString& series_id, const QString& display_name, const Json& meta_in,
