@@ -21,6 +21,7 @@
 
 #include "support/clips.h"
 #include "support/http_server.h"
+#include "support/list_rows.h"
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
@@ -40,46 +41,18 @@
 
 namespace {
 
+using support::texts;
+using support::find_row;
+using support::choose_in_next_menu;
+
 m3u::Channel ch(const QString& name, const QString& url, const QString& category) {
     return m3u::Channel(name, url, category);
-}
-
-QStringList texts(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
 }
 
 QStringList texts(QMenu* menu) {
     QStringList out;
     for (QAction* a : menu->actions()) out << a->text();
     return out;
-}
-
-QListWidgetItem* find_row(QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text) return list->item(i);
-    return nullptr;
-}
-
-// Triggers the entry `text` of the next popup menu once it is open.
-void choose_in_next_menu(const QString& text, bool* chosen) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, text, chosen] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) return;
-        timer->stop();
-        timer->deleteLater();
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
-                action->trigger();
-                *chosen = true;
-            }
-        }
-        menu->close();
-    });
-    timer->start();
 }
 
 // Types `pin` into an open PIN dialog and presses OK.

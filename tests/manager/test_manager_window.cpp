@@ -16,6 +16,7 @@
 #include "player/placeholder_video_widget.h"
 #include "playlists/playlists.h"
 #include "support/http_server.h"
+#include "support/list_rows.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "window/ui.h"
@@ -35,6 +36,8 @@
 
 namespace {
 
+using support::texts;
+
 constexpr int LONG = 30000;
 
 QString config_file() { return QDir(window::config_dir()).filePath(QStringLiteral("config.json")); }
@@ -49,12 +52,6 @@ W* find(QObject& d, const char* name) {
     W* w = d.findChild<W*>(QLatin1String(name));
     if (w == nullptr) qWarning("no widget %s", name);
     return w;
-}
-
-QStringList texts(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
 }
 
 void click_ok(QDialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }

@@ -17,6 +17,7 @@
 #include "sidebar/search_index.h"
 
 #include "support/http_server.h"
+#include "support/list_rows.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
@@ -37,20 +38,11 @@
 
 namespace {
 
+using support::texts;
+using support::find_row;
+
 m3u::Channel ch(const QString& name, const QString& url, const QString& category, const QString& tvg = {}) {
     return m3u::Channel(name, url, category, QString(), tvg);
-}
-
-QStringList texts(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
-QListWidgetItem* find_row(QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text) return list->item(i);
-    return nullptr;
 }
 
 // A playlist of `per` channels in each of `n` categories, plus what the tests name.

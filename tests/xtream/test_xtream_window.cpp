@@ -19,6 +19,7 @@
 #include "player/video_options.h"
 
 #include "support/clips.h"
+#include "support/list_rows.h"
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
@@ -43,36 +44,9 @@ using core::Json;
 
 namespace {
 
-QStringList texts(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
-QListWidgetItem* find_row(QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text) return list->item(i);
-    return nullptr;
-}
-
-void choose_in_next_menu(const QString& text, bool* chosen) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, text, chosen] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) return;
-        timer->stop();
-        timer->deleteLater();
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
-                action->trigger();
-                *chosen = true;
-            }
-        }
-        menu->close();
-    });
-    timer->start();
-}
+using support::texts;
+using support::find_row;
+using support::choose_in_next_menu;
 
 const QString USER = QStringLiteral("us er");
 const QString PASSWORD = QStringLiteral("p&w/#1");
