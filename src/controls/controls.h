@@ -100,6 +100,8 @@ public:
     bool _is_deinterlace_enabled();
     void _toggle_deinterlace(bool enabled);
     void _apply_deinterlace(bool enabled);
+    // Sets one player's deinterlacing; false (with a debug line) when refused.
+    static bool _apply_deinterlace_to(player::MpvPlayer* player, bool enabled);
     bool _is_extrastereo_active();
     void _toggle_extrastereo(bool enabled);
     bool _is_filter_active(const QString& prop, const QString& label);

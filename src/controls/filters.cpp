@@ -37,16 +37,18 @@ void Controls::_toggle_deinterlace(bool enabled) {
                       (enabled ? QStringLiteral("True") : QStringLiteral("False")));
 }
 
+bool Controls::_apply_deinterlace_to(player::MpvPlayer* player, bool enabled) {
+    const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
+    const auto done = player->command({QStringLiteral("set"), QStringLiteral("deinterlace"), value});
+    if (!done) core::debug_print(QStringLiteral("Apply deinterlace failed: ") + done.error().message);
+    return done.has_value();
+}
+
 void Controls::_apply_deinterlace(bool enabled) {
     const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
     int applied = 0;
-    for (player::MpvPlayer* player : services().preferences()._all_players()) {
-        if (const auto done = player->command({QStringLiteral("set"), QStringLiteral("deinterlace"), value}); done) {
-            ++applied;
-        } else {
-            core::debug_print(QStringLiteral("Apply deinterlace failed: ") + done.error().message);
-        }
-    }
+    for (player::MpvPlayer* player : services().preferences()._all_players())
+        if (_apply_deinterlace_to(player, enabled)) ++applied;
     core::debug_print(QStringLiteral("Deinterlace applied: ") + value + QStringLiteral(" to ") +
                       QString::number(applied) + QStringLiteral(" player(s)"));
 }

@@ -133,10 +133,14 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_sync_toolbar_to_active_cell);
         // Players are made in the background: each one takes the audio
         // routing and the deinterlacing when it arrives.
-        connect(grid, &MultiViewWidget::cell_player_created, this, [this] {
-            services().preferences()._apply_network_to_multiview_cells();
-            _apply_audio_to_active_cell();
-            services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
+        connect(grid, &MultiViewWidget::cell_player_created, this, [this](int index) {
+            if (!multiview_widget_ || index < 0 || index >= multiview_widget_->cells.size()) return;
+            player::MpvPlayer* p = multiview_widget_->cells[index]->player_widget->player;
+            if (p == nullptr) return;
+            services().preferences()._apply_network_to_cell_player(p);
+            controls::Controls::_apply_deinterlace_to(p, _get_config_bool("deinterlaceEnabled", true));
+            // A cell starts muted; only the active one is heard.
+            if (index == multiview_widget_->active_cell_index) _apply_audio_to_active_cell();
         });
     }
     MultiViewWidget* grid = multiview_widget_;

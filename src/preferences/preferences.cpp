@@ -177,6 +177,12 @@ void Preferences::_apply_network_to_multiview_cells() {
                       (proxy_url.isEmpty() ? QStringLiteral("none") : QStringLiteral("yes")) + QStringLiteral(")"));
 }
 
+void Preferences::_apply_network_to_cell_player(player::MpvPlayer* player) {
+    if (player == nullptr) return;
+    _apply_network_to_player(player, _entry_effective_proxy_url(_network_entry).value_or(QString()),
+                             _entry_user_agent(_network_entry));
+}
+
 // ---- reload policies -------------------------------------------------------------------
 
 QString Preferences::_reload_option_label(const QString& key) {

@@ -75,6 +75,8 @@ public:
     // player; tells the user when its own proxy cannot be used.
     void _apply_entry_network_to_player(const Json& entry);
     void _apply_network_to_multiview_cells();
+    // The same for one cell's player, as it arrives.
+    void _apply_network_to_cell_player(player::MpvPlayer* player);
     const Json& network_entry() const { return _network_entry; }
 
     // ---- reload policies ----
