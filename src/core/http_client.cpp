@@ -104,6 +104,7 @@ struct Transfer {
     bool stopped_handler = false;
     bool stopped_cancel = false;
     bool stopped_idle = false;
+    bool stopped_silent = false;  // no answer at all within first_byte_timeout
     bool stopped_slow = false;
     Clock::duration paused{0};  // spent in our own pacing
 
@@ -266,6 +267,10 @@ HttpError classify(CURLcode code, const Transfer& t, const char* errbuf, bool vi
                           QStringLiteral("%1 %2: %3 for url: %4").arg(s).arg(side, QString::fromUtf8(t.head.reason), url),
                           s);
     }
+    if (t.stopped_silent)
+        return make_error(HttpErrorKind::ReadTimeout,
+                          QStringLiteral("Read timed out (no answer within %1s of connecting) for url: %2")
+                              .arg(seconds_text(req.first_byte_timeout), url));
     if (t.stopped_idle)
         return make_error(HttpErrorKind::ReadTimeout,
                           QStringLiteral("Read timed out (read timeout=%1s) for url: %2")
@@ -500,6 +505,11 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
     Clock::time_point connected_since;
     const auto read_limit = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(std::max(0.001, request.read_timeout)));
+    // The silence before the first answer byte has its own, shorter limit.
+    const bool first_byte_check = request.first_byte_timeout > 0 && request.first_byte_timeout < request.read_timeout;
+    const auto first_byte_limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::max(0.001, request.first_byte_timeout)));
+    bool answered = false;  // a header line or body byte arrived since connecting
     while (running) {
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
         if (!running) break;
@@ -517,6 +527,12 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
                 connected = true;
                 connected_since = now;
                 t.last_activity = now;
+            } else if (!answered && t.last_activity > connected_since) {
+                answered = true;
+            }
+            if (first_byte_check && !answered && now - connected_since > first_byte_limit) {
+                t.stopped_silent = true;
+                break;
             } else if (now - t.last_activity > read_limit) {
                 t.stopped_idle = true;
                 break;
@@ -532,14 +548,14 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
         curl_multi_poll(multi.get(), nullptr, 0, int(kPollSlice.count()), nullptr);
     }
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    if ((!t.stopped_cancel && !t.stopped_idle && !t.stopped_slow) || running == 0) {
+    if ((!t.stopped_cancel && !t.stopped_idle && !t.stopped_silent && !t.stopped_slow) || running == 0) {
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left))
             if (msg->msg == CURLMSG_DONE) result = msg->data.result;
     }
     curl_multi_remove_handle(multi.get(), e);
 
-    if (result == CURLE_OK && !t.stopped_cancel && !t.stopped_idle && !t.stopped_slow) {
+    if (result == CURLE_OK && !t.stopped_cancel && !t.stopped_idle && !t.stopped_silent && !t.stopped_slow) {
         if (!t.finish_head() || !t.deliver(t.pending))
             return std::unexpected(classify(CURLE_WRITE_ERROR, t, errbuf, !proxy.isEmpty()));
         t.pending.clear();

@@ -32,10 +32,24 @@ using ProxyMap = QMap<QString, QString>;
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// Every transfer of outside data (playlists, guides, API answers, images,
+// logos) shares these limits unless its caller says otherwise, so a server
+// that accepts a connection and then stays silent or drips bytes cannot hold
+// a worker, a download slot or an overlay for minutes.
+// A server that has said nothing at all this long after the connection stood
+// is not going to answer.
+inline constexpr double DEFAULT_FIRST_BYTE_TIMEOUT = 30.0;
+// Slower than this on average (once the read time-out's grace has passed) is
+// a trickle meant to hold the transfer open, not a body arriving.
+inline constexpr qint64 DEFAULT_MIN_AVERAGE_BPS = 1024;
+
 struct HttpRequest {
     QString url;
     double connect_timeout = 15.0;  // seconds to establish the connection
     double read_timeout = 180.0;    // seconds of silence tolerated while waiting for data
+    // Seconds from the connection until the first byte of the answer (status
+    // line); the shorter of this and read_timeout applies. <= 0: read_timeout only.
+    double first_byte_timeout = DEFAULT_FIRST_BYTE_TIMEOUT;
     HttpHeaders headers;            // e.g. {"User-Agent", "..."}
     // Absent: the process-wide proxy (set_default_proxies), else none. A map
     // without an entry for the URL's scheme (or "all") falls back the same way.
@@ -45,8 +59,8 @@ struct HttpRequest {
     // body that arrived at less than this many bytes per second on average
     // fails as a read time-out, so that a trickle just fast enough to dodge
     // the silence limit cannot hold a transfer open for ever. Our own pacing
-    // pauses do not count as the server's time.
-    qint64 min_average_bps = 0;
+    // pauses do not count as the server's time. 0: no such limit.
+    qint64 min_average_bps = DEFAULT_MIN_AVERAGE_BPS;
     qint64 chunk_size = 0;   // > 0: the chunk handler gets pieces of this size (the last may be shorter)
     // Speed cap in bytes per second (<= 0: none), read again after every chunk.
     const std::atomic<qint64>* rate_limit_bps = nullptr;

@@ -149,9 +149,49 @@ private slots:
         r.drip_bytes = 400;
         r.drip_interval_ms = 300;  // 3.3 s in all, never 2 s of silence even on a busy machine
         server.route("/slow", r);
-        const auto res = core::http_get(request(server.url("/slow"), 2.0));
+        HttpRequest req = request(server.url("/slow"), 2.0);
+        req.min_average_bps = 0;  // the silence limit alone is under test
+        const auto res = core::http_get(req);
         QVERIFY2(res, qPrintable(res ? QString() : res.error().message));
         QCOMPARE(res->body.size(), 4800);
+    }
+
+    // A server that takes the connection and says nothing gives up at the
+    // first-answer deadline, long before the read time-out; one that answers
+    // at once and then sends its body slowly is held to the read time-out only.
+    void first_answer_deadline_data() {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("never answers") << true;
+        QTest::newRow("answers, body keeps flowing") << false;
+    }
+    void first_answer_deadline() {
+        QFETCH(bool, silent);
+        LoopbackServer server;
+        Response r;
+        r.body = QByteArray(3000, 'x');
+        if (silent) {
+            r.stall = true;
+        } else {
+            r.drip_bytes = 1000;
+            r.drip_interval_ms = 700;  // past the 1 s deadline, never 60 s of silence
+        }
+        server.route("/s", r);
+        HttpRequest req = request(server.url("/s"), 60.0);
+        req.first_byte_timeout = 1.0;
+        req.min_average_bps = 0;
+        QElapsedTimer timer;
+        timer.start();
+        const auto res = core::http_get(req);
+        if (!silent) {
+            QVERIFY2(res, qPrintable(res ? QString() : res.error().message));
+            QCOMPARE(res->body.size(), 3000);
+            return;
+        }
+        QVERIFY(!res);
+        QCOMPARE(res.error().kind, HttpErrorKind::ReadTimeout);
+        QVERIFY2(res.error().message.startsWith(QStringLiteral("Read timed out (no answer within 1s of connecting)")),
+                 qPrintable(res.error().message));
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // A body that trickles in just fast enough to dodge the silence limit
