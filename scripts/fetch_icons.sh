@@ -27,6 +27,7 @@ map=(
   fa_next.svg:forward-step.svg
   fa_pip.svg:clone.svg
   fa_multiview.svg:table-cells-large.svg
+  fa_more.svg:ellipsis.svg
   fa_reload.svg:rotate-right.svg
   fa_eye.svg:eye.svg
   fa_eye_slash.svg:eye-slash.svg

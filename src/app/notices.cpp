@@ -21,6 +21,8 @@ constexpr std::array BSD2_KEYS{L("BSD-2-Clause")};
 constexpr std::array FTL_KEYS{L("FTL")};
 constexpr std::array CC_BY_KEYS{L("CC-BY-4.0")};
 constexpr std::array GCC_KEYS{L("GPL-3.0"), L("GCC-exception-3.1")};
+constexpr std::array ZLIB_KEYS{L("Zlib")};
+constexpr std::array X11_KEYS{L("X11")};
 
 constexpr L MPV_GENERAL_LICENCE("GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later");
 constexpr L LGPL21_LICENCE("GNU LGPL v2.1 or later");
@@ -37,6 +39,9 @@ constexpr NoticeRow KEYCHAIN_ROW{L("QtKeychain"), L("BSD 2-Clause License"), BSD
 constexpr NoticeRow FONT_AWESOME_ROW{L("Font Awesome Free 6.7.2 (toolbar icons)"),
                                      L("Creative Commons Attribution 4.0 (CC BY 4.0)"), CC_BY_KEYS,
                                      L("https://fontawesome.com/")};
+constexpr NoticeRow ZLIB_ROW{L("zlib"), L("zlib License"), ZLIB_KEYS, L("https://zlib.net/")};
+constexpr NoticeRow XCB_ROW{L("libxcb (X protocol C-language Binding)"), L("X11 License (MIT style)"), X11_KEYS,
+                            L("https://xcb.freedesktop.org/")};
 constexpr NoticeRow GCC_ROW{L("GCC runtime libraries (libstdc++, libgcc)"),
                             L("GNU GPL v3 with the GCC Runtime Library Exception 3.1"), GCC_KEYS,
                             L("https://gcc.gnu.org/")};
@@ -55,6 +60,8 @@ constexpr std::array GENERAL{
     EXPAT_ROW,
     JSON_ROW,
     KEYCHAIN_ROW,
+    ZLIB_ROW,
+    XCB_ROW,
     FONT_AWESOME_ROW,
     GCC_ROW,
 };
@@ -77,6 +84,7 @@ constexpr std::array MAC{
     EXPAT_ROW,
     JSON_ROW,
     KEYCHAIN_ROW,
+    ZLIB_ROW,
     FONT_AWESOME_ROW,
     GCC_ROW,
 };

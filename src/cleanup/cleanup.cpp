@@ -22,21 +22,22 @@ namespace {
 
 // Deletes the folder (what is in use on Windows stays and is counted) and
 // makes it again; false with the error logged under `failure`.
-bool empty_folder(const QString& dir, const QString& in_use_prefix, const QString& failure) {
+core::Result<void> empty_folder(const QString& dir, const QString& in_use_prefix, const QString& failure) {
     if (QFileInfo(dir).isDir()) {
         const auto removed = platform::remove_tree(dir);
         if (!removed) {
             core::debug_print(failure + removed.error().message);
-            return false;
+            return core::fail(failure + removed.error().message);
         }
         if (!removed->isEmpty())
             core::debug_print(in_use_prefix + QString::number(removed->size()) + QStringLiteral(" item(s) in use, left in place"));
     }
     if (!QDir().mkpath(dir)) {
-        core::debug_print(failure + QStringLiteral("could not create ") + dir);
-        return false;
+        const QString message = failure + QStringLiteral("could not create ") + dir;
+        core::debug_print(message);
+        return core::fail(message);
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -76,22 +77,23 @@ void Cleanup::_clear_config_key(const QString& key, const std::function<Json()>&
     }
 }
 
-bool Cleanup::clear_icon_cache(bool confirm) {
+core::Result<void> Cleanup::clear_icon_cache(bool confirm) {
     if (confirm && core::prompts().question(window_widget(), tr("Clear Icon Cache"),
                                             tr("This will delete all cached channel logos. Continue?"),
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
                        != QMessageBox::Yes)
-        return true;
+        return {};
     sidebar::Sidebar& sidebar = services().sidebar();
     sidebar.clear_icon_queue();
     sidebar.clear_channel_icons();
     const QString dir = sidebar.icon_cache_folder();
     if (!dir.isEmpty() && QFileInfo(dir).isDir()) {
-        if (!empty_folder(dir, QStringLiteral("Icon cache: "), QStringLiteral("Failed to clear icon cache: ")))
-            return false;
+        if (auto emptied = empty_folder(dir, QStringLiteral("Icon cache: "), QStringLiteral("Failed to clear icon cache: "));
+            !emptied)
+            return emptied;
     }
     if (confirm) core::prompts().information(window_widget(), tr("Success"), tr("Icon cache cleared successfully."));
-    return true;
+    return {};
 }
 
 void Cleanup::clear_epg_cache() {

@@ -4,6 +4,8 @@
 // operations behind it. A child of the main window; GUI thread.
 #pragma once
 
+#include "core/result.h"
+
 #include "core/json.h"
 #include "window/area.h"
 
@@ -29,9 +31,9 @@ public:
     qint64 _cache_dir_size() const;
     bool _confirm_media_delete(QWidget* parent, const QString& what);
     void _clear_config_key(const QString& key, const std::function<Json()>& empty_factory);
-    // False when the folder could not be deleted or made again (then the
-    // error has been logged); the question's No answer counts as done.
-    bool clear_icon_cache(bool confirm = true);
+    // Fails when the folder could not be deleted or made again (the error
+    // is also logged); the question's No answer counts as done.
+    core::Result<void> clear_icon_cache(bool confirm = true);
     void clear_epg_cache();
     // The recordings folder, read afresh at each use, and the screenshots folder.
     QString record_dir() const;

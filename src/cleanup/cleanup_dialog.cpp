@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <vector>
 
 namespace cleanup {
@@ -115,8 +116,15 @@ void Cleanup::show_cleanup_dialog() {
                                    QStringLiteral("screenshots"));
 
     const auto log = [](const QString& line) { core::debug_print(line); };
-    connect(logos, &QPushButton::clicked, &dialog, [this, refresh, logo_row] {
-        if (clear_icon_cache(true)) refresh(logo_row);
+    // A logo cache that could not be cleared stops the handler; the dialog
+    // stays usable and the reason goes to standard error as well as the log.
+    const auto icon_cache_cleared = [this](bool confirm) {
+        const core::Result<void> cleared = clear_icon_cache(confirm);
+        if (!cleared) std::fprintf(stderr, "%s\n", qPrintable(cleared.error().message));
+        return cleared.has_value();
+    };
+    connect(logos, &QPushButton::clicked, &dialog, [refresh, logo_row, icon_cache_cleared] {
+        if (icon_cache_cleared(true)) refresh(logo_row);
     });
     connect(guide, &QPushButton::clicked, &dialog, [this, refresh, guide_row] {
         clear_epg_cache();
@@ -150,7 +158,7 @@ void Cleanup::show_cleanup_dialog() {
             != QMessageBox::Yes)
             return;
         for (size_t i = 0; i < std::size(SETTINGS_ROWS); ++i) clear_settings(i);
-        if (!clear_icon_cache(false)) return;
+        if (!icon_cache_cleared(false)) return;
         refresh(logo_row);
         clear_epg_cache();
         refresh(guide_row);

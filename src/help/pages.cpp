@@ -84,7 +84,7 @@ QString help_page() {
                  {nullptr, nullptr, QT_TR_NOOP("Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.")}});
     h += section(4, QT_TR_NOOP("Video Settings")) + sub(QT_TR_NOOP("Video Menu"))
          + list({{QT_TR_NOOP("Track"), nullptr, QT_TR_NOOP("Select video track if multiple are available.")},
-                 {QT_TR_NOOP("Fullscreen"), nullptr, QT_TR_NOOP("Toggle with F, F11, or ESC. Also via Video menu.")},
+                 {QT_TR_NOOP("Fullscreen"), nullptr, QT_TR_NOOP("Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.")},
                  {QT_TR_NOOP("Screenshot"), nullptr, QT_TR_NOOP("Capture current frame (saved to Screenshots folder).")}})
          + sub(QT_TR_NOOP("Video Filters"))
          + list({{QT_TR_NOOP("Deinterlace"), nullptr, QT_TR_NOOP("Removes interlacing artifacts (enabled by default for IPTV).")},
@@ -98,8 +98,8 @@ QString help_page() {
                  {QT_TR_NOOP("Autodetect phase"), nullptr, QT_TR_NOOP("Automatic phase detection for telecined content.")}});
     h += section(5, QT_TR_NOOP("Audio Settings")) + sub(QT_TR_NOOP("Audio Menu"))
          + list({{QT_TR_NOOP("Track"), nullptr, QT_TR_NOOP("Select audio track (shortcut: # or Shift+3 to cycle).")},
-                 {QT_TR_NOOP("Mute"), nullptr, QT_TR_NOOP("Toggle mute via toolbar or context menu.")},
-                 {QT_TR_NOOP("Volume Up/Down"), nullptr, QT_TR_NOOP("Adjust volume (shortcuts: 0 / 9).")},
+                 {QT_TR_NOOP("Mute"), nullptr, QT_TR_NOOP("Toggle mute via the toolbar or the context menu.")},
+                 {QT_TR_NOOP("Volume Up/Down"), nullptr, QT_TR_NOOP("Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).")},
                  {QT_TR_NOOP("Output Device"), nullptr, QT_TR_NOOP("Select audio output device from available options.")}})
          + sub(QT_TR_NOOP("Audio Filters"))
          + list({{QT_TR_NOOP("Extrastereo"), nullptr, QT_TR_NOOP("Enhances stereo separation.")},
@@ -118,7 +118,7 @@ QString help_page() {
                  {QT_TR_NOOP("View"), nullptr, QT_TR_NOOP("View menu Watch Later shows your saved movies and series.")}})
          + sub(QT_TR_NOOP("Recent Streams")) + list({{QT_TR_NOOP("View"), QT_TR_NOOP("Recent Streams"), QT_TR_NOOP("Lists recently played channels for quick replay.")}})
          + sub(QT_TR_NOOP("Resume Playback"))
-         + list({{nullptr, nullptr, QT_TR_NOOP("VOD content (movies, series episodes) remembers your position.")},
+         + list({{nullptr, nullptr, QT_TR_NOOP("Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.")},
                  {nullptr, nullptr, QT_TR_NOOP("When reopening, you'll be prompted to resume from where you left off.")}});
     h += section(8, QT_TR_NOOP("Recording")) + sub(QT_TR_NOOP("Recording Menu"))
          + list({{QT_TR_NOOP("Record Streams Automatically"), nullptr, QT_TR_NOOP("When enabled, recording starts automatically when playback begins.")},
@@ -129,15 +129,15 @@ QString help_page() {
          + list({{QT_TR_NOOP("Low Latency Recording"), nullptr, QT_TR_NOOP("Minimal buffering, immediate recording start. Best for stable connections.")},
                  {QT_TR_NOOP("Buffered Recording"), nullptr, QT_TR_NOOP("Extra cache for smoother recording on unstable connections.")}});
     h += section(9, QT_TR_NOOP("View Options"))
-         + list({{QT_TR_NOOP("Toggle Fullscreen"), nullptr, QT_TR_NOOP("F, F11, or ESC to enter/exit fullscreen.")},
+         + list({{QT_TR_NOOP("Toggle Fullscreen"), nullptr, QT_TR_NOOP("F or F11 to enter or leave fullscreen; ESC leaves it.")},
                  {QT_TR_NOOP("Stream Info"), nullptr, QT_TR_NOOP("View menu Stream Info shows technical details about the current stream.")},
                  {QT_TR_NOOP("TV Guide"), nullptr, QT_TR_NOOP("View menu TV Guide opens EPG for the current live channel (when available).")},
                  {QT_TR_NOOP("Light/Dark Mode"), nullptr, QT_TR_NOOP("Switch between light and dark themes.")},
                  {QT_TR_NOOP("Preferences"), nullptr, QT_TR_NOOP("Configure detailed player settings.")}});
-    h += section(10, QT_TR_NOOP("Options & Configuration")) + sub(QT_TR_NOOP("Options Menu"))
-         + list({{QT_TR_NOOP("Cleanup"), nullptr, QT_TR_NOOP("Clear cached data including channel logos, EPG cache, history, favorites, and more.")},
+    h += section(10, QT_TR_NOOP("Options & Configuration")) + sub(QT_TR_NOOP("Preferences (View menu)"))
+         + list({{QT_TR_NOOP("Cleanup"), nullptr, QT_TR_NOOP("The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.")},
                  {QT_TR_NOOP("Startup Action"), nullptr, QT_TR_NOOP("Choose what happens when the player starts.")}})
-         + sub(QT_TR_NOOP("Configuration"))
+         + sub(QT_TR_NOOP("Configuration (File menu, Config)"))
          + list({{QT_TR_NOOP("Import Config"), nullptr, QT_TR_NOOP("Load settings from a backup file.")},
                  {QT_TR_NOOP("Export Config"), nullptr, QT_TR_NOOP("Save all settings to a file for backup or transfer.")}});
     h += section(11, QT_TR_NOOP("Parental Controls"))
@@ -152,8 +152,13 @@ QString help_page() {
     const std::pair<QString, QString> reference[] = {
         {tr("Play / Pause"), QStringLiteral("Space")},
         {tr("Stop"), QStringLiteral("Ctrl+S")},
-        {tr("Fullscreen"), QStringLiteral("F / F11 / ESC")},
+        {tr("Fullscreen"), QStringLiteral("F / F11")},
+        {tr("Exit fullscreen"), QStringLiteral("ESC")},
+        {tr("Picture-in-Picture"), QStringLiteral("P")},
+        {tr("Multi-View"), QStringLiteral("M")},
         {tr("Volume Up") + QStringLiteral(" / ") + tr("Volume Down"), QStringLiteral("0 / 9")},
+        {tr("Screenshot"), QStringLiteral("S")},
+        {tr("Start/Stop Recording"), QStringLiteral("R")},
         {tr("Previous Channel") + QStringLiteral(" / ") + tr("Next Channel"), tr("\u2191/\u2190 or \u2193/\u2192 or B/N")},
         {tr("Frame step") + QStringLiteral(" / ") + tr("Frame back step"), QStringLiteral(". / ,")},
         {tr("Cycle audio tracks"), QStringLiteral("# (Shift+3)")},
@@ -168,7 +173,7 @@ QString help_page() {
          + list({{QT_TR_NOOP("Quick Category Access"), nullptr, QT_TR_NOOP("Star frequently used Xtream API categories to show them on the root view.")},
                  {QT_TR_NOOP("Natural Sorting"), nullptr, QT_TR_NOOP("Use Natural A-Z sorting to properly order numbered channels.")},
                  {QT_TR_NOOP("Context Menu"), nullptr, QT_TR_NOOP("Right-click on the video for quick access to all menu options.")},
-                 {QT_TR_NOOP("EPG Updates"), nullptr, QT_TR_NOOP("EPG data auto-updates periodically; manual refresh available in preferences.")}});
+                 {QT_TR_NOOP("EPG Updates"), nullptr, QT_TR_NOOP("EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.")}});
     h += QStringLiteral("<hr><p style=\"text-align:center;\"><i>") + tr("For keyboard shortcuts, see Help menu.")
          + QStringLiteral("</i></p>");
     return h;
@@ -186,7 +191,8 @@ QString shortcuts_page() {
     const Group groups[] = {
         {QT_TR_NOOP("Application Shortcuts"),
          {{"Ctrl+P", QT_TR_NOOP("Open Playlists")}, {"Ctrl+O", QT_TR_NOOP("Open Stream")}, {"Ctrl+G", QT_TR_NOOP("Global TV Guide")}, {"Ctrl+N", QT_TR_NOOP("New Player")},
-          {"F / F11", QT_TR_NOOP("Toggle fullscreen")}, {"ESC", QT_TR_NOOP("Exit fullscreen")}, {"Backspace", QT_TR_NOOP("Back to categories")}}},
+          {"F / F11", QT_TR_NOOP("Toggle fullscreen")}, {"ESC", QT_TR_NOOP("Exit fullscreen")}, {"P", QT_TR_NOOP("Toggle Picture-in-Picture")},
+          {"M", QT_TR_NOOP("Toggle Multi-View")}, {"Backspace", QT_TR_NOOP("Back to categories")}}},
         {QT_TR_NOOP("Playback Shortcuts"),
          {{"Space", QT_TR_NOOP("Play / Pause")}, {"Ctrl+S", QT_TR_NOOP("Stop")}, {"R", QT_TR_NOOP("Start/Stop Recording")}, {". (period)", QT_TR_NOOP("Frame step forward")},
           {", (comma)", QT_TR_NOOP("Frame step backward")}}},
@@ -207,7 +213,8 @@ QString shortcuts_page() {
         for (const Row& r : g.rows) {
             // "Mouse Scroll" is the one key text that is translated.
             const QString key = r.key == nullptr ? tr("Mouse Scroll") : QString::fromUtf8(r.key);
-            h += QStringLiteral("<tr><td><b>") + key + QStringLiteral("</b></td><td>") + tr(r.description)
+            // The same key column width in every group keeps the descriptions in one line.
+            h += QStringLiteral("<tr><td width=\"40%\"><b>") + key + QStringLiteral("</b></td><td>") + tr(r.description)
                  + QStringLiteral("</td></tr>");
         }
         h += QStringLiteral("</table>");

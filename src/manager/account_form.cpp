@@ -2,6 +2,7 @@
 
 #include "app/folders.h"
 #include "fit/screen_fit.h"
+#include "manager/guide_url_row.h"
 #include "preferences/preferences.h"
 #include "window/window_services.h"
 
@@ -63,14 +64,12 @@ XtreamAccountForm::XtreamAccountForm(window::WindowServices& services, const Acc
     epg_auto_checkbox = new QCheckBox(tr("Auto-detect TV Guide URL"));
     epg_auto_checkbox->setObjectName(QStringLiteral("epg_auto_checkbox"));
     epg_auto_checkbox->setChecked(initial.epg_auto);
-    epg_url_input->setEnabled(!epg_auto_checkbox->isChecked());
     epg_offset_spin = new QSpinBox();
     epg_offset_spin->setObjectName(QStringLiteral("epg_offset_spin"));
     epg_offset_spin->setRange(-24, 24);
     epg_offset_spin->setValue(std::clamp(initial.epg_offset, -24, 24));
     epg_offset_spin->setSuffix(QStringLiteral(" h"));
-    connect(epg_auto_checkbox, &QCheckBox::toggled, epg_url_input,
-            [input = epg_url_input](bool checked) { input->setEnabled(!checked); });
+    tie_guide_url_to_auto(epg_url_input, epg_auto_checkbox);
     form->addRow(tr("TV Guide URL:"), epg_url_input);
     form->addRow(QString(), epg_auto_checkbox);
     form->addRow(tr("TV Guide Offset:"), epg_offset_spin);

@@ -1,6 +1,7 @@
 #include "manager/playlist_edit_form.h"
 
 #include "fit/screen_fit.h"
+#include "manager/guide_url_row.h"
 #include "preferences/preferences.h"
 #include "window/window_services.h"
 
@@ -39,9 +40,7 @@ PlaylistEditForm::PlaylistEditForm(window::WindowServices& services, const Playl
     epg_auto_checkbox = new QCheckBox(tr("Auto-detect TV Guide URL"));
     epg_auto_checkbox->setObjectName(QStringLiteral("epg_auto_checkbox"));
     epg_auto_checkbox->setChecked(initial.epg_auto);
-    epg_url_input->setEnabled(!initial.epg_auto);
-    connect(epg_auto_checkbox, &QCheckBox::toggled, epg_url_input,
-            [input = epg_url_input](bool checked) { input->setEnabled(!checked); });
+    tie_guide_url_to_auto(epg_url_input, epg_auto_checkbox);
     form->addRow(QString(), epg_auto_checkbox);
 
     epg_offset_spin = new QSpinBox();

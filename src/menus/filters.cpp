@@ -96,7 +96,9 @@ void Menus::_toggle(bool audio, const QString& label, const QString& name, const
         _filter_failed(error.message);
         return;
     }
-    const QString shown = next.chain().isEmpty() ? tr("off") : next.chain();
+    const QString summary =
+        filter_summary(audio, next, audio ? foreign_filter_entries(player->get_node(QStringLiteral("af"))) : QStringList());
+    const QString shown = summary.isEmpty() ? tr("off") : summary;
     _show_text(player, (audio ? tr("Audio filters: %s") : tr("Filters: %s")).replace(QStringLiteral("%s"), shown), 1500);
     core::debug_print((audio ? QStringLiteral("Set af -> '") : QStringLiteral("Set vf -> '")) + sent + QLatin1Char('\''));
 

@@ -2,6 +2,7 @@
 
 #include "lists/list_rules.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -96,6 +97,37 @@ QStringList foreign_filter_entries(const QVariant& filter_list) {
         if (!text.isEmpty()) out << text;
     }
     return out;
+}
+
+QString filter_summary(bool audio, const FilterFlags& flags, const QStringList& foreign_entries) {
+    const auto translated = [](const char* title) { return QCoreApplication::translate("menus::Menus", title); };
+    QStringList titles;
+    for (const QString& entry : foreign_entries) {
+        // "@label:name=params" or "name=params": the label says most.
+        QString name = entry;
+        if (name.startsWith(QLatin1Char('@'))) {
+            const qsizetype colon = name.indexOf(QLatin1Char(':'));
+            name = colon > 1 ? name.mid(1, colon - 1) : name.mid(1);
+        } else {
+            name = name.section(QLatin1Char('='), 0, 0);
+        }
+        if (name.startsWith(QLatin1Char('!'))) name.remove(0, 1);
+        titles << (name == QLatin1String("extrastereo") ? translated(QT_TRANSLATE_NOOP("menus::Menus", "Extrastereo")) : name);
+    }
+    for (const auto& [key, filter] : flags.entries()) {
+        QString title = key;
+        if (audio) {
+            for (const AudioFilterToggle& t : AUDIO_FILTER_TOGGLES)
+                if (key == QLatin1String(t.state_key)) title = translated(t.title);
+        } else {
+            for (const VideoFilterToggle& t : VIDEO_FILTER_TOGGLES)
+                if (key == QLatin1String(t.state_key)) title = translated(t.title);
+        }
+        titles << title;
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < titles.size(); i += 3) lines << titles.mid(i, 3).join(QStringLiteral(", "));
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool is_filter_failure(const QString& level, const QString& component) {

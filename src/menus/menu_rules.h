@@ -103,6 +103,14 @@ QString filter_entry_text(const QVariant& entry);
 // ours), in filter syntax and in their order.
 QStringList foreign_filter_entries(const QVariant& filter_list);
 
+// The on-screen summary of a filter chain: the menu titles (translated) of
+// the filters that are on, those other features put into the chain
+// (`foreign_entries`, e.g. extrastereo) first, at most three a line so the
+// message fits the video; empty when none is on. Raw filter strings such as
+// "lavfi=[pad=...]" never show: they ran off the video and told the user
+// nothing.
+QString filter_summary(bool audio, const FilterFlags& flags, const QStringList& foreign_entries = {});
+
 // Whether a player log line tells that a filter could not be made: an error
 // or fatal line of the filter graph or of the filter wrapper.
 bool is_filter_failure(const QString& level, const QString& component);

@@ -145,7 +145,7 @@ QWidget* PreferencesDialog::build_general_tab() {
     language_layout->addWidget(w_.language_combo);
     language_layout->addStretch();
     w_.restart_hint = named(new QLabel(tr("(Restart required)")), "restart_hint");
-    w_.restart_hint->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
+    w_.restart_hint->setProperty("role", QStringLiteral("hint"));
     language_layout->addWidget(w_.restart_hint);
     services_.help()._add_help_dot(language_group, QStringLiteral("preferences-general-language"));
     layout->addWidget(language_group);
@@ -221,7 +221,10 @@ QWidget* PreferencesDialog::build_playlists_tab() {
                                           "make it stutter. Lower is gentler; No limit is fastest.")),
                             "rate_note");
     rate_note->setWordWrap(true);
-    rate_note->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 11px;"));
+    rate_note->setProperty("role", QStringLiteral("hint"));
+    // A wrapped label in a form row gets the height of its one-line hint
+    // unless it asks for its height-for-width: the last line was cut.
+    rate_note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     form->addRow(QString(), rate_note);
 
     const QList<QPair<QString, QString>> sort_options{

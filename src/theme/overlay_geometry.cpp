@@ -79,6 +79,13 @@ OverlayPlacement place_overlays(const OverlayInput& in) {
     return out;
 }
 
+int subtitle_position(int height, std::optional<int> overlay_top) {
+    if (!overlay_top || height <= 0) return 100;
+    // The subtitle's own bottom margin keeps a little air above the overlays.
+    const int band = std::clamp(height - *overlay_top, 0, height);
+    return std::clamp(100 - (band * 100 + height - 1) / height, 0, 100);
+}
+
 QRect epg_panel_geometry(const QRect& container) {
     const int w = std::max(260, int(container.width() * 0.28));
     const int h = std::max(200, container.height() - 30);

@@ -52,6 +52,12 @@ struct OverlayPlacement {
 };
 OverlayPlacement place_overlays(const OverlayInput& in);
 
+// Where subtitles go ("sub-pos", percent of the video's height, 100 being
+// their own place at the bottom) so that they sit above the overlays whose
+// highest edge is `overlay_top` pixels from the top of a video area
+// `height` pixels high; 100 when no overlay is up (nullopt).
+int subtitle_position(int height, std::optional<int> overlay_top);
+
 // The guide panel at the top right of `container`, and its title's maximum
 // width; a logo or close button that is not counted is nullopt.
 QRect epg_panel_geometry(const QRect& container);

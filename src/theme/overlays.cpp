@@ -5,6 +5,8 @@
 #include "lists/lists.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
+#include "player/mpv_player.h"
+#include "player/mpv_widget.h"
 #include "window/ui.h"
 
 #include <QAction>
@@ -73,6 +75,8 @@ void Theme::_layout_overlays() {
     OverlayInput in;
     in.container = u.video_container->rect();
     if (u.floatingToolbar != nullptr) {
+        // A small gap on each side; the toolbar gives way below that.
+        _fit_toolbar(in.container.width() - 16);
         u.floatingToolbar->adjustSize();
         // Its styled border makes the hint taller than the toolbar's fixed
         // height; the toolbar keeps that height, and it is what is placed.
@@ -115,6 +119,26 @@ void Theme::_layout_overlays() {
         if (u.video_loading_overlay->isVisible()) u.video_loading_overlay->raise();
     }
     _layout_epg_panel();
+    _keep_subtitles_clear();
+}
+
+// Subtitles sit in the bottom margin where the toolbar and the buffer bar
+// appear: while those are up, the subtitles move above them.
+void Theme::_keep_subtitles_clear() {
+    window::Ui& u = ui();
+    player::MpvPlayer* player = u.videoWidget != nullptr ? u.videoWidget->player : nullptr;
+    if (player == nullptr || u.video_container == nullptr) return;
+    std::optional<int> top;
+    for (QWidget* overlay : {static_cast<QWidget*>(u.floatingToolbar), static_cast<QWidget*>(u.buffer_bar)}) {
+        if (overlay == nullptr || !overlay->isVisible()) continue;
+        const int y = overlay->mapTo(u.video_container, QPoint(0, 0)).y();
+        top = top ? std::min(*top, y) : y;
+    }
+    const int position = subtitle_position(u.video_container->height(), top);
+    if (subtitle_player_ == player && subtitle_position_ == position) return;
+    subtitle_player_ = player;
+    subtitle_position_ = position;
+    (void)player->set_property(QStringLiteral("sub-pos"), QString::number(position));
 }
 
 void Theme::_update_buffer_bar_visibility() {

@@ -114,7 +114,7 @@ QString progress_bar_stylesheet(const QString& theme, const Palette& palette) {
                 {{QStringLiteral("background-color"), chunk}, {QStringLiteral("border-radius"), QStringLiteral("6px")}});
 }
 
-QString application_stylesheet(const QString& theme, const Palette& p) {
+QString application_stylesheet(const QString& theme, const Palette& p, const QString& marks_dir) {
     const auto c = [&p](const char* key) { return colour(p, QLatin1String(key), QString()); };
     const QString bg = c("bg"), panel = c("panel"), text = c("text"), subtext = c("subtext"), accent = c("accent"),
                   border = c("border");
@@ -168,7 +168,43 @@ QString application_stylesheet(const QString& theme, const Palette& p) {
                                                                {QStringLiteral("color"), text},
                                                                {QStringLiteral("border-radius"), radius},
                                                                {QStringLiteral("border"), solid(accent + QStringLiteral("66"))}});
-    css += rule(QStringLiteral("QLabel"), {{QStringLiteral("color"), text}});
+    // QLabel is a QFrame: without this the frame rule above draws every
+    // label as a boxed field. Labels that want a frame name themselves.
+    css += rule(QStringLiteral("QLabel"), {{QStringLiteral("color"), text},
+                                           {QStringLiteral("background"), transparent},
+                                           {QStringLiteral("border"), none}});
+    // Secondary notes under a control: readable in both themes.
+    css += rule(QStringLiteral("QLabel[role=\"hint\"]"),
+                {{QStringLiteral("color"), subtext}, {QStringLiteral("font-size"), QStringLiteral("12px")}});
+    // Standard dialog buttons carry the style's icons, drawn dark whatever
+    // the theme; the program's other buttons have none either.
+    css += rule(QStringLiteral("QDialogButtonBox"), {{QStringLiteral("dialogbuttonbox-buttons-have-icons"), QStringLiteral("0")}});
+    if (!marks_dir.isEmpty()) {
+        // The style draws unticked boxes in the window colour darkened, which
+        // vanishes on the dark theme: both themes draw their own.
+        const auto mark = [&marks_dir](const char* file) {
+            return QStringLiteral("url(\"%1/%2\")").arg(marks_dir, QLatin1String(file));
+        };
+        css += rule(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator"),
+                    {{QStringLiteral("width"), QStringLiteral("14px")},
+                     {QStringLiteral("height"), QStringLiteral("14px")},
+                     {QStringLiteral("background-color"), panel},
+                     {QStringLiteral("border"), solid(subtext)}});
+        css += rule(QStringLiteral("QCheckBox::indicator"), {{QStringLiteral("border-radius"), QStringLiteral("3px")}});
+        css += rule(QStringLiteral("QRadioButton::indicator"), {{QStringLiteral("border-radius"), QStringLiteral("8px")}});
+        css += rule(QStringLiteral("QCheckBox::indicator:hover, QRadioButton::indicator:hover"),
+                    {{QStringLiteral("border-color"), accent}});
+        css += rule(QStringLiteral("QCheckBox::indicator:checked, QCheckBox::indicator:indeterminate"),
+                    {{QStringLiteral("background-color"), accent},
+                     {QStringLiteral("border-color"), accent},
+                     {QStringLiteral("image"), mark("check_mark.svg")}});
+        css += rule(QStringLiteral("QRadioButton::indicator:checked"),
+                    {{QStringLiteral("background-color"), accent},
+                     {QStringLiteral("border-color"), accent},
+                     {QStringLiteral("image"), mark("radio_dot.svg")}});
+        css += rule(QStringLiteral("QCheckBox::indicator:disabled, QRadioButton::indicator:disabled"),
+                    {{QStringLiteral("background-color"), bg}, {QStringLiteral("border-color"), border}});
+    }
     css += rule(QStringLiteral("#statusLabel"), {{QStringLiteral("background"), transparent},
                                                  {QStringLiteral("color"), accent},
                                                  {QStringLiteral("padding"), QStringLiteral("4px 8px")},
@@ -205,6 +241,10 @@ QString application_stylesheet(const QString& theme, const Palette& p) {
                                "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QSpinBox:disabled, "
                                "QToolButton:disabled, QGroupBox:disabled"),
                 {{QStringLiteral("color"), subtext}});
+    // A disabled field must not look like one that takes typing: the window
+    // colour behind it and a dashed edge instead of the panel's field look.
+    css += rule(QStringLiteral("QLineEdit:disabled, QSpinBox:disabled, QComboBox:disabled"),
+                {{QStringLiteral("background-color"), bg}, {QStringLiteral("border-style"), QStringLiteral("dashed")}});
     css += progress_bar_stylesheet(theme, p);
     return css;
 }

@@ -36,7 +36,9 @@ QString rgb_of(const QString& hex_colour);
 std::array<int, 3> hex_to_rgb(const QString& colour);
 
 // The application style sheet of the theme, progress rules included.
-QString application_stylesheet(const QString& theme, const Palette& palette);
+// `marks_dir` is the folder holding check_mark.svg and radio_dot.svg, the
+// marks of ticked check boxes and radio buttons (empty: the style's own).
+QString application_stylesheet(const QString& theme, const Palette& palette, const QString& marks_dir = {});
 // The two progress-bar rules alone (the channel list's guide bars use them).
 QString progress_bar_stylesheet(const QString& theme, const Palette& palette);
 

@@ -2,6 +2,7 @@
 // and place, and keeping the overlays above the video.
 #include "theme/theme.h"
 
+#include "app/folders.h"
 #include "epg/guide.h"
 #include "menus/menus.h"
 #include "multiview/multiview.h"
@@ -74,7 +75,7 @@ void Theme::apply_theme_palette() {
     // The palette reaches what the style draws itself (scroll bars, check
     // boxes, tabs); the style sheet does the rest.
     QApplication::setPalette(application_palette(_palette));
-    app->setStyleSheet(application_stylesheet(current_theme_, _palette));
+    app->setStyleSheet(application_stylesheet(current_theme_, _palette, app::get_resource_path(QStringLiteral("icons"))));
     services().playlists()._apply_reload_button_theme(colour(_palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
     _apply_toolbar_theme();
     _apply_buffer_bar_theme();

@@ -11,6 +11,7 @@
 #include "window/area.h"
 
 #include <QIcon>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -23,7 +24,9 @@
 
 class QEvent;
 class QLabel;
+class QMenu;
 class QMouseEvent;
+class QPushButton;
 class QTimer;
 class QWidget;
 
@@ -67,6 +70,15 @@ public:
     const QIcon& toolbar_record_icon() const { return toolbar_record_icon_; }
     // "muted" and "normal"; an empty icon for a missing entry.
     QIcon toolbar_mute_icon(bool muted) const;
+    // Fits the toolbar into `available` pixels of width (see toolbar_fit.cpp);
+    // does nothing while the width is the one it last fitted.
+    void _fit_toolbar(int available);
+    // The controls the toolbar has given up for lack of width, in the order
+    // it gave them up; each is reached through the "more" button's menu.
+    QList<QPushButton*> toolbar_overflow() const;
+    // The "more" button's menu, built anew on every click.
+    void _show_toolbar_overflow_menu();
+    void _tint_more_button();
 
     // ---- masks ------------------------------------------------------------------
     int _toolbar_radius() const;
@@ -77,6 +89,8 @@ public:
 
     // ---- layout, visibility, hover ---------------------------------------------
     void _layout_overlays();
+    // Moves the subtitles of the main player above the overlays while they are up.
+    void _keep_subtitles_clear();
     void _update_buffer_bar_visibility();
     void _update_floating_toolbar_visibility();
     void _poll_hover_state();
@@ -147,6 +161,11 @@ private:
     QTimer* _hover_poll_timer = nullptr;
     QTimer* _toolbar_autohide_timer = nullptr;
 
+    int toolbar_fitted_width_ = -1;  // the width the toolbar was last fitted to
+    // The subtitle position last sent, and to which player.
+    const void* subtitle_player_ = nullptr;
+    int subtitle_position_ = 100;
+    QPointer<QMenu> toolbar_overflow_menu_;
     std::array<MaskedSize, 5> masked_;  // toolbar, bar, left, cache, right
     // Layout passes so far: idle hovering must not add to it.
     int layout_passes_ = 0;

@@ -308,6 +308,7 @@ void Theme::_apply_toolbar_theme() {
     set(u.toolbar_next_btn, "next");
     set(u.toolbar_pip_btn, "pip");
     set(u.toolbar_multiview_btn, "multiview");
+    _tint_more_button();
     services().controls()._update_record_button_icon();
 }
 

@@ -92,6 +92,8 @@ struct Ui {
     QPushButton* toolbar_shots_folder_btn = nullptr;
     QPushButton* toolbar_prev_btn = nullptr;
     QPushButton* toolbar_next_btn = nullptr;
+    // Shown only while the toolbar has given up controls for lack of width.
+    QPushButton* toolbar_more_btn = nullptr;
 
     // Guide side panel.
     QWidget* epgPanel = nullptr;

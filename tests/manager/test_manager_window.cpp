@@ -11,6 +11,7 @@
 #include "config/secret_store.h"
 #include "epg/guide.h"
 #include "manager/manager.h"
+#include "manager/playlist_edit_form.h"
 #include "manager/playlist_manager_dialog.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -22,6 +23,7 @@
 #include "window/ui.h"
 #include "window/window_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -516,6 +518,30 @@ private Q_SLOTS:
                                      LONG);
         });
         QCOMPARE(server_->hits(u"/list.m3u"_qs), 1);
+    }
+
+    // Typing meant for the switched-off guide address never renames the
+    // playlist: a click on that field takes the focus from the name field.
+    void typing_after_a_click_on_the_disabled_guide_field_renames_nothing() {
+        make_window(TWO_PLAYLISTS);
+        manager::PlaylistEdit initial;
+        initial.name = u"Test TV"_qs;
+        initial.source = u"http://h/a"_qs;
+        initial.epg_auto = true;
+        manager::PlaylistEditForm form(*w_, initial, Json::object(), w_.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* name = find<QLineEdit>(form, "playlist_name_input");
+        auto* guide = find<QLineEdit>(form, "epg_url_input");
+        QVERIFY(!guide->isEnabled());
+        form.activateWindow();
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QTest::mouseClick(guide, Qt::LeftButton, {}, guide->rect().center());
+        QTRY_VERIFY(!name->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), u"http://g/x.xml"_qs);
+        QCOMPARE(form.values().name, u"Test TV"_qs);
+        QCOMPARE(form.values().epg_url, QString());
     }
 
     void renaming_a_playlist_onto_another_asks_first() {

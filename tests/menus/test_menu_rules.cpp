@@ -79,6 +79,22 @@ private Q_SLOTS:
         QCOMPARE(foreign_filter_entries(QVariant()), QStringList());
     }
 
+    // The message names filters by their menu titles, never by the raw
+    // strings, counts the extrastereo another feature put in, and wraps.
+    void filter_summary_names_what_is_on() {
+        FilterFlags video;
+        QCOMPARE(filter_summary(false, video), QString());
+        video.toggle(QStringLiteral("add_borders"), QStringLiteral("lavfi=[pad=ceil(iw/2)*2+40:ceil(ih/2)*2+40:20:20:black]"), true);
+        QCOMPARE(filter_summary(false, video), QStringLiteral("Add black borders"));
+        for (const char* key : {"deblock", "dering", "add_noise"}) video.toggle(QLatin1String(key), QStringLiteral("x"), true);
+        QCOMPARE(filter_summary(false, video), QStringLiteral("Add black borders, Deblock, Dering\nAdd noise"));
+        FilterFlags audio;
+        QCOMPARE(filter_summary(true, audio, {QStringLiteral("@extrastereo:extrastereo")}), QStringLiteral("Extrastereo"));
+        audio.toggle(QStringLiteral("karaoke"), QStringLiteral("lavfi=[stereotools=mlev=0.015625]"), true);
+        QCOMPARE(filter_summary(true, audio, {QStringLiteral("@extrastereo:extrastereo"), QStringLiteral("volume=2")}),
+                 QStringLiteral("Extrastereo, volume, Karaoke"));
+    }
+
     void refused_filters_are_told_by_the_graph_and_the_wrapper_data() {
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("component");

@@ -215,10 +215,10 @@ private Q_SLOTS:
                               "Add noise", "Add black borders", "Software scaling", "Autodetect phase"}));
 
         entry(filters, QStringLiteral("Deblock"))->setChecked(true);
-        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Filters: lavfi=[deblock]"));
+        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Filters: Deblock"));
         QCOMPARE(w->menus()._last_osd_ms, 1500);
         entry(filters, QStringLiteral("Dering"))->setChecked(true);
-        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Filters: lavfi=[deblock],lavfi=[pp=dr]"));
+        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Filters: Deblock, Dering"));
         QCOMPARE(text_of(*w, "vf"), QStringLiteral("lavfi=graph=deblock,lavfi=graph=%5%pp=dr"));
         // A valid chain stays: nothing refuses it while the check runs.
         QTest::qWait(500);
@@ -252,14 +252,15 @@ private Q_SLOTS:
         QCOMPARE(entry_texts(audio_filters),
                  (QStringList{"Extrastereo", "Karaoke", "Headphone optimization", "Volume normalization"}));
         entry(audio_filters, QStringLiteral("Karaoke"))->setChecked(true);
-        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Audio filters: lavfi=[stereotools=mlev=0.015625]"));
+        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Audio filters: Extrastereo, Karaoke"));
         QCOMPARE(text_of(*w, "af"),
                  QStringLiteral("@extrastereo:extrastereo,@tavrin_karaoke:lavfi=graph=%25%stereotools=mlev=0.015625"));
         QTest::qWait(500);
         QVERIFY(entry(audio_filters, QStringLiteral("Karaoke"))->isChecked());
         entry(audio_filters, QStringLiteral("Karaoke"))->setChecked(false);
         QCOMPARE(text_of(*w, "af"), QStringLiteral("@extrastereo:extrastereo"));
-        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Audio filters: off"));
+        // Extrastereo is still on: the message says so rather than "off".
+        QCOMPARE(w->menus()._last_osd_text, QStringLiteral("Audio filters: Extrastereo"));
     }
 
     void refused_filter_is_undone_with_its_message() {

@@ -1,5 +1,6 @@
-// Catches what the program writes to standard output (its debug lines) while
-// it lives, in a file; the test's own output goes there too meanwhile.
+// Catches what the program writes to standard output (its debug lines), or to
+// another descriptor such as standard error, while it lives, in a file; the
+// test's own output there goes to the file too meanwhile.
 // Header-only.
 #pragma once
 
@@ -15,11 +16,11 @@ namespace support {
 
 class StdoutCapture {
 public:
-    explicit StdoutCapture(const QString& path) : path_(path) {
-        std::fflush(stdout);
-        saved_ = ::dup(1);
+    explicit StdoutCapture(const QString& path, int target = 1) : path_(path), target_(target) {
+        flush();
+        saved_ = ::dup(target_);
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ::dup2(fd, 1);
+        ::dup2(fd, target_);
         ::close(fd);
     }
     ~StdoutCapture() { finish(); }
@@ -29,8 +30,8 @@ public:
     // Restores standard output and answers what was written.
     QByteArray finish() {
         if (saved_ >= 0) {
-            std::fflush(stdout);
-            ::dup2(saved_, 1);
+            flush();
+            ::dup2(saved_, target_);
             ::close(saved_);
             saved_ = -1;
         }
@@ -39,7 +40,13 @@ public:
     }
 
 private:
+    static void flush() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
+
     QString path_;
+    int target_ = 1;
     int saved_ = -1;
 };
 

@@ -108,6 +108,23 @@ private Q_SLOTS:
         QVERIFY(light.contains(QStringLiteral("#reloadPlaylistButton[busy=\"true\"] { background: rgba(229, 72, 77, 0.16);")));
     }
 
+    void subtitles_clear_the_overlays_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("top");  // -1: no overlay up
+        QTest::addColumn<int>("position");
+        QTest::newRow("nothing up") << 720 << -1 << 100;
+        QTest::newRow("bar 140 px over the bottom") << 700 << 560 << 80;
+        QTest::newRow("a part of a percent rounds up") << 1000 << 995 << 99;
+        QTest::newRow("overlay above the top") << 300 << -20 << 0;
+        QTest::newRow("no height") << 0 << 10 << 100;
+    }
+    void subtitles_clear_the_overlays() {
+        QFETCH(int, height);
+        QFETCH(int, top);
+        QFETCH(int, position);
+        QCOMPARE(subtitle_position(height, top == -1 ? std::nullopt : std::optional<int>(top)), position);
+    }
+
     void progress_rules_have_their_own_defaults() {
         const QString light = progress_bar_stylesheet(QStringLiteral("light"), {});
         QVERIFY(light.contains(QStringLiteral("background-color: #dfe7f6; border: 1px solid #d9dce3;")));

@@ -11,6 +11,7 @@
 #include "theme/toolbar_icons.h"
 #include "window/ui.h"
 
+#include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/video_options.h"
 
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -186,6 +188,24 @@ private Q_SLOTS:
         shot.save(QStringLiteral("theme_window_%1.png").arg(name));
         const QColor label = shot.pixelColor(u.buffer_time_left->x() + 3, u.buffer_time_left->y() + u.buffer_time_left->height() / 2);
         QVERIFY2(theme::is_dark(name) ? brightness(label) < 120 : brightness(label) > 150, qPrintable(label.name()));
+    }
+
+    // While the toolbar and the bar are up the subtitles sit above them, and
+    // go back to their place when the overlays hide.
+    void subtitles_move_above_the_overlays() {
+        play_live_clip();
+        const window::Ui& u = w_->ui();
+        player::MpvPlayer* player = u.videoWidget->player;
+        point_at(above_band());
+        QTRY_VERIFY(!u.floatingToolbar->isVisible() && !u.buffer_bar->isVisible());
+        QTRY_COMPARE(player->get_double(QStringLiteral("sub-pos")).value_or(-1), 100.0);
+        point_at(in_band());
+        QTRY_VERIFY(u.floatingToolbar->isVisible() && u.buffer_bar->isVisible());
+        const int expected = theme::subtitle_position(container()->height(), u.buffer_bar->y());
+        QVERIFY(expected < 90);
+        QTRY_COMPARE(player->get_double(QStringLiteral("sub-pos")).value_or(-1), double(expected));
+        point_at(above_band());
+        QTRY_COMPARE(player->get_double(QStringLiteral("sub-pos")).value_or(-1), 100.0);
     }
 
     void fullscreen_autohide_and_leaving_the_band() {
@@ -350,6 +370,50 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("bar %1 (visible %2), fresh %3").arg(index_of(w_->ui().buffer_bar))
                                 .arg(w_->ui().buffer_bar->isVisible()).arg(index_of(fresh))));
         delete fresh;
+    }
+
+    // In the smallest window every control of the toolbar is still reached:
+    // in the row, inside the video area, or in the "more" button's menu; a
+    // wide window gets the full row back.
+    void toolbar_gives_way_in_the_smallest_window() {
+        const QSize before = w_->size();
+        const window::Ui& u = w_->ui();
+        const QList<QPushButton*> controls{
+            u.toolbar_play_btn,   u.toolbar_stop_btn,     u.toolbar_fullscreen_btn, u.toolbar_pip_btn,
+            u.toolbar_multiview_btn, u.toolbar_record_btn, u.toolbar_folder_btn,   u.toolbar_audio_btn,
+            u.toolbar_subtitle_btn, u.toolbar_streaminfo_btn, u.toolbar_mute_btn,  u.toolbar_screenshot_btn,
+            u.toolbar_shots_folder_btn, u.toolbar_prev_btn, u.toolbar_next_btn};
+        play_live_clip();
+        w_->resize(200, 200);  // held at the window's minimum size
+        QTRY_VERIFY(container()->width() < 700);
+        point_at(in_band());
+        QTRY_VERIFY(u.floatingToolbar->isVisible());
+        const auto inside = [this](QWidget* w) {
+            return container()->rect().contains(QRect(w->mapTo(container(), QPoint(0, 0)), w->size()));
+        };
+        QTRY_VERIFY(inside(u.floatingToolbar));
+        QVERIFY(u.toolbar_more_btn != nullptr && u.toolbar_more_btn->isVisible() && inside(u.toolbar_more_btn));
+        const QList<QPushButton*> overflow = theme().toolbar_overflow();
+        QVERIFY(!overflow.isEmpty());
+        for (QPushButton* b : controls) {
+            QVERIFY2((b->isVisible() && inside(b)) || overflow.contains(b), qPrintable(b->toolTip()));
+        }
+        QVERIFY(u.toolbar_volume_slider->isVisible() && inside(u.toolbar_volume_slider));
+
+        u.toolbar_more_btn->click();
+        auto* menu = u.toolbar_more_btn->findChild<QMenu*>(QStringLiteral("toolbarOverflowMenu"));
+        QVERIFY(menu != nullptr);
+        QTRY_VERIFY(menu->isVisible());
+        QStringList entries, expected;
+        for (QAction* a : menu->actions()) entries << a->text();
+        for (QPushButton* b : overflow) expected << b->toolTip();
+        QCOMPARE(entries, expected);
+        menu->close();
+
+        w_->resize(before);
+        QTRY_VERIFY(theme().toolbar_overflow().isEmpty());
+        QTRY_VERIFY(!u.toolbar_more_btn->isVisible());
+        for (QPushButton* b : controls) QVERIFY(!b->isHidden());
     }
 };
 
