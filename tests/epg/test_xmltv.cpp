@@ -207,7 +207,7 @@ private slots:
     void programmes_without_stop_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("expected");  // "title hhmm-hhmm" (UTC) per channel "a", then "b"
-        auto p = [](const char* ch, const char* start, const char* title, const QByteArray& inner = {}) {
+        auto p = [](const char* ch, const char* start, const char* title, const QByteArray& inner = {}) -> QByteArray {
             return "<programme channel=\"" + QByteArray(ch) + "\" start=\"" + start + "\"><title>" + title + "</title>" +
                    inner + "</programme>\n";
         };
