@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <expat.h>
+
 #include <ctime>
 #include <cstdio>
 #include <fstream>
@@ -27,6 +29,29 @@ double thread_cpu_secs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// What expat alone reads of the file a second, with element and text
+// handlers that do nothing: the yardstick of the indexing budget.
+double bare_expat_mb_per_sec(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    XML_Parser p = XML_ParserCreate(nullptr);
+    XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
+    XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
+    QElapsedTimer t;
+    t.start();
+    qint64 total = 0;
+    for (;;) {
+        void* buf = XML_GetBuffer(p, 1 << 20);
+        const qint64 n = buf ? file.read(static_cast<char*>(buf), 1 << 20) : -1;
+        if (n < 0 || XML_ParseBuffer(p, int(n), n == 0) == XML_STATUS_ERROR) break;
+        total += n;
+        if (n == 0) break;
+    }
+    const double secs = double(t.nsecsElapsed()) / 1e9;
+    XML_ParserFree(p);
+    return double(total) / 1e6 / secs;
 }
 
 }  // namespace
@@ -57,6 +82,10 @@ int main(int argc, char** argv) {
     }
     // The cache goes beside a copy's name in the temporary folder, never beside a user's file.
     const QString cache_xml = argc > 1 ? dir.filePath(QStringLiteral("user.xml")) : path;
+
+    // Read once before either figure, so both find the file in the page cache.
+    bare_expat_mb_per_sec(path);
+    const double bare = bare_expat_mb_per_sec(path);
 
     const std::atomic<bool> cancelled{false};
     reset_peak();
@@ -97,6 +126,7 @@ int main(int argc, char** argv) {
     std::printf("guide: %.1f MB, %lld channel keys, %lld programmes kept\n", mb, keys, programmes);
     std::printf("index: %.0f MB/s (budget >= 120 MB/s on one core; %.0f MB/s of processor time)\n",
                 mb / index_secs, mb / index_cpu_secs);
+    std::printf("bare expat: %.0f MB/s; index at %.2f of it (budget >= 0.80)\n", bare, mb / index_secs / bare);
     std::printf("programmes: %.0f/s\n", double(programmes) / index_secs);
     std::printf("peak: %.0f MiB (budget <= the guide's %.0f MiB)\n", double(peak_kib) / 1024.0,
                 double(size) / 1048576.0);

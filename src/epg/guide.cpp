@@ -7,6 +7,7 @@
 #include "epg/autodetect.h"
 #include "lists/lists.h"
 #include "manager/manager.h"
+#include "manager/playlist_manager_dialog.h"
 #include "menus/menus.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
@@ -25,6 +26,8 @@ Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent
     _state = new GuideState(*this, this);
     _epg_auto_timer = new QTimer(this);
     _epg_auto_timer->setObjectName(QStringLiteral("_epg_auto_timer"));
+    // A coarse timer may fire minutes early over hours, before a source is due.
+    _epg_auto_timer->setTimerType(Qt::PreciseTimer);
     connect(_epg_auto_timer, &QTimer::timeout, this, &Guide::_on_epg_auto_timer);
     _configure_epg_auto_reload({.reset_startup = true});
 
@@ -136,6 +139,17 @@ void Guide::statuses_changed(bool reload_lists) {
     }
     m._update_playlist_epg_status_label();
     m._update_xtream_epg_status_label();
+}
+
+// The user asked for this update and is told why it failed, in full, over
+// the manager when it is open.
+void Guide::manual_update_failed(const QString& type, const QString& name, const QString& error) {
+    QWidget* parent = services().manager().playlist_manager();
+    if (parent == nullptr) parent = window_widget();
+    const QString text = type == u"xtream"
+                             ? tr("The TV guide of the account \"%1\" could not be updated.\n\n%2").arg(name, error)
+                             : tr("The TV guide of the playlist \"%1\" could not be updated.\n\n%2").arg(name, error);
+    core::prompts().warning(parent, tr("TV Guide"), text);
 }
 
 void Guide::_ensure_epg_index_loaded(const QString& key) { _state->_ensure_epg_index_loaded(key); }

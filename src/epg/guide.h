@@ -134,6 +134,7 @@ private:
     std::optional<core::ProxyMap> proxies_for(const Json& entry) override;
     void index_installed(const QString& key) override;
     void statuses_changed(bool reload_lists) override;
+    void manual_update_failed(const QString& type, const QString& name, const QString& error) override;
 
     std::optional<Json> _current_live_epg;
     bool _epg_startup_reload_pending = false;

@@ -219,8 +219,12 @@ bool GuideState::_is_open_source(const Json& context) {
     return key_of(context) == *key;
 }
 
-void GuideState::_start_epg_xml_fetch(const QString& epg_url, const Json& context) {
+void GuideState::_start_epg_xml_fetch(const QString& epg_url, const Json& request_context) {
     if (epg_url.isEmpty()) return;
+    // The source's update is stamped with the time it was asked for, not the
+    // time its download ended: the next sweep an interval later finds it due.
+    Json context = request_context;
+    if (context.is_object()) context["requested_at"] = core::ss(local_time_text());
     // One download per guide URL at a time: a second source with the same
     // URL waits for that download and takes its result.
     if (running_urls_.contains(epg_url) || url_queued(epg_url)) {
@@ -347,7 +351,9 @@ void GuideState::_on_epg_xml_ready(const Json& info, QStringList* index_keys) {
     const qint64 channels = core::to_int(core::member(info, "channels"), 0);
     const qint64 programmes = core::to_int(core::member(info, "programmes"), 0);
     const QString path = text_of(info, "path");
-    const QString now = local_time_text();
+    const QString requested = text_of(context, "requested_at");
+    const QString now = requested.isEmpty() ? local_time_text() : requested;
+    manual_.remove(pair_of(context));
     write_meta(context, [&](Json& e) {
         e["epg_path"] = core::ss(path);
         e["epg_size"] = size;
@@ -368,7 +374,8 @@ void GuideState::_on_epg_xml_ready(const Json& info, QStringList* index_keys) {
 }
 
 void GuideState::_on_epg_xml_error(const core::Error& err, const Json& ctx) {
-    const QString now = local_time_text();
+    const QString requested = text_of(ctx, "requested_at");
+    const QString now = requested.isEmpty() ? local_time_text() : requested;
     const QString text = core::redact(err.message);
     write_meta(ctx, [&](Json& e) {
         e["epg_last_error"] = core::ss(text);
@@ -377,6 +384,7 @@ void GuideState::_on_epg_xml_error(const core::Error& err, const Json& ctx) {
     core::debug_print(QStringLiteral("[EPG] Failed to fetch ") + masked_context(ctx) + QStringLiteral(": ") + text);
     _epg_inflight.remove(pair_of(ctx));
     host_.statuses_changed(false);
+    if (manual_.remove(pair_of(ctx))) host_.manual_update_failed(pair_of(ctx).first, pair_of(ctx).second, text);
 }
 
 Json GuideState::_entry_for_context(const Json& context) {
@@ -487,6 +495,7 @@ GuideState::Handover GuideState::update_playlist(const QString& playlist_name, b
     }
     _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", offset}});
     _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    if (manual) manual_.insert({QStringLiteral("playlist"), playlist_name});
     return Handover::Started;
 }
 
@@ -515,6 +524,7 @@ GuideState::Handover GuideState::update_xtream(const QString& account_name, bool
     ctx["server"] = core::ss(text_of(*account, "server"));
     _start_epg_xml_fetch(url, ctx);
     _epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    if (manual) manual_.insert({QStringLiteral("xtream"), account_name});
     return Handover::Started;
 }
 
@@ -555,7 +565,7 @@ bool GuideState::_epg_due_for_update(const Json& last_update, const QString& pol
     if (!last.isValid()) return true;
     // Elapsed real time: a daylight-saving change neither adds nor takes an hour.
     const double elapsed = core::clock().now_secs() - double(last.toSecsSinceEpoch());
-    return elapsed >= *interval;
+    return elapsed >= *interval - EPG_DUE_TOLERANCE_SECS;
 }
 
 bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason) {
@@ -644,6 +654,7 @@ void GuideState::cancel_all_work() {
         if (auto* thread = qobject_cast<core::WorkerThread*>(w)) thread->cancel();
     _epg_url_waiters.clear();
     _epg_inflight.clear();
+    manual_.clear();
     host_.statuses_changed(false);
 }
 

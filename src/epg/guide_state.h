@@ -34,6 +34,11 @@ inline constexpr int EPG_INDEX_CACHE_MAX = 2;
 inline constexpr int EPG_STARTUP_SWEEP_DELAY_MS = 15000;
 // A cached guide this small or smaller counts as missing.
 inline constexpr qint64 EPG_MIN_GUIDE_BYTES = 1024;
+// A source counts as due this much before its interval is up: the reload
+// timer's tick and the sweep that stamped the source never fall on the same
+// second, and a tick that found it a few seconds short would put the next
+// download off by a whole interval.
+inline constexpr int EPG_DUE_TOLERANCE_SECS = 600;
 
 // What the guide state asks of the window. GUI thread.
 class GuideHost {
@@ -63,6 +68,9 @@ public:
     virtual void index_installed(const QString& key) = 0;
     // Guide statuses changed: the playlist manager's lines (and lists, when asked).
     virtual void statuses_changed(bool reload_lists) = 0;
+    // A guide update the user asked for by hand failed; `error` is the whole
+    // (redacted) text. `type` is "playlist" or "xtream".
+    virtual void manual_update_failed(const QString& type, const QString& name, const QString& error) = 0;
 };
 
 using SourcePair = QPair<QString, QString>;  // (type, name)
@@ -161,6 +169,7 @@ private:
 
     GuideHost& host_;
     QHash<QString, QObject*> running_urls_;
+    QSet<SourcePair> manual_;  // sources whose running update the user asked for by hand
     QHash<QObject*, QStringList> index_sharers_;  // running build -> further keys it serves
     int work_generation_ = 0;  // bumped when all work is cancelled
 };

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <charconv>
 #include <cstring>
@@ -158,10 +159,37 @@ private:
     QByteArray buf_;
 };
 
+// Which keys are one channel: each key whose list is the list of a key
+// before it names that first key. Simulcasts (SD, HD, FHD) have equal lists
+// under different channels, so equal text says nothing about sameness.
+void put_shared_lists(QByteArray& out, const EpgIndex& index) {
+    QHash<const void*, const QString*> first_key;
+    first_key.reserve(index.size());
+    out.append("\"shared_lists\":{", 16);
+    bool first = true;
+    for (const auto& [key, list] : index) {
+        if (!list) continue;
+        const auto it = first_key.constFind(list.get());
+        if (it == first_key.constEnd()) {
+            first_key.insert(list.get(), &key);
+            continue;
+        }
+        if (!first) out.append(',');
+        first = false;
+        put_string(out, key);
+        out.append(':');
+        put_string(out, **it);
+    }
+    out.append('}');
+}
+
 template <class Out>
 bool write_document(Out& w, const EpgIndex& index, const ChannelTextMap& names, const ChannelTextMap& logos) {
     QByteArray& out = w.buf();
-    out.append("{\"index\":{", 10);
+    // First, so that a reader knows which lists it need not read twice.
+    out.append('{');
+    put_shared_lists(out, index);
+    out.append(",\"index\":{", 10);
     bool first = true;
     const ProgrammeList* last = nullptr;
     qsizetype last_from = -1, last_len = 0;
@@ -253,7 +281,9 @@ public:
             if (!eat(':')) return bad("':' expected");
             ws();
             bool ok = true;
-            if (name == "index") {
+            if (name == "shared_lists") {
+                ok = shared_lists();
+            } else if (name == "index") {
                 ok = index(*out.index, out.programmes);
             } else if (name == "channel_names") {
                 ok = text_map(out.channel_names);
@@ -275,8 +305,21 @@ private:
     core::Result<IndexData> finish(IndexData& out) {
         ws();
         if (p_ != end_) return bad("extra data after the document");
+        if (shared_seen_ && index_seen_before_shared_) {
+            // Named after the lists: join them now.
+            EpgIndex& index = *out.index;
+            for (auto it = shared_.cbegin(); it != shared_.cend(); ++it) {
+                const ProgrammeListPtr* target = index.find(it.value());
+                if (target != nullptr && index.contains(it.key())) index.insert_or_assign(it.key(), *target);
+            }
+        }
         return std::move(out);
     }
+
+public:
+    bool sharing_recorded() const { return shared_seen_; }
+
+private:
     std::unexpected<core::Error> bad(const QString& why) const {
         return core::fail(QStringLiteral("%1 at offset %2").arg(why).arg(qint64(p_ - start_)));
     }
@@ -525,13 +568,37 @@ private:
         }
     }
 
-    bool index(EpgIndex& index, qint64& programmes) {
-        if (!eat('{')) return fail("index must be an object");
+    // "shared_lists": key to the earlier key whose list it shares.
+    bool shared_lists() {
+        if (!eat('{')) return fail("shared_lists must be an object");
+        shared_seen_ = true;
         ws();
         if (eat('}')) return true;
+        for (;;) {
+            ws();
+            QString k, v;
+            if (!qstring(k)) return false;
+            ws();
+            if (!eat(':')) return fail("':' expected");
+            ws();
+            if (!peek('"')) return fail("shared_lists must name keys");
+            if (!qstring(v)) return false;
+            shared_.insert(k, v);
+            ws();
+            if (eat(',')) continue;
+            if (eat('}')) return true;
+            return fail("',' or '}' expected");
+        }
+    }
+
+    bool index(EpgIndex& index, qint64& programmes) {
+        if (!eat('{')) return fail("index must be an object");
+        if (!shared_seen_) index_seen_before_shared_ = true;
+        ws();
+        if (eat('}')) return true;
+        QString prev_key;
         const char* prev_from = nullptr;
         size_t prev_len = 0;
-        ProgrammeListPtr prev;
         for (;;) {
             ws();
             QString key;
@@ -539,20 +606,25 @@ private:
             ws();
             if (!eat(':')) return fail("':' expected");
             ws();
-            // A list written exactly as the one before belongs to the same
-            // channel (the writer repeats it under each key): share it.
-            if (prev && size_t(end_ - p_) >= prev_len && std::memcmp(p_, prev_from, prev_len) == 0) {
-                p_ += prev_len;
-                index.insert_or_assign(key, prev);
+            const auto shared = shared_.constFind(key);
+            const ProgrammeListPtr* target = shared == shared_.constEnd() ? nullptr : index.find(*shared);
+            if (target != nullptr) {
+                // The same channel's list again: skip its text.
+                if (*shared == prev_key && size_t(end_ - p_) >= prev_len && std::memcmp(p_, prev_from, prev_len) == 0) {
+                    p_ += prev_len;
+                } else if (!skip_value(0)) {
+                    return false;
+                }
+                index.insert_or_assign(key, *target);
             } else {
                 const char* from = p_;
                 auto l = std::make_shared<ProgrammeList>();
                 if (!list(*l)) return false;
                 programmes += qint64(l->size());
-                prev = std::move(l);
+                prev_key = key;
                 prev_from = from;
                 prev_len = size_t(p_ - from);
-                index.insert_or_assign(key, prev);
+                index.insert_or_assign(key, std::move(l));
             }
             ws();
             if (eat(',')) continue;
@@ -587,13 +659,18 @@ private:
     const char* start_;
     QString err_;
     std::string scratch_;
+    QHash<QString, QString> shared_;
+    bool shared_seen_ = false;
+    bool index_seen_before_shared_ = false;
 };
 
 }  // namespace
 
-core::Result<IndexData> parse_index_cache(const char* data, qsizetype size) {
+core::Result<IndexData> parse_index_cache(const char* data, qsizetype size, bool* sharing_recorded) {
     CacheParser parser(data, data + size);
-    return parser.document();
+    auto out = parser.document();
+    if (sharing_recorded != nullptr) *sharing_recorded = parser.sharing_recorded();
+    return out;
 }
 
 std::optional<IndexData> load_index_cache(const QString& xml_path) {
@@ -617,18 +694,25 @@ std::optional<IndexData> load_index_cache(const QString& xml_path) {
     }
     const qint64 size = file.size();
     core::Result<IndexData> data = core::fail(QStringLiteral("empty file"));
+    bool sharing_recorded = false;
     if (size > 0) {
         // Mapped rather than read: no second copy of a file of this size.
         if (uchar* mapped = file.map(0, size)) {
-            data = parse_index_cache(reinterpret_cast<const char*>(mapped), size);
+            data = parse_index_cache(reinterpret_cast<const char*>(mapped), size, &sharing_recorded);
             file.unmap(mapped);
         } else {
             const QByteArray bytes = file.readAll();
-            data = parse_index_cache(bytes.constData(), bytes.size());
+            data = parse_index_cache(bytes.constData(), bytes.size(), &sharing_recorded);
         }
     }
     if (!data) {
         core::debug_print(QStringLiteral("[EPG] Failed to load cached index: ") + data.error().message);
+        return std::nullopt;
+    }
+    if (!sharing_recorded) {
+        // Written before the file said which keys are one channel: a build
+        // from the guide tells them apart again.
+        core::debug_print(QStringLiteral("[EPG] Cached index does not say which keys share a channel, will reparse"));
         return std::nullopt;
     }
     core::debug_print(QStringLiteral("[EPG] Loaded cached index from ") + name);

@@ -133,7 +133,7 @@ core::Result<qint64> EPGXmlFetchThread::_download(const QString& tmp_path) {
         }
         total += n;
         if (total > max_bytes) {
-            failure = core::Error{QStringLiteral("The TV guide is larger than %1 bytes").arg(max_bytes)};
+            failure = core::Error{too_large_text(max_bytes)};
             return false;
         }
         if (file.write(data, n) != n) {
@@ -194,7 +194,14 @@ core::Result<qint64> EPGXmlFetchThread::_download(const QString& tmp_path) {
             }
             return true;
         },
-        [&](const core::HttpResponse&) {
+        [&](const core::HttpResponse& response) {
+            // A guide that says it is too large is refused before its first byte.
+            bool sized = false;
+            const qint64 announced = response.header("Content-Length").trimmed().toLongLong(&sized);
+            if (sized && announced > max_bytes) {
+                failure = core::Error{too_large_text(max_bytes)};
+                return false;
+            }
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 failure = core::Error{QStringLiteral("Could not create '%1': %2").arg(tmp_path, file.errorString())};
                 return false;
@@ -206,6 +213,7 @@ core::Result<qint64> EPGXmlFetchThread::_download(const QString& tmp_path) {
         if (res.error().kind == core::HttpErrorKind::Cancelled || _cancelled.load()) return -1;
         if (failure) return std::unexpected(*failure);
         if (early_refusal_) return core::fail(not_a_guide_text());
+        if (res.error().kind == core::HttpErrorKind::BodyTooLarge) return core::fail(too_large_text(max_bytes));
         return std::unexpected(res.error().to_error());
     }
     if (gzipped && !gz_done) return core::fail(QStringLiteral("The TV guide file is truncated"));
@@ -217,30 +225,27 @@ core::Result<Json> EPGXmlFetchThread::work() {
     // Guide URLs carry account credentials: the cache is the user's alone.
     if (const auto made = platform::make_private_dir(folder); !made) return core::fail(made.error().message);
     const QString tmp = temp_path();
+    // Whatever ends the download short, nothing of it stays in the guide cache.
+    struct RemoveUnlessMoved {
+        const QString& path;
+        bool moved = false;
+        ~RemoveUnlessMoved() {
+            if (!moved) QFile::remove(path);
+        }
+    } leftover{tmp};
     const auto size = _download(tmp);
-    if (_cancelled.load() || (size && *size < 0)) {
-        QFile::remove(tmp);
-        return core::fail(QStringLiteral("cancelled"));
-    }
-    if (!size) {
-        if (early_refusal_) QFile::remove(tmp);
-        return std::unexpected(size.error());
-    }
-    if (!_looks_like_xmltv(tmp)) {
-        QFile::remove(tmp);
-        return core::fail(not_a_guide_text());
-    }
-    // The last good guide is replaced only by a whole, well-formed one.
+    if (_cancelled.load() || (size && *size < 0)) return core::fail(QStringLiteral("cancelled"));
+    if (!size) return std::unexpected(size.error());
+    if (!_looks_like_xmltv(tmp)) return core::fail(not_a_guide_text());
+    // The last good guide is replaced only by a whole, well-formed one that
+    // holds programmes.
     const QuickCount counted = quick_count(tmp, _cancelled);
-    if (_cancelled.load()) {
-        QFile::remove(tmp);
-        return core::fail(QStringLiteral("cancelled"));
-    }
-    if (!counted.error.isEmpty()) {
-        QFile::remove(tmp);
+    if (_cancelled.load()) return core::fail(QStringLiteral("cancelled"));
+    if (!counted.error.isEmpty())
         return core::fail(QStringLiteral("The TV guide is incomplete or damaged (%1)").arg(counted.error));
-    }
+    if (counted.programmes == 0) return core::fail(no_programmes_text());
     if (const auto moved = platform::atomic_replace(tmp, dest); !moved) return core::fail(moved.error().message);
+    leftover.moved = true;
     Json info = Json::object();
     info["path"] = core::ss(dest);
     info["size"] = *size;

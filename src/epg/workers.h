@@ -42,8 +42,12 @@ protected:
     void run() override;
 };
 
-// Far above any real guide; a larger body or unpacked guide is refused.
-inline constexpr qint64 EPG_MAX_BODY_BYTES = qint64(4) << 30;
+// Largest guide a download may bring, as sent and once unpacked from a .gz
+// file: several times the largest real provider guides (a few hundred MB for
+// thousands of channels over two weeks), the same bound the playlists use, and
+// low enough that a hostile server cannot fill the disk or, through the index
+// build, the memory.
+inline constexpr qint64 EPG_MAX_BODY_BYTES = qint64(512) << 20;
 inline constexpr qint64 EPG_FETCH_CHUNK = 262144;
 
 // The download's request and what it echoes back.
@@ -78,6 +82,10 @@ public:
     static bool _looks_like_xmltv(const QString& path);
 
     static QString not_a_guide_text() { return QStringLiteral("The server did not return a TV guide"); }
+    static QString too_large_text(qint64 max_bytes) {
+        return QStringLiteral("The TV guide is larger than %1 MiB").arg(max_bytes >> 20);
+    }
+    static QString no_programmes_text() { return QStringLiteral("The TV guide holds no programmes"); }
 
 Q_SIGNALS:
     // path, size, channels, programmes, context

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTime>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <chrono>
@@ -127,11 +128,19 @@ std::optional<double> dashed(std::string_view s) {
 std::optional<double> _parse_ts(std::string_view text) {
     const std::string_view s = trim(text);
     if (s.empty()) return std::nullopt;
-    if (s.size() > 14 && all_digits(s.substr(0, 14))) {
-        if (const auto f = compact14(s.substr(0, 14))) {
-            std::string_view rest = s.substr(14);
-            const std::string_view z = trim(rest);  // blanks or nothing between the digits and the zone
-            if (const auto off = zone(z)) return utc_seconds(*f, *off);
+    // XMLTV lets a time stop at the day, hour or minute: 8, 10, 12 or 14
+    // digits, the missing fields zero, then blanks and a zone or nothing.
+    size_t n = 0;
+    while (n < s.size() && n < 15 && s[n] >= '0' && s[n] <= '9') ++n;
+    if (n == 8 || n == 10 || n == 12 || n == 14) {
+        Fields f{num(s.substr(0, 4)), num(s.substr(4, 2)), num(s.substr(6, 2)), 0, 0, 0};
+        if (n >= 10) f.h = num(s.substr(8, 2));
+        if (n >= 12) f.mi = num(s.substr(10, 2));
+        if (n == 14) f.s = num(s.substr(12, 2));
+        if (valid(f)) {
+            const std::string_view z = trim(s.substr(n));  // blanks or nothing between the digits and the zone
+            if (z.empty()) return local_seconds(f);
+            if (const auto off = zone(z)) return utc_seconds(f, *off);
         }
     }
     if (const auto d = dashed(s)) return d;
@@ -229,6 +238,8 @@ struct Frame {
     bool has_logo = false;
     // programme
     std::string channel, start, stop;
+    bool no_stop = false;  // no stop attribute (or a blank one)
+    double length = 0;     // seconds, from a <length> child; 0 when none
     struct Pick {
         // One copy of the text at most: the later choices often fall on the
         // element the first one took, and then only point at it.
@@ -261,8 +272,11 @@ struct Open {
     bool is_frame = false;  // the channel or programme element itself
     bool direct = false;
     bool exact_title = false, ends_title = false, exact_desc = false, ends_desc = false, display_name = false;
+    int length_unit = 0;     // seconds per unit of a programme's <length>; 0 when not one
     bool text_open = false;  // its text runs until its first child or its end
-    bool wants_text() const { return exact_title || ends_title || exact_desc || ends_desc || display_name; }
+    bool wants_text() const {
+        return exact_title || ends_title || exact_desc || ends_desc || display_name || length_unit > 0;
+    }
 };
 
 struct ChannelInfo {
@@ -274,7 +288,12 @@ struct ChannelInfo {
 struct Slot {
     std::string id;
     ProgrammeList programmes;
+    bool open_ended = false;  // holds programmes without a stop, to be closed at the end
 };
+
+// A programme without a stop waits for the end of the file with a stop that
+// cannot be a time: minus its length when the file gives one, else NaN.
+bool is_open_ended(const EpgProgramme& p) { return !(p.stop > 0); }
 
 class IndexBuilder {
 public:
@@ -297,6 +316,10 @@ public:
             if (++n % EPG_INDEX_YIELD_EVERY == 0) pause_briefly();
             std::stable_sort(slot.programmes.begin(), slot.programmes.end(),
                              [](const EpgProgramme& a, const EpgProgramme& b) { return a.start < b.start; });
+            if (slot.open_ended) {
+                close_open_ended(slot);
+                if (slot.programmes.empty()) continue;
+            }
             out.programmes += qint64(slot.programmes.size());
             auto list = std::make_shared<const ProgrammeList>(std::move(slot.programmes));
             const QString k = QString::fromUtf8(slot.id).toLower();
@@ -347,6 +370,8 @@ private:
                 f.channel.assign(ch ? trim(ch) : std::string_view());
                 f.start.assign(st ? st : "");
                 f.stop.assign(sp ? sp : "");
+                f.no_stop = sp == nullptr || trim(sp).empty();
+                f.length = 0;
                 f.title.reset();
                 f.desc.reset();
             }
@@ -366,6 +391,8 @@ private:
                 o.exact_title = o.ends_title && std::strcmp(name, "title") == 0;
                 o.ends_desc = !o.ends_title && ends_with_ci(name, len, "desc", 4);
                 o.exact_desc = o.ends_desc && std::strcmp(name, "desc") == 0;
+                // How long it runs matters only to a programme that gives no stop.
+                if (f.no_stop && o.direct && std::strcmp(name, "length") == 0) o.length_unit = length_unit(atts);
             } else if (std::strcmp(name, "display-name") == 0) {
                 o.display_name = true;
             } else if (!f.has_logo && std::strcmp(name, "icon") == 0) {
@@ -394,6 +421,8 @@ private:
         const std::string_view t = trim(text_);
         if (o.display_name) {
             if (!t.empty()) f.names.emplace_back(t);
+        } else if (o.length_unit > 0) {
+            if (!t.empty() && t.size() <= 9 && all_digits(t) && f.length == 0) f.length = double(num(t)) * o.length_unit;
         } else {
             Frame::Pick& pick = (o.exact_title || o.ends_title) ? f.title : f.desc;
             const bool exact = o.exact_title || o.exact_desc;
@@ -446,13 +475,34 @@ private:
         }
     }
 
+    static int length_unit(const char** atts) {
+        const char* units = attr(atts, "units");
+        if (units == nullptr) return 0;
+        if (std::strcmp(units, "seconds") == 0) return 1;
+        if (std::strcmp(units, "minutes") == 0) return 60;
+        if (std::strcmp(units, "hours") == 0) return 3600;
+        return 0;
+    }
+
     void take_programme(Frame& f) {
         if (f.channel.empty()) return;
         const auto start = _parse_ts(f.start);
         if (!start) return;
-        const auto stop = _parse_ts(f.stop);
-        if (!stop || *stop <= *start || *stop < cut_) return;
-        EpgProgramme p{*start, *stop, f.title.take(), f.desc.take()};
+        double stop_at = qQNaN();
+        if (f.no_stop) {
+            if (f.length > 0) stop_at = -f.length;
+        } else {
+            const auto stop = _parse_ts(f.stop);
+            if (!stop || *stop <= *start) return;
+            if (*stop < cut_) {
+                // Whatever started before this one and gives no stop ended by now.
+                auto [it, fresh] = latest_past_start_.try_emplace(f.channel, *start);
+                if (!fresh && *start > it->second) it->second = *start;
+                return;
+            }
+            stop_at = *stop;
+        }
+        EpgProgramme p{*start, stop_at, f.title.take(), f.desc.take()};
         if (p.desc.empty()) p.desc = p.title;
         Slot* slot = nullptr;
         if (last_slot_ != size_t(-1) && slots_[last_slot_].id == f.channel) {
@@ -463,7 +513,32 @@ private:
             last_slot_ = it->second;
             slot = &slots_[last_slot_];
         }
+        if (f.no_stop) slot->open_ended = true;
         slot->programmes.push_back(std::move(p));
+    }
+
+    // A programme without a stop ends where the next one of its channel
+    // starts; the last one keeps the length the file gives it, or is dropped
+    // when it gives none. Then the history cut applies as to any programme.
+    void close_open_ended(Slot& slot) const {
+        ProgrammeList& l = slot.programmes;
+        const auto past = latest_past_start_.find(slot.id);
+        const double past_start = past == latest_past_start_.end() ? -qInf() : past->second;
+        double next_later = qInf();  // start of the nearest programme that starts later
+        for (size_t i = l.size(); i-- > 0;) {
+            if (i + 1 < l.size() && l[i + 1].start > l[i].start) next_later = l[i + 1].start;
+            EpgProgramme& p = l[i];
+            if (!is_open_ended(p)) continue;
+            if (p.start < past_start) {
+                p.stop = qQNaN();  // followed by one that ended before the cut
+            } else if (next_later < qInf()) {
+                p.stop = next_later;
+            } else if (p.stop < 0) {
+                p.stop = p.start - p.stop;
+            }
+            if (!(p.stop >= cut_)) p.stop = qQNaN();
+        }
+        l.erase(std::remove_if(l.begin(), l.end(), [](const EpgProgramme& p) { return is_open_ended(p); }), l.end());
     }
 
     XML_Parser p_ = nullptr;
@@ -477,6 +552,7 @@ private:
     std::string text_;
     std::unordered_map<std::string, ChannelInfo> channels_;
     std::unordered_map<std::string, size_t> slot_of_;
+    std::unordered_map<std::string, double> latest_past_start_;  // per channel, of programmes that ended before the cut
     std::vector<Slot> slots_;
     size_t last_slot_ = size_t(-1);
 };

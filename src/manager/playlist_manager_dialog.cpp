@@ -87,6 +87,9 @@ PlaylistManagerDialog::PlaylistManagerDialog(window::WindowServices& services, Q
     playlist_epg_status = new QLabel(QString());
     playlist_epg_status->setObjectName(QStringLiteral("playlist_epg_status"));
     playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    // A failure's text is long (it names the server): wrapped, never cut.
+    playlist_epg_status->setWordWrap(true);
+    playlist_epg_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(playlist_epg_status);
     tabs->addTab(page, tr("Playlists"));
 
@@ -117,6 +120,9 @@ PlaylistManagerDialog::PlaylistManagerDialog(window::WindowServices& services, Q
     xtream_epg_status = new QLabel(QString());
     xtream_epg_status->setObjectName(QStringLiteral("xtream_epg_status"));
     xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    // A failure's text is long (it names the server): wrapped, never cut.
+    xtream_epg_status->setWordWrap(true);
+    xtream_epg_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(xtream_epg_status);
     tabs->addTab(page, tr("Xtream API"));
 
@@ -195,6 +201,12 @@ StatusTexts status_texts() {
     return t;
 }
 
+// The whole text, and again as the tooltip for a line too long to show whole.
+void show_status(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setToolTip(text);
+}
+
 }  // namespace
 
 void PlaylistManagerDialog::_update_xtream_epg_status_label() {
@@ -208,7 +220,7 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label() {
         const QString name = core::to_qstring(core::member(account, "name"));
         updating = services().guide().state()._epg_inflight.contains({QStringLiteral("xtream"), name});
     }
-    xtream_epg_status->setText(xtream_status_text(account, updating, status_texts()));
+    show_status(xtream_epg_status, xtream_status_text(account, updating, status_texts()));
 }
 
 void PlaylistManagerDialog::_update_playlist_epg_status_label() {
@@ -231,7 +243,7 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
                 local = services().preferences()._is_local_file(source);
         }
     }
-    playlist_epg_status->setText(playlist_status_text(entry, updating, age_text, local, status_texts()));
+    show_status(playlist_epg_status, playlist_status_text(entry, updating, age_text, local, status_texts()));
 }
 
 // ---- opening a source -----------------------------------------------------------

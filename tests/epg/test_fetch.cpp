@@ -60,7 +60,17 @@ private slots:
         QTest::newRow("gzip file") << body(support::LoopbackServer::gzip(g), "application/gzip") << QString()
                                    << qint64(g.size()) << qint64(3);
         const QByteArray tiny = "<tv>" + QByteArray(55, ' ') + "</tv>";
-        QTest::newRow("64 bytes") << body(tiny) << QString() << qint64(64) << qint64(0);
+        // Well-formed but empty: the last good guide stays.
+        QTest::newRow("64 bytes, no programme") << body(tiny) << "The TV guide holds no programmes" << qint64(0)
+                                                << qint64(0);
+        QTest::newRow("channels, no programme")
+            << body("<?xml version=\"1.0\"?>\n<tv><channel id=\"a\"><display-name>A</display-name></channel></tv>\n")
+            << "The TV guide holds no programmes" << qint64(0) << qint64(0);
+        // A whole 2 GiB guide, refused on its announced length before any of it.
+        support::Response huge = body("<?xml version=\"1.0\"?>\n<tv>\n");
+        huge.generated_size = qint64(2) << 30;
+        huge.fill = "<programme channel=\"a\" start=\"20240115180000 +0000\" stop=\"20240115190000 +0000\"/>\n";
+        QTest::newRow("2 GiB announced") << huge << "The TV guide is larger than 512 MiB" << qint64(0) << qint64(0);
         QTest::newRow("63 bytes") << body(tiny.mid(1)) << "The server did not return a TV guide" << qint64(0)
                                   << qint64(0);
         support::Response cut = body(big_guide(600000));
@@ -124,9 +134,9 @@ private slots:
             // The last good guide stays.
             QCOMPARE(read_all(dest), QByteArray("LAST GOOD GUIDE"));
         }
-        // Only a refused content check removes what arrived.
-        if (error.startsWith(u"The server did not return") || error.startsWith(u"The TV guide is incomplete"))
-            QVERIFY(!QFile::exists(worker.temp_path()));
+        // Nothing of a download stays beside the guide.
+        QVERIFY(!QFile::exists(worker.temp_path()));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("cache"))).entryList(QDir::Files), QStringList{"abc.xml"});
         QCOMPARE(worker.temp_path(), dir.filePath(QStringLiteral("cache/abc.tmp")));
     }
 

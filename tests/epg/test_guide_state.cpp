@@ -54,6 +54,10 @@ public:
     std::optional<core::ProxyMap> proxies_for(const Json&) override { return std::nullopt; }
     void index_installed(const QString& key) override { installed.append(key); }
     void statuses_changed(bool) override { ++status_refreshes; }
+    void manual_update_failed(const QString& type, const QString& name, const QString& error) override {
+        told.append(type + u'/' + name + QStringLiteral(": ") + error);
+    }
+    QStringList told;  // failures of updates asked for by hand, as told
 
     QSet<QObject*> rate_workers;
 
@@ -241,16 +245,40 @@ private slots:
 
     void a_broken_download_keeps_the_last_good_guide_data() {
         QTest::addColumn<support::Response>("broken");
+        QTest::addColumn<bool>("manual");  // asked for by hand: the failure is told
+        QTest::addColumn<QString>("error");  // how the stored error begins
         support::Response cut = support::Response::with_body(guide("New", 400), "application/xml");
         cut.close_after_bytes = 100000;
-        QTest::newRow("connection cut") << cut;
+        QTest::newRow("connection cut") << cut << true << "";
         const QByteArray whole = guide("New", 400);
-        QTest::newRow("document cut") << support::Response::with_body(whole.left(whole.size() / 2), "application/xml");
+        QTest::newRow("document cut") << support::Response::with_body(whole.left(whole.size() / 2), "application/xml")
+                                      << false << "The TV guide is incomplete or damaged";
         QTest::newRow("error page") << support::Response::with_body("<html><body>busy</body></html>" + QByteArray(100, ' '),
-                                                                    "text/html");
+                                                                    "text/html")
+                                    << true << "The server did not return a TV guide";
+        QTest::newRow("no programme")
+            << support::Response::with_body("<?xml version=\"1.0\"?>\n<tv>\n<channel id=\"ch0\"><display-name>Channel 0"
+                                            "</display-name></channel>\n</tv>\n",
+                                            "application/xml")
+            << true
+                                      << "The TV guide holds no programmes";
+        // 64 bytes every 5 s: ends at the minimum average rate, not never.
+        support::Response drip = support::Response::with_body(whole, "application/xml");
+        drip.drip_bytes = 64;
+        drip.drip_interval_ms = 5000;
+        QTest::newRow("drip") << drip << true << "Read timed out";
+        // 733 KB of gzip members that unpack to 734 MB.
+        const QByteArray pad = support::LoopbackServer::gzip(QByteArray(1 << 20, ' '));
+        QByteArray bomb = support::LoopbackServer::gzip("<?xml version=\"1.0\"?>\n<tv>\n" + QByteArray(1 << 20, ' '));
+        bomb.reserve(pad.size() * 734);
+        for (int i = 1; i < 734; ++i) bomb += pad;
+        QTest::newRow("gzip bomb") << support::Response::with_body(bomb, "application/gzip") << false
+                                   << "The TV guide is larger than 512 MiB";
     }
     void a_broken_download_keeps_the_last_good_guide() {
         QFETCH(support::Response, broken);
+        QFETCH(bool, manual);
+        QFETCH(QString, error);
         support::FakeClock clock(jan_15_noon_ms());
         support::ScopedClock scoped(clock);
         support::LoopbackServer server;
@@ -273,11 +301,20 @@ private slots:
 
         server.route(QStringLiteral("/g.xml"), broken);
         clock.advance_ms(60000);
-        s.update_playlist(QStringLiteral("P"), true);
-        QTRY_VERIFY_WITH_TIMEOUT(s._epg_inflight.isEmpty(), 60000);
+        s.update_playlist(QStringLiteral("P"), manual);
+        QTRY_VERIFY_WITH_TIMEOUT(s._epg_inflight.isEmpty(), 120000);
         QTRY_VERIFY(s._epg_workers.isEmpty());
+        QCOMPARE(s.running_downloads(), 0);
         const Json& e = host.saved["P"];
-        QVERIFY(!e["epg_last_error"].get<std::string>().empty());
+        const QString stored = QString::fromStdString(e["epg_last_error"].get<std::string>());
+        QVERIFY2(!stored.isEmpty() && stored.startsWith(error), qPrintable(stored));
+        // Told in full only when asked for by hand.
+        QCOMPARE(host.told, manual ? QStringList{"playlist/P: " + stored} : QStringList{});
+        // Nothing of the failed download stays in the guide cache.
+        QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        left.removeOne(QFileInfo(host.guide_file_for_url(url)).fileName());
+        left.removeOne(QFileInfo(index_cache_path(host.guide_file_for_url(url))).fileName());
+        QCOMPARE(left, QStringList{});
         QVERIFY(e["epg_last_update"] != good["epg_last_update"]);
         for (const char* k : {"epg_path", "epg_size", "epg_channels", "epg_programmes"}) QCOMPARE(e[k], good[k]);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -434,10 +471,12 @@ private slots:
         QTest::newRow("stamp of another form") << "24h" << "27/10/2024 11:00" << qint64(2000) << true;
         // 23 hours on the wall clock, 24 real hours: the change gave an hour back.
         QTest::newRow("a day across the change") << "24h" << "2024-10-26 13:00:00" << qint64(2000) << true;
-        QTest::newRow("just under a day") << "24h" << "2024-10-26 13:00:01" << qint64(2000) << false;
+        // A tick a little short of the interval still counts it as due.
+        QTest::newRow("ten minutes short of a day") << "24h" << "2024-10-26 13:10:00" << qint64(2000) << true;
+        QTest::newRow("more than ten minutes short") << "24h" << "2024-10-26 13:10:01" << qint64(2000) << false;
         QTest::newRow("startup policy: a day") << "startup" << "2024-10-26 13:00:00" << qint64(2000) << true;
         QTest::newRow("6h: six hours") << "6h" << "2024-10-27 06:00:00" << qint64(2000) << true;
-        QTest::newRow("6h: not yet") << "6h" << "2024-10-27 06:00:01" << qint64(2000) << false;
+        QTest::newRow("6h: not yet") << "6h" << "2024-10-27 06:10:01" << qint64(2000) << false;
         // Local midnight was still summer time: 13 real hours ago.
         QTest::newRow("12h from before the change") << "12h" << "2024-10-27 00:00:00" << qint64(2000) << true;
     }
@@ -454,6 +493,51 @@ private slots:
         const QString url = QStringLiteral("http://guides.invalid/g.xml");
         if (cache_bytes >= 0) touch(host.guide_file_for_url(url), cache_bytes);
         QCOMPARE(s._epg_due_for_update(core::js(last_update), policy, url), due);
+    }
+
+    // "Every N hours" downloads on every tick of the reload timer, though the
+    // sweep that stamped the source ran a little after the timer started and
+    // its download took a while.
+    void each_reload_tick_downloads_data() {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<int>("hours");
+        QTest::newRow("6h") << "6h" << 6;
+        QTest::newRow("12h") << "12h" << 12;
+        QTest::newRow("24h") << "24h" << 24;
+    }
+    void each_reload_tick_downloads() {
+        QFETCH(QString, policy);
+        QFETCH(int, hours);
+        const qint64 timer_start = jan_15_noon_ms();
+        support::FakeClock clock(timer_start);
+        support::ScopedClock scoped(clock);
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/g.xml"), support::Response::with_body(guide("Tick"), "application/xml"));
+        QTemporaryDir dir;
+        FakeHost host(dir.path());
+        host.policy = policy;
+        host.saved["P"] = playlist_entry(server.url(QStringLiteral("/g.xml")));
+        GuideState s(host);
+        auto sweep = [&](const char* reason) {
+            s._auto_update_due_epg(QString::fromLatin1(reason));
+            clock.advance_ms(45000);  // the download takes its time
+            QTRY_VERIFY_WITH_TIMEOUT(s._epg_inflight.isEmpty() && s._epg_workers.isEmpty(), 60000);
+        };
+        // The start-up sweep, 15 s after the playlist opened.
+        clock.advance_ms(20000);
+        sweep("startup");
+        QCOMPARE(server.hits(QStringLiteral("/g.xml")), 1);
+        const qint64 interval_ms = qint64(hours) * 3600 * 1000;
+        for (int tick = 1; tick <= 3; ++tick) {
+            // An hour before the tick the guide is not yet due...
+            clock.set_now_ms(timer_start + tick * interval_ms - 3600 * 1000);
+            sweep("timer");
+            QCOMPARE(server.hits(QStringLiteral("/g.xml")), tick);
+            // ...and on the tick it is.
+            clock.set_now_ms(timer_start + tick * interval_ms);
+            sweep("timer");
+            QCOMPARE(server.hits(QStringLiteral("/g.xml")), tick + 1);
+        }
     }
 
     void autodetect_data() {

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,7 +114,17 @@ private slots:
         QTest::newRow("30 February") << "20240230120000 +0000" << none;
         QTest::newRow("month 13") << "20241301120000 +0000" << none;
         QTest::newRow("hour 24") << "20240115240000 +0000" << none;
-        QTest::newRow("too few digits") << "202401151830 +0000" << none;
+        // Grabbers that stop at the minute, hour or day.
+        QTest::newRow("minutes, blank, zone") << "200607171900 +0100" << utc(2006, 7, 17, 18, 0);
+        QTest::newRow("minutes, zone attached") << "202401151830-0100" << utc(2024, 1, 15, 19, 30);
+        QTest::newRow("minutes, no zone: local summer") << "202407151830" << utc(2024, 7, 15, 17, 30);
+        QTest::newRow("hours, Z") << "2024011518 Z" << utc(2024, 1, 15, 18, 0);
+        QTest::newRow("day, no zone: local winter") << "20240115" << utc(2024, 1, 15, 0, 0);
+        QTest::newRow("day, zone") << "20240715 +0200" << utc(2024, 7, 14, 22, 0);
+        QTest::newRow("minute 60") << "202401151860 +0000" << none;
+        QTest::newRow("minutes, zone name") << "202401151830 BST" << none;
+        QTest::newRow("eleven digits") << "20240115183 +0000" << none;
+        QTest::newRow("thirteen digits") << "2024011518300 +0000" << none;
     }
     void parse_ts() {
         QFETCH(QString, text);
@@ -189,6 +200,67 @@ private slots:
         QFETCH(bool, kept);
         const IndexData d = build(guide(programme), utc(2024, 1, 15, 0, 0));
         QCOMPARE(d.index->contains(QStringLiteral("c")), kept);
+    }
+
+    // Many grabbers give no stop: each programme runs until the next one of
+    // its channel starts, and the last one only as long as its <length> says.
+    void programmes_without_stop_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("expected");  // "title hhmm-hhmm" (UTC) per channel "a", then "b"
+        auto p = [](const char* ch, const char* start, const char* title, const QByteArray& inner = {}) -> QByteArray {
+            return "<programme channel=\"" + QByteArray(ch) + "\" start=\"" + start + "\"><title>" + title + "</title>" +
+                   inner + "</programme>\n";
+        };
+        QTest::newRow("minutes and no stops: the last one goes")
+            << p("a", "202401151800 +0000", "News") + p("a", "202401151900 +0000", "Film") +
+                   p("a", "202401152030 +0000", "Late")
+            << QStringList{"a: News 1800-1900, Film 1900-2030"};
+        QTest::newRow("the last one keeps its length")
+            << p("a", "20240115180000 +0000", "News") +
+                   p("a", "20240115190000 +0000", "Film", "<length units=\"minutes\">45</length>") +
+                   p("b", "20240115180000 +0000", "Talk", "<length units=\"hours\">2</length>") +
+                   p("b", "20240115200000 +0000", "Quiz", "<length units=\"seconds\">900</length>")
+            << QStringList{"a: News 1800-1900, Film 1900-1945", "b: Talk 1800-2000, Quiz 2000-2015"};
+        QTest::newRow("a length in other units is no length")
+            << p("a", "20240115180000 +0000", "News", "<length units=\"episodes\">1</length>") << QStringList{};
+        QTest::newRow("file out of order, stops mixed in, other channels apart")
+            << p("a", "20240115190000 +0000", "Second") + p("b", "20240115183000 +0000", "Elsewhere") +
+                   prog("a", "20240115200000 +0000", "20240115210000 +0000", "<title>Third</title>") +
+                   p("a", "20240115180000 +0000", "First") + p("b", "20240115190000 +0000", "Open end")
+            << QStringList{"a: First 1800-1900, Second 1900-2000, Third 2000-2100", "b: Elsewhere 1830-1900"};
+        QTest::newRow("equal starts end together")
+            << p("a", "20240115180000 +0000", "One") + p("a", "20240115180000 +0000", "Two") +
+                   p("a", "20240115190000 +0000", "Three", "<length units=\"minutes\">30</length>")
+            << QStringList{"a: One 1800-1900, Two 1800-1900, Three 1900-1930"};
+        // The cut is 2024-01-15 00:00 UTC.
+        QTest::newRow("ended before the cut by its successor")
+            << p("a", "20240114200000 +0000", "Old") +
+                   prog("a", "20240114210000 +0000", "20240114220000 +0000", "<title>Gone</title>") +
+                   p("a", "20240114230000 +0000", "Night") + p("a", "20240115010000 +0000", "Early") +
+                   prog("a", "20240115020000 +0000", "20240115030000 +0000", "<title>Kept</title>")
+            << QStringList{"a: Night 2300-0100, Early 0100-0200, Kept 0200-0300"};
+        QTest::newRow("a stop given wins over a length")
+            << prog("a", T0, T1, "<title>Given</title><length units=\"minutes\">5</length>")
+            << QStringList{"a: Given 1800-1900"};
+    }
+    void programmes_without_stop() {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, expected);
+        const IndexData d = build(guide(body), utc(2024, 1, 15, 0, 0));
+        QStringList got;
+        for (const char* ch : {"a", "b"}) {
+            const ProgrammeListPtr* l = d.index->find(QString::fromLatin1(ch));
+            if (l == nullptr) continue;
+            QStringList items;
+            for (const EpgProgramme& p : **l) {
+                const auto hhmm = [](double t) {
+                    return QDateTime::fromSecsSinceEpoch(qint64(t), Qt::UTC).toString(QStringLiteral("HHmm"));
+                };
+                items << QString::fromStdString(p.title) + u' ' + hhmm(p.start) + u'-' + hhmm(p.stop);
+            }
+            got << QString::fromLatin1(ch) + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+        }
+        QCOMPARE(got, expected);
     }
 
     void titles_and_descriptions_data() {
@@ -325,7 +397,7 @@ private slots:
                                         prog("C", T0, T1, "<title>\"q\"\\ \xf0\x9f\x93\xba</title><desc>d</desc>")));
         const QByteArray text = index_cache_text(*d.index, d.channel_names, d.channel_logos);
         const QByteArray list = "[[1705341600.0,1705345200.0,\"\\\"q\\\"\\\\ \\ud83d\\udcfa\",\"d\"]]";
-        QCOMPARE(text, "{\"index\":{\"c\":" + list + ",\"n\\u00e9\":" + list +
+        QCOMPARE(text, "{\"shared_lists\":{\"n\\u00e9\":\"c\"},\"index\":{\"c\":" + list + ",\"n\\u00e9\":" + list +
                            "},\"channel_names\":{\"c\":\"N\\u00e9\"},\"channel_logos\":{\"c\":\"L\"}}");
         const auto back = parse_index_cache(text.constData(), text.size());
         QVERIFY(back);
@@ -334,6 +406,47 @@ private slots:
         QCOMPARE(back->index->find(QString::fromUtf8("n\xc3\xa9"))->get(), back->index->find(QStringLiteral("c"))->get());
         QCOMPARE(back->channel_names, d.channel_names);
         QCOMPARE(back->channel_logos, d.channel_logos);
+    }
+
+    // Simulcasts (SD, HD, FHD, UHD) carry the same programmes: equal lists,
+    // written one after another, that stay four channels after a restart.
+    void simulcasts_stay_apart_through_the_cache() {
+        GuideClock clock;
+        QByteArray body;
+        const QByteArray kinds[] = {"SD", "HD", "FHD", "UHD"};
+        for (const QByteArray& k : kinds)
+            body += "<channel id=\"one." + k.toLower() + "\"><display-name>One " + k + "</display-name></channel>\n";
+        for (const QByteArray& k : kinds)
+            body += prog("one." + k.toLower(), T0, T1, "<title>News</title>") +
+                    prog("one." + k.toLower(), T1, T2, "<title>Film</title>");
+        QTemporaryDir dir;
+        const QString xml = write(dir.path(), QStringLiteral("g.xml"), guide(body));
+        const IndexData d = build(guide(body));
+        QVERIFY(write_index_cache(xml, *d.index, d.channel_names, d.channel_logos));
+        const auto back = load_index_cache(xml);
+        QVERIFY(back);
+        QVERIFY(same_content(*back->index, *d.index));
+        QSet<const void*> lists;
+        for (const QByteArray& k : kinds) {
+            const ProgrammeListPtr* id = back->index->find(QString::fromLatin1("one." + k.toLower()));
+            const ProgrammeListPtr* name = back->index->find(QString::fromLatin1("one " + k.toLower()));
+            QVERIFY(id && name);
+            QCOMPARE(name->get(), id->get());  // one channel's keys still share
+            lists.insert(id->get());
+        }
+        QCOMPARE(lists.size(), 4);
+
+        // A cache file that does not say which keys share is built again from
+        // the guide, not guessed from equal text.
+        QByteArray text = index_cache_text(*d.index, d.channel_names, d.channel_logos);
+        text.remove(1, text.indexOf("\"index\"") - 1);
+        bool recorded = true;
+        const auto old = parse_index_cache(text.constData(), text.size(), &recorded);
+        QVERIFY(old);
+        QVERIFY(!recorded);
+        QVERIFY(same_content(*old->index, *d.index));
+        write(dir.path(), QStringLiteral("g.index.json"), text);
+        QVERIFY(!load_index_cache(xml));
     }
 
     void any_valid_json_of_the_right_shape_reads() {

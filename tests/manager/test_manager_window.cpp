@@ -544,6 +544,28 @@ private Q_SLOTS:
         QCOMPARE(form.values().epg_url, QString());
     }
 
+    void a_guide_update_by_hand_that_fails_says_why_in_full() {
+        const QString guide_url = server_->url(u"/provider/guides/full-listing-for-all-countries/guide.xml"_qs);
+        Json config = Json::object();
+        config["savedPlaylists"] = Json{{"G", Json{{"mode", "url"}, {"value", core::ss(server_->url(u"/list.m3u"_qs))},
+                                                   {"epg_url", core::ss(guide_url)}}}};
+        make_window(QByteArray::fromStdString(config.dump()));
+        const QString why = u"404 Client Error: Not Found for url: "_qs + guide_url;
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            d.resize(500, d.height());
+            find<QListWidget>(d, "playlist_list")->setCurrentRow(0);
+            find<QPushButton>(d, "update_epg_button")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!last_prompt(u"warning"_qs).isEmpty(), LONG);
+            QCOMPARE(last_prompt(u"warning"_qs),
+                     u"TV Guide | The TV guide of the playlist \"G\" could not be updated.\n\n"_qs + why);
+            // The status line keeps the whole text: wrapped, and whole in its tooltip.
+            auto* status = find<QLabel>(d, "playlist_epg_status");
+            QVERIFY2(status->text().contains(u"Error: "_qs + why), qPrintable(status->text()));
+            QVERIFY(status->wordWrap());
+            QCOMPARE(status->toolTip(), status->text());
+        });
+    }
+
     void renaming_a_playlist_onto_another_asks_first() {
         make_window(TWO_PLAYLISTS);
         form_ = [&](QDialog& d) {
