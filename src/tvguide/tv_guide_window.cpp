@@ -575,14 +575,15 @@ void TVGuideWindow::_on_refresh_epg() {
     refresh_btn->setText(tr("Refreshing..."));
     _show_status(tr("Downloading EPG data..."));
     QCoreApplication::processEvents();
-    services_.guide().state().drop_index(_index_key(key));
     // The account's live streams are asked for again too.
     _live_streams.remove(key);
     if (const QString refused = _start_download(key); !refused.isEmpty()) {
+        // Nothing will replace the index held: it stays.
         _reset_refresh_button();
         _show_status(refused);
         return;
     }
+    services_.guide().state().drop_index(_index_key(key));
     _current_key = key;
     _refresh_retries = 0;
     _schedule(500, [this, key] { _wait_for_epg_refresh(key); });
