@@ -3,13 +3,16 @@
 // index loaded first, then the window is opened. Prints the time until the
 // first screen of cells is built, the time until the whole grid is built,
 // and the longest gap of the GUI thread's event loop (a 5 ms watchdog timer)
-// while the grid is built and during a step to the next day.
+// while the grid is built and during a step to the next day; then the guide
+// side panel of a channel with four weeks of half-hour programmes: the time
+// until all its rows are built and the longest gap meanwhile.
 // Usage (under Xvfb): bench_tvguide [channels]   (1,000 without an argument)
 #include "window/main_window.h"
 
 #include "common/bench_common.h"
 #include "config/config_store.h"
 #include "epg/guide.h"
+#include "playlists/playlists.h"
 #include "menus/menus.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -21,6 +24,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -89,13 +93,65 @@ struct TvGuideBench {
         const qint64 step_ms = clock.elapsed();
         const double step_worst = watchdog.take_worst_ms();
 
+        g->close();
+
+        // The side panel: one channel of 28 days of half-hour programmes,
+        // opened as the main window's playlist.
+        const QString panel_guide = home.filePath(QStringLiteral("panel.xml"));
+        {
+            QFile out(panel_guide);
+            if (!out.open(QIODevice::WriteOnly)) return 1;
+            QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n<channel id=\"p.example\">"
+                           "<display-name>Panel</display-name></channel>\n";
+            const qint64 start = QDateTime::currentDateTime().date().addDays(-7).startOfDay().toSecsSinceEpoch();
+            for (int n = 0; n < 28 * 48; ++n) {
+                const qint64 t = start + qint64(n) * 1800;
+                x += "<programme start=\"" + support::xmltv_stamp(t) + "\" stop=\"" + support::xmltv_stamp(t + 1800) +
+                     "\" channel=\"p.example\"><title>Programme number " + QByteArray::number(n) +
+                     "</title><desc>" + QByteArray(120 + (n % 5) * 60, 'd') + " " + QByteArray::number(n) +
+                     "</desc></programme>\n";
+            }
+            out.write(x + "</tv>\n");
+        }
+        Json saved = window.settings()._get_config_dict("savedPlaylists");
+        saved["Panel"] = Json{{"mode", "url"}, {"value", "http://127.0.0.1:9/panel.m3u"}, {"epg_url", ""},
+                              {"epg_auto", false}, {"epg_path", core::ss(panel_guide)}};
+        window.settings()._update_config_value("savedPlaylists", saved);
+        window.playlists()._load_playlist_data(
+            QStringLiteral("#EXTM3U\n#EXTINF:-1 tvg-id=\"p.example\" group-title=\"G\",Panel\nhttp://127.0.0.1:9/p.ts\n"),
+            QStringLiteral("http://127.0.0.1:9/panel.m3u"), QStringLiteral("Panel"));
+        const QString panel_key = QStringLiteral("playlist::Panel");
+        window.guide()._ensure_epg_index_loaded(panel_key);
+        if (!bench::wait_until([&] { return window.guide().state()._epg_indices.contains(panel_key); }, 600000, 20)) {
+            std::fprintf(stderr, "the panel's guide index was not built\n");
+            return 1;
+        }
+        window.guide()._set_current_live_epg(Json{{"tvg_id", "p.example"}, {"channel_name", "Panel"}});
+        QListWidget* panel = window.ui().epgList;
+        const auto panel_built = [&] {
+            for (int i = 0; i < panel->count(); ++i)
+                if (panel->itemWidget(panel->item(i)) == nullptr) return false;
+            return panel->count() > 0;
+        };
+        bench::spin(200);
+        watchdog.take_worst_ms();
+        clock.restart();
+        window.guide()._open_epg_for_current();
+        const qint64 panel_first_ms = clock.elapsed();
+        if (!bench::wait_until(panel_built, 120000, 5)) return 1;
+        const qint64 panel_ms = clock.elapsed();
+        const double panel_worst = watchdog.take_worst_ms();
+
         std::printf("TV guide, %d channels\n", channels);
         std::printf("  first screen of cells   %6lld ms   (budget 200 ms)\n", static_cast<long long>(first_ms));
         std::printf("  whole grid built        %6lld ms\n", static_cast<long long>(all_ms));
         std::printf("  worst gap, grid build   %6.1f ms   (budget 50 ms)\n", build_worst);
         std::printf("  next day, grid built    %6lld ms\n", static_cast<long long>(step_ms));
         std::printf("  worst gap, day step     %6.1f ms   (budget 50 ms)\n", step_worst);
-        g->close();
+        std::printf("Side panel, %d programmes\n", panel->count());
+        std::printf("  rows in view shown      %6lld ms\n", static_cast<long long>(panel_first_ms));
+        std::printf("  all rows built          %6lld ms\n", static_cast<long long>(panel_ms));
+        std::printf("  worst gap, side panel   %6.1f ms   (budget 50 ms)\n", panel_worst);
         return 0;
     }
 };

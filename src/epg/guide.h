@@ -21,7 +21,9 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
+class QListWidget;
 class QListWidgetItem;
 class QTimer;
 class QWidget;
@@ -146,6 +148,25 @@ private:
     // rest of an older one that was left for the next turn.
     quint64 _epg_rows_generation = 0;
     static constexpr qint64 EPG_ROWS_SLICE_MS = 8;
+
+    // The side panel's rows: what each shows; their widgets are built lazily.
+    struct PanelRow {
+        double shown_start = 0;
+        double shown_stop = 0;
+        QString title;
+        QString desc;
+        bool current = false;
+    };
+    std::vector<PanelRow> _panel_rows;
+    quint64 _panel_pass = 0;  // a newer fill or re-wrap drops an older pass's rest
+    static constexpr int PANEL_ROW_GUESS = 64;  // height of a row not built yet
+    static constexpr int PANEL_ROWS_BEYOND_VIEW = 3;
+    QWidget* _build_panel_row(int index);
+    // Builds or re-wraps one row for `widths`; true when it changed.
+    bool _lay_out_panel_row(QListWidget* list, int index, const PanelWidths& widths);
+    // The rows from `first` that fill the view now, the others a slice per turn.
+    void _lay_out_panel_rows(int first);
+    void _continue_panel_rows(quint64 pass, int below, int above);
 
     // Stall watchdog, made when it starts.
     std::optional<QElapsedTimer> _stall_clock;

@@ -24,7 +24,12 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
 
 namespace epg {
 
@@ -169,11 +174,16 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
                           sample.join(QStringLiteral(", ")) + QLatin1Char(']'));
     }
 
+    // Rows are only items at first; their widgets are built for the rows in
+    // view at once and for the rest a slice at a time (a 14-day channel holds
+    // hundreds, and a widget costs milliseconds).
+    ++_panel_pass;
     list->clear();
+    _panel_rows.clear();
+    _panel_rows.reserve(programmes->size());
     const PanelWidths widths = panel_widths(list->viewport()->width());
     const double now = core::clock().now_secs();
-    const std::map<QString, QString> colours = services().theme()._get_epg_theme_colors();
-    QListWidgetItem* on_air = nullptr;
+    int on_air = -1;
     for (const EpgProgramme& p : *programmes) {
         const QString raw_title = QString::fromStdString(p.title);
         const QString raw_desc = QString::fromStdString(p.desc);
@@ -181,45 +191,27 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
             core::debug_print(QStringLiteral("[EPG] listing entry raw: start=") + QString::number(p.start, 'f', 0) +
                               QStringLiteral(" end=") + QString::number(p.stop, 'f', 0) + QStringLiteral(" title='") +
                               raw_title + QStringLiteral("' desc='") + raw_desc + QLatin1Char('\''));
-        const double shown_start = shifted_time(p.start, offset);
-        const double shown_stop = shifted_time(p.stop, offset);
-        auto [title, desc] = programme_lines(raw_title, raw_desc);
-        if (title.isEmpty()) title = tr("(No title)");
-        const bool current = shown_start <= now && now <= shown_stop;
-
-        auto* item = new QListWidgetItem();
-        auto* row = new QWidget();
-        auto* layout = new QVBoxLayout(row);
-        layout->setContentsMargins(6, 6, 6, 6);
-        layout->setSpacing(2);
-        const QString text_colour = colour(colours, current ? "current_text" : "text");
-        const QString desc_colour = colour(colours, current ? "current_subtext" : "subtext");
-        QList<QLabel*> labels{row_label(panel_time_line(shown_start, shown_stop), QSizePolicy::Preferred),
-                              row_label(title, QSizePolicy::Preferred)};
-        if (!desc.isEmpty()) labels << row_label(desc, QSizePolicy::MinimumExpanding);
-        for (int i = 0; i < labels.size(); ++i) {
-            labels[i]->setStyleSheet(label_style(i, text_colour, desc_colour));
-            labels[i]->setMinimumWidth(widths.text);
-            labels[i]->setMaximumWidth(widths.text);
-            layout->addWidget(labels[i]);
-        }
-        if (current) {
-            row->setObjectName(QStringLiteral("epg_current_item"));
-            row->setStyleSheet(QStringLiteral("background: ") + colour(colours, "current_bg") +
-                               QStringLiteral("; border: 1px solid ") + colour(colours, "current_border") +
-                               QStringLiteral("; border-radius: 6px;"));
-            on_air = item;
-        } else {
-            row->setStyleSheet(QStringLiteral("background: transparent;"));
-        }
-        row->setMinimumWidth(widths.item);
-        row->setMaximumWidth(widths.item);
-        layout->activate();
-        item->setSizeHint(QSize(widths.item, row->sizeHint().height() + 8));
-        list->addItem(item);
-        list->setItemWidget(item, row);
+        PanelRow row;
+        row.shown_start = shifted_time(p.start, offset);
+        row.shown_stop = shifted_time(p.stop, offset);
+        std::tie(row.title, row.desc) = programme_lines(raw_title, raw_desc);
+        if (row.title.isEmpty()) row.title = tr("(No title)");
+        row.current = row.shown_start <= now && now <= row.shown_stop;
+        if (row.current) on_air = int(_panel_rows.size());
+        _panel_rows.push_back(std::move(row));
     }
-    if (on_air != nullptr) list->scrollToItem(on_air, QAbstractItemView::PositionAtTop);
+    // Scrolled by whole rows, the row at the top stays there while the rows
+    // above it are built and change height.
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setUpdatesEnabled(false);
+    for (size_t i = 0; i < _panel_rows.size(); ++i) {
+        auto* item = new QListWidgetItem();
+        item->setSizeHint(QSize(widths.item, PANEL_ROW_GUESS));
+        list->addItem(item);
+    }
+    list->setUpdatesEnabled(true);
+    _lay_out_panel_rows(on_air >= 0 ? on_air : 0);
+    if (on_air >= 0) list->scrollToItem(list->item(on_air), QAbstractItemView::PositionAtTop);
 
     const qsizetype n = qsizetype(programmes->size());
     if (ui().epgStatus != nullptr)
@@ -240,10 +232,9 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
     }
     // Again now that the panel is shown and laid out: a scroll made on a
     // hidden list may not land. With several rows on air, the first wins.
-    for (int i = 0; i < list->count(); ++i) {
-        QWidget* w = list->itemWidget(list->item(i));
-        if (w != nullptr && w->objectName() == QStringLiteral("epg_current_item")) {
-            list->scrollToItem(list->item(i), QAbstractItemView::PositionAtTop);
+    for (size_t i = 0; i < _panel_rows.size(); ++i) {
+        if (_panel_rows[i].current) {
+            list->scrollToItem(list->item(int(i)), QAbstractItemView::PositionAtTop);
             break;
         }
     }
@@ -253,23 +244,100 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
 void Guide::_relayout_epg_items() {
     QListWidget* list = ui().epgList;
     if (list == nullptr) return;
+    ++_panel_pass;
+    // The rows in view follow the new width now, the others a slice at a time.
+    const QListWidgetItem* top = list->itemAt(4, 4);
+    _lay_out_panel_rows(top != nullptr ? list->row(top) : 0);
+}
+
+QWidget* Guide::_build_panel_row(int index) {
+    const PanelRow& data = _panel_rows[size_t(index)];
+    const std::map<QString, QString> colours = services().theme()._get_epg_theme_colors();
+    auto* row = new QWidget();
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(2);
+    const QString text_colour = colour(colours, data.current ? "current_text" : "text");
+    const QString desc_colour = colour(colours, data.current ? "current_subtext" : "subtext");
+    QList<QLabel*> labels{row_label(panel_time_line(data.shown_start, data.shown_stop), QSizePolicy::Preferred),
+                          row_label(data.title, QSizePolicy::Preferred)};
+    if (!data.desc.isEmpty()) labels << row_label(data.desc, QSizePolicy::MinimumExpanding);
+    for (int i = 0; i < labels.size(); ++i) {
+        labels[i]->setStyleSheet(label_style(i, text_colour, desc_colour));
+        layout->addWidget(labels[i]);
+    }
+    if (data.current) {
+        row->setObjectName(QStringLiteral("epg_current_item"));
+        row->setStyleSheet(QStringLiteral("background: ") + colour(colours, "current_bg") +
+                           QStringLiteral("; border: 1px solid ") + colour(colours, "current_border") +
+                           QStringLiteral("; border-radius: 6px;"));
+    } else {
+        row->setStyleSheet(QStringLiteral("background: transparent;"));
+    }
+    return row;
+}
+
+bool Guide::_lay_out_panel_row(QListWidget* list, int index, const PanelWidths& widths) {
+    QListWidgetItem* item = list->item(index);
+    if (item == nullptr) return false;
+    QWidget* row = list->itemWidget(item);
+    const bool fresh = row == nullptr;
+    if (fresh) {
+        row = _build_panel_row(index);
+    } else if (row->minimumWidth() == widths.item && row->maximumWidth() == widths.item) {
+        return false;  // already laid out for this width
+    }
+    row->setMinimumWidth(widths.item);
+    row->setMaximumWidth(widths.item);
+    const int label_width = std::max(80, widths.text);
+    for (QLabel* label : row->findChildren<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(label_width);
+        label->setMaximumWidth(label_width);
+    }
+    if (row->layout() != nullptr) row->layout()->activate();
+    const QSize hint(widths.item, row->sizeHint().height() + 8);
+    if (item->sizeHint() != hint) item->setSizeHint(hint);
+    if (fresh) list->setItemWidget(item, row);
+    return true;
+}
+
+void Guide::_lay_out_panel_rows(int first) {
+    QListWidget* list = ui().epgList;
+    if (list == nullptr || list->count() == 0) return;
+    first = std::clamp(first, 0, list->count() - 1);
     const PanelWidths widths = panel_widths(list->viewport()->width());
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        QWidget* row = list->itemWidget(item);
-        if (row == nullptr) continue;
-        row->setMinimumWidth(widths.item);
-        row->setMaximumWidth(widths.item);
-        for (QLabel* label : row->findChildren<QLabel*>()) {
-            label->setWordWrap(true);
-            label->setMinimumWidth(std::max(80, widths.text));
-            label->setMaximumWidth(std::max(80, widths.text));
-        }
-        if (row->layout() != nullptr) row->layout()->activate();
-        const QSize hint(widths.item, row->sizeHint().height() + 8);
-        if (item->sizeHint() != hint) item->setSizeHint(hint);
+    // The rows from `first` down until the viewport is covered, and a few
+    // more, now: they are what the user sees.
+    const int height = std::max(list->viewport()->height(), 1);
+    int covered = 0;
+    int row = first;
+    for (int extra = 0; row < list->count() && extra < PANEL_ROWS_BEYOND_VIEW; ++row) {
+        _lay_out_panel_row(list, row, widths);
+        covered += list->item(row)->sizeHint().height();
+        if (covered >= height) ++extra;
     }
     list->doItemsLayout();
+    _continue_panel_rows(_panel_pass, row, first - 1);
+}
+
+void Guide::_continue_panel_rows(quint64 pass, int below, int above) {
+    QListWidget* list = ui().epgList;
+    if (list == nullptr || pass != _panel_pass) return;
+    const PanelWidths widths = panel_widths(list->viewport()->width());
+    QElapsedTimer spent;
+    spent.start();
+    bool changed = false;
+    // The rows below the ones in view first (the user reads on), then upwards.
+    while ((below < list->count() || above >= 0) && spent.elapsed() < EPG_ROWS_SLICE_MS) {
+        if (below < list->count())
+            changed |= _lay_out_panel_row(list, below++, widths);
+        else
+            changed |= _lay_out_panel_row(list, above--, widths);
+    }
+    if (changed) list->doItemsLayout();
+    if (below >= list->count() && above < 0) return;
+    QTimer::singleShot(0, this, [this, pass, below, above] { _continue_panel_rows(pass, below, above); });
 }
 
 void Guide::_update_epg_header_logo(const Json& ctx) {

@@ -114,17 +114,22 @@ void GuideState::clear_store() {
 
 // ---------------------------------------------------------------- loading and lookup
 
+bool GuideState::index_build_pending(const QString& key) const {
+    for (QObject* w : std::as_const(_epg_workers))
+        if (auto* t = qobject_cast<EPGIndexThread*>(w); t && (t->key == key || index_sharers_.value(w).contains(key)))
+            return true;
+    for (const IndexRequest& r : std::as_const(_epg_index_queue))
+        if (r.key == key || r.also.contains(key)) return true;
+    return false;
+}
+
 void GuideState::_ensure_epg_index_loaded(const QString& key) {
     if (key.isEmpty()) return;
     if (_epg_indices.contains(key) && !_epg_index_is_stale(key)) {
         _remember_epg_index(key);
         return;
     }
-    for (QObject* w : std::as_const(_epg_workers))
-        if (auto* t = qobject_cast<EPGIndexThread*>(w); t && (t->key == key || index_sharers_.value(w).contains(key)))
-            return;
-    for (const IndexRequest& r : std::as_const(_epg_index_queue))
-        if (r.key == key || r.also.contains(key)) return;
+    if (index_build_pending(key)) return;
 
     QString path;
     const qsizetype sep = key.indexOf(QStringLiteral("::"));

@@ -98,6 +98,8 @@ public:
 
     // ---- loading and lookup ----
     void _ensure_epg_index_loaded(const QString& key);
+    // An index build of `key` (its own or one it shares) runs or waits in the queue.
+    bool index_build_pending(const QString& key) const;
     // The open source's list for a channel, or null; the list held in the index.
     const ProgrammeList* _match_epg_programmes(const QString& channel_name, const QString& tvg_id,
                                                const QString& tvg_name);

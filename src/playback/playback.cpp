@@ -165,6 +165,13 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     services().pip()._show_video_loading_overlay(true);
     _listen_to_video_widget();
     ui().videoWidget->play(url, record_path, provider);
+    if (epg_ctx.is_null()) {
+        // A live Xtream row clicked in the channel list (or stepped to) comes
+        // without its guide identity: it is found from the playing address now,
+        // so "TV Guide" is offered as soon as the channel starts.
+        services().guide()._ensure_current_live_epg();
+        epg_ctx = services().guide().current_live_epg().value_or(Json(nullptr));
+    }
     services().lists()._record_last_channel(display, url);
     const Json entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr);
     services().lists().add_recent_channel(display, url, nullptr, entry_type, epg_ctx);

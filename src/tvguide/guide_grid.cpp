@@ -25,18 +25,40 @@ qsizetype code_points(const QString& s) { return qsizetype(s.toUcs4().size()); }
 
 }  // namespace
 
-epg::ProgrammeList day_programmes(const epg::ProgrammeList& list, double day_start) {
+epg::ProgrammeList day_programmes(const epg::ProgrammeList& list, double day_start, int offset_hours) {
     const double day_end = day_start + DAY_SECONDS;
     epg::ProgrammeList out;
-    for (const epg::EpgProgramme& p : list)
-        if (p.stop > day_start && p.start < day_end) out.push_back(p);
+    for (const epg::EpgProgramme& p : list) {
+        const double start = epg::shifted_time(p.start, offset_hours);
+        const double stop = epg::shifted_time(p.stop, offset_hours);
+        if (stop <= day_start || start >= day_end) continue;
+        out.push_back(p);
+        out.back().start = start;
+        out.back().stop = stop;
+    }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
     return out;
 }
 
+bool has_day_programmes(const epg::ProgrammeList& list, double day_start, int offset_hours) {
+    const double day_end = day_start + DAY_SECONDS;
+    // Programmes starting before the day's end, in start order: the one that
+    // reaches into the day is, in a guide without overlaps, the last of them.
+    const auto end = std::partition_point(list.begin(), list.end(), [&](const epg::EpgProgramme& p) {
+        return epg::shifted_time(p.start, offset_hours) < day_end;
+    });
+    for (auto it = end; it != list.begin();) {
+        --it;
+        if (epg::shifted_time(it->stop, offset_hours) > day_start) return true;
+    }
+    return false;
+}
+
 GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
-                      PlaybackMapping& mapping) {
+                      PlaybackMapping& mapping, int offset_hours) {
     GuideDay day;
+    day.day_start = day_start;
+    day.offset_hours = offset_hours;
     for (const m3u::Channel& ch : channels) {
         if (!ch.tvg_id || ch.tvg_id->isEmpty()) continue;
         const epg::ProgrammeListPtr* list = index.find(ch.tvg_id->toLower());
@@ -45,39 +67,53 @@ GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& 
         const QString name = ch.name.value_or(QString());
         mapping.insert(*ch.tvg_id, GuidePlaybackTarget{name, ch.url, ch.logo.value_or(QString()), nullptr});
         if (!*list) continue;
-        epg::ProgrammeList kept = day_programmes(**list, day_start);
-        if (kept.empty()) continue;
+        if (!has_day_programmes(**list, day_start, offset_hours)) continue;
         day.rows.push_back(GuideChannelRow{*ch.tvg_id, name, ch.logo.value_or(QString()), ch.url});
-        day.programs.push_back(std::move(kept));
+        day.sources.push_back(*list);
     }
     return day;
 }
 
 GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names, const epg::ChannelTextMap& logos,
-                    double day_start) {
-    std::vector<std::pair<QString, const epg::ProgrammeListPtr*>> keys;
-    keys.reserve(size_t(index.size()));
-    for (const auto& [key, list] : index) keys.emplace_back(key, &list);
-    // Code-point order of the keys.
-    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return QStringView(a.first).toUcs4() < QStringView(b.first).toUcs4();
-    });
+                    double day_start, int offset_hours) {
+    struct Channel {
+        QString id;
+        const epg::ProgrammeListPtr* list = nullptr;
+    };
+    std::vector<Channel> channels;
+    channels.reserve(size_t(index.size()));
+    QHash<const void*, size_t> by_list;
+    by_list.reserve(index.size());
+    for (const auto& [key, list] : index) {
+        if (!list) continue;
+        const auto it = by_list.constFind(list.get());
+        if (it == by_list.constEnd()) {
+            by_list.insert(list.get(), channels.size());
+            channels.push_back(Channel{key, &list});
+        } else if (Channel& known = channels[*it]; !names.contains(known.id) && names.contains(key)) {
+            known.id = key;
+        }
+    }
+    // Code-point order of the ids.
+    std::sort(channels.begin(), channels.end(),
+              [](const Channel& a, const Channel& b) { return QStringView(a.id).toUcs4() < QStringView(b.id).toUcs4(); });
     GuideDay day;
-    QSet<const void*> met;
-    for (const auto& [key, list] : keys) {
-        const void* identity = list->get();
-        if (met.contains(identity)) continue;
-        met.insert(identity);
-        if (!*list) continue;
-        epg::ProgrammeList kept = day_programmes(**list, day_start);
-        if (kept.empty()) continue;
-        const QString* name = names.find(key);
-        const QString* logo = logos.find(key);
-        day.rows.push_back(GuideChannelRow{key, (name && !name->isEmpty()) ? *name : key, logo ? *logo : QString(),
-                                           std::nullopt});
-        day.programs.push_back(std::move(kept));
+    day.day_start = day_start;
+    day.offset_hours = offset_hours;
+    for (const Channel& channel : channels) {
+        if (!has_day_programmes(**channel.list, day_start, offset_hours)) continue;
+        const QString* name = names.find(channel.id);
+        const QString* logo = logos.find(channel.id);
+        day.rows.push_back(GuideChannelRow{channel.id, (name && !name->isEmpty()) ? *name : channel.id,
+                                           logo ? *logo : QString(), std::nullopt});
+        day.sources.push_back(*channel.list);
     }
     return day;
+}
+
+bool usable_live_streams(const Json& answer) {
+    if (!answer.is_array() || answer.empty()) return false;
+    return std::all_of(answer.begin(), answer.end(), [](const Json& stream) { return stream.is_object(); });
 }
 
 core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
@@ -180,13 +216,19 @@ bool programme_matches(const epg::EpgProgramme& p, const QString& query) {
 
 std::optional<std::pair<int, int>> next_match(const std::vector<epg::ProgrammeList>& programs, const QString& query,
                                               std::pair<int, int> last) {
-    const int count = int(programs.size());
+    return next_match(
+        int(programs.size()), [&programs](int row) -> const epg::ProgrammeList& { return programs[size_t(row)]; },
+        query, last);
+}
+
+std::optional<std::pair<int, int>> next_match(int count, const std::function<const epg::ProgrammeList&(int)>& row_list,
+                                              const QString& query, std::pair<int, int> last) {
     if (count == 0 || query.isEmpty()) return std::nullopt;
     const auto [last_row, last_index] = last;
     const int start_row = last_row >= 0 ? last_row : 0;
     for (int step = 0; step <= count; ++step) {
         const int row = (start_row + step) % count;
-        const epg::ProgrammeList& list = programs[size_t(row)];
+        const epg::ProgrammeList& list = row_list(row);
         const int begin = (step == 0 && row == last_row) ? last_index + 1 : 0;
         for (int i = std::max(begin, 0); i < int(list.size()); ++i)
             if (programme_matches(list[size_t(i)], query)) return std::pair{row, i};

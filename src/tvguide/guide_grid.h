@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,30 +40,43 @@ struct GuidePlaybackTarget {
 };
 using PlaybackMapping = QHash<QString, GuidePlaybackTarget>;
 
-// The rows of one day and, per row, its programmes of that day (never empty).
+// The rows of one day and, per row, the channel's whole programme list, which
+// holds at least one programme of that day. The day's programmes of a row are
+// made only when the row is shown or searched (day_programmes): a day step of a
+// thousand channels copies nothing it does not show.
 struct GuideDay {
     std::vector<GuideChannelRow> rows;
-    std::vector<epg::ProgrammeList> programs;
+    std::vector<epg::ProgrammeListPtr> sources;
+    double day_start = 0;
+    int offset_hours = 0;
     int matched = 0;  // playlist sources: channels found in the guide, with or without programmes that day
 };
 
 inline constexpr double DAY_SECONDS = 86400.0;
 
-// The programmes of `list` that overlap [day_start, day_start + 86400),
-// sorted by start (stably).
-epg::ProgrammeList day_programmes(const epg::ProgrammeList& list, double day_start);
+// The programmes of `list` whose times, shifted by the source's guide offset
+// (epg::shifted_time), overlap [day_start, day_start + 86400), sorted by start
+// (stably) and carrying the shifted times: everything the window shows of a
+// programme (its cell, the now line, tooltips, footer, details) reads these.
+epg::ProgrammeList day_programmes(const epg::ProgrammeList& list, double day_start, int offset_hours = 0);
+// Whether day_programmes would give any, without copying: a binary search on
+// the start, the list being sorted by start.
+bool has_day_programmes(const epg::ProgrammeList& list, double day_start, int offset_hours = 0);
 
 // Playlist rows: channels whose tvg-id, lower-cased, is a key of the index,
 // in playlist order, each with its programmes of the day; `mapping` gets the
 // channel under its tvg-id (a later channel with the same id replaces it).
 GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
-                      PlaybackMapping& mapping);
+                      PlaybackMapping& mapping, int offset_hours = 0);
 
-// Xtream rows: one per programme list of the index (keys sharing a list make
-// one row, the first key in code-point order), named and given a logo from
-// the index's maps.
+// Xtream rows: one per guide channel, keyed by its channel id (the keys
+// sharing a programme list are one channel's id and display names; the id is
+// the key the names map knows, else the first of them, ids coming before
+// their names in the index), in code-point order of the ids, named as the
+// guide names the channel (the id itself for a channel without a name) and
+// given its logo from the index's maps.
 GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names, const epg::ChannelTextMap& logos,
-                    double day_start);
+                    double day_start, int offset_hours = 0);
 
 // Adds the live streams of a get_live_streams answer to `mapping` (keyed by
 // trimmed, lower-cased epg_channel_id; the last stream of an id wins) and
@@ -71,6 +85,10 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
 // that is not a list of objects (changes made before the failure stay).
 core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
                                       std::vector<GuideChannelRow>& rows, PlaybackMapping& mapping);
+
+// A get_live_streams answer worth keeping: a non-empty list of streams (an
+// error object, an empty or broken answer is asked for again next time).
+bool usable_live_streams(const Json& answer);
 
 // Where one programme sits in the day's slot columns.
 struct CellPlacement {
@@ -110,6 +128,9 @@ int start_column(double start, const SlotGrid& grid);
 // when no programme of the day matches.
 std::optional<std::pair<int, int>> next_match(const std::vector<epg::ProgrammeList>& programs, const QString& query,
                                               std::pair<int, int> last);
+// The same over `count` rows whose lists `row` gives.
+std::optional<std::pair<int, int>> next_match(int count, const std::function<const epg::ProgrammeList&(int)>& row,
+                                              const QString& query, std::pair<int, int> last);
 bool programme_matches(const epg::EpgProgramme& p, const QString& query);
 
 // Local midnight of the day `offset` days after the local date of `now_secs`.

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -79,7 +80,7 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
         return;
     }
     _playback_mapping.clear();
-    GuideDay day = playlist_day(channels, *index, _get_day_start(), _playback_mapping);
+    GuideDay day = playlist_day(channels, *index, _get_day_start(), _playback_mapping, _offset_hours(key));
     const int matched = day.matched;
     const int kept = int(day.rows.size());
     core::debug_print(QStringLiteral("[TVGuide] Loaded ") + QString::number(kept) +
@@ -140,12 +141,18 @@ void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint6
     worker->start();
 }
 
+int TVGuideWindow::_offset_hours(const QString& key) {
+    // The one offset rule of the guide views, so the grid shows what the
+    // channel list and the side panel show as on air.
+    return services_.guide()._source_offset_hours(_index_key(key));
+}
+
 void TVGuideWindow::_render_xtream_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
     const epg::GuideState& state = services_.guide().state();
     const QString index_key = _index_key(key);
     const epg::ChannelTextMap names = state._epg_channel_names.value(index_key);
     const epg::ChannelTextMap logos = state._epg_channel_logos.value(index_key);
-    _pending_day = xtream_day(*epg_index, names, logos, _get_day_start());
+    _pending_day = xtream_day(*epg_index, names, logos, _get_day_start(), _offset_hours(key));
     _build_xtream_playback_mapping(key, _render_generation);
 }
 
@@ -156,7 +163,9 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
         _finish_xtream_render(generation, key);
         return;
     }
-    // One live-stream list per account for the window's life: day steps reuse it.
+    // A good live-stream list is kept for the window's life (day steps reuse
+    // it, "Refresh EPG" forgets it); a failed or unusable answer is not, so
+    // the next render asks again.
     if (const auto it = _live_streams.constFind(key); it != _live_streams.constEnd()) {
         _apply_live_streams(key, *it);
         _finish_xtream_render(generation, key);
@@ -171,10 +180,10 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     const QPointer<TVGuideWindow> self(this);
     connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const Json& answer) {
         if (!self) return;
-        self->_live_streams.insert(key, answer);
-        if (generation != self->_render_generation) return;
-        self->_apply_live_streams(key, answer);
-        self->_finish_xtream_render(generation, key);
+        const bool current = generation == self->_render_generation;
+        if (current ? self->_apply_live_streams(key, answer) : usable_live_streams(answer))
+            self->_live_streams.insert(key, answer);
+        if (current) self->_finish_xtream_render(generation, key);
     });
     connect(worker, &LiveStreamsFetch::error, this, [self, key, generation](const core::Error& failure) {
         if (!self || generation != self->_render_generation) return;
@@ -184,14 +193,15 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     worker->start();
 }
 
-void TVGuideWindow::_apply_live_streams(const QString& key, const Json& answer) {
+bool TVGuideWindow::_apply_live_streams(const QString& key, const Json& answer) {
     const std::optional<Json> account = _account_for_key(key);
-    if (!account || !_pending_day) return;
+    if (!account || !_pending_day) return false;
     const Json& ext_setting = core::member(services_.settings().config, "xtreamLiveExtension");
     const QString ext = core::is_empty_value(ext_setting) ? QString() : core::to_qstring(ext_setting);
     auto done = apply_live_streams(answer, *account, ext.isEmpty() ? QStringLiteral("ts") : ext, _pending_day->rows,
                                    _playback_mapping);
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
+    return done.has_value() && usable_live_streams(answer);
 }
 
 void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key) {
@@ -211,7 +221,10 @@ void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key
 
 void TVGuideWindow::_hand_over(GuideDay day) {
     _channels = std::move(day.rows);
-    _programs = std::move(day.programs);
+    _program_sources = std::move(day.sources);
+    _programs.assign(_channels.size(), std::nullopt);
+    _programs_day_start = day.day_start;
+    _programs_offset = day.offset_hours;
     timeline_table->setUpdatesEnabled(false);
     _populate_tables();
     _load_channel_icons();
@@ -221,6 +234,17 @@ void TVGuideWindow::_hand_over(GuideDay day) {
 }
 
 // ---- lazy grid ----------------------------------------------------------------------
+
+const epg::ProgrammeList& TVGuideWindow::_row_programs(int row) const {
+    static const epg::ProgrammeList none;
+    if (row < 0 || size_t(row) >= _programs.size() || size_t(row) >= _program_sources.size()) return none;
+    std::optional<epg::ProgrammeList>& made = _programs[size_t(row)];
+    if (!made) {
+        const epg::ProgrammeListPtr& source = _program_sources[size_t(row)];
+        made = source ? day_programmes(*source, _programs_day_start, _programs_offset) : epg::ProgrammeList();
+    }
+    return *made;
+}
 
 SlotGrid TVGuideWindow::_pop_grid() const {
     return SlotGrid{_pop_day_start.value_or(0), _pop_slot_seconds, _pop_slots_per_day};
@@ -268,7 +292,7 @@ void TVGuideWindow::_build_row(int row) {
         channel_item->setIcon(*fallback);
     channel_table->setItem(row, 0, channel_item);
 
-    const epg::ProgrammeList& list = _programs[size_t(row)];
+    const epg::ProgrammeList& list = _row_programs(row);
     const auto colour = [&](const char* key, const char* fallback) {
         const auto it = _colors.find(QString::fromLatin1(key));
         return QColor(it != _colors.end() ? it->second : QString::fromLatin1(fallback));
@@ -312,7 +336,11 @@ void TVGuideWindow::_fill_next_chunk() {
     if (_build_visible_rows()) return;
     const int total = int(_channels.size());
     int count = 0;
-    while (_fill_cursor < total && count < FILL_CHUNK_ROWS) {
+    // At most a chunk of rows, and no more than a share of the event loop's
+    // time: on a slow or busy machine a chunk of long rows takes longer.
+    QElapsedTimer spent;
+    spent.start();
+    while (_fill_cursor < total && count < FILL_CHUNK_ROWS && spent.elapsed() < FILL_SLICE_MS) {
         const int row = _fill_cursor++;
         if (_built_rows.contains(row)) continue;
         _build_row(row);
@@ -333,7 +361,7 @@ void TVGuideWindow::_on_guide_scrolled(int) {
 
 const epg::EpgProgramme* TVGuideWindow::_program_at(int row, int col) const {
     if (row < 0 || row >= int(_channels.size()) || !_pop_day_start) return nullptr;
-    const epg::ProgrammeList& list = _programs[size_t(row)];
+    const epg::ProgrammeList& list = _row_programs(row);
     const int i = program_at(list, _pop_grid(), col);
     return i < 0 ? nullptr : &list[size_t(i)];
 }
@@ -417,7 +445,9 @@ void TVGuideWindow::_on_search() {
         _last_search_pos = {-1, -1};
         core::debug_print(QStringLiteral("[Search] New query: '") + query + QStringLiteral("', resetting position"));
     }
-    const auto hit = next_match(_programs, query, _last_search_pos);
+    const auto hit = next_match(
+        int(_channels.size()), [this](int r) -> const epg::ProgrammeList& { return _row_programs(r); }, query,
+        _last_search_pos);
     if (!hit) {
         core::debug_print(QStringLiteral("[Search] No matches found for '") + query + QStringLiteral("'"));
         return;
@@ -426,7 +456,7 @@ void TVGuideWindow::_on_search() {
     core::debug_print(QStringLiteral("[Search] Match at row=") + QString::number(row) + QStringLiteral(", prog=") +
                       QString::number(index));
     _last_search_pos = *hit;
-    _reveal_program(row, _programs[size_t(row)][size_t(index)]);
+    _reveal_program(row, _row_programs(row)[size_t(index)]);
 }
 
 void TVGuideWindow::_reveal_program(int row, const epg::EpgProgramme& prog) {

@@ -39,6 +39,36 @@ namespace {
 const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
 const QString XTREAM_PREFIX = QStringLiteral("xtream::");
 
+// The channel column shows no scroll bar, while the grid beside it has a
+// horizontal one: without a margin of that bar's height under its rows, the
+// column's viewport is taller, it cannot scroll as far, and at the bottom its
+// rows stand beside the wrong programmes.
+class ChannelColumn : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void set_bottom_margin(int px) {
+        if (viewportMargins().bottom() != px) setViewportMargins(0, 0, 0, px);
+    }
+};
+
+// Keeps the column's margin equal to the grid's horizontal bar while it shows.
+class BarWatcher : public QObject {
+public:
+    BarWatcher(QScrollBar* bar, ChannelColumn* column) : QObject(column), bar_(bar), column_(column) {
+        bar->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (watched == bar_ && (t == QEvent::Show || t == QEvent::Hide || t == QEvent::Resize))
+            column_->set_bottom_margin(bar_->isVisible() ? bar_->height() : 0);
+        return false;
+    }
+
+private:
+    QScrollBar* bar_;
+    ChannelColumn* column_;
+};
+
 }  // namespace
 
 TVGuideWindow::TVGuideWindow(window::WindowServices& services, QWidget* main_window_)
@@ -123,7 +153,8 @@ void TVGuideWindow::_setup_ui() {
     tables_layout->setContentsMargins(0, 0, 0, 0);
     tables_layout->setSpacing(0);
 
-    channel_table = new QTableWidget(tables_container);
+    auto* column = new ChannelColumn(tables_container);
+    channel_table = column;
     channel_table->setColumnCount(1);
     channel_table->setHorizontalHeaderLabels({tr("Channel")});
     channel_table->setFixedWidth(CHANNEL_COL_WIDTH + 2);
@@ -170,6 +201,7 @@ void TVGuideWindow::_setup_ui() {
     connect(timeline_table, &QTableWidget::cellClicked, this, &TVGuideWindow::_on_cell_clicked);
     connect(timeline_table, &QTableWidget::cellDoubleClicked, this, &TVGuideWindow::_on_cell_double_clicked);
     connect(timeline_table, &QTableWidget::cellEntered, this, &TVGuideWindow::_on_cell_hover);
+    new BarWatcher(timeline_table->horizontalScrollBar(), column);
     QScrollBar* tv = timeline_table->verticalScrollBar();
     QScrollBar* cv = channel_table->verticalScrollBar();
     connect(tv, &QScrollBar::valueChanged, cv, &QScrollBar::setValue);
@@ -184,6 +216,8 @@ void TVGuideWindow::_setup_ui() {
 
     status_label = new QLabel(tr("Loading..."), this);
     status_label->setAlignment(Qt::AlignCenter);
+    // Failure texts come from servers: shown as they are, never as markup.
+    status_label->setTextFormat(Qt::PlainText);
     status_label->hide();
 
     footer_label = new QLabel(tr("Select a program to see details"), this);
@@ -389,15 +423,8 @@ std::shared_ptr<const epg::EpgIndex> TVGuideWindow::_held_index(const QString& k
 
 void TVGuideWindow::_load_epg_data(const QString& key) {
     _current_key = key;
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
-        ++_render_generation;
-        _channels.clear();
-        _programs.clear();
-        _populate_tables();
-        _schedule(500, [this, key] { _wait_for_epg_update(key); });
-        return;
-    }
+    // What memory or the guide file on disk holds is shown at once; an update
+    // running meanwhile reaches the grid when its index is installed.
     if (auto index = _held_index(key)) {
         _render_epg_data(key, index);
         return;
@@ -410,12 +437,67 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
         _render_epg_data(key, index);
         return;
     }
+    if (services_.guide().state().index_build_pending(_index_key(key))) {
+        // The source's guide file is being read: nothing to download.
+        _schedule(500, [this, key] { _check_epg_loaded(key, 0); });
+        return;
+    }
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Please wait while we update the EPG..."));
+        _clear_grid();
+        _schedule(500, [this, key] { _check_epg_loaded(key, 0); });
+        return;
+    }
     _show_status(tr("Downloading EPG data..."));
-    if (key.startsWith(PLAYLIST_PREFIX))
-        services_.guide()._trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
-    else if (key.startsWith(XTREAM_PREFIX))
-        services_.guide()._trigger_xtream_epg_background(_account_name_for_key(key));
+    if (const QString refused = _start_download(key); !refused.isEmpty()) {
+        _clear_grid();
+        unsetCursor();
+        _show_status(refused);
+        return;
+    }
     _schedule(500, [this, key] { _check_epg_loaded(key, 0); });
+}
+
+QString TVGuideWindow::_start_download(const QString& key) {
+    epg::GuideState& state = services_.guide().state();
+    const bool playlist = key.startsWith(PLAYLIST_PREFIX);
+    epg::GuideState::Handover handover = epg::GuideState::Handover::NotFound;
+    if (playlist)
+        handover = state.update_playlist(key.mid(PLAYLIST_PREFIX.size()), false);
+    else if (key.startsWith(XTREAM_PREFIX))
+        handover = state.update_xtream(_account_name_for_key(key), false);
+    switch (handover) {
+    case epg::GuideState::Handover::Started: return {};
+    case epg::GuideState::Handover::NoUrl:
+        return playlist ? tr("No TV guide URL configured for this playlist.")
+                        : tr("No TV guide URL configured for this account.");
+    case epg::GuideState::Handover::NotFound: break;
+    }
+    return playlist ? tr("Playlist not found.") : tr("Account not found.");
+}
+
+QString TVGuideWindow::_no_data_message(const QString& key) const {
+    // A download that failed left its reason in the source's entry; one that
+    // succeeded cleared it.
+    QString failure;
+    if (key.startsWith(PLAYLIST_PREFIX)) {
+        const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
+        const Json& entry = core::member(saved, core::ss(key.mid(PLAYLIST_PREFIX.size())));
+        if (entry.is_object()) failure = core::to_qstring(core::member(entry, "epg_last_error"));
+    } else if (const std::optional<Json> account = _account_for_key(key)) {
+        failure = core::to_qstring(core::member(*account, "epg_last_error"));
+    }
+    if (!failure.isEmpty()) return tr("The TV guide could not be downloaded:") + u'\n' + core::redact(failure);
+    return tr("No EPG data available.") + u'\n' + tr("The EPG source may be unavailable.");
+}
+
+void TVGuideWindow::_clear_grid() {
+    ++_render_generation;
+    _pending_day.reset();
+    _channels.clear();
+    _program_sources.clear();
+    _programs.clear();
+    _populate_tables();
 }
 
 bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
@@ -427,58 +509,32 @@ bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
     else
         return false;
     const epg::GuideState& state = services_.guide().state();
-    const QString index_key = _index_key(key);
-    if (state._epg_inflight.contains(pair)) return true;
-    for (QObject* worker : state._epg_workers.values()) {
-        const auto* index_worker = qobject_cast<const epg::EPGIndexThread*>(worker);
-        if (index_worker != nullptr && index_worker->key == index_key && index_worker->isRunning()) return true;
-    }
-    return false;
+    // A download, or an index build running or queued: a queued build of the
+    // guide file on disk is as much on its way as a running one.
+    return state._epg_inflight.contains(pair) || state.index_build_pending(_index_key(key));
 }
 
 void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
     if (_current_key != key || _closing) return;
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
-        _schedule(500, [this, key] { _wait_for_epg_update(key); });
-        return;
-    }
     if (auto index = _held_index(key)) {
         _render_epg_data(key, index);
         return;
     }
-    if (retry < 60) {
-        _show_status(tr("Loading EPG data...") + QStringLiteral(" (") + QString::number(retry + 1) +
-                     QStringLiteral(")"));
+    if (_is_epg_update_in_progress(key)) {
+        if (retry > 180) {
+            unsetCursor();
+            _show_status(tr("EPG update timed out.") + u'\n' + tr("Please try again later."));
+            return;
+        }
+        const bool downloading = !services_.guide().state().index_build_pending(_index_key(key));
+        _show_status(downloading ? tr("Please wait while we update the EPG...") : tr("Loading EPG data..."));
         _schedule(500, [this, key, retry] { _check_epg_loaded(key, retry + 1); });
         return;
     }
-    ++_render_generation;
-    _channels.clear();
-    _programs.clear();
-    _populate_tables();
+    // Nothing runs any more and nothing came: say so now, with the reason.
+    _clear_grid();
     unsetCursor();
-    _show_status(tr("No EPG data available.") + u'\n' + tr("Try refreshing the EPG for this source."));
-}
-
-void TVGuideWindow::_wait_for_epg_update(const QString& key, int retry) {
-    if (_current_key != key || _closing) return;
-    if (retry > 180) {
-        unsetCursor();
-        _show_status(tr("EPG update timed out.") + u'\n' + tr("Please try again later."));
-        return;
-    }
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
-        _schedule(500, [this, key, retry] { _wait_for_epg_update(key, retry + 1); });
-        return;
-    }
-    if (auto index = _held_index(key)) {
-        _render_epg_data(key, index);
-        return;
-    }
-    unsetCursor();
-    _show_status(tr("No EPG data available.") + u'\n' + tr("The EPG source may be unavailable."));
+    _show_status(_no_data_message(key));
 }
 
 void TVGuideWindow::_on_epg_data_updated(const QString& key) {
@@ -519,11 +575,15 @@ void TVGuideWindow::_on_refresh_epg() {
     refresh_btn->setText(tr("Refreshing..."));
     _show_status(tr("Downloading EPG data..."));
     QCoreApplication::processEvents();
+    // The account's live streams are asked for again too.
+    _live_streams.remove(key);
+    if (const QString refused = _start_download(key); !refused.isEmpty()) {
+        // Nothing will replace the index held: it stays.
+        _reset_refresh_button();
+        _show_status(refused);
+        return;
+    }
     services_.guide().state().drop_index(_index_key(key));
-    if (key.startsWith(PLAYLIST_PREFIX))
-        services_.guide()._trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
-    else if (key.startsWith(XTREAM_PREFIX))
-        services_.guide()._trigger_xtream_epg_background(_account_name_for_key(key));
     _current_key = key;
     _refresh_retries = 0;
     _schedule(500, [this, key] { _wait_for_epg_refresh(key); });
@@ -549,7 +609,7 @@ void TVGuideWindow::_wait_for_epg_refresh(const QString& key) {
     if (auto index = _held_index(key))
         _render_epg_data(key, index);
     else
-        _show_status(tr("No EPG data available.\nThe EPG source may be unavailable."));
+        _show_status(_no_data_message(key));
 }
 
 void TVGuideWindow::_reset_refresh_button() {

@@ -63,6 +63,7 @@ public:
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
+    static constexpr qint64 FILL_SLICE_MS = 10;
 
     TVGuideWindow(window::WindowServices& services, QWidget* main_window);
     ~TVGuideWindow() override;
@@ -97,10 +98,16 @@ private:
 
     // ---- loading, waiting and refresh ----
     void _load_epg_data(const QString& key);
+    // Polls until the source's index is held (and renders it) or nothing
+    // runs for it any more (and says why there is no guide).
     void _check_epg_loaded(const QString& key, int retry);
-    void _wait_for_epg_update(const QString& key, int retry = 0);
     void _wait_for_epg_refresh(const QString& key);
     bool _is_epg_update_in_progress(const QString& key) const;
+    // Starts the source's guide download; the reason when none could start.
+    QString _start_download(const QString& key);
+    // Why a source shows no guide: its last download's failure, in full.
+    QString _no_data_message(const QString& key) const;
+    void _clear_grid();
     void _on_refresh_epg();
     void _reset_refresh_button();
     std::shared_ptr<const epg::EpgIndex> _held_index(const QString& key) const;
@@ -113,7 +120,10 @@ private:
     void _finish_xtream_render(quint64 generation, const QString& key);
     void _load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key);
     void _build_xtream_playback_mapping(const QString& key, quint64 generation);
-    void _apply_live_streams(const QString& key, const Json& answer);
+    // True when the answer was a usable list (one worth keeping).
+    bool _apply_live_streams(const QString& key, const Json& answer);
+    // The source's guide offset in whole hours, by the main window's rule.
+    int _offset_hours(const QString& key);
     std::optional<Json> _account_for_key(const QString& key) const;
     QString _account_name_for_key(const QString& key) const;
     // The guide area's key of a selector key (a nameless account's differs).
@@ -162,7 +172,13 @@ private:
     QWidget* main_window;
 
     std::vector<GuideChannelRow> _channels;
-    std::vector<epg::ProgrammeList> _programs;
+    // Per row: the channel's whole list, and its programmes of the shown day
+    // (shifted by the offset), made when the row is first built or searched.
+    std::vector<epg::ProgrammeListPtr> _program_sources;
+    mutable std::vector<std::optional<epg::ProgrammeList>> _programs;
+    double _programs_day_start = 0;
+    int _programs_offset = 0;
+    const epg::ProgrammeList& _row_programs(int row) const;
     int _day_offset = 0;
     PlaybackMapping _playback_mapping;
     int _slot_minutes = 30;

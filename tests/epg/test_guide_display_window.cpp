@@ -230,6 +230,12 @@ private Q_SLOTS:
         QCOMPARE(labels[0]->text(),
                  epg::panel_time_line(epg::shifted_time(p->start, 2), epg::shifted_time(p->stop, 2)));
         QCOMPARE(labels[1]->text(), QString::fromStdString(p->title));
+        // The rows out of view are built a slice at a time.
+        QTRY_VERIFY([list] {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->itemWidget(list->item(i)) == nullptr) return false;
+            return true;
+        }());
         for (int i = 0; i < list->count(); ++i) {
             QWidget* row = list->itemWidget(list->item(i));
             QCOMPARE(row->objectName() == QStringLiteral("epg_current_item"), &(*programmes)[size_t(i)] == p);
@@ -307,6 +313,31 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().epgLogo->pixmap().size(), QSize(28, 28));
         g._update_epg_header_logo();
         QVERIFY(w_->ui().epgLogo->isHidden());
+    }
+
+    // A live Xtream channel clicked in the channel list comes without its
+    // guide identity: "TV Guide" is offered as soon as it starts all the same.
+    void tv_guide_entry_follows_a_starting_live_channel() {
+        const Json account{{"name", "Acc"}, {"server", "http://example.invalid"}, {"username", "user"},
+                           {"password", "pw"}};
+        xtream::Xtream& xt = w_->xtream();
+        xt.xtream_mode_ = true;
+        xt.xtream_account_ = account;
+        xt.xtream_current_kind_ = QStringLiteral("live");
+        const QString url = QStringLiteral("http://example.invalid/live/user/pw/5.ts");
+        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 5"},
+                                                    {"stream_id", 5}, {"meta", {{"stream_id", 5}}}}});
+        epg::Guide& g = w_->guide();
+        g._set_current_live_epg(nullptr);
+        QVERIFY(!w_->ui().tvGuideAction->isEnabled());
+        w_->playback()._play_channel(url, QStringLiteral("Channel 5"));
+        QVERIFY(g.current_live_epg().has_value());
+        QCOMPARE(core::member(*g.current_live_epg(), "stream_id"), Json(5));
+        QVERIFY(w_->ui().tvGuideAction->isEnabled());
+        // A playlist channel played next takes the entry away again.
+        xt.xtream_mode_ = false;
+        w_->playback()._play_channel(QStringLiteral("http://example.invalid/other.ts"), QStringLiteral("Other"));
+        QVERIFY(!w_->ui().tvGuideAction->isEnabled());
     }
 
     void the_boxes_say_why_there_is_no_guide() {

@@ -128,30 +128,46 @@ private Q_SLOTS:
         QCOMPARE(day.rows[0].url.value_or(QString()), QStringLiteral("http://a"));
         QCOMPARE(day.rows[1].name, QStringLiteral("By name"));
         QCOMPARE(day.rows[2].url.value_or(QString()), QStringLiteral("http://f"));
-        QCOMPARE(day.programs[2].size(), size_t(1));
+        QCOMPARE(day_programmes(*day.sources[2], day0()).size(), size_t(1));
         QCOMPARE(mapping.value(QStringLiteral("NEWS.uk")).url, QStringLiteral("http://f"));  // the later one
         QVERIFY(mapping.contains(QStringLiteral("old.uk")));
     }
 
     void xtream_rows_come_one_per_channel() {
         auto shared = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(9, 0), at(10, 0))});
+        auto named_first = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(9, 0), at(10, 0))});
         auto own1 = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(9, 0), at(10, 0))});
         auto own2 = std::make_shared<ProgrammeList>(*own1);
         auto empty_day = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(30, 0), at(31, 0))});
-        // "alpha tv" (display name) sorts before "zz.id" (id) and makes the row.
-        const epg::EpgIndex index = index_of(
-            {{"zz.id", shared}, {"alpha tv", shared}, {"b.id", own1}, {"b one", own2}, {"later", empty_day}});
+        // "alpha tv" (a display name) sorts before "zz.id" (its channel's id):
+        // the row is still the id's, named as the guide names it.
+        const epg::EpgIndex index = index_of({{"zz.id", shared},
+                                              {"alpha tv", shared},
+                                              {"m name", named_first},
+                                              {"m.id", named_first},
+                                              {"b.id", own1},
+                                              {"b one", own2},
+                                              {"later", empty_day}});
         epg::ChannelTextMap names, logos;
+        names.insert_or_assign(QStringLiteral("zz.id"), QStringLiteral("Alpha TV"));
+        names.insert_or_assign(QStringLiteral("m.id"), QStringLiteral("M Name"));
         names.insert_or_assign(QStringLiteral("b.id"), QStringLiteral("B Channel"));
+        logos.insert_or_assign(QStringLiteral("zz.id"), QStringLiteral("http://logo/a"));
         logos.insert_or_assign(QStringLiteral("b.id"), QStringLiteral("http://logo/b"));
         const GuideDay day = xtream_day(index, names, logos, day0());
-        QStringList ids;
-        for (const GuideChannelRow& r : day.rows) ids << r.id;
-        QCOMPARE(ids, (QStringList{QStringLiteral("alpha tv"), QStringLiteral("b one"), QStringLiteral("b.id")}));
-        QCOMPARE(day.rows[0].name, QStringLiteral("alpha tv"));
-        QCOMPARE(day.rows[2].name, QStringLiteral("B Channel"));
-        QCOMPARE(day.rows[2].logo, QStringLiteral("http://logo/b"));
-        QVERIFY(!day.rows[2].url);
+        QStringList ids, shown;
+        for (const GuideChannelRow& r : day.rows) {
+            ids << r.id;
+            shown << r.name;
+        }
+        // A list of its own under a display name (no names entry) stays a row of its own.
+        QCOMPARE(ids, (QStringList{QStringLiteral("b one"), QStringLiteral("b.id"), QStringLiteral("m.id"),
+                                   QStringLiteral("zz.id")}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("b one"), QStringLiteral("B Channel"), QStringLiteral("M Name"),
+                                     QStringLiteral("Alpha TV")}));
+        QCOMPARE(day.rows[3].logo, QStringLiteral("http://logo/a"));
+        QCOMPARE(day.rows[1].logo, QStringLiteral("http://logo/b"));
+        QVERIFY(!day.rows[1].url);
     }
 
     void live_streams_give_targets_and_names() {
@@ -227,6 +243,35 @@ private Q_SLOTS:
         const ProgrammeList list{prog(ds + 86400 - 1800, ds + 86400 + 1800), prog(ds + 86400, ds + 90000),
                                  prog(ds - 3600, ds)};
         QCOMPARE(day_programmes(list, ds).size(), size_t(1));
+    }
+
+    // The day of a source with an offset holds the programmes whose shifted
+    // times fall into it, carrying those times.
+    void the_day_follows_the_offset_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QList<double>>("starts");
+        QTest::newRow("none") << 0 << 0 << QList<double>{double(at(10, 0)), double(at(23, 30))};
+        QTest::newRow("two hours") << 2 << 0 << QList<double>{double(at(0, 0)), double(at(12, 0))};
+        QTest::newRow("minus one") << -1 << 0 << QList<double>{double(at(9, 0)), double(at(22, 30))};
+        QTest::newRow("the day before, two hours") << 2 << -1 << QList<double>{};
+        QTest::newRow("a day after all") << 0 << 3 << QList<double>{};
+    }
+    void the_day_follows_the_offset() {
+        QFETCH(int, offset);
+        QFETCH(int, day);
+        QFETCH(QList<double>, starts);
+        const ProgrammeList list{prog(at(-2, 0), at(-1, 0), "A"), prog(at(10, 0), at(11, 0), "B"),
+                                 prog(at(23, 30), at(24, 30), "C")};
+        const double ds = day_start_for(at(12, 0), day);
+        const ProgrammeList kept = day_programmes(list, ds, offset);
+        QList<double> got;
+        for (const epg::EpgProgramme& p : kept) {
+            got << p.start;
+            QCOMPARE(p.stop - p.start, 3600.0);
+        }
+        QCOMPARE(got, starts);
+        QCOMPARE(has_day_programmes(list, ds, offset), !starts.isEmpty());
     }
 
     void visible_rows_reach_the_buffer() {

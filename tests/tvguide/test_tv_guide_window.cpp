@@ -9,6 +9,8 @@
 
 #include "config/config_store.h"
 #include "epg/guide.h"
+#include "epg/sidebar_epg_widget.h"
+#include "playlists/playlists.h"
 #include "menus/menus.h"
 #include "playback/playback.h"
 #include "player/mpv_widget.h"
@@ -30,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -78,6 +81,20 @@ QByteArray guide_xml() {
             programme(c, t, t + 3600, title);
         }
     }
+    return x + "</tv>\n";
+}
+
+// A guide whose display names sort before their channel ids.
+QByteArray named_guide_xml(const QString& logo_url) {
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+                   "<channel id=\"zz.one\"><display-name>Alpha One</display-name><icon src=\"" +
+                   logo_url.toUtf8() +
+                   "\"/></channel>\n"
+                   "<channel id=\"zz.two\"><display-name>Beta Two</display-name></channel>\n";
+    for (const QByteArray& id : {QByteArray("zz.one"), QByteArray("zz.two")})
+        for (qint64 t = at(0); t < at(24); t += 3600)
+            x += "<programme start=\"" + stamp(t) + "\" stop=\"" + stamp(t + 3600) + "\" channel=\"" + id +
+                 "\"><title>" + id + "</title></programme>\n";
     return x + "</tv>\n";
 }
 
@@ -329,6 +346,191 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(g._channels.size() == size_t(CHANNELS) && !g._pending_day, LONG);
         QCOMPARE(g._channels[0].name, QStringLiteral("Live 0"));
         QVERIFY(!g.status_label->isVisible());
+    }
+
+    // The guide file on disk is what the window shows: no download starts for
+    // a source whose file is usable, and one that runs (its server silent) puts
+    // no overlay over the grid drawn from the file.
+    void cached_guide_shows_at_once_while_its_server_is_silent() {
+        support::Response stall;
+        stall.stall = true;
+        server_->route(QStringLiteral("/guide.xml"), stall);
+        Json saved = w_->settings()._get_config_dict("savedPlaylists");
+        saved["Fixture"]["epg_url"] = core::ss(server_->url(QStringLiteral("/guide.xml")));
+        w_->settings()._update_config_value("savedPlaylists", saved);
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g._channels.size() == size_t(CHANNELS) && !g.status_label->isVisible(), LONG);
+        QCOMPARE(server_->hits(QStringLiteral("/guide.xml")), 0);
+        QVERIFY(w_->guide().state()._epg_inflight.isEmpty());
+
+        // The index leaves memory while a background update hangs on the
+        // silent server; choosing the source again reads the file.
+        const QString key = QStringLiteral("playlist::Fixture");
+        w_->guide().state().drop_index(key);
+        w_->guide()._trigger_playlist_epg_background(QStringLiteral("Fixture"));
+        QTRY_COMPARE(server_->hits(QStringLiteral("/guide.xml")), 1);
+        g._channels.clear();
+        g._load_epg_data(key);
+        QTRY_VERIFY_WITH_TIMEOUT(g._channels.size() == size_t(CHANNELS) && !g.status_label->isVisible(), LONG);
+        QVERIFY(w_->guide().state()._epg_inflight.contains({QStringLiteral("playlist"), QStringLiteral("Fixture")}));
+        // Several polls later nothing covers the grid.
+        QTest::qWait(2000);
+        QVERIFY(!g.status_label->isVisible());
+        QCOMPARE(server_->hits(QStringLiteral("/guide.xml")), 1);
+    }
+
+    void a_source_without_guide_says_why_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("download fails") << QStringLiteral("/missing.xml")
+                                        << QStringLiteral("The TV guide could not be downloaded:\n404 Client Error");
+        QTest::newRow("no guide URL") << QString() << QStringLiteral("No TV guide URL configured for this playlist.");
+    }
+    void a_source_without_guide_says_why() {
+        QFETCH(QString, route);
+        QFETCH(QString, expected);
+        Json saved = w_->settings()._get_config_dict("savedPlaylists");
+        saved["Fixture"]["epg_path"] = "";
+        saved["Fixture"]["epg_url"] = route.isEmpty() ? std::string() : core::ss(server_->url(route));
+        w_->settings()._update_config_value("savedPlaylists", saved);
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g.status_label->text().startsWith(expected), LONG);
+        QVERIFY(g.status_label->isVisible());
+        QVERIFY(g._channels.empty());
+        if (!route.isEmpty()) QVERIFY(g.status_label->text().contains(server_->url(route)));
+    }
+
+    // One offset rule for every view: with the playlist's offset, the channel
+    // list's line, the side panel's marked row and the grid's running cell
+    // name the same programme, the grid placing it at its shifted time.
+    void the_guide_offset_is_the_same_everywhere_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("on_air");
+        QTest::newRow("none") << 0 << QStringLiteral("Show 3-10");
+        QTest::newRow("two hours") << 2 << QStringLiteral("Show 3-8");
+        QTest::newRow("minus one") << -1 << QStringLiteral("Show 3-11");
+    }
+    void the_guide_offset_is_the_same_everywhere() {
+        QFETCH(int, offset);
+        QFETCH(QString, on_air);
+        Json saved = w_->settings()._get_config_dict("savedPlaylists");
+        saved["Fixture"]["epg_offset"] = offset;
+        w_->settings()._update_config_value("savedPlaylists", saved);
+        QByteArray list = "#EXTM3U\n";
+        for (int c = 0; c < 5; ++c)
+            list += "#EXTINF:-1 tvg-id=\"" + id_of(c) + "\" group-title=\"G\",Channel " + QByteArray::number(c) +
+                    "\nhttp://127.0.0.1:9/stream/" + QByteArray::number(c) + ".ts\n";
+        w_->playlists()._load_playlist_data(QString::fromUtf8(list), server_->url(QStringLiteral("/list.m3u")),
+                                            QStringLiteral("Fixture"));
+        epg::Guide& guide = w_->guide();
+        QTRY_VERIFY_WITH_TIMEOUT(guide.state()._epg_indices.contains(QStringLiteral("playlist::Fixture")), LONG);
+
+        // The channel list's door.
+        const int source_offset = guide._source_offset_hours(guide._current_epg_key());
+        QCOMPARE(source_offset, offset);
+        const std::optional<epg::EpgNowInfo> line =
+            guide._epg_now_info(QStringLiteral("Channel 3"), QString::fromLatin1(id_of(3)), {}, source_offset);
+        QVERIFY(line.has_value());
+        QCOMPARE(line->title, on_air);
+
+        // The side panel's door.
+        guide._set_current_live_epg(Json{{"tvg_id", id_of(3).toStdString()}, {"channel_name", "Channel 3"}});
+        QVERIFY(guide._show_epg_from_index(*guide.current_live_epg()));
+        QListWidget* panel = w_->ui().epgList;
+        QString marked;
+        for (int i = 0; i < panel->count(); ++i) {
+            QWidget* row = panel->itemWidget(panel->item(i));
+            if (row != nullptr && row->objectName() == QStringLiteral("epg_current_item"))
+                marked = row->findChildren<QLabel*>().value(1)->text();
+        }
+        QCOMPARE(marked, on_air);
+
+        // The grid's door: the running cell is the one under the now line
+        // (10:20, column 20), its tooltip and footer giving the shifted times.
+        tvguide::TVGuideWindow& g = open_guide();
+        wait_for_grid(g, 5);
+        if (QTest::currentTestFailed()) return;
+        QTableWidgetItem* cell = g.timeline_table->item(3, 20);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(), on_air);
+        QCOMPARE(cell->background().color(), QColor(g._colors[QStringLiteral("current_bg")]));
+        QVERIFY(cell->toolTip().contains(QStringLiteral("10:00 - 11:00")));
+        QCOMPARE(QString::fromStdString(g._program_at(3, 20)->title), on_air);
+        g._on_cell_clicked(3, 20);
+        QVERIFY(g.footer_label->text().contains(on_air + QStringLiteral("</b> (10:00-11:00)")));
+    }
+
+    // Xtream rows are the guide's channels by id, named as the guide names
+    // them; their streams play, also once a bad stream list has been
+    // followed by a good one.
+    void xtream_rows_by_channel_id_play_and_recover_from_a_bad_answer() {
+        const QString path = home_->file(QStringLiteral("guides/named.xml"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(named_guide_xml(server_->url(QStringLiteral("/logo/1.png"))));
+        out.close();
+        w_->settings()._update_config_value(
+            "xtreamAccounts", Json::array({Json{{"name", "Acc"}, {"server", core::ss(server_->base_url())},
+                                                {"username", "user"}, {"password", "pw"}, {"epg_url", ""},
+                                                {"epg_auto", false}, {"epg_path", core::ss(path)}}}));
+        w_->settings()._update_config_value("lastPlaylistType", Json("xtream"));
+        w_->settings()._update_config_value("lastXtreamAccount", Json{{"name", "Acc"}});
+        // The server refuses the first time.
+        server_->route(QStringLiteral("/player_api.php"),
+                       support::Response::with_body(R"({"user_info":{"auth":0}})", "application/json"));
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && !g._pending_day &&
+                                     g._channels.size() == 2 && !g.status_label->isVisible(),
+                                 LONG);
+        QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 1);
+        QCOMPARE(g._channels[0].id, QStringLiteral("zz.one"));
+        QCOMPARE(g._channels[0].name, QStringLiteral("Alpha One"));
+        QCOMPARE(g._channels[0].logo, server_->url(QStringLiteral("/logo/1.png")));
+        QCOMPARE(g._channels[1].name, QStringLiteral("Beta Two"));
+        g._on_channel_double_clicked(0, 0);
+        QVERIFY(!w_->playback().current_channel_name().has_value());
+
+        const Json streams = Json::array({Json{{"epg_channel_id", "ZZ.ONE"}, {"stream_id", 501}},
+                                          Json{{"epg_channel_id", "zz.two"}, {"stream_id", 502}, {"name", "Two Live"}}});
+        server_->route(QStringLiteral("/player_api.php"),
+                       support::Response::with_body(QByteArray::fromStdString(streams.dump()), "application/json"));
+        // The next render asks again.
+        g._next_day();
+        QTRY_VERIFY_WITH_TIMEOUT(g._day_offset == 1 && !g._pending_day && g._playback_mapping.size() == 2, LONG);
+        QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 2);
+        g._prev_day();
+        QTRY_VERIFY_WITH_TIMEOUT(!g._pending_day && g._channels.size() == 2, LONG);
+        QCOMPARE(g._channels[0].name, QStringLiteral("Alpha One"));  // the stream has no name
+        QCOMPARE(g._channels[1].name, QStringLiteral("Two Live"));
+        QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 2);  // a good list is kept
+
+        // A double click on the grid plays the channel's stream.
+        g._built_rows.clear();
+        g._build_row(0);
+        g._on_cell_double_clicked(0, 20);
+        QTRY_COMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Alpha One"));
+        QCOMPARE(w_->ui().videoWidget->current_url.value_or(QString()),
+                 server_->base_url() + QStringLiteral("/live/user/pw/501.ts"));
+    }
+
+    // Scrolled to the bottom, each channel stands beside its own programmes.
+    void channel_column_stays_aligned_at_the_bottom() {
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        QScrollBar* bar = g.timeline_table->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(g.channel_table->verticalScrollBar()->value(), bar->value());
+        const int last = CHANNELS - 1;
+        g._build_row(last);
+        const auto bottom_of = [](QTableWidget* table, int row, int col) {
+            const QRect r = table->visualRect(table->model()->index(row, col));
+            return table->viewport()->mapToGlobal(r.bottomLeft()).y();
+        };
+        QTRY_COMPARE(bottom_of(g.channel_table, last, 0), bottom_of(g.timeline_table, last, 20));
+        QCOMPARE(bottom_of(g.channel_table, last / 2, 0), bottom_of(g.timeline_table, last / 2, 20));
     }
 
     void theme_close_and_reopen() {
