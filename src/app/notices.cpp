@@ -42,6 +42,8 @@ constexpr NoticeRow FONT_AWESOME_ROW{L("Font Awesome Free 6.7.2 (toolbar icons)"
 constexpr NoticeRow ZLIB_ROW{L("zlib"), L("zlib License"), ZLIB_KEYS, L("https://zlib.net/")};
 constexpr NoticeRow XCB_ROW{L("libxcb (X protocol C-language Binding)"), L("X11 License (MIT style)"), X11_KEYS,
                             L("https://xcb.freedesktop.org/")};
+// The C library every Linux program links; not part of the macOS build.
+constexpr NoticeRow GLIBC_ROW{L("GNU C Library (glibc)"), LGPL21_LICENCE, LGPL21_KEYS, L("https://www.gnu.org/software/libc/")};
 constexpr NoticeRow GCC_ROW{L("GCC runtime libraries (libstdc++, libgcc)"),
                             L("GNU GPL v3 with the GCC Runtime Library Exception 3.1"), GCC_KEYS,
                             L("https://gcc.gnu.org/")};
@@ -63,6 +65,7 @@ constexpr std::array GENERAL{
     ZLIB_ROW,
     XCB_ROW,
     FONT_AWESOME_ROW,
+    GLIBC_ROW,
     GCC_ROW,
 };
 

@@ -29,9 +29,7 @@ constexpr Cover COVERS[] = {
     {"libgcc_s", "GCC runtime"},
     {"libc.", "GNU C Library"},
     {"libm.", "GNU C Library"},
-    {"libGL", "libglvnd"},
-    {"libOpenGL", "libglvnd"},
-    {"libEGL", "libglvnd"},
+    {"ld-linux", "GNU C Library"},
 };
 
 QStringList needed_libraries(const QString& program) {
