@@ -43,11 +43,12 @@ GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& 
         if (list == nullptr) continue;
         ++day.matched;
         const QString name = ch.name.value_or(QString());
-        mapping.insert(*ch.tvg_id, GuidePlaybackTarget{name, ch.url, ch.logo.value_or(QString()), nullptr});
+        const QString category = ch.category.value_or(QString());
+        mapping.insert(*ch.tvg_id, GuidePlaybackTarget{name, ch.url, ch.logo.value_or(QString()), nullptr, category});
         if (!*list) continue;
         epg::ProgrammeList kept = day_programmes(**list, day_start);
         if (kept.empty()) continue;
-        day.rows.push_back(GuideChannelRow{*ch.tvg_id, name, ch.logo.value_or(QString()), ch.url});
+        day.rows.push_back(GuideChannelRow{*ch.tvg_id, name, ch.logo.value_or(QString()), ch.url, category});
         day.programs.push_back(std::move(kept));
     }
     return day;
@@ -74,7 +75,7 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
         const QString* name = names.find(key);
         const QString* logo = logos.find(key);
         day.rows.push_back(GuideChannelRow{key, (name && !name->isEmpty()) ? *name : key, logo ? *logo : QString(),
-                                           std::nullopt});
+                                           std::nullopt, QString()});
         day.programs.push_back(std::move(kept));
     }
     return day;
@@ -106,7 +107,7 @@ core::Result<void> apply_live_streams(const Json& answer, const Json& account, c
         auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream_id),
                                             ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
         if (!url) return std::unexpected(url.error());
-        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream_id});
+        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream_id, QString()});
         if (const auto it = first_row.constFind(id); it != first_row.constEnd()) {
             GuideChannelRow& row = rows[*it];
             if (!name.isEmpty()) row.name = name;

@@ -28,6 +28,7 @@ struct GuideChannelRow {
     QString name;
     QString logo;
     std::optional<QString> url;
+    QString category;  // playlist sources: the channel's group, for the parental PIN
 };
 
 // What to play for a guide channel id.
@@ -36,6 +37,7 @@ struct GuidePlaybackTarget {
     QString url;
     QString logo;
     Json stream_id;  // Xtream sources: as the server sent it
+    QString category;  // playlist sources: the channel's group, for the parental PIN
 };
 using PlaybackMapping = QHash<QString, GuidePlaybackTarget>;
 
