@@ -165,7 +165,7 @@ class TestParentalDoors : public QObject {
             out.played = played(ADULT_URL);
             guide->hide();
         } else if (door == u"restored multi-view") {
-            const Json state{{"layout", "1x2_horizontal"},
+            const Json state{{"layout_id", "1x2_horizontal"},
                              {"active_cell", 0},
                              {"streams", Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"},
                                                            {"logo", ""}, {"category", "Adult"}},
