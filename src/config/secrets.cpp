@@ -1,6 +1,7 @@
 #include "config/secrets.h"
 
 #include "config/keys.h"
+#include "lists/parental_pin.h"
 
 #include <algorithm>
 #include <set>
@@ -32,6 +33,13 @@ QString proxy_key(const Json& proxy) {
 
 const QString PIN_KEY = QStringLiteral("parentalPin");
 
+// The PIN's Argon2id string cannot be turned back into the PIN, so when the
+// credential store cannot take it, it stays in config.json rather than being
+// lost at the next start (which would open every protected category).
+bool file_may_keep(const QString& key, const QString& value) {
+    return key == PIN_KEY && lists::is_protected_pin(value);
+}
+
 void add_record(std::vector<SecretSlot>& out, const Json& record, const Json::json_pointer& at, bool xtream,
                 int rank) {
     if (!record.is_object()) return;
@@ -62,6 +70,11 @@ void set_at(Json& settings, const Json::json_pointer& ptr, const QString& value)
         if (parent.is_object()) parent[ptr.back()] = core::ss(value);
     } catch (const Json::exception&) {
     }
+}
+
+bool guards_categories(const Json& settings) {
+    const Json& names = core::member(settings, keys::PROTECTED_CATEGORIES);
+    return names.is_array() && !names.empty();
 }
 
 std::set<QString> slot_keys(const Json& settings) {
@@ -111,7 +124,14 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
         const Json* current = value_at(settings, slot.field);
         if (current && current->is_string() && !current->get_ref<const std::string&>().empty()) {
             // An older file kept it in clear: that value is the one in force.
-            outcome.plain.insert(slot.key, core::qs(current->get<std::string>()));
+            const QString plain = core::qs(current->get<std::string>());
+            outcome.plain.insert(slot.key, plain);
+            // A plain PIN of an older file leaves it only in its one-way form,
+            // for the credential store as much as for the file.
+            if (slot.key == PIN_KEY && !lists::is_protected_pin(plain)) {
+                if (const std::optional<QString> protected_form = lists::protect_pin(plain))
+                    set_at(settings, slot.field, *protected_form);
+            }
             continue;
         }
         if (current && !current->is_string()) continue;  // not ours to interpret
@@ -132,8 +152,16 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
             }
         }
         auto held = session ? session->constFind(slot.key) : QHash<QString, QString>::const_iterator();
-        if (session && held != session->constEnd()) set_at(settings, slot.field, *held);
-        else if (!current && slot.expected) outcome.secrets_missing = true;
+        if (session && held != session->constEnd()) {
+            set_at(settings, slot.field, *held);
+        } else if (!current && slot.key == PIN_KEY && guards_categories(settings)) {
+            // The PIN is in the store, which cannot be asked: the protected
+            // categories stay locked rather than open without it.
+            set_at(settings, slot.field, QString::fromLatin1(lists::UNREADABLE_PIN));
+            outcome.secrets_missing = true;
+        } else if (!current && slot.expected) {
+            outcome.secrets_missing = true;
+        }
     }
     return outcome;
 }
@@ -164,8 +192,10 @@ StoreSecretsOutcome store_secrets(const Json& settings, SecretStore& store, cons
             wanted[slot.key] = std::nullopt;
             continue;
         }
-        wanted[slot.key] = core::qs(text);
         erase_at(outcome.file_object, slot.field);
+        // A PIN that could not be read stays locked and is never stored.
+        if (slot.key == PIN_KEY && lists::is_unreadable_pin(core::qs(text))) continue;
+        wanted[slot.key] = core::qs(text);
         stripped.emplace_back(slot.key, slot.field);
     }
 
@@ -197,8 +227,11 @@ StoreSecretsOutcome store_secrets(const Json& settings, SecretStore& store, cons
                 if (it != options.plain_in_file->constEnd()) plain = &*it;
             }
             const Json* v = value_at(settings, field);
-            if (plain && v && core::qs(v->get<std::string>()) == *plain)
+            const QString value = v ? core::qs(v->get<std::string>()) : QString();
+            if (plain && v && value == *plain)
                 set_at(outcome.file_object, field, *plain);
+            else if (v && file_may_keep(key, value))
+                set_at(outcome.file_object, field, value);
             else
                 outcome.secrets_unsaved = true;
         }

@@ -5,8 +5,10 @@
 // Each secret is filed under a key naming the record it belongs to: an Xtream
 // login by its server and user name (so the copies in lastXtreamAccount and
 // watchLater share the account's entry), a proxy login by type, host, port and
-// user name, and the parental PIN by itself. Pure logic over a SecretStore;
-// any thread.
+// user name, and the parental PIN by itself. The PIN is only ever held in its
+// one-way Argon2id form, which stays in config.json when the store cannot take
+// it; a PIN that is in the store but cannot be read keeps the protected
+// categories locked. Pure logic over a SecretStore; any thread.
 #pragma once
 
 #include "config/secret_store.h"
@@ -45,7 +47,10 @@ struct FillOutcome {
 };
 
 // Fills the secret fields that are absent or empty from the store. A plain
-// value already in the object (an older file) is left as it is and takes effect.
+// value already in the object (an older file) takes effect; a plain PIN is
+// turned into its one-way form on the spot, before it can reach the store.
+// A PIN the store keeps but cannot give, with categories protected, becomes
+// the marker that no typed PIN matches (and the user is told).
 // When the store cannot be asked, `session` (the secrets this process already
 // holds in memory, by key) fills in instead, so they last for the session.
 // With `keep_empty`, an empty field stays empty: in an imported object it is

@@ -78,8 +78,10 @@ Json normalize_recent_channels(const Json& stored) {
     for (const Json& element : stored) {
         QString url;
         QString name;
+        QString category;
         if (element.is_object()) {
             url = text_or_empty(core::member(element, "url"));
+            category = text_or_empty(core::member(element, "category"));
             if (!element.contains("name")) {
                 name = url;
             } else {
@@ -92,7 +94,11 @@ Json normalize_recent_channels(const Json& stored) {
         }
         if (url.isEmpty() || seen.contains(url)) continue;
         seen.insert(url);
-        out.push_back(Json{{"url", core::ss(url)}, {"name", core::ss(name)}});
+        Json kept{{"url", core::ss(url)}, {"name", core::ss(name)}};
+        // The category outlives a restart: the parental PIN still guards the
+        // entry when its playlist is not open.
+        if (!category.isEmpty()) kept["category"] = core::ss(category);
+        out.push_back(std::move(kept));
         if (static_cast<int>(out.size()) >= RECENT_CHANNELS_LIMIT) break;
     }
     return out;

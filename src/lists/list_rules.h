@@ -34,8 +34,9 @@ QString friendly_source_label(const QString& source, const QString& name);
 
 // ---- recent channels ----
 
-// The stored list read back: {url, name} records (older plain texts count),
-// no empty or repeated URL, at most RECENT_CHANNELS_LIMIT.
+// The stored list read back: {url, name} records, with the category when one
+// was stored (older plain texts count), no empty or repeated URL, at most
+// RECENT_CHANNELS_LIMIT.
 Json normalize_recent_channels(const Json& stored);
 
 // A new entry: the name (the URL when empty), the URL, and the resume key,

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "lists/parental_gate.h"
 #include "m3u/m3u_parser.h"
 #include "window/area.h"
 
@@ -55,6 +56,17 @@ public:
     bool _prompt_set_parental_pin(bool require_current = false);
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
+    // Opening a category: asks for the PIN when it is protected; false when
+    // the user gave up.
+    bool _unlock_category(const QString& category_name);
+    // The one answer to "may this channel be listed / played now", with the
+    // sidebar's open category as the one unlocked. `category` is the one the
+    // door knows; without it the channel's category is looked up by URL.
+    ParentalState parental_state();
+    QString channel_category(const QString& url, const QString& category = {});
+    bool may_list_channel(const QString& url, const QString& category = {});
+    // As may_list_channel, but a locked channel asks for the PIN once.
+    bool may_play_channel(const QString& url, const QString& category = {});
 
     // ---- sorting ----
     void _build_sort_menu();

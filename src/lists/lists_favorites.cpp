@@ -107,7 +107,7 @@ void Lists::show_favorites() {
     if (list != nullptr) {
         for (const Json& entry : favorites_) {
             const QString url = core::to_qstring(core::member(entry, "url"));
-            if (url.isEmpty()) continue;
+            if (url.isEmpty() || !may_list_channel(url, core::to_qstring(core::member(entry, "category")))) continue;
             const QString label = core::redact(favorite_label(entry));
             auto* item = new QListWidgetItem(label);
             item->setData(sidebar::ROLE_URL, url);

@@ -7,6 +7,7 @@
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "lists/parental_pin.h"
+#include "sidebar/sidebar.h"
 #include "lists/pin_dialog.h"
 #include "lists/set_pin_dialog.h"
 
@@ -86,6 +87,48 @@ bool Lists::_remove_category_protection(const QString& category_name) {
     }
     _refresh_category_view();
     return true;
+}
+
+bool Lists::_unlock_category(const QString& category_name) {
+    return !_is_category_protected(category_name) || _verify_parental_pin(tr("Enter PIN to access this category"));
+}
+
+ParentalState Lists::parental_state() {
+    ParentalState state;
+    const QStringList names = _get_protected_categories();
+    state.protected_names = QSet<QString>(names.begin(), names.end());
+    state.pin_set = !core::to_qstring(core::member(config(), "parentalPin")).isEmpty();
+    // Only a click that passed the PIN opens a protected category, so the
+    // category the sidebar shows is the one unlocked; leaving it locks it again.
+    const std::optional<QString>& open = services().sidebar().current_category();
+    if (open && !open->isEmpty()) state.unlocked_category = *open;
+    return state;
+}
+
+QString Lists::channel_category(const QString& url, const QString& category) {
+    if (!category.isEmpty() || url.isEmpty()) return category;
+    if (const std::optional<m3u::Channel> channel = _find_channel_by_url(url); channel && channel->category)
+        return *channel->category;
+    // Remembered entries carry the category the channel was filed under.
+    for (const Json* list : {&favorites_, &recent_channels_}) {
+        for (const Json& entry : *list) {
+            if (core::to_qstring(core::member(entry, "url")) != url) continue;
+            const QString known = core::to_qstring(core::member(entry, "category"));
+            if (!known.isEmpty()) return known;
+        }
+    }
+    return {};
+}
+
+bool Lists::may_list_channel(const QString& url, const QString& category) {
+    const ParentalState state = parental_state();
+    if (!state.pin_set || state.protected_names.isEmpty()) return true;  // no lookup needed
+    return channel_open(state, channel_category(url, category));
+}
+
+bool Lists::may_play_channel(const QString& url, const QString& category) {
+    if (may_list_channel(url, category)) return true;
+    return _verify_parental_pin(tr("Enter PIN to access this category"));
 }
 
 }  // namespace lists

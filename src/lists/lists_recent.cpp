@@ -9,6 +9,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
+#include "xtream/xtream.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -24,7 +25,13 @@ void Lists::save_recent_channels() { write_list("recentChannels", recent_channel
 void Lists::add_recent_channel(const QString& name, const QString& url, const Json& resume_key,
                                const Json& entry_type, const Json& epg_ctx) {
     if (url.isEmpty()) return;
-    recent_channels_ = push_recent_channel(recent_channels_, make_recent_entry(name, url, resume_key, entry_type, epg_ctx));
+    Json entry = make_recent_entry(name, url, resume_key, entry_type, epg_ctx);
+    // An Xtream channel is known only by the category the sidebar has open.
+    QString category = channel_category(url);
+    if (category.isEmpty() && services().xtream().xtream_mode())
+        category = services().sidebar().current_category().value_or(QString());
+    if (!category.isEmpty()) entry["category"] = core::ss(category);
+    recent_channels_ = push_recent_channel(recent_channels_, entry);
     save_recent_channels();
     update_recent_menu();
 }
@@ -47,7 +54,7 @@ void Lists::update_recent_menu() {
         const QString url = core::to_qstring(core::member(entry, "url"));
         const QString name = recent_display_name(entry);
         const int at = position++;
-        if (url.isEmpty()) continue;
+        if (url.isEmpty() || !may_list_channel(url, core::to_qstring(core::member(entry, "category")))) continue;
         // A stream known only by its URL is shown without its credentials.
         QString label = core::redact(name);
         if (at == 0) label += QStringLiteral(" (") + tr("Last played") + QLatin1Char(')');
@@ -55,6 +62,7 @@ void Lists::update_recent_menu() {
         action->setData(QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("name"), name}});
         connect(action, &QAction::triggered, this, &Lists::on_recent_channel_selected);
     }
+    if (menu->isEmpty()) menu->addAction(tr("(no recent streams)"))->setEnabled(false);
 }
 
 void Lists::on_recent_channel_selected() {
@@ -84,6 +92,7 @@ void Lists::on_recent_channel_selected() {
             }
         }
     }
+    if (!may_play_channel(url)) return;
     const bool newest = !recent_channels_.empty() && core::to_qstring(core::member(recent_channels_[0], "url")) == url;
     const QString label = newest ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name) : name;
     // The entry's kind and guide context go with it, so a replayed channel
@@ -107,6 +116,10 @@ void Lists::show_recent_channels() {
     int position = 0;
     for (const Json& entry : recent_channels_) {
         const QString url = core::to_qstring(core::member(entry, "url"));
+        if (!may_list_channel(url, core::to_qstring(core::member(entry, "category")))) {
+            ++position;
+            continue;
+        }
         const QString name = recent_display_name(entry);
         const QString shown = core::redact(name);
         const QString label =

@@ -20,8 +20,20 @@ Json Lists::_get_watch_later() { return _get_config_list("watchLater"); }
 
 void Lists::_save_watch_later() { write_list("watchLater", watch_later_); }
 
-void Lists::add_to_watch_later(const Json& entry) {
-    if (!entry.is_object()) return;
+void Lists::add_to_watch_later(const Json& given) {
+    if (!given.is_object()) return;
+    Json entry = given;
+    if (core::to_qstring(core::member(entry, "category")).isEmpty()) {
+        // The category keeps the entry under the parental PIN: the one an
+        // earlier entry of the item had, else the one the sidebar has open.
+        QString category = services().sidebar().current_category().value_or(QString());
+        const QString key = core::to_qstring(core::member(entry, "key"));
+        for (const Json& old : watch_later_) {
+            const QString known = core::to_qstring(core::member(old, "category"));
+            if (!key.isEmpty() && core::to_qstring(core::member(old, "key")) == key && !known.isEmpty()) category = known;
+        }
+        if (!category.isEmpty()) entry["category"] = core::ss(category);
+    }
     std::optional<Json> list = watch_later_with(watch_later_, entry);
     if (!list) {
         core::prompts().warning(window_widget(), tr("Watch Later"), tr("Missing item id; cannot add."));
@@ -67,7 +79,7 @@ void Lists::show_watch_later() {
         // An entry stored without a key gets one here; it reaches the file
         // with the next save of the list.
         if (entry.is_object() && !entry.contains("key")) entry["key"] = core::ss(watch_later_made_key(entry));
-        if (list == nullptr) continue;
+        if (list == nullptr || !may_list_channel({}, core::to_qstring(core::member(entry, "category")))) continue;
         const QString text = watch_later_row_text(entry, texts);
         auto* item = new QListWidgetItem(text);
         item->setData(sidebar::ROLE_URL, QVariant::fromValue(entry));

@@ -20,6 +20,8 @@ constexpr char PROTECTED_PREFIX[] = "$argon2id$";
 
 bool is_protected_pin(const QString& stored) { return stored.startsWith(QLatin1StringView(PROTECTED_PREFIX)); }
 
+bool is_unreadable_pin(const QString& stored) { return stored == QLatin1StringView(UNREADABLE_PIN); }
+
 std::optional<QString> protect_pin(const QString& pin) {
     if (!sodium_ready()) return std::nullopt;
     const QByteArray bytes = pin.toUtf8();
@@ -32,7 +34,7 @@ std::optional<QString> protect_pin(const QString& pin) {
 }
 
 PinMatch check_pin(const QString& entered, const QString& stored) {
-    if (stored.isEmpty() || !sodium_ready()) return PinMatch::NoMatch;
+    if (stored.isEmpty() || is_unreadable_pin(stored) || !sodium_ready()) return PinMatch::NoMatch;
     const QByteArray typed = entered.toUtf8();
     if (is_protected_pin(stored)) {
         const QByteArray hash = stored.toLatin1();

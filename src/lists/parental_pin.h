@@ -14,6 +14,12 @@ namespace lists {
 // A stored value in the protected form.
 bool is_protected_pin(const QString& stored);
 
+// Stands in for a PIN that is set but could not be read (its credential store
+// is out of reach): no typed PIN matches it, so protected categories stay
+// locked. Held in memory only, never stored.
+inline constexpr char UNREADABLE_PIN[] = "$unreadable$";
+bool is_unreadable_pin(const QString& stored);
+
 // The protected form of `pin` with a fresh salt; null when libsodium could
 // not derive it (no memory).
 std::optional<QString> protect_pin(const QString& pin);

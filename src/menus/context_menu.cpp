@@ -232,18 +232,27 @@ void Menus::_fill_help_section(QMenu* help_menu) {
 QMenu* Menus::_build_recent_streams_menu(QMenu* parent_menu) {
     auto* menu = new QMenu(tr("Recent Streams"), parent_menu);
     menu->setStyleSheet(SCROLLABLE);
-    const std::vector<RecentStreamEntry> entries =
-        recent_stream_entries(services().lists().recent_channels(), tr("Stream"));
+    // Entries the parental PIN keeps locked now are left out.
+    lists::Lists& lists = services().lists();
+    Json open_entries = Json::array();
+    for (const Json& entry : lists.recent_channels()) {
+        if (lists.may_list_channel(core::to_qstring(core::member(entry, "url")),
+                                   core::to_qstring(core::member(entry, "category"))))
+            open_entries.push_back(entry);
+    }
+    const std::vector<RecentStreamEntry> entries = recent_stream_entries(open_entries, tr("Stream"));
     if (entries.empty()) {
         menu->addAction(tr("No recent streams"))->setEnabled(false);
         return menu;
     }
     QPointer<playback::Playback> playback(&services().playback());
+    QPointer<lists::Lists> gate(&lists);
     for (const RecentStreamEntry& entry : entries) {
         // "&" would mark a keyboard accelerator: doubled, the name shows as written.
         QString text = entry.name;
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        add_entry(menu, text, this, [playback, entry] {
+        add_entry(menu, text, this, [playback, gate, entry] {
+            if (!gate || !gate->may_play_channel(entry.url)) return;
             if (playback) playback->_play_single_source(entry.url, entry.name, entry.name, {}, entry.entry_type, entry.epg_ctx);
         });
     }

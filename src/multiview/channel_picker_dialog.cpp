@@ -397,10 +397,23 @@ void ChannelPickerDialog::_on_category_changed(int index) {
         current_channels.clear();
         return;
     }
+    // A category the PIN kept closed put the placeholder back meanwhile.
+    if (index != category_combo->currentIndex()) return;
     const QVariant chosen = category_combo->currentData();
     if (!chosen.isValid()) return;
-    const Json& id = core::member(xtream_categories[size_t(chosen.toInt())], "category_id");
+    const Json& record = xtream_categories[size_t(chosen.toInt())];
+    const Json& id = core::member(record, "category_id");
     if (id.is_null()) return;
+    // A protected category asks for the PIN once, as in the sidebar.
+    const QString category = core::to_qstring(core::member(record, "category_name"));
+    if (!services_.lists()._unlock_category(category)) {
+        const QSignalBlocker blocker(category_combo);
+        category_combo->setCurrentIndex(0);
+        tree->clear();
+        current_channels.clear();
+        return;
+    }
+    xtream_category_name = category;
     xtream_category_id = id;
     _load_xtream_streams(id);
 }
@@ -424,6 +437,9 @@ void ChannelPickerDialog::_on_channels_loaded(const QList<m3u::Channel>& channel
 
 void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<m3u::Channel>& channels) {
     current_channels = channels;
+    // The streams are filed under the category they were asked for.
+    for (m3u::Channel& channel : current_channels)
+        if (!channel.category || channel.category->isEmpty()) channel.category = xtream_category_name;
     _populate_tree(QString(), false);
     status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(channels.size())));
     end_load();
@@ -449,9 +465,12 @@ void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_
         return item;
     };
     if (group_by_category && current_source_type != QLatin1String("xtream")) {
+        // Channels of a category the parental PIN keeps locked are not listed.
+        const lists::ParentalState parental = services_.lists().parental_state();
         std::map<QString, QList<int>> groups;  // code-point order of the category text
         for (int i = 0; i < current_channels.size(); ++i) {
             const m3u::Channel& ch = current_channels[i];
+            if (!lists::channel_open(parental, ch.category.value_or(QString()))) continue;
             const QString category = ch.category && !ch.category->isEmpty() ? *ch.category : tr("Uncategorized");
             if (filter.isEmpty() || ch.name.value_or(QString()).toLower().contains(filter) ||
                 category.toLower().contains(filter))

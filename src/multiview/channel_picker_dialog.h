@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 class QHBoxLayout;
 class TestMultiviewPicker;
 class TestMultiviewWindow;
+class TestParentalDoors;
 
 namespace window {
 class WindowServices;
@@ -65,6 +66,12 @@ public:
 
     void reject() override;
 
+    // The category of the chosen channel (empty when unknown), read while
+    // `channel_selected` is handled.
+    QString selected_category() const {
+        return selected_channel ? selected_channel->category.value_or(QString()) : QString();
+    }
+
 Q_SIGNALS:
     void channel_selected(const QString& url, const QString& name, const QString& logo);
 
@@ -75,6 +82,7 @@ protected:
 private:
     friend class ::TestMultiviewPicker;
     friend class ::TestMultiviewWindow;
+    friend class ::TestParentalDoors;
 
     void start_loader(ChannelPickerLoadThread* loader);
     void end_load();
@@ -91,6 +99,7 @@ private:
     PickerNetwork xtream_network;  // that account's own agent and proxy
     Json xtream_categories = Json::array();
     Json xtream_category_id;  // null: none chosen
+    QString xtream_category_name;  // the category whose streams were asked for
     bool _loading = false;
     QPointer<ChannelPickerLoadThread> _load_thread;
     Json _pending_category_id;

@@ -3,6 +3,7 @@
 #include "controls/controls.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
+#include "lists/lists.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview_widget.h"
 #include "multiview/saved_state.h"
@@ -274,7 +275,10 @@ void MultiView::_save_multiview_state() {
     Json list = Json::array();
     for (const CellStream& s : streams) {
         with_url += !s.url.isEmpty();
-        list.push_back(Json{{"url", core::ss(s.url)}, {"name", core::ss(s.name)}, {"logo", core::ss(s.logo)}});
+        Json entry{{"url", core::ss(s.url)}, {"name", core::ss(s.name)}, {"logo", core::ss(s.logo)}};
+        const QString category = stream_categories_.value(s.url);
+        if (!category.isEmpty()) entry["category"] = core::ss(category);
+        list.push_back(std::move(entry));
     }
     if (with_url == 0) {
         core::debug_print(QStringLiteral("[MultiView] No streams to save"));
@@ -326,10 +330,18 @@ void MultiView::_restore_multiview_state(const Json& state) {
     MultiViewWidget* grid = multiview_widget_;
     if (grid == nullptr) return;
     int next = 0;
+    lists::Lists& lists = services().lists();
+    std::optional<bool> unlocked;  // locked streams ask for the PIN once for the whole grid
     for (int i = 0; i < int(streams.size()); ++i) {
         const Json& entry = streams[size_t(i)];
         const QString url = text(entry, "url");
         if (url.isEmpty()) continue;
+        const QString category = lists.channel_category(url, text(entry, "category"));
+        if (!lists.may_list_channel(url, category)) {
+            if (!unlocked) unlocked = lists.may_play_channel(url, category);
+            if (!*unlocked) continue;
+        }
+        if (!category.isEmpty()) stream_categories_[url] = category;
         const int cell = packed ? next++ : i;
         if (cell < grid->cells.size()) grid->play_in_cell(cell, url, text(entry, "name"), text(entry, "logo"));
     }

@@ -9,6 +9,7 @@
 #include "window/area.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -125,6 +126,9 @@ private:
     bool entering_ = false;
     QPointer<MultiViewWidget> multiview_widget_;
     QString _multiview_original_url;
+    // The category of each stream chosen in the picker, by URL: saved with
+    // the grid for the parental check when it is restored.
+    QHash<QString, QString> stream_categories_;
     QString _multiview_original_name;
     bool _multiview_global_muted = false;
     double _multiview_global_volume = 100.0;

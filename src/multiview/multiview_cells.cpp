@@ -107,9 +107,12 @@ void MultiView::_pick_channel_for_cell(int cell_index) {
     auto* dialog = new ChannelPickerDialog(services(), window_widget());
     picker_ = dialog;
     const QPointer<MultiView> self(this);
+    const QPointer<ChannelPickerDialog> picker(dialog);
     connect(dialog, &ChannelPickerDialog::channel_selected, this,
-            [self, cell_index](const QString& url, const QString& name, const QString& logo) {
+            [self, picker, cell_index](const QString& url, const QString& name, const QString& logo) {
                 if (!self || !self->multiview_widget_) return;
+                // Saved with the grid, so a restored grid still knows what the PIN guards.
+                if (picker) self->stream_categories_[url] = picker->selected_category();
                 self->multiview_widget_->play_in_cell(cell_index, url, name, logo);
                 QTimer::singleShot(200, self, [self] {
                     if (self) self->_apply_audio_to_active_cell();

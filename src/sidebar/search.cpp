@@ -123,8 +123,7 @@ void Sidebar::show_search_results(const QString& text) {
     query.text = needle;
     query.category = current_category_;
     query.scope = search_scope_;
-    const QStringList protected_names = services().lists()._get_protected_categories();
-    query.protected_names = QSet<QString>(protected_names.begin(), protected_names.end());
+    query.protected_names = lists::locked_categories(services().lists().parental_state());
     query.limit = app::SEARCH_RESULT_LIMIT;
     query.id_min_digits = app::SEARCH_ID_MIN_DIGITS;
     const sidebar::SearchResult result = index->search(query, services().playlists().categories());

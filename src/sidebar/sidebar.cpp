@@ -61,6 +61,20 @@ void Sidebar::shutdown_logos(int wait_ms) {
 }
 
 
+bool Sidebar::_may_play_planned(const sidebar::ClickPlan& plan) {
+    using sidebar::ClickAction;
+    const bool detail = plan.action == ClickAction::MovieDetail || plan.action == ClickAction::SeriesDetail;
+    if (plan.action != ClickAction::PlayChannel && plan.action != ClickAction::PlaySingleSource &&
+        !(detail && showing_watch_later)) {
+        return true;
+    }
+    // A row of an open category plays under that category; a row of a list
+    // view (favourites, recent, watch later) under its own.
+    QString category = current_category_.value_or(QString());
+    if (showing_watch_later) category = core::to_qstring(core::member(plan.entry, "category"));
+    return services().lists().may_play_channel(detail ? QString() : plan.url, category);
+}
+
 void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     if (item == nullptr || ui().sidebar == nullptr) {
         return;
@@ -89,8 +103,10 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     if (plan.ensure_account) {
         services().lists()._ensure_xtream_account_for_entry(plan.entry);
     }
-    if (plan.gate && services().lists()._is_category_protected(plan.gate_category) &&
-        !services().lists()._verify_parental_pin(tr("Enter PIN to access this category"))) {
+    if (plan.gate && !services().lists()._unlock_category(plan.gate_category)) {
+        return;
+    }
+    if (!_may_play_planned(plan)) {
         return;
     }
     if (!plan.debug_line.isEmpty()) {

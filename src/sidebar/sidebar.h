@@ -30,6 +30,7 @@ class QTimer;
 namespace sidebar {
 
 class LogoQueue;
+struct ClickPlan;
 class SearchIndexHolder;
 struct LogoRow;
 
@@ -152,6 +153,9 @@ public:
     const QString& default_icon_file() const { return default_icon_path; }
 
 private:
+    // A click that plays (or opens a watch-later item) asks the parental
+    // check first; false when the channel stays locked.
+    bool _may_play_planned(const ClickPlan& plan);
     TAVRIN_AREA_TESTS;
 
     LogoQueue& _logos();

@@ -65,10 +65,11 @@ GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& 
         if (list == nullptr) continue;
         ++day.matched;
         const QString name = ch.name.value_or(QString());
-        mapping.insert(*ch.tvg_id, GuidePlaybackTarget{name, ch.url, ch.logo.value_or(QString()), nullptr});
+        const QString category = ch.category.value_or(QString());
+        mapping.insert(*ch.tvg_id, GuidePlaybackTarget{name, ch.url, ch.logo.value_or(QString()), nullptr, category});
         if (!*list) continue;
         if (!has_day_programmes(**list, day_start, offset_hours)) continue;
-        day.rows.push_back(GuideChannelRow{*ch.tvg_id, name, ch.logo.value_or(QString()), ch.url});
+        day.rows.push_back(GuideChannelRow{*ch.tvg_id, name, ch.logo.value_or(QString()), ch.url, category});
         day.sources.push_back(*list);
     }
     return day;
@@ -105,7 +106,7 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
         const QString* name = names.find(channel.id);
         const QString* logo = logos.find(channel.id);
         day.rows.push_back(GuideChannelRow{channel.id, (name && !name->isEmpty()) ? *name : channel.id,
-                                           logo ? *logo : QString(), std::nullopt});
+                                           logo ? *logo : QString(), std::nullopt, QString()});
         day.sources.push_back(*channel.list);
     }
     return day;
@@ -142,7 +143,7 @@ core::Result<void> apply_live_streams(const Json& answer, const Json& account, c
         auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream_id),
                                             ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
         if (!url) return std::unexpected(url.error());
-        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream_id});
+        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream_id, QString()});
         if (const auto it = first_row.constFind(id); it != first_row.constEnd()) {
             GuideChannelRow& row = rows[*it];
             if (!name.isEmpty()) row.name = name;

@@ -29,6 +29,7 @@ struct GuideChannelRow {
     QString name;
     QString logo;
     std::optional<QString> url;
+    QString category;  // playlist sources: the channel's group, for the parental PIN
 };
 
 // What to play for a guide channel id.
@@ -37,6 +38,7 @@ struct GuidePlaybackTarget {
     QString url;
     QString logo;
     Json stream_id;  // Xtream sources: as the server sent it
+    QString category;  // playlist sources: the channel's group, for the parental PIN
 };
 using PlaybackMapping = QHash<QString, GuidePlaybackTarget>;
 

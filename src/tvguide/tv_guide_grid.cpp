@@ -11,6 +11,7 @@
 #include "core/prompt.h"
 #include "core/worker.h"
 #include "epg/guide.h"
+#include "lists/lists.h"
 #include "net/icon_loader.h"
 #include "net/playlist_fetch.h"
 #include "playback/playback.h"
@@ -220,8 +221,15 @@ void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key
 }
 
 void TVGuideWindow::_hand_over(GuideDay day) {
-    _channels = std::move(day.rows);
-    _program_sources = std::move(day.sources);
+    // Channels of a category the parental PIN keeps locked are not listed.
+    const lists::ParentalState parental = services_.lists().parental_state();
+    _channels.clear();
+    _program_sources.clear();
+    for (size_t i = 0; i < day.rows.size(); ++i) {
+        if (!lists::channel_open(parental, day.rows[i].category)) continue;
+        _channels.push_back(std::move(day.rows[i]));
+        _program_sources.push_back(std::move(day.sources[i]));
+    }
     _programs.assign(_channels.size(), std::nullopt);
     _programs_day_start = day.day_start;
     _programs_offset = day.offset_hours;
@@ -546,7 +554,8 @@ void TVGuideWindow::_on_cell_clicked(int row, int col) {
     if (!context.empty()) _show_program_info(context);
 }
 
-void TVGuideWindow::_play(const QString& url, const QString& name) {
+void TVGuideWindow::_play(const QString& url, const QString& name, const QString& category) {
+    if (!services_.lists().may_play_channel(url, category)) return;
     core::debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
     services_.playback()._play_channel(url, name);
     _focus_main_window();
@@ -556,11 +565,11 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
     const GuideCellContext context = _cell_context(row, col);
     if (context.empty()) return;
     const GuideChannelRow& channel = *context.channel;
-    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, channel.name);
+    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, channel.name, channel.category);
     const auto it = _playback_mapping.constFind(channel.id);
     if (it != _playback_mapping.constEnd() && !it->url.isEmpty()) {
         const QString name = !it->name.isEmpty() ? it->name : !channel.name.isEmpty() ? channel.name : tr("Channel");
-        return _play(it->url, name);
+        return _play(it->url, name, it->category);
     }
     core::debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel.name);
     if (!context.program) return;
@@ -577,13 +586,13 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
     if (row < 0 || row >= int(_channels.size())) return;
     const GuideChannelRow& channel = _channels[size_t(row)];
     const QString name = channel.name.isEmpty() ? tr("Channel") : channel.name;
-    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, name);
+    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, name, channel.category);
     const auto it = _playback_mapping.constFind(channel.id);
     if (it == _playback_mapping.constEnd()) {
         core::debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + name);
         return;
     }
-    if (!it->url.isEmpty()) _play(it->url, it->name.isEmpty() ? name : it->name);
+    if (!it->url.isEmpty()) _play(it->url, it->name.isEmpty() ? name : it->name, it->category);
 }
 
 void TVGuideWindow::_focus_main_window() {

@@ -39,6 +39,7 @@ class IconLoader;
 }
 
 class TestTvGuideWindow;
+class TestParentalDoors;
 struct TvGuideBench;
 
 namespace tvguide {
@@ -83,6 +84,7 @@ protected:
 
 private:
     friend class ::TestTvGuideWindow;
+    friend class ::TestParentalDoors;
     friend struct ::TvGuideBench;
 
     // ---- window and theme ----
@@ -166,7 +168,8 @@ private:
     void _on_channel_double_clicked(int row, int col);
     void _focus_main_window();
     void _show_program_info(const GuideCellContext& info);
-    void _play(const QString& url, const QString& name);
+    // Plays in the main window after the parental check.
+    void _play(const QString& url, const QString& name, const QString& category);
 
     window::WindowServices& services_;
     QWidget* main_window;

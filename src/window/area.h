@@ -35,6 +35,7 @@
     friend class ::TestHelpWindow;       \
     friend class ::TestCleanupWindow;    \
     friend class ::TestUpdatesWindow;    \
+    friend class ::TestParentalDoors;    \
     friend struct ::SidebarBench
 
 class TestMainWindow;
@@ -59,6 +60,7 @@ class TestXtreamWindow;
 class TestHelpWindow;
 class TestCleanupWindow;
 class TestUpdatesWindow;
+class TestParentalDoors;
 struct SidebarBench;
 
 namespace window {

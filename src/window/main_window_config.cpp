@@ -38,6 +38,8 @@ public:
     QString _playlist_entry_source(const Json& entry) override { return playlists::Playlists::_playlist_entry_source(entry); }
     bool _is_local_file(const QString& source) override { return w_->preferences()._is_local_file(source); }
     void _play_single_source(const QString& source, const QString& label) override {
+        // The last channel replayed at start passes the parental check like any other door.
+        if (!w_->lists().may_play_channel(source)) return;
         w_->playback()._play_single_source(source, label);
     }
     std::optional<Json> _get_saved_multiview_state() override { return w_->multiview()._get_saved_multiview_state(); }

@@ -102,6 +102,8 @@ MainWindow::MenuRoles MainWindow::_build_menu_bar() {
 
     ui_.recentMenu = view_menu->addMenu(tr("Recent Streams"));
     _lists->update_recent_menu();
+    // Which entries are open to the parental PIN changes with the sidebar.
+    connect(ui_.recentMenu, &QMenu::aboutToShow, _lists, &lists::Lists::update_recent_menu);
     view_menu->addSeparator();
 
     ui_.streamInfoAction = make(tr("Stream Info"));

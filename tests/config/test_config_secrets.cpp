@@ -4,6 +4,7 @@
 #include "config_test_util.h"
 
 #include "config/secrets.h"
+#include "lists/parental_pin.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 
@@ -38,6 +39,17 @@ bool same_content(const Json& a, const Json& b) {
 
 bool mentions_a_secret(const QByteArray& text) {
     return text.contains("pw-") || text.contains("4321");
+}
+
+bool opens_with(const QString& stored, const char* pin) {
+    return lists::check_pin(QString::fromLatin1(pin), stored) == lists::PinMatch::Match;
+}
+
+// `settings` with the PIN as the store gave it back (a one-way form is salted
+// afresh each time, so it is compared by what it opens).
+Json pin_aside(Json settings) {
+    settings.erase("parentalPin");
+    return settings;
 }
 
 }  // namespace
@@ -90,11 +102,16 @@ private Q_SLOTS:
         auto secrets = std::make_shared<MemorySecretStore>();
         secrets->write(QStringLiteral("parentalPin"), QStringLiteral("9999"));  // older than the file's value
         auto store = make_store(dir_, secrets, nullptr, false);
-        QVERIFY(same_content(store->config, J(WITH_SECRETS)));
+        QVERIFY(same_content(pin_aside(store->config), pin_aside(J(WITH_SECRETS))));
+        // The plain PIN is in force, but only in its one-way form: that is
+        // what reaches the store.
+        QVERIFY(opens_with(core::to_qstring(store->config["parentalPin"]), "4321"));
         store->_update_config_value("volume", 50);
         QCOMPARE(store->save_config(), SaveOutcome::Saved);
         QVERIFY(!mentions_a_secret(file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")))));
-        QCOMPARE(secrets->contents().value(QStringLiteral("parentalPin")), QStringLiteral("4321"));
+        QVERIFY(!file_json(dir_).contains("parentalPin"));
+        const QString filed = secrets->contents().value(QStringLiteral("parentalPin"));
+        QVERIFY2(lists::is_protected_pin(filed) && opens_with(filed, "4321"), qPrintable(filed));
         // The backup of the older file does not keep them in clear either, and
         // keeps everything else.
         const QByteArray backup = file_bytes(QDir(dir_).filePath(QStringLiteral("config.bak")));
@@ -104,6 +121,76 @@ private Q_SLOTS:
         auto again = make_store(dir_, secrets, nullptr, false);
         QCOMPARE(again->config["xtreamAccounts"][1]["password"], Json("pw-other"));
         QCOMPARE(again->config["savedProxies"]["office"]["password"], Json("pw-saved"));
+        QCOMPARE(again->config["parentalPin"], Json(core::ss(filed)));
+    }
+
+    // The PIN across a restart when the credential store cannot be used: it
+    // stays in force (so protected categories stay closed) and is never in
+    // config.json other than in its one-way form.
+    void the_pin_outlives_a_restart_without_a_store_data() {
+        QTest::addColumn<QByteArray>("file");          // config.json before the first start
+        QTest::addColumn<bool>("store_at_first_start");
+        QTest::addColumn<bool>("set_pin");             // the first start sets the PIN 2468
+        QTest::addColumn<QByteArray>("pin");           // what opens it after the restart
+        QTest::addColumn<bool>("told");                // the user hears that the store failed
+        const QByteArray guarded = R"({"protectedCategories": ["Adult"]})";
+        QTest::newRow("no store ever") << guarded << false << true << QByteArray("2468") << false;
+        QTest::newRow("store gone after the save") << guarded << true << true << QByteArray("2468") << true;
+        QTest::newRow("plain PIN of an older file, no store")
+            << QByteArray(R"({"protectedCategories": ["Adult"], "parentalPin": "4321"})") << false << false
+            << QByteArray("4321") << false;
+        QTest::newRow("plain PIN moved into the store, then the store is gone")
+            << QByteArray(R"({"protectedCategories": ["Adult"], "parentalPin": "4321"})") << true << false
+            << QByteArray("4321") << true;
+    }
+    void the_pin_outlives_a_restart_without_a_store() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, store_at_first_start);
+        QFETCH(bool, set_pin);
+        QFETCH(QByteArray, pin);
+        QFETCH(bool, told);
+        write_settings(dir_, J(file.constData()));
+        auto secrets = std::make_shared<MemorySecretStore>();
+        secrets->set_available(store_at_first_start);
+        support::PromptRecorder prompts;
+        {
+            auto store = make_store(dir_, secrets, nullptr, false);
+            if (set_pin) store->_update_config_value("parentalPin", core::js(*lists::protect_pin(QStringLiteral("2468"))));
+            store->_update_config_value("volume", 7);
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        }
+        const QByteArray text = file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")));
+        QVERIFY2(!text.contains("\"parentalPin\": \"4321\"") && !text.contains("2468"), text.constData());
+        if (store_at_first_start) {
+            QVERIFY2(!text.contains("parentalPin"), "the store took it");
+            QVERIFY(opens_with(secrets->contents().value(QStringLiteral("parentalPin")), pin.constData()));
+        }
+
+        secrets->set_available(false);
+        config::_reset_secret_notice_for_tests();
+        prompts.calls.clear();
+        auto again = make_store(dir_, secrets);
+        const QString in_force = core::to_qstring(again->config["parentalPin"]);
+        QVERIFY2(!in_force.isEmpty(), "a protection is never dropped");
+        if (store_at_first_start) {
+            // Out of reach: nothing opens the protected categories this session.
+            QVERIFY(lists::is_unreadable_pin(in_force));
+            QCOMPARE(lists::check_pin(QString::fromLatin1(pin), in_force), lists::PinMatch::NoMatch);
+        } else {
+            QVERIFY(opens_with(in_force, pin.constData()));
+        }
+        if (told) QTRY_COMPARE(prompts.count(QStringLiteral("warning")), 1);
+        QTest::qWait(20);
+        QCOMPARE(prompts.count(QStringLiteral("warning")), told ? 1 : 0);
+
+        // The stand-in is never written anywhere, and the store comes back
+        // with the PIN it had.
+        again->_update_config_value("volume", 8);
+        QCOMPARE(again->save_config(), SaveOutcome::Saved);
+        QVERIFY(!file_bytes(QDir(dir_).filePath(QStringLiteral("config.json"))).contains(lists::UNREADABLE_PIN));
+        secrets->set_available(true);
+        auto back = make_store(dir_, secrets, nullptr, false);
+        QVERIFY(opens_with(core::to_qstring(back->config["parentalPin"]), pin.constData()));
     }
 
     void cleared_and_removed_secrets_leave_the_store() {

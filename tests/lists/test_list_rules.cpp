@@ -2,6 +2,7 @@
 // stored forms of recent channels, favourites, history and watch later, the
 // sort orders, the window title, where Back leads, and the PIN's protection.
 #include "lists/list_rules.h"
+#include "lists/parental_gate.h"
 #include "lists/parental_pin.h"
 #include "lists/sorting.h"
 #include "lists/view_rules.h"
@@ -114,6 +115,9 @@ private slots:
         const Json want = j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": \"\"}, {\"url\": \"c\", \"name\": \"c\"}]");
         QCOMPARE(lists::normalize_recent_channels(stored), want);
         QCOMPARE(lists::normalize_recent_channels(j("{\"url\": \"a\"}")), j("[]"));
+        // The category stays: the parental PIN guards the entry after a restart.
+        QCOMPARE(lists::normalize_recent_channels(j("[{\"url\": \"a\", \"name\": \"A\", \"category\": \"Adult\"}]")),
+                 j("[{\"url\": \"a\", \"name\": \"A\", \"category\": \"Adult\"}]"));
         Json many = Json::array();
         for (int i = 0; i < 14; ++i) many.push_back("u" + std::to_string(i));
         QCOMPARE(int(lists::normalize_recent_channels(many).size()), lists::RECENT_CHANNELS_LIMIT);
@@ -468,6 +472,40 @@ private slots:
         QCOMPARE(lists::check_pin(QStringLiteral("4321"), QStringLiteral("4321")), lists::PinMatch::LegacyMatch);
         QCOMPARE(lists::check_pin(QStringLiteral("432"), QStringLiteral("4321")), lists::PinMatch::NoMatch);
         QCOMPARE(lists::check_pin(QStringLiteral("4321"), QString()), lists::PinMatch::NoMatch);
+    }
+
+    void channel_open_to_the_parental_pin_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("pin_set");
+        QTest::addColumn<QString>("unlocked");  // empty: none
+        QTest::addColumn<bool>("open");
+        QTest::newRow("protected, locked") << "Adult" << true << "" << false;
+        QTest::newRow("protected, another category open") << "Adult" << true << "News" << false;
+        QTest::newRow("protected, its category open") << "Adult" << true << "Adult" << true;
+        QTest::newRow("names compare exactly") << "adult" << true << "" << true;
+        QTest::newRow("not protected") << "News" << true << "" << true;
+        QTest::newRow("category unknown") << "" << true << "" << true;
+        QTest::newRow("no PIN set") << "Adult" << false << "" << true;
+    }
+    void channel_open_to_the_parental_pin() {
+        QFETCH(QString, category);
+        QFETCH(bool, pin_set);
+        QFETCH(QString, unlocked);
+        QFETCH(bool, open);
+        lists::ParentalState state;
+        state.protected_names = {QStringLiteral("Adult"), QStringLiteral("Kids")};
+        state.pin_set = pin_set;
+        if (!unlocked.isEmpty()) state.unlocked_category = unlocked;
+        QCOMPARE(lists::channel_open(state, category), open);
+        // A listing leaves out exactly the names that are locked.
+        QCOMPARE(lists::locked_categories(state).contains(category), !open);
+    }
+
+    void unreadable_pin_opens_nothing() {
+        const QString stored = QString::fromLatin1(lists::UNREADABLE_PIN);
+        QVERIFY(lists::is_unreadable_pin(stored) && !lists::is_protected_pin(stored));
+        for (const QString& typed : {QString(), QStringLiteral("1234"), stored})
+            QCOMPARE(lists::check_pin(typed, stored), lists::PinMatch::NoMatch);
     }
 
     void new_pin_digits_data() {

@@ -1,0 +1,311 @@
+// Every door that lists or plays a channel keeps a channel of a protected
+// category closed until the PIN is typed, in the real window under Xvfb, after
+// a restart on a system whose credential store cannot be used: the sidebar
+// and its search, favourites, recent streams (view, View menu, video menu),
+// watch later, the multi-view picker, a restored multi-view, the TV guide
+// window and the last channel replayed at start.
+#include "window/main_window.h"
+#include "config/config_store.h"
+#include "config/secret_store.h"
+#include "lists/lists.h"
+#include "lists/parental_pin.h"
+#include "menus/menus.h"
+#include "multiview/channel_picker_dialog.h"
+#include "multiview/multiview.h"
+#include "multiview/multiview_widget.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/search_index.h"
+#include "sidebar/sidebar.h"
+#include "tvguide/tv_guide_window.h"
+#include "window/ui.h"
+
+#include "player/video_options.h"
+
+#include "support/list_rows.h"
+#include "support/prompt_recorder.h"
+#include "support/temp_home.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using support::find_row;
+using support::texts;
+
+const QString ADULT_URL = QStringLiteral("http://127.0.0.1:9/adult.ts");
+const QString NEWS_URL = QStringLiteral("http://127.0.0.1:9/news.ts");
+const QString PIN_TITLE = QStringLiteral("Parental PIN Required");
+
+QStringList texts(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) out << a->text();
+    return out;
+}
+
+bool mentions_adult(const QStringList& shown) {
+    for (const QString& text : shown)
+        if (text.contains(QStringLiteral("Adult Movie")) || text.contains(QStringLiteral("Adult Film")) ||
+            text.contains(QStringLiteral("Adult ("))) return true;
+    return false;
+}
+
+}  // namespace
+
+class TestParentalDoors : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<support::TempHome> home_;
+    std::shared_ptr<config::MemorySecretStore> secrets_;
+    std::unique_ptr<MainWindow> w_;
+    std::unique_ptr<support::PromptRecorder> prompts_;
+    bool type_pin_ = false;  // whether the PIN dialog gets the right PIN or is cancelled
+
+    int pin_asks() const {
+        int n = 0;
+        for (const auto& call : prompts_->calls) n += call.kind == u"dialog" && call.title == PIN_TITLE;
+        return n;
+    }
+    bool played(const QString& url) const {
+        const Json& recent = w_->lists().recent_channels();
+        return !recent.empty() && core::to_qstring(core::member(recent[0], "url")) == url;
+    }
+    void click(QListWidgetItem* row) {
+        QVERIFY(row);
+        w_->ui().sidebar->scrollToItem(row);
+        QTest::mouseClick(w_->ui().sidebar->viewport(), Qt::LeftButton, {}, w_->ui().sidebar->visualItemRect(row).center());
+    }
+    void leave_multiview() {
+        if (w_->multiview().multiview_active()) w_->multiview()._exit_multiview(false, false);
+        QTRY_VERIFY(!w_->multiview().multiview_active());
+    }
+
+    // What one door lets through: whether the locked channel was listed and
+    // whether it was played. Listing doors never ask; playing doors ask once.
+    struct Outcome {
+        bool listed = false;
+        bool played = false;
+    };
+    Outcome run_door(const QString& door) {
+        Outcome out;
+        if (door == u"sidebar category") {
+            w_->sidebar().show_categories();
+            click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
+            out.listed = mentions_adult(texts(w_->ui().sidebar));
+            if (out.listed) {
+                click(find_row(w_->ui().sidebar, QStringLiteral("Adult Movie")));
+                out.played = played(ADULT_URL);
+            }
+        } else if (door == u"sidebar search") {
+            w_->sidebar().show_categories();
+            QTest::keyClicks(w_->ui().searchEdit, QStringLiteral("o"));
+            [&] { QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("News One"))); }();
+            out.listed = mentions_adult(texts(w_->ui().sidebar));
+        } else if (door == u"favourites") {
+            w_->lists().show_favorites();
+            out.listed = mentions_adult(texts(w_->ui().sidebar));
+            [&] { QVERIFY(find_row(w_->ui().sidebar, QStringLiteral("News One (News)"))); }();
+        } else if (door == u"recent") {
+            w_->lists().show_recent_channels();
+            const QStringList view = texts(w_->ui().sidebar);
+            w_->lists().update_recent_menu();
+            const QStringList menu = texts(w_->ui().recentMenu);
+            std::unique_ptr<QMenu> video_menu(new QMenu);
+            const QStringList video = texts(w_->menus()._build_recent_streams_menu(video_menu.get()));
+            out.listed = mentions_adult(view) || mentions_adult(menu) || mentions_adult(video);
+            [&] {
+                QVERIFY(view.join(u'|').contains(QStringLiteral("News One")));
+                QVERIFY(menu.join(u'|').contains(QStringLiteral("News One")));
+                QVERIFY(video.join(u'|').contains(QStringLiteral("News One")));
+            }();
+        } else if (door == u"watch later") {
+            w_->lists().show_watch_later();
+            out.listed = mentions_adult(texts(w_->ui().sidebar));
+            [&] { QVERIFY(texts(w_->ui().sidebar).join(u'|').contains(QStringLiteral("Evening Film"))); }();
+        } else if (door == u"multi-view picker") {
+            multiview::ChannelPickerDialog picker(*w_, w_.get());
+            picker.source_combo->setCurrentIndex(0);
+            picker._on_source_changed(0);
+            QStringList shown;
+            for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* group = picker.tree->topLevelItem(i);
+                shown << group->text(0);
+                for (int c = 0; c < group->childCount(); ++c) shown << group->child(c)->text(0);
+            }
+            out.listed = mentions_adult(shown);
+            [&] { QVERIFY(shown.contains(QStringLiteral("News One"))); }();
+        } else if (door == u"TV guide") {
+            w_->menus()._show_global_tv_guide();
+            tvguide::TVGuideWindow* guide = w_->menus().tv_guide_dialog();
+            [&] { QVERIFY(guide); }();
+            if (guide == nullptr) return out;
+            const double now = double(QDateTime::currentSecsSinceEpoch());
+            const epg::ProgrammeList shows{epg::EpgProgramme{now - 600, now + 600, "Show", ""}};
+            tvguide::GuideDay day;
+            day.rows = {tvguide::GuideChannelRow{QStringLiteral("adult"), QStringLiteral("Adult Movie"), QString(),
+                                                 ADULT_URL, QStringLiteral("Adult")},
+                        tvguide::GuideChannelRow{QStringLiteral("news"), QStringLiteral("News One"), QString(), NEWS_URL,
+                                                 QStringLiteral("News")}};
+            day.programs = {shows, shows};
+            guide->_hand_over(day);
+            for (const auto& row : guide->_channels) out.listed |= row.name == u"Adult Movie";
+            [&] { QCOMPARE(guide->_channels.size(), size_t(1)); }();
+            // A grid built while the category was open still asks when played.
+            guide->_channels = day.rows;
+            guide->_programs = day.programs;
+            guide->_on_channel_double_clicked(0, 0);
+            out.played = played(ADULT_URL);
+            guide->hide();
+        } else if (door == u"restored multi-view") {
+            const Json state{{"layout_id", "1x2_horizontal"},
+                             {"active_cell", 0},
+                             {"streams", Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"},
+                                                           {"logo", ""}, {"category", "Adult"}},
+                                                      Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"logo", ""}}})}};
+            w_->multiview()._restore_multiview_state(state);
+            multiview::MultiViewWidget* grid = w_->multiview().multiview_widget();
+            [&] { QVERIFY(grid); }();
+            if (grid == nullptr) return out;
+            for (const auto& stream : grid->get_all_streams()) {
+                out.played |= stream.url == ADULT_URL;
+                out.listed |= stream.url == ADULT_URL;
+            }
+            bool news = false;
+            for (const auto& stream : grid->get_all_streams()) news |= stream.url == NEWS_URL;
+            [&] { QVERIFY(news); }();
+            leave_multiview();
+        } else if (door == u"last channel at start") {
+            w_->settings().config["lastChannel"] = Json{{"name", "Adult Movie"}, {"url", core::ss(ADULT_URL)}};
+            w_->settings().startup_action = QStringLiteral("lastChannel");
+            w_->settings()._run_startup_action();
+            out.played = played(ADULT_URL);
+        } else {
+            qFatal("unknown door");
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        support::quiet_players();
+        home_ = std::make_unique<support::TempHome>();
+        home_->set_env("TAVRIN_RECORDINGS_DIR", home_->file(QStringLiteral("rec")));
+        home_->set_env("TAVRIN_SCREENSHOTS_DIR", home_->file(QStringLiteral("shots")));
+        // No Secret Service on this system: the store answers every call with an error.
+        secrets_ = std::make_shared<config::MemorySecretStore>();
+        secrets_->set_available(false);
+        MainWindow::use_secret_store(secrets_);
+        prompts_ = std::make_unique<support::PromptRecorder>();
+
+        // The first start sets the PIN and protects a category.
+        QString config_path;
+        {
+            MainWindow first;
+            config_path = first.settings().config_path;
+            first.settings()._update_config_value("protectedCategories", Json::array({"Adult"}));
+            first.settings()._update_config_value("parentalPin", core::js(*lists::protect_pin(QStringLiteral("1234"))));
+            first.settings()._flush_config_now();
+        }
+        const QByteArray file = support::read_file(config_path);
+        QVERIFY2(file.contains("$argon2id$") && !file.contains("1234\""), file.constData());
+
+        // The restart: the PIN is still in force.
+        w_ = std::make_unique<MainWindow>();
+        w_->resize(1200, 700);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        QCOMPARE(lists::check_pin(QStringLiteral("1234"), core::to_qstring(w_->settings().config["parentalPin"])),
+                 lists::PinMatch::Match);
+        QCOMPARE(w_->settings().config["protectedCategories"], Json::array({"Adult"}));
+    }
+
+    void init() {
+        prompts_ = std::make_unique<support::PromptRecorder>();
+        prompts_->on_dialog = [this](QDialog& dialog) {
+            if (!type_pin_ || dialog.windowTitle() != PIN_TITLE) return;  // cancelled
+            dialog.findChild<QLineEdit*>(QStringLiteral("parentalPinField"))->setText(QStringLiteral("1234"));
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        leave_multiview();
+        w_->ui().searchEdit->clear();
+        w_->sidebar()._search_debounce_timer->stop();
+        w_->sidebar().current_category_.reset();
+        w_->sidebar()._search_before_category.reset();
+        w_->sidebar().previous_view_state.reset();
+        w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
+                                       m3u::Channel(QStringLiteral("Adult Movie"), ADULT_URL, QStringLiteral("Adult"))});
+        w_->sidebar().show_categories();
+        QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
+        // Remembered while the category was open.
+        w_->lists().favorites_ = Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}, {"category", "Adult"}},
+                                              Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}}});
+        w_->lists().recent_channels_ = Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}, {"category", "Adult"}},
+                                                    Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}}});
+        w_->lists().watch_later_ = Json::array({Json{{"key", "movie:7"}, {"type", "movie"}, {"id", "7"}, {"name", "Adult Film"}, {"category", "Adult"}},
+                                                Json{{"key", "movie:8"}, {"type", "movie"}, {"id", "8"}, {"name", "Evening Film"}}});
+        // Nothing played yet: the newest recent entry is not the locked one.
+        w_->lists().add_recent_channel(QStringLiteral("News One"), NEWS_URL);
+    }
+    void cleanup() {
+        type_pin_ = false;
+        prompts_.reset();
+    }
+    void cleanupTestCase() {
+        w_.reset();
+        home_.reset();
+        MainWindow::use_secret_store(nullptr);
+    }
+
+    void no_door_opens_a_locked_channel_without_the_pin_data() {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<bool>("plays");  // the door plays (and so asks); else it only lists
+        for (const char* door : {"sidebar search", "favourites", "recent", "watch later", "multi-view picker"})
+            QTest::newRow(door) << QString::fromLatin1(door) << false;
+        for (const char* door : {"sidebar category", "TV guide", "restored multi-view", "last channel at start"})
+            QTest::newRow(door) << QString::fromLatin1(door) << true;
+    }
+    void no_door_opens_a_locked_channel_without_the_pin() {
+        QFETCH(QString, door);
+        QFETCH(bool, plays);
+        const Outcome refused = run_door(door);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(!refused.listed, "listed without the PIN");
+        QVERIFY2(!refused.played, "played without the PIN");
+        QCOMPARE(pin_asks(), plays ? 1 : 0);
+        if (!plays) return;
+
+        // With the PIN the same door lets the channel through, asking once.
+        init();
+        type_pin_ = true;
+        const Outcome typed = run_door(door);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(typed.played, "the PIN did not open it");
+        QCOMPARE(pin_asks(), 1);
+    }
+
+    void an_open_category_is_the_one_unlocked() {
+        // Opened with the PIN, the category's channels are listed by the other
+        // doors too; leaving it locks them again.
+        type_pin_ = true;
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
+        QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("Adult Movie")));
+        QVERIFY(w_->lists().may_list_channel(ADULT_URL));
+        w_->lists().update_recent_menu();
+        QVERIFY(texts(w_->ui().recentMenu).join(u'|').contains(QStringLiteral("Adult Movie")));
+        w_->lists().on_back_clicked();
+        QVERIFY(!w_->lists().may_list_channel(ADULT_URL));
+        QVERIFY(w_->lists().may_list_channel(NEWS_URL));
+        QCOMPARE(pin_asks(), 1);
+    }
+};
+
+QTEST_MAIN(TestParentalDoors)
+#include "test_parental_doors.moc"
