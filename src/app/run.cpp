@@ -6,6 +6,7 @@
 #include "app/main_module.h"
 #include "app/translations.h"
 #include "config/json_text.h"
+#include "config/settings_file.h"
 #include "core/json.h"
 #include "core/prompt.h"
 #include "platform/paths.h"
@@ -41,11 +42,13 @@ std::optional<QString> read_language_setting(const QString& config_dir) {
     const QString path = config_dir + QStringLiteral("/config.json");
     std::optional<QString> language = QStringLiteral("en");
     if (!QFileInfo::exists(path)) return language;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return language;
+    // Bounded like the settings store's read: a link to a device or a pipe
+    // must not hang the start here either.
+    const auto bytes = config::read_settings_file(path);
+    if (!bytes) return language;
     // The settings store's own reader, so that every file it writes (a
     // leading byte-order mark, NaN members) reads back here too.
-    const std::optional<Json> config = config::parse_json_text(file.readAll()).value;
+    const std::optional<Json> config = config::parse_json_text(*bytes).value;
     if (!config || !config->is_object()) return language;
     const auto found = config->find("language");
     if (found == config->end()) return language;

@@ -4,6 +4,8 @@
 #include "config/config_host.h"
 #include "config/diag.h"
 #include "config/json_text.h"
+#include "config/settings_file.h"
+#include "config/stream_addresses.h"
 #include "config/keys.h"
 #include "config/secrets.h"
 #include "config/store_internal.h"
@@ -69,11 +71,9 @@ void ConfigStore::import_config() {
         core::prompts().warning(dialog_parent(), QCoreApplication::translate("MainWindow", "Import Failed"),
                                 QCoreApplication::translate("MainWindow", "Could not import configuration:") + u'\n' + reason);
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return failed(file.errorString());
-    ParsedJson parsed = parse_json_text(bytes);
+    const auto bytes = read_settings_file(path);
+    if (!bytes) return failed(bytes.error());
+    ParsedJson parsed = parse_json_text(*bytes);
     if (!parsed.value) return failed(parsed.error);
     if (!parsed.value->is_object()) return failed(QCoreApplication::translate("MainWindow", "Config file must contain a JSON object."));
 
@@ -83,6 +83,7 @@ void ConfigStore::import_config() {
     Json imported = std::move(*parsed.value);
     const auto session = session_secrets();
     secret_store_trouble(fill_secrets(imported, *_secrets, &session, true));
+    restore_stream_addresses(imported, core::member(imported, keys::XTREAM_ACCOUNTS));
     {
         config = std::move(imported);
         // Unsaved changes of this player give way to the imported object.

@@ -3,7 +3,9 @@
 #include "config/config_host.h"
 #include "config/diag.h"
 #include "config/json_text.h"
+#include "config/keys.h"
 #include "config/secrets.h"
+#include "config/stream_addresses.h"
 #include "config/store_internal.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -20,10 +22,12 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -81,6 +85,35 @@ bool remove_ownerless_lock([[maybe_unused]] const QString& path, [[maybe_unused]
 #else
     return false;
 #endif
+}
+
+// QLockFile tells only that it could not make its file. What the user can act
+// on is the system's reason (a full disk, a read-only folder, no permission),
+// so the same creation is tried by hand, written and flushed to disk as the
+// lock's owner line would be.
+QString lock_failure_reason([[maybe_unused]] const QString& lock_path) {
+#ifdef Q_OS_UNIX
+    const QByteArray probe = QFile::encodeName(lock_path + QStringLiteral(".probe.%1").arg(::getpid()));
+    int err = 0;
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        err = errno;
+    } else {
+        const char line[] = "0\nprobe\n";
+        if (::write(fd, line, sizeof line - 1) < 0 || ::fsync(fd) != 0) err = errno;
+        ::close(fd);
+        ::unlink(probe.constData());
+    }
+    if (err == 0) {
+        // The probe fit where the lock did not: a disk filling up right now.
+        struct statvfs room {};
+        if (::statvfs(QFile::encodeName(QFileInfo(lock_path).absolutePath()).constData(), &room) == 0 &&
+            room.f_bavail == 0)
+            err = ENOSPC;
+    }
+    if (err != 0) return QString::fromLocal8Bit(std::strerror(err));
+#endif
+    return {};
 }
 
 }  // namespace
@@ -173,7 +206,9 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
             return SaveOutcome::LockBusy;
         }
         log(QStringLiteral("[Config] Lock unavailable (cannot create '%1'); not saving").arg(_config_lock_path));
-        return fail(QStringLiteral("Could not create the lock file '%1'").arg(_config_lock_path));
+        const QString reason = lock_failure_reason(_config_lock_path);
+        return fail(QStringLiteral("Could not create the lock file '%1'").arg(_config_lock_path) +
+                    (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     }
 
     const QFileInfo info(config_path);
@@ -241,7 +276,8 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         log(QStringLiteral("[Config] Credential store unavailable: ") + *stored.store_error);
         if (stored.secrets_unsaved) *store_problem = *stored.store_error;
     }
-    const std::string text = write_json_text(stored.file_object);
+    const std::string text =
+        write_json_text(stream_addresses_for_file(stored.file_object, core::member(result, keys::XTREAM_ACCOUNTS)));
 
     // Backup: the file as it was, written whole beside it like the file itself.
     // A damaged file is not copied over the last good backup (it was kept aside
@@ -249,9 +285,13 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     // stay behind in the backup in clear.
     if (disk.status == FileStatus::Ok) {
         QByteArray backup = disk.raw;
-        if (!disk.secrets.plain.isEmpty() && !stored.store_error) {
-            if (auto as_written = parse_json_text(disk.raw); as_written.value)
-                backup = QByteArray::fromStdString(write_json_text(without_secrets(*as_written.value)));
+        const bool plain_secrets = !disk.secrets.plain.isEmpty() && !stored.store_error;
+        if (plain_secrets || !disk.keys_with_passwords.empty()) {
+            if (auto as_written = parse_json_text(disk.raw); as_written.value) {
+                Json cleaned = plain_secrets ? without_secrets(*as_written.value) : std::move(*as_written.value);
+                cleaned = stream_addresses_for_file(cleaned, core::member(disk.object, keys::XTREAM_ACCOUNTS));
+                backup = QByteArray::fromStdString(write_json_text(cleaned));
+            }
         }
         platform::AtomicWriteOptions backup_options = private_write();
         if (disk_modified.isValid()) backup_options.modified = disk_modified;

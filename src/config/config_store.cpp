@@ -5,6 +5,8 @@
 #include "config/json_text.h"
 #include "config/keys.h"
 #include "config/secrets.h"
+#include "config/settings_file.h"
+#include "config/stream_addresses.h"
 #include "config/store_internal.h"
 #include "core/prompt.h"
 #include "platform/fsutil.h"
@@ -49,6 +51,10 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     }
     note_unreadable_file_at_start(first);
     secret_store_trouble(first.secrets);
+    // Passwords an older player left inside saved stream addresses leave the
+    // file with the next save, which is asked for now.
+    for (const std::string& key : first.keys_with_passwords) mark_config_dirty(key);
+    if (!first.keys_with_passwords.empty()) _schedule_config_save();
 
     _seen_restart_request = restart_stamp(config).value_or(0.0);
     startup_action = stored_startup_action(config);
@@ -119,30 +125,29 @@ QWidget* ConfigStore::dialog_parent() const { return _host ? _host->config_dialo
 
 ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString>* session_secrets) {
     FileRead out;
-    QFile file(config_path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(config_path)) {
         out.status = FileStatus::Missing;
         return out;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A special or enormous file counts as unreadable: it stays in place and
+    // nothing replaces it.
+    auto bytes = read_settings_file(config_path);
+    if (!bytes) {
         out.status = FileStatus::Unreadable;
-        out.error = file.errorString();
+        out.error = bytes.error();
         return out;
     }
-    out.raw = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        out.status = FileStatus::Unreadable;
-        out.error = file.errorString();
-        out.raw.clear();
-        return out;
-    }
+    out.raw = std::move(*bytes);
     out.read_ok = true;
     ParsedJson parsed = parse_json_text(out.raw);
     if (!parsed.value) {
         out.status = FileStatus::Unreadable;
         out.error = parsed.error;
         out.salvaged = std::move(parsed.salvaged);
-        if (out.salvaged.is_object()) out.secrets = fill_secrets(out.salvaged, *_secrets, session_secrets);
+        if (out.salvaged.is_object()) {
+            out.secrets = fill_secrets(out.salvaged, *_secrets, session_secrets);
+            restore_stream_addresses(out.salvaged, core::member(out.salvaged, keys::XTREAM_ACCOUNTS));
+        }
         return out;
     }
     if (!parsed.value->is_object()) {
@@ -152,6 +157,16 @@ ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString
     out.status = FileStatus::Ok;
     out.object = std::move(*parsed.value);
     out.secrets = fill_secrets(out.object, *_secrets, session_secrets);
+    // Saved stream addresses get their account's password back; older ones
+    // that still hold it are noted, for the next save to clean.
+    const Json& accounts = core::member(out.object, keys::XTREAM_ACCOUNTS);
+    for (auto it = out.object.begin(); it != out.object.end(); ++it) {
+        if (it.key() == keys::XTREAM_ACCOUNTS) continue;
+        bool in_clear = false;
+        stream_addresses_for_file(it.value(), accounts, &in_clear);
+        if (in_clear) out.keys_with_passwords.push_back(it.key());
+    }
+    restore_stream_addresses(out.object, accounts);
     return out;
 }
 

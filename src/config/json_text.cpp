@@ -1,5 +1,7 @@
 #include "config/json_text.h"
 
+#include "core/json_reader.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -149,7 +151,7 @@ void write_value(std::string& out, const Json& v, int depth, std::string_view nl
 
 // ---- reader ------------------------------------------------------------
 
-constexpr int MAX_DEPTH = 512;
+constexpr int MAX_DEPTH = core::MAX_JSON_DEPTH;
 
 struct SyntaxError {
     std::string message;
@@ -166,10 +168,9 @@ public:
         skip_ws();
         Json value;
         std::optional<SyntaxError> err;
-        if (pos_ < s_.size() && s_[pos_] == '{') {
-            salvage_ = &out.salvaged;
-            out.salvaged = Json::object();
-        }
+        // The members of a top-level object read completely before a fault
+        // are kept: the object holds exactly those when the parse stops.
+        const bool salvage = pos_ < s_.size() && s_[pos_] == '{';
         err = parse_value(value, 0);
         if (!err) {
             skip_ws();
@@ -177,7 +178,7 @@ public:
         }
         if (err) {
             out.error = describe(*err);
-            if (!salvage_) out.salvaged = nullptr;
+            out.salvaged = salvage && value.is_object() ? std::move(value) : Json(nullptr);
             return out;
         }
         out.salvaged = nullptr;
@@ -188,7 +189,6 @@ public:
 private:
     std::string_view s_;
     size_t pos_ = 0;
-    Json* salvage_ = nullptr;  // members of the top-level object, as they complete
 
     QString describe(const SyntaxError& e) const {
         size_t line = 1, col = 1;
@@ -266,8 +266,8 @@ private:
     }
 
     std::optional<SyntaxError> parse_object(Json& out, int depth) {
-        Json* salvage = depth == 0 ? salvage_ : nullptr;
         out = Json::object();
+        core::JsonObjectFiller members(out);
         ++pos_;  // '{'
         skip_ws();
         if (pos_ < s_.size() && s_[pos_] == '}') {
@@ -285,8 +285,9 @@ private:
             ++pos_;
             Json value;
             if (auto e = parse_value(value, depth + 1)) return e;
-            if (salvage) (*salvage)[key] = value;
-            out[key] = std::move(value);
+            // A member joins only once its value is whole, so a broken file
+            // salvages complete members only.
+            members.slot(std::move(key)) = std::move(value);
             skip_ws();
             if (pos_ < s_.size() && s_[pos_] == ',') {
                 ++pos_;

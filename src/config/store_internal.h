@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace config {
 
 struct ConfigStore::FileRead {
@@ -17,6 +20,9 @@ struct ConfigStore::FileRead {
     bool read_ok = false;  // the bytes (raw) could be read, whatever they hold
     QByteArray raw;
     FillOutcome secrets;
+    // Top-level keys whose stream addresses still carry an account's
+    // password (written by an older player): cleaned by the next save.
+    std::vector<std::string> keys_with_passwords;
 };
 
 }  // namespace config

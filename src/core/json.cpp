@@ -1,10 +1,12 @@
 #include "core/json.h"
+#include "core/json_reader.h"
 
 #include <QByteArray>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 template class nlohmann::basic_json<nlohmann::ordered_map>;
 
@@ -144,13 +146,124 @@ const Json& member(const Json& object, std::string_view key) {
     return it == object.end() ? null_value : *it;
 }
 
-std::optional<Json> parse_json(std::string_view text) {
+namespace {
+
+constexpr std::size_t LINEAR_SEARCH_MEMBERS = 16;
+
+// Builds the document from the parser's events: members are appended through
+// a JsonObjectFiller instead of nlohmann's own builder (which looks every key
+// up linearly), and nesting past MAX_JSON_DEPTH stops the parse.
+class DomBuilder {
+public:
+    Json root;
+    bool too_deep = false;
+
+    bool null() { return put(nullptr); }
+    bool boolean(bool v) { return put(v); }
+    bool number_integer(Json::number_integer_t v) { return put(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return put(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return put(v); }
+    bool string(Json::string_t& v) { return put(std::move(v)); }
+    bool binary(Json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return open(Json::value_t::object); }
+    bool start_array(std::size_t) { return open(Json::value_t::array); }
+    bool key(Json::string_t& k) {
+        next_ = &frames_.back().filler->slot(std::move(k));
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Frame {
+        Json* value;
+        std::optional<JsonObjectFiller> filler;  // objects only
+    };
+    std::vector<Frame> frames_;
+    Json* next_ = nullptr;  // the member slot the next value of an object fills
+
+    template <class V>
+    Json* place(V&& v) {
+        if (frames_.empty()) {
+            root = Json(std::forward<V>(v));
+            return &root;
+        }
+        Json* parent = frames_.back().value;
+        if (parent->is_array()) {
+            auto& items = parent->get_ref<Json::array_t&>();
+            items.emplace_back(std::forward<V>(v));
+            return &items.back();
+        }
+        *next_ = Json(std::forward<V>(v));
+        return next_;
+    }
+    template <class V>
+    bool put(V&& v) {
+        place(std::forward<V>(v));
+        return true;
+    }
+    bool open(Json::value_t type) {
+        if (frames_.size() >= static_cast<std::size_t>(MAX_JSON_DEPTH)) {
+            too_deep = true;
+            return false;
+        }
+        Json* value = place(Json(type));
+        frames_.push_back(Frame{value, std::nullopt});
+        if (type == Json::value_t::object) frames_.back().filler.emplace(*value);
+        return true;
+    }
+    bool close() {
+        frames_.pop_back();
+        return true;
+    }
+};
+
+}  // namespace
+
+JsonObjectFiller::JsonObjectFiller(Json& object) : members_(&object.get_ref<Json::object_t&>()) {}
+
+Json& JsonObjectFiller::slot(std::string&& key) {
+    // The vector underneath the ordered object: its own operator[] and
+    // emplace search the members by key.
+    Json::object_t::Container& members = *members_;
+    std::hash<std::string> hasher;
+    if (index_.empty() && members.size() < LINEAR_SEARCH_MEMBERS) {
+        for (auto& member : members)
+            if (member.first == key) return member.second;
+    } else {
+        if (index_.empty()) {
+            index_.reserve(members.size() * 2);
+            for (std::size_t i = 0; i < members.size(); ++i) index_.emplace(hasher(members[i].first), i);
+        }
+        const std::size_t h = hasher(key);
+        const auto [first, last] = index_.equal_range(h);
+        for (auto it = first; it != last; ++it)
+            if (members[it->second].first == key) return members[it->second].second;
+        index_.emplace(h, members.size());
+    }
+    members.emplace_back(std::move(key), nullptr);
+    return members.back().second;
+}
+
+std::expected<Json, JsonFault> parse_json_checked(std::string_view text) {
     // The parser takes a NUL byte for the end of the input and would accept
     // "9\0anything"; JSON allows no raw NUL anywhere.
-    if (text.find('\0') != std::string_view::npos) return std::nullopt;
-    Json out = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (out.is_discarded()) return std::nullopt;
-    return out;
+    if (text.find('\0') != std::string_view::npos) return std::unexpected(JsonFault{QStringLiteral("is not valid JSON")});
+    DomBuilder builder;
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+        if (builder.too_deep)
+            return std::unexpected(
+                JsonFault{QStringLiteral("nests deeper than %1 levels").arg(MAX_JSON_DEPTH)});
+        return std::unexpected(JsonFault{QStringLiteral("is not valid JSON")});
+    }
+    return std::move(builder.root);
+}
+
+std::optional<Json> parse_json(std::string_view text) {
+    auto parsed = parse_json_checked(text);
+    if (!parsed) return std::nullopt;
+    return std::move(*parsed);
 }
 
 std::optional<Json> parse_json(const QByteArray& bytes) {

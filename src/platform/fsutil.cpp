@@ -165,8 +165,23 @@ OsResult write_file_atomic(const QString& dst, const QByteArray& data, const Ato
         dst,
         [&data, &options](QFileDevice& out) -> OsResult {
             if (options.write_data) return options.write_data(out, data);
+            // A disk that fills up takes part of a write without an error, and
+            // Qt's buffer then reports "Unknown error". Written straight to
+            // the descriptor, the rest fails with the system's own reason
+            // (ENOSPC: "No space left on device").
+#if !defined(_WIN32)
+            for (qsizetype done = 0; done < data.size();) {
+                const ssize_t n = ::write(out.handle(), data.constData() + done, size_t(data.size() - done));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0)
+                    return std::unexpected(
+                        os_error(std::error_code(n < 0 ? errno : EIO, std::generic_category()), out.fileName()));
+                done += qsizetype(n);
+            }
+#else
             if (out.write(data) != data.size())
                 return std::unexpected(OsError{out.errorString() + QStringLiteral(": ") + out.fileName()});
+#endif
             return {};
         },
         options);

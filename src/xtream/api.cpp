@@ -1,6 +1,7 @@
 #include "xtream/api.h"
 
 #include "core/diagnostics.h"
+#include "core/json_reader.h"
 
 #include <QUrl>
 
@@ -106,6 +107,23 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     request.cancel = cancel;
     QByteArray body;
     bool not_json = false;
+    bool too_large = false;
+    // An answer announced larger than the cap is refused before its first
+    // byte; one within it gets its whole buffer at once, so growing the buffer
+    // never holds two copies of a large answer.
+    const auto on_head = [&](const core::HttpResponse& head) {
+        bool known = false;
+        const qint64 announced = head.header("Content-Length").trimmed().toLongLong(&known);
+        if (!known || announced <= 0) return true;
+        if (announced > XTREAM_MAX_ANSWER_BYTES) {
+            too_large = true;
+            return false;
+        }
+        // Compressed answers announce their packed size; the buffer grows
+        // past it as usual.
+        body.reserve(static_cast<qsizetype>(announced));
+        return true;
+    };
     const auto result = core::http_stream(request, [&](QByteArrayView chunk) {
         if (body.isEmpty()) {
             // JSON starts with one of these after blanks; an HTML error page
@@ -121,11 +139,19 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
         }
         body.append(chunk);
         return true;
-    });
+    }, on_head);
     if (not_json) return core::fail(QStringLiteral("The server's answer is not JSON: ") + core::redact(request.url));
+    if (too_large)
+        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ")
+                              .arg(XTREAM_MAX_ANSWER_BYTES / (1024 * 1024)) +
+                          core::redact(request.url));
     if (!result) return core::fail(result.error().message, result.error().status);
-    std::optional<Json> decoded = core::parse_json(body);
-    if (!decoded) return core::fail(QStringLiteral("The server's answer is not valid JSON: ") + core::redact(request.url));
+    // Parsed straight from the received bytes, which go as soon as the
+    // document stands: the rows are built from the document alone.
+    std::expected<Json, core::JsonFault> decoded = core::parse_json_checked(std::string_view(body.constData(), size_t(body.size())));
+    body = QByteArray();
+    if (!decoded)
+        return core::fail(QStringLiteral("The server's answer %1: ").arg(decoded.error().reason) + core::redact(request.url));
     return std::move(*decoded);
 }
 

@@ -80,17 +80,24 @@ void TestStartup::language_setting_data() {
     QTest::newRow("as the store writes it") << QByteArray("\xef\xbb\xbf{\n  \"gain\": NaN,\n  \"language\": \"fr\"\n}") << "fr";
     QTest::newRow("truncated") << QByteArray(R"({"language": "de", "volume": 5)") << "en";
     QTest::newRow("not utf-8") << QByteArray("{\"language\": \"d\xff\"}") << "en";
+    // Special files: the start neither blocks nor reads without end.
+    QTest::newRow("fifo") << QByteArray("<fifo>") << "en";
+    QTest::newRow("link to /dev/zero") << QByteArray("<zero>") << "en";
 }
 
 void TestStartup::language_setting() {
     QFETCH(QByteArray, config);
     QFETCH(QString, expected);
     QTemporaryDir dir;
-    if (config != "-") support::write_file(dir.filePath(QStringLiteral("config.json")), config);
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("config.json")));
+    const bool special = config.startsWith('<');
+    if (config == "<fifo>") QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+    if (config == "<zero>") QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
+    if (config != "-" && !special) support::write_file(dir.filePath(QStringLiteral("config.json")), config);
     const std::optional<QString> language = app::read_language_setting(dir.path());
     QCOMPARE(language.value_or(QStringLiteral("<none>")), expected);
     // Read only: the file is left as it was.
-    if (config != "-") QCOMPARE(support::read_file(dir.filePath(QStringLiteral("config.json"))), config);
+    if (config != "-" && !special) QCOMPARE(support::read_file(dir.filePath(QStringLiteral("config.json"))), config);
 }
 
 void TestStartup::proxy_variables_removed() {

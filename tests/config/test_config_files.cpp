@@ -5,14 +5,19 @@
 
 #include "support/prompt_recorder.h"
 
+#include "config/settings_file.h"
+
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -137,6 +142,57 @@ private Q_SLOTS:
                         in_use.front()));
     }
 
+    // ---- files that are no settings file ----
+
+    // A link to an endless device was read until memory ran out, a FIFO
+    // blocked the start for ever. Neither is read, neither is replaced, and
+    // the user hears why.
+    void special_and_huge_files_are_not_read_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to /dev/zero") << "zero" << "It is not a regular file";
+        QTest::newRow("fifo") << "fifo" << "It is not a regular file";
+        QTest::newRow("folder") << "folder" << "It is not a regular file";
+        QTest::newRow("65 MiB file") << "huge" << "It is larger than 64 MiB";
+    }
+    void special_and_huge_files_are_not_read() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QVERIFY(QDir().mkpath(dir_));
+        const QString json = in_dir(QStringLiteral("config.json"));
+        const QByteArray native = QFile::encodeName(json);
+        if (kind == u"zero") QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
+        if (kind == u"fifo") QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        if (kind == u"folder") QVERIFY(QDir().mkpath(json));
+        if (kind == u"huge") {
+            // Sparse: the size is there without the disk space. Valid JSON
+            // up front, so only its size can refuse it.
+            write_settings(dir_, QByteArray("{\"volume\": 5}"));
+            QVERIFY(::truncate(native.constData(), config::MAX_SETTINGS_FILE_BYTES + 1) == 0);
+        }
+        struct stat before {};
+        QVERIFY(::lstat(native.constData(), &before) == 0);
+
+        LogCapture log;
+        support::PromptRecorder prompts;
+        auto store = make_store(dir_, {}, nullptr, false);
+        QVERIFY(!store->config.contains("volume"));
+        QVERIFY(store->startup_notice());
+        QVERIFY2(store->startup_notice()->text.contains(reason), qPrintable(store->startup_notice()->text));
+        QVERIFY2(store->startup_notice()->text.contains(QStringLiteral("stays in place and is not overwritten")),
+                 qPrintable(store->startup_notice()->text));
+
+        // A save does not put a file in its place.
+        store->_update_config_value("volume", 40);
+        QCOMPARE(store->save_config(), SaveOutcome::Failed);
+        struct stat after {};
+        QVERIFY(::lstat(native.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QVERIFY(files_matching(dir_, QStringLiteral("config.json.broken-*")).isEmpty());
+        QVERIFY(store->_config_dirty_keys.contains("volume"));
+    }
+
     // ---- a full disk ----
 
     void full_disk_keeps_both_files_whole_data() {
@@ -178,6 +234,53 @@ private Q_SLOTS:
         *disk.room = 1 << 20;
         QCOMPARE(store->save_config(), SaveOutcome::Saved);
         QCOMPARE(file_json(dir_)["n"], Json(3));
+    }
+
+    // A real full disk: a tiny tmpfs (mounting one needs root; elsewhere the
+    // test is skipped). The box names the system's error, whether the lock
+    // or the new file ran out of room.
+    void full_disk_is_named_data() {
+        QTest::addColumn<bool>("room_for_the_lock");
+        QTest::newRow("no room for the lock") << false;
+        QTest::newRow("room for the lock only") << true;
+    }
+    void full_disk_is_named() {
+        QFETCH(bool, room_for_the_lock);
+        QVERIFY(QDir().mkpath(dir_));
+        const QByteArray mount_point = QFile::encodeName(dir_);
+        if (::mount("tmpfs", mount_point.constData(), "tmpfs", 0, "size=256k,mode=0700") != 0)
+            QSKIP("mounting a tmpfs needs root");
+        struct Unmount {
+            QByteArray at;
+            ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+        } unmount{mount_point};
+
+        auto store = make_store(dir_, {}, nullptr, false);
+        store->_update_config_value("blob", std::string(40000, 'x'));
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        const QByteArray before = file_bytes(in_dir(QStringLiteral("config.json")));
+
+        // Fill the disk to the last byte, then give back one page if asked.
+        const QByteArray filler = QFile::encodeName(tmp_->filePath(QStringLiteral("Tavrin/filler")));
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray page(4096, 'f');
+        qint64 written = 0;
+        for (ssize_t n; (n = ::write(fd, page.constData(), size_t(page.size()))) > 0;) written += n;
+        QCOMPARE(errno, ENOSPC);
+        if (room_for_the_lock) QVERIFY(::ftruncate(fd, written - 4096) == 0);
+        ::close(fd);
+
+        support::PromptRecorder prompts;
+        store->_update_config_value("n", 1);
+        QCOMPARE(store->save_config(), SaveOutcome::Failed);
+        QString box;
+        for (const auto& call : prompts.calls)
+            if (call.kind == u"warning") box = call.text;
+        QVERIFY2(box.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(box));
+        QVERIFY2(!box.contains(QStringLiteral("Unknown error")), qPrintable(box));
+        QCOMPARE(file_bytes(in_dir(QStringLiteral("config.json"))), before);
+        QVERIFY(store->_config_dirty_keys.contains("n"));
     }
 
     void full_disk_never_piles_up_copies_of_a_damaged_file() {

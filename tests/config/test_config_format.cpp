@@ -147,6 +147,9 @@ private Q_SLOTS:
                                            << QByteArray("null");
         QTest::newRow("single quotes") << QByteArray("{'a': 1}") << "Expecting property name" << QByteArray("{}");
         QTest::newRow("bare minus") << QByteArray("-") << "Expecting value" << QByteArray("null");
+        QTest::newRow("repeated key, then truncated")
+            << QByteArray("{\"a\": 1, \"b\": 2, \"a\": 3, \"c\": [") << "Expecting value"
+            << QByteArray("{\"a\":3,\"b\":2}");
     }
     void reader_refuses() {
         QFETCH(QByteArray, text);
@@ -156,6 +159,28 @@ private Q_SLOTS:
         QVERIFY(!parsed.value);
         QVERIFY2(parsed.error.startsWith(error_start), qPrintable(parsed.error));
         QCOMPARE(QByteArray::fromStdString(parsed.salvaged.dump()), salvaged);
+    }
+
+    // A settings file with 100,000 keys in one object took over a minute to
+    // read when every member searched the ones before it.
+    void wide_object_keeps_order_and_repeated_keys() {
+        QByteArray text = "{";
+        for (int i = 0; i < 100000; ++i) text += "\"k" + QByteArray::number(i) + "\": " + QByteArray::number(i) + ", ";
+        text += "\"k70000\": \"again\"}";
+        auto parsed = parse_json_text(text);
+        QVERIFY(parsed.value && parsed.value->is_object());
+        QCOMPARE(parsed.value->size(), std::size_t(100000));
+        const Json::object_t::Container& members = parsed.value->get_ref<const Json::object_t&>();
+        QCOMPARE(members[70000].first, std::string("k70000"));
+        QCOMPARE(members[70000].second, Json("again"));
+        QCOMPARE(members.back().first, std::string("k99999"));
+        // Broken at the end: every complete member survives, in order.
+        text.chop(1);
+        auto broken = parse_json_text(text);
+        QVERIFY(!broken.value);
+        QCOMPARE(broken.salvaged.size(), std::size_t(100000));
+        const Json::object_t::Container& kept = broken.salvaged.get_ref<const Json::object_t&>();
+        QCOMPARE(kept[70000].second, Json("again"));
     }
 
     void deep_nesting_is_an_error_not_a_crash() {

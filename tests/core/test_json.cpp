@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "core/json_reader.h"
 #include "core/result.h"
 
 #include <QtTest>
@@ -90,6 +91,75 @@ private slots:
         const auto v = core::parse_json(std::string_view(R"({"z":1,"a":2,"m":3})"));
         QVERIFY(v);
         QCOMPARE(QString::fromStdString(v->dump()), QStringLiteral(R"({"z":1,"a":2,"m":3})"));
+    }
+
+    // Copying a value recurses once per level: a document nested far enough
+    // would overflow the stack of whichever thread copies it next.
+    void nesting_is_limited_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        const auto nested = [](int levels, const QByteArray& open, const QByteArray& close) -> QByteArray {
+            return open.repeated(levels) + "1" + close.repeated(levels);
+        };
+        QTest::newRow("512 lists") << nested(512, "[", "]") << true;
+        QTest::newRow("513 lists") << nested(513, "[", "]") << false;
+        QTest::newRow("512 objects") << nested(512, "{\"a\":", "}") << true;
+        QTest::newRow("513 objects") << nested(513, "{\"a\":", "}") << false;
+        QTest::newRow("200,000 mixed, never closed") << QByteArray("[{\"a\":").repeated(100000) << false;
+        QTest::newRow("deep inside a wide list")
+            << QByteArray("[" + QByteArray("0,").repeated(1000) + nested(600, "[", "]") + "]") << false;
+    }
+    void nesting_is_limited() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        const auto parsed = core::parse_json_checked(std::string_view(text.constData(), size_t(text.size())));
+        QCOMPARE(parsed.has_value(), accepted);
+        QCOMPARE(core::parse_json(text).has_value(), accepted);
+        if (accepted) {
+            const Json copy = *parsed;  // copies and compares without trouble
+            QVERIFY(copy == *parsed);
+        } else {
+            QCOMPARE(parsed.error().reason, QStringLiteral("nests deeper than 512 levels"));
+        }
+    }
+
+    void refusals_say_why() {
+        const auto bad = core::parse_json_checked(std::string_view("{\"a\": "));
+        QVERIFY(!bad);
+        QCOMPARE(bad.error().reason, QStringLiteral("is not valid JSON"));
+    }
+
+    // Members arrive in file order and a repeated key replaces the earlier
+    // value where it stood, below and above the size where the filler
+    // switches from a plain search to its index, and for an object as wide
+    // as a hostile answer's (which took minutes when every insert searched).
+    void objects_keep_order_and_repeated_keys_data() {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<int>("repeated");
+        QTest::newRow("small, repeat of the first") << 5 << 0;
+        QTest::newRow("at the switch") << 16 << 15;
+        QTest::newRow("just past it") << 17 << 3;
+        QTest::newRow("200,000 members") << 200000 << 150000;
+    }
+    void objects_keep_order_and_repeated_keys() {
+        QFETCH(int, members);
+        QFETCH(int, repeated);
+        QByteArray text = "{";
+        for (int i = 0; i < members; ++i) text += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+        text += "\"k" + QByteArray::number(repeated) + "\":\"again\",\"last\":true}";
+        const auto parsed = core::parse_json(text);
+        QVERIFY(parsed && parsed->is_object());
+        QCOMPARE(parsed->size(), std::size_t(members + 1));
+        const Json::object_t::Container& items = parsed->get_ref<const Json::object_t&>();
+        QCOMPARE(items[std::size_t(repeated)].first, "k" + std::to_string(repeated));
+        QCOMPARE(items[std::size_t(repeated)].second, Json("again"));
+        QCOMPARE(items.back().first, std::string("last"));
+        QCOMPARE(items[std::size_t(members - 1)].first, "k" + std::to_string(members - 1));
+        if (repeated != 0) QCOMPARE(items[0].second, Json(0));
+        // Nested objects get their own index.
+        const auto nested = core::parse_json(QByteArray("{\"a\":") + text + ",\"b\":" + text + "}");
+        QVERIFY(nested);
+        QCOMPARE((*nested)["b"]["k" + std::to_string(repeated)], Json("again"));
     }
 
     void result_carries_error() {

@@ -94,6 +94,60 @@ private slots:
         QVERIFY2(!answer.error().message.contains(QStringLiteral("secret")), qPrintable(answer.error().message));
     }
 
+    // Answers built to hurt: each ends on its own within seconds with a
+    // message that says what was wrong, and the caller goes on.
+    void hostile_answers_fail_clearly_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("needle");
+        QTest::newRow("nested 200,000 levels") << "deep" << "nests deeper than 512 levels";
+        QTest::newRow("announced larger than the cap") << "huge" << "larger than 256 MiB";
+        // The time-out the category requests use; a drip of 2 bytes a second
+        // stays under any silence limit but not under the minimum rate.
+        QTest::newRow("2 bytes a second") << "drip" << "timed out";
+    }
+    void hostile_answers_fail_clearly() {
+        QFETCH(QString, kind);
+        QFETCH(QString, needle);
+        support::XtreamServer server(QStringLiteral("user"), QStringLiteral("secret"));
+        support::Response r;
+        r.headers.append({"Content-Type", "application/json"});
+        if (kind == u"deep") r.body = QByteArray(200000, '[') + QByteArray(200000, ']');
+        if (kind == u"huge") {
+            r.body = "[";
+            r.fill = "{\"category_id\": \"1\", \"category_name\": \"x\"},";
+            r.generated_size = xtream::XTREAM_MAX_ANSWER_BYTES + 1;
+        }
+        if (kind == u"drip") {
+            r.body = "[" + QByteArray("{\"category_id\": \"1\"},").repeated(1000) + "{}]";
+            r.drip_bytes = 2;
+            r.drip_interval_ms = 1000;
+        }
+        server.http().route(QStringLiteral("/player_api.php"), r);
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
+        QVERIFY(!answer.has_value());
+        QVERIFY2(answer.error().message.contains(needle), qPrintable(answer.error().message));
+        QVERIFY2(!answer.error().message.contains(QStringLiteral("secret")), qPrintable(answer.error().message));
+    }
+
+    // An object of 200,000 members (3 MB) once took minutes to read: every
+    // member searched all the ones before it.
+    void wide_answer_reads_whole() {
+        support::XtreamServer server;
+        QByteArray body = "{";
+        for (int i = 0; i < 200000; ++i) body += "\"m" + QByteArray::number(i) + "\": " + QByteArray::number(i) + ",";
+        body += "\"m7\": \"last\"}";
+        server.http().route(QStringLiteral("/player_api.php"), support::Response::with_body(body, "application/json"));
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
+        QVERIFY(answer.has_value());
+        QCOMPARE(answer->size(), std::size_t(200000));
+        QCOMPARE((*answer)["m7"], Json("last"));
+        QCOMPARE(xtream::parse_categories(*answer)->size(), std::size_t(0));
+    }
+
     void object_for_a_list_is_no_failure() {
         support::XtreamServer server;
         server.set_fault(support::XtreamFault::ObjectForList);

@@ -13,6 +13,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
+#include "xtream/api.h"
 #include "xtream/xtream.h"
 
 #include "player/mpv_widget.h"
@@ -23,6 +24,7 @@
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
+#include "support/http_server.h"
 #include "support/xtream_server.h"
 
 #include <QAction>
@@ -36,6 +38,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -218,6 +221,74 @@ private Q_SLOTS:
         click(row);
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
         QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+    }
+
+    // The address of a played channel holds the password as a path segment;
+    // the settings file keeps it without, and the recent list still plays
+    // the whole address.
+    void played_channels_are_saved_without_the_password() {
+        open_live_sports();
+        QTRY_COMPARE(w_->ui().sidebar->count(), 250);
+        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Channel 042"));
+        QVERIFY(row);
+        const QString url = row->data(sidebar::ROLE_URL).toString();
+        click(row);
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+        QTRY_VERIFY(w_->settings().config.contains("lastChannel"));
+        QCOMPARE(w_->settings().save_config(), config::SaveOutcome::Saved);
+        QFile file(w_->settings().config_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        const QByteArray encoded = QUrl::toPercentEncoding(PASSWORD);
+        QVERIFY2(!saved.contains(encoded) && !saved.contains(PASSWORD.toUtf8()), saved.constData());
+        QVERIFY(saved.contains(QUrl::toPercentEncoding(USER) + "//42.ts"));
+        QCOMPARE(core::to_qstring(w_->settings().config["lastChannel"]["url"]), url);
+
+        w_->playback()._stop_playback();
+        w_->lists().show_recent_channels();
+        click(find_row(w_->ui().sidebar, QStringLiteral("Channel 042 (Last played)")));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+    }
+
+    // Answers built to hurt the player: each ends in the usual warning
+    // within seconds, and the window goes on.
+    void hostile_answers_warn_and_the_window_lives_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("needle");
+        QTest::newRow("nested 200,000 levels") << "deep" << "nests deeper than 512 levels";
+        QTest::newRow("announced larger than the cap") << "huge" << "larger than 256 MiB";
+        QTest::newRow("2 bytes a second") << "drip" << "timed out";
+    }
+    void hostile_answers_warn_and_the_window_lives() {
+        QFETCH(QString, kind);
+        QFETCH(QString, needle);
+        support::LoopbackServer hostile;
+        support::Response r;
+        r.headers.append({"Content-Type", "application/json"});
+        if (kind == u"deep") r.body = QByteArray(200000, '[') + QByteArray(200000, ']');
+        if (kind == u"huge") {
+            r.body = "[";
+            r.fill = "{\"category_id\": \"1\", \"category_name\": \"x\"},";
+            r.generated_size = xtream::XTREAM_MAX_ANSWER_BYTES + 1;
+        }
+        if (kind == u"drip") {
+            r.body = "[" + QByteArray("{\"category_id\": \"1\"},").repeated(1000) + "{}]";
+            r.drip_bytes = 2;
+            r.drip_interval_ms = 1000;
+        }
+        hostile.route(QStringLiteral("/player_api.php"), r);
+        w_->xtream().load_xtream_account(QStringLiteral("Hostile"), USER, PASSWORD, hostile.base_url());
+        QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("LIVE TV")));
+        QTRY_COMPARE_WITH_TIMEOUT(warnings().size(), 1, 90000);
+        const QString warning = warnings().first();
+        QVERIFY2(warning.startsWith(QStringLiteral("Xtream API|Failed to load categories:\n")), qPrintable(warning));
+        QVERIFY2(warning.contains(needle), qPrintable(warning));
+        QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        QVERIFY(w_->isVisible());
+        // Still answering: the proper account opens as ever.
+        open_account();
+        open_kind(QStringLiteral("LIVE TV"));
     }
 
     void movie_page_shows_fields_poster_and_plays_then_returns() {
