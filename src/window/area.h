@@ -33,6 +33,7 @@
     friend class ::TestMultiviewWindow;  \
     friend class ::TestXtreamWindow;     \
     friend class ::TestHelpWindow;       \
+    friend class ::TestKeysWindow;       \
     friend class ::TestCleanupWindow;    \
     friend class ::TestUpdatesWindow;    \
     friend struct ::SidebarBench
@@ -57,6 +58,7 @@ class TestTvGuideWindow;
 class TestMultiviewWindow;
 class TestXtreamWindow;
 class TestHelpWindow;
+class TestKeysWindow;
 class TestCleanupWindow;
 class TestUpdatesWindow;
 struct SidebarBench;
