@@ -8,6 +8,7 @@
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
+#include "player/live_rule.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
@@ -16,6 +17,7 @@ namespace controls {
 void Controls::push_buffer_figures() {
     theme::Theme& theme = services().theme();
     theme.set_buffer_cache_seconds(buffer_._buffer_cache_seconds);
+    theme.set_buffer_live(buffer_._buffer_live);
     theme.set_buffer_fill(buffer_._buffer_fill_percent, theme.toolbar_buffering());
     theme.set_buffer_progress(buffer_._buffer_progress_percent);
     // Last: the position refreshes the bar's labels from all of the above.
@@ -23,17 +25,26 @@ void Controls::push_buffer_figures() {
 }
 
 void Controls::_poll_buffer_info() {
-    player::MpvPlayer* player = main_player();
-    if (player == nullptr) return;
+    // The bar follows the player the toolbar acts on: the active cell's in
+    // multi-view, never the hidden main player behind the grid.
+    player::MpvPlayer* player = active_player();
+    if (player == nullptr) {
+        if (multiview_on() && (buffer_._buffer_play_pos != 0.0 || buffer_._buffer_cache_seconds)) {
+            buffer_ = BufferState{};
+            push_buffer_figures();
+        }
+        return;
+    }
     const PropertyReader read = [player](const QString& name) { return player->get_node(name); };
-    poll_buffer_state(buffer_, read, [this] { return services().lists()._cache_fill_enabled(); });
+    const bool live = player::is_live_stream(player::read_stream_shape(read));
+    poll_buffer_state(buffer_, read, [this] { return services().lists()._cache_fill_enabled(); }, live);
     push_buffer_figures();
 }
 
 bool Controls::_buffer_bar_can_seek() const { return buffer_bar_can_seek(buffer_); }
 
 void Controls::_buffer_bar_seek_at_ratio(double ratio) {
-    player::MpvPlayer* player = main_player();
+    player::MpvPlayer* player = active_player();
     if (player == nullptr) return;
     const std::optional<double> target = buffer_seek_target(buffer_, ratio);
     if (!target) return;

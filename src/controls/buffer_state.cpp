@@ -95,12 +95,15 @@ std::vector<SeekRange> seekable_ranges_from(const QVariant& ranges) {
     return out;
 }
 
-void poll_buffer_state(BufferState& state, const PropertyReader& read, const std::function<bool()>& cache_fill_enabled) {
+void poll_buffer_state(BufferState& state, const PropertyReader& read, const std::function<bool()>& cache_fill_enabled,
+                       bool live) {
     const QVariant time_pos = read(QStringLiteral("time-pos"));
     read_seconds(state._buffer_play_pos, time_pos);
     read_seconds(state._buffer_duration, read(QStringLiteral("duration")));
     // A negative length is no length.
     state._buffer_duration = std::max(0.0, state._buffer_duration);
+    state._buffer_live = live;
+    if (live) state._buffer_duration = 0.0;
 
     std::optional<double> cache_sec;
     std::vector<SeekRange> seekable;

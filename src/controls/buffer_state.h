@@ -24,6 +24,7 @@ struct BufferState {
     std::vector<SeekRange> _buffer_seekable_ranges;  // in the player's order, never merged
     double _buffer_progress_percent = 0.0;
     double _buffer_fill_percent = 0.0;
+    bool _buffer_live = false;  // the item is a live stream
 };
 
 // One property of the polled player: its value, or a null QVariant when the
@@ -43,8 +44,11 @@ std::vector<SeekRange> seekable_ranges_from(const QVariant& ranges);
 // One tick of the buffer poll: reads `time-pos`, `duration`,
 // `demuxer-cache-state`, `demuxer-cache-duration`, `demuxer-cache-time` and
 // `cache-secs` through `read` and replaces the figures of `state`.
-// `cache_fill_enabled` is asked only when the item has a duration.
-void poll_buffer_state(BufferState& state, const PropertyReader& read, const std::function<bool()>& cache_fill_enabled);
+// `cache_fill_enabled` is asked only when the item has a duration. A `live`
+// stream has none, whatever length the player reports for what has arrived
+// so far: the bar shows no progress and seeks only within the cache.
+void poll_buffer_state(BufferState& state, const PropertyReader& read, const std::function<bool()>& cache_fill_enabled,
+                       bool live = false);
 
 // Whether a press on the bar can seek: the item has a duration, or the
 // cache has at least one seekable span.

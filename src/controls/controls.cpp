@@ -55,11 +55,9 @@ player::MpvPlayer* Controls::active_player() const {
 
 core::Result<void> Controls::show_text(player::MpvPlayer* player, const QString& text, int ms) {
     if (player == nullptr) return core::fail(QStringLiteral("no player"));
-    // The player expands "${…}" in what it shows; a track title or folder
-    // name is shown as written.
-    QString literal = text;
-    literal.replace(u'$', QStringLiteral("$$"));
-    return player->command({QStringLiteral("show-text"), literal, QString::number(ms)});
+    // Sent as an argument array, the text is not expanded by the player: a
+    // track title or folder name with "$" or "${…}" shows as written.
+    return player->command({QStringLiteral("show-text"), text, QString::number(ms)});
 }
 
 // ---- transport -----------------------------------------------------------------

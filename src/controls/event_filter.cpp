@@ -102,12 +102,14 @@ bool Controls::filter_video_area(QObject* obj, QEvent* event) {
                               QStringLiteral(" gpos=") +
                               (pos ? QStringLiteral("(%1, %2)").arg(pos->x()).arg(pos->y()) : QStringLiteral("None")));
         }
-        const bool shown = services().menus()._show_video_context_menu(pos);
-        if (core::DEBUG) {
-            core::debug_print(QStringLiteral("video area right-click menu shown=") +
-                              (shown ? QStringLiteral("True") : QStringLiteral("False")));
-        }
-        if (!shown) return false;
+        player::MPVWidget* video = video_widget();
+        if (video == nullptr || !services().menus().video_context_menu_available()) return false;
+        // One physical click arrives here as a press and a context-menu
+        // request, and the video widget's own handlers see it as well: all
+        // go through the widget's one guard, which opens one menu once the
+        // event is over. The release asks for nothing more; it is used up
+        // so that nothing behind the video takes it for a click of its own.
+        if (type != QEvent::MouseButtonRelease) (void)video->request_right_click(pos.value_or(QCursor::pos()));
         event->accept();
         return true;
     }

@@ -7,6 +7,7 @@
 #include "controls/track_rules.h"
 #include "window/ui.h"
 
+#include "core/menu_text.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
@@ -69,7 +70,7 @@ QMenu* Controls::_build_track_menu(const QString& title, const QString& track_ty
     for (const QVariant& entry : tracks) {
         const QVariantMap track = entry.toMap();
         const QVariant id = track.value(QStringLiteral("id"));
-        auto* action = new QAction(_format_track_label(track, kind), menu);
+        auto* action = new QAction(core::menu_entry_text(_format_track_label(track, kind)), menu);
         action->setCheckable(true);
         action->setChecked(value_text(id) == current_id);
         if (single_track && !allow_single_toggle) action->setEnabled(false);
@@ -135,7 +136,8 @@ void Controls::toolbar_dropup(const QString& type, QPushButton* button) {
     for (const QVariant& entry : tracks) {
         const QVariantMap track = entry.toMap();
         const QVariant id = track.value(QStringLiteral("id"));
-        auto* action = new QAction(_format_track_label(track, subs ? QStringLiteral("sub") : QStringLiteral("audio")), menu);
+        auto* action = new QAction(
+            core::menu_entry_text(_format_track_label(track, subs ? QStringLiteral("sub") : QStringLiteral("audio"))), menu);
         action->setCheckable(true);
         action->setChecked(value_text(id) == current);
         if (lone_audio) action->setEnabled(false);

@@ -13,15 +13,19 @@
 #include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
+#include "pip/pip_window.h"
 #include "playback/playback.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "updates/updates.h"
 #include "window/ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,16 +38,27 @@ namespace help {
 Help::Help(window::WindowServices& services, QObject* parent)
     : QObject(parent), window::Area(services), open_url_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
-bool Help::_handle_key_event(QKeyEvent* event) {
+KeyInput Help::key_input(const QKeyEvent* event) const {
     KeyInput in;
     in.modal_open = QApplication::activeModalWidget() != nullptr;
-    in.typing = qobject_cast<QLineEdit*>(window_widget()->focusWidget()) != nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) focus = window_widget()->focusWidget();
+    in.typing = qobject_cast<QLineEdit*>(focus) != nullptr;
     in.key = event->key();
     in.text = event->text();
     in.modifiers = event->modifiers();
     in.is_fullscreen = services().pip().is_fullscreen();
-    const KeyPlan plan = plan_key(in);
+    in.in_pip = services().pip().pip_active();
+    return in;
+}
+
+bool Help::_handle_key_event(QKeyEvent* event) {
+    const KeyPlan plan = plan_key(key_input(event));
     for (const QString& line : plan.lines) core::debug_print(line);
+    return run_key_plan(plan);
+}
+
+bool Help::run_key_plan(const KeyPlan& plan) {
     if (plan.action == KeyAction::Decline) return false;
     if (plan.action == KeyAction::Forward) {
         player::MPVWidget* video = ui().videoWidget;
@@ -59,6 +74,57 @@ bool Help::_handle_key_event(QKeyEvent* event) {
     }
     run_plan(plan);
     return true;
+}
+
+bool Help::is_player_window(const QWidget* window) const {
+    if (window == nullptr) return false;
+    if (window == window_widget()) return true;
+    const QWidget* small = services().pip().pip_window();
+    return small != nullptr && window == small;
+}
+
+bool Help::filter_event(QObject* obj, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::MouseButtonPress) return false;
+    auto* widget = qobject_cast<QWidget*>(obj);
+    if (widget == nullptr) return false;
+    if (type == QEvent::FocusIn) {
+        // A list reached with Tab is being navigated by keyboard; one that
+        // took the focus from a click or from the program is not.
+        if (qobject_cast<QAbstractItemView*>(widget) == nullptr) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) _keyboard_list = widget;
+        else if (_keyboard_list == widget) _keyboard_list.clear();
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        if (_keyboard_list != nullptr && (widget == _keyboard_list || _keyboard_list->isAncestorOf(widget)))
+            _keyboard_list.clear();
+        return false;
+    }
+    // A key press, seen first at the focused widget (Qt hands a key its
+    // widget leaves unused on to the parents, and this filter sees every
+    // step; the window itself runs the dispatcher from its own handler).
+    // With no focused widget the key goes to the active window itself.
+    const QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = widget->window();
+    if (widget != target || widget == window_widget() || !is_player_window(widget->window())) return false;
+    auto* key_event = static_cast<QKeyEvent*>(event);
+    const KeyInput in = key_input(key_event);
+    FocusHolder focus = FocusHolder::Other;
+    if (in.typing) focus = FocusHolder::TextField;
+    else if (qobject_cast<QAbstractItemView*>(widget) != nullptr)
+        focus = widget == _keyboard_list ? FocusHolder::KeyboardList : FocusHolder::PointerList;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const bool typeahead_running =
+        focus == FocusHolder::KeyboardList && now - _last_typeahead_ms < QApplication::keyboardInputInterval();
+    const KeyPlan plan = plan_key(in);
+    if (!player_takes_key(plan, in, focus, typeahead_running)) {
+        if (focus == FocusHolder::KeyboardList && is_typeahead_key(in)) _last_typeahead_ms = now;
+        return false;
+    }
+    for (const QString& line : plan.lines) core::debug_print(line);
+    return run_key_plan(plan);
 }
 
 void Help::run_plan(const KeyPlan& plan) {

@@ -7,6 +7,7 @@
 #include "window/area.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -19,6 +20,7 @@ class QWidget;
 
 namespace help {
 
+struct KeyInput;
 struct KeyPlan;
 
 class Help : public QObject, public window::Area {
@@ -29,6 +31,12 @@ public:
 
     // True when the key was used; false sends it on to the window's base class.
     bool _handle_key_event(QKeyEvent* event);
+    // The window's application-wide filter hands every event here first: a
+    // key pressed anywhere in the main or the picture-in-picture window goes
+    // to the dispatcher before the focused widget, unless that widget keeps
+    // it (see player_takes_key); focus and pointer events tell a list the
+    // user moved into by keyboard. True: the event is used up.
+    bool filter_event(QObject* obj, QEvent* event);
     void show_help();
     // Non-modal; every call opens a window of its own.
     void show_keyboard_shortcuts();
@@ -42,6 +50,10 @@ public:
     QGroupBox* _add_help_dot(QGroupBox* group, const QString& anchor);
 
 private:
+    KeyInput key_input(const QKeyEvent* event) const;
+    // Runs a plan the dispatcher made; false when it did nothing after all.
+    bool run_key_plan(const KeyPlan& plan);
+    bool is_player_window(const QWidget* window) const;
     void run_plan(const KeyPlan& plan);
     void open_site_page(const QString& path, const QString& title, const QString& log_prefix);
     QString accent_colour() const;
@@ -49,6 +61,11 @@ private:
 
     // Opens an address in the system browser; tests replace it.
     std::function<bool(const QUrl&)> open_url_;
+    // The list the user moved into with the keyboard, while it keeps the
+    // focus and no pointer press lands on it.
+    QPointer<QWidget> _keyboard_list;
+    // When the last type-ahead letter went to that list (ms since the epoch).
+    qint64 _last_typeahead_ms = 0;
 
     TAVRIN_AREA_TESTS;
 };

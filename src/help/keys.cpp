@@ -1,5 +1,6 @@
 #include "help/keys.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -176,6 +177,9 @@ KeyPlan plan_key(const KeyInput& in) {
     if (is(Qt::Key_M, "m")) return use(std::move(plan), KeyAction::ToggleMultiview, QStringLiteral("Action: toggle Multi-View (M)"));
     if (k == Qt::Key_Escape && in.is_fullscreen)
         return use(std::move(plan), KeyAction::ToggleFullscreen, QStringLiteral("Action: exit fullscreen (ESC)"));
+    // The small window has no title bar to close it by.
+    if (k == Qt::Key_Escape && in.in_pip)
+        return use(std::move(plan), KeyAction::TogglePip, QStringLiteral("Action: exit PiP (ESC)"));
     if (k == Qt::Key_PageUp) return use(std::move(plan), KeyAction::Seek, QStringLiteral("Action: seek +10 minutes (PgUp)"), 600);
     if (k == Qt::Key_PageDown) return use(std::move(plan), KeyAction::Seek, QStringLiteral("Action: seek -10 minutes (PgDown)"), -600);
     if (k == Qt::Key_Right || k == Qt::Key_Down)
@@ -208,6 +212,39 @@ KeyPlan plan_key(const KeyInput& in) {
     plan.mpv_name = *name;
     plan.lines << QStringLiteral("Forwarding to mpv as keypress: ") + *name;
     return plan;
+}
+
+bool is_list_navigation_key(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_typeahead_key(const KeyInput& in) {
+    if (in.modifiers & MAC_CHORD_MODIFIERS) return false;
+    if (in.text.isEmpty() || in.text == QStringLiteral(" ")) return false;
+    return std::all_of(in.text.begin(), in.text.end(), [](QChar c) { return c.isPrint() && !c.isSpace(); });
+}
+
+bool player_takes_key(const KeyPlan& plan, const KeyInput& in, FocusHolder focus, bool typeahead_running) {
+    if (focus == FocusHolder::TextField) return false;
+    if (plan.action == KeyAction::Decline || plan.action == KeyAction::Forward) return false;
+    if (focus == FocusHolder::KeyboardList) {
+        const bool chord = in.modifiers & MAC_CHORD_MODIFIERS;
+        if (!chord && is_list_navigation_key(in.key)) return false;
+        if (typeahead_running && is_typeahead_key(in)) return false;
+    }
+    return true;
 }
 
 }  // namespace help

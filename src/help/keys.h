@@ -65,6 +65,7 @@ struct KeyInput {
     bool modal_open = false;   // an application-modal widget is active
     bool typing = false;       // the focus is in a line edit
     bool is_fullscreen = false;
+    bool in_pip = false;       // picture-in-picture is on
 };
 
 struct KeyPlan {
@@ -76,5 +77,29 @@ struct KeyPlan {
 
 // The whole decision of the key dispatcher for one key press.
 KeyPlan plan_key(const KeyInput& in);
+
+// What has the keyboard focus when a key is pressed in the player's windows.
+enum class FocusHolder {
+    Other,         // the video, a button, a slider, the window itself, ...
+    TextField,     // a line edit: the user is typing
+    PointerList,   // a list that took the focus from the pointer (browsing by mouse)
+    KeyboardList,  // a list the user moved into with the keyboard (Tab)
+};
+
+// The keys a list moves its current row with.
+bool is_list_navigation_key(int key);
+
+// Whether the player takes a key before the focused widget sees it. Every
+// key the plan uses works whatever has the focus, except that a text field
+// keeps all its keys, and a list the user navigates by keyboard keeps its
+// navigation keys and, while a type-ahead run is going (`typeahead_running`:
+// the last letter typed into it came within the keyboard input interval),
+// the letters that continue it. Keys the plan only forwards to the player
+// stay with the widget: one it leaves unused still reaches the window.
+bool player_takes_key(const KeyPlan& plan, const KeyInput& in, FocusHolder focus, bool typeahead_running);
+
+// Whether a key typed into a list the user navigates by keyboard searches it
+// (type-ahead): a printable text without Control, Alt or Meta; not Space.
+bool is_typeahead_key(const KeyInput& in);
 
 }  // namespace help

@@ -1,5 +1,7 @@
 #include "lists/list_rules.h"
 
+#include "core/menu_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -243,7 +245,7 @@ QString resolve_playlist_name(const QString& source, const QString& provided_nam
 QString history_menu_text(const Json& entry) {
     QString text = core::to_qstring(core::member(entry, "name"));
     if (text.isEmpty()) text = core::to_qstring(core::member(entry, "url"));
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return core::menu_entry_text(text);
 }
 
 }  // namespace lists

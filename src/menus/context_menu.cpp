@@ -10,6 +10,7 @@
 #include "config/config_store.h"
 #include "controls/controls.h"
 #include "core/diagnostics.h"
+#include "core/menu_text.h"
 #include "epg/guide.h"
 #include "help/help.h"
 #include "lists/lists.h"
@@ -42,6 +43,16 @@ QString position_text(const QPoint& p) { return QStringLiteral("(%1, %2)").arg(p
 
 }  // namespace
 
+bool Menus::video_context_menu_available() const {
+    const player::MPVWidget* widget = ui().videoWidget;
+    if (widget == nullptr || widget->player == nullptr) return false;
+    if (services().pip()._should_show_placeholder()) {
+        core::debug_print(QStringLiteral("video context menu suppressed: placeholder visible"));
+        return false;
+    }
+    return true;
+}
+
 bool Menus::_show_video_context_menu(std::optional<QPoint> global_pos) {
     multiview::MultiView& mv = services().multiview();
     if (mv.multiview_active() && mv.has_multiview_widget()) {
@@ -56,13 +67,9 @@ bool Menus::_show_video_context_menu(std::optional<QPoint> global_pos) {
         core::debug_print(QStringLiteral("[MultiView] No cell at position - falling through"));
         return false;
     }
+    if (!video_context_menu_available()) return false;
     player::MPVWidget* widget = ui().videoWidget;
-    player::MpvPlayer* player = widget != nullptr ? widget->player : nullptr;
-    if (player == nullptr) return false;
-    if (services().pip()._should_show_placeholder()) {
-        core::debug_print(QStringLiteral("video context menu suppressed: placeholder visible"));
-        return false;
-    }
+    player::MpvPlayer* player = widget->player;
     const QPoint pos = global_pos.value_or(QCursor::pos());
     if (core::DEBUG) {
         const std::optional<QString> path = player->get_string(QStringLiteral("path"));
@@ -248,10 +255,7 @@ QMenu* Menus::_build_recent_streams_menu(QMenu* parent_menu) {
     QPointer<playback::Playback> playback(&services().playback());
     QPointer<lists::Lists> gate(&lists);
     for (const RecentStreamEntry& entry : entries) {
-        // "&" would mark a keyboard accelerator: doubled, the name shows as written.
-        QString text = entry.name;
-        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        add_entry(menu, text, this, [playback, gate, entry] {
+        add_entry(menu, core::menu_entry_text(entry.name), this, [playback, gate, entry] {
             if (!gate || !gate->may_play_channel(entry.url)) return;
             if (playback) playback->_play_single_source(entry.url, entry.name, entry.name, {}, entry.entry_type, entry.epg_ctx);
         });

@@ -4,6 +4,7 @@
 
 #include "controls/controls.h"
 #include "core/diagnostics.h"
+#include "core/menu_text.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "player/mpv_player.h"
@@ -96,7 +97,9 @@ void Menus::_fill_play_entries(QMenu* menu) {
     }
     menu->addSeparator();
     QMenu* speed = add_submenu(menu, tr("Speed"));
-    add_entry(speed, label(tr("Normal speed"), QStringLiteral("Backspace")), this,
+    // No key sets the normal speed (Backspace goes back in the channel
+    // list), so the entry shows no key hint.
+    add_entry(speed, tr("Normal speed"), this,
               [self] { if (self) self->_menu_set_speed(1.0); });
     for (const double value : MENU_SPEED_STEPS) {
         add_entry(speed, speed_label(value), this, [self, value] { if (self) self->_menu_set_speed(value); });
@@ -227,7 +230,7 @@ void Menus::_fill_devices(QMenu* menu, bool with_player_entry) {
     }
     QPointer<Menus> self(this);
     for (const DeviceEntry& entry : entries) {
-        auto* action = new QAction(entry.text, menu);
+        auto* action = new QAction(core::menu_entry_text(entry.text), menu);
         action->setCheckable(true);
         action->setChecked(entry.checked);
         const QString name = entry.name;
@@ -261,16 +264,16 @@ void Menus::_menu_set_speed(double speed) {
 }
 
 void Menus::_menu_frame_step() {
-    player::MpvPlayer* player = _main_player();
-    if (player == nullptr) return;
-    if (const core::Result<void> r = player->command({QStringLiteral("frame-step")}); !r)
+    player::MPVWidget* widget = ui().videoWidget;
+    if (widget == nullptr || widget->player == nullptr) return;
+    if (const core::Result<void> r = widget->step_frame(false); !r)
         core::debug_print(QStringLiteral("Frame step failed: ") + r.error().message);
 }
 
 void Menus::_menu_frame_back_step() {
-    player::MpvPlayer* player = _main_player();
-    if (player == nullptr) return;
-    if (const core::Result<void> r = player->command({QStringLiteral("frame-back-step")}); !r)
+    player::MPVWidget* widget = ui().videoWidget;
+    if (widget == nullptr || widget->player == nullptr) return;
+    if (const core::Result<void> r = widget->step_frame(true); !r)
         core::debug_print(QStringLiteral("Frame back step failed: ") + r.error().message);
 }
 

@@ -62,6 +62,9 @@ public:
     // ---- the right-click menu over the video ----
     // True when a menu was shown (a multi-view cell's or ours).
     bool _show_video_context_menu(std::optional<QPoint> global_pos = std::nullopt);
+    // Whether a request in single view would show the menu: a player is
+    // there and the idle placeholder is not.
+    bool video_context_menu_available() const;
     QMenu* _build_recent_streams_menu(QMenu* parent_menu);
     QMenu* active_video_menu() const { return _active_video_menu; }
 

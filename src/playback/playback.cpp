@@ -262,7 +262,9 @@ void Playback::_on_playback_started() {
     _offline_playback_active = playback::is_same_local_file(url, offline_video_path_);
     services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
     if (ui().videoWidget) ui().videoWidget->setFocus();
-    clear_status();
+    // The offline clip stands in for a channel that failed: the notice that
+    // says so stays up its while.
+    if (!_offline_playback_active) clear_status();
     services().pip()._show_video_loading_overlay(false);
     services().playlists()._update_playlist_refresh_rate_limits();
     services().pip()._show_video_placeholder(false);
@@ -302,6 +304,8 @@ void Playback::_on_playback_failed() {
         show_status(QStringLiteral("Channel offline"), true);
         return;
     }
+    // The clip alone would look like a channel that plays: say it failed.
+    show_status(QStringLiteral("Channel offline"), true);
     play_offline_video();
 }
 

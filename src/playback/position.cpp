@@ -9,6 +9,7 @@
 #include "playback/resume_store.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
+#include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "theme/theme.h"
 #include "xtream/xtream.h"
@@ -83,7 +84,9 @@ void Playback::_on_pause_toggled(bool paused, double position) {
 }
 
 void Playback::_on_playback_position(double pos, double duration) {
-    services().theme().set_buffer_position(pos, duration);
+    // In multi-view the bar shows the active cell (the buffer poll), not
+    // the main player hidden behind the grid.
+    if (!services().multiview().multiview_active()) services().theme().set_buffer_position(pos, duration);
     if (direct_local_playback_) return;
     if (!current_resume_key_ || current_resume_key_->isEmpty()) return;
     const QString key = *current_resume_key_;

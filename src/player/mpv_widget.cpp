@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "player/background_players.h"
 #include "player/gl_video_surface.h"
+#include "player/live_rule.h"
 #include "player/mpv_player.h"
 #include "player/video_options.h"
 
@@ -283,6 +284,7 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     playback_started = false;
     current_url = url;
     current_duration = 0.0;
+    _frame_step_pending = false;
     _last_position_emit = 0.0;
     _debug(QStringLiteral("Starting playback: ") + url);
     _record_path_provider = std::move(record_path_provider);
@@ -460,8 +462,24 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
 void MPVWidget::_maybe_emit_position(double pos) {
     const double now = double(core::clock().monotonic_ms()) / 1000.0;
     if (_last_position_emit != 0.0 && now - _last_position_emit < position_emit_interval) return;
-    Q_EMIT positionUpdated(pos, current_duration);
+    // A live stream's length is only what has arrived so far: it has none.
+    Q_EMIT positionUpdated(pos, is_live_stream() ? 0.0 : current_duration);
     _last_position_emit = now;
+}
+
+bool MPVWidget::is_live_stream() const {
+    if (player == nullptr) return false;
+    MpvPlayer* const p = player;
+    return player::is_live_stream(read_stream_shape([p](const QString& name) { return p->get_node(name); }));
+}
+
+core::Result<void> MPVWidget::step_frame(bool back) {
+    if (player == nullptr) return core::fail(QStringLiteral("no player"));
+    if (back) return player->command({QStringLiteral("frame-back-step")});
+    _frame_step_pending = player->get_flag(QStringLiteral("pause")).value_or(false);
+    core::Result<void> done = player->command({QStringLiteral("frame-step")});
+    if (!done) _frame_step_pending = false;
+    return done;
 }
 
 bool MPVWidget::_is_local_playback() const {

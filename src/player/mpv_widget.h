@@ -6,6 +6,7 @@
 // wakeup callback only queues a drain), so no field is shared between threads.
 #pragma once
 
+#include "core/result.h"
 #include "player/libmpv.h"
 
 #include <QPointer>
@@ -144,8 +145,19 @@ public:
     void _debug(const QString& msg) const;
     void _log_video_params(const QVariant& params);
     void _emit_right_click(QPoint pos);
+    // The same guarded door for a right click that others saw first (the
+    // window's event filter, the player's own input), at a global position:
+    // every door of one physical click ends in one rightClicked. False when
+    // the guard dropped it.
+    bool request_right_click(QPoint global_pos);
     void _maybe_emit_position(double pos);
     bool _is_local_playback() const;
+    // Whether the item playing is a live stream (see live_rule.h); false
+    // without a player.
+    bool is_live_stream() const;
+    // One frame forward (`back` false) or back. A forward step from a pause
+    // briefly unpauses the player; that unpause is not taken for a resume.
+    core::Result<void> step_frame(bool back);
 
 Q_SIGNALS:
     void playerCreated();  // a player made in the background is in place
@@ -195,9 +207,11 @@ private:
     static void _on_mpv_wakeup(void* ctx);
     void _drain_events();
     void _confirm_if_started(const QVariant& value);
+    void emit_right_click_later(QPoint global);
 
     QString _log_tag;
     bool _debug_enabled = false;
+    bool _frame_step_pending = false;
     DebugWriter _debug_cb;
     MPVWidgetOwner _owner;
     QTimer* _error_timeout = nullptr;

@@ -209,6 +209,10 @@ void MPVWidget::on_mute_change(const QVariant& value) {
 
 void MPVWidget::on_pause_change(const QVariant& value) {
     const bool paused = truthy(value);
+    // A forward frame step from a pause unpauses for one frame; that
+    // unpause is the step's own, never a resume.
+    const bool frame_step = !paused && _frame_step_pending;
+    _frame_step_pending = false;
     double position = 0.0;
     if (player) position = player->get_double(QStringLiteral("time-pos")).value_or(0.0);
     if (paused) {
@@ -235,8 +239,15 @@ void MPVWidget::on_pause_change(const QVariant& value) {
             }
         };
         if (_record_path_provider) {
+            // Dropping the buffers brings a live stream back to its live
+            // edge; on a seekable item it would jump ahead of where the
+            // pause stopped, and a frame step only looks like a resume.
             if (_is_local_playback()) {
                 _debug(QStringLiteral("Skipping drop-buffers on resume (local file)"));
+            } else if (frame_step) {
+                _debug(QStringLiteral("Skipping drop-buffers on resume (frame step)"));
+            } else if (!is_live_stream()) {
+                _debug(QStringLiteral("Skipping drop-buffers on resume (seekable stream)"));
             } else if (player && !player->get_string(QStringLiteral("path")).value_or(QString()).isEmpty()) {
                 if (auto r = player->command({QStringLiteral("drop-buffers")}))
                     _debug(QStringLiteral("Dropped buffers on resume"));
@@ -331,9 +342,7 @@ void MPVWidget::on_client_message(const QStringList& args) {
     QPointer<MPVWidget> self(this);
     if (what == QLatin1String("qt-right-click")) {
         _debug(QStringLiteral("Received mpv client-message: qt-right-click"));
-        QTimer::singleShot(0, this, [self] {
-            if (self) Q_EMIT self->rightClicked(QCursor::pos());
-        });
+        (void)request_right_click(QCursor::pos());
     } else if (what == QLatin1String("qt-left-dbl")) {
         _debug(QStringLiteral("Received mpv client-message: qt-left-dbl"));
         QTimer::singleShot(0, this, [self] {

@@ -86,13 +86,21 @@ void MPVWidget::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MPVWidget::_emit_right_click(QPoint pos) {
+    (void)request_right_click(rect().contains(pos) ? mapToGlobal(pos) : pos);
+}
+
+bool MPVWidget::request_right_click(QPoint global_pos) {
     const double now = core::clock().now_secs();
     if (now - _last_right_click_time.value_or(0.0) < RIGHT_CLICK_GUARD_SECS) {
         if (_debug_enabled) _debug(QStringLiteral("_emit_right_click -> debounced (too soon)"));
-        return;
+        return false;
     }
     _last_right_click_time = now;
-    const QPoint global = rect().contains(pos) ? mapToGlobal(pos) : pos;
+    emit_right_click_later(global_pos);
+    return true;
+}
+
+void MPVWidget::emit_right_click_later(QPoint global) {
     if (_debug_enabled) _debug(QStringLiteral("_emit_right_click -> emit at global ") + point_text(global));
     QPointer<MPVWidget> self(this);
     QTimer::singleShot(0, this, [self, global] {

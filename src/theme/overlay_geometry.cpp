@@ -110,14 +110,14 @@ bool hover_band_contains(const QRect& rect, const QPoint& p, int toolbar_height,
 
 BarVisibility buffer_bar_visibility(const BarState& s) {
     if (!s.has_bar) return BarVisibility::Untouched;
-    if (s.multiview) return BarVisibility::HiddenMultiview;
+    if (s.multiview && s.pip) return BarVisibility::HiddenMultiview;
     if (s.pip) return BarVisibility::ShownPip;
     if (s.placeholder) return BarVisibility::HiddenIdle;
     return s.buffering || s.hover ? BarVisibility::Shown : BarVisibility::Hidden;
 }
 
 BufferLabelTexts buffer_label_texts(double position, double duration, std::optional<double> cache_seconds,
-                                    const BufferLabelTemplates& templates) {
+                                    const BufferLabelTemplates& templates, bool live) {
     // NaN counts as nothing, like a value the player did not give.
     const double pos = std::isnan(position) ? 0.0 : std::max(0.0, position);
     const double dur = std::isnan(duration) ? 0.0 : std::max(0.0, duration);
@@ -131,7 +131,9 @@ BufferLabelTexts buffer_label_texts(double position, double duration, std::optio
     } else {
         out.cache = templates.no_cache;
     }
-    if (dur > 0) {
+    if (live) {
+        out.right = templates.live;
+    } else if (dur > 0) {
         out.right = QStringLiteral("-") + playback::format_timecode(std::max(0.0, dur - pos));
     } else if (has_cache) {
         out.right = QStringLiteral("-") + playback::format_timecode(std::max(0.0, cache));

@@ -74,10 +74,14 @@ struct HoverBand {
 bool hover_band_contains(const QRect& container, const QPoint& local_point, int toolbar_height, bool fullscreen,
                          const HoverBand& band);
 
-// The buffer bar's visibility: the first rule that holds decides.
+// The buffer bar's visibility, for the bar and its three labels alike: the
+// first rule that holds decides. Every door (pointer hover, leaving the
+// video, buffering, the mode changes) goes through it. Picture-in-picture
+// keeps them shown whatever the pointer does; in multi-view they show the
+// active cell and come and go with the pointer as in single view.
 enum class BarVisibility {
     Untouched,        // no buffer bar
-    HiddenMultiview,  // hidden, no layout pass
+    HiddenMultiview,  // multi-view flagged together with picture-in-picture: hidden, no layout pass
     ShownPip,         // shown and raised, layout and label texts
     HiddenIdle,       // idle placeholder: hidden, no layout pass
     Shown,            // buffering or hovering: shown and raised, layout
@@ -95,7 +99,9 @@ BarVisibility buffer_bar_visibility(const BarState& state);
 
 // The three label texts; `cache_seconds` is nullopt while the player gives no
 // figure. The translated templates come from the caller: "Cache: {n}s",
-// "Cache: --" and "Live".
+// "Cache: --" and "Live". A `live` stream reads "Live" on the right: the
+// length the player reports for one is only what has arrived so far, and
+// its remaining time or cache would read like a countdown.
 struct BufferLabelTexts {
     QString left, cache, right;
 };
@@ -105,7 +111,7 @@ struct BufferLabelTemplates {
     QString live = QStringLiteral("Live");
 };
 BufferLabelTexts buffer_label_texts(double position, double duration, std::optional<double> cache_seconds,
-                                    const BufferLabelTemplates& templates = {});
+                                    const BufferLabelTemplates& templates = {}, bool live = false);
 
 // `icon` rendered at `size`, every pixel recoloured to `colour` keeping its
 // opacity; the icon itself when it is null or renders to nothing.

@@ -184,6 +184,7 @@ void Theme::_update_buffer_bar_visibility() {
             u.buffer_bar->raise();
             if (_buffer_hover_active) _show_toolbar_for_interaction(true);
             _layout_overlays();
+            _update_buffer_info_labels();
             return;
         case BarVisibility::Hidden:
             hide_all();
@@ -229,16 +230,10 @@ void Theme::_update_hover_state_from_global(const QPoint& global_point) {
     const bool hover_active = _hover_band_contains(u.video_container->mapFromGlobal(global_point));
     if (hover_active != _buffer_hover_active) {
         _buffer_hover_active = hover_active;
-        if (u.buffer_bar != nullptr) {
-            const bool should_show = _toolbar_buffering || _buffer_hover_active;
-            u.buffer_bar->setVisible(should_show);
-            for (QLabel* label : {u.buffer_time_left, u.buffer_cache_label, u.buffer_time_right}) {
-                if (label == nullptr) continue;
-                label->setVisible(should_show);
-                if (should_show) label->raise();
-            }
-            if (should_show) _update_buffer_info_labels();
-        }
+        // The one visibility rule of the bar and its labels decides, so that
+        // picture-in-picture keeps them shown and multi-view keeps them hidden
+        // whatever the pointer does.
+        _update_buffer_bar_visibility();
         _layout_overlays();
     }
     const bool fullscreen = is_fullscreen();
@@ -342,7 +337,8 @@ void Theme::_update_buffer_info_labels() {
     templates.cache = tr("Cache: {n}s");
     templates.no_cache = tr("Cache: --");
     templates.live = tr("Live");
-    const BufferLabelTexts texts = buffer_label_texts(_buffer_play_pos, _buffer_duration, _buffer_cache_seconds, templates);
+    const BufferLabelTexts texts =
+        buffer_label_texts(_buffer_play_pos, _buffer_duration, _buffer_cache_seconds, templates, _buffer_live);
     // The buffer poll calls this twice a second, playing or not: labels
     // whose texts and sizes stay the same need no masks or placement.
     bool changed = false;

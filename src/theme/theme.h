@@ -117,6 +117,7 @@ public:
     void set_buffer_position(double pos, double duration);
     void set_buffer_progress(double percent) { _buffer_progress_percent = percent; }
     void set_buffer_cache_seconds(std::optional<double> seconds) { _buffer_cache_seconds = seconds; }
+    void set_buffer_live(bool live) { _buffer_live = live; }
     bool toolbar_buffering() const { return _toolbar_buffering; }
     void reapply_floating_toolbar();
     // Starts the hover polling once the window is built.
@@ -158,6 +159,7 @@ private:
     double _buffer_play_pos = 0.0;
     double _buffer_duration = 0.0;
     std::optional<double> _buffer_cache_seconds;
+    bool _buffer_live = false;
     QTimer* _hover_poll_timer = nullptr;
     QTimer* _toolbar_autohide_timer = nullptr;
 

@@ -33,6 +33,7 @@
     friend class ::TestMultiviewWindow;  \
     friend class ::TestXtreamWindow;     \
     friend class ::TestHelpWindow;       \
+    friend class ::TestKeysWindow;       \
     friend class ::TestCleanupWindow;    \
     friend class ::TestUpdatesWindow;    \
     friend class ::TestParentalDoors;    \
@@ -58,6 +59,7 @@ class TestTvGuideWindow;
 class TestMultiviewWindow;
 class TestXtreamWindow;
 class TestHelpWindow;
+class TestKeysWindow;
 class TestCleanupWindow;
 class TestUpdatesWindow;
 class TestParentalDoors;

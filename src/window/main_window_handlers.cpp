@@ -45,6 +45,7 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
         _theme->_layout_epg_panel();
     }
     // The filter is installed before the areas exist.
+    if (_help != nullptr && _help->filter_event(obj, event)) return true;
     if (_controls != nullptr && _controls->eventFilter(obj, event)) return true;
     return QMainWindow::eventFilter(obj, event);
 }

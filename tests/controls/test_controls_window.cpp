@@ -287,6 +287,36 @@ private Q_SLOTS:
         QCOMPARE(w->findChildren<QAction*>().size(), children);
     }
 
+    // Track titles with "&" and "$" show as written in every track menu and
+    // in the on-screen message that names the chosen track.
+    void track_titles_with_marks_show_as_written() {
+        auto w = support::shown_window();
+        QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
+        player::MpvPlayer* p = mpv(*w);
+        const QString audio_title = QStringLiteral("Director & Cast $2 ${pause}");
+        const QString sub_title = QStringLiteral("Q&A $$");
+        QVERIFY(p->command({"audio-add", support::clip("clip.mp4"), "auto", audio_title}).has_value());
+        QVERIFY(p->command({"sub-add", support::clip("subs.srt"), "auto", sub_title}).has_value());
+        controls::Controls& c = w->controls();
+        const auto shown_in = [](QMenu* menu, const QString& title) {
+            // iconText() is the text as the menu draws it, marks resolved.
+            for (QAction* a : menu->actions())
+                if (a->iconText().contains(title)) return true;
+            return false;
+        };
+        const auto pick = [](const QVariant&) {};
+        QTRY_VERIFY_WITH_TIMEOUT(shown_in(std::unique_ptr<QMenu>(c._build_track_menu("Track", "audio", "1", pick, false)).get(),
+                                          audio_title),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown_in(std::unique_ptr<QMenu>(c._build_track_menu("Track", "sub", "1", pick, true)).get(), sub_title), 10000);
+
+        c._set_audio_track(QStringLiteral("3"));
+        c._set_subtitle_track(QStringLiteral("4"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"Audio: " + audio_title + "|2000", "Subtitles: " + sub_title + "|2000"}),
+                                  10000);
+    }
+
     void wheel_over_the_video_steps_the_volume_and_the_toolbar_follows() {
         auto w = support::shown_window();
         install_toolbar(*w);
@@ -472,6 +502,13 @@ private Q_SLOTS:
         };
         QTRY_VERIFY_WITH_TIMEOUT(ready(), 30000);
         const controls::BufferState& s = c.buffer_state();
+        // The channel looks live: whatever length the player reports for
+        // what has arrived so far, the bar has none and the right label
+        // reads "Live", not a countdown.
+        QVERIFY(s._buffer_live);
+        QCOMPARE(s._buffer_duration, 0.0);
+        QCOMPARE(s._buffer_progress_percent, 0.0);
+        if (QLabel* right = w->ui().buffer_time_right) QCOMPARE(right->text(), QStringLiteral("Live"));
         // The player's cache length, bounded by its read-ahead.
         const double player_cache =
             std::min(p->get_double(QStringLiteral("demuxer-cache-duration")).value_or(-100),

@@ -4,10 +4,13 @@
 
 #include <QTest>
 
+#include <utility>
+
 using help::KeyAction;
 
 Q_DECLARE_METATYPE(help::KeyAction)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+Q_DECLARE_METATYPE(help::FocusHolder)
 
 class TestKeys : public QObject {
     Q_OBJECT
@@ -18,6 +21,8 @@ private slots:
     void mpv_names_data();
     void mpv_names();
     void diagnostic_lines();
+    void routing_data();
+    void routing();
     void modifier_names();
 };
 
@@ -25,7 +30,7 @@ void TestKeys::plan_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::KeyboardModifiers>("mods");
-    QTest::addColumn<int>("state");  // 1: modal open, 2: typing, 4: full screen
+    QTest::addColumn<int>("state");  // 1: modal open, 2: typing, 4: full screen, 8: picture-in-picture
     QTest::addColumn<KeyAction>("action");
     QTest::addColumn<int>("amount");
     QTest::addColumn<QString>("forwarded");
@@ -70,6 +75,10 @@ void TestKeys::plan_data() {
     QTest::newRow("escape in full screen") << int(Qt::Key_Escape) << "\x1b" << none << 4
                                            << KeyAction::ToggleFullscreen << 0 << "";
     QTest::newRow("escape in window") << int(Qt::Key_Escape) << "\x1b" << none << 0 << KeyAction::Decline << 0 << "";
+    QTest::newRow("escape in picture-in-picture") << int(Qt::Key_Escape) << "\x1b" << none << 8 << KeyAction::TogglePip
+                                                  << 0 << "";
+    QTest::newRow("escape in full screen and picture-in-picture")
+        << int(Qt::Key_Escape) << "\x1b" << none << 12 << KeyAction::ToggleFullscreen << 0 << "";
     QTest::newRow("p") << int(Qt::Key_P) << "p" << none << 0 << KeyAction::TogglePip << 0 << "";
     QTest::newRow("m") << int(Qt::Key_M) << "m" << none << 0 << KeyAction::ToggleMultiview << 0 << "";
     QTest::newRow("j") << int(Qt::Key_J) << "j" << none << 0 << KeyAction::CycleSubtitles << 1 << "";
@@ -106,11 +115,79 @@ void TestKeys::plan() {
     in.modal_open = state & 1;
     in.typing = state & 2;
     in.is_fullscreen = state & 4;
+    in.in_pip = state & 8;
     const help::KeyPlan p = help::plan_key(in);
     QCOMPARE(p.action, action);
     QCOMPARE(p.amount, amount);
     QCOMPARE(p.mpv_name, forwarded);
     if (state & 1) QVERIFY(p.lines.isEmpty());
+}
+
+void TestKeys::routing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("mods");
+    QTest::addColumn<help::FocusHolder>("focus");
+    QTest::addColumn<bool>("typeahead_running");
+    QTest::addColumn<bool>("player");
+    using F = help::FocusHolder;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    // A list that took the focus from the pointer (Back, a category, an
+    // empty part of it) and a header button give up every key of the page.
+    for (const auto& [name, focus] : {std::pair{"pointer list", F::PointerList}, std::pair{"button", F::Other}}) {
+        const QByteArray prefix(name);
+        const auto n = [&prefix](const char* key) { return QByteArray(prefix + ": " + key); };
+        QTest::newRow(n("f").constData()) << int(Qt::Key_F) << "f" << none << focus << false << true;
+        QTest::newRow(n("space").constData()) << int(Qt::Key_Space) << " " << none << focus << false << true;
+        QTest::newRow(n("m").constData()) << int(Qt::Key_M) << "m" << none << focus << false << true;
+        QTest::newRow(n("s").constData()) << int(Qt::Key_S) << "s" << none << focus << false << true;
+        QTest::newRow(n("9").constData()) << int(Qt::Key_9) << "9" << none << focus << false << true;
+        QTest::newRow(n("0").constData()) << int(Qt::Key_0) << "0" << none << focus << false << true;
+        QTest::newRow(n("down").constData()) << int(Qt::Key_Down) << "" << none << focus << false << true;
+        QTest::newRow(n("backspace").constData()) << int(Qt::Key_Backspace) << "\b" << none << focus << false << true;
+        // Keys the page does not name stay with the widget (a list's own
+        // type-ahead, Return, Tab); unused, they reach the window later.
+        QTest::newRow(n("c").constData()) << int(Qt::Key_C) << "c" << none << focus << false << false;
+        QTest::newRow(n("return").constData()) << int(Qt::Key_Return) << "\r" << none << focus << false << false;
+        QTest::newRow(n("tab").constData()) << int(Qt::Key_Tab) << "\t" << none << focus << false << false;
+    }
+    // A list the user moved into by keyboard keeps its navigation keys...
+    QTest::newRow("keyboard list: down") << int(Qt::Key_Down) << "" << none << F::KeyboardList << false << false;
+    QTest::newRow("keyboard list: up") << int(Qt::Key_Up) << "" << none << F::KeyboardList << false << false;
+    QTest::newRow("keyboard list: page up") << int(Qt::Key_PageUp) << "" << none << F::KeyboardList << false << false;
+    // ...but not the chords, which seek, nor the other keys of the page.
+    QTest::newRow("keyboard list: ctrl right") << int(Qt::Key_Right) << "" << ctrl << F::KeyboardList << false << true;
+    QTest::newRow("keyboard list: ctrl s") << int(Qt::Key_S) << "\x13" << ctrl << F::KeyboardList << true << true;
+    QTest::newRow("keyboard list: space") << int(Qt::Key_Space) << " " << none << F::KeyboardList << true << true;
+    QTest::newRow("keyboard list: f") << int(Qt::Key_F) << "f" << none << F::KeyboardList << false << true;
+    QTest::newRow("keyboard list: backspace") << int(Qt::Key_Backspace) << "\b" << none << F::KeyboardList << true
+                                              << true;
+    // A type-ahead run started with a free letter goes on through letters
+    // and digits the page names.
+    QTest::newRow("keyboard list: c starts type-ahead") << int(Qt::Key_C) << "c" << none << F::KeyboardList << false
+                                                        << false;
+    QTest::newRow("keyboard list: s continues it") << int(Qt::Key_S) << "s" << none << F::KeyboardList << true << false;
+    QTest::newRow("keyboard list: 9 continues it") << int(Qt::Key_9) << "9" << none << F::KeyboardList << true << false;
+    // A text field keeps every key.
+    QTest::newRow("text field: space") << int(Qt::Key_Space) << " " << none << F::TextField << false << false;
+    QTest::newRow("text field: ctrl s") << int(Qt::Key_S) << "\x13" << ctrl << F::TextField << false << false;
+    QTest::newRow("text field: down") << int(Qt::Key_Down) << "" << none << F::TextField << false << false;
+}
+
+void TestKeys::routing() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, mods);
+    QFETCH(help::FocusHolder, focus);
+    QFETCH(bool, typeahead_running);
+    QFETCH(bool, player);
+    help::KeyInput in;
+    in.key = key;
+    in.text = text;
+    in.modifiers = mods;
+    in.typing = focus == help::FocusHolder::TextField;
+    QCOMPARE(help::player_takes_key(help::plan_key(in), in, focus, typeahead_running), player);
 }
 
 void TestKeys::mpv_names_data() {

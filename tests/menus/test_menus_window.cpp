@@ -4,6 +4,7 @@
 // sections and request rules, the single TV guide window, and menus reopened
 // a hundred times without the window growing.
 #include "window/main_window.h"
+#include "help/keys.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "sidebar/sidebar.h"
@@ -23,6 +24,8 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QKeySequence>
+#include <QPointer>
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
@@ -135,12 +138,12 @@ private Q_SLOTS:
         QMenu* speed = submenu(play, QStringLiteral("Speed"));
         QVERIFY(speed != nullptr);
         QCOMPARE(entry_texts(speed),
-                 (QStringList{"Normal speed\tBackspace", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x"}));
+                 (QStringList{"Normal speed", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x"}));
         for (QAction* a : play->actions()) QVERIFY(a->shortcut().isEmpty());
 
         entry(speed, QStringLiteral("1.5x"))->trigger();
         QTRY_COMPARE(number(*w, "speed"), 1.5);
-        entry(speed, QStringLiteral("Normal speed\tBackspace"))->trigger();
+        entry(speed, QStringLiteral("Normal speed"))->trigger();
         QTRY_COMPARE(number(*w, "speed"), 1.0);
 
         QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
@@ -202,6 +205,76 @@ private Q_SLOTS:
         QVERIFY(!w->menus()._vf_flags.has_value());
         w->menus()._build_video_menu();
         QVERIFY(!entry(submenu(w->ui().videoMenu, QStringLiteral("Filters")), QStringLiteral("Deblock"))->isChecked());
+    }
+
+    // A key hint in the Play menu is a promise: the key, pressed over the
+    // player, does what the entry does. Read from the menu as built.
+    void every_play_menu_key_hint_does_what_its_entry_does() {
+        using help::KeyAction;
+        struct Expected {
+            KeyAction action;
+            int amount;
+        };
+        const QMap<QString, Expected> does = {
+            {"Play / Pause", {KeyAction::PlayPause, 0}},     {"Stop", {KeyAction::Stop, 0}},
+            {"Frame step", {KeyAction::FrameStep, 0}},       {"Frame back step", {KeyAction::FrameBackStep, 0}},
+            {"-10 seconds", {KeyAction::Seek, -10}},         {"+10 seconds", {KeyAction::Seek, 10}},
+            {"-1 minute", {KeyAction::Seek, -60}},           {"+1 minute", {KeyAction::Seek, 60}},
+            {"-10 minutes", {KeyAction::Seek, -600}},        {"+10 minutes", {KeyAction::Seek, 600}},
+            {"Previous", {KeyAction::PreviousChannel, 0}},   {"Next", {KeyAction::NextChannel, 0}},
+            {"Normal speed", {KeyAction::Decline, 0}},  // no key sets the speed
+        };
+        auto w = support::shown_window();
+        w->menus()._build_play_menu();
+        QList<QAction*> entries = w->ui().playMenu->actions();
+        entries += submenu(w->ui().playMenu, QStringLiteral("Speed"))->actions();
+        int checked = 0;
+        for (QAction* a : entries) {
+            const QStringList parts = a->text().split(u'\t');
+            if (!does.contains(parts.first())) continue;
+            ++checked;
+            const Expected expected = does.value(parts.first());
+            if (parts.size() < 2) {
+                QVERIFY2(expected.action == KeyAction::Decline, qPrintable(a->text() + " shows no key"));
+                continue;
+            }
+            QVERIFY2(expected.action != KeyAction::Decline, qPrintable(a->text() + " shows a key no key does"));
+            const QKeySequence sequence = QKeySequence::fromString(parts.at(1), QKeySequence::PortableText);
+            QVERIFY2(sequence.count() == 1, qPrintable(parts.at(1)));
+            help::KeyInput in;
+            in.key = sequence[0].key();
+            in.modifiers = sequence[0].keyboardModifiers();
+            if (in.key < 0x80 && QChar(in.key).isPrint() && !in.modifiers) in.text = QChar(in.key).toLower();
+            const help::KeyPlan plan = help::plan_key(in);
+            QVERIFY2(plan.action == expected.action && plan.amount == expected.amount,
+                     qPrintable(a->text() + QStringLiteral(" -> ") + plan.lines.join(u'|')));
+        }
+        QCOMPARE(checked, int(does.size()));
+    }
+
+    // A right click on the playing video as the window system delivers it
+    // (a press, Qt's context-menu request, the release) builds and opens
+    // the menu once.
+    void one_right_click_opens_one_menu() {
+        auto w = playing_window();
+        QVERIFY(w->ui().videoWidget->playback_started);
+        int opened = 0;
+        QPointer<QMenu> last;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+            QMenu* menu = w->menus().active_video_menu();
+            if (menu == nullptr || !menu->isVisible() || menu == last) return;
+            ++opened;
+            last = menu;
+            menu->close();
+        });
+        poll.start();
+        QWidget* video = w->ui().videoWidget;
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, video->mapTo(w.get(), video->rect().center()));
+        QTRY_COMPARE_WITH_TIMEOUT(opened, 1, 5000);
+        QTest::qWait(1000);
+        QCOMPARE(opened, 1);
     }
 
     void video_and_audio_menus_switch_filters_in_the_player() {

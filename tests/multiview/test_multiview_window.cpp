@@ -5,6 +5,7 @@
 // picker lists its sources, reopens the last category, filters and plays the
 // choice in the cell.
 #include "window/main_window.h"
+#include "controls/controls.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/layout_thumbnail.h"
 #include "multiview/multiview.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -143,6 +145,15 @@ private Q_SLOTS:
         w->playback()._play_channel(b, QStringLiteral("Channel B"));
         QCOMPARE(urls(grid(*w)), QStringList({a, QString(), b, QString()}));
         QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({2}), 20000);
+
+        // The buffer bar and its labels follow the active cell, as the
+        // toolbar does, not the main player hidden behind the grid.
+        player::MpvPlayer* active = grid(*w)->cells[2]->player_widget->player;
+        const auto cell_pos = [active] { return active->get_double(QStringLiteral("time-pos")).value_or(-1.0); };
+        QTRY_VERIFY_WITH_TIMEOUT(cell_pos() > 2.0, 20000);
+        w->controls()._poll_buffer_info();
+        QVERIFY(std::abs(w->controls().buffer_state()._buffer_play_pos - cell_pos()) < 1.0);
+        if (QLabel* left = w->ui().buffer_time_left) QVERIFY2(left->text() != u"0:00", qPrintable(left->text()));
 
         // Changing the layout to 3x3 keeps both streams, closed up in order.
         prompts_->box_answers.enqueue(QStringLiteral("Change Layout"));

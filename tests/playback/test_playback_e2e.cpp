@@ -39,6 +39,7 @@
 #include <QtTest>
 
 
+#include <functional>
 #include <memory>
 
 using support::LoopbackServer;
@@ -47,41 +48,19 @@ using support::Response;
 namespace {
 
 
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-
-// A file served the way on-demand servers serve a movie: byte ranges are
-// honoured, so the player can seek in it beyond what it holds in its cache.
-support::Handler ranged_file(const QString& file, const QByteArray& type) {
-    const QByteArray bytes = read_all(file);
-    return [bytes, type](const support::Request& request) {
-        Response r;
-        r.headers.append({QByteArray("Content-Type"), type});
-        r.headers.append({QByteArray("Accept-Ranges"), QByteArray("bytes")});
-        static const QRegularExpression range(QStringLiteral("^bytes=(\\d+)-(\\d*)$"));
-        const QRegularExpressionMatch m = range.match(QString::fromLatin1(request.headers.value("range")).trimmed());
-        if (!m.hasMatch()) {
-            r.body = bytes;
-            return r;
+// Runs `seen` every time `target` gets an event of `type`; lives as long
+// as the target.
+void on_event(QObject* target, QEvent::Type type, std::function<void()> seen) {
+    struct Watch : QObject {
+        QEvent::Type type;
+        std::function<void()> seen;
+        Watch(QObject* parent, QEvent::Type t, std::function<void()> f) : QObject(parent), type(t), seen(std::move(f)) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == type) seen();
+            return false;
         }
-        const qint64 size = bytes.size();
-        const qint64 first = m.captured(1).toLongLong();
-        const qint64 last = m.captured(2).isEmpty() ? size - 1 : std::min(m.captured(2).toLongLong(), size - 1);
-        if (first >= size || first > last) {
-            r.status = 416;
-            r.reason = "Range Not Satisfiable";
-            r.headers.append({QByteArray("Content-Range"), "bytes */" + QByteArray::number(size)});
-            return r;
-        }
-        r.status = 206;
-        r.headers.append({QByteArray("Content-Range"), "bytes " + QByteArray::number(first) + '-' +
-                                                           QByteArray::number(last) + '/' + QByteArray::number(size)});
-        r.body = bytes.mid(first, last - first + 1);
-        return r;
     };
+    target->installEventFilter(new Watch(target, type, std::move(seen)));
 }
 
 QListWidgetItem* channel_row(const QString& name, const QString& url) {
@@ -136,7 +115,7 @@ private Q_SLOTS:
         server_->route_file(QStringLiteral("/a.ts"), support::clip("clip.ts"), ts);
         server_->route_file(QStringLiteral("/b.ts"), support::clip("clip.ts"), ts);
         server_->route_file(QStringLiteral("/c.ts"), support::clip("clip.ts"), ts);
-        server_->route(QStringLiteral("/movie.ts"), ranged_file(support::clip("long.ts"), ts));
+        server_->route(QStringLiteral("/movie.ts"), support::seekable_clip_handler(QStringLiteral("long.ts"), ts));
         server_->route(QStringLiteral("/live.ts"), support::live_clip_response());
         Response gone;
         gone.status = 404;
@@ -205,8 +184,14 @@ private Q_SLOTS:
         auto w = support::shown_window();
         QVERIFY(QFileInfo::exists(w->playback().offline_video_path_));
         w->playback().record_enabled_ = true;  // the clip is never recorded
+        // What the status line showed, whenever it showed.
+        QStringList notices;
+        QLabel* status = w->ui().statusLabel;
+        on_event(status, QEvent::Show, [&notices, status] { notices << status->text(); });
         w->playback()._play_channel(server_->url(QStringLiteral("/dead.ts")), QStringLiteral("Dead"));
         QTRY_COMPARE_WITH_TIMEOUT(playing(*w), w->playback().offline_video_path_, 12000);
+        QTRY_VERIFY_WITH_TIMEOUT(started(*w), 12000);
+        QCOMPARE(notices, QStringList{QStringLiteral("Channel error")});
         QVERIFY(!w->playback().current_channel_name_.has_value());
         QVERIFY(started(*w));
         QVERIFY(w->playback()._offline_playback_active);

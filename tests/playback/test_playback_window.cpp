@@ -241,7 +241,12 @@ private Q_SLOTS:
         QVERIFY(w->playback()._offline_playback_active);
         QVERIFY(!w->playback().current_channel_name_.has_value());
         QVERIFY(!w->ui().videoWidget->pending_record_path().has_value());  // the clip is never recorded
-        QVERIFY(!w->ui().statusLabel->isVisibleTo(w.get()));
+        // The clip alone would look like the channel playing: the notice says
+        // it failed, and the clip's own start leaves the notice up.
+        QVERIFY(w->ui().statusLabel->isVisibleTo(w.get()));
+        QCOMPARE(w->ui().statusLabel->text(), QStringLiteral("Channel error"));
+        w->playback()._on_playback_started();
+        QVERIFY(w->ui().statusLabel->isVisibleTo(w.get()));
 
         // The clip itself failing does not start it again.
         w->playback()._on_playback_failed();

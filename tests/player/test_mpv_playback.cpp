@@ -11,6 +11,7 @@
 #include "support/clips.h"
 #include "support/http_server.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <cmath>
 #include <QSignalSpy>
@@ -62,6 +63,9 @@ private Q_SLOTS:
     void missing_stream_fails_through_end_file();
     void recording_grows_stops_on_pause_and_new_play();
     void resume_records_into_a_fresh_file();
+    void resume_after_pause_data();
+    void resume_after_pause();
+    void frame_steps_stay_where_the_film_is();
     void recording_mode_rows_data();
     void recording_mode_rows();
     void recording_mode_before_player_changes_nothing();
@@ -98,6 +102,8 @@ void TestMpvPlayback::initTestCase() {
     }());
     server_.route("/live.ts", support::live_clip_response());
     server_.route("/live2.ts", support::live_clip_response());
+    server_.route("/film.mkv", support::seekable_clip_handler(QStringLiteral("tracks.mkv"), "video/x-matroska"));
+    server_.route("/channel.ts", support::live_stream_response());
 }
 
 void TestMpvPlayback::served_clip_starts_exactly_once() {
@@ -209,6 +215,91 @@ void TestMpvPlayback::resume_records_into_a_fresh_file() {
     QVERIFY(lines.has("Dropped buffers on resume"));  // a network stream is flushed
     QTRY_VERIFY_WITH_TIMEOUT(file_size(base.arg(1)) > 0, 5000);
     QCOMPARE(paused.last().at(0).toBool(), false);
+}
+
+namespace {
+
+double time_pos(MPVWidget& w) { return w.player->get_double("time-pos").value_or(-1.0); }
+
+// Plays `url` with a recording-path provider (the resume handling runs only
+// with one) and waits until it has played a little while.
+void play_a_while(MPVWidget& w, const QString& url) {
+    QSignalSpy started(&w, &MPVWidget::playbackStarted);
+    w.play(url, std::nullopt, []() -> std::optional<QString> { return std::nullopt; });
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > 2.0, 15000);
+}
+
+void pause_and_settle(MPVWidget& w) {
+    QVERIFY(w.player->set_flag("pause", true));
+    QTRY_COMPARE_WITH_TIMEOUT(w.player->get_flag("pause"), std::optional<bool>(true), 5000);
+    // Let the cache fill well ahead of the position, as a longer pause does.
+    QTest::qWait(1500);
+}
+
+}  // namespace
+
+void TestMpvPlayback::resume_after_pause_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("film over HTTP resumes where it stopped")
+        << "/film.mkv" << false << "Skipping drop-buffers on resume (seekable stream)";
+    QTest::newRow("live channel goes back to the live edge") << "/channel.ts" << true << "Dropped buffers on resume";
+}
+
+void TestMpvPlayback::resume_after_pause() {
+    QFETCH(QString, path);
+    QFETCH(bool, live);
+    QFETCH(QString, line);
+    Lines lines;
+    auto w = shown_widget(&lines);
+    play_a_while(*w, server_.url(path));
+    QCOMPARE(w->is_live_stream(), live);
+    pause_and_settle(*w);
+    const double paused_at = time_pos(*w);
+    QElapsedTimer since_resume;
+    since_resume.start();
+    QVERIFY(w->player->set_flag("pause", false));
+    QTRY_VERIFY_WITH_TIMEOUT(lines.has(line), 5000);
+    if (live) return;
+    // The film plays on from the pause: never further than the time that
+    // has passed since the resume (plus a frame or two), never back.
+    QTRY_VERIFY_WITH_TIMEOUT(time_pos(*w) > paused_at + 0.3, 10000);
+    const double now = time_pos(*w);
+    QVERIFY2(now <= paused_at + since_resume.elapsed() / 1000.0 + 0.5,
+             qPrintable(QStringLiteral("paused at %1, %2 s later at %3").arg(paused_at).arg(since_resume.elapsed() / 1000.0).arg(now)));
+    QVERIFY(!lines.has("Dropped buffers on resume"));
+}
+
+void TestMpvPlayback::frame_steps_stay_where_the_film_is() {
+    Lines lines;
+    auto w = shown_widget(&lines);
+    play_a_while(*w, server_.url("/film.mkv"));
+    pause_and_settle(*w);
+    const double paused_at = time_pos(*w);
+    for (int i = 0; i < 3; ++i) {
+        const double before = time_pos(*w);
+        QVERIFY(w->step_frame(false));
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(*w) > before, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->player->get_flag("pause"), std::optional<bool>(true), 5000);
+    }
+    const double stepped = time_pos(*w);
+    QVERIFY2(stepped < paused_at + 0.5, qPrintable(QStringLiteral("%1 -> %2").arg(paused_at).arg(stepped)));
+    QVERIFY(!lines.has("Dropped buffers on resume"));
+    QVERIFY(lines.has("Skipping drop-buffers on resume (frame step)"));
+
+    QVERIFY(w->step_frame(true));
+    QTRY_VERIFY_WITH_TIMEOUT(time_pos(*w) >= 0 && time_pos(*w) < stepped, 10000);
+    QVERIFY(time_pos(*w) > stepped - 0.5);
+    QCOMPARE(w->player->get_flag("pause"), std::optional<bool>(true));
+
+    // The steps did not leave a pending step behind: a real resume of the
+    // film still plays on from where it stands.
+    const double before_resume = time_pos(*w);
+    QVERIFY(w->player->set_flag("pause", false));
+    QTRY_VERIFY_WITH_TIMEOUT(lines.has("Skipping drop-buffers on resume (seekable stream)"), 5000);
+    QVERIFY(time_pos(*w) < before_resume + 3.0);
 }
 
 void TestMpvPlayback::recording_mode_rows_data() {

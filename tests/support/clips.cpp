@@ -36,4 +36,35 @@ Response live_stream_response() {
     return r;
 }
 
+Handler seekable_clip_handler(const QString& name, const QByteArray& content_type) {
+    const QByteArray bytes = read_file(clip(name));
+    return [bytes, content_type](const Request& req) {
+        const qint64 size = bytes.size();
+        qint64 start = 0;
+        qint64 end = size - 1;
+        const QByteArray range = req.headers.value("range").trimmed();
+        const bool ranged = range.startsWith("bytes=");
+        if (ranged) {
+            const QList<QByteArray> parts = range.mid(6).split('-');
+            bool ok = parts.size() == 2;
+            if (ok && !parts[0].isEmpty()) start = parts[0].toLongLong(&ok);
+            if (ok && !parts[1].isEmpty()) end = std::min(end, parts[1].toLongLong(&ok));
+            if (!ok || start > end || start >= size) {
+                Response bad;
+                bad.status = 416;
+                bad.headers.append({QByteArray("Content-Range"), "bytes */" + QByteArray::number(size)});
+                return bad;
+            }
+        }
+        Response r = Response::with_body(bytes.mid(start, end - start + 1), content_type);
+        r.headers.append({QByteArray("Accept-Ranges"), QByteArray("bytes")});
+        if (ranged) {
+            r.status = 206;
+            r.headers.append({QByteArray("Content-Range"), "bytes " + QByteArray::number(start) + '-' +
+                                                               QByteArray::number(end) + '/' + QByteArray::number(size)});
+        }
+        return r;
+    };
+}
+
 }  // namespace support

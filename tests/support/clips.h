@@ -25,4 +25,8 @@ Response live_clip_response();
 // client leaves.
 Response live_stream_response();
 
+// Serves a clip the way a film server does: with its length and byte ranges
+// on request, so the player can seek in it over HTTP.
+Handler seekable_clip_handler(const QString& name, const QByteArray& content_type);
+
 }  // namespace support

@@ -17,7 +17,12 @@ namespace support {
 struct LoggedCommand {
     QString name;
     QStringList args;  // the values, in order
+    int flags = 0;     // the player's own flags for the command
 };
+
+// The player's flag for a command whose texts it expands ("${…}", "$$"):
+// set for command strings, never for argument arrays.
+inline constexpr int EXPANDS_PROPERTIES = 8;
 
 // The properties that make a player log every command it runs (on-screen
 // texts are logged only at trace level) into `path`.
@@ -30,25 +35,26 @@ inline QList<LoggedCommand> logged_commands(const QString& log_path, const QStri
     QList<LoggedCommand> out;
     QFile file(log_path);
     if (!file.open(QIODevice::ReadOnly)) return out;
-    static const QRegularExpression line(QStringLiteral("Run command: ([\\w-]+), flags=\\d+, args=\\[(.*)\\]$"));
+    static const QRegularExpression line(QStringLiteral("Run command: ([\\w-]+), flags=(\\d+), args=\\[(.*)\\]$"));
     static const QRegularExpression arg(QStringLiteral("[\\w-]+=\"([^\"]*)\""));
     for (const QByteArray& raw : file.readAll().split('\n')) {
         const QRegularExpressionMatch m = line.match(QString::fromUtf8(raw).trimmed());
         if (!m.hasMatch() || m.captured(1) != name) continue;
-        LoggedCommand command{name, {}};
-        for (auto it = arg.globalMatch(m.captured(2)); it.hasNext();) command.args << it.next().captured(1);
+        LoggedCommand command{name, {}, m.captured(2).toInt()};
+        for (auto it = arg.globalMatch(m.captured(3)); it.hasNext();) command.args << it.next().captured(1);
         out << command;
     }
     return out;
 }
 
-// The on-screen texts the player was asked to show, each as "text|ms", with
-// the player's "$$" read back as the "$" it stands for.
+// The on-screen texts the player was asked to show, each as "text|ms", as
+// the user sees them: a text the player expands has its "$$" read back as
+// the "$" it stands for; any other text shows exactly as sent.
 inline QStringList shown_texts(const QString& log_path) {
     QStringList out;
     for (const LoggedCommand& c : logged_commands(log_path, QStringLiteral("show-text"))) {
         QString text = c.args.value(0);
-        text.replace(QStringLiteral("$$"), QStringLiteral("$"));
+        if (c.flags & EXPANDS_PROPERTIES) text.replace(QStringLiteral("$$"), QStringLiteral("$"));
         out << text + u'|' + c.args.value(1);
     }
     return out;

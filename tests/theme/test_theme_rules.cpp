@@ -361,6 +361,9 @@ private Q_SLOTS:
         QTest::newRow("no bar") << false << true << true << true << true << true << int(BarVisibility::Untouched);
         QTest::newRow("multiview over pip") << true << true << true << false << true << true << int(BarVisibility::HiddenMultiview);
         QTest::newRow("pip") << true << false << true << true << false << false << int(BarVisibility::ShownPip);
+        // The grid's active cell has a bar of its own as the single view has.
+        QTest::newRow("multiview, hover") << true << true << false << false << false << true << int(BarVisibility::Shown);
+        QTest::newRow("multiview, away") << true << true << false << false << false << false << int(BarVisibility::Hidden);
         QTest::newRow("idle") << true << false << false << true << true << true << int(BarVisibility::HiddenIdle);
         QTest::newRow("buffering") << true << false << false << false << true << false << int(BarVisibility::Shown);
         QTest::newRow("hover") << true << false << false << false << false << true << int(BarVisibility::Shown);
@@ -391,6 +394,12 @@ private Q_SLOTS:
         QTest::newRow("hours") << 3725.0 << 7200.0 << std::optional<double>() << "1:02:05" << "Cache: --" << "-57:55";
         QTest::newRow("negative") << -4.0 << 600.0 << std::optional<double>() << "0:00" << "Cache: --" << "-10:00";
         QTest::newRow("not a number") << qQNaN() << qQNaN() << std::optional<double>(qQNaN()) << "0:00" << "Cache: --" << "Live";
+        // A stream the player plays live reads "Live" on the right, whatever
+        // length the player reports for what has arrived so far.
+        QTest::newRow("live stream with a growing length")
+            << 65.0 << 67.0 << std::optional<double>(2.0) << "1:05" << "Cache: 2s" << "Live!";
+        QTest::newRow("live stream with cache") << 59.99 << 0.0 << std::optional<double>(12.4) << "0:59" << "Cache: 12s"
+                                                << "Live!";
     }
     void buffer_labels_read_position_cache_and_rest() {
         QFETCH(double, pos);
@@ -399,7 +408,10 @@ private Q_SLOTS:
         QFETCH(QString, left);
         QFETCH(QString, middle);
         QFETCH(QString, right);
-        const BufferLabelTexts t = buffer_label_texts(pos, dur, cache);
+        // A "!" marks the rows of a stream the player says is live.
+        const bool live = right.endsWith(u'!');
+        if (live) right.chop(1);
+        const BufferLabelTexts t = buffer_label_texts(pos, dur, cache, {}, live);
         QCOMPARE(t.left, left);
         QCOMPARE(t.cache, middle);
         QCOMPARE(t.right, right);
