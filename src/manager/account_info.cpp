@@ -1,6 +1,7 @@
 #include "manager/account_info.h"
 
 #include "core/diagnostics.h"
+#include "xtream/api.h"
 
 #include <QUrl>
 
@@ -13,7 +14,7 @@ QString account_info_url(const AccountInfoQuery& query) {
            QStringLiteral("&password=") + QString::fromLatin1(QUrl::toPercentEncoding(query.password));
 }
 
-std::expected<Json, QString> fetch_account_info(const AccountInfoQuery& query) {
+std::expected<Json, AccountInfoFailure> fetch_account_info(const AccountInfoQuery& query) {
     core::HttpRequest request;
     request.url = account_info_url(query);
     request.connect_timeout = ACCOUNT_INFO_TIMEOUT;
@@ -22,10 +23,12 @@ std::expected<Json, QString> fetch_account_info(const AccountInfoQuery& query) {
     request.proxies = query.proxies;
     request.max_body = ACCOUNT_INFO_MAX_BYTES;
     const auto answer = core::http_get(request);
-    if (!answer) return std::unexpected(core::redact(answer.error().message));
-    auto reply = core::parse_json(answer->body);
-    if (!reply)
-        return std::unexpected(core::redact(QStringLiteral("The answer of %1 is not valid JSON").arg(request.url)));
+    if (!answer) return std::unexpected(AccountInfoFailure{core::redact(answer.error().message), answer.error().status});
+    auto reply = xtream::parse_answer(answer->body);
+    if (!reply) {
+        return std::unexpected(
+            AccountInfoFailure{core::redact(QStringLiteral("The answer of %1 is not valid JSON").arg(request.url))});
+    }
     return std::move(*reply);
 }
 
@@ -36,7 +39,7 @@ void AccountInfoWorker::run() {
     if (reply)
         _emit(&AccountInfoWorker::resultReady, *reply);
     else
-        _emit(&AccountInfoWorker::error, reply.error());
+        _emit(&AccountInfoWorker::error, reply.error().message, reply.error().status);
 }
 
 }  // namespace manager

@@ -29,8 +29,16 @@ struct AccountInfoQuery {
 // server + "/player_api.php?username=…&password=…", the values percent-encoded.
 QString account_info_url(const AccountInfoQuery& query);
 
-// Blocking; any thread. The decoded reply, or the failure's text (credentials masked).
-std::expected<Json, QString> fetch_account_info(const AccountInfoQuery& query);
+// Why the query failed: the text (credentials masked) and the HTTP status
+// when one came back.
+struct AccountInfoFailure {
+    QString message;
+    int status = 0;
+};
+
+// Blocking; any thread. The decoded reply (a leading byte-order mark
+// skipped), or the failure.
+std::expected<Json, AccountInfoFailure> fetch_account_info(const AccountInfoQuery& query);
 
 class AccountInfoWorker : public core::DaemonWorker {
     Q_OBJECT
@@ -39,7 +47,7 @@ public:
 
 Q_SIGNALS:
     void resultReady(core::Json reply);
-    void error(QString message);
+    void error(QString message, int status);
 
 protected:
     void run() override;

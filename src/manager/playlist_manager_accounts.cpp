@@ -14,6 +14,7 @@
 #include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
 #include "xtream/api.h"
+#include "xtream/xtream.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -123,9 +124,12 @@ void PlaylistManagerDialog::edit_xtream_account() {
     }
     if (account_name_taken(now, name, at) && !confirm_replace_account(name)) return;
     const Json record = account_record(*form);
-    store_accounts(accounts_after_edit(now, at, record), now[static_cast<size_t>(at)], record);
+    const Json old = now[static_cast<size_t>(at)];
+    store_accounts(accounts_after_edit(now, at, record), old, record);
     load_xtream_accounts();
     services().guide()._trigger_xtream_epg_background(name);
+    // The open account's next request uses what was just saved.
+    services().xtream().account_edited(old, record);
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {
@@ -179,15 +183,18 @@ void PlaylistManagerDialog::show_xtream_info() {
     info_xtream_button->setEnabled(false);
     connect(worker, &AccountInfoWorker::resultReady, this,
             [this, username, server](const Json& reply) { on_info_ready(reply, username, server); });
-    connect(worker, &AccountInfoWorker::error, this, [this](const QString& message) { on_info_error(message); });
+    connect(worker, &AccountInfoWorker::error, this,
+            [this](const QString& message, int status) { on_info_error(message, status); });
     worker->start();
 }
 
-void PlaylistManagerDialog::on_info_error(const QString& message) {
+void PlaylistManagerDialog::on_info_error(const QString& message, int status) {
     info_worker_ = nullptr;
     info_xtream_button->setEnabled(true);
-    core::prompts().warning(this, tr("Xtream API Info"),
-                            tr("Failed to fetch info:") + QLatin1Char('\n') + core::redact(message));
+    QString text = tr("Failed to fetch info:") + QLatin1Char('\n');
+    if (xtream::is_refusal_status(status))
+        text += xtream::login_refused_text(QStringLiteral("HTTP %1").arg(status)) + QLatin1Char('\n');
+    core::prompts().warning(this, tr("Xtream API Info"), text + core::redact(message));
 }
 
 void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& username, const QString& server) {
@@ -212,8 +219,11 @@ void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& user
     labels.protocol = tr("Protocol:");
     labels.server_time = tr("Server Time:");
     labels.unknown = tr("Unknown");
-    core::prompts().information(this, tr("Xtream API Account Info"),
-                                account_info_lines(reply, username, server, labels).join(QStringLiteral("<br>")));
+    QStringList lines = account_info_lines(reply, username, server, labels);
+    // A refused login is said first, in words, not left to "Auth: -".
+    if (const std::optional<QString> refusal = xtream::login_refusal(reply))
+        lines.prepend(QStringLiteral("<b>") + xtream::login_refused_text(*refusal).toHtmlEscaped() + QStringLiteral("</b>"));
+    core::prompts().information(this, tr("Xtream API Account Info"), lines.join(QStringLiteral("<br>")));
 }
 
 }  // namespace manager

@@ -73,7 +73,7 @@ private:
     bool confirm_replace_account(const QString& name);
     std::optional<AccountForm> _prompt_complete_account(const AccountForm& initial, const Json& entry = nullptr);
     void on_info_ready(const Json& reply, const QString& username, const QString& server);
-    void on_info_error(const QString& message);
+    void on_info_error(const QString& message, int status);
 
     QListWidget* playlist_list = nullptr;
     QPushButton* add_button = nullptr;

@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "net/text_decode.h"
 #include "platform/constants.h"
+#include "xtream/api.h"
 
 #include <QFile>
 #include <QUrl>
@@ -105,7 +106,7 @@ std::expected<Json, QString> ChannelPickerLoadThread::get_json(const QString& ac
     if (!body) return std::unexpected(body.error());
     if (is_cancelled()) return Json();
     if (body->trimmed().isEmpty()) return Json::array();
-    std::optional<Json> parsed = core::parse_json(*body);
+    std::optional<Json> parsed = xtream::parse_answer(*body);
     if (!parsed) return std::unexpected(QStringLiteral("Invalid JSON reply from ") + xtream_api_url(account, action));
     if (core::is_falsy(*parsed)) return Json::array();
     return std::move(*parsed);

@@ -127,7 +127,8 @@ PlaylistFetchThread::PlaylistFetchThread(QString url_, PlaylistFetchOptions o)
       cache_path(non_empty(o.cache_path)),
       background(o.background),
       max_bytes(o.max_bytes),
-      min_average_bps(o.min_average_bps) {}
+      min_average_bps(o.min_average_bps),
+      first_byte_timeout(o.first_byte_timeout) {}
 
 QString PlaylistFetchThread::temp_path() const {
     const QFileInfo cache(cache_path.value_or(QString()));
@@ -376,6 +377,7 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     req.chunk_size = CHUNK;
     req.max_body = max_bytes;
     req.min_average_bps = min_average_bps;
+    req.first_byte_timeout = first_byte_timeout;
     req.rate_limit_bps = &rate_limit_bps;
     req.cancel = &_cancelled;
     const auto res = core::http_stream(

@@ -53,6 +53,9 @@ struct PlaylistFetchOptions {
     bool background = false;
     qint64 max_bytes = PLAYLIST_MAX_BYTES;
     qint64 min_average_bps = PLAYLIST_MIN_AVERAGE_BPS;
+    // Seconds a server may stay silent after accepting the connection before
+    // the download fails (the read time-out alone would wait minutes).
+    double first_byte_timeout = core::DEFAULT_FIRST_BYTE_TIMEOUT;
 };
 
 class PlaylistFetchThread : public core::WorkerThread {
@@ -80,6 +83,7 @@ public:
     const bool background;
     const qint64 max_bytes;
     const qint64 min_average_bps;
+    const double first_byte_timeout;
     // Speed cap in bytes per second (<= 0: none); the GUI thread may change it
     // at any time and the download reads it after every chunk.
     std::atomic<qint64> rate_limit_bps{0};

@@ -180,6 +180,7 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
     o.local_path = options.local_path;
     o.cache_path = options.cache_path;
     o.background = options.background;
+    o.first_byte_timeout = playlist_first_byte_timeout_;
     auto* worker = new net::PlaylistFetchThread(url, std::move(o));
 
     worker->throttled = options.background && options.throttled;
@@ -260,7 +261,12 @@ void Playlists::_on_playlist_error(const core::Error& error, const QPointer<net:
         return;
     }
     services().pip().hide_loading_overlay();
-    core::prompts().warning(window_widget(), tr("Error"), tr("Failed to download playlist:") + QLatin1Char('\n') + text);
+    // The cause in plain words first ("The server did not respond"), then
+    // the client's own text; the playlist open before stays open.
+    QString shown = tr("Failed to download playlist:") + QLatin1Char('\n');
+    const QString summary = _playlist_error_summary(text);
+    if (summary != _playlist_error_summary(QString())) shown += summary + QStringLiteral(".\n");
+    core::prompts().warning(window_widget(), tr("Error"), shown + text);
 }
 
 void Playlists::_apply_refresh_keeping_place(const QString& data, const QString& url, const QString& name,

@@ -5,6 +5,7 @@
 // pruning. Holds the open playlist. A child of the main window; GUI thread.
 #pragma once
 
+#include "core/http_client.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "m3u/m3u_parser.h"
@@ -147,6 +148,10 @@ private:
     QList<playlists::WorkerView> _playlist_worker_views(QList<QPointer<net::PlaylistFetchThread>>* workers = nullptr);
     QSet<QString> _playlist_live_keys();
     void _refresh_manager_status();
+
+    // Seconds a playlist server may say nothing after connecting before the
+    // download fails; every download gets it.
+    double playlist_first_byte_timeout_ = core::DEFAULT_FIRST_BYTE_TIMEOUT;
 
     // The open playlist.
     QString current_playlist_name_;

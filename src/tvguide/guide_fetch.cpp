@@ -1,5 +1,7 @@
 #include "tvguide/guide_fetch.h"
 
+#include "xtream/api.h"
+
 #include <QUrl>
 
 namespace tvguide {
@@ -31,7 +33,7 @@ void LiveStreamsFetch::run() {
         Q_EMIT error(response.error().to_error());
         return;
     }
-    std::optional<core::Json> answer = core::parse_json(response->body);
+    std::optional<core::Json> answer = xtream::parse_answer(response->body);
     if (_cancelled.load()) return;
     if (!answer) {
         Q_EMIT error(core::Error{QStringLiteral("The server's live stream list is not JSON")});

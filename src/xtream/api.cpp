@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "core/json_reader.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -12,6 +13,12 @@ namespace xtream {
 namespace {
 
 QString trimmed_text(const Json& value) { return value_text(value).trimmed(); }
+
+constexpr char UTF8_BOM[] = "\xEF\xBB\xBF";
+
+QByteArrayView without_bom(QByteArrayView body) {
+    return body.startsWith(QByteArrayView(UTF8_BOM, 3)) ? body.sliced(3) : body;
+}
 
 QString capitalised(const QString& kind) {
     if (kind.isEmpty()) return kind;
@@ -54,8 +61,8 @@ std::vector<std::pair<QString, QString>> request_params(const Json& account, con
     std::vector<std::pair<QString, QString>> params{
         {QStringLiteral("username"), value_text(core::member(account, "username"))},
         {QStringLiteral("password"), value_text(core::member(account, "password"))},
-        {QStringLiteral("action"), action},
     };
+    if (!action.isEmpty()) params.emplace_back(QStringLiteral("action"), action);
     if (extra.is_object()) {
         for (const auto& [key, value] : extra.items()) {
             const QString name = QString::fromStdString(key);
@@ -106,6 +113,7 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     request.max_body = XTREAM_MAX_ANSWER_BYTES;
     request.cancel = cancel;
     QByteArray body;
+    bool judged = false;
     bool not_json = false;
     bool too_large = false;
     // An answer announced larger than the cap is refused before its first
@@ -125,19 +133,19 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
         return true;
     };
     const auto result = core::http_stream(request, [&](QByteArrayView chunk) {
-        if (body.isEmpty()) {
-            // JSON starts with one of these after blanks; an HTML error page
-            // is refused at its first byte instead of being read whole.
-            for (char c : chunk) {
-                if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-                if (!QByteArrayView("{[\"-0123456789tfn").contains(c)) {
-                    not_json = true;
-                    return false;
-                }
-                break;
-            }
-        }
         body.append(chunk);
+        if (judged) return true;
+        // JSON starts with one of these after blanks (and a byte-order mark
+        // some panels send); an HTML error page is refused at its first byte
+        // instead of being read whole.
+        const QByteArrayView start = without_bom(body);
+        if (start.size() < 3 && QByteArrayView(UTF8_BOM, 3).startsWith(start)) return true;  // the mark may go on
+        for (char c : start) {
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+            judged = true;
+            not_json = !QByteArrayView("{[\"-0123456789tfn").contains(c);
+            return !not_json;
+        }
         return true;
     }, on_head);
     if (not_json) return core::fail(QStringLiteral("The server's answer is not JSON: ") + core::redact(request.url));
@@ -145,29 +153,63 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
         return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ")
                               .arg(XTREAM_MAX_ANSWER_BYTES / (1024 * 1024)) +
                           core::redact(request.url));
-    if (!result) return core::fail(result.error().message, result.error().status);
+    if (!result) {
+        const int status = result.error().status;
+        if (is_refusal_status(status)) {
+            return core::fail(login_refused_text(QStringLiteral("HTTP %1").arg(status)) + QLatin1Char('\n') +
+                                  result.error().message,
+                              status);
+        }
+        return core::fail(result.error().message, status);
+    }
     // Parsed straight from the received bytes, which go as soon as the
     // document stands: the rows are built from the document alone.
-    std::expected<Json, core::JsonFault> decoded = core::parse_json_checked(std::string_view(body.constData(), size_t(body.size())));
+    const QByteArrayView text = without_bom(body);
+    std::expected<Json, core::JsonFault> decoded =
+        core::parse_json_checked(std::string_view(text.data(), static_cast<std::size_t>(text.size())));
     body = QByteArray();
     if (!decoded)
         return core::fail(QStringLiteral("The server's answer %1: ").arg(decoded.error().reason) + core::redact(request.url));
+    if (const std::optional<QString> refusal = login_refusal(*decoded))
+        return core::fail(login_refused_text(*refusal), LOGIN_REFUSED);
     return std::move(*decoded);
+}
+
+std::optional<Json> parse_answer(QByteArrayView body) {
+    const QByteArrayView text = without_bom(body);
+    return core::parse_json(std::string_view(text.data(), static_cast<std::size_t>(text.size())));
+}
+
+std::optional<QString> login_refusal(const Json& answer) {
+    const Json& user = core::member(answer, "user_info");
+    if (!user.is_object()) return std::nullopt;
+    const QString status = value_text(core::member(user, "status")).trimmed();
+    const Json& auth = core::member(user, "auth");
+    const bool refused = auth.is_boolean() ? !auth.get<bool>() : core::loose_int(auth) == 0LL;
+    const bool inactive = !status.isEmpty() && status.compare(QLatin1String("Active"), Qt::CaseInsensitive) != 0;
+    if (refused || inactive) return status;
+    return std::nullopt;
+}
+
+bool is_refusal_status(int http_status) { return http_status == 401 || http_status == 403; }
+
+QString login_refused_text(const QString& status) {
+    const QString shown = status.isEmpty() ? QCoreApplication::translate("xtream::Xtream", "none given") : status;
+    return QCoreApplication::translate("xtream::Xtream",
+                                       "The server refused the login or the account is not active (status: %1).")
+        .arg(shown);
 }
 
 core::Result<Json> parse_categories(const Json& answer) {
     Json out = Json::array();
     if (!answer.is_array()) return out;
     for (const Json& element : answer) {
-        if (!element.is_object()) return core::fail(QStringLiteral("a category entry is not an object"));
-        const Json& raw_name = core::member(element, "category_name");
-        if (!raw_name.is_null() && !raw_name.is_string()) {
-            return core::fail(QStringLiteral("a category name is not text"));
-        }
+        if (!element.is_object()) continue;
         const Json& raw_id = core::member(element, "category_id");
         const QString id = is_missing(raw_id) ? QString() : trimmed_text(raw_id);
         if (id.isEmpty()) continue;
-        QString name = raw_name.is_string() ? trimmed_text(raw_name) : QString();
+        const Json& raw_name = core::member(element, "category_name");
+        QString name = raw_name.is_string() || raw_name.is_number() ? trimmed_text(raw_name) : QString();
         if (name.isEmpty()) name = QStringLiteral("Category ") + id;
         out.push_back(Json{{"id", core::ss(id)}, {"name", core::ss(name)}});
     }
@@ -299,6 +341,28 @@ QStringList season_keys(const Json& episodes) {
         return a < b;
     });
     return keys;
+}
+
+Json episodes_by_season(const Json& episodes) {
+    if (episodes.is_object()) return episodes;
+    Json seasons = Json::object();
+    if (!episodes.is_array()) return seasons;
+    for (std::size_t position = 0; position < episodes.size(); ++position) {
+        const Json& season = episodes[position];
+        if (!season.is_array()) continue;
+        QString key;
+        for (const Json& episode : season) {
+            const Json& number = core::member(episode, "season");
+            if (number.is_null() || number.is_boolean() || number.is_structured()) continue;
+            key = value_text(number).trimmed();
+            if (!key.isEmpty()) break;
+        }
+        if (key.isEmpty()) key = QString::number(position);
+        Json& list = seasons[core::ss(key)];
+        if (!list.is_array()) list = Json::array();
+        for (const Json& episode : season) list.push_back(episode);
+    }
+    return seasons;
 }
 
 bool is_fetchable_url(const QString& url) {

@@ -10,6 +10,7 @@
 #include "core/json.h"
 #include "core/result.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -51,8 +52,9 @@ struct RequestSnapshot {
     std::optional<core::ProxyMap> proxies;  // nullopt: the process-wide proxy
 };
 
-// The parameters in order: username, password, action, then `extra` (a map)
-// whose names replace an earlier value in place.
+// The parameters in order: username, password, action (left out when empty:
+// the account query), then `extra` (a map) whose names replace an earlier
+// value in place.
 std::vector<std::pair<QString, QString>> request_params(const Json& account, const QString& action, const Json& extra);
 // server + "/player_api.php?" + the form-encoded parameters.
 QString player_api_url(const Json& account, const QString& action, const Json& extra);
@@ -60,16 +62,38 @@ QString player_api_url(const Json& account, const QString& action, const Json& e
 // credentials shown as "***".
 QString request_debug_line(const Json& account, const QString& action, const Json& extra);
 
+// A server answer decoded: a leading UTF-8 byte-order mark, which some
+// panels put in front of their JSON, is skipped. nullopt when not JSON.
+std::optional<Json> parse_answer(QByteArrayView body);
+
+// The server's word on the login when an answer carries a `user_info`: the
+// status it gave ("" when none) when it refused the login (`auth` 0 or
+// false) or the account is not Active; nullopt when the answer says nothing
+// against the login.
+std::optional<QString> login_refusal(const Json& answer);
+// HTTP statuses that mean the login was refused.
+bool is_refusal_status(int http_status);
+// The words the user reads when the server refused the login; `status` is
+// what the server gave ("" when nothing).
+QString login_refused_text(const QString& status);
+// Failures of xtream_request that are a refused login carry this code.
+inline constexpr int LOGIN_REFUSED = 403;
+inline bool is_login_refused(const core::Error& error) { return error.code == 401 || error.code == LOGIN_REFUSED; }
+
 // One GET of player_api.php; the decoded answer, whatever its shape.
 // Fails without an account ("Xtream account is not configured"), on
 // transport errors, statuses of 400 and above, and answers that are not
-// JSON (an HTML page fails on its first byte, before the rest is read).
+// JSON (an HTML page fails on its first byte, before the rest is read). A
+// refused login (HTTP 401 or 403, or an answer whose user_info refuses it)
+// fails with login_refused_text and a code is_login_refused knows.
 core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const Json& extra = nullptr,
                                   int timeout = XTREAM_DEFAULT_TIMEOUT, const std::atomic<bool>* cancel = nullptr);
 
 // The category list of an answer: [{id, name}] in server order. An answer
-// that is not a list gives an empty list; an element that is not an object
-// or a category_name that is not text fails the whole list.
+// that is not a list gives an empty list. Like the item lists, one odd entry
+// does not cost the others: elements that are not objects are skipped, a
+// numeric category_name is read as its text and any other name that is not
+// text counts as missing.
 core::Result<Json> parse_categories(const Json& answer);
 
 // The items of a category answer (see the item table of the player API):
@@ -97,6 +121,13 @@ QString build_info_html(const QString& title, const QStringList& fields, const Q
 // Season keys of a series' "episodes" map: digit-only keys by their value
 // first, then the others by text.
 QStringList season_keys(const Json& episodes);
+
+// A series' "episodes" as a map from season key to its episode list. The map
+// form is kept as it is; the list form (a list of season lists, which a
+// server sends for seasons numbered from 0) becomes a map in which each
+// season is named by its episodes' `season` field, else by its position
+// (from 0). Anything else gives an empty map.
+Json episodes_by_season(const Json& episodes);
 
 // http and https only: every server-supplied address that we fetch.
 bool is_fetchable_url(const QString& url);

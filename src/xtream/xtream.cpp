@@ -66,12 +66,27 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
 
     Json stored;
     const Json accounts = services().lists()._get_xtream_accounts();
-    for (const Json& account : accounts) {
-        if (core::to_qstring(core::member(account, "name")) == name) {
-            stored = account;
+    std::optional<std::size_t> stored_at;
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        if (core::to_qstring(core::member(accounts[i], "name")) == name) {
+            stored_at = i;
             break;
         }
     }
+    // An account stored without a name is this one when its server and user
+    // name match: it is stored under its new name in its place, not a second time.
+    if (!stored_at && name_in.trimmed().isEmpty()) {
+        for (std::size_t i = 0; i < accounts.size(); ++i) {
+            const Json& account = accounts[i];
+            if (core::to_qstring(core::member(account, "name")).trimmed().isEmpty() &&
+                _normalize_xtream_server(core::to_qstring(core::member(account, "server"))) == server &&
+                core::to_qstring(core::member(account, "username")).trimmed() == username) {
+                stored_at = i;
+                break;
+            }
+        }
+    }
+    if (stored_at) stored = accounts[*stored_at];
     if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), tr("Name, username, password, and server are required."));
         return;
@@ -119,8 +134,8 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     _drop_pending_requests();
 
     Json kept = Json::array();
-    for (const Json& account : accounts)
-        if (core::to_qstring(core::member(account, "name")) != name) kept.push_back(account);
+    for (std::size_t i = 0; i < accounts.size(); ++i)
+        if (i != stored_at && core::to_qstring(core::member(accounts[i], "name")) != name) kept.push_back(accounts[i]);
     kept.push_back(record);
     _update_config_value("xtreamAccounts", kept);
     _update_config_value("lastPlaylistType", "xtream");
@@ -140,6 +155,55 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
         if (ui().searchEdit) ui().searchEdit->clear();
         show_xtream_root();
     }
+    _check_login();
+}
+
+void Xtream::_check_login() {
+    const quint64 token = ++login_check_token;
+    const RequestSnapshot snapshot = _request_snapshot();
+    auto* worker = new XtreamRequestThread(
+        [snapshot](const QString& a, const Json& p) { return xtream_request(snapshot, a, p); }, QString());
+    core::delete_when_finished(worker);
+    detail_workers.insert(worker);
+    QPointer<Xtream> self(this);
+    connect(worker, &XtreamRequestThread::error, this, [self, token](const core::Error& err) {
+        if (!self || token != self->login_check_token) return;
+        if (is_login_refused(err)) {
+            core::prompts().warning(self->_window(), tr("Xtream API"), core::redact(err.message));
+        } else {
+            core::debug_print(QStringLiteral("[XTREAM] login check failed: ") + core::redact(err.message));
+        }
+    });
+    connect(worker, &QThread::finished, this, [self, worker] {
+        if (self) self->detail_workers.remove(worker);
+    });
+    worker->start();
+}
+
+void Xtream::account_edited(const Json& old_record, const Json& record) {
+    if (!xtream_mode_ || !xtream_account_) return;
+    const Json& open = *xtream_account_;
+    const auto text = [](const Json& r, const char* key) { return core::to_qstring(core::member(r, key)).trimmed(); };
+    const auto server = [&](const Json& r) { return _normalize_xtream_server(text(r, "server")); };
+    const QString old_name = text(old_record, "name").isEmpty() ? server(old_record) : text(old_record, "name");
+    if (text(open, "name") != old_name || server(open) != server(old_record) ||
+        text(open, "username") != text(old_record, "username"))
+        return;
+    const QString name = text(record, "name").isEmpty() ? server(record) : text(record, "name");
+    if (name != old_name || server(record) != server(open) || text(record, "username") != text(open, "username") ||
+        text(record, "password") != text(open, "password")) {
+        // Other credentials: nothing listed or asked for under the old ones
+        // may still be used, so the account is opened again.
+        load_xtream_account(name, text(record, "username"), text(record, "password"), text(record, "server"));
+        return;
+    }
+    Json updated = open;
+    for (const char* key : {"epg_url", "epg_auto", "epg_offset"})
+        if (record.contains(key)) updated[key] = record[key];
+    for (const char* key : {"userAgent", "proxy"})
+        if (core::member(record, key).is_object()) updated[key] = record[key];
+    xtream_account_ = updated;
+    services().preferences()._apply_entry_network_to_player(updated);
 }
 
 RequestSnapshot Xtream::_request_snapshot() {

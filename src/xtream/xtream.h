@@ -47,6 +47,11 @@ public:
     // ---- account and player API ----
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, XtreamLoadOptions options = {});
+    // The manager changed the stored account `old_record` into `record`. When
+    // that is the open account, its next request uses the new record: a new
+    // name, server, user name or password opens it again (its root list);
+    // other changes (user agent, proxy, guide settings) apply in place.
+    void account_edited(const Json& old_record, const Json& record);
     // The open account, its user agent and proxy, as a request started now uses them.
     RequestSnapshot _request_snapshot();
     core::Result<QString> _xtream_build_url(const QString& kind, const QString& stream_id,
@@ -137,6 +142,9 @@ private:
                               const core::Error& err);
     void _on_detail_worker_finished(quint64 token);
     void _warn(const QString& lead_in, const core::Error& err);
+    // Asks the server about the open account's login in a worker and says so
+    // in plain words when it refuses it; other failures stay quiet here.
+    void _check_login();
     // Another account or a playlist was opened: nothing asked for the one
     // before may still land.
     void _drop_pending_requests();
@@ -163,6 +171,7 @@ private:
     QPointer<XtreamRequestThread> detail_request_worker;
     quint64 detail_request_token = 0;
     quint64 list_request_token = 0;
+    quint64 login_check_token = 0;
     QPointer<ImageFetchThread> image_worker;
     quint64 thumbnail_generation = 0;
 };

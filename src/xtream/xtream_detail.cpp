@@ -299,7 +299,9 @@ void Xtream::_render_series_detail(const QString& series_id, const QString& disp
     const Json meta = meta_in.is_object() ? meta_in : Json::object();
     const Json& raw_info = core::member(data, "info");
     const Json info = raw_info.is_object() ? raw_info : Json::object();
-    const Json episodes = data.is_object() && data.contains("episodes") ? data["episodes"] : Json::object();
+    // Seasons come as a map of lists, or as a list of lists from servers
+    // whose seasons count from 0; the page reads them as a map.
+    const Json episodes = episodes_by_season(core::member(data, "episodes"));
     detail_context_ = Json{{"type", "series"}, {"series_id", core::ss(series_id)}, {"episodes", episodes}, {"info", info}};
 
     QString title = display_name;
@@ -438,7 +440,10 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
     };
     if (ui().detailEpisodeInfo) ui().detailEpisodeInfo->setHtml(build_info_html(tr("Episode Details").toHtmlEscaped(), fields, {}));
     const Json& id = core::member(episode, "id");
-    const QString url = _xtream_build_url(QStringLiteral("series"), value_text(id), ext).value_or(QString());
+    // An episode without an id has no address: Watch stays disabled rather
+    // than pointing at ".../series/<user>/<password>/.mp4".
+    const QString url =
+        is_missing(id) ? QString() : _xtream_build_url(QStringLiteral("series"), value_text(id), ext).value_or(QString());
     const QString resume_key =
         services().playback()._resume_key_for_episode(core::member(detail_context_, "series_id"), id).value_or(QString());
     QPointer<Xtream> self(this);

@@ -319,12 +319,13 @@ void ManagerRulesTest::failures_come_back_without_the_password() {
     query.password = u"hunter2"_qs;
     auto failed = manager::fetch_account_info(query);
     QVERIFY(!failed);
-    QVERIFY2(failed.error().contains(u"401"_qs), qPrintable(failed.error()));
-    QVERIFY(!failed.error().contains(u"hunter2"_qs));
+    QVERIFY2(failed.error().message.contains(u"401"_qs), qPrintable(failed.error().message));
+    QCOMPARE(failed.error().status, 401);
+    QVERIFY(!failed.error().message.contains(u"hunter2"_qs));
     query.server = server.base_url() + u"/bad"_qs;
     failed = manager::fetch_account_info(query);
     QVERIFY(!failed);
-    QVERIFY(!failed.error().contains(u"hunter2"_qs));
+    QVERIFY(!failed.error().message.contains(u"hunter2"_qs));
 }
 
 QTEST_GUILESS_MAIN(ManagerRulesTest)

@@ -20,8 +20,10 @@
 #include "support/list_rows.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "support/xtream_server.h"
 #include "window/ui.h"
 #include "window/window_support.h"
+#include "xtream/xtream.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -414,6 +416,117 @@ private Q_SLOTS:
         QCOMPARE(core::to_qstring(accounts[0]["name"]), u"Named"_qs);
         QCOMPARE(core::to_qstring(accounts[0]["password"]), u"p1"_qs);
         QCOMPARE(prompts_->count(u"warning"_qs), 0);
+    }
+
+    // Correcting the password of the open account reaches its next request:
+    // the account is opened again with what was saved.
+    void an_edited_open_account_uses_its_new_password() {
+        support::XtreamServer xt(u"me"_qs, u"right"_qs);
+        xt.load_sample();
+        const QString base = xt.base_url();
+        make_window(QByteArray(R"({"xtreamAccounts": [{"name": "Acc", "server": ")") + base.toUtf8() +
+                    R"(", "username": "me", "password": "wrong"}]})");
+        w_->xtream().load_xtream_account(u"Acc"_qs, u"me"_qs, u"wrong"_qs, base);
+        QTRY_VERIFY_WITH_TIMEOUT(last_prompt(u"warning"_qs).contains(u"refused the login"_qs), LONG);
+        form_ = [&](QDialog& d) {
+            find<QLineEdit>(d, "pass_input")->setText(u"right"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
+            find<QPushButton>(d, "edit_xtream_button")->click();
+        });
+        QCOMPARE(core::to_qstring((*w_->xtream().xtream_account())["password"]), u"right"_qs);
+        w_->xtream().load_xtream_categories(u"live"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->xtream().xtream_level(), u"category_list"_qs, LONG);
+        QCOMPARE(texts(w_->ui().sidebar), QStringList({u"Kids"_qs, u"News"_qs, u"Sports"_qs}));
+        QCOMPARE(xt.api_requests().last().at(1).second, u"right"_qs);
+        QCOMPARE(config_value("xtreamAccounts").size(), size_t(1));
+
+        // A new user agent alone applies in place: the list stays where it is.
+        form_ = [&](QDialog& d) {
+            find<QCheckBox>(d, "ua_checkbox")->setChecked(true);
+            find<QLineEdit>(d, "ua_input")->setText(u"Own/3.0"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
+            find<QPushButton>(d, "edit_xtream_button")->click();
+        });
+        QCOMPARE(w_->xtream().xtream_level(), u"category_list"_qs);
+        w_->xtream().load_xtream_categories(u"vod"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(texts(w_->ui().sidebar), QStringList({u"Films"_qs}), LONG);
+        QByteArray agent;
+        for (const support::Request& r : xt.http().requests())
+            if (r.query.contains("get_vod_categories")) agent = r.headers.value("user-agent");
+        QCOMPARE(agent, QByteArray("Own/3.0"));
+    }
+
+    // Opening an account stored without a name names it after its server in
+    // its place; a second opening finds that same record.
+    void opening_an_unnamed_account_never_duplicates_it() {
+        support::XtreamServer xt(u"me"_qs, u"pw"_qs);
+        const QString base = xt.base_url();
+        make_window(QByteArray(R"({"xtreamAccounts": [{"name": "", "server": ")") + base.toUtf8() +
+                    R"(/", "username": "me", "password": "pw"}, {"name": "Other", "server": "http://o", "username": "u", "password": "p"}]})");
+        for (int round = 0; round < 2; ++round) {
+            int result = -1;
+            with_manager([&](manager::PlaylistManagerDialog& d) {
+                auto* list = find<QListWidget>(d, "xtream_list");
+                QCOMPARE(list->count(), 2);
+                Q_EMIT list->itemDoubleClicked(list->item(round == 0 ? 0 : 1));
+                result = d.result();
+            });
+            QCOMPARE(result, int(QDialog::Accepted));
+            QVERIFY(w_->xtream().xtream_mode());
+            const Json accounts = config_value("xtreamAccounts");
+            QCOMPARE(accounts.size(), size_t(2));
+            QCOMPARE(core::to_qstring(accounts[0]["name"]), u"Other"_qs);
+            QCOMPARE(core::to_qstring(accounts[1]["name"]), base);
+            QCOMPARE(core::to_qstring(accounts[1]["password"]), u"pw"_qs);
+        }
+    }
+
+    // The information box says a refused login in words before the rows.
+    void the_information_box_tells_a_refused_login_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("account_status");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("status");
+        const int none = int(support::XtreamFault::None);
+        QTest::newRow("wrong password") << "wrong" << "Active" << none << "information" << "none given";
+        QTest::newRow("disabled account") << "pw" << "Disabled" << none << "information" << "Disabled";
+        QTest::newRow("HTTP 401") << "pw" << "Active" << int(support::XtreamFault::Unauthorized) << "warning"
+                                  << "HTTP 401";
+    }
+    void the_information_box_tells_a_refused_login() {
+        QFETCH(QString, password);
+        QFETCH(QString, account_status);
+        QFETCH(int, fault);
+        QFETCH(QString, kind);
+        QFETCH(QString, status);
+        support::XtreamServer xt(u"me"_qs, u"pw"_qs);
+        xt.set_account_status(account_status);
+        xt.set_fault(static_cast<support::XtreamFault>(fault));
+        make_window(QByteArray(R"({"xtreamAccounts": [{"name": "Acc", "server": ")") + xt.base_url().toUtf8() +
+                    R"(", "username": "me", "password": ")" + password.toUtf8() + R"("}]})");
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
+            find<QPushButton>(d, "info_xtream_button")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!last_prompt(kind).isEmpty(), LONG);
+        });
+        const QString refused = u"The server refused the login or the account is not active (status: %1)."_qs.arg(status);
+        const QString shown = last_prompt(kind);
+        if (kind == u"information") {
+            QVERIFY2(shown.startsWith(u"Xtream API Account Info | <b>"_qs + refused + u"</b><br>"_qs), qPrintable(shown));
+        } else {
+            QVERIFY2(shown.startsWith(u"Xtream API Info | Failed to fetch info:\n"_qs + refused + u"\n"_qs),
+                     qPrintable(shown));
+        }
+        QVERIFY(!shown.contains(password == u"wrong"_qs ? u"wrong"_qs : u"=pw"_qs));
     }
 
     void adding_under_a_name_in_use_asks_first() {

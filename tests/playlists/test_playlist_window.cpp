@@ -250,6 +250,33 @@ private Q_SLOTS:
         QCOMPARE(core::to_int(entry(u"Gone"_qs)["cache_channels"]), 4);
     }
 
+    // A server that takes the connection and says nothing fails in seconds
+    // (here a second, by default 30), in plain words, and the playlist that
+    // was open stays open.
+    void a_silent_server_fails_in_seconds_and_keeps_the_open_list() {
+        support::PromptRecorder prompts;
+        server_->route(u"/good.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
+        const QString good = server_->url(u"/good.m3u"_qs);
+        save_entry(u"Good"_qs, good);
+        open_and_wait(good, u"Good"_qs);
+        QCOMPARE(w_->playlists().playlist_first_byte_timeout_, core::DEFAULT_FIRST_BYTE_TIMEOUT);
+        support::Response silent;
+        silent.stall = true;
+        server_->route(u"/silent.m3u"_qs, silent);
+        w_->playlists().playlist_first_byte_timeout_ = 1.0;
+        w_->playlists().load_playlist_from_url(server_->url(u"/silent.m3u"_qs), u"Silent"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.count(u"warning"_qs) == 1, LONG);
+        const support::PromptCall warning = prompts.calls.last();
+        QCOMPARE(warning.title, u"Error"_qs);
+        QVERIFY2(warning.text.startsWith(u"Failed to download playlist:\nThe server did not respond.\n"_qs),
+                 qPrintable(warning.text));
+        // The first-byte limit ended it, not the read time-out of minutes.
+        QVERIFY2(warning.text.contains(u"no answer within 1.0s of connecting"_qs), qPrintable(warning.text));
+        QCOMPARE(w_->playlists().current_playlist_source_, good);
+        QCOMPARE(w_->playlists().channels_.size(), 4);
+        QVERIFY(!w_->ui().loadingOverlay || !w_->ui().loadingOverlay->isVisible());
+    }
+
     void error_texts_are_stored_without_credentials() {
         const QString url = server_->url(u"/get.php?username=alice&password=s3cret"_qs);
         server_->route(u"/get.php"_qs, support::Response::with_body(playlist(1), "audio/x-mpegurl"));

@@ -38,6 +38,16 @@ void XtreamServer::set_fault(XtreamFault fault) {
     fault_ = fault;
 }
 
+void XtreamServer::set_raw_answer(const QString& action, QByteArray body) {
+    std::lock_guard lock(mutex_);
+    raw_[action] = std::move(body);
+}
+
+void XtreamServer::set_account_status(const QString& status) {
+    std::lock_guard lock(mutex_);
+    status_ = status;
+}
+
 QString XtreamServer::serve_image(const QString& path, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -112,14 +122,16 @@ Response XtreamServer::answer(const Request& request) {
         return Response::with_body("{\"error\":\"not a list\"}", "application/json");
     case XtreamFault::None: break;
     }
-    if (param("username") != username_ || param("password") != password_) {
-        Response r = Response::with_body("{\"user_info\":{\"auth\":0}}", "application/json");
-        r.status = 401;
-        return r;
-    }
+    if (param("username") != username_ || param("password") != password_)
+        return Response::with_body("{\"user_info\":{\"auth\":0}}", "application/json");
     const QString action = param("action");
+    if (const auto raw = raw_.find(action); raw != raw_.end()) return Response::with_body(raw->second, "application/json");
+    if (!action.isEmpty() && status_ != QLatin1String("Active")) {
+        const core::Json refused{{"user_info", {{"auth", 0}, {"status", status_.toStdString()}}}};
+        return Response::with_body(json_body(refused), "application/json");
+    }
     if (action.isEmpty()) {
-        const core::Json info{{"user_info", {{"username", username_.toStdString()}, {"status", "Active"}, {"auth", 1}}},
+        const core::Json info{{"user_info", {{"username", username_.toStdString()}, {"status", status_.toStdString()}, {"auth", 1}}},
                               {"server_info", {{"url", "127.0.0.1"}, {"port", std::to_string(http_.port())}}}};
         return Response::with_body(json_body(info), "application/json");
     }

@@ -4,7 +4,8 @@
 // threads (it is a LoopbackServer underneath), so blocking clients and the
 // test's event loop may talk to it freely. Fault modes make the API answer
 // 401, 404, an HTML page with status 200, an object where a list belongs, or
-// never answer at all.
+// never answer at all. Wrong credentials get what real panels send: status
+// 200 with {"user_info":{"auth":0}}.
 #pragma once
 
 #include "core/json.h"
@@ -34,6 +35,13 @@ public:
     void set_streams(const QString& action, const QString& category_id, core::Json answer);
     void set_info(const QString& action, const QString& id, core::Json answer);  // get_vod_info / get_series_info
     void set_fault(XtreamFault fault);
+    // The body of `action` sent exactly as given ("" for the account query),
+    // for answers no JSON writer makes (a byte-order mark in front).
+    void set_raw_answer(const QString& action, QByteArray body);
+    // The status the account query reports ("Active" by default); any other
+    // makes the action queries answer as such panels do, with a user_info
+    // that refuses the login.
+    void set_account_status(const QString& status);
 
     // A small PNG of the given size at `path`; returns its URL.
     QString serve_image(const QString& path, int width, int height);
@@ -63,6 +71,8 @@ private:
     std::map<QString, core::Json> answers_;
     std::map<QString, core::Json> keyed_;  // action + "\n" + id
     XtreamFault fault_ = XtreamFault::None;
+    std::map<QString, QByteArray> raw_;
+    QString status_ = QStringLiteral("Active");
     QList<QList<QPair<QString, QString>>> requests_;
 };
 

@@ -178,9 +178,103 @@ private slots:
         QCOMPARE(*cats, Json::array({{{"id", "5"}, {"name", "Kids"}},
                                      {{"id", "9"}, {"name", "Category 9"}},
                                      {{"id", "0"}, {"name", "text zero"}}}));
-        // One bad element discards the whole fetch.
-        QVERIFY(!xtream::parse_categories(Json::array({{{"category_id", 1}}, 7})).has_value());
-        QVERIFY(!xtream::parse_categories(Json::array({{{"category_id", 1}, {"category_name", 3}}})).has_value());
+    }
+
+    // What real panels send: a byte-order mark before the JSON, and among
+    // the categories one that is no object and names that are no text. The
+    // good entries stay; a number names its category.
+    void a_bom_answer_with_odd_categories_is_read() {
+        support::XtreamServer server;
+        server.set_raw_answer(QStringLiteral("get_live_categories"),
+                              "\xEF\xBB\xBF [{\"category_id\":\"1\",\"category_name\":\"News\"},"
+                              "{\"category_id\":\"2\",\"category_name\":2024},"
+                              "{\"category_id\":\"3\",\"category_name\":{\"en\":\"Odd\"}},\"junk\","
+                              "{\"category_id\":\"4\",\"category_name\":\"Kids\"}]");
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
+        QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
+        const auto cats = xtream::parse_categories(*answer);
+        QVERIFY(cats.has_value());
+        QCOMPARE(*cats, Json::array({{{"id", "1"}, {"name", "News"}},
+                                     {{"id", "2"}, {"name", "2024"}},
+                                     {{"id", "3"}, {"name", "Category 3"}},
+                                     {{"id", "4"}, {"name", "Kids"}}}));
+        // A mark alone before a web page is still no JSON.
+        server.set_raw_answer(QStringLiteral("get_vod_categories"), "\xEF\xBB\xBF<html>");
+        const auto page = xtream::xtream_request(snap, QStringLiteral("get_vod_categories"));
+        QVERIFY(!page.has_value());
+        QVERIFY2(page.error().message.contains(QStringLiteral("not JSON")), qPrintable(page.error().message));
+    }
+
+    // A refused login, in each shape servers send it, fails every request in
+    // the same words with the status the server gave; an active account passes.
+    void refused_logins_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("account_status");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("status");  // what the user reads; "-": not refused
+        const int none = int(support::XtreamFault::None);
+        QTest::newRow("wrong password, status 200") << "wrong" << none << "Active" << "get_live_categories" << "none given";
+        QTest::newRow("wrong password, account query") << "wrong" << none << "Active" << "" << "none given";
+        QTest::newRow("HTTP 401") << "pass" << int(support::XtreamFault::Unauthorized) << "Active" << "get_series" << "HTTP 401";
+        QTest::newRow("expired, account query") << "pass" << none << "Expired" << "" << "Expired";
+        QTest::newRow("banned, list query") << "pass" << none << "Banned" << "get_vod_streams" << "Banned";
+        QTest::newRow("active account query") << "pass" << none << "Active" << "" << "-";
+    }
+    void refused_logins() {
+        QFETCH(QString, password);
+        QFETCH(int, fault);
+        QFETCH(QString, account_status);
+        QFETCH(QString, action);
+        QFETCH(QString, status);
+        support::XtreamServer server;
+        server.set_fault(static_cast<support::XtreamFault>(fault));
+        server.set_account_status(account_status);
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", core::ss(password)}};
+        const auto answer = xtream::xtream_request(snap, action, Json{{"category_id", "1"}});
+        if (status == u"-") {
+            QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
+            QCOMPARE(core::to_qstring((*answer)["user_info"]["status"]), QStringLiteral("Active"));
+            return;
+        }
+        QVERIFY(!answer.has_value());
+        QVERIFY(xtream::is_login_refused(answer.error()));
+        QVERIFY2(answer.error().message.startsWith(
+                     QStringLiteral("The server refused the login or the account is not active (status: %1).").arg(status)),
+                 qPrintable(answer.error().message));
+        QVERIFY(!answer.error().message.contains(password == u"wrong" ? QStringLiteral("=wrong") : QStringLiteral("=pass")));
+        // The account query sends no action at all.
+        const auto sent = server.api_requests().last();
+        bool has_action = false;
+        for (const auto& param : sent) has_action = has_action || param.first == u"action";
+        QCOMPARE(has_action, !action.isEmpty());
+    }
+
+    void episodes_by_season_data() {
+        QTest::addColumn<Json>("episodes");
+        QTest::addColumn<Json>("seasons");
+        const Json e1{{"id", "1"}, {"season", 1}};
+        const Json e2{{"id", "2"}, {"season", "2"}};
+        const Json bare1{{"id", "3"}};
+        const Json bare2{{"id", "4"}};
+        QTest::newRow("map kept") << Json{{"1", Json::array({e1})}} << Json{{"1", Json::array({e1})}};
+        QTest::newRow("list named by season field")
+            << Json::array({Json::array({e1}), Json::array({e2})}) << Json{{"1", Json::array({e1})}, {"2", Json::array({e2})}};
+        QTest::newRow("list named by position from 0")
+            << Json::array({Json::array({bare1}), Json::array({bare2})})
+            << Json{{"0", Json::array({bare1})}, {"1", Json::array({bare2})}};
+        QTest::newRow("season field on a later episode")
+            << Json::array({Json::array({bare1, e2})}) << Json{{"2", Json::array({bare1, e2})}};
+        QTest::newRow("non-list seasons skipped") << Json::array({"x", Json::array({e1})}) << Json{{"1", Json::array({e1})}};
+        QTest::newRow("neither") << Json("x") << Json::object();
+    }
+    void episodes_by_season() {
+        QFETCH(Json, episodes);
+        QFETCH(Json, seasons);
+        QCOMPARE(xtream::episodes_by_season(episodes), seasons);
     }
 
     void items() {

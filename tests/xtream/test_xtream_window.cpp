@@ -5,7 +5,8 @@
 // over categories and items, the movie and series pages (fields, poster,
 // seasons in numeric order, the armed first episode, copy URL), Watch and
 // the return to the page after Stop, the failures shown with the password
-// masked, and server markup shown as text.
+// masked, server markup shown as text, seasons sent as a list, episodes
+// without an id, and a login the server refuses.
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "lists/lists.h"
@@ -74,6 +75,8 @@ private:
     void open_account() {
         w_->xtream().load_xtream_account(QStringLiteral("Test TV"), USER, PASSWORD, server_->base_url() + QStringLiteral("/"));
         QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        // The login check that opening starts has had its answer.
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
     }
 
     void open_kind(const QString& label, const QString& level = QStringLiteral("category_list")) {
@@ -142,6 +145,7 @@ private Q_SLOTS:
     void init() {
         prompts_ = std::make_unique<support::PromptRecorder>();
         server_->set_fault(support::XtreamFault::None);
+        server_->set_account_status(QStringLiteral("Active"));
         w_->ui().searchEdit->clear();
         w_->sidebar()._search_debounce_timer->stop();
         w_->settings().config.erase("xtreamFavoriteCategories");
@@ -395,6 +399,105 @@ private Q_SLOTS:
         QTRY_COMPARE(warnings().size(), 2);
         QVERIFY(warnings().last().startsWith(QStringLiteral("Xtream API|Failed to load movie info:\n")));
         QVERIFY(!warnings().last().contains(QStringLiteral("p%26w")));
+    }
+
+    // Seasons sent as a list of lists (what a server sends for seasons
+    // counted from 0) list and play like the map form.
+    void list_form_series_play_their_episodes_data() {
+        QTest::addColumn<Json>("episodes");
+        QTest::addColumn<QStringList>("seasons");
+        QTest::addColumn<QString>("second_season_file");
+        const auto episode = [](int id, const char* title, Json season) {
+            Json e{{"id", std::to_string(id)}, {"title", title}, {"container_extension", "mkv"}};
+            if (!season.is_null()) e["season"] = season;
+            return e;
+        };
+        QTest::newRow("named by season field")
+            << Json::array({Json::array({episode(901, "One One", 1), episode(903, "One Two", 1)}),
+                            Json::array({episode(902, "Two One", "2")})})
+            << QStringList{"Season 1", "Season 2"} << "902.mkv";
+        QTest::newRow("named by position")
+            << Json::array({Json::array({episode(901, "One One", nullptr), episode(903, "One Two", nullptr)}),
+                            Json::array({episode(902, "Two One", nullptr)})})
+            << QStringList{"Season 0", "Season 1"} << "902.mkv";
+    }
+    void list_form_series_play_their_episodes() {
+        QFETCH(Json, episodes);
+        QFETCH(QStringList, seasons);
+        QFETCH(QString, second_season_file);
+        server_->set_info(QStringLiteral("get_series_info"), QStringLiteral("56"),
+                          Json{{"info", {{"name", "Listed Show"}}}, {"episodes", episodes}});
+        open_account();
+        w_->xtream().show_series_detail_page(QStringLiteral("56"), QStringLiteral("Listed Show"), Json::object());
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Listed Show"));
+        QComboBox* combo = w_->ui().detailSeasonsCombo;
+        QStringList labels;
+        for (int i = 0; i < combo->count(); ++i) labels << combo->itemText(i);
+        QCOMPARE(labels, seasons);
+        QVERIFY(combo->isVisibleTo(w_.get()));
+        QCOMPARE(texts(w_->ui().detailEpisodesList), (QStringList{"One One", "One Two"}));
+        QVERIFY(w_->ui().detailWatchButton->isEnabled());
+        w_->ui().detailWatchButton->click();
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()),
+                     server_->base_url() + server_->stream_path(QStringLiteral("series"), QStringLiteral("901.mkv")));
+        w_->playback()._stop_playback();
+
+        combo->setCurrentIndex(1);
+        QCOMPARE(texts(w_->ui().detailEpisodesList), (QStringList{"Two One"}));
+        w_->ui().detailWatchButton->click();
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()),
+                     server_->base_url() + server_->stream_path(QStringLiteral("series"), second_season_file));
+    }
+
+    // An episode without an id has no address: selecting it leaves Watch
+    // disabled, and the episode beside it still plays.
+    void an_episode_without_id_cannot_be_started() {
+        server_->set_info(QStringLiteral("get_series_info"), QStringLiteral("58"),
+                          Json{{"episodes",
+                                {{"1", Json::array({Json{{"episode_num", 1}, {"title", "No Id"}},
+                                                    Json{{"id", ""}, {"episode_num", 2}, {"title", "Blank Id"}},
+                                                    Json{{"id", "905"}, {"episode_num", 3}, {"title", "Has Id"}}})}}}});
+        open_account();
+        w_->xtream().show_series_detail_page(QStringLiteral("58"), QStringLiteral("Gaps"), Json::object());
+        QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Gaps"));
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QListWidget* episodes = w_->ui().detailEpisodesList;
+        QCOMPARE(texts(episodes), (QStringList{"No Id", "Blank Id", "Has Id"}));
+        QVERIFY(!w_->ui().detailWatchButton->isEnabled());  // row 0 is selected on its own
+        w_->xtream()._on_detail_episode_clicked(episodes->item(2));
+        QVERIFY(w_->ui().detailWatchButton->isEnabled());
+        w_->xtream()._on_detail_episode_clicked(episodes->item(1));
+        QVERIFY(!w_->ui().detailWatchButton->isEnabled());
+        const std::optional<QString> before = w_->ui().videoWidget->current_url;
+        w_->ui().detailWatchButton->click();
+        QCOMPARE(w_->ui().videoWidget->current_url, before);
+        QVERIFY(w_->xtream().showing_detail);
+    }
+
+    // A login the server refuses is said in plain words when the account is
+    // opened and at the next list, not shown as an empty category.
+    void a_refused_login_is_told_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("account_status");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("wrong password") << "wrong" << "Active" << "none given";
+        QTest::newRow("expired account") << PASSWORD << "Expired" << "Expired";
+    }
+    void a_refused_login_is_told() {
+        QFETCH(QString, password);
+        QFETCH(QString, account_status);
+        QFETCH(QString, status);
+        server_->set_account_status(account_status);
+        const QString refused = QStringLiteral("The server refused the login or the account is not active (status: %1).").arg(status);
+        w_->xtream().load_xtream_account(QStringLiteral("Refused"), USER, password, server_->base_url());
+        QTRY_COMPARE_WITH_TIMEOUT(warnings(), QStringList{QStringLiteral("Xtream API|") + refused}, 20000);
+        click(find_row(w_->ui().sidebar, QStringLiteral("LIVE TV")));
+        QTRY_COMPARE_WITH_TIMEOUT(warnings().size(), 2, 20000);
+        QCOMPARE(warnings().last(), QStringLiteral("Xtream API|Failed to load categories:\n") + refused);
+        for (const auto& call : prompts_->calls) QVERIFY(call.text != u"No items in this category.");
+        QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        server_->set_account_status(QStringLiteral("Active"));
     }
 
     void only_the_newest_detail_request_renders() {
