@@ -85,6 +85,7 @@ void ConfigStore::import_config() {
     secret_store_trouble(fill_secrets(imported, *_secrets, &session, true));
     {
         config = std::move(imported);
+        publish_account_logins(config);
         // Unsaved changes of this player give way to the imported object.
         _config_dirty_keys.clear();
         _dirty_write_seq.clear();

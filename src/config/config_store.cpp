@@ -49,6 +49,7 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     }
     note_unreadable_file_at_start(first);
     secret_store_trouble(first.secrets);
+    publish_account_logins(config);
 
     _seen_restart_request = restart_stamp(config).value_or(0.0);
     startup_action = stored_startup_action(config);
@@ -215,7 +216,11 @@ std::int64_t ConfigStore::_background_rate_limit() const {
 void ConfigStore::store_value(std::string_view key, Json value) {
     Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are changed on the GUI thread only");
     if (!config.is_object()) config = Json::object();
+    // Every account keeps an identity of its own, whoever rebuilt the list.
+    if (key == keys::XTREAM_ACCOUNTS) give_account_ids(value, core::member(config, key));
     config[std::string(key)] = std::move(value);
+    if (key == keys::XTREAM_ACCOUNTS || key == keys::LAST_XTREAM_ACCOUNT || key == keys::WATCH_LATER)
+        publish_account_logins(config);
     _config_dirty_keys.emplace(key);
     _dirty_write_seq[std::string(key)] = ++_write_seq;
 }
