@@ -86,6 +86,7 @@ void ConfigStore::import_config() {
     restore_stream_addresses(imported, core::member(imported, keys::XTREAM_ACCOUNTS));
     {
         config = std::move(imported);
+        publish_account_logins(config);
         // Unsaved changes of this player give way to the imported object.
         _config_dirty_keys.clear();
         _dirty_write_seq.clear();

@@ -325,9 +325,12 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         for (auto it = _dirty_write_seq.begin(); it != _dirty_write_seq.end();)
             it = still_dirty.contains(it->first) ? std::next(it) : _dirty_write_seq.erase(it);
         config = std::move(adopted);
+        publish_account_logins(config);
         _config_dirty_keys = std::move(still_dirty);
     }
     if (disk.status == FileStatus::Ok && !stored.store_error) remove_orphaned_secrets(disk.object, result, *_secrets);
+    // Older shared items are dropped only once every record's own item is written.
+    if (!stored.store_error && !disk.secrets.store_error) remove_legacy_secrets(disk.secrets.legacy_read, *_secrets);
 
     finish();
     Q_EMIT configSaved();

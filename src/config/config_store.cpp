@@ -55,6 +55,7 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     // file with the next save, which is asked for now.
     for (const std::string& key : first.keys_with_passwords) mark_config_dirty(key);
     if (!first.keys_with_passwords.empty()) _schedule_config_save();
+    publish_account_logins(config);
 
     _seen_restart_request = restart_stamp(config).value_or(0.0);
     startup_action = stored_startup_action(config);
@@ -230,7 +231,11 @@ std::int64_t ConfigStore::_background_rate_limit() const {
 void ConfigStore::store_value(std::string_view key, Json value) {
     Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are changed on the GUI thread only");
     if (!config.is_object()) config = Json::object();
+    // Every account keeps an identity of its own, whoever rebuilt the list.
+    if (key == keys::XTREAM_ACCOUNTS) give_account_ids(value, core::member(config, key));
     config[std::string(key)] = std::move(value);
+    if (key == keys::XTREAM_ACCOUNTS || key == keys::LAST_XTREAM_ACCOUNT || key == keys::WATCH_LATER)
+        publish_account_logins(config);
     _config_dirty_keys.emplace(key);
     _dirty_write_seq[std::string(key)] = ++_write_seq;
 }

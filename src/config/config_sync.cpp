@@ -3,6 +3,7 @@
 #include "config/config_host.h"
 #include "config/diag.h"
 #include "config/keys.h"
+#include "config/secrets.h"
 #include "config/store_internal.h"
 #include "core/clock.h"
 
@@ -47,6 +48,7 @@ void ConfigStore::_reload_config_from_disk() {
         }
         config = std::move(disk.object);
     }
+    publish_account_logins(config);
     log(QStringLiteral("[Config] Reloaded after external change (another instance)"));
     Q_EMIT configReloaded();
     _check_restart_request();

@@ -1,7 +1,10 @@
 #include "config/secrets.h"
 
 #include "config/keys.h"
+#include "core/known_logins.h"
 #include "lists/parental_pin.h"
+
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <set>
@@ -20,15 +23,38 @@ QString compact(const Json& parts) { return core::qs(parts.dump(-1, ' ', false, 
 
 QString text_field(const Json& record, const char* name) { return core::to_qstring(core::member(record, name)); }
 
-QString xtream_key(const Json& account) {
+// How secrets were filed before each record had an item of its own: records
+// that agreed on these fields shared one secret. Read once and moved.
+QString legacy_xtream_key(const Json& account) {
     return QStringLiteral("xtream:") + compact(Json::array({core::ss(text_field(account, "server")),
                                                             core::ss(text_field(account, "username"))}));
 }
 
-QString proxy_key(const Json& proxy) {
+QString legacy_proxy_key(const Json& proxy) {
     return QStringLiteral("proxy:") +
            compact(Json::array({core::ss(text_field(proxy, "type")), core::ss(text_field(proxy, "host")),
                                 core::ss(text_field(proxy, "port")), core::ss(text_field(proxy, "username"))}));
+}
+
+// One item per record; the prefixes differ from the legacy ones ("proxy:",
+// "xtream:") so the two kinds of key can never meet.
+QString account_key(const QString& id) { return QStringLiteral("xtream-account:") + id; }
+const QString GLOBAL_PROXY_KEY = QStringLiteral("proxy-global");
+QString saved_proxy_key(const std::string& name) { return QStringLiteral("proxy-saved:") + core::qs(name); }
+
+// The identity an account without an id of its own takes: the same for the
+// same record in every player reading the same file.
+QString derived_account_id(const Json& account) {
+    const QByteArray basis = compact(Json::array({core::ss(text_field(account, "name")),
+                                                  core::ss(text_field(account, "server")),
+                                                  core::ss(text_field(account, "username"))}))
+                                 .toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(basis, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+QString own_account_id(const Json& account) {
+    const Json& id = core::member(account, ACCOUNT_ID);
+    return id.is_string() ? core::qs(id.get<std::string>()) : QString();
 }
 
 const QString PIN_KEY = QStringLiteral("parentalPin");
@@ -40,11 +66,33 @@ bool file_may_keep(const QString& key, const QString& value) {
     return key == PIN_KEY && lists::is_protected_pin(value);
 }
 
-void add_record(std::vector<SecretSlot>& out, const Json& record, const Json::json_pointer& at, bool xtream,
-                int rank) {
+void add_account(std::vector<SecretSlot>& out, const Json& record, const Json::json_pointer& at, const QString& id,
+                 int rank) {
     if (!record.is_object()) return;
-    const bool expected = xtream || !text_field(record, "username").isEmpty();
-    out.push_back({xtream ? xtream_key(record) : proxy_key(record), at / PASSWORD, rank, expected});
+    out.push_back({account_key(id), at / PASSWORD, rank, true, legacy_xtream_key(record)});
+}
+
+void add_proxy(std::vector<SecretSlot>& out, const Json& record, const Json::json_pointer& at, const QString& key) {
+    if (!record.is_object()) return;
+    const bool expected = !text_field(record, "username").isEmpty();
+    out.push_back({key, at / PASSWORD, OWNER, expected, legacy_proxy_key(record)});
+}
+
+// A copy of an account (the last account, a watch-later entry) shares the
+// item of the account it was copied from: by the id it carries, else by the
+// account's name and login, else it stands alone.
+QString copy_id(const Json& copy, const Json& accounts, const std::vector<QString>& ids) {
+    if (const QString own = own_account_id(copy); !own.isEmpty()) return own;
+    if (accounts.is_array() && copy.is_object()) {
+        for (size_t i = 0; i < accounts.size() && i < ids.size(); ++i) {
+            const Json& a = accounts[i];
+            if (a.is_object() && text_field(a, "name") == text_field(copy, "name") &&
+                text_field(a, "server") == text_field(copy, "server") &&
+                text_field(a, "username") == text_field(copy, "username"))
+                return ids[i];
+        }
+    }
+    return derived_account_id(copy);
 }
 
 const Json* value_at(const Json& settings, const Json::json_pointer& ptr) {
@@ -85,34 +133,85 @@ std::set<QString> slot_keys(const Json& settings) {
 
 }  // namespace
 
+std::vector<QString> account_ids(const Json& accounts) {
+    std::vector<QString> out;
+    if (!accounts.is_array()) return out;
+    std::set<QString> used;
+    // Ids the records carry come first, so a derived one never takes a
+    // carried one's place, whatever the order.
+    for (const Json& a : accounts)
+        if (const QString own = own_account_id(a); !own.isEmpty()) used.insert(own);
+    std::set<QString> carried;
+    for (const Json& a : accounts) {
+        QString id = own_account_id(a);
+        if (!id.isEmpty() && carried.insert(id).second) {
+            out.push_back(id);
+            continue;
+        }
+        // No id, or a second record with the same one (a hand-copied entry).
+        const QString base = derived_account_id(a);
+        id = base;
+        for (int n = 2; used.contains(id); ++n) id = base + u'-' + QString::number(n);
+        used.insert(id);
+        out.push_back(id);
+    }
+    return out;
+}
+
+void give_account_ids(Json& accounts, const Json& previous) {
+    if (!accounts.is_array()) return;
+    std::set<QString> taken;
+    for (const Json& a : accounts)
+        if (const QString own = own_account_id(a); !own.isEmpty()) taken.insert(own);
+    // A record rebuilt under the same name (edited, loaded again) keeps the
+    // identity its predecessor had.
+    if (previous.is_array()) {
+        const std::vector<QString> before = account_ids(previous);
+        for (Json& a : accounts) {
+            if (!a.is_object() || !own_account_id(a).isEmpty()) continue;
+            for (size_t i = 0; i < previous.size(); ++i) {
+                if (!previous[i].is_object() || text_field(previous[i], "name") != text_field(a, "name")) continue;
+                if (taken.insert(before[i]).second) a[ACCOUNT_ID] = core::ss(before[i]);
+                break;
+            }
+        }
+    }
+    const std::vector<QString> ids = account_ids(accounts);
+    for (size_t i = 0; i < accounts.size(); ++i)
+        if (accounts[i].is_object() && own_account_id(accounts[i]).isEmpty()) accounts[i][ACCOUNT_ID] = core::ss(ids[i]);
+}
+
 std::vector<SecretSlot> secret_slots(const Json& settings) {
     std::vector<SecretSlot> out;
     if (!settings.is_object()) return out;
     const Json::json_pointer root;
 
-    add_record(out, core::member(settings, keys::LAST_XTREAM_ACCOUNT), root / std::string(keys::LAST_XTREAM_ACCOUNT),
-               true, COPY);
+    const Json& accounts = core::member(settings, keys::XTREAM_ACCOUNTS);
+    const std::vector<QString> ids = account_ids(accounts);
+    const Json& last = core::member(settings, keys::LAST_XTREAM_ACCOUNT);
+    add_account(out, last, root / std::string(keys::LAST_XTREAM_ACCOUNT), copy_id(last, accounts, ids), COPY);
     const Json& later = core::member(settings, keys::WATCH_LATER);
     if (later.is_array()) {
-        for (size_t i = 0; i < later.size(); ++i)
-            add_record(out, core::member(later[i], "account"),
-                       root / std::string(keys::WATCH_LATER) / i / "account", true, COPY);
+        for (size_t i = 0; i < later.size(); ++i) {
+            const Json& copy = core::member(later[i], "account");
+            add_account(out, copy, root / std::string(keys::WATCH_LATER) / i / "account",
+                        copy_id(copy, accounts, ids), COPY);
+        }
     }
-    const Json& accounts = core::member(settings, keys::XTREAM_ACCOUNTS);
     if (accounts.is_array()) {
         for (size_t i = 0; i < accounts.size(); ++i)
-            add_record(out, accounts[i], root / std::string(keys::XTREAM_ACCOUNTS) / i, true, OWNER);
+            add_account(out, accounts[i], root / std::string(keys::XTREAM_ACCOUNTS) / i, ids[i], OWNER);
     }
 
-    add_record(out, core::member(settings, keys::PROXY_SETTINGS), root / std::string(keys::PROXY_SETTINGS), false,
-               COPY);
+    add_proxy(out, core::member(settings, keys::PROXY_SETTINGS), root / std::string(keys::PROXY_SETTINGS),
+              GLOBAL_PROXY_KEY);
     const Json& proxies = core::member(settings, keys::SAVED_PROXIES);
     if (proxies.is_object()) {
         for (auto it = proxies.begin(); it != proxies.end(); ++it)
-            add_record(out, it.value(), root / std::string(keys::SAVED_PROXIES) / it.key(), false, OWNER);
+            add_proxy(out, it.value(), root / std::string(keys::SAVED_PROXIES) / it.key(), saved_proxy_key(it.key()));
     }
 
-    out.push_back({PIN_KEY, root / std::string(keys::PARENTAL_PIN), OWNER, false});
+    out.push_back({PIN_KEY, root / std::string(keys::PARENTAL_PIN), OWNER, false, {}});
     std::stable_sort(out.begin(), out.end(), [](const SecretSlot& a, const SecretSlot& b) { return a.rank < b.rank; });
     return out;
 }
@@ -120,6 +219,7 @@ std::vector<SecretSlot> secret_slots(const Json& settings) {
 FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session,
                          bool keep_empty) {
     FillOutcome outcome;
+    StoreState legacy_state;
     for (const auto& slot : secret_slots(settings)) {
         const Json* current = value_at(settings, slot.field);
         if (current && current->is_string() && !current->get_ref<const std::string&>().empty()) {
@@ -144,6 +244,20 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
                     known = outcome.store_state.emplace(slot.key, *answer).first;
                 } else {
                     outcome.store_error = answer.error().message;
+                }
+            }
+            if (!outcome.store_error && !known->second && !slot.legacy.isEmpty()) {
+                // Not in its own item yet: an older version may have filed it.
+                auto older = legacy_state.find(slot.legacy);
+                if (older == legacy_state.end()) {
+                    auto answer = store.read(slot.legacy);
+                    if (answer) older = legacy_state.emplace(slot.legacy, *answer).first;
+                    else outcome.store_error = answer.error().message;
+                }
+                if (!outcome.store_error && older->second) {
+                    set_at(settings, slot.field, *older->second);
+                    outcome.legacy_read.insert(slot.legacy);
+                    continue;
                 }
             }
             if (!outcome.store_error) {
@@ -254,6 +368,27 @@ void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore&
         if (key == PIN_KEY || kept.contains(key)) continue;
         if (!store.remove(key)) return;  // unreachable: try again some other time
     }
+}
+
+void remove_legacy_secrets(const std::set<QString>& legacy, SecretStore& store) {
+    for (const auto& key : legacy)
+        if (!store.remove(key)) return;  // unreachable: the next save tries again
+}
+
+void publish_account_logins(const Json& settings) {
+    QList<std::pair<QString, QString>> logins;
+    for (const auto& slot : secret_slots(settings)) {
+        if (!slot.key.startsWith(QStringLiteral("xtream-account:"))) continue;
+        const Json* password = value_at(settings, slot.field);
+        const Json* record = value_at(settings, slot.field.parent_pointer());
+        if (!password || !password->is_string() || !record) continue;
+        const QString user = text_field(*record, "username");
+        const QString pass = core::qs(password->get<std::string>());
+        logins.append({user, pass});
+        // Addresses are built from the trimmed login as well.
+        if (user.trimmed() != user || pass.trimmed() != pass) logins.append({user.trimmed(), pass.trimmed()});
+    }
+    core::set_known_logins(std::move(logins));
 }
 
 }  // namespace config

@@ -2,13 +2,15 @@
 // the settings object (which always holds them in memory), the credential
 // store (where they are kept) and config.json (which never gets them).
 //
-// Each secret is filed under a key naming the record it belongs to: an Xtream
-// login by its server and user name (so the copies in lastXtreamAccount and
-// watchLater share the account's entry), a proxy login by type, host, port and
-// user name, and the parental PIN by itself. The PIN is only ever held in its
-// one-way Argon2id form, which stays in config.json when the store cannot take
-// it; a PIN that is in the store but cannot be read keeps the protected
-// categories locked. Pure logic over a SecretStore; any thread.
+// Each record has a credential item of its own, never shared with another
+// record through equal fields: an Xtream account by the id it carries (the
+// copies in lastXtreamAccount and watchLater share their account's item), the
+// global proxy by itself, each saved proxy by its name, and the parental PIN by
+// itself. Items filed the older way (by server and user name, or by proxy type,
+// host, port and user name) are read once and moved. The PIN is only ever held
+// in its one-way Argon2id form, which stays in config.json when the store
+// cannot take it; a PIN that is in the store but cannot be read keeps the
+// protected categories locked. Pure logic over a SecretStore; any thread.
 #pragma once
 
 #include "config/secret_store.h"
@@ -19,6 +21,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace config {
@@ -30,7 +33,22 @@ struct SecretSlot {
     // An absent field means the secret is kept in the store (an account, a
     // proxy with a user name); for the PIN it may simply mean "no PIN".
     bool expected = true;
+    QString legacy;  // where an older version filed it; empty when nowhere
 };
+
+// The field of an account record that holds its identity: it survives a
+// rename and a reorder, so the account's secret stays its own.
+inline constexpr const char* ACCOUNT_ID = "id";
+
+// The identity of each element of an account list, in order: the id it
+// carries, else one derived from its name and login (the same in every
+// player), made unique within the list.
+std::vector<QString> account_ids(const Json& accounts);
+
+// Gives every account of `accounts` without an id one: the id of the account
+// of the same name in `previous` (a record rebuilt by an edit or a load), else
+// the derived one.
+void give_account_ids(Json& accounts, const Json& previous);
 
 // Every record of `settings` that carries (or may carry) a secret, whether or
 // not its field is present. Malformed containers are skipped.
@@ -44,6 +62,7 @@ struct FillOutcome {
     StoreState store_state;         // store answers gathered while filling
     std::optional<QString> store_error;  // the store could not be asked
     bool secrets_missing = false;        // and a secret it keeps is therefore not in the object
+    std::set<QString> legacy_read;       // older items that filled a field: remove once moved
 };
 
 // Fills the secret fields that are absent or empty from the store. A plain
@@ -86,5 +105,12 @@ Json without_secrets(const Json& settings);
 
 // Removes the entries of records that `before` had and `after` no longer has.
 void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore& store);
+
+// Tells redact the user names and passwords of the accounts (and their
+// copies) of `settings`, so that any address carrying one is masked.
+void publish_account_logins(const Json& settings);
+
+// Removes older items once their secrets are kept in the records' own items.
+void remove_legacy_secrets(const std::set<QString>& legacy, SecretStore& store);
 
 }  // namespace config

@@ -1,8 +1,12 @@
 #include "core/diagnostics.h"
 
+#include "core/known_logins.h"
+
 #include <QRegularExpression>
 
 #include <charconv>
+#include <memory>
+#include <mutex>
 #include <cstdio>
 
 namespace core {
@@ -41,16 +45,86 @@ const std::array<RedactPattern, 3>& redact_patterns() {
     return patterns;
 }
 
+namespace {
+
+// The short stream address (server, user, password, stream id with or
+// without an extension, nothing more), as the multi-view picker plays it and
+// many playlists carry it. Applied after the three patterns.
+const RedactPattern& short_stream_pattern() {
+    static const QRegularExpression short_stream(
+        compiled(R"(\b([a-z][a-z0-9+.-]*://[^/\s'"]+)/([^/\s'"?#]+)/([^/\s'"?#]+)/(\d+(?:\.[a-z0-9]+)?)(?=$|[\s'"?#]))"));
+    static const RedactPattern pattern{short_stream, QStringLiteral("\\1/***/***/\\4")};
+    return pattern;
+}
+
+}  // namespace
+
 // Built before any thread can call redact: the statics above then never race
 // on their first initialisation either way, but compiling here keeps the
 // first diagnostic line as cheap as the others.
 namespace {
-[[maybe_unused]] const bool patterns_ready = (redact_patterns(), true);
+[[maybe_unused]] const bool patterns_ready = (redact_patterns(), short_stream_pattern(), true);
+
+using Logins = QList<std::pair<QString, QString>>;
+
+std::mutex& logins_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::shared_ptr<const Logins>& logins_slot() {
+    static std::shared_ptr<const Logins> held = std::make_shared<const Logins>();
+    return held;
+}
+
+std::shared_ptr<const Logins> current_logins() {
+    std::lock_guard lock(logins_mutex());
+    return logins_slot();
+}
+
+bool ends_segment(const QString& text, qsizetype at) {
+    if (at >= text.size()) return true;
+    const QChar c = text.at(at);
+    return c == u'/' || c == u'?' || c == u'#' || c == u'\'' || c == u'"' || c.isSpace();
+}
+
+// Every "/user/password" path pair of a known login, as typed or
+// percent-encoded, becomes "/***/***".
+void mask_logins(QString& out, const Logins& logins) {
+    static const QString masked = QStringLiteral("/***/***");
+    for (const auto& [user, password] : logins) {
+        const QString forms[] = {
+            u'/' + user + u'/' + password,
+            u'/' + QString::fromLatin1(QUrl::toPercentEncoding(user)) + u'/' +
+                QString::fromLatin1(QUrl::toPercentEncoding(password)),
+        };
+        for (const QString& form : forms) {
+            for (qsizetype at = out.indexOf(form); at >= 0; at = out.indexOf(form, at)) {
+                if (ends_segment(out, at + form.size())) {
+                    out.replace(at, form.size(), masked);
+                    at += masked.size();
+                } else {
+                    at += 1;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void set_known_logins(QList<std::pair<QString, QString>> logins) {
+    logins.removeIf([](const auto& login) { return login.first.isEmpty() || login.second.isEmpty(); });
+    auto next = std::make_shared<const Logins>(std::move(logins));
+    std::lock_guard lock(logins_mutex());
+    logins_slot() = std::move(next);
 }
 
 QString redact(const QString& text) {
     QString out = text;
+    if (const auto logins = current_logins(); !logins->isEmpty()) mask_logins(out, *logins);
     for (const RedactPattern& p : redact_patterns()) out.replace(p.pattern, p.replacement);
+    out.replace(short_stream_pattern().pattern, short_stream_pattern().replacement);
     return out;
 }
 

@@ -37,7 +37,10 @@ struct RedactPattern {
 const std::array<RedactPattern, 3>& redact_patterns();
 
 // The text with query credentials, Xtream stream-path credentials and URL
-// user information replaced by "***".
+// user information replaced by "***", and likewise the short stream address
+// server/user/password/id and any address path carrying a saved account's
+// login (core/known_logins.h). Every window, copy and log line that shows an
+// address passes through it.
 QString redact(const QString& text);
 
 namespace detail {

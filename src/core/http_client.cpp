@@ -1,6 +1,7 @@
 #include "core/http_client.h"
 
 #include "core/diagnostics.h"
+#include "core/header_text.h"
 
 #include <QUrl>
 
@@ -375,6 +376,24 @@ void set(CURL* easy, CURLoption option, T value) {
 
 }  // namespace
 
+QByteArray header_text(const QByteArray& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) out.append(c);
+    }
+    return out;
+}
+
+QString header_text(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f) out.append(c);
+    return out;
+}
+
 QByteArray HttpResponse::header(QByteArrayView name) const {
     for (qsizetype i = headers.size() - 1; i >= 0; --i)
         if (QByteArrayView(headers[i].first).compare(name, Qt::CaseInsensitive) == 0) return headers[i].second;
@@ -464,7 +483,10 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
 
     curl_slist* header_list = nullptr;
     bool has_agent = false;
-    for (const auto& [name, value] : request.headers) {
+    for (const auto& [raw_name, raw_value] : request.headers) {
+        const QByteArray name = header_text(raw_name);
+        const QByteArray value = header_text(raw_value);
+        if (name.isEmpty()) continue;
         if (name.compare("user-agent", Qt::CaseInsensitive) == 0) has_agent = true;
         // "Name;" sends a header with an empty value; "Name:" would drop it.
         const QByteArray line = value.isEmpty() ? QByteArray(name + ';') : QByteArray(name + ": " + value);

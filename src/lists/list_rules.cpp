@@ -40,6 +40,8 @@ Json clean_xtream_accounts(const Json& stored) {
         for (const auto& [key, fallback] : defaulted) account[key] = element.contains(key) ? element[key] : fallback;
         if (element.contains("userAgent")) account["userAgent"] = element["userAgent"];
         if (element.contains("proxy")) account["proxy"] = element["proxy"];
+        // The account's identity, which its stored password is filed under.
+        if (element.contains("id")) account["id"] = element["id"];
         out.push_back(std::move(account));
     }
     return out;

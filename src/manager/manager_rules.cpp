@@ -150,7 +150,13 @@ Json accounts_after_edit(const Json& accounts, int index, const Json& record) {
             out.push_back(a);
         }
     }
-    out.push_back(record);
+    Json edited = record;
+    // The edited account keeps its identity through a rename, and with it the
+    // credential item its password is kept in.
+    if (index >= 0 && accounts.is_array() && static_cast<size_t>(index) < accounts.size() && edited.is_object() &&
+        !edited.contains("id") && core::member(accounts[static_cast<size_t>(index)], "id").is_string())
+        edited["id"] = accounts[static_cast<size_t>(index)]["id"];
+    out.push_back(std::move(edited));
     return out;
 }
 

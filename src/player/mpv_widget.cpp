@@ -23,8 +23,10 @@ namespace player {
 
 namespace {
 
+// A player built without a writer of its own still masks the credentials in
+// the addresses it logs.
 void write_to_stdout(const QString& prefix, const QString& message) {
-    const QByteArray line = (prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8();
+    const QByteArray line = (core::redact(prefix) + QLatin1Char(' ') + core::redact(message) + QLatin1Char('\n')).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
 }

@@ -3,6 +3,7 @@
 #include "config/keys.h"
 #include "core/clock.h"
 #include "core/diagnostics.h"
+#include "core/header_text.h"
 #include "core/network_settings.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
@@ -133,7 +134,8 @@ void Preferences::_apply_network_to_player(player::MpvPlayer* player, const QStr
     if (auto done = player->command({QStringLiteral("set"), QStringLiteral("http-proxy"), proxy_url}); !done) {
         core::debug_print(QStringLiteral("Failed to set mpv http-proxy: ") + done.error().message);
     }
-    if (auto done = player->command({QStringLiteral("set"), QStringLiteral("user-agent"), ua}); !done) {
+    // libmpv sends the agent as a header line of its own.
+    if (auto done = player->command({QStringLiteral("set"), QStringLiteral("user-agent"), core::header_text(ua)}); !done) {
         core::debug_print(QStringLiteral("Failed to set mpv user-agent: ") + done.error().message);
     }
 }

@@ -111,6 +111,8 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     record["epg_path"] = stored_or("epg_path", "");
     record["userAgent"] = network("userAgent", Json{{"enabled", false}, {"value", ""}});
     record["proxy"] = network("proxy", Json{{"enabled", false}, {"name", ""}});
+    // Loaded again, the account stays the same record (its password's item).
+    if (core::member(stored, "id").is_string()) record["id"] = stored["id"];
 
     // A guide already downloaded for this account is found again.
     if (core::to_qstring(record["epg_path"]).isEmpty()) {

@@ -1,4 +1,5 @@
 #include "core/diagnostics.h"
+#include "core/known_logins.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -14,6 +15,8 @@ private slots:
     void redact_masks();
     void redact_any_value();
     void redact_from_many_threads();
+    void redact_known_logins_data();
+    void redact_known_logins();
     void debug_switch_data();
     void debug_switch();
 };
@@ -43,6 +46,16 @@ void TestDiagnostics::redact_masks_data() {
                                           << "/timeshift/***/***/60/x /movies/***/***/c";
     QTest::newRow("needs closing slash") << "http://s/live/u/p" << "http://s/live/u/p";
     QTest::newRow("not a kind segment") << "http://s/lives/u/p/1.ts" << "http://s/lives/u/p/1.ts";
+
+    // The short stream address: server, user, password, stream id.
+    QTest::newRow("short, no extension") << "http://srv:8080/alice/pa55/12345" << "http://srv:8080/***/***/12345";
+    QTest::newRow("short, extension") << "http://srv/alice/pa55/12345.m3u8" << "http://srv/***/***/12345.m3u8";
+    QTest::newRow("short, then text") << "Playing http://h/a%2Fb/c/7 (x) and 'http://h/d/e/8'?"
+                                      << "Playing http://h/***/***/7 (x) and 'http://h/***/***/8'?";
+    QTest::newRow("short, query kept") << "http://h/u/p/9.ts?x=1" << "http://h/***/***/9.ts?x=1";
+    QTest::newRow("three segments, no stream id") << "https://example.com/docs/guide/intro"
+                                                  << "https://example.com/docs/guide/intro";
+    QTest::newRow("four segments") << "https://cdn.example/a/b/c/12.ts" << "https://cdn.example/a/b/c/12.ts";
 
     // URL user information.
     QTest::newRow("http userinfo") << "http://bob:secret@example.com:81/x" << "http://***@example.com:81/x";
@@ -100,6 +113,35 @@ void TestDiagnostics::redact_from_many_threads() {
     QCOMPARE(wrong.load(), 0);
 }
 
+// Any address path carrying a saved account's user name and password,
+// whatever its shape, as typed or percent-encoded.
+void TestDiagnostics::redact_known_logins_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unknown path shape") << "http://h/play/alice/secret9/abc.m3u8" << "http://h/play/***/***/abc.m3u8";
+    QTest::newRow("at the end") << "http://h/alice/secret9" << "http://h/***/***";
+    QTest::newRow("before a query") << "http://h/hls/alice/secret9?x=1" << "http://h/hls/***/***?x=1";
+    QTest::newRow("percent-encoded") << "http://h/v/b%20b/p%40ss%2F1/x.ts" << "http://h/v/***/***/x.ts";
+    QTest::newRow("twice") << "http://h/x/alice/secret9/1.ts http://g/y/alice/secret9/2.ts"
+                           << "http://h/x/***/***/1.ts http://g/y/***/***/2.ts";
+    QTest::newRow("a longer segment is another login") << "http://h/v/alice/secret99/x"
+                                                       << "http://h/v/alice/secret99/x";
+    QTest::newRow("other text") << "alice said secret9" << "alice said secret9";
+}
+
+void TestDiagnostics::redact_known_logins() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    core::set_known_logins({{QStringLiteral("alice"), QStringLiteral("secret9")},
+                            {QStringLiteral("b b"), QStringLiteral("p@ss/1")},
+                            {QString(), QStringLiteral("ignored")}});
+    const QString masked = core::redact(input);
+    core::set_known_logins({});
+    QCOMPARE(masked, expected);
+    // Once the accounts are gone their logins are not looked for any more.
+    if (input.contains(QStringLiteral("/play/"))) QCOMPARE(core::redact(input), input);
+}
+
 void TestDiagnostics::debug_switch_data() {
     QTest::addColumn<QByteArray>("value");  // "<unset>" leaves the variable out
     QTest::addColumn<bool>("on");
@@ -137,6 +179,7 @@ void TestDiagnostics::debug_switch() {
         "[DEBUG] \n"
         "[DEBUG] [probe] stream http://h:8080/live/***/***/123.ts token=*** failed\n"
         "[DEBUG] [probe] two\nlines key=*** pass=*** rejected 2.5 true\n"
+        "[DEBUG] [probe] picked http://h:8080/***/***/77 from http://h/hls/***/***/77.m3u8\n"
         // The variable changed after start: the switch stays as it was.
         "[DEBUG] [probe] late\n");
     QCOMPARE(out, expected);

@@ -13,6 +13,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace testutil;
 using config::MemorySecretStore;
 using config::SaveOutcome;
@@ -32,9 +34,17 @@ const char* WITH_SECRETS =
     "  \"theme\": \"dark\"\n"
     "}\n";
 
+// The settings without the identities the store gives to accounts.
+Json without_ids(Json settings) {
+    if (settings.is_object() && settings.contains("xtreamAccounts") && settings["xtreamAccounts"].is_array())
+        for (Json& a : settings["xtreamAccounts"])
+            if (a.is_object()) a.erase("id");
+    return settings;
+}
+
 // Equal whatever the member order (a secret filled back in comes last).
 bool same_content(const Json& a, const Json& b) {
-    return nlohmann::json::parse(a.dump()) == nlohmann::json::parse(b.dump());
+    return nlohmann::json::parse(without_ids(a).dump()) == nlohmann::json::parse(without_ids(b).dump());
 }
 
 bool mentions_a_secret(const QByteArray& text) {
@@ -78,11 +88,11 @@ private Q_SLOTS:
             QVERIFY2(!mentions_a_secret(text), text.constData());
             // Every other field of the records is in the file.
             const Json file = file_json(dir_);
-            QCOMPARE(file["xtreamAccounts"][0], J(R"({"name": "A", "server": "s.example", "username": "u"})"));
+            QCOMPARE(without_ids(file)["xtreamAccounts"][0], J(R"({"name": "A", "server": "s.example", "username": "u"})"));
             QCOMPARE(file["proxySettings"]["host"], Json("p"));
             QCOMPARE(file["theme"], Json("dark"));
-            // In memory nothing changed.
-            QCOMPARE(store->config, settings);
+            // In memory nothing changed but the accounts' identities.
+            QCOMPARE(without_ids(store->config), settings);
             // One entry per login: the copies of account A share it.
             QCOMPARE(secrets->contents().size(), qsizetype(5));
             QCOMPARE(secrets->contents().value(QStringLiteral("parentalPin")), QStringLiteral("4321"));
@@ -116,7 +126,7 @@ private Q_SLOTS:
         // keeps everything else.
         const QByteArray backup = file_bytes(QDir(dir_).filePath(QStringLiteral("config.bak")));
         QVERIFY2(!mentions_a_secret(backup), backup.constData());
-        QCOMPARE(J(backup)["xtreamAccounts"][1], J(R"({"name": "B", "server": "t.example", "username": "v"})"));
+        QCOMPARE(without_ids(J(backup))["xtreamAccounts"][1], J(R"({"name": "B", "server": "t.example", "username": "v"})"));
         QCOMPARE(J(backup)["theme"], Json("dark"));
         auto again = make_store(dir_, secrets, nullptr, false);
         QCOMPARE(again->config["xtreamAccounts"][1]["password"], Json("pw-other"));
@@ -343,6 +353,125 @@ private Q_SLOTS:
         QVERIFY(!stored.store_error);
         QCOMPARE(stored.file_object, odd);
         QVERIFY(secrets->contents().isEmpty());
+    }
+
+    // Records that agree on server and login (or on proxy type, host, port
+    // and user) each keep their own password in the real credential store,
+    // through a rename and a reorder, as another process sees them on start.
+    void records_sharing_fields_keep_their_own_secrets_across_a_restart_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("then");  // keys written afterwards
+        QTest::addColumn<bool>("rename_and_reorder");
+        QTest::addColumn<QByteArray>("expected");  // pointer -> value after the restart
+        QTest::newRow("new global proxy password beside a saved proxy on the same login")
+            << QByteArray(R"({"savedProxies": {"office": {"type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-saved"}},
+                             "proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-global"}})")
+            << QByteArray(R"({"proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-global-new"}})")
+            << false
+            << QByteArray(R"({"/proxySettings/password": "pw-global-new", "/savedProxies/office/password": "pw-saved"})");
+        QTest::newRow("two saved proxies on one host and user")
+            << QByteArray(R"({"savedProxies": {"a": {"type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-a"},
+                                               "b": {"type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-b"}}})")
+            << QByteArray("{}") << false
+            << QByteArray(R"({"/savedProxies/a/password": "pw-a", "/savedProxies/b/password": "pw-b"})");
+        const QByteArray two_accounts =
+            R"({"xtreamAccounts": [{"name": "A", "server": "s.example", "username": "u", "password": "pw-a"},
+                                   {"name": "B", "server": "s.example", "username": "u", "password": "pw-b"}]})";
+        QTest::newRow("two accounts with one login on one server")
+            << two_accounts << QByteArray("{}") << false
+            << QByteArray(R"({"/xtreamAccounts/0/password": "pw-a", "/xtreamAccounts/1/password": "pw-b"})");
+        QTest::newRow("the same accounts renamed and reordered")
+            << two_accounts << QByteArray("{}") << true
+            << QByteArray(R"({"/xtreamAccounts/0/name": "C", "/xtreamAccounts/0/password": "pw-b",
+                             "/xtreamAccounts/1/name": "A", "/xtreamAccounts/1/password": "pw-a"})");
+    }
+    void records_sharing_fields_keep_their_own_secrets_across_a_restart() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, then);
+        QFETCH(bool, rename_and_reorder);
+        QFETCH(QByteArray, expected);
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("needs the session bus and keyring that scripts/test starts");
+        const QString service = QStringLiteral("TavrinTest-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        auto keychain = std::make_shared<config::KeychainSecretStore>(service);
+        auto probe = keychain->read(QStringLiteral("probe"));
+        QVERIFY2(probe.has_value(), qPrintable(probe ? QString() : probe.error().message));
+
+        {
+            auto store = make_store(dir_, keychain, nullptr, false);
+            const Json settings = J(first.constData());
+            for (auto it = settings.begin(); it != settings.end(); ++it) store->_update_config_value(it.key(), it.value());
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+            const Json later = J(then.constData());
+            for (auto it = later.begin(); it != later.end(); ++it) store->_update_config_value(it.key(), it.value());
+            if (rename_and_reorder) {
+                Json accounts = store->_get_config_list("xtreamAccounts");
+                std::reverse(accounts.begin(), accounts.end());
+                for (Json& a : accounts)
+                    if (a["name"] == "B") a["name"] = "C";
+                store->_update_config_value("xtreamAccounts", accounts);
+            }
+            if (!later.empty() || rename_and_reorder) QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        }
+        const QByteArray text = file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")));
+        QVERIFY2(!text.contains("pw-"), text.constData());
+
+        QProcess peer;
+        peer.start(QStringLiteral(CONFIG_PEER), {QStringLiteral("dump"), dir_, service});
+        QVERIFY(peer.waitForFinished(20000));
+        auto parsed = config::parse_json_text(peer.readAllStandardOutput());
+        QVERIFY(parsed.value);
+        const Json restarted = *parsed.value;
+        for (const auto& slot : config::secret_slots(restarted)) keychain->remove(slot.key);
+
+        const Json want = J(expected.constData());
+        for (auto it = want.begin(); it != want.end(); ++it) {
+            const Json::json_pointer at(it.key());
+            QVERIFY2(restarted.contains(at), it.key().c_str());
+            QCOMPARE(restarted.at(at), it.value());
+        }
+    }
+
+    // Secrets an older version filed under shared keys come back once, move
+    // into each record's own item, and the shared items go.
+    void older_shared_items_are_read_once_and_moved() {
+        write_settings(dir_, J(R"({"xtreamAccounts": [{"name": "A", "server": "s.example", "username": "u"},
+                                                      {"name": "B", "server": "s.example", "username": "u"}],
+                                   "lastXtreamAccount": {"name": "A", "server": "s.example", "username": "u"},
+                                   "proxySettings": {"type": "http", "host": "p", "port": 8080, "username": "pu"},
+                                   "savedProxies": {"office": {"type": "http", "host": "p", "port": 8080, "username": "pu"}},
+                                   "theme": "dark"})"));
+        auto secrets = std::make_shared<MemorySecretStore>();
+        secrets->write(QStringLiteral(R"(xtream:["s.example","u"])"), QStringLiteral("pw-old"));
+        secrets->write(QStringLiteral(R"(proxy:["http","p","8080","pu"])"), QStringLiteral("pw-proxy"));
+        const auto passwords = [](const Json& c) {
+            return QStringList{core::qs(c["xtreamAccounts"][0].value("password", "")),
+                               core::qs(c["xtreamAccounts"][1].value("password", "")),
+                               core::qs(c["lastXtreamAccount"].value("password", "")),
+                               core::qs(c["proxySettings"].value("password", "")),
+                               core::qs(c["savedProxies"]["office"].value("password", ""))};
+        };
+        const QStringList old_ones{"pw-old", "pw-old", "pw-old", "pw-proxy", "pw-proxy"};
+        {
+            auto store = make_store(dir_, secrets, nullptr, false);
+            QCOMPARE(passwords(store->config), old_ones);
+            store->_update_config_value("volume", 5);
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        }
+        // Four records, four items; nothing left under the shared keys.
+        const QStringList keys = secrets->contents().keys();
+        QCOMPARE(keys.size(), qsizetype(4));
+        for (const QString& key : keys)
+            QVERIFY2(!key.startsWith(QStringLiteral("xtream:")) && !key.startsWith(QStringLiteral("proxy:")), qPrintable(key));
+        auto again = make_store(dir_, secrets, nullptr, false);
+        QCOMPARE(passwords(again->config), old_ones);
+
+        // From now on each is its own: a new password for B leaves A alone.
+        Json accounts = again->_get_config_list("xtreamAccounts");
+        accounts[1]["password"] = "pw-b";
+        again->_update_config_value("xtreamAccounts", accounts, true);
+        auto third = make_store(dir_, secrets, nullptr, false);
+        QCOMPARE(passwords(third->config), (QStringList{"pw-old", "pw-b", "pw-old", "pw-proxy", "pw-proxy"}));
     }
 
     void real_secret_service_keeps_the_password_across_a_restart() {

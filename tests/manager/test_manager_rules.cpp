@@ -158,6 +158,11 @@ void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
     const Json edited = manager::accounts_after_edit(list, 1, Json{{"name", "C"}});
     const QString want6 = uR"([{"name":"host:8080","epg_size":9},{"name":"C"}])"_qs;
     QCOMPARE(core::qs(edited.dump()), want6);
+    // The edited account keeps its identity (its password's own item) through
+    // a rename; an added one takes none over.
+    const Json with_ids = parse(R"([{"name": "A", "id": "id-a"}, {"name": "B", "id": "id-b"}])");
+    QCOMPARE(manager::accounts_after_edit(with_ids, 1, Json{{"name", "C"}})[1], parse(R"({"name": "C", "id": "id-b"})"));
+    QCOMPARE(manager::accounts_after_add(with_ids, Json{{"name", "D"}})[2], parse(R"({"name": "D"})"));
 }
 
 void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {

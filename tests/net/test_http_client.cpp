@@ -61,6 +61,40 @@ private slots:
         QVERIFY(sent.headers.value("accept-encoding").contains("gzip"));
     }
 
+    // Control characters never leave in a header: a CR or LF would end the
+    // header line and start one of the sender's choosing.
+    void control_characters_are_stripped_from_headers_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("header");  // lower-cased name on the wire
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("CR LF in an agent") << QByteArray("User-Agent") << QByteArray("A/1\r\nX-Injected: 1")
+                                           << QByteArray("user-agent") << QByteArray("A/1X-Injected: 1");
+        QTest::newRow("LF alone") << QByteArray("User-Agent") << QByteArray("A/1\nX-Injected: 1")
+                                  << QByteArray("user-agent") << QByteArray("A/1X-Injected: 1");
+        QTest::newRow("NUL, tab, bell, DEL") << QByteArray("X-Extra") << QByteArray("a\0b\tc\ad\x7f", 8)
+                                             << QByteArray("x-extra") << QByteArray("abcd");
+        QTest::newRow("UTF-8 kept") << QByteArray("User-Agent") << QByteArray("Ag\xc3\xa9nt\r")
+                                    << QByteArray("user-agent") << QByteArray("Ag\xc3\xa9nt");
+        QTest::newRow("in the name") << QByteArray("X-A\r\nX-Injected") << QByteArray("1")
+                                     << QByteArray("x-ax-injected") << QByteArray("1");
+    }
+    void control_characters_are_stripped_from_headers() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, sent);
+        LoopbackServer server;
+        server.route("/h", Response::with_body("ok", "text/plain"));
+        HttpRequest req = request(server.url("/h"));
+        req.headers = {{name, value}};
+        const auto res = core::http_get(req);
+        QVERIFY2(res, qPrintable(res ? QString() : res.error().message));
+        const auto got = server.requests().value(0);
+        QCOMPARE(got.headers.value(header), sent);
+        QVERIFY(!got.headers.contains("x-injected"));
+    }
+
     void chunks_have_the_asked_size() {
         LoopbackServer server;
         Response r;

@@ -342,6 +342,26 @@ private Q_SLOTS:
                  std::optional<QString>(u"http://127.0.0.1:"_qs + QString::number(global_proxy.port())));
     }
 
+    // A user agent with line breaks (a hand-edited or imported settings file)
+    // reaches neither a download nor the player as more than one header.
+    void control_characters_never_reach_a_header() {
+        make_window(R"({"savedPlaylists": {"Evil": {"mode": "url", "value": "x",
+                         "userAgent": {"enabled": true, "value": "Evil/1\r\nX-Injected: 1\u0000\u0007"}}}})");
+        QTRY_VERIFY_WITH_TIMEOUT(main_player() != nullptr, LONG);
+        support::PromptRecorder prompts;
+        open_playlist(u"Evil"_qs, u"/list.m3u"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(u"Evil"_qs), LONG);
+        bool seen = false;
+        for (const support::Request& sent : server_->requests()) {
+            if (sent.path != "/list.m3u") continue;
+            seen = true;
+            QCOMPARE(sent.headers.value("user-agent"), QByteArray("Evil/1X-Injected: 1"));
+            QVERIFY(!sent.headers.contains("x-injected"));
+        }
+        QVERIFY(seen);
+        QCOMPARE(main_player()->get_string(u"user-agent"_qs), std::optional<QString>(u"Evil/1X-Injected: 1"_qs));
+    }
+
     void connection_test_through_the_proxy() {
         make_window("{}");
         support::LoopbackProxy proxy("tester", SECRET);

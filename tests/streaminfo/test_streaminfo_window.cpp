@@ -7,6 +7,8 @@
 #include "streaminfo/streaminfo.h"
 #include "window/ui.h"
 
+#include "config/config_store.h"
+#include "multiview/channel_picker_loader.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/video_options.h"
@@ -104,6 +106,41 @@ private Q_SLOTS:
         // Closing the main window takes the dialog with it.
         w->close();
         QTRY_VERIFY(dialog.isNull());
+    }
+
+    // A channel picked in the multi-view picker plays from the short address
+    // server/user/password/id; a playlist may carry a saved account's login
+    // in a path of its own. Neither shows the login, nor copies it.
+    void account_logins_stay_masked_data() {
+        QTest::addColumn<QString>("path");  // empty: the picker's address
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("picker address") << QString() << QStringLiteral("/***/***/77");
+        QTest::newRow("account login in a playlist path") << QStringLiteral("/hls/alice/pa55-W0rd/77.ts")
+                                                          << QStringLiteral("/hls/***/***/77.ts");
+    }
+    void account_logins_stay_masked() {
+        QFETCH(QString, path);
+        QFETCH(QString, kept);
+        const Json account{{"name", "Mine"}, {"server", core::ss(server_->base_url())}, {"username", "alice"},
+                           {"password", "pa55-W0rd"}};
+        const QString url = path.isEmpty() ? multiview::xtream_live_url(account, QStringLiteral("77")) : server_->url(path);
+        server_->route_file(QUrl(url).path(), support::clip("clip.ts"), "video/mp2t");
+        auto w = support::shown_window();
+        w->settings()._update_config_value("xtreamAccounts", Json::array({account}));
+        w->playback()._play_channel(url, QStringLiteral("Picked"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 15000);
+
+        w->ui().streamInfoAction->trigger();
+        QPointer<streaminfo::StreamInfoDialog> dialog = w->streaminfo()._stream_info_dialog;
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(report_text(dialog).contains(kept), 5000);
+        const QString text = report_text(dialog);
+        QVERIFY2(!text.contains(QStringLiteral("pa55-W0rd")) && !text.contains(QStringLiteral("alice")), qPrintable(text));
+        dialog->copy_btn->click();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.contains(kept));
+        QVERIFY2(!copied.contains(QStringLiteral("pa55-W0rd")) && !copied.contains(QStringLiteral("alice")), qPrintable(copied));
+        w->close();
     }
 
     // The dialog reports on whichever player its owner names at each
