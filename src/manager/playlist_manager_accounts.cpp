@@ -212,8 +212,8 @@ void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& user
     labels.protocol = tr("Protocol:");
     labels.server_time = tr("Server Time:");
     labels.unknown = tr("Unknown");
-    core::prompts().information(this, tr("Xtream API Account Info"),
-                                account_info_lines(reply, username, server, labels).join(QStringLiteral("<br>")));
+    core::prompts().information_rich(this, tr("Xtream API Account Info"),
+                                     account_info_lines(reply, username, server, labels).join(QStringLiteral("<br>")));
 }
 
 }  // namespace manager
