@@ -4,6 +4,7 @@
 #include "config/diag.h"
 #include "config/json_text.h"
 #include "config/keys.h"
+#include "config/list_merge.h"
 #include "config/secrets.h"
 #include "config/stream_addresses.h"
 #include "config/store_internal.h"
@@ -246,9 +247,16 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
     } else {
         // An unreadable file gives no base: this player's settings are written whole.
         result = disk.status == FileStatus::Ok ? disk.object : broken ? memory : Json::object();
-        // New keys join the file in the order this player holds them.
-        for (auto it = memory.begin(); it != memory.end(); ++it)
-            if (dirty.contains(it.key())) result[it.key()] = it.value();
+        // New keys join the file in the order this player holds them. A shared
+        // list takes only this player's changes onto the file's list, so those
+        // another player saved meanwhile stay.
+        for (auto it = memory.begin(); it != memory.end(); ++it) {
+            if (!dirty.contains(it.key())) continue;
+            const SharedList* list = disk.status == FileStatus::Ok ? shared_list(it.key()) : nullptr;
+            result[it.key()] = list ? merge_shared_list(*list, _list_base[it.key()], it.value(),
+                                                        core::member(disk.object, it.key()))
+                                    : it.value();
+        }
         for (const auto& key : dirty)
             if (!memory.contains(key)) result.erase(key);
     }
@@ -326,6 +334,9 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
             it = still_dirty.contains(it->first) ? std::next(it) : _dirty_write_seq.erase(it);
         config = std::move(adopted);
         publish_account_logins(config);
+        // A list written again meanwhile keeps its base: its new changes are
+        // still told against it at the next save.
+        remember_list_bases(result, still_dirty);
         _config_dirty_keys = std::move(still_dirty);
     }
     if (disk.status == FileStatus::Ok && !stored.store_error) remove_orphaned_secrets(disk.object, result, *_secrets);

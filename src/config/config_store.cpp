@@ -1,6 +1,7 @@
 #include "config/config_store.h"
 
 #include "config/config_host.h"
+#include "config/list_merge.h"
 #include "config/diag.h"
 #include "config/json_text.h"
 #include "config/keys.h"
@@ -57,6 +58,7 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     if (!first.keys_with_passwords.empty()) _schedule_config_save();
     publish_account_logins(config);
 
+    remember_list_bases(config);
     _seen_restart_request = restart_stamp(config).value_or(0.0);
     startup_action = stored_startup_action(config);
     if (options.watch) _setup_config_watcher();
@@ -238,6 +240,13 @@ void ConfigStore::store_value(std::string_view key, Json value) {
         publish_account_logins(config);
     _config_dirty_keys.emplace(key);
     _dirty_write_seq[std::string(key)] = ++_write_seq;
+}
+
+void ConfigStore::remember_list_bases(const Json& object, const std::set<std::string>& except) {
+    for (const SharedList& list : shared_lists()) {
+        const std::string key(list.key);
+        if (!except.contains(key)) _list_base[key] = core::member(object, key);
+    }
 }
 
 void ConfigStore::mark_config_dirty(std::string_view key) {

@@ -206,6 +206,10 @@ private:
     ConfigHost* _host = nullptr;
     std::shared_ptr<SecretStore> _secrets;
     std::map<std::string, quint64> _dirty_write_seq;
+    // Each shared list as this player last agreed on it with the file: what it
+    // changed since is told from this, and only that is applied to the file's.
+    std::map<std::string, Json> _list_base;
+    void remember_list_bases(const Json& object, const std::set<std::string>& except = {});
     quint64 _write_seq = 0;
     bool _shutting_down = false;
     std::function<QStringList()> _relaunch_command;

@@ -4,6 +4,7 @@
 #include "config/diag.h"
 #include "config/keys.h"
 #include "config/secrets.h"
+#include "config/list_merge.h"
 #include "config/store_internal.h"
 #include "core/clock.h"
 
@@ -42,11 +43,17 @@ void ConfigStore::_reload_config_from_disk() {
     if (disk.status != FileStatus::Ok || disk.object.empty()) return;
 
     {
+        const Json theirs = disk.object;
         for (const auto& key : _config_dirty_keys) {
             auto it = config.find(key);
-            if (it != config.end()) disk.object[key] = *it;
+            if (it == config.end()) continue;
+            // Unsaved changes to a shared list go onto the other player's list;
+            // any other unsaved value stays ours whole.
+            const SharedList* list = shared_list(key);
+            disk.object[key] = list ? merge_shared_list(*list, _list_base[key], *it, core::member(theirs, key)) : *it;
         }
         config = std::move(disk.object);
+        remember_list_bases(theirs);
     }
     publish_account_logins(config);
     log(QStringLiteral("[Config] Reloaded after external change (another instance)"));

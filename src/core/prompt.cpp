@@ -5,22 +5,46 @@
 
 namespace core {
 
+std::unique_ptr<QMessageBox> message_box(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                         const QString& text, QMessageBox::StandardButtons buttons,
+                                         Qt::TextFormat format) {
+    auto box = std::make_unique<QMessageBox>(icon, title, QString(), buttons, parent);
+    box->setTextFormat(format);
+    box->setText(text);
+    return box;
+}
+
+namespace {
+
+QMessageBox::StandardButton run_box(QMessageBox& box) {
+    if (box.exec() == -1) return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
+}
+
+}  // namespace
+
 QMessageBox::StandardButton WidgetPrompter::question(QWidget* parent, const QString& title, const QString& text,
                                                      QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton default_button) {
-    return QMessageBox::question(parent, title, text, buttons, default_button);
+    const auto box = message_box(QMessageBox::Question, parent, title, text, buttons);
+    box->setDefaultButton(default_button);
+    return run_box(*box);
 }
 
 void WidgetPrompter::information(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::information(parent, title, text);
+    run_box(*message_box(QMessageBox::Information, parent, title, text, QMessageBox::Ok));
 }
 
 void WidgetPrompter::warning(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::warning(parent, title, text);
+    run_box(*message_box(QMessageBox::Warning, parent, title, text, QMessageBox::Ok));
 }
 
 void WidgetPrompter::critical(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::critical(parent, title, text);
+    run_box(*message_box(QMessageBox::Critical, parent, title, text, QMessageBox::Ok));
+}
+
+void WidgetPrompter::information_rich(QWidget* parent, const QString& title, const QString& html) {
+    run_box(*message_box(QMessageBox::Information, parent, title, html, QMessageBox::Ok, Qt::RichText));
 }
 
 std::optional<QString> WidgetPrompter::get_text(QWidget* parent, const QString& title, const QString& label,

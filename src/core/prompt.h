@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -25,6 +26,10 @@ public:
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The texts above are shown literally, names from a server or a playlist
+    // included. This one shows our own markup around outside text that was
+    // escaped (toHtmlEscaped) where it entered.
+    virtual void information_rich(QWidget* parent, const QString& title, const QString& html) = 0;
 
     // nullopt when the user cancelled.
     virtual std::optional<QString> get_text(QWidget* parent, const QString& title, const QString& label,
@@ -48,6 +53,7 @@ public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
+    void information_rich(QWidget* parent, const QString& title, const QString& html) override;
     std::optional<QString> get_text(QWidget* parent, const QString& title, const QString& label,
                                     QLineEdit::EchoMode echo, const QString& text) override;
     std::optional<QString> get_item(QWidget* parent, const QString& title, const QString& label,
@@ -55,6 +61,12 @@ public:
     QAbstractButton* exec_box(QMessageBox& box) override;
     int exec_dialog(QDialog& dialog) override;
 };
+
+// The message box the boxes above show, before it runs: `format` is
+// Qt::PlainText for every box but information_rich's.
+std::unique_ptr<QMessageBox> message_box(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                         const QString& text, QMessageBox::StandardButtons buttons,
+                                         Qt::TextFormat format = Qt::PlainText);
 
 Prompter& prompts();
 // Installs `replacement` (not owned); nullptr restores the real boxes.

@@ -8,6 +8,7 @@
 
 #include "core/clock.h"
 #include "core/diagnostics.h"
+#include "core/plain_text.h"
 #include "core/prompt.h"
 #include "epg/sidebar_epg_widget.h"
 #include "lists/lists.h"
@@ -60,9 +61,7 @@ QString label_style(int position, const QString& text_colour, const QString& des
 }
 
 QLabel* row_label(const QString& text, QSizePolicy::Policy vertical) {
-    auto* label = new QLabel(text);
-    // Guide texts are shown as they are: never read as markup.
-    label->setTextFormat(Qt::PlainText);
+    auto* label = core::plain_label(text);  // guide texts
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Expanding, vertical);
@@ -218,7 +217,6 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
         ui().epgStatus->setText(n == 1 ? tr("1 programme (cached)")
                                        : tr("{n} programmes (cached)").replace(QStringLiteral("{n}"), QString::number(n)));
     if (ui().epgTitle != nullptr) {
-        ui().epgTitle->setTextFormat(Qt::PlainText);
         const QString shown = text_of(ctx, "channel_name");
         ui().epgTitle->setText(
             tr("TV Guide - {channel}").replace(QStringLiteral("{channel}"), shown.isEmpty() ? tr("Channel") : shown));

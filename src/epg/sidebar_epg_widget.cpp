@@ -1,6 +1,7 @@
 #include "epg/sidebar_epg_widget.h"
 
 #include "app/constants.h"
+#include "core/plain_text.h"
 #include "sidebar/guide_row_marker.h"
 
 #include <QHBoxLayout>
@@ -27,13 +28,11 @@ SidebarEpgWidget::SidebarEpgWidget(QWidget* parent) : QWidget(parent) {
     auto* inner = new QVBoxLayout();
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(4);
-    channelLabel = new QLabel(QString());
+    channelLabel = core::plain_label();
     channelLabel->setWordWrap(true);
-    eventLabel = new QLabel(QString());
+    eventLabel = core::plain_label();
     eventLabel->setWordWrap(true);
     // Guide and playlist texts are shown as they are, never as markup.
-    channelLabel->setTextFormat(Qt::PlainText);
-    eventLabel->setTextFormat(Qt::PlainText);
     inner->addWidget(channelLabel);
     inner->addWidget(eventLabel);
 

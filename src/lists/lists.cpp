@@ -5,7 +5,9 @@
 
 #include "app/constants.h"
 #include "config/config_store.h"
+#include "config/list_merge.h"
 #include "core/diagnostics.h"
+#include "core/plain_text.h"
 #include "lists/list_rules.h"
 #include "lists/view_rules.h"
 #include "platform/paths.h"
@@ -47,6 +49,9 @@ Lists::Lists(window::WindowServices& services, QObject* parent) : QObject(parent
     channel_sort_order_ = stored_text("channelSortOrder");
     for (const char* key : SHARED_KEYS) seen_[key] = core::member(config(), key);
     connect(&settings(), &config::ConfigStore::configReloaded, this, &Lists::_on_config_reloaded);
+    // A save adopts the lists it merged with the file's: they may hold entries
+    // another player added.
+    connect(&settings(), &config::ConfigStore::configSaved, this, &Lists::_on_config_reloaded);
 }
 
 void Lists::write_list(const char* key, const Json& value) {
@@ -134,7 +139,7 @@ QString Lists::_xtream_kind_label(const QString& kind) {
 void Lists::_apply_item_tooltip(QListWidgetItem* item, const QString& text) {
     if (item == nullptr) return;
     // Text from a playlist shows literally, never as markup.
-    item->setToolTip(sidebar::plain_tooltip(text));
+    item->setToolTip(core::plain_tooltip(text));
 }
 
 // ---- settings imported, or saved by another player --------------------------
@@ -171,8 +176,11 @@ void Lists::reapply_watch_later() {
 }
 
 void Lists::_on_config_reloaded() {
+    // The store merges another player's changes to a shared list with this
+    // player's unsaved ones, so such a list is taken over even when it is
+    // waiting to be saved; the last local folder is ours until saved.
     const auto changed_elsewhere = [this](const char* key) {
-        if (settings()._config_dirty_keys.count(key) != 0) return false;  // ours wins until saved
+        if (config::shared_list(key) == nullptr && settings()._config_dirty_keys.count(key) != 0) return false;
         return seen_[key] != core::member(config(), key);
     };
     if (changed_elsewhere("favorites")) reapply_favorites();

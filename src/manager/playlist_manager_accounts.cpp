@@ -223,7 +223,7 @@ void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& user
     // A refused login is said first, in words, not left to "Auth: -".
     if (const std::optional<QString> refusal = xtream::login_refusal(reply))
         lines.prepend(QStringLiteral("<b>") + xtream::login_refused_text(*refusal).toHtmlEscaped() + QStringLiteral("</b>"));
-    core::prompts().information(this, tr("Xtream API Account Info"), lines.join(QStringLiteral("<br>")));
+    core::prompts().information_rich(this, tr("Xtream API Account Info"), lines.join(QStringLiteral("<br>")));
 }
 
 }  // namespace manager

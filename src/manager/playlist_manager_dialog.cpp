@@ -3,6 +3,7 @@
 #include "manager/playlist_manager_dialog.h"
 
 #include "core/diagnostics.h"
+#include "core/plain_text.h"
 #include "epg/guide.h"
 #include "fit/screen_fit.h"
 #include "lists/lists.h"
@@ -84,7 +85,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(window::WindowServices& services, Q
     connect(remove_button, &QPushButton::clicked, this, [this] { remove_playlist(); });
     for (QPushButton* b : {add_button, edit_button, reload_button, update_epg_button, remove_button}) row->addWidget(b);
     v->addLayout(row);
-    playlist_epg_status = new QLabel(QString());
+    playlist_epg_status = core::plain_label();  // guide errors are a server's texts
     playlist_epg_status->setObjectName(QStringLiteral("playlist_epg_status"));
     playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
     // A failure's text is long (it names the server): wrapped, never cut.
@@ -117,7 +118,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(window::WindowServices& services, Q
                            remove_xtream_button})
         row->addWidget(b);
     v->addLayout(row);
-    xtream_epg_status = new QLabel(QString());
+    xtream_epg_status = core::plain_label();
     xtream_epg_status->setObjectName(QStringLiteral("xtream_epg_status"));
     xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
     // A failure's text is long (it names the server): wrapped, never cut.

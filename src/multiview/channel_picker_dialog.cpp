@@ -3,6 +3,7 @@
 #include "config/config_store.h"
 #include "core/diagnostics.h"
 #include "core/http_json.h"
+#include "core/plain_text.h"
 #include "fit/screen_fit.h"
 #include "lists/lists.h"
 #include "playlists/playlists.h"
@@ -76,7 +77,7 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     search_row->addWidget(search_input);
     layout->addLayout(search_row);
 
-    status_label = new QLabel(this);
+    status_label = core::plain_label({}, this);  // may hold a server's error text
     status_label->setStyleSheet(QStringLiteral("color: #888; font-style: italic;"));
     layout->addWidget(status_label);
 
@@ -120,7 +121,7 @@ void ChannelPickerDialog::_create_loading_overlay() {
     loading_overlay->hide();
     auto* layout = new QVBoxLayout(loading_overlay);
     layout->setAlignment(Qt::AlignCenter);
-    loading_label = new QLabel(tr("Loading..."), loading_overlay);
+    loading_label = core::plain_label(tr("Loading..."), loading_overlay);
     loading_label->setAlignment(Qt::AlignCenter);
     loading_label->setStyleSheet(QStringLiteral(
         "QLabel { color: white; font-size: 16px; font-weight: bold; background-color: rgba(50, 50, 50, 200); "

@@ -1,6 +1,7 @@
 #include "multiview/multiview_cell.h"
 
 #include "core/diagnostics.h"
+#include "core/plain_text.h"
 #include "player/mpv_player.h"
 
 #include <QMouseEvent>
@@ -55,8 +56,9 @@ MultiViewCell::MultiViewCell(int index, QWidget* parent, bool debug, player::Deb
     player_widget->setStyleSheet(QStringLiteral("background: black;"));
     layout->addWidget(player_widget);
 
-    placeholder = new QLabel(this);
-    name_label = new QLabel(this);
+    // The overlay and the badge show channel names from playlists and servers.
+    placeholder = core::plain_label({}, this);
+    name_label = core::plain_label({}, this);
     if (!player_widget->uses_render_api) {
         // The video draws into a native window of its own, which would cover
         // labels painted on the cell: the overlay and the badge get native

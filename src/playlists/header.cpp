@@ -1,6 +1,7 @@
 // MainWindow members of the playlist header (name, age, reload/stop button,
 // temporary messages) and of the background download speed cap. GUI thread.
 #include "playlists/playlists.h"
+#include "core/plain_text.h"
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
@@ -70,7 +71,7 @@ void Playlists::_refresh_playlist_header() {
     }
     _playlist_full_name = look.name;
     set_full_text(ui().playlistNameLabel, look.name);
-    ui().playlistNameLabel->setToolTip(look.name_tooltip);
+    ui().playlistNameLabel->setToolTip(core::plain_tooltip(look.name_tooltip));
     if (look.clear_age_tooltip) ui().playlistAgeLabel->setToolTip(QString());
     if (look.age_text) ui().playlistAgeLabel->setText(*look.age_text);
     if (look.role != playlists::ReloadRole::Unchanged) {
@@ -86,7 +87,7 @@ void Playlists::_show_playlist_header_message(const QString& text, int msecs, co
     if (!ui().playlistHeader || !ui().playlistAgeLabel || !ui()._playlist_header_msg_timer) return;
     ui().playlistAgeLabel->setText(text);
     // The detail is a server's error text: shown literally, never as markup.
-    ui().playlistAgeLabel->setToolTip(detail.isEmpty() ? QString() : Qt::convertFromPlainText(detail));
+    ui().playlistAgeLabel->setToolTip(core::plain_tooltip(detail));
     ui()._playlist_header_msg_timer->start(msecs);
 }
 

@@ -6,6 +6,7 @@
 #include "config/config_store.h"
 #include "config/keys.h"
 #include "core/diagnostics.h"
+#include "core/plain_text.h"
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "help/help.h"
@@ -380,7 +381,7 @@ QWidget* PreferencesDialog::build_network_tab() {
 
     auto* test_row = new QHBoxLayout();
     w_.proxy_test_btn = named(new QPushButton(tr("Test Connection")), "proxy_test_btn");
-    w_.proxy_test_result = named(new QLabel(), "proxy_test_result");
+    w_.proxy_test_result = named(core::plain_label(), "proxy_test_result");  // a server's error text
     w_.proxy_test_result->setMinimumWidth(200);
     test_row->addWidget(w_.proxy_test_btn);
     test_row->addWidget(w_.proxy_test_result);

@@ -3,6 +3,7 @@
 // and the remembered scroll position of the playlist and Xtream category
 // lists. GUI thread.
 #include "sidebar/sidebar.h"
+#include "core/plain_text.h"
 #include "window/ui.h"
 
 #include "sidebar/ordering.h"
@@ -27,7 +28,7 @@ namespace {
 QListWidgetItem* node_row(const QString& text, const Json& node, const QString& tooltip) {
     auto* row = new QListWidgetItem(text);
     row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
-    row->setToolTip(sidebar::plain_tooltip(tooltip));
+    row->setToolTip(core::plain_tooltip(tooltip));
     return row;
 }
 

@@ -1,7 +1,6 @@
 #include "sidebar/rows.h"
 
 #include <QJsonDocument>
-#include <QTextDocument>
 
 #include <initializer_list>
 
@@ -76,14 +75,6 @@ QString search_row_text(const m3u::Channel& channel, bool category_open) {
         return name;
     }
     return name + QStringLiteral(" (") + category + QLatin1Char(')');
-}
-
-QString plain_tooltip(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (!Qt::mightBeRichText(trimmed)) {
-        return trimmed;
-    }
-    return Qt::convertFromPlainText(trimmed, Qt::WhiteSpaceNormal);
 }
 
 QString strip_category_marks(const QString& shown) {

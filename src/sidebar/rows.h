@@ -32,10 +32,6 @@ Json search_row_meta(const m3u::Channel& channel);
 // The shown text of a search channel row.
 QString search_row_text(const m3u::Channel& channel, bool category_open);
 
-// A row tooltip for text from a playlist or server: trimmed, and shown
-// literally even when it looks like markup (Qt renders such tooltips as rich
-// text, which would let a playlist style the tooltip or pull in images).
-QString plain_tooltip(const QString& text);
 
 // The bare category name of a row shown as "⭐ 🔒 name".
 QString strip_category_marks(const QString& shown);

@@ -4,6 +4,7 @@
 // over) and hands at most 500 channel rows, the matching services().playlists().categories() and a
 // footer to the chunked renderer, which puts 100 rows in per 10 ms. GUI thread.
 #include "sidebar/sidebar.h"
+#include "core/plain_text.h"
 #include "window/ui.h"
 
 #include "app/constants.h"
@@ -133,7 +134,7 @@ void Sidebar::show_search_results(const QString& text) {
     for (const QString& name : result.categories) {
         auto row = std::make_unique<QListWidgetItem>(QStringLiteral("\U0001F4C1 ") + name);
         row->setData(sidebar::ROLE_URL, QVariant::fromValue(sidebar::category_node(name)));
-        row->setToolTip(sidebar::plain_tooltip(tr("Category: {name}").replace(QStringLiteral("{name}"), name)));
+        row->setToolTip(core::plain_tooltip(tr("Category: {name}").replace(QStringLiteral("{name}"), name)));
         rows.push_back({std::move(row), QString()});
     }
     const bool category_open = current_category_.has_value();
@@ -147,7 +148,7 @@ void Sidebar::show_search_results(const QString& text) {
         if (default_icon_) {
             row->setIcon(*default_icon_);
         }
-        row->setToolTip(sidebar::plain_tooltip(name));
+        row->setToolTip(core::plain_tooltip(name));
         rows.push_back({std::move(row), channel.logo.value_or(QString())});
     }
     if (result.total > app::SEARCH_RESULT_LIMIT) {

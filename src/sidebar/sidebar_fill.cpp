@@ -4,6 +4,7 @@
 // a scroll position asked for meanwhile is applied once the last row is in.
 // GUI thread.
 #include "sidebar/sidebar.h"
+#include "core/plain_text.h"
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
@@ -143,7 +144,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
             row->setSizeHint(*_sidebar_row_hint);
         }
         // The tooltip goes on before the row joins the list: one change signal less per row.
-        row->setToolTip(sidebar::plain_tooltip(name));
+        row->setToolTip(core::plain_tooltip(name));
         ui().sidebar->addItem(row);
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);

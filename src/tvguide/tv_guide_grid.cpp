@@ -579,7 +579,7 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
     const QString time_line = tr("Time: {start} - {end}")
                                   .replace(QStringLiteral("{start}"), clock_text(p.start))
                                   .replace(QStringLiteral("{end}"), clock_text(p.stop));
-    core::prompts().information(this, tr("Program Details"), details_html(title, p, channel_line, time_line));
+    core::prompts().information_rich(this, tr("Program Details"), details_html(title, p, channel_line, time_line));
 }
 
 void TVGuideWindow::_on_channel_double_clicked(int row, int) {

@@ -57,6 +57,8 @@ void Updates::_notify_update(const QString& version, const QString& url) {
     QString text = QCoreApplication::translate("MainWindow", "A new version is available: {v}. You are running {c}.");
     text.replace(QStringLiteral("{v}"), version);
     text.replace(QStringLiteral("{c}"), QString(app::VERSION));
+    // The version comes from the feed: shown as the text it is.
+    box->setTextFormat(Qt::PlainText);
     box->setText(text);
     QPushButton* download = box->addButton(QCoreApplication::translate("MainWindow", "Download"), QMessageBox::AcceptRole);
     box->addButton(QMessageBox::Close);

@@ -2,6 +2,7 @@
 // the stack of the video page and the detail page, the splitter that joins
 // them to the sidebar column, and the window-wide loading overlay.
 #include "window/main_window.h"
+#include "core/plain_text.h"
 #include "pip/pip.h"
 #include "xtream/xtream.h"
 
@@ -40,7 +41,7 @@ void MainWindow::_build_detail_page() {
     detail_layout->setSpacing(10);
 
     auto* header = new QHBoxLayout();
-    ui_.detailTitle = new QLabel(QString());
+    ui_.detailTitle = core::plain_label();  // a title from the server
     ui_.detailTitle->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
     header->addWidget(ui_.detailTitle, 1);
     ui_.detailHeaderWatchLater = new QPushButton(tr("Watch Later"));
@@ -183,7 +184,7 @@ void MainWindow::_build_right_stack_and_splitter(QWidget* sidebar_column) {
         ui_.loadingSpinner->setStyleSheet(QStringLiteral("color: white; font-size: 32px;"));
     }
 
-    ui_.loadingLabel = new QLabel(tr("Loading..."));
+    ui_.loadingLabel = core::plain_label(tr("Loading..."));
     ui_.loadingLabel->setStyleSheet(QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
     ui_.loadingLabel->setAlignment(Qt::AlignCenter);
 

@@ -3,6 +3,7 @@
 // column. Filling and behaviour belong to the sidebar, lists and playlist
 // areas; this builds the widgets and connects them.
 #include "window/main_window.h"
+#include "core/plain_text.h"
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
 #include "epg/guide.h"
@@ -101,7 +102,7 @@ QWidget* MainWindow::_build_sidebar_column(QWidget* search_row) {
     ui_.playlistNameLabel->setCursor(Qt::PointingHandCursor);
     connect(ui_.playlistNameLabel, &QPushButton::clicked, this, [this] { _manager->show_playlist_manager(); });
 
-    ui_.playlistAgeLabel = new QLabel(QString());
+    ui_.playlistAgeLabel = core::plain_label();  // may show a summary of a server's error
     ui_.playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
 
     ui_.reloadPlaylistButton = new QPushButton();

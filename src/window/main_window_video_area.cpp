@@ -4,6 +4,7 @@
 // status line. Showing, placing and styling them belongs to the overlay,
 // playback and guide areas.
 #include "window/main_window.h"
+#include "core/plain_text.h"
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
 #include "controls/controls.h"
@@ -155,7 +156,7 @@ void MainWindow::_build_epg_panel() {
     ui_.epgLogo->hide();
     epg_header->addWidget(ui_.epgLogo, 0, Qt::AlignTop);
 
-    ui_.epgTitle = new QLabel(tr("TV Guide"));
+    ui_.epgTitle = core::plain_label(tr("TV Guide"));  // names the channel
     ui_.epgTitle->setWordWrap(true);
     ui_.epgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui_.epgTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -244,7 +245,7 @@ void MainWindow::_build_buffer_bar_and_status() {
     ui_.buffer_cache_label = _make_buffer_label();
     ui_.buffer_time_right = _make_buffer_label();
 
-    ui_.statusLabel = new QLabel(QString());
+    ui_.statusLabel = core::plain_label();
     ui_.statusLabel->hide();
     ui_.statusLabel->setMaximumHeight(30);
     ui_.statusLabel->setObjectName(QStringLiteral("statusLabel"));

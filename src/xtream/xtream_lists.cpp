@@ -4,6 +4,7 @@
 
 #include "app/constants.h"
 #include "core/diagnostics.h"
+#include "core/plain_text.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
@@ -323,7 +324,7 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
                               value_text(id) + QStringLiteral(" name=") + shown);
         }
         if (icon) row->setIcon(*icon);
-        row->setToolTip(sidebar::plain_tooltip(shown));
+        row->setToolTip(core::plain_tooltip(shown));
         return {std::move(row), name_of(item, "logo")};
     };
     const QString title = xtream_current_kind_ ? services().lists()._xtream_kind_label(*xtream_current_kind_) : QString();

@@ -87,6 +87,75 @@ private Q_SLOTS:
         QVERIFY2(same(file_json(dir_), both), file_json(dir_).dump().c_str());
     }
 
+    // Two players change one list at the same moment, each from the same
+    // file: whichever saves second applies only its own changes to the list
+    // the first one saved, so both players and the file end with every
+    // addition, removal and move. Which player saves first is up to the
+    // machine: either order is one of the outcomes.
+    void two_players_changing_one_list_at_once_keep_every_change_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("base");
+        QTest::addColumn<QByteArray>("one");
+        QTest::addColumn<QByteArray>("two");
+        QTest::addColumn<QByteArrayList>("outcomes");
+        const auto favs = [](std::initializer_list<const char*> ids) {
+            Json out = Json::array();
+            for (const char* id : ids)
+                out.push_back(Json{{"url", std::string("http://h/") + id}, {"name", id}, {"category", ""}, {"logo", ""}});
+            return QByteArray::fromStdString(out.dump());
+        };
+        // One removes b and adds x at the end; two moves d to the top,
+        // removes c and adds y at the end.
+        QTest::newRow("favourites: add, remove and move")
+            << u"favorites"_qs << favs({"a", "b", "c", "d"}) << favs({"a", "c", "d", "x"}) << favs({"d", "a", "b", "y"})
+            << QByteArrayList{favs({"d", "a", "y", "x"}), favs({"d", "x", "a", "y"})};
+        // Both put a stream on top of a full recent list: the newest two lead
+        // and the list keeps its ten entries.
+        const auto recent = [](std::initializer_list<const char*> ids) {
+            Json out = Json::array();
+            for (const char* id : ids) out.push_back(Json{{"name", id}, {"url", std::string("http://h/") + id}});
+            return QByteArray::fromStdString(out.dump());
+        };
+        QTest::newRow("recent streams: both add on top of a full list")
+            << u"recentChannels"_qs << recent({"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"})
+            << recent({"A", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"})
+            << recent({"B", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"})
+            << QByteArrayList{recent({"B", "A", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"}),
+                              recent({"A", "B", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"})};
+        QTest::newRow("starred categories: one unstars, the other stars")
+            << u"favoriteCategories"_qs << QByteArray(R"(["News","Film"])") << QByteArray(R"(["Film"])")
+            << QByteArray(R"(["News","Film","Sport"])") << QByteArrayList{QByteArray(R"(["Film","Sport"])")};
+    }
+    void two_players_changing_one_list_at_once_keep_every_change() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, base);
+        QFETCH(QByteArray, one);
+        QFETCH(QByteArray, two);
+        QFETCH(QByteArrayList, outcomes);
+        const std::string k = key.toStdString();
+        write_settings(dir_, Json{{"volume", 50}, {k, J(base)}});
+        // Within one debounce of each other, as when two players are used
+        // side by side; both run long enough to save and follow the other.
+        const qint64 start_at = QDateTime::currentMSecsSinceEpoch() + 3000;
+        const QString out_one = tmp_->filePath(QStringLiteral("one.json"));
+        const QString out_two = tmp_->filePath(QStringLiteral("two.json"));
+        QProcess p1, p2;
+        p1.start(PEER, {QStringLiteral("player"), dir_, key, QString::fromUtf8(one), QString::number(start_at),
+                        QStringLiteral("9000"), out_one});
+        p2.start(PEER, {QStringLiteral("player"), dir_, key, QString::fromUtf8(two), QString::number(start_at + 300),
+                        QStringLiteral("8700"), out_two});
+        QVERIFY(p1.waitForFinished(40000) && p2.waitForFinished(40000));
+        QCOMPARE(p1.exitCode(), 0);
+        QCOMPARE(p2.exitCode(), 0);
+        const Json in_file = file_json(dir_)[k];
+        bool expected = false;
+        for (const QByteArray& outcome : outcomes) expected = expected || in_file == J(outcome);
+        QVERIFY2(expected, in_file.dump().c_str());
+        QCOMPARE(read_json(out_one)[k], in_file);
+        QCOMPARE(read_json(out_two)[k], in_file);
+        QCOMPARE(file_json(dir_)["volume"], Json(50));
+    }
+
     void save_waits_for_a_third_process_holding_the_lock() {
         write_settings(dir_, J(R"({"base": 1})"));
         const QString ready = tmp_->filePath(QStringLiteral("ready"));

@@ -4,6 +4,7 @@
 #include "config_test_util.h"
 
 #include "config/keys.h"
+#include "config/list_merge.h"
 #include "support/prompt_recorder.h"
 
 #include <QElapsedTimer>
@@ -41,6 +42,9 @@ void replace_settings(const QString& dir, const QByteArray& text) {
                      QFile::encodeName(QDir(dir).filePath(QStringLiteral("config.json"))).constData()) == 0);
 }
 
+// JSON written with single quotes, so a test table reads without escapes.
+QByteArray js(const char* text) { return QByteArray(text).replace('\'', '"'); }
+
 }  // namespace
 
 class ConfigStoreTest : public QObject {
@@ -50,6 +54,60 @@ class ConfigStoreTest : public QObject {
     QString dir_;
 
 private Q_SLOTS:
+    // The merge of a shared list: this player's changes since its base go
+    // onto the list another player saved.
+    void shared_list_merge_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("base");
+        QTest::addColumn<QByteArray>("mine");
+        QTest::addColumn<QByteArray>("theirs");
+        QTest::addColumn<QByteArray>("merged");
+        QTest::newRow("nothing changed here: theirs")
+            << u"favorites"_qs << js("[{'url':'a'}]") << js("[{'url':'a'}]")
+            << js("[{'url':'a'},{'url':'t'}]") << js("[{'url':'a'},{'url':'t'}]");
+        QTest::newRow("renamed here, added there")
+            << u"favorites"_qs << js("[{'url':'a','name':'A'}]") << js("[{'url':'a','name':'New'}]")
+            << js("[{'url':'a','name':'A'},{'url':'t'}]")
+            << js("[{'url':'a','name':'New'},{'url':'t'}]");
+        QTest::newRow("added on both sides: once")
+            << u"favorites"_qs << js("[]") << js("[{'url':'a','name':'mine'}]")
+            << js("[{'url':'t'},{'url':'a','name':'theirs'}]")
+            << js("[{'url':'t'},{'url':'a','name':'mine'}]");
+        QTest::newRow("removed there, moved here: stays removed")
+            << u"favorites"_qs << js("[{'url':'a'},{'url':'b'},{'url':'c'}]")
+            << js("[{'url':'c'},{'url':'a'},{'url':'b'}]") << js("[{'url':'a'},{'url':'b'}]")
+            << js("[{'url':'a'},{'url':'b'}]");
+        QTest::newRow("an older plain entry is the same stream")
+            << u"playlistHistory"_qs << js("['http://p']") << js("[]")
+            << js("[{'url':'http://p','name':'P'},{'url':'http://q'}]") << js("[{'url':'http://q'}]");
+        QTest::newRow("watch later by key")
+            << u"watchLater"_qs << js("[{'key':'m:1'},{'key':'s:2'}]") << js("[{'key':'s:2'}]")
+            << js("[{'key':'m:1'},{'key':'s:2'},{'key':'m:3'}]")
+            << js("[{'key':'s:2'},{'key':'m:3'}]");
+        QTest::newRow("starred Xtream categories by kind and id")
+            << u"xtreamFavoriteCategories"_qs << js("[]")
+            << js("[{'name':'News','kind':'live','category_id':'1'}]")
+            << js("[{'name':'News','kind':'vod','category_id':'1'}]")
+            << js("[{'name':'News','kind':'live','category_id':'1'},{'name':'News','kind':'vod','category_id':'1'}]");
+        QTest::newRow("not a list here: written whole")
+            << u"protectedCategories"_qs << js("['a']") << js("{}") << js("['a','t']")
+            << js("{}");
+        QTest::newRow("no list in the file: only what was added here")
+            << u"favoriteCategories"_qs << js("['a']") << js("['a','b']") << js("null")
+            << js("['b']");
+    }
+    void shared_list_merge() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, base);
+        QFETCH(QByteArray, mine);
+        QFETCH(QByteArray, theirs);
+        QFETCH(QByteArray, merged);
+        const config::SharedList* list = config::shared_list(key.toStdString());
+        QVERIFY(list != nullptr);
+        const Json out = config::merge_shared_list(*list, J(base), J(mine), J(theirs));
+        QVERIFY2(out == J(merged), out.dump().c_str());
+    }
+
     void init() {
         tmp_ = std::make_unique<QTemporaryDir>();
         dir_ = tmp_->filePath(QStringLiteral("Tavrin"));

@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -488,6 +489,48 @@ private Q_SLOTS:
         const auto theirs = Json::parse(support::read_file(out).toStdString());
         QCOMPARE(theirs["favorites"], Json::array({x, y, z}));
         QCOMPARE(w_->lists().favorites(), Json::array({x, y, z}));
+    }
+
+    // This player and another add a favourite within one debounce of each
+    // other: neither save may write its list over the other's entry, and each
+    // player ends up showing both.
+    void favourites_added_by_two_players_at_once_survive_in_both() {
+        w_->settings()._flush_config_now();
+        const Json mine = Json{{"url", "http://h/mine.ts"}, {"name", "Mine"}, {"category", ""}, {"logo", ""}};
+        const Json other = Json{{"url", "http://h/other.ts"}, {"name", "Other"}, {"category", ""}, {"logo", ""}};
+        const Json before = w_->lists().favorites();
+        Json theirs_list = before;
+        theirs_list.push_back(other);
+
+        const qint64 start_at = QDateTime::currentMSecsSinceEpoch() + 3000;
+        QProcess peer;
+        const QString out = home_->file(QStringLiteral("peer_at_once.json"));
+        peer.start(QStringLiteral(CONFIG_PEER),
+                   {QStringLiteral("player"), w_->settings().config_dir, QStringLiteral("favorites"),
+                    QString::fromStdString(theirs_list.dump()), QString::number(start_at), QStringLiteral("9000"), out});
+        QVERIFY(peer.waitForStarted());
+        QTest::qWait(int(std::max<qint64>(0, start_at - QDateTime::currentMSecsSinceEpoch())));
+        w_->lists().add_to_favorites(QStringLiteral("http://h/mine.ts"), QStringLiteral("Mine"));
+        w_->lists().favorites_.back()["logo"] = "";
+        w_->lists().save_favorites();
+
+        QVERIFY(peer.waitForFinished(40000));
+        QCOMPARE(peer.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->settings()._config_dirty_keys.empty(), 20000);
+        Json both = before;
+        both.push_back(mine);
+        both.push_back(other);
+        const auto same_entries = [&both](const Json& list) {
+            if (!list.is_array() || list.size() != both.size()) return false;
+            for (const Json& entry : both)
+                if (std::find(list.begin(), list.end(), entry) == list.end()) return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(same_entries(w_->lists().favorites()), 20000);
+        const Json in_file = config::parse_json_text(support::read_file(w_->settings().config_path)).value.value_or(Json());
+        QVERIFY2(same_entries(in_file["favorites"]), in_file["favorites"].dump().c_str());
+        const Json peer_view = Json::parse(support::read_file(out).toStdString());
+        QVERIFY2(same_entries(peer_view["favorites"]), peer_view["favorites"].dump().c_str());
     }
 };
 

@@ -2,6 +2,7 @@
 // category list, the search index, fill arithmetic, the copyable URL and the
 // row size cache.
 #include "sidebar/copy_rules.h"
+#include "core/plain_text.h"
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/ordering.h"
@@ -222,9 +223,9 @@ private Q_SLOTS:
     }
 
     void tooltips_show_playlist_text_literally() {
-        QCOMPARE(sidebar::plain_tooltip(QStringLiteral("  BBC One HD ")), QStringLiteral("BBC One HD"));
-        QCOMPARE(sidebar::plain_tooltip(QStringLiteral("A < B")), QStringLiteral("A < B"));
-        const QString marked = sidebar::plain_tooltip(QStringLiteral(" <img src=\"file:///etc/x\"><b>Bold</b> "));
+        QCOMPARE(core::plain_tooltip(QStringLiteral("  BBC One HD ")), QStringLiteral("BBC One HD"));
+        QCOMPARE(core::plain_tooltip(QStringLiteral("A < B")), QStringLiteral("A < B"));
+        const QString marked = core::plain_tooltip(QStringLiteral(" <img src=\"file:///etc/x\"><b>Bold</b> "));
         QVERIFY(!marked.contains(QLatin1String("<img")));
         QVERIFY(!marked.contains(QLatin1String("<b>")));
         QVERIFY(marked.contains(QLatin1String("&lt;b&gt;Bold&lt;/b&gt;")));

@@ -16,6 +16,7 @@ struct PromptCall {
     QString kind;  // "question", "information", "warning", "critical", "text", "item", "box", "dialog"
     QString title;
     QString text;
+    bool rich = false;  // our markup around escaped outside text; otherwise shown literally
 };
 
 class PromptRecorder final : public core::Prompter {
@@ -42,6 +43,9 @@ public:
     }
     void warning(QWidget*, const QString& title, const QString& text) override {
         calls.append({QStringLiteral("warning"), title, text});
+    }
+    void information_rich(QWidget*, const QString& title, const QString& html) override {
+        calls.append({QStringLiteral("information"), title, html, true});
     }
     void critical(QWidget*, const QString& title, const QString& text) override {
         calls.append({QStringLiteral("critical"), title, text});

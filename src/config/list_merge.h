@@ -1,0 +1,37 @@
+// Lists that several running players change at once (favourites, recent
+// streams, history, watch later, starred and protected categories). A player
+// does not write such a list whole over the one in the file: what it added,
+// removed, changed and moved since it last agreed with the file (its base) is
+// applied to the list it finds there, so the other players' changes stay.
+// Pure functions; any thread.
+#pragma once
+
+#include "core/json.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace config {
+
+// How the entries of one shared list are known apart and how long it may grow.
+struct SharedList {
+    std::string_view key;
+    // Members whose values together name an entry (unused places null); an
+    // entry that is a plain text is named by the text (older settings files
+    // store such entries), and so is one with only a text member.
+    std::array<const char*, 2> identity{};
+    std::size_t max_entries = 0;  // 0: no cap
+};
+
+// Every shared list, and the one stored under `key` (null for any other key).
+std::span<const SharedList> shared_lists();
+const SharedList* shared_list(std::string_view key);
+
+// The list made by applying mine's changes against `base` onto `theirs`.
+// `base` and `theirs` that are not lists count as empty lists; `mine` that is
+// not a list is returned as it is (a value of another kind is written whole).
+Json merge_shared_list(const SharedList& list, const Json& base, const Json& mine, const Json& theirs);
+
+}  // namespace config
