@@ -3,8 +3,8 @@
 #include "config/config_host.h"
 #include "config/diag.h"
 #include "config/keys.h"
-#include "config/secrets.h"
 #include "config/list_merge.h"
+#include "config/secrets.h"
 #include "config/store_internal.h"
 #include "core/clock.h"
 
