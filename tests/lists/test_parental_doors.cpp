@@ -24,6 +24,7 @@
 
 #include "support/list_rows.h"
 #include "support/prompt_recorder.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 
 #include <QDialogButtonBox>
@@ -154,13 +155,16 @@ class TestParentalDoors : public QObject {
                                                  ADULT_URL, QStringLiteral("Adult")},
                         tvguide::GuideChannelRow{QStringLiteral("news"), QStringLiteral("News One"), QString(), NEWS_URL,
                                                  QStringLiteral("News")}};
-            day.programs = {shows, shows};
+            const auto listing = std::make_shared<const epg::ProgrammeList>(shows);
+            day.sources = {listing, listing};
+            day.day_start = now - 3600;
             guide->_hand_over(day);
             for (const auto& row : guide->_channels) out.listed |= row.name == u"Adult Movie";
             [&] { QCOMPARE(guide->_channels.size(), size_t(1)); }();
             // A grid built while the category was open still asks when played.
             guide->_channels = day.rows;
-            guide->_programs = day.programs;
+            guide->_program_sources = day.sources;
+            guide->_programs.assign(day.rows.size(), std::nullopt);
             guide->_on_channel_double_clicked(0, 0);
             out.played = played(ADULT_URL);
             guide->hide();

@@ -424,8 +424,8 @@ private Q_SLOTS:
         support::XtreamServer xt(u"me"_qs, u"right"_qs);
         xt.load_sample();
         const QString base = xt.base_url();
-        make_window(QByteArray(R"({"xtreamAccounts": [{"name": "Acc", "server": ")") + base.toUtf8() +
-                    R"(", "username": "me", "password": "wrong"}]})");
+        make_window(QByteArray("{\"xtreamAccounts\": [{\"name\": \"Acc\", \"server\": \"") + base.toUtf8() +
+                    "\", \"username\": \"me\", \"password\": \"wrong\"}]}");
         w_->xtream().load_xtream_account(u"Acc"_qs, u"me"_qs, u"wrong"_qs, base);
         QTRY_VERIFY_WITH_TIMEOUT(last_prompt(u"warning"_qs).contains(u"refused the login"_qs), LONG);
         form_ = [&](QDialog& d) {
@@ -469,8 +469,9 @@ private Q_SLOTS:
     void opening_an_unnamed_account_never_duplicates_it() {
         support::XtreamServer xt(u"me"_qs, u"pw"_qs);
         const QString base = xt.base_url();
-        make_window(QByteArray(R"({"xtreamAccounts": [{"name": "", "server": ")") + base.toUtf8() +
-                    R"(/", "username": "me", "password": "pw"}, {"name": "Other", "server": "http://o", "username": "u", "password": "p"}]})");
+        make_window(QByteArray("{\"xtreamAccounts\": [{\"name\": \"\", \"server\": \"") + base.toUtf8() +
+                    "/\", \"username\": \"me\", \"password\": \"pw\"}, {\"name\": \"Other\", \"server\": "
+                    "\"http://o\", \"username\": \"u\", \"password\": \"p\"}]}");
         for (int round = 0; round < 2; ++round) {
             int result = -1;
             with_manager([&](manager::PlaylistManagerDialog& d) {
@@ -511,8 +512,8 @@ private Q_SLOTS:
         support::XtreamServer xt(u"me"_qs, u"pw"_qs);
         xt.set_account_status(account_status);
         xt.set_fault(static_cast<support::XtreamFault>(fault));
-        make_window(QByteArray(R"({"xtreamAccounts": [{"name": "Acc", "server": ")") + xt.base_url().toUtf8() +
-                    R"(", "username": "me", "password": ")" + password.toUtf8() + R"("}]})");
+        make_window(QByteArray("{\"xtreamAccounts\": [{\"name\": \"Acc\", \"server\": \"") + xt.base_url().toUtf8() +
+                    "\", \"username\": \"me\", \"password\": \"" + password.toUtf8() + "\"}]}");
         with_manager([&](manager::PlaylistManagerDialog& d) {
             find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
             find<QPushButton>(d, "info_xtream_button")->click();

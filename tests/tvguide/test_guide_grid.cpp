@@ -171,9 +171,9 @@ private Q_SLOTS:
     }
 
     void live_streams_give_targets_and_names() {
-        std::vector<GuideChannelRow> rows{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString(), std::nullopt},
+        std::vector<GuideChannelRow> rows{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString(), std::nullopt, QString()},
                                           {QStringLiteral("ch2.uk"), QStringLiteral("Two"), QStringLiteral("http://l/2"),
-                                           std::nullopt}};
+                                           std::nullopt, QString()}};
         const Json account{{"server", "http://srv.example/"}, {"username", "us er"}, {"password", "p/ss#1"}};
         const Json answer = Json::array({
             Json{{"epg_channel_id", "  CH1.uk "}, {"stream_id", 11}, {"name", "One"}, {"stream_icon", "http://i/1"}},

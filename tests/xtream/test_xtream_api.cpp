@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, needle);
         support::XtreamServer server(QStringLiteral("user"), QStringLiteral("secret"));
         support::Response r;
-        r.headers.append({"Content-Type", "application/json"});
+        r.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
         if (kind == u"deep") r.body = QByteArray(200000, '[') + QByteArray(200000, ']');
         if (kind == u"huge") {
             r.body = "[";

@@ -245,7 +245,7 @@ private Q_SLOTS:
         const QByteArray saved = file.readAll();
         const QByteArray encoded = QUrl::toPercentEncoding(PASSWORD);
         QVERIFY2(!saved.contains(encoded) && !saved.contains(PASSWORD.toUtf8()), saved.constData());
-        QVERIFY(saved.contains(QUrl::toPercentEncoding(USER) + "//42.ts"));
+        QVERIFY(saved.contains(QByteArray(QUrl::toPercentEncoding(USER) + "//42.ts")));
         QCOMPARE(core::to_qstring(w_->settings().config["lastChannel"]["url"]), url);
 
         w_->playback()._stop_playback();
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QFETCH(QString, needle);
         support::LoopbackServer hostile;
         support::Response r;
-        r.headers.append({"Content-Type", "application/json"});
+        r.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
         if (kind == u"deep") r.body = QByteArray(200000, '[') + QByteArray(200000, ']');
         if (kind == u"huge") {
             r.body = "[";
