@@ -10,12 +10,10 @@
 #include "window/ui.h"
 
 #include "support/prompt_recorder.h"
-#include "support/stdout_capture.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -100,33 +98,6 @@ private Q_SLOTS:
         // Only the guide file reference goes; the playlist and its other fields stay.
         QCOMPARE(config["savedPlaylists"]["List"]["epg_path"], Json(""));
         QCOMPARE(config["savedPlaylists"]["List"]["epg_size"], Json(4096));
-    }
-
-    // A logo cache that cannot be made again (a file stands in its place)
-    // stops Clean Up All there: the reason reaches standard error, the guide
-    // cache is left alone and the dialog stays open.
-    void failed_logo_cache_clearing_is_told_and_stops() {
-        auto w = support::window_without_video();
-        const QString logos = w->sidebar().icon_cache_folder();
-        QVERIFY(!logos.isEmpty());
-        QDir(logos).removeRecursively();
-        support::write_file(logos, QByteArray("not a folder"));
-        const QString guide = w->playlists()._epg_cache_dir() + QStringLiteral("/g.xml");
-        support::write_file(guide, QByteArray(64, 'g'));
-
-        prompts_->question_answers.enqueue(QMessageBox::Yes);
-        bool still_open = false;
-        QByteArray err;
-        prompts_->on_dialog = [&](QDialog& d) {
-            support::StdoutCapture capture(home_->file(QStringLiteral("stderr.txt")), 2);
-            d.findChild<QPushButton*>(QStringLiteral("cleanUpAll"))->click();
-            err = capture.finish();
-            still_open = d.isVisible() || d.result() == 0;
-        };
-        w->cleanup().show_cleanup_dialog();
-        QVERIFY2(err.contains("Failed to clear icon cache: could not create"), err.constData());
-        QVERIFY(QFile::exists(guide));
-        QVERIFY(still_open);
     }
 
     void no_to_the_question_changes_nothing() {

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(count(page, QStringLiteral("<hr>")), 14);
         QCOMPARE(count(page, QStringLiteral("<table")), 2);
         QCOMPARE(count(page, QStringLiteral("<tr><td><b>")), 8);
-        QCOMPARE(count(page, QStringLiteral("<tr><td>")) - 8, 10);
+        QCOMPARE(count(page, QStringLiteral("<tr><td>")) - 8, 15);
         QCOMPARE(count(page, QStringLiteral("<th ")), 2);
         QVERIFY(page.indexOf(QStringLiteral("1. ")) < page.indexOf(QStringLiteral("13. ")));
     }
@@ -124,8 +124,10 @@ private Q_SLOTS:
         QList<int> rows;
         for (const QString& table : page.split(QStringLiteral("<table")).mid(1))
             rows << count(table, QStringLiteral("<tr>"));
-        QCOMPARE(rows, QList<int>({7, 5, 4, 3, 2, 5}));
-        QVERIFY(page.contains(QStringLiteral("<tr><td><b># (Shift+3)</b></td><td>Cycle audio tracks</td></tr>")));
+        QCOMPARE(rows, QList<int>({9, 5, 4, 3, 2, 5}));
+        QVERIFY(page.contains(QStringLiteral("<tr><td width=\"40%\"><b># (Shift+3)</b></td><td>Cycle audio tracks</td></tr>")));
+        QVERIFY(page.contains(QStringLiteral("<b>P</b></td><td>Toggle Picture-in-Picture</td>")));
+        QVERIFY(page.contains(QStringLiteral("<b>M</b></td><td>Toggle Multi-View</td>")));
     }
 
     void about_opens_licence_text() {

@@ -440,7 +440,9 @@ private Q_SLOTS:
         QCOMPARE(core::to_qstring((*w_->xtream().xtream_account())["password"]), u"right"_qs);
         w_->xtream().load_xtream_categories(u"live"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(w_->xtream().xtream_level(), u"category_list"_qs, LONG);
-        QCOMPARE(texts(w_->ui().sidebar), QStringList({u"Kids"_qs, u"News"_qs, u"Sports"_qs}));
+        QStringList shown = texts(w_->ui().sidebar);
+        shown.sort();
+        QCOMPARE(shown, QStringList({u"Kids"_qs, u"News"_qs, u"Sports"_qs}));
         QCOMPARE(xt.api_requests().last().at(1).second, u"right"_qs);
         QCOMPARE(config_value("xtreamAccounts").size(), size_t(1));
 

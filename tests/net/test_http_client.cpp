@@ -223,7 +223,7 @@ private slots:
         }
         QVERIFY(!res);
         QCOMPARE(res.error().kind, HttpErrorKind::ReadTimeout);
-        QVERIFY2(res.error().message.startsWith(QStringLiteral("Read timed out (no answer within 1s of connecting)")),
+        QVERIFY2(res.error().message.startsWith(QStringLiteral("Read timed out (no answer within 1.0s of connecting)")),
                  qPrintable(res.error().message));
         QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }

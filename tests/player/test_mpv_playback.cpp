@@ -102,7 +102,7 @@ void TestMpvPlayback::initTestCase() {
     }());
     server_.route("/live.ts", support::live_clip_response());
     server_.route("/live2.ts", support::live_clip_response());
-    server_.route("/film.mkv", support::seekable_clip_handler(QStringLiteral("tracks.mkv"), "video/x-matroska"));
+    server_.route("/film.ts", support::seekable_clip_handler(QStringLiteral("long.ts"), "video/mp2t"));
     server_.route("/channel.ts", support::live_stream_response());
 }
 
@@ -244,7 +244,7 @@ void TestMpvPlayback::resume_after_pause_data() {
     QTest::addColumn<bool>("live");
     QTest::addColumn<QString>("line");
     QTest::newRow("film over HTTP resumes where it stopped")
-        << "/film.mkv" << false << "Skipping drop-buffers on resume (seekable stream)";
+        << "/film.ts" << false << "Skipping drop-buffers on resume (seekable stream)";
     QTest::newRow("live channel goes back to the live edge") << "/channel.ts" << true << "Dropped buffers on resume";
 }
 
@@ -275,7 +275,7 @@ void TestMpvPlayback::resume_after_pause() {
 void TestMpvPlayback::frame_steps_stay_where_the_film_is() {
     Lines lines;
     auto w = shown_widget(&lines);
-    play_a_while(*w, server_.url("/film.mkv"));
+    play_a_while(*w, server_.url("/film.ts"));
     pause_and_settle(*w);
     const double paused_at = time_pos(*w);
     for (int i = 0; i < 3; ++i) {
