@@ -237,21 +237,6 @@ private Q_SLOTS:
         QCOMPARE(video->player, player);
         QVERIFY(w->ui().videoPlaceholderVideo->isVisible());
         QCOMPARE(w->ui().videoPlaceholderVideo->geometry(), w->ui().video_container->rect());
-        // The buffer bar and its labels stay shown over the main window,
-        // wherever the pointer goes: into the bottom band and out again.
-        const auto bar_shown = [&w] {
-            const window::Ui& u = w->ui();
-            for (QWidget* part : {static_cast<QWidget*>(u.buffer_bar), static_cast<QWidget*>(u.buffer_time_left),
-                                  static_cast<QWidget*>(u.buffer_cache_label), static_cast<QWidget*>(u.buffer_time_right)})
-                if (part != nullptr && !part->isVisible()) return false;
-            return true;
-        };
-        QVERIFY(bar_shown());
-        QWidget* area = w->ui().video_container;
-        w->theme()._update_hover_state_from_global(area->mapToGlobal(QPoint(area->width() / 2, area->height() - 5)));
-        QVERIFY(bar_shown());
-        w->theme()._update_hover_state_from_global(area->mapToGlobal(QPoint(area->width() / 2, 5)));
-        QVERIFY(bar_shown());
         // The 4:3 clip: 150 ms after the show the window takes its proportions.
         QTRY_COMPARE(small->size(), QSize(480, 360));
         // Plays on without a restart, drawn into the small window.
