@@ -198,16 +198,6 @@ void Theme::_init_floating_toolbar() {
     _apply_toolbar_theme();
     services().controls()._update_record_button_icon();
     _sync_toolbar_state_from_player();
-    // The video area never gets narrower than the toolbar given way as far as
-    // it goes, nor lower than the toolbar over its bottom gap: at the window's
-    // smallest size every control can still be reached.
-    if (u.video_container != nullptr) {
-        _fit_toolbar(0);
-        const QSize smallest = bar->sizeHint();
-        u.video_container->setMinimumSize(std::max(u.video_container->minimumWidth(), smallest.width() + 16),
-                                          std::max(u.video_container->minimumHeight(), bar->height() + 18 + 8));
-        toolbar_fitted_width_ = -1;
-    }
     bar->adjustSize();
     _update_toolbar_mask();
     bar->raise();

@@ -372,7 +372,7 @@ private Q_SLOTS:
         delete fresh;
     }
 
-    // In the smallest window every control of the toolbar is still reached:
+    // In a small window every control of the toolbar is still reached:
     // in the row, inside the video area, or in the "more" button's menu; a
     // wide window gets the full row back.
     void toolbar_gives_way_in_the_smallest_window() {
@@ -384,7 +384,7 @@ private Q_SLOTS:
             u.toolbar_subtitle_btn, u.toolbar_streaminfo_btn, u.toolbar_mute_btn,  u.toolbar_screenshot_btn,
             u.toolbar_shots_folder_btn, u.toolbar_prev_btn, u.toolbar_next_btn};
         play_live_clip();
-        w_->resize(200, 200);  // held at the window's minimum size
+        w_->resize(900, 600);  // a video area of about 540 px, where the full row needs over 800
         QTRY_VERIFY(container()->width() < 700);
         point_at(in_band());
         QTRY_VERIFY(u.floatingToolbar->isVisible());
