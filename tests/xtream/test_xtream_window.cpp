@@ -179,7 +179,12 @@ private Q_SLOTS:
         QCOMPARE(accounts[1]["epg_url"], Json("http://g/x.xml"));  // kept from the stored record
         QCOMPARE(accounts[1]["epg_auto"], Json(false));
         QCOMPARE(w_->settings().config["lastPlaylistType"], Json("xtream"));
-        QCOMPARE(w_->settings().config["lastXtreamAccount"], accounts[1]);
+        // The copy shares its account's credential item; it is the account otherwise.
+        Json last = w_->settings().config["lastXtreamAccount"];
+        Json stored = accounts[1];
+        last.erase("id");
+        stored.erase("id");
+        QCOMPARE(last, stored);
 
         // A blank password changes nothing.
         prompts_->calls.clear();
