@@ -570,25 +570,9 @@ private:
 
     // "shared_lists": key to the earlier key whose list it shares.
     bool shared_lists() {
-        if (!eat('{')) return fail("shared_lists must be an object");
         shared_seen_ = true;
-        ws();
-        if (eat('}')) return true;
-        for (;;) {
-            ws();
-            QString k, v;
-            if (!qstring(k)) return false;
-            ws();
-            if (!eat(':')) return fail("':' expected");
-            ws();
-            if (!peek('"')) return fail("shared_lists must name keys");
-            if (!qstring(v)) return false;
-            shared_.insert(k, v);
-            ws();
-            if (eat(',')) continue;
-            if (eat('}')) return true;
-            return fail("',' or '}' expected");
-        }
+        return text_pairs("shared_lists must be an object", "shared_lists must name keys",
+                          [this](const QString& k, const QString& v) { shared_.insert(k, v); });
     }
 
     bool index(EpgIndex& index, qint64& programmes) {
@@ -634,7 +618,14 @@ private:
     }
 
     bool text_map(ChannelTextMap& out) {
-        if (!eat('{')) return fail("a name or logo map must be an object");
+        return text_pairs("a name or logo map must be an object", "names and logos must be texts",
+                          [&out](const QString& k, const QString& v) { out.insert_or_assign(k, v); });
+    }
+
+    // An object of text members, each handed to `take`.
+    template <class Take>
+    bool text_pairs(const char* not_object, const char* not_text, Take take) {
+        if (!eat('{')) return fail(not_object);
         ws();
         if (eat('}')) return true;
         for (;;) {
@@ -644,9 +635,9 @@ private:
             ws();
             if (!eat(':')) return fail("':' expected");
             ws();
-            if (!peek('"')) return fail("names and logos must be texts");
+            if (!peek('"')) return fail(not_text);
             if (!qstring(v)) return false;
-            out.insert_or_assign(k, v);
+            take(k, v);
             ws();
             if (eat(',')) continue;
             if (eat('}')) return true;
