@@ -1,4 +1,4 @@
-// The sidebar on a generated 200,000-entry playlist in the real main window:
+// The sidebar on a generated 200,000-entry playlist shaped like a provider's in the real main window:
 // the playlist is handed over, "All Channels" is shown, a search is typed and
 // the list is scrolled, while a watchdog timer on the GUI thread records the
 // longest gap of the event loop. Prints the worst gap per phase, the time
@@ -19,6 +19,7 @@
 #include "window/ui.h"
 
 #include "common/bench_common.h"
+#include "common/realistic_playlist.h"
 #include "m3u/m3u_parser.h"
 #include "net/playlist_fetch.h"
 #include "player/mpv_widget.h"
@@ -44,24 +45,6 @@ namespace {
 using bench::spin;
 using bench::StallWatchdog;
 using bench::wait_until;
-
-QString generate(int entries) {
-    static const char* const words[] = {"Channel", "Sport", "Cinema", "Info", "Plus", "Live", "Max", "One",
-                                        "Kino", "Music", "Kids", "Documentary"};
-    QString out = QStringLiteral("#EXTM3U\n");
-    out.reserve(qsizetype(entries) * 140);
-    for (int i = 0; i < entries; ++i) {
-        const int group = i % 400;
-        QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(words[i % 12])).arg(i).arg(QLatin1String(words[(i / 12) % 12]));
-        if (i % 50 == 0) name += QStringLiteral(" with a long descriptive suffix that needs more than one line HD");
-        out += QStringLiteral("#EXTINF:-1 tvg-id=\"ch%1.example\" tvg-logo=\"\" group-title=\"Group %2\",%3\n"
-                              "http://example.invalid/live/user/pass/%1.ts\n")
-                   .arg(i)
-                   .arg(group)
-                   .arg(name);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -99,7 +82,7 @@ int SidebarBench::run(int argc, char** argv) {
         }
         entries = int(parsed.size());
     } else {
-        parsed = m3u::parse_m3u(generate(entries));
+        parsed = m3u::parse_m3u(QString::fromUtf8(bench::realistic_playlist(entries)));
     }
 
     MainWindow window;
@@ -132,7 +115,7 @@ int SidebarBench::run(int argc, char** argv) {
     // The index on its own, outside the measured phases.
     {
         const auto index = window.sidebar()._search_index().ready_for(window.playlists().channels_);
-        for (const QString& text : {QStringLiteral("live"), QStringLiteral("channel 1999"), QStringLiteral("12345"),
+        for (const QString& text : {QStringLiteral("live"), QStringLiteral("sport klub"), QStringLiteral("12345"),
                                     QStringLiteral("e")}) {
             sidebar::SearchQuery q;
             q.text = text;
@@ -163,13 +146,16 @@ int SidebarBench::run(int argc, char** argv) {
                window.sidebar()._pending_search_id == window.sidebar()._current_search_id;
     };
     t.restart();
-    for (const QString& text : {QStringLiteral("c"), QStringLiteral("ch"), QStringLiteral("cha"), QStringLiteral("chan"),
-                                QStringLiteral("chann"), QStringLiteral("channel 1999")}) {
-        window.ui().searchEdit->setText(text);
-        spin(60);
+    QElapsedTimer since_last_key;
+    const QString typed = QStringLiteral("sport klub");
+    for (qsizetype n = 1; n <= typed.size(); ++n) {
+        window.ui().searchEdit->setText(typed.left(n));
+        since_last_key.start();
+        if (n < typed.size()) spin(60);
     }
     wait_until(search_done, 10000, 2);
     const double search_ms = t.nsecsElapsed() / 1e6;
+    const double search_last_key_ms = since_last_key.nsecsElapsed() / 1e6;
     const int search_rows = window.ui().sidebar->count();
     window.ui().searchEdit->setText(QStringLiteral("live"));
     spin(10);
@@ -264,15 +250,15 @@ int SidebarBench::run(int argc, char** argv) {
     std::printf("category list shown     %.1f ms (search index ready after %.1f ms)\n", handover_ms, index_ms);
     std::printf("first rows shown        %d rows after %.1f ms\n", first_rows, first_rows_ms);
     std::printf("fill complete           %.1f ms\n", fill_ms);
-    std::printf("typed search shown      %.1f ms after the first key (%d rows; \"live\": %d rows, \"12345\": %d rows)\n",
-                search_ms, search_rows, broad_rows, id_rows);
+    std::printf("typed search shown      %.1f ms after the last key, %.1f ms after the first (budget <= 300 ms: %s; %d rows; \"live\": %d rows, \"12345\": %d rows)\n",
+                search_last_key_ms, search_ms, search_last_key_ms <= 300.0 ? "met" : "MISSED", search_rows, broad_rows, id_rows);
     std::printf("worst GUI gap: open %.1f ms, fill %.1f ms, search %.1f ms, scroll %.1f ms, back %.1f ms\n", worst_open,
                 worst_fill, worst_search, worst_scroll, worst_back);
     std::printf("theme switched twice    worst GUI gap %.1f ms  (budget <= 50 ms: %s)\n", worst_theme,
                 worst_theme <= 50.0 ? "met" : "MISSED");
     std::printf("guide rows scrolled     worst_ms %lld, over_100ms %d (bench watchdog %.1f ms; %d lines seen, %d moves)\n",
                 guide_report.worst_ms, guide_report.over_100ms, worst_guide, guide_lines, moved);
-    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_guide});
+    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_theme, worst_guide});
     std::printf("worst gap: %.1f ms  (budget <= 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;
 }
