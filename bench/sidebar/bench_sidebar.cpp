@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 
@@ -45,6 +46,45 @@ namespace {
 using bench::spin;
 using bench::StallWatchdog;
 using bench::wait_until;
+
+// The application with a record of its slowest event: what held the event
+// loop, named by event type and receiver, so a missed budget points at its
+// cause.
+class TimedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth_ > 0) return QApplication::notify(receiver, event);
+        ++depth_;
+        QElapsedTimer t;
+        t.start();
+        const QEvent::Type type = event->type();
+        const char* cls = receiver->metaObject()->className();
+        const QString name = receiver->objectName();
+        const bool result = QApplication::notify(receiver, event);
+        const double ms = t.nsecsElapsed() / 1e6;
+        --depth_;
+        if (ms > worst_ms_) {
+            worst_ms_ = ms;
+            worst_ = QStringLiteral("%1 on %2 \"%3\"").arg(int(type)).arg(QLatin1String(cls), name);
+        }
+        return result;
+    }
+
+    // The slowest event since the last call, and starts over.
+    QString take_slowest() {
+        const QString out = QStringLiteral("%1 ms: event %2").arg(worst_ms_, 0, 'f', 1).arg(worst_);
+        worst_ms_ = 0;
+        worst_.clear();
+        return out;
+    }
+
+private:
+    int depth_ = 0;
+    double worst_ms_ = 0;
+    QString worst_;
+};
 
 }  // namespace
 
@@ -55,7 +95,7 @@ struct SidebarBench {
 int SidebarBench::run(int argc, char** argv) {
     QTemporaryDir home;
     bench::use_home(home.path());
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     const QString arg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool from_file = !arg.isEmpty() && QFileInfo(arg).isFile();
     int entries = from_file ? 0 : arg.isEmpty() ? 200000 : arg.toInt();
@@ -97,12 +137,14 @@ int SidebarBench::run(int argc, char** argv) {
     watchdog.start();
     spin(100);
     watchdog.take_worst_ms();
+    app.take_slowest();
 
     // Hand-over, as the playlist loader does it (its maps are built first,
     // outside the measured phase: that work belongs to the loader).
     window.playlists()._set_channels(parsed);
     spin(100);
     watchdog.take_worst_ms();
+    app.take_slowest();
     QElapsedTimer t;
     t.start();
     window.sidebar().show_categories();
@@ -111,6 +153,7 @@ int SidebarBench::run(int argc, char** argv) {
     const double index_ms = t.nsecsElapsed() / 1e6;
     spin(100);
     const double worst_open = watchdog.take_worst_ms();
+    const QString slowest_open = app.take_slowest();
 
     // The index on its own, outside the measured phases.
     {
@@ -127,6 +170,7 @@ int SidebarBench::run(int argc, char** argv) {
     }
     spin(50);
     watchdog.take_worst_ms();
+    app.take_slowest();
 
     // "All Channels".
     t.restart();
@@ -137,6 +181,7 @@ int SidebarBench::run(int argc, char** argv) {
     const double fill_ms = t.nsecsElapsed() / 1e6;
     spin(200);
     const double worst_fill = watchdog.take_worst_ms();
+    const QString slowest_fill = app.take_slowest();
 
     // A search typed one letter at a time, a broad one that hits the limit and
     // a stream id. A search is done when no debounce or chunk is pending.
@@ -167,6 +212,7 @@ int SidebarBench::run(int argc, char** argv) {
     const int id_rows = window.ui().sidebar->count();
     spin(100);
     const double worst_search = watchdog.take_worst_ms();
+    const QString slowest_search = app.take_slowest();
 
     // Back to all channels and a scroll through the list.
     window.ui().searchEdit->clear();
@@ -175,28 +221,34 @@ int SidebarBench::run(int argc, char** argv) {
     wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);
     spin(100);
     watchdog.take_worst_ms();
+    app.take_slowest();
     QScrollBar* bar = window.ui().sidebar->verticalScrollBar();
     for (int step = 0; step <= 40; ++step) {
         bar->setValue(bar->maximum() * step / 40);
         spin(16);
     }
     const double worst_scroll = watchdog.take_worst_ms();
+    const QString slowest_scroll = app.take_slowest();
 
     // The theme switched twice with the full list shown.
     spin(100);
     watchdog.take_worst_ms();
+    app.take_slowest();
     window.theme().set_theme(QStringLiteral("dark"));
     spin(50);
     window.theme().set_theme(QStringLiteral("light"));
     spin(100);
     const double worst_theme = watchdog.take_worst_ms();
+    const QString slowest_theme = app.take_slowest();
 
     // Back from all channels to the category list: the full list is emptied.
     spin(100);
     watchdog.take_worst_ms();
+    app.take_slowest();
     window.sidebar().show_categories();
     spin(200);
     const double worst_back = watchdog.take_worst_ms();
+    const QString slowest_back = app.take_slowest();
     window.sidebar().show_all_channels_flat();
     wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);
     spin(100);
@@ -225,6 +277,7 @@ int SidebarBench::run(int argc, char** argv) {
     spin(100);
     window.guide().reset_stall_report();
     watchdog.take_worst_ms();
+    app.take_slowest();
     int guide_lines = 0;
     int moved = 0;  // steps after which the list no longer stood where it was put
     for (int step = 0; step <= 60; ++step) {
@@ -241,12 +294,19 @@ int SidebarBench::run(int argc, char** argv) {
     const epg::StallReport guide_report = window.guide().stall_report();
 
     // What emptying a full list costs, on its own.
+    const auto thread_cpu_ms = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+    };
     t.restart();
+    const double clear_cpu_start = thread_cpu_ms();
     window.sidebar()._clear_sidebar();
     const double clear_ms = t.nsecsElapsed() / 1e6;
+    const double clear_cpu_ms = thread_cpu_ms() - clear_cpu_start;
 
     std::printf("entries                 %d\n", entries);
-    std::printf("emptying the full list  %.1f ms\n", clear_ms);
+    std::printf("emptying the full list  %.1f ms (%.1f ms of CPU)\n", clear_ms, clear_cpu_ms);
     std::printf("category list shown     %.1f ms (search index ready after %.1f ms)\n", handover_ms, index_ms);
     std::printf("first rows shown        %d rows after %.1f ms\n", first_rows, first_rows_ms);
     std::printf("fill complete           %.1f ms\n", fill_ms);
@@ -259,6 +319,9 @@ int SidebarBench::run(int argc, char** argv) {
     std::printf("guide rows scrolled     worst_ms %lld, over_100ms %d (bench watchdog %.1f ms; %d lines seen, %d moves)\n",
                 guide_report.worst_ms, guide_report.over_100ms, worst_guide, guide_lines, moved);
     const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_theme, worst_guide});
+    std::printf("slowest events: open %s | fill %s | search %s | scroll %s | theme %s | back %s\n", qPrintable(slowest_open),
+                qPrintable(slowest_fill), qPrintable(slowest_search), qPrintable(slowest_scroll), qPrintable(slowest_theme),
+                qPrintable(slowest_back));
     std::printf("worst gap: %.1f ms  (budget <= 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,7 @@ class QTimer;
 namespace sidebar {
 
 class LogoQueue;
+struct ChannelRowLook;
 struct ClickPlan;
 class SearchIndexHolder;
 struct LogoRow;
@@ -180,6 +182,7 @@ private:
     QTimer* _sidebar_fill_timer = nullptr;  // made on first use
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;
+    std::shared_ptr<const sidebar::ChannelRowLook> _sidebar_row_look;  // what the rows of the running fill share
     int _sidebar_text_room = 0;
     std::optional<int> _pending_scroll_restore;
     quint64 _list_generation = 0;  // counts the lists shown, for late restores

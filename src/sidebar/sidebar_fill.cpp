@@ -8,6 +8,7 @@
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
+#include "sidebar/channel_list.h"
 #include "sidebar/channel_row.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/ordering.h"
@@ -18,6 +19,7 @@
 #include "playlists/playlists.h"
 
 #include <QListWidget>
+#include <QAbstractItemDelegate>
 #include <QListWidgetItem>
 #include <QScrollBar>
 #include <QTimer>
@@ -28,6 +30,9 @@ namespace {
 
 // Rows the list lays out per turn of the event loop.
 constexpr int LAYOUT_BATCH_ROWS = 20000;
+// Lists longer than this always show their scroll bar: their wrapped rows are
+// measured by the fill at the layout's width.
+constexpr int MEASURE_WRAPPED_FROM_ROWS = 200;
 
 QList<m3u::Channel> sorted_by_name(const QList<m3u::Channel>& list, const QString& order) {
     if (!sidebar::is_sorting_order(order)) {
@@ -111,6 +116,7 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show) {
         ui().sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
     }
     _sidebar_row_hint = _measure_plain_row_hint();
+    _sidebar_row_look.reset();  // made with the first chunk, from this fill's size and icon
     _sidebar_row_fm.emplace(ui().sidebar->font());
     _sidebar_text_room = sidebar::text_room(ui().sidebar->viewport()->width());
     if (_sidebar_fill_timer == nullptr) {
@@ -130,22 +136,31 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     const int pos = _sidebar_fill_pos;
     const int end = sidebar::chunk_end(total, pos, limit);
     const bool fixed_size = _sidebar_row_hint.has_value() && _sidebar_row_fm.has_value();
+    auto* list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
+    QAbstractItemDelegate* delegate = list != nullptr ? list->itemDelegate() : nullptr;
+    // A long list is laid out in batches of thousands of rows; a batch that
+    // met thousands of wrapped rows not yet measured would hold the event
+    // loop for their text layout. Measured here, a few per chunk, the batch
+    // only reads sizes. A short list (no scroll bar) is left to the layout.
+    const bool measure_wrapped = delegate != nullptr && total > MEASURE_WRAPPED_FROM_ROWS;
+    const QStyleOptionViewItem measure_option = measure_wrapped ? list->layout_option() : QStyleOptionViewItem();
+    const int measure_width = measure_wrapped ? list->maximumViewportSize().width() : -1;
+    if (!_sidebar_row_look) {
+        auto look = std::make_shared<sidebar::ChannelRowLook>();
+        look->icon = default_icon_;
+        look->one_line = _sidebar_row_hint;
+        _sidebar_row_look = std::move(look);
+    }
     for (int i = pos; i < end; ++i) {
         const m3u::Channel& channel = _sidebar_fill_items.at(i);
-        const QString name = channel.name.value_or(QString());
-        // The record itself is read from the shared list at ROLE_META.
-        auto* row = new sidebar::ChannelRow(_sidebar_fill_items, i);
-        row->setData(sidebar::ROLE_URL, channel.url);
-        row->setData(sidebar::ROLE_NAME, name);
-        if (default_icon_) {
-            row->setIcon(*default_icon_);
-        }
-        if (fixed_size && _sidebar_row_fm->horizontalAdvance(name) <= _sidebar_text_room) {
-            row->setSizeHint(*_sidebar_row_hint);
-        }
-        // The tooltip goes on before the row joins the list: one change signal less per row.
-        row->setToolTip(core::plain_tooltip(name));
+        const bool one_line =
+            fixed_size && _sidebar_row_fm->horizontalAdvance(channel.name.value_or(QString())) <= _sidebar_text_room;
+        // Name, address, tooltip, icon and one-line size are read on request.
+        auto* row = new sidebar::ChannelRow(_sidebar_fill_items, i, _sidebar_row_look, one_line);
         ui().sidebar->addItem(row);
+        if (!one_line && measure_wrapped) {
+            row->set_measured_size(delegate->sizeHint(measure_option, list->indexFromItem(row)), measure_width);
+        }
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);
         }

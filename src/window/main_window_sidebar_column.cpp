@@ -11,6 +11,7 @@
 #include "manager/manager.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
+#include "sidebar/channel_list.h"
 
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
@@ -47,7 +48,7 @@ QWidget* MainWindow::_build_search_row_and_list() {
     search_row_layout->addWidget(ui_.searchEdit);
     search_row_layout->addWidget(ui_.searchScopeButton);
 
-    ui_.sidebar = new QListWidget();
+    ui_.sidebar = new sidebar::ChannelList();
     ui_.sidebar->setMinimumWidth(360);
     ui_.sidebar->setIconSize(QSize(window::CHANNEL_ICON_W, window::CHANNEL_ICON_H));
     ui_.sidebar->setItemDelegate(new EpgItemDelegate(ui_.sidebar));

@@ -242,6 +242,49 @@ private Q_SLOTS:
         QVERIFY(w_->ui().sidebar->visualItemRect(long_row).width() <= w_->ui().sidebar->viewport()->width());
     }
 
+    // A long list's wrapped rows are measured by the fill, a few per chunk,
+    // instead of by the layout thousands at a time: the rows come out as the
+    // layout measures them itself, and a width change measures them again.
+    void long_list_wraps_its_rows_as_the_layout_would() {
+        const QString long_name = QStringLiteral(
+            "|AR| قناة الجزيرة الرياضية Sport Klub Sports Premier League Ελληνικά ニュース 映画 Fußball Extra Channel 2 FHD");
+        const auto rows = [&](int count) {
+            QList<m3u::Channel> list;
+            for (int i = 0; i < count; ++i)
+                list << ch(i % 3 == 0 ? long_name : QStringLiteral("|UK| News %1").arg(i),
+                           QStringLiteral("http://h/live/u/p/%1.ts").arg(i), QStringLiteral("A"));
+            return list;
+        };
+        QListWidget* side = w_->ui().sidebar;
+        const auto height_of = [side](int row) { return side->visualItemRect(side->item(row)).height(); };
+
+        // A list too short to be measured while filling, long enough to scroll:
+        // the layout measures its rows itself.
+        hand_over(rows(150));
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        QTRY_COMPARE(side->count(), 150);
+        QTRY_VERIFY(side->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(height_of(0) > height_of(1));
+        const int by_layout = height_of(0);
+
+        hand_over(rows(1200));
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        QTRY_COMPARE(side->count(), 1200);
+        QTRY_VERIFY(side->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(height_of(0), by_layout);
+        QCOMPARE(height_of(600), by_layout);
+        QCOMPARE(side->item(600)->text(), long_name);  // never shortened
+
+        // Laid out again at a wider width, the long name takes fewer lines:
+        // the size the fill measured at the old width is not kept.
+        const int min_width = side->minimumWidth();
+        side->setMinimumWidth(side->width() + 250);
+        QTRY_VERIFY(side->viewport()->width() > min_width + 200);
+        side->doItemsLayout();
+        QTRY_VERIFY(height_of(0) < by_layout);
+        side->setMinimumWidth(min_width);
+    }
+
     void typing_runs_one_search_after_the_pause() {
         hand_over({ch(QStringLiteral("Sky NEWS"), "http://h/live/u/p/9001.ts", "UK", "sky.uk"),
                    ch(QStringLiteral("Weather"), "http://h/live/u/p/9002.ts", ""),
