@@ -60,6 +60,20 @@ void Sidebar::on_search_text_changed(const QString& text) {
     ++_current_search_id;
     _search_chunk_timer->stop();
     _search_debounce_timer->start();
+    // Whatever the search finds replaces a list of a whole large playlist, and
+    // emptying that list is the costly part: it is done on a turn of its own
+    // while the user still types, so the results follow the pause at once.
+    if (!services().xtream().xtream_mode() && ui().sidebar != nullptr &&
+        ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
+        const int id = _current_search_id;
+        QTimer::singleShot(1, this, [this, id] {
+            const bool search_due = id == _current_search_id && _search_debounce_timer->isActive();
+            if (search_due && ui().sidebar != nullptr && ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
+                _clear_sidebar();
+                clear_icon_queue();
+            }
+        });
+    }
 }
 
 void Sidebar::_execute_debounced_search() {

@@ -43,7 +43,7 @@ Sidebar::Sidebar(window::WindowServices& services, QObject* parent) : QObject(pa
 
     _search_debounce_timer = new QTimer(this);
     _search_debounce_timer->setSingleShot(true);
-    _search_debounce_timer->setInterval(300);
+    _search_debounce_timer->setInterval(SEARCH_DEBOUNCE_MS);
     connect(_search_debounce_timer, &QTimer::timeout, this, &Sidebar::_execute_debounced_search);
 
     _search_chunk_timer = new QTimer(this);

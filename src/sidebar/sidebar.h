@@ -41,6 +41,9 @@ class Sidebar : public QObject, public window::Area {
 
 public:
     // Rows of a channel list added at once, then per later event-loop turn.
+    // The pause after the last key before a search runs: short enough that a
+    // typed search shows its rows within 300 ms of the last key.
+    static constexpr int SEARCH_DEBOUNCE_MS = 200;
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
 

@@ -352,6 +352,20 @@ private Q_SLOTS:
         w_->ui().searchEdit->setText(QStringLiteral("120000"));  // a stream id
         QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{"Row 20000 (All)"});
 
+        // The list is emptied while the user still types, before the pause ends.
+        w_->sidebar().show_all_channels_flat();
+        QTRY_COMPARE(w_->ui().sidebar->count(), 20001);
+        w_->sidebar()._search_debounce_timer->setInterval(600000);
+        w_->ui().searchEdit->setText(QStringLiteral("row 2000"));
+        QTRY_COMPARE(w_->ui().sidebar->count(), 0);
+        QVERIFY(w_->sidebar()._search_debounce_timer->isActive());  // the search itself still waits
+        w_->sidebar()._search_debounce_timer->setInterval(sidebar::Sidebar::SEARCH_DEBOUNCE_MS);
+        w_->sidebar()._search_debounce_timer->start();
+        QTRY_VERIFY(texts(w_->ui().sidebar).contains(QStringLiteral("Row 2000 (All)")));
+        w_->ui().searchEdit->blockSignals(true);
+        w_->ui().searchEdit->clear();
+        w_->ui().searchEdit->blockSignals(false);
+
         // An edit between the emptying and the search drops that search.
         w_->sidebar().show_all_channels_flat();
         QTRY_COMPARE(w_->ui().sidebar->count(), 20001);
