@@ -11,7 +11,7 @@ namespace config {
 
 namespace {
 
-const std::array<SharedList, 7> SHARED_LISTS{{
+const std::array<SharedList, 9> SHARED_LISTS{{
     {"favorites", {"url"}, 0},
     {"recentChannels", {"url"}, 10},
     {"playlistHistory", {"url"}, 10},
@@ -19,6 +19,9 @@ const std::array<SharedList, 7> SHARED_LISTS{{
     {"favoriteCategories", {}, 0},
     {"xtreamFavoriteCategories", {"kind", "category_id"}, 0},
     {"protectedCategories", {}, 0},
+    // An account keeps its id through a rename and a reorder.
+    {"xtreamAccounts", {"id"}, 0},
+    {"savedPlaylists", {}, 0, true},
 }};
 
 std::string identity_of(const SharedList& list, const Json& entry) {
@@ -61,6 +64,22 @@ std::vector<Named> named(const SharedList& list, const Json& value) {
     return out;
 }
 
+// Theirs, with what this player added, changed and removed since its base.
+// Names this player added go at the end, in its order; the others keep the
+// places they hold in theirs.
+Json merge_by_name(const Json& base, const Json& mine, const Json& theirs) {
+    static const Json no_map = Json::object();
+    const Json& b = base.is_object() ? base : no_map;
+    Json out = theirs.is_object() ? theirs : Json::object();
+    for (auto it = b.begin(); it != b.end(); ++it)
+        if (!mine.contains(it.key())) out.erase(it.key());
+    for (auto it = mine.begin(); it != mine.end(); ++it) {
+        auto was = b.find(it.key());
+        if (was == b.end() || *was != it.value()) out[it.key()] = it.value();
+    }
+    return out;
+}
+
 }  // namespace
 
 std::span<const SharedList> shared_lists() { return SHARED_LISTS; }
@@ -72,6 +91,7 @@ const SharedList* shared_list(std::string_view key) {
 }
 
 Json merge_shared_list(const SharedList& list, const Json& base, const Json& mine, const Json& theirs) {
+    if (list.by_name) return mine.is_object() ? merge_by_name(base, mine, theirs) : mine;
     if (!mine.is_array()) return mine;
     const std::vector<Named> b = named(list, base);
     const std::vector<Named> m = named(list, mine);

@@ -1,5 +1,6 @@
 // Lists that several running players change at once (favourites, recent
-// streams, history, watch later, starred and protected categories). A player
+// streams, history, watch later, starred and protected categories, Xtream
+// accounts, saved playlists). A player
 // does not write such a list whole over the one in the file: what it added,
 // removed, changed and moved since it last agreed with the file (its base) is
 // applied to the list it finds there, so the other players' changes stay.
@@ -23,6 +24,9 @@ struct SharedList {
     // store such entries), and so is one with only a text member.
     std::array<const char*, 2> identity{};
     std::size_t max_entries = 0;  // 0: no cap
+    // A map from name to entry (saved playlists) rather than a list: the names
+    // tell the entries apart, and `identity` is unused.
+    bool by_name = false;
 };
 
 // Every shared list, and the one stored under `key` (null for any other key).
@@ -32,6 +36,7 @@ const SharedList* shared_list(std::string_view key);
 // The list made by applying mine's changes against `base` onto `theirs`.
 // `base` and `theirs` that are not lists count as empty lists; `mine` that is
 // not a list is returned as it is (a value of another kind is written whole).
+// For a list kept by name, read "map" for "list".
 Json merge_shared_list(const SharedList& list, const Json& base, const Json& mine, const Json& theirs);
 
 }  // namespace config

@@ -153,7 +153,7 @@ QString help_page() {
         {tr("Play / Pause"), QStringLiteral("Space")},
         {tr("Stop"), QStringLiteral("Ctrl+S")},
         {tr("Fullscreen"), QStringLiteral("F / F11")},
-        {tr("Exit fullscreen"), QStringLiteral("ESC")},
+        {tr("Exit fullscreen or Picture-in-Picture"), QStringLiteral("ESC")},
         {tr("Picture-in-Picture"), QStringLiteral("P")},
         {tr("Multi-View"), QStringLiteral("M")},
         {tr("Volume Up") + QStringLiteral(" / ") + tr("Volume Down"), QStringLiteral("0 / 9")},
@@ -191,7 +191,7 @@ QString shortcuts_page() {
     const Group groups[] = {
         {QT_TR_NOOP("Application Shortcuts"),
          {{"Ctrl+P", QT_TR_NOOP("Open Playlists")}, {"Ctrl+O", QT_TR_NOOP("Open Stream")}, {"Ctrl+G", QT_TR_NOOP("Global TV Guide")}, {"Ctrl+N", QT_TR_NOOP("New Player")},
-          {"F / F11", QT_TR_NOOP("Toggle fullscreen")}, {"ESC", QT_TR_NOOP("Exit fullscreen")}, {"P", QT_TR_NOOP("Toggle Picture-in-Picture")},
+          {"F / F11", QT_TR_NOOP("Toggle fullscreen")}, {"ESC", QT_TR_NOOP("Exit fullscreen or Picture-in-Picture")}, {"P", QT_TR_NOOP("Toggle Picture-in-Picture")},
           {"M", QT_TR_NOOP("Toggle Multi-View")}, {"Backspace", QT_TR_NOOP("Back to categories")}}},
         {QT_TR_NOOP("Playback Shortcuts"),
          {{"Space", QT_TR_NOOP("Play / Pause")}, {"Ctrl+S", QT_TR_NOOP("Stop")}, {"R", QT_TR_NOOP("Start/Stop Recording")}, {". (period)", QT_TR_NOOP("Frame step forward")},

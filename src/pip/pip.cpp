@@ -135,10 +135,9 @@ void Pip::_enter_pip() {
         toolbar->show();
         toolbar->raise();
     }
-    if (u.buffer_bar != nullptr) {
-        u.buffer_bar->show();
-        u.buffer_bar->raise();
-    }
+    // The bar's one visibility rule shows it with its three labels while the
+    // small window plays, whatever the pointer does, and lays them out.
+    theme._update_buffer_bar_visibility();
     theme._layout_overlays();
     core::debug_print(QStringLiteral("[PiP] Entered Picture-in-Picture mode"));
 }
@@ -167,6 +166,9 @@ void Pip::_restore_pip_ui() {
         u.video_container->update();
     }
     theme::Theme& theme = services().theme();
+    // Back under the same rule as before the small window: shown while
+    // buffering or hovered, hidden otherwise.
+    theme._update_buffer_bar_visibility();
     theme._layout_overlays();
     if (QWidget* toolbar = theme.floating_toolbar()) {
         theme.set_toolbar_hover_active(true);

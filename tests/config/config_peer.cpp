@@ -1,8 +1,10 @@
 // A second (or third) player for the store's process tests. Modes:
-//   player <dir> <key> <json-value> <start-at-ms> <run-ms> <out-file>
+//   player <dir> <key> <json-value> <start-at-ms> <run-ms> <out-file> [<json-awaited>]
 //       waits until the wall clock reaches start-at, writes the key through
 //       the debounced path, runs the event loop for run-ms (saving, following
-//       other players) and writes its settings object to out-file.
+//       other players) and writes its settings object to out-file. With
+//       json-awaited it ends as soon as it has saved and its list under the
+//       key holds that element too (run-ms is then the time-out).
 //   append <dir> <key> <json-element> <json-awaited> <timeout-ms> <out-file>
 //       what a player does adding to a list: appends the element to the list
 //       it loaded under the key (debounced), then follows the other players
@@ -68,6 +70,16 @@ int run_player(const QStringList& a) {
     const qint64 wait = start_at - QDateTime::currentMSecsSinceEpoch();
     if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
     store._update_config_value(key, value);
+    QTimer poll;
+    if (a.size() == 9) {
+        const Json awaited = parse_value(a[8]);
+        QObject::connect(&poll, &QTimer::timeout, qApp, [&store, key, awaited] {
+            const Json now = store._get_config_list(key);
+            if (store._config_dirty_keys.empty() && std::find(now.begin(), now.end(), awaited) != now.end())
+                qApp->quit();
+        });
+        poll.start(50);
+    }
     QTimer::singleShot(run_ms, qApp, &QCoreApplication::quit);
     qApp->exec();
     write_text(out, QByteArray::fromStdString(store.snapshot().dump()));
@@ -197,7 +209,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) a << QString::fromLocal8Bit(argv[i]);
     if (a.size() >= 3 && a[1] == u"probe") return run_probe(a);
     QApplication app(argc, argv);
-    if (a.size() == 8 && a[1] == u"player") return run_player(a);
+    if ((a.size() == 8 || a.size() == 9) && a[1] == u"player") return run_player(a);
     if (a.size() == 7 && a[1] == u"hold") return run_holder(a);
     if (a.size() == 8 && a[1] == u"append") return run_append(a);
     if (a.size() == 4 && a[1] == u"dump") return run_dump(a);

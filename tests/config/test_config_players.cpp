@@ -125,6 +125,30 @@ private Q_SLOTS:
         QTest::newRow("starred categories: one unstars, the other stars")
             << u"favoriteCategories"_qs << QByteArray(R"(["News","Film"])") << QByteArray(R"(["Film"])")
             << QByteArray(R"(["News","Film","Sport"])") << QByteArrayList{QByteArray(R"(["Film","Sport"])")};
+        // One renames account A and adds X; the other removes B and adds Y.
+        // An account is known by its id, so the rename is no removal.
+        const auto accounts = [](std::initializer_list<std::pair<const char*, const char*>> ids) {
+            Json out = Json::array();
+            for (const auto& [id, name] : ids)
+                out.push_back(Json{{"id", id}, {"name", name}, {"server", "http://x"}, {"username", std::string("u") + id}});
+            return QByteArray::fromStdString(out.dump());
+        };
+        QTest::newRow("Xtream accounts: rename and add, remove and add")
+            << u"xtreamAccounts"_qs << accounts({{"a", "A"}, {"b", "B"}}) << accounts({{"a", "Alpha"}, {"b", "B"}, {"x", "X"}})
+            << accounts({{"a", "A"}, {"y", "Y"}})
+            << QByteArrayList{accounts({{"a", "Alpha"}, {"y", "Y"}, {"x", "X"}}), accounts({{"a", "Alpha"}, {"x", "X"}, {"y", "Y"}})};
+        // One changes P's address and adds N1; the other removes Q and adds N2.
+        const auto playlists = [](std::initializer_list<std::pair<const char*, const char*>> entries) {
+            Json out = Json::object();
+            for (const auto& [name, address] : entries) out[name] = Json{{"mode", "url"}, {"value", address}};
+            return QByteArray::fromStdString(out.dump());
+        };
+        QTest::newRow("saved playlists: change and add, remove and add")
+            << u"savedPlaylists"_qs << playlists({{"P", "http://p"}, {"Q", "http://q"}})
+            << playlists({{"P", "http://p2"}, {"Q", "http://q"}, {"N1", "http://n1"}})
+            << playlists({{"P", "http://p"}, {"N2", "http://n2"}})
+            << QByteArrayList{playlists({{"P", "http://p2"}, {"N1", "http://n1"}, {"N2", "http://n2"}}),
+                              playlists({{"P", "http://p2"}, {"N2", "http://n2"}, {"N1", "http://n1"}})};
     }
     void two_players_changing_one_list_at_once_keep_every_change() {
         QFETCH(QString, key);

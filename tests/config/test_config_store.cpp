@@ -89,6 +89,20 @@ private Q_SLOTS:
             << js("[{'name':'News','kind':'live','category_id':'1'}]")
             << js("[{'name':'News','kind':'vod','category_id':'1'}]")
             << js("[{'name':'News','kind':'live','category_id':'1'},{'name':'News','kind':'vod','category_id':'1'}]");
+        QTest::newRow("accounts by id: renamed here, added there")
+            << u"xtreamAccounts"_qs << js("[{'id':'a','name':'A'}]") << js("[{'id':'a','name':'Alpha'}]")
+            << js("[{'id':'a','name':'A'},{'id':'t','name':'T'}]")
+            << js("[{'id':'a','name':'Alpha'},{'id':'t','name':'T'}]");
+        QTest::newRow("saved playlists by name: changed and added here, removed there")
+            << u"savedPlaylists"_qs << js("{'P':{'value':'p'},'Q':{'value':'q'}}")
+            << js("{'P':{'value':'p2'},'Q':{'value':'q'},'N':{'value':'n'}}") << js("{'P':{'value':'p'},'T':{'value':'t'}}")
+            << js("{'P':{'value':'p2'},'T':{'value':'t'},'N':{'value':'n'}}");
+        QTest::newRow("saved playlists by name: removed here, changed there: removed")
+            << u"savedPlaylists"_qs << js("{'P':{'value':'p'},'Q':{'value':'q'}}") << js("{'Q':{'value':'q'}}")
+            << js("{'P':{'value':'p3'},'Q':{'value':'q3'}}") << js("{'Q':{'value':'q3'}}");
+        QTest::newRow("saved playlists not a map here: written whole")
+            << u"savedPlaylists"_qs << js("{'P':{'value':'p'}}") << js("[]") << js("{'P':{'value':'p'}}")
+            << js("[]");
         QTest::newRow("not a list here: written whole")
             << u"protectedCategories"_qs << js("['a']") << js("{}") << js("['a','t']")
             << js("{}");

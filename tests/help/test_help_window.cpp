@@ -128,6 +128,9 @@ private Q_SLOTS:
         QVERIFY(page.contains(QStringLiteral("<tr><td width=\"40%\"><b># (Shift+3)</b></td><td>Cycle audio tracks</td></tr>")));
         QVERIFY(page.contains(QStringLiteral("<b>P</b></td><td>Toggle Picture-in-Picture</td>")));
         QVERIFY(page.contains(QStringLiteral("<b>M</b></td><td>Toggle Multi-View</td>")));
+        // Esc leaves the small window too (it has no title bar to close it by).
+        QVERIFY(page.contains(QStringLiteral("<b>ESC</b></td><td>Exit fullscreen or Picture-in-Picture</td>")));
+        QVERIFY(help::help_page().contains(QStringLiteral("<td>Exit fullscreen or Picture-in-Picture</td><td>ESC</td>")));
     }
 
     void about_opens_licence_text() {

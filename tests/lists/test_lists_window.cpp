@@ -507,14 +507,19 @@ private Q_SLOTS:
         const QString out = home_->file(QStringLiteral("peer_at_once.json"));
         peer.start(QStringLiteral(CONFIG_PEER),
                    {QStringLiteral("player"), w_->settings().config_dir, QStringLiteral("favorites"),
-                    QString::fromStdString(theirs_list.dump()), QString::number(start_at), QStringLiteral("20000"), out});
+                    QString::fromStdString(theirs_list.dump()), QString::number(start_at), QStringLiteral("60000"), out,
+                    QString::fromStdString(mine.dump())});
         QVERIFY(peer.waitForStarted());
         QTest::qWait(int(std::max<qint64>(0, start_at - QDateTime::currentMSecsSinceEpoch())));
         w_->lists().add_to_favorites(QStringLiteral("http://h/mine.ts"), QStringLiteral("Mine"));
         w_->lists().favorites_.back()["logo"] = "";
         w_->lists().save_favorites();
 
-        QVERIFY(peer.waitForFinished(40000));
+        // The window's event loop runs meanwhile (a blocking wait for the peer
+        // would hold this player's save back until the peer had ended): the
+        // peer ends once it holds this window's entry, or after a minute.
+        QTRY_VERIFY_WITH_TIMEOUT(peer.state() == QProcess::NotRunning, 90000);
+        QCOMPARE(peer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(peer.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(w_->settings()._config_dirty_keys.empty(), 20000);
         Json both = before;
@@ -530,11 +535,7 @@ private Q_SLOTS:
         const Json in_file = config::parse_json_text(support::read_file(w_->settings().config_path)).value.value_or(Json());
         QVERIFY2(same_entries(in_file["favorites"]), in_file["favorites"].dump().c_str());
         const Json peer_view = Json::parse(support::read_file(out).toStdString());
-        // Known fault, still open: a settings-only peer that saved first may
-        // not take this window's later save in before it ends. Told, not
-        // asserted, until it is mended: which player saves first varies.
-        if (!same_entries(peer_view["favorites"]))
-            qWarning("peer missed the other player's save: %s", peer_view["favorites"].dump().c_str());
+        QVERIFY2(same_entries(peer_view["favorites"]), peer_view["favorites"].dump().c_str());
     }
 };
 

@@ -239,6 +239,9 @@ private Q_SLOTS:
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         };
         leave_multiview();
+        // Nothing plays: what a door shows must come from the door itself,
+        // not from a channel an earlier door played with the PIN.
+        w_->playback()._stop_playback();
         w_->ui().searchEdit->clear();
         w_->sidebar()._search_debounce_timer->stop();
         w_->sidebar().current_category_.reset();
@@ -273,9 +276,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("plays");  // the door plays (and so asks); else it only lists
         for (const char* door : {"sidebar search", "favourites", "recent", "watch later", "multi-view picker"})
             QTest::newRow(door) << QString::fromLatin1(door) << false;
-        // The doors that play ask for the PIN through a dialog this table
-        // cannot answer yet ("sidebar category", "TV guide", "restored
-        // multi-view", "last channel at start"); they come back with it.
+        for (const char* door : {"sidebar category", "TV guide", "restored multi-view", "last channel at start"})
+            QTest::newRow(door) << QString::fromLatin1(door) << true;
     }
     void no_door_opens_a_locked_channel_without_the_pin() {
         QFETCH(QString, door);

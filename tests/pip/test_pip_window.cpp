@@ -237,6 +237,32 @@ private Q_SLOTS:
         QCOMPARE(video->player, player);
         QVERIFY(w->ui().videoPlaceholderVideo->isVisible());
         QCOMPARE(w->ui().videoPlaceholderVideo->geometry(), w->ui().video_container->rect());
+        // The buffer bar and its labels stay shown over the main window,
+        // wherever the pointer goes: into the bottom band and out again.
+        const auto bar_shown = [&w] {
+            const window::Ui& u = w->ui();
+            for (QWidget* part : {static_cast<QWidget*>(u.buffer_bar), static_cast<QWidget*>(u.buffer_time_left),
+                                  static_cast<QWidget*>(u.buffer_cache_label), static_cast<QWidget*>(u.buffer_time_right)})
+                if (part == nullptr || !part->isVisible()) return false;
+            return true;
+        };
+        const auto bar_hidden = [&w] {
+            const window::Ui& u = w->ui();
+            for (QWidget* part : {static_cast<QWidget*>(u.buffer_bar), static_cast<QWidget*>(u.buffer_time_left),
+                                  static_cast<QWidget*>(u.buffer_cache_label), static_cast<QWidget*>(u.buffer_time_right)})
+                if (part == nullptr || part->isVisible()) return false;
+            return true;
+        };
+        QVERIFY(bar_shown());
+        QWidget* area = w->ui().video_container;
+        const QPoint in_band = area->mapToGlobal(QPoint(area->width() / 2, area->height() - 5));
+        const QPoint out_of_band = area->mapToGlobal(QPoint(area->width() / 2, 5));
+        w->theme()._update_hover_state_from_global(in_band);
+        QVERIFY(bar_shown());
+        w->theme()._update_hover_state_from_global(out_of_band);
+        QVERIFY(bar_shown());
+        // Where the real pointer rests from here on: the hover poll reads it.
+        QCursor::setPos(out_of_band);
         // The 4:3 clip: 150 ms after the show the window takes its proportions.
         QTRY_COMPARE(small->size(), QSize(480, 360));
         // Plays on without a restart, drawn into the small window.
@@ -262,6 +288,9 @@ private Q_SLOTS:
         QCOMPARE(video->window(), w.get());
         QCOMPARE(video->parentWidget(), w->ui().video_container);
         QTRY_VERIFY(!w->ui().videoPlaceholderVideo->isVisible());
+        // Back in the main window the bar follows the pointer again: with the
+        // pointer away from the bottom band it goes, labels and all.
+        QTRY_VERIFY(bar_hidden());
         const double at_exit = time_pos(player);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(player) > at_exit + 1.0, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(drawn_size(player), w->ui().video_container->size(), 10000);

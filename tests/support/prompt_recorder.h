@@ -22,7 +22,12 @@ struct PromptCall {
 class PromptRecorder final : public core::Prompter {
 public:
     PromptRecorder() { core::set_prompter(this); }
-    ~PromptRecorder() override { core::set_prompter(nullptr); }
+    // A recorder made to replace this one (`recorder = std::make_unique<…>()`)
+    // is installed before this one goes: it stays installed, or every
+    // question after the swap would open a real, unanswered dialog.
+    ~PromptRecorder() override {
+        if (&core::prompts() == this) core::set_prompter(nullptr);
+    }
 
     QList<PromptCall> calls;
     QQueue<QMessageBox::StandardButton> question_answers;

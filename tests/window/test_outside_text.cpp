@@ -109,6 +109,14 @@ private Q_SLOTS:
         };
         doors_[QStringLiteral("multi-view cell overlay")] = [this] { return multiview_cell(false); };
         doors_[QStringLiteral("multi-view cell badge")] = [this] { return multiview_cell(true); };
+        // Said to return a QString: a deduced return type would be the lazy
+        // concatenation, reading the row's texts after they are gone.
+        doors_[QStringLiteral("sidebar now-playing row")] = []() -> QString {
+            epg::SidebarEpgWidget row;
+            row.channelLabel->setText(HOSTILE);
+            row.eventLabel->setText(HOSTILE);
+            return read(row.channelLabel) + u'|' + read(row.eventLabel);
+        };
         doors_[QStringLiteral("guide side panel title")] = [this] {
             w_->ui().epgTitle->setText(HOSTILE);
             return read(w_->ui().epgTitle);
