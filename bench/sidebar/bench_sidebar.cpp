@@ -234,6 +234,8 @@ int SidebarBench::run(int argc, char** argv) {
     spin(100);
     watchdog.take_worst_ms();
     app.take_slowest();
+    std::printf("widgets in the application: %lld, style sheet %lld characters\n", (long long)QApplication::allWidgets().size(),
+                (long long)qApp->styleSheet().size());
     window.theme().set_theme(QStringLiteral("dark"));
     spin(50);
     window.theme().set_theme(QStringLiteral("light"));
