@@ -2,13 +2,15 @@
 // records handed over), timed and weighed on a user's file or on generated
 // playlists.
 // Usage: bench_m3u_parse [FILE]
-//   FILE: that playlist. Without one: the generated 200,000-entry playlist,
-//   then about 9 MB of each other shape (short entries; CRLF and lone-CR
-//   line ends), for the memory budget that holds for every shape.
+//   FILE: that playlist. Without one: a generated 200,000-entry playlist
+//   shaped like a provider's, then about 9 MB of each other shape (CRLF and
+//   lone-CR line ends; short entries), for the memory budget that holds for
+//   every shape.
 // Prints "worker: N MB/s" (file bytes over wall time; first run and best of
 // 5), "parse: N MB/s" (the parser alone on the decoded text, best of 5) and
 // "peak: X x file" (resident memory above the start, first worker run).
 #include "common/bench_common.h"
+#include "common/realistic_playlist.h"
 #include "m3u/m3u_parser.h"
 #include "net/playlist_fetch.h"
 
@@ -29,34 +31,29 @@ namespace {
 using bench::reset_peak;
 using bench::status_kib;
 
-constexpr double kWorkerBudget = 200.0;  // MB/s
+constexpr double kWorkerBudget = 250.0;  // MB/s
 constexpr double kPeakBudget = 3.0;      // times the file
 
-enum class Shape { Long, Short };
+// Realistic entries as a provider writes them, or short ones (a title and an
+// address, nothing else): the most records per byte, the hardest shape for
+// the memory budget.
+enum class Shape { Realistic, Short };
 
 QByteArray generate(Shape shape, int entries, const QByteArray& eol) {
+    if (shape == Shape::Realistic) return bench::realistic_playlist(entries, eol);
     static const char* const groups[] = {"News", "Sports", "Movies", "Kids", "Music", "Documentary",
                                          "Entertainment", "Österreich", "Ελληνικά", "Français | HD",
                                          "Русские каналы", "日本", "Premium 4K", "Regional"};
     static const char* const words[] = {"Channel", "Sport", "Cinema", "Télé", "Kino", "Ciné", "Info", "Музыка",
                                         "Plus", "Live", "ТВ", "HD", "Max", "One"};
     QByteArray out;
-    out.reserve(qsizetype(entries) * (shape == Shape::Long ? 420 : 90));
-    out += "#EXTM3U x-tvg-url=\"http://epg.example.net/guide.xml.gz\"" + eol;
+    out.reserve(qsizetype(entries) * 90);
+    out += "#EXTM3U" + eol;
     for (int i = 0; i < entries; ++i) {
         const char* g = groups[(i * 7 + i / 13) % 14];
         const QByteArray name = QByteArray(words[i % 14]) + ' ' + words[(i / 14) % 14] + ' ' + QByteArray::number(i);
-        if (shape == Shape::Short) {
-            out += "#EXTINF:-1 group-title=\"" + QByteArray(g) + "\"," + name + eol + "http://tv.example.net:8080/" +
-                   QByteArray::number(100000 + i) + ".ts" + eol;
-            continue;
-        }
-        out += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + ".example\" tvg-name=\"" + name +
-               "\" tvg-logo=\"http://logos.example-cdn.net/images/channels/" + QByteArray::number(i % 5000) +
-               "/logo_300x300.png?v=20240101\" group-title=\"" + g + "\"," + name + eol;
-        if (i % 10 == 0) out += "#EXTVLCOPT:http-user-agent=Mozilla/5.0" + eol;
-        out += "http://stream.example-provider.com:8080/live/username_" + QByteArray::number(i % 97) +
-               "/password_abcdef/" + QByteArray::number(100000 + i) + ".ts?token=3f9a1c2b7d8e4f60a1b2c3d4e5f60718" + eol;
+        out += "#EXTINF:-1 group-title=\"" + QByteArray(g) + "\"," + name + eol + "http://tv.example.net:8080/" +
+               QByteArray::number(100000 + i) + ".ts" + eol;
     }
     return out;
 }
@@ -181,11 +178,11 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("playlist.m3u"));
-    if (!write_file(path, generate(Shape::Long, 200000, "\n"))) {
+    if (!write_file(path, generate(Shape::Realistic, 200000, "\n"))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("generated playlist: 200000 entries\n");
+    std::printf("generated playlist: 200000 realistic entries\n");
     for (const QString& line : measure_apart(path)) std::printf("%s\n", qPrintable(line));
 
     // The other shapes, about 9 MB each: the peak budget holds for all.
@@ -195,8 +192,8 @@ int main(int argc, char** argv) {
         int entries;
         QByteArray eol;
     };
-    const Other others[] = {{"long entries, CRLF", Shape::Long, 28000, "\r\n"},
-                            {"long entries, lone CR", Shape::Long, 28000, "\r"},
+    const Other others[] = {{"realistic, CRLF", Shape::Realistic, 34000, "\r\n"},
+                            {"realistic, lone CR", Shape::Realistic, 34000, "\r"},
                             {"short entries, LF", Shape::Short, 100000, "\n"},
                             {"short entries, CRLF", Shape::Short, 100000, "\r\n"},
                             {"short entries, lone CR", Shape::Short, 100000, "\r"}};

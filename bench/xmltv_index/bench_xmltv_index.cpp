@@ -1,6 +1,8 @@
 // Guide indexing speed and memory, and the index cache file's load time.
 // Usage: bench_xmltv_index [FILE]   Without FILE it generates a 1,000-channel
-// x 14-day guide (about 180 MB, 340,000 programmes) in a temporary folder.
+// x 14-day guide shaped like a provider's (about 240 MB, 336,000 programmes
+// with descriptions of 20-600 characters in several scripts, credits,
+// categories and episode numbers) in a temporary folder.
 #include "common/bench_common.h"
 #include "epg/index_cache.h"
 #include "epg/xmltv.h"
@@ -126,7 +128,9 @@ int main(int argc, char** argv) {
     std::printf("guide: %.1f MB, %lld channel keys, %lld programmes kept\n", mb, keys, programmes);
     std::printf("index: %.0f MB/s (budget >= 120 MB/s on one core; %.0f MB/s of processor time)\n",
                 mb / index_secs, mb / index_cpu_secs);
-    std::printf("bare expat: %.0f MB/s; index at %.2f of it (budget >= 0.80)\n", bare, mb / index_secs / bare);
+    const double ratio = mb / index_secs / bare;
+    std::printf("bare expat: %.0f MB/s; index at %.2f of it (budget >= 0.80: %s)\n", bare, ratio,
+                ratio >= 0.8 ? "met" : "MISSED");
     std::printf("programmes: %.0f/s\n", double(programmes) / index_secs);
     std::printf("peak: %.0f MiB (budget <= the guide's %.0f MiB)\n", double(peak_kib) / 1024.0,
                 double(size) / 1048576.0);

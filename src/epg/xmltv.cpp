@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstring>
 #include <thread>
 #include <unordered_map>
@@ -311,11 +312,15 @@ public:
         IndexData out;
         EpgIndex& index = *out.index;
         index.reserve(qsizetype(slots_.size()) * 2);
+        end_run();
         qint64 n = 0;
+        const auto by_start = [](const EpgProgramme& a, const EpgProgramme& b) { return a.start < b.start; };
         for (Slot& slot : slots_) {
             if (++n % EPG_INDEX_YIELD_EVERY == 0) pause_briefly();
-            std::stable_sort(slot.programmes.begin(), slot.programmes.end(),
-                             [](const EpgProgramme& a, const EpgProgramme& b) { return a.start < b.start; });
+            // Guides mostly list a channel's programmes in order already; a
+            // sort would still move every one of them through a buffer.
+            if (!std::is_sorted(slot.programmes.begin(), slot.programmes.end(), by_start))
+                std::stable_sort(slot.programmes.begin(), slot.programmes.end(), by_start);
             if (slot.open_ended) {
                 close_open_ended(slot);
                 if (slot.programmes.empty()) continue;
@@ -504,17 +509,26 @@ private:
         }
         EpgProgramme p{*start, stop_at, f.title.take(), f.desc.take()};
         if (p.desc.empty()) p.desc = p.title;
-        Slot* slot = nullptr;
-        if (last_slot_ != size_t(-1) && slots_[last_slot_].id == f.channel) {
-            slot = &slots_[last_slot_];
-        } else {
+        if (run_slot_ == size_t(-1) || slots_[run_slot_].id != f.channel) {
+            end_run();
             auto [it, fresh] = slot_of_.try_emplace(f.channel, slots_.size());
             if (fresh) slots_.push_back(Slot{f.channel, {}});
-            last_slot_ = it->second;
-            slot = &slots_[last_slot_];
+            run_slot_ = it->second;
         }
-        if (f.no_stop) slot->open_ended = true;
-        slot->programmes.push_back(std::move(p));
+        if (f.no_stop) slots_[run_slot_].open_ended = true;
+        run_.push_back(std::move(p));
+    }
+
+    // Hands the programmes gathered for one channel to its slot. Guides list
+    // a channel's programmes together, so its list is mostly made once at its
+    // exact size instead of growing step by step: every step copies the list
+    // into fresh memory, which is slow to touch, and leaves unused room.
+    void end_run() {
+        if (run_.empty()) return;
+        ProgrammeList& list = slots_[run_slot_].programmes;
+        if (list.empty()) list.reserve(run_.size());
+        list.insert(list.end(), std::make_move_iterator(run_.begin()), std::make_move_iterator(run_.end()));
+        run_.clear();
     }
 
     // A programme without a stop ends where the next one of its channel
@@ -554,7 +568,8 @@ private:
     std::unordered_map<std::string, size_t> slot_of_;
     std::unordered_map<std::string, double> latest_past_start_;  // per channel, of programmes that ended before the cut
     std::vector<Slot> slots_;
-    size_t last_slot_ = size_t(-1);
+    ProgrammeList run_;  // programmes of the channel read last, not yet in its slot; its room is reused
+    size_t run_slot_ = size_t(-1);
 };
 
 }  // namespace

@@ -17,6 +17,54 @@ inline bool is_break(char16_t c) {
     return c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
+// Four UTF-16 units at a time, packed in 64 bits: lanes_zero(v) is non-zero
+// when a lane of `v` is zero, in the known way of finding a zero lane without
+// branches. A zero lane is always seen; a lane above one may be taken for
+// zero too, which only sends the caller to its exact check.
+constexpr quint64 kLanes = 0x0001000100010001ULL;
+constexpr quint64 kLaneHigh = kLanes * 0x8000;
+
+inline quint64 four_units(const char16_t* p) {
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+inline quint64 lanes_zero(quint64 v) { return (v - kLanes) & ~v & kLaneHigh; }
+
+// Whether none of the four units in `w` can end a line: none is below 0x20,
+// NEL, LS or PS. All text but control characters goes four units at a time.
+inline bool no_break_in_four(quint64 w) {
+    const quint64 control = (w - kLanes * 0x20) & ~w & kLaneHigh;
+    const quint64 nel = lanes_zero(w ^ (kLanes * 0x85));
+    const quint64 separator = lanes_zero((w | kLanes) ^ (kLanes * 0x2029));  // U+2028 or U+2029
+    return (control | nel | separator) == 0;
+}
+
+// The position of the first double quote in `line` at or after `from`, or -1.
+// Values are short: a plain loop beats a library search that first has to
+// set itself up.
+inline qsizetype next_quote(QStringView line, qsizetype from) {
+    const char16_t* const begin = line.utf16();
+    const char16_t* const end = begin + line.size();
+    const char16_t* p = begin + from;
+    for (;;) {
+        while (end - p >= 4 && lanes_zero(four_units(p) ^ (kLanes * u'"')) == 0) p += 4;
+        if (p == end) return -1;
+        if (*p == u'"') return p - begin;
+        ++p;
+    }
+}
+
+// The first line boundary in [p, end), or end.
+inline const char16_t* line_end(const char16_t* p, const char16_t* const end) {
+    for (;;) {
+        while (end - p >= 4 && no_break_in_four(four_units(p))) p += 4;
+        if (p == end || is_break(*p)) return p;
+        ++p;
+    }
+}
+
 // Unicode White_Space plus the separators U+001C..U+001F.
 inline bool is_space(char16_t c) {
     if (c > 0x20 && c < 0x85) return false;
@@ -101,7 +149,7 @@ constexpr QStringView kTvgId = u"tvg-id";
 // the next double quote or the next occurrence of the same marker, whichever
 // comes first, or to the end of the line.
 QStringView attribute_value(QStringView line, qsizetype start, QStringView name) {
-    const qsizetype quote = line.indexOf(u'"', start);
+    const qsizetype quote = next_quote(line, start);
     if (quote < 0) return line.sliced(start);
     // A later marker ends with its own quote, and no quote lies between `start`
     // and the next one, so a marker before `quote` would have to end at it.
@@ -166,7 +214,7 @@ public:
         // The first marker of each attribute: every marker ends in '="', so
         // visiting each double quote preceded by '=' finds them in line order.
         qsizetype name_at = -1, group_at = -1, logo_at = -1, id_at = -1;
-        for (qsizetype q = line.indexOf(u'"'); q >= 0; q = line.indexOf(u'"', q + 1)) {
+        for (qsizetype q = next_quote(line, 0); q >= 0; q = next_quote(line, q + 1)) {
             if (q == 0 || line[q - 1] != u'=') continue;
             const qsizetype eq = q - 1;
             const qsizetype value = q + 1;
@@ -185,7 +233,7 @@ public:
         if (id_at >= 0) {
             // First match of tvg-id="([^"]*)": the value runs to the next quote;
             // without one there is no match at all.
-            const qsizetype quote = line.indexOf(u'"', id_at);
+            const qsizetype quote = next_quote(line, id_at);
             if (quote >= 0) cur_.tvg_id = pool_.make(line.sliced(id_at, quote - id_at));
         }
     }
@@ -204,8 +252,7 @@ public:
             if (p < end) at_start_ = false;
         }
         while (p < end) {
-            const char16_t* e = p;
-            while (e < end && !is_break(*e)) ++e;
+            const char16_t* e = line_end(p, end);
             const QStringView line = trimmed(QStringView(p, e - p));
             if (line.size() >= 4) {
                 const char16_t first = line[0].unicode();

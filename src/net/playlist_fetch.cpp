@@ -26,7 +26,11 @@ core::Error fs_error(const QString& what, const QFileDevice& file) {
     return core::Error{QStringLiteral("%1 '%2': %3").arg(what, file.fileName(), file.errorString())};
 }
 
-void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+// Gives the processor up between parse slices. A sleep of 1 ms (it lasts
+// 1.1-1.3 ms) after every slice would cost a large playlist a tenth of its
+// opening time; a yield lets any thread waiting for the processor, the GUI
+// thread among them, run first.
+void pause_briefly() { std::this_thread::yield(); }
 
 // The bytes of a file in blocks, unpacked on the way when it is gzip. Each
 // block lives in one buffer the reader keeps, valid until the next call:

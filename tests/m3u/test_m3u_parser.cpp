@@ -100,6 +100,22 @@ private slots:
                        u"\x1c#EXTINF:-1,D\u0085http://d\u2029#EXTINF:-1,E\x1ehttp://e")
             << "A|http://a||<none>|<none>\nB|http://b||<none>|<none>\nC|http://c||<none>|<none>\n"
                "D|http://d||<none>|<none>\nE|http://e||<none>|<none>";
+        {
+            // Quotes and every line end right after non-ASCII text, at each
+            // place in a group of four characters the parser reads at once.
+            QString text, expected;
+            for (const char16_t* end : {u"\n", u"\r", u"\r\n", u"\v", u"\f", u"\x1c", u"\x1d", u"\x1e", u"\u0085",
+                                        u"\u2028", u"\u2029"}) {
+                for (int n = 1; n <= 4; ++n) {
+                    const QString name(n, QChar(u'\u041a')), group(n + 1, QChar(u'\u65e5'));
+                    text += QStringLiteral("#EXTINF:-1 tvg-name=\"") + name + QStringLiteral("\" group-title=\"") + group +
+                            QStringLiteral("\",x") + U(end) + QStringLiteral("http://h/") + name + U(end);
+                    expected += name + QStringLiteral("|http://h/") + name + u'|' + group + QStringLiteral("|<none>|<none>\n");
+                }
+            }
+            expected.chop(1);
+            QTest::newRow("quotes and line ends after non-ascii text") << text << expected;
+        }
         QTest::newRow("unicode blanks are trimmed, zero-width space is not")
             << U(u"#EXTINF:-1,A\n\u00a0\u3000http://a\u2003\x1f\n\u200bhttp://b") << "A|http://a||<none>|<none>";
         QTest::newRow("byte-order mark before the first entry")
