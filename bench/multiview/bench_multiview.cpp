@@ -44,10 +44,17 @@ double cpu_seconds() {
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// What one step of the grid came to: the cells whose start was confirmed and
+// the worst gap of the GUI thread meanwhile.
+struct Step {
+    int started = 0;
+    double worst_gap = 0;
+};
+
 // Lays out `id`, starts its players as the multi-view control does (events
-// first), plays `urls` into the first cells and waits for every start.
-// Returns the number of cells whose start was confirmed.
-int show_layout(MultiViewWidget& grid, const char* id, const QStringList& urls) {
+// first), plays `urls` into the first cells and waits for every start; prints
+// which part of the step held the GUI thread longest.
+Step show_layout(MultiViewWidget& grid, const char* id, const QStringList& urls, StallWatchdog& watchdog) {
     // Where the GUI thread's time goes: disposing of the old cells (their
     // players end), building the new ones, creating their players.
     QElapsedTimer t;
@@ -59,8 +66,9 @@ int show_layout(MultiViewWidget& grid, const char* id, const QStringList& urls) 
     QCoreApplication::processEvents();
     t.restart();
     grid.start_players();
-    std::printf("  %s: cleanup %lld ms, setup_grid %lld ms, start_players %lld ms\n", id, cleanup_ms, setup_ms,
-                t.elapsed());
+    const qint64 start_ms = t.elapsed();
+    QCoreApplication::processEvents();
+    const double building_gap = watchdog.take_worst_ms();
     std::vector<std::unique_ptr<QSignalSpy>> started;
     const int n = std::min<int>(int(urls.size()), int(grid.cells.size()));
     for (int i = 0; i < n; ++i) {
@@ -69,7 +77,12 @@ int show_layout(MultiViewWidget& grid, const char* id, const QStringList& urls) 
     }
     wait_until([&] { return std::all_of(started.begin(), started.end(), [](const auto& s) { return s->count() > 0; }); },
                60000, 5);
-    return int(std::count_if(started.begin(), started.end(), [](const auto& s) { return s->count() > 0; }));
+    const double streams_gap = watchdog.take_worst_ms();
+    std::printf("  %s: cleanup %lld ms, setup_grid %lld ms, start_players %lld ms; worst gap building %.1f ms, "
+                "while the streams start %.1f ms\n",
+                id, cleanup_ms, setup_ms, start_ms, building_gap, streams_gap);
+    return {int(std::count_if(started.begin(), started.end(), [](const auto& s) { return s->count() > 0; })),
+            std::max(building_gap, streams_gap)};
 }
 
 void report_gap(const char* step, double ms, int started, int wanted) {
@@ -117,8 +130,9 @@ int main(int argc, char** argv) {
     watchdog.take_worst_ms();
 
     double worst = 0;
-    int started = show_layout(*grid, "4x3", urls);
-    double gap = watchdog.take_worst_ms();
+    Step step = show_layout(*grid, "4x3", urls, watchdog);
+    int started = step.started;
+    double gap = std::max(step.worst_gap, watchdog.take_worst_ms());
     worst = std::max(worst, gap);
     report_gap("4x3: build, start, twelve streams", gap, started, 12);
 
@@ -136,13 +150,15 @@ int main(int argc, char** argv) {
     const QList<multiview::CellStream> carried = grid->get_all_streams();
     QStringList four;
     for (int i = 0; i < 4; ++i) four << carried[i].url;
-    started = show_layout(*grid, "2x2", four);
-    gap = watchdog.take_worst_ms();
+    step = show_layout(*grid, "2x2", four, watchdog);
+    started = step.started;
+    gap = std::max(step.worst_gap, watchdog.take_worst_ms());
     worst = std::max(worst, gap);
     report_gap("switch to 2x2, four streams", gap, started, 4);
 
-    started = show_layout(*grid, "4x3", urls);
-    gap = watchdog.take_worst_ms();
+    step = show_layout(*grid, "4x3", urls, watchdog);
+    started = step.started;
+    gap = std::max(step.worst_gap, watchdog.take_worst_ms());
     worst = std::max(worst, gap);
     report_gap("back to 4x3, twelve streams", gap, started, 12);
 

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -80,8 +82,53 @@ void PlaceholderVideoWidget::play(const QString& path) {
 }
 
 void PlaceholderVideoWidget::_load(const QString& path) {
+    _looping = true;
+    // The pause state carries over into the new file: a clip started while
+    // the window is minimised starts paused.
+    _follow_window();
     if (auto r = player->command({QStringLiteral("loadfile"), path, QStringLiteral("replace")}); !r)
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") + r.error().message);
+}
+
+bool PlaceholderVideoWidget::_on_screen() const {
+    const QWidget* top = window();
+    return isVisible() && !(top && top->isMinimized());
+}
+
+void PlaceholderVideoWidget::_follow_window() {
+    if (!_looping || !player || _destroyed) return;
+    const bool pause = !_on_screen();
+    if (player->get_flag(QStringLiteral("pause")) == std::optional<bool>(pause)) return;
+    _placeholder_log(pause ? QStringLiteral("[PlaceholderVideo] Paused: window off screen")
+                           : QStringLiteral("[PlaceholderVideo] Resumed: window on screen"));
+    (void)player->set_property(QStringLiteral("pause"), pause ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+void PlaceholderVideoWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The top-level window reports being minimised and restored; this widget
+    // hears only of hides and shows.
+    if (QWidget* top = window(); top != _watched_window) {
+        if (_watched_window) _watched_window->removeEventFilter(this);
+        _watched_window = top;
+        if (top) top->installEventFilter(this);
+    }
+    _follow_window();
+}
+
+void PlaceholderVideoWidget::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The window system's own hides (spontaneous ones) are not followed: X
+    // reports the unmapping of a hide after a quick show again. A window
+    // minimised by the window manager reports its new state instead.
+    if (!event->spontaneous()) _follow_window();
+}
+
+bool PlaceholderVideoWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _watched_window && event->type() == QEvent::WindowStateChange) {
+        _follow_window();  // the new state is set by the time the event comes
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PlaceholderVideoWidget::_create_player() {
@@ -100,6 +147,10 @@ void PlaceholderVideoWidget::_create_player() {
     base.set(QStringLiteral("mute"), QStringLiteral("yes"));
     base.set(QStringLiteral("volume"), QStringLiteral("0"));
     base.set(QStringLiteral("audio"), QStringLiteral("no"));
+    // A slow drift of colours needs few frames. On software OpenGL every
+    // frame drawn over the video area costs about 5% of a core: at the clip's
+    // own 25 a second an idle player took more than a whole core.
+    base.set(QStringLiteral("vf"), QStringLiteral("fps=%1").arg(PLACEHOLDER_FPS));
     base.set(QStringLiteral("really_quiet"), QStringLiteral("yes"));
     base.set(QStringLiteral("cursor_autohide"), QStringLiteral("no"));
     // The idle clip must not keep the screen awake; only real playback does.
@@ -151,6 +202,7 @@ void PlaceholderVideoWidget::_release_render_surface() {
 
 void PlaceholderVideoWidget::stop() {
     _pending_render_url.reset();
+    _looping = false;
     if (player && !_destroyed) (void)player->command({QStringLiteral("stop")});
 }
 

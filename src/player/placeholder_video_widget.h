@@ -1,8 +1,11 @@
 // A black widget that loops a short muted clip in the video area while no
 // channel plays. It owns a libmpv player of its own, made on the first play,
-// with no observers and no mouse input. GUI thread only.
+// with no observers and no mouse input. The loop pauses while nobody can see
+// it (its window hidden or minimised) and goes on when the window is back:
+// software OpenGL spends most of a core drawing it. GUI thread only.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -11,6 +14,9 @@ namespace player {
 
 class GLVideoSurface;
 class MpvPlayer;
+
+// Frames a second the idle clip is shown at, whatever its own rate.
+inline constexpr int PLACEHOLDER_FPS = 2;
 
 class PlaceholderVideoWidget : public QWidget {
     Q_OBJECT
@@ -36,14 +42,23 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _create_player();
     void _on_render_ready();
     void _release_render_surface();
     void _load(const QString& path);
+    // Pauses or resumes a started loop as its window is off or on screen.
+    void _follow_window();
+    bool _on_screen() const;
 
     bool _destroyed = false;
+    // play() started the loop and no stop() came since.
+    bool _looping = false;
+    QPointer<QWidget> _watched_window;
     bool _player_created = false;
     std::optional<QString> _pending_render_url;
     GLVideoSurface* _gl_surface = nullptr;

@@ -1,7 +1,8 @@
 // MPVWidget and PlaceholderVideoWidget with real libmpv under Xvfb, playing
 // the generated clips from the loopback HTTP server: start confirmation,
 // time-out, load failures, recording through the player, owner callbacks,
-// proxy handling, teardown, and a picture that fills the widget.
+// proxy handling, teardown, a picture that fills the widget, and the idle
+// clip that pauses while its window is away.
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "core/network_settings.h"
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void teardown_is_idempotent_and_safe_while_starting();
     void placeholder_loops_the_clip();
     void placeholder_without_path_or_after_cleanup();
+    void placeholder_pauses_while_its_window_is_away_data();
+    void placeholder_pauses_while_its_window_is_away();
     void picture_fills_the_widget_data();
     void picture_fills_the_widget();
 
@@ -460,6 +463,56 @@ void TestMpvPlayback::placeholder_loops_the_clip() {
     QVERIFY(!w.player);
     QVERIFY(!w.is_playing());
     w.cleanup();
+}
+
+void TestMpvPlayback::placeholder_pauses_while_its_window_is_away_data() {
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("window hidden") << false;
+    QTest::newRow("window minimised") << true;
+}
+
+// The idle clip is drawn at a few frames a second, pauses while its window is
+// hidden or minimised and goes on when the window is back; one started while
+// away starts paused, one stopped while away stays stopped.
+void TestMpvPlayback::placeholder_pauses_while_its_window_is_away() {
+    QFETCH(bool, minimise);
+    QWidget window;
+    window.resize(320, 240);
+    auto* clip = new PlaceholderVideoWidget(&window, support::clip("clip.mp4"));
+    clip->setGeometry(window.rect());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto away = [&] { minimise ? window.showMinimized() : window.hide(); };
+    const auto back = [&] { minimise ? window.showNormal() : window.show(); };
+    const auto time_pos = [&] { return clip->player->get_double("time-pos").value_or(-1); };
+
+    clip->play();
+    QTRY_VERIFY_WITH_TIMEOUT(clip->is_playing(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(clip->player->get_double("estimated-vf-fps").value_or(0) > 0, 10000);
+    QVERIFY(*clip->player->get_double("estimated-vf-fps") <= PLACEHOLDER_FPS + 0.5);
+
+    away();
+    QTRY_VERIFY(!clip->is_playing());
+    QCOMPARE(clip->player->get_flag("pause"), std::optional<bool>(true));
+    back();
+    QTRY_VERIFY_WITH_TIMEOUT(clip->is_playing(), 10000);
+    const double resumed_at = time_pos();
+    QTRY_VERIFY_WITH_TIMEOUT(time_pos() != resumed_at, 10000);  // it moves on, not merely unpaused
+
+    away();
+    clip->play();  // as a show of the placeholder 50 ms later would
+    QTRY_VERIFY_WITH_TIMEOUT(clip->player->get_flag("idle-active") == std::optional<bool>(false), 10000);
+    QCOMPARE(clip->player->get_flag("pause"), std::optional<bool>(true));
+    back();
+    QTRY_VERIFY_WITH_TIMEOUT(clip->is_playing(), 10000);
+
+    away();
+    clip->stop();
+    back();
+    QCOMPARE(clip->player->get_flag("pause"), std::optional<bool>(true));
+    QTRY_VERIFY(clip->player->get_flag("idle-active") == std::optional<bool>(true));
+    QVERIFY(!clip->is_playing());
+    clip->cleanup();
 }
 
 void TestMpvPlayback::placeholder_without_path_or_after_cleanup() {
