@@ -64,6 +64,15 @@ public:
         }
     }
 
+    // A size set or taken away later replaces what the fill gave the row.
+    void setData(int role, const QVariant& value) override {
+        if (role == Qt::SizeHintRole) {
+            one_line_ = false;
+            measured_ = QSize();
+        }
+        QListWidgetItem::setData(role, value);
+    }
+
     QListWidgetItem* clone() const override { return new ChannelRow(*this); }
 
     const m3u::Channel& channel() const { return list_.at(index_); }

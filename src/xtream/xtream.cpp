@@ -166,7 +166,7 @@ void Xtream::_check_login() {
     auto* worker = new XtreamRequestThread(
         [snapshot](const QString& a, const Json& p) { return xtream_request(snapshot, a, p); }, QString());
     core::delete_when_finished(worker);
-    detail_workers.insert(worker);
+    _track_worker(worker);
     QPointer<Xtream> self(this);
     connect(worker, &XtreamRequestThread::error, this, [self, token](const core::Error& err) {
         if (!self || token != self->login_check_token) return;
@@ -290,7 +290,7 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
         },
         action, extra);
     core::delete_when_finished(worker);
-    detail_workers.insert(worker);
+    _track_worker(worker);
     QPointer<Xtream> self(this);
     connect(worker, &XtreamRequestThread::resultReady, this, [self, token, on_success](const Json& data) {
         if (!self || token != self->list_request_token) return;
@@ -319,7 +319,7 @@ void Xtream::_start_detail_request(const QString& action, const Json& params, st
     worker->setObjectName(QStringLiteral("detail"));
     core::delete_when_finished(worker);
     detail_request_worker = worker;
-    detail_workers.insert(worker);
+    _track_worker(worker);
     connect(worker, &XtreamRequestThread::resultReady, this,
             [this, token, on_success](const Json& data) { _handle_detail_success(token, on_success, data); });
     connect(worker, &XtreamRequestThread::error, this,
@@ -329,6 +329,14 @@ void Xtream::_start_detail_request(const QString& action, const Json& params, st
         _on_detail_worker_finished(token);
     });
     worker->start();
+}
+
+void Xtream::_track_worker(QThread* worker) {
+    detail_workers.insert(worker);
+    // Taken out the moment it is deleted, whichever event loop deletes it
+    // (a dialog's own loop may run the deletion before the finished handler):
+    // the set never holds a worker that is gone.
+    connect(worker, &QObject::destroyed, this, [this](QObject* gone) { detail_workers.remove(gone); });
 }
 
 void Xtream::_cancel_detail_request() {

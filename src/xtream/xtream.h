@@ -23,6 +23,7 @@
 #include <vector>
 
 class QListWidgetItem;
+class QThread;
 
 namespace xtream {
 
@@ -92,6 +93,7 @@ public:
                                std::function<void(const core::Error&)> on_error = {},
                                const QString& overlay_message = {});
     void _cancel_detail_request();
+    void _track_worker(QThread* worker);
 
     // ---- the detail page's widgets ----
     void _on_detail_watch_later_clicked();

@@ -224,7 +224,7 @@ private Q_SLOTS:
         QTest::newRow("toolbar autohide") << "toolbar_autohide" << -1 << true << false;
         QTest::newRow("visible guide refresh") << "visible_epg" << 60000 << false << true;
         QTest::newRow("logo queue") << "icon_queue" << 50 << false << false;
-        QTest::newRow("search debounce") << "search_debounce" << 300 << true << false;
+        QTest::newRow("search debounce") << "search_debounce" << sidebar::Sidebar::SEARCH_DEBOUNCE_MS << true << false;
         QTest::newRow("search chunk") << "search_chunk" << -1 << true << false;
         QTest::newRow("guide scroll") << "epg_scroll" << 120 << true << false;
         QTest::newRow("header message") << "header_msg" << -1 << true << false;
