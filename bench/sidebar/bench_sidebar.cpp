@@ -123,6 +123,9 @@ int SidebarBench::run(int argc, char** argv) {
         entries = int(parsed.size());
     } else {
         parsed = m3u::parse_m3u(QString::fromUtf8(bench::realistic_playlist(entries)));
+        // The guide phase's generated guide names its channels ch<N>.example.
+        for (qsizetype i = 0; i < std::min<qsizetype>(parsed.size(), 20000); ++i)
+            parsed[i].tvg_id = QStringLiteral("ch%1.example").arg(i);
     }
 
     MainWindow window;
