@@ -1,25 +1,14 @@
 #include "common/realistic_playlist.h"
 
+#include "support/fixed_random.h"
+
 #include <array>
-#include <cstdint>
 
 namespace bench {
 
 namespace {
 
-// A small fixed generator: the same list on every machine and run.
-class Lcg {
-public:
-    explicit Lcg(std::uint64_t seed) : state_(seed) {}
-    std::uint32_t next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return std::uint32_t(state_ >> 33);
-    }
-    int below(int n) { return int(next() % std::uint32_t(n)); }
-
-private:
-    std::uint64_t state_;
-};
+using support::Lcg;
 
 constexpr std::array kTags = {"|RU|", "|UK|", "|US|", "|DE|", "|FR|", "|AR|", "|TR|", "|PL|", "|IT|", "|ES|",
                               "|GR|", "|IN|", "|PT|", "|NL|", "|RO|", "|EX-YU|", "|AF|", "|CN|", "|JP|", "|TH|"};

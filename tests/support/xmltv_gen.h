@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QByteArray>
+#include "support/fixed_random.h"
+
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
@@ -41,19 +43,7 @@ inline QByteArray xmltv_stamp(qint64 secs) {
 
 namespace guide_gen {
 
-// A small fixed generator: the same guide on every machine and run.
-class Lcg {
-public:
-    explicit Lcg(std::uint64_t seed) : state_(seed) {}
-    std::uint32_t next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return std::uint32_t(state_ >> 33);
-    }
-    int below(int n) { return int(next() % std::uint32_t(n)); }
-
-private:
-    std::uint64_t state_;
-};
+using support::Lcg;
 
 // The words of one language of the guide, and the name XMLTV gives it.
 struct Language {
