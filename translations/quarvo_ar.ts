@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>تنزيل</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>ليس ملفًا عاديًا (جهاز أو أنبوب أو مجلد).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>حجمه أكبر من %1 ميبيبايت، وهو أكثر بكثير مما يحتويه أي ملف إعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>يُعرض الآن</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>تعذّر تحديث دليل البرامج للحساب "%1".
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>تعذّر تحديث دليل البرامج لقائمة التشغيل "%1".
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>ملء الشاشة</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>بدّل باستخدام F أو F11 أو ESC، أو من القائمة «فيديو».</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>لقطة شاشة</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>كتم الصوت</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>بدّل كتم الصوت من شريط الأدوات أو من قائمة السياق.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>رفع/خفض مستوى الصوت</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>اضبط مستوى الصوت (الاختصاران: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>استئناف التشغيل</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>يتذكر محتوى VOD (الأفلام وحلقات المسلسلات) موضع توقفك.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>عند إعادة الفتح، ستُسأل عمّا إذا كنت تريد الاستئناف من حيث توقفت.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>تبديل ملء الشاشة</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F أو F11 أو ESC للدخول إلى وضع ملء الشاشة أو الخروج منه.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>معلومات الدفق</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>الخيارات والتكوين</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>قائمة الخيارات</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>تنظيف</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>امسح البيانات المخزّنة مؤقتًا، بما في ذلك شعارات القنوات وذاكرة EPG المؤقتة والسجل والمفضلة وغيرها.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>اختر ما يحدث عند بدء تشغيل المشغّل.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>التكوين</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>تحديثات EPG</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>تُحدَّث بيانات EPG تلقائيًا بشكل دوري، ويمكن تحديثها يدويًا من التفضيلات.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>للاطلاع على اختصارات لوحة المفاتيح، راجع القائمة «تعليمات».</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>تبديل ملء الشاشة</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>الخروج من ملء الشاشة</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>عجلة الماوس</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>بدّل بـ F أو F11؛ ESC يخرج من ملء الشاشة. وكذلك من قائمتي فيديو وعرض، أو بالنقر المزدوج على الفيديو.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>بدّل كتم الصوت من شريط الأدوات أو من قائمة السياق.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>اضبط مستوى الصوت (الاختصارات: 0 / 9، أو عجلة الفأرة فوق الفيديو).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>تتذكر الأفلام وحلقات المسلسلات من حسابات Xtream API موضع التشغيل؛ أما بثوث قوائم M3U فتبدأ من البداية.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F أو F11 للدخول إلى ملء الشاشة أو الخروج منه؛ ESC يخرج منه.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>التفضيلات (قائمة عرض)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>يمسح زر "تنظيف..." البيانات المخزنة مؤقتًا، بما فيها شعارات القنوات وذاكرة EPG المؤقتة والسجل والمفضلة وغيرها.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>التكوين (قائمة ملف، التكوين)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>الخروج من ملء الشاشة أو من صورة داخل صورة</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>صورة داخل صورة</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>العرض المتعدد</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>تُحدَّث بيانات EPG وفق الجدول المحدد في التفضيلات؛ ويحدّثها فورًا "تحديث دليل البرامج" في مدير قوائم التشغيل أو "تحديث EPG" في دليل البرامج الشامل.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>تبديل صورة داخل صورة</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>تبديل العرض المتعدد</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>ترتيب طبيعي ي - أ</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>أدخل رمز PIN للوصول إلى هذه الفئة</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Restart now?</source>
         <translation>يتم عرض أول {shown} من أصل {total} نتيجة مطابقة. اكتب المزيد لتضييق النتائج.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>أدخل رمز PIN للوصول إلى هذه الفئة</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>معرّف العنصر مفقود؛ ستتم إزالة الإدخال.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Restart now?</source>
         <source>Pause</source>
         <translation>إيقاف مؤقت</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>مزيد من عناصر التحكم</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ then open the TV Guide again.</source>
         <translation>لا تتوفر بيانات EPG.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>حاول تحديث EPG لهذا المصدر.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>انتهت مهلة تحديث EPG.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 يرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>لا تتوفر بيانات EPG.
-قد يكون مصدر EPG غير متاح.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>لم يُضبط عنوان URL لدليل البرامج لقائمة التشغيل هذه.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>لم يُضبط عنوان URL لدليل البرامج لهذا الحساب.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>لم يُعثر على قائمة التشغيل.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>لم يُعثر على الحساب.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>تعذّر تنزيل دليل البرامج:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Failed to load items:</source>
         <translation>فشل تحميل العناصر:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>لم تُذكر</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>رفض الخادم تسجيل الدخول أو أن الحساب غير نشط (الحالة: %1).</translation>
     </message>
 </context>
 </TS>

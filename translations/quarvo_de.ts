@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>Sie ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>Sie ist größer als %1 MiB, weit mehr, als eine Einstellungsdatei enthält.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>Läuft gerade</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Der Programmführer des Kontos „%1“ konnte nicht aktualisiert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Der Programmführer der Wiedergabeliste „%1“ konnte nicht aktualisiert werden.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Vollbild</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>Umschalten mit F, F11 oder ESC. Auch über das Menü „Video“.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Stummschalten</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Stummschaltung über die Werkzeugleiste oder das Kontextmenü umschalten.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Lauter/Leiser</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Passt die Lautstärke an (Tastenkürzel: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Wiedergabe fortsetzen</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>Bei VOD-Inhalten (Filme, Serienfolgen) wird Ihre Position gespeichert.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>Beim erneuten Öffnen werden Sie gefragt, ob Sie an der zuletzt erreichten Stelle fortsetzen möchten.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Vollbild umschalten</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 oder ESC schaltet den Vollbildmodus ein oder aus.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Stream-Informationen</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Optionen &amp; Konfiguration</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Menü „Optionen“</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Bereinigen</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Zwischengespeicherte Daten löschen, darunter Senderlogos, EPG-Cache, Verlauf, Favoriten und mehr.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Legt fest, was beim Start des Players geschieht.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>EPG-Aktualisierungen</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>EPG-Daten werden regelmäßig automatisch aktualisiert; eine manuelle Aktualisierung ist in den Einstellungen möglich.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Die Tastenkürzel finden Sie im Menü „Hilfe“.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Vollbild umschalten</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Umschalten mit F oder F11; ESC beendet den Vollbildmodus. Auch über die Menüs „Video“ und „Ansicht“ oder per Doppelklick auf das Video.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Stummschaltung über die Werkzeugleiste oder das Kontextmenü umschalten.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Passt die Lautstärke an (Tastenkürzel: 0 / 9 oder das Mausrad über dem Video).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Filme und Serienfolgen von Xtream-API-Konten merken sich Ihre Position; Streams aus M3U-Wiedergabelisten beginnen von vorn.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F oder F11 schaltet den Vollbildmodus ein oder aus; ESC beendet ihn.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Einstellungen (Menü „Ansicht“)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Die Schaltfläche „Bereinigen …“ löscht zwischengespeicherte Daten, darunter Senderlogos, EPG-Cache, Verlauf, Favoriten und mehr.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Konfiguration (Menü „Datei“, „Konfiguration“)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Vollbild oder Bild-in-Bild beenden</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multiansicht</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>EPG-Daten werden nach dem in den Einstellungen festgelegten Zeitplan aktualisiert; „Programmführer aktualisieren“ in der Wiedergabelistenverwaltung oder „EPG aktualisieren“ im gesamten Programmführer aktualisiert sie sofort.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Bild-in-Bild umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Multiansicht umschalten</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Natürlich Z – A</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>PIN eingeben, um diese Kategorie zu öffnen</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Jetzt neu starten?</translation>
         <translation>Die ersten {shown} von {total} Treffern werden angezeigt. Geben Sie mehr ein, um die Suche einzugrenzen.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>PIN eingeben, um diese Kategorie zu öffnen</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>Element-ID fehlt; Eintrag wird entfernt.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Jetzt neu starten?</translation>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Weitere Bedienelemente</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ und öffnen Sie dann den Programmführer erneut.</translation>
         <translation>Keine EPG-Daten verfügbar.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Versuchen Sie, den EPG für diese Quelle zu aktualisieren.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>Zeitüberschreitung bei der EPG-Aktualisierung.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Keine EPG-Daten verfügbar.
-Die EPG-Quelle ist möglicherweise nicht verfügbar.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Für diese Wiedergabeliste ist keine Programmführer-URL konfiguriert.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Für dieses Konto ist keine Programmführer-URL konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Wiedergabeliste nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Konto nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>Der Programmführer konnte nicht heruntergeladen werden:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ Die EPG-Quelle ist möglicherweise nicht verfügbar.</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>Einträge konnten nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>keine Angabe</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>Der Server hat die Anmeldung abgelehnt oder das Konto ist nicht aktiv (Status: %1).</translation>
     </message>
 </context>
 </TS>

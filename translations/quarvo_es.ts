@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>No es un archivo normal (un dispositivo, una tubería o una carpeta).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>Supera %1 MiB, mucho más de lo que contiene cualquier archivo de configuración.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>En reproducción</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>No se pudo actualizar la guía de TV de la cuenta «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>No se pudo actualizar la guía de TV de la lista de reproducción «%1».
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Pantalla completa</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>Se activa o desactiva con F, F11 o ESC. También desde el menú Video.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Silenciar</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Active o desactive el silencio desde la barra de herramientas o el menú contextual.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Subir/bajar volumen</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Ajuste el volumen (atajos: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Reanudar reproducción</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>El contenido VOD (películas, episodios de series) recuerda su posición.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>Al volver a abrirlo, se le preguntará si desea reanudar desde donde lo dejó.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Pantalla completa</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 o ESC para entrar o salir de la pantalla completa.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Información de la transmisión</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Opciones y configuración</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Menú Opciones</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Limpieza</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Borre los datos almacenados en caché, como logotipos de canales, caché de la EPG, historial, favoritos y más.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Elija qué sucede al iniciar el reproductor.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuración</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>Actualizaciones de la EPG</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Los datos de EPG se actualizan automáticamente de forma periódica; puede actualizarlos manualmente en las preferencias.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Para ver los atajos de teclado, consulte el menú Ayuda.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Pantalla completa</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Salir de pantalla completa</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Rueda del mouse</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Se activa con F o F11; ESC sale de pantalla completa. También desde los menús Video y Ver, o con doble clic en el vídeo.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Active o desactive el silencio desde la barra de herramientas o el menú contextual.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Ajuste el volumen (atajos: 0 / 9, o la rueda del ratón sobre el vídeo).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Las películas y episodios de series de las cuentas de la API Xtream recuerdan su posición; las emisiones de listas M3U empiezan desde el principio.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F o F11 para entrar o salir de pantalla completa; ESC sale.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Preferencias (menú Ver)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>El botón «Limpieza...» borra los datos en caché, como logotipos de canales, caché de EPG, historial, favoritos y más.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Configuración (menú Archivo, Configuración)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Salir de pantalla completa o de imagen en imagen</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Vista múltiple</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>Los datos EPG se actualizan según la programación fijada en Preferencias; «Actualizar guía de TV» en el gestor de listas o «Actualizar EPG» en la guía de TV global los actualiza al momento.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Activar o desactivar imagen en imagen</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Activar o desactivar la vista múltiple</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Z - A natural</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Introduzca el PIN para acceder a esta categoría</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Es necesario reiniciar la aplicación para que el cambio surta efecto.
         <translation>Se muestran las primeras {shown} de {total} coincidencias. Escriba más para acotar la búsqueda.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Introduzca el PIN para acceder a esta categoría</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>Falta el ID del elemento; se quitará la entrada.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Es necesario reiniciar la aplicación para que el cambio surta efecto.
         <source>Pause</source>
         <translation>Pausar</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Más controles</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ y luego vuelva a abrir la guía de TV.</translation>
         <translation>No hay datos de EPG disponibles.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Intente actualizar la EPG de este origen.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>Se agotó el tiempo de espera de la actualización de la EPG.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>No hay datos de EPG disponibles.
-Es posible que el origen de la EPG no esté disponible.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>No hay ninguna URL de guía de TV configurada para esta lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>No hay ninguna URL de guía de TV configurada para esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>No se encontró la lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>No se encontró la cuenta.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>No se pudo descargar la guía de TV:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ Es posible que el origen de la EPG no esté disponible.</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>No se pudieron cargar los elementos:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>El servidor rechazó el inicio de sesión o la cuenta no está activa (estado: %1).</translation>
     </message>
 </context>
 </TS>

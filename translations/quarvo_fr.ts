@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>Ce n'est pas un fichier ordinaire (un périphérique, un tube ou un dossier).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>Il dépasse %1 Mio, bien plus que ne contient un fichier de paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>En cours de diffusion</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Le guide TV du compte « %1 » n'a pas pu être mis à jour.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Le guide TV de la liste de lecture « %1 » n'a pas pu être mis à jour.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Plein écran</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>Basculez avec F, F11 ou ESC, ou via le menu Vidéo.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Capture d&apos;écran</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Couper le son</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Coupez ou rétablissez le son via la barre d&apos;outils ou le menu contextuel.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Augmenter/Baisser le volume</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Règle le volume (raccourcis : 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Reprendre la lecture</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>Les contenus VOD (films, épisodes de séries) mémorisent votre position.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>À la réouverture, il vous est proposé de reprendre là où vous vous étiez arrêté.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Basculer en plein écran</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 ou ESC pour passer en plein écran ou le quitter.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Informations sur le flux</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Options et configuration</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Menu Options</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Nettoyage</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Efface les données en cache, notamment les logos de chaînes, le cache EPG, l&apos;historique, les favoris, etc.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Choisissez ce qui se passe au démarrage du lecteur.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>Mises à jour de l&apos;EPG</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Pour les raccourcis clavier, consultez le menu Aide.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Basculer en plein écran</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Quitter le plein écran</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Molette de la souris</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Basculer avec F ou F11 ; Échap quitte le plein écran. Également via les menus Vidéo et Affichage, ou par un double-clic sur la vidéo.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Coupez ou rétablissez le son via la barre d'outils ou le menu contextuel.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Réglez le volume (raccourcis : 0 / 9, ou la molette de la souris sur la vidéo).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Les films et épisodes de séries des comptes API Xtream reprennent là où vous en étiez ; les flux des listes M3U repartent du début.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F ou F11 pour entrer en plein écran ou en sortir ; Échap en sort.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Préférences (menu Affichage)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Le bouton « Nettoyage... » efface les données en cache, dont les logos des chaînes, le cache EPG, l'historique, les favoris, etc.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Configuration (menu Fichier, Configuration)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Quitter le plein écran ou l'image dans l'image</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Image dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multivue</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>Les données EPG sont mises à jour selon le calendrier défini dans les Préférences ; « Mettre à jour le guide TV » dans le gestionnaire de listes de lecture ou « Actualiser l'EPG » dans le guide TV global les met à jour immédiatement.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Basculer l'image dans l'image</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Basculer la multivue</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Z - A naturel</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Saisissez le code PIN pour accéder à cette catégorie</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Redémarrer maintenant ?</translation>
         <translation>Affichage des {shown} premiers résultats sur {total}. Tapez davantage pour affiner la recherche.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Saisissez le code PIN pour accéder à cette catégorie</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>Identifiant de l&apos;élément manquant ; suppression de l&apos;entrée.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Redémarrer maintenant ?</translation>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Plus de commandes</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ puis rouvrir le guide TV.</translation>
         <translation>Aucune donnée EPG disponible.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Essayez d&apos;actualiser l&apos;EPG de cette source.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>Délai de mise à jour de l&apos;EPG dépassé.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Aucune donnée EPG disponible.
-La source EPG est peut-être indisponible.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Aucune URL de guide TV configurée pour cette liste de lecture.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Aucune URL de guide TV configurée pour ce compte.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Liste de lecture introuvable.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Compte introuvable.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>Le guide TV n'a pas pu être téléchargé :</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>Impossible de charger les éléments :</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>Le serveur a refusé la connexion ou le compte n'est pas actif (statut : %1).</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Scarica</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>Non è un file normale (un dispositivo, una pipe o una cartella).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>È più grande di %1 MiB, molto più di quanto contenga un file di impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>In onda ora</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Impossibile aggiornare la guida TV dell'account "%1".
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Impossibile aggiornare la guida TV della playlist "%1".
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Schermo intero</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>Attiva o disattiva con F, F11 o ESC. Anche dal menu Video.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Disattiva audio</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Attiva o disattiva l&apos;audio dalla barra degli strumenti o dal menu contestuale.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Alza/abbassa volume</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Regola il volume (scorciatoie: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Riprendi riproduzione</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>I contenuti VOD (film, episodi di serie) ricordano la posizione raggiunta.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>Quando li riapri, ti verrà chiesto se riprendere da dove avevi interrotto.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Schermo intero</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 o ESC per attivare/disattivare lo schermo intero.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Informazioni stream</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Opzioni e configurazione</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Menu Opzioni</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Pulizia</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Cancella i dati nella cache, tra cui loghi dei canali, cache EPG, cronologia, preferiti e altro ancora.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Scegli cosa succede all&apos;avvio del player.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>Aggiornamenti EPG</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>I dati EPG si aggiornano automaticamente a intervalli regolari; l&apos;aggiornamento manuale è disponibile nelle preferenze.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Per le scorciatoie da tastiera, consulta il menu Aiuto.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Attiva/disattiva schermo intero</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Esci dallo schermo intero</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Rotellina del mouse</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Attiva con F o F11; ESC esce dallo schermo intero. Anche dai menu Video e Visualizza, o con un doppio clic sul video.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Attiva o disattiva l'audio dalla barra degli strumenti o dal menu contestuale.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Regola il volume (scorciatoie: 0 / 9, o la rotellina del mouse sul video).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Film ed episodi di serie degli account API Xtream ricordano la posizione; gli stream delle playlist M3U ripartono dall'inizio.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F o F11 per entrare o uscire dallo schermo intero; ESC ne esce.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Preferenze (menu Visualizza)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Il pulsante "Pulizia..." cancella i dati in cache, tra cui loghi dei canali, cache EPG, cronologia, preferiti e altro.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Configurazione (menu File, Configurazione)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Esci dallo schermo intero o dal Picture-in-Picture</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Picture-in-Picture</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Vista multipla</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>I dati EPG si aggiornano secondo la pianificazione impostata nelle Preferenze; "Aggiorna guida TV" nel gestore delle playlist o "Aggiorna EPG" nella guida TV globale li aggiorna subito.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Attiva/disattiva Picture-in-Picture</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Attiva/disattiva vista multipla</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Naturale Z - A</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Inserisci il PIN per accedere a questa categoria</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Riavviare ora?</translation>
         <translation>Visualizzati i primi {shown} di {total} risultati. Digita altro per restringere la ricerca.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Inserisci il PIN per accedere a questa categoria</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>ID elemento mancante; la voce viene rimossa.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Riavviare ora?</translation>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Altri controlli</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ poi apri di nuovo la guida TV.</translation>
         <translation>Nessun dato EPG disponibile.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Prova ad aggiornare l&apos;EPG per questa sorgente.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>Timeout dell&apos;aggiornamento EPG.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Riprova più tardi.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Nessun dato EPG disponibile.
-La sorgente EPG potrebbe non essere disponibile.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Nessun URL della guida TV configurato per questa playlist.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Nessun URL della guida TV configurato per questo account.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Playlist non trovata.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Account non trovato.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>Impossibile scaricare la guida TV:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ La sorgente EPG potrebbe non essere disponibile.</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>Impossibile caricare gli elementi:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>non indicato</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>Il server ha rifiutato l'accesso o l'account non è attivo (stato: %1).</translation>
     </message>
 </context>
 </TS>

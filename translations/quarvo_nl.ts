@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Downloaden</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>Het is geen gewoon bestand (een apparaat, een pipe of een map).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>Het is groter dan %1 MiB, veel meer dan een instellingenbestand bevat.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>Nu bezig</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>De TV-gids van het account "%1" kon niet worden bijgewerkt.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>De TV-gids van de afspeellijst "%1" kon niet worden bijgewerkt.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Volledig scherm</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>In- of uitschakelen met F, F11 of ESC. Ook via het menu Video.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Schermafbeelding</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Dempen</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Dempen in- of uitschakelen via de werkbalk of het contextmenu.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Volume omhoog/omlaag</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Pas het volume aan (sneltoetsen: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Afspelen hervatten</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>VOD-inhoud (films, afleveringen van series) onthoudt uw positie.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>Wanneer u deze opnieuw opent, wordt gevraagd of u wilt verdergaan waar u was gebleven.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Volledig scherm aan/uit</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 of ESC om volledig scherm te openen of te sluiten.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Streaminfo</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Opties en configuratie</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Menu Opties</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Opschonen</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Wis gegevens in de cache, waaronder zenderlogo&apos;s, EPG-cache, geschiedenis, favorieten en meer.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Kies wat er gebeurt wanneer de speler start.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuratie</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>EPG-updates</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>EPG-gegevens worden periodiek automatisch bijgewerkt; handmatig vernieuwen is mogelijk in de voorkeuren.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Zie het menu Help voor sneltoetsen.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Volledig scherm aan/uit</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Volledig scherm sluiten</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Muiswiel</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Aan/uit met F of F11; ESC sluit volledig scherm. Ook via de menu's Video en Beeld, of dubbelklik op de video.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Dempen in- of uitschakelen via de werkbalk of het contextmenu.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Pas het volume aan (sneltoetsen: 0 / 9, of het muiswiel boven de video).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Films en serie-afleveringen van Xtream API-accounts onthouden je positie; streams van M3U-afspeellijsten beginnen bij het begin.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F of F11 om volledig scherm te openen of te sluiten; ESC sluit het.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Voorkeuren (menu Beeld)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>De knop "Opschonen..." wist gegevens in de cache, waaronder zenderlogo's, EPG-cache, geschiedenis, favorieten en meer.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Configuratie (menu Bestand, Configuratie)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Volledig scherm of beeld-in-beeld sluiten</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Beeld-in-beeld</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multiweergave</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>EPG-gegevens worden bijgewerkt volgens het schema in Voorkeuren; "TV-gids bijwerken" in het afspeellijstbeheer of "EPG vernieuwen" in de algemene TV-gids werkt ze direct bij.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Beeld-in-beeld aan/uit</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Multiweergave aan/uit</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Natuurlijk Z - A</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Voer de PIN in om deze categorie te openen</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Nu opnieuw starten?</translation>
         <translation>De eerste {shown} van {total} resultaten worden weergegeven. Typ meer om te verfijnen.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Voer de PIN in om deze categorie te openen</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>Item-ID ontbreekt; item wordt verwijderd.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Nu opnieuw starten?</translation>
         <source>Pause</source>
         <translation>Pauzeren</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Meer bediening</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ en open daarna de TV-gids opnieuw.</translation>
         <translation>Geen EPG-gegevens beschikbaar.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Probeer de EPG voor deze bron te vernieuwen.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>Time-out bij bijwerken van EPG.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Geen EPG-gegevens beschikbaar.
-De EPG-bron is mogelijk niet beschikbaar.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Geen TV-gids-URL ingesteld voor deze afspeellijst.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Geen TV-gids-URL ingesteld voor dit account.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Afspeellijst niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Account niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>De TV-gids kon niet worden gedownload:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ De EPG-bron is mogelijk niet beschikbaar.</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>Kan items niet laden:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>niet opgegeven</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>De server weigerde de aanmelding of het account is niet actief (status: %1).</translation>
     </message>
 </context>
 </TS>

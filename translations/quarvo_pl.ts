@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Pobierz</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>To nie jest zwykły plik (urządzenie, potok lub folder).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>Jest większy niż %1 MiB, znacznie więcej, niż zawiera jakikolwiek plik ustawień.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>Teraz nadawane</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Nie udało się zaktualizować programu TV konta „%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Nie udało się zaktualizować programu TV listy odtwarzania „%1”.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Pełny ekran</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>Przełączany klawiszem F, F11 lub ESC, a także z menu „Wideo”.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Zrzut ekranu</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Wycisz</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Włączanie i wyłączanie wyciszenia z paska narzędzi lub menu kontekstowego.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Zwiększ/zmniejsz głośność</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Regulacja głośności (skróty: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Wznów odtwarzanie</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>Materiały VOD (filmy, odcinki seriali) zapamiętują miejsce, w którym skończono oglądanie.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>Przy ponownym otwarciu pojawi się pytanie, czy wznowić od miejsca, w którym skończono.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Przełącz pełny ekran</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 lub ESC – włączenie lub wyłączenie pełnego ekranu.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Informacje o strumieniu</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Opcje i konfiguracja</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Menu opcji</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Czyszczenie</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Czyszczenie zapisanych danych, w tym logo kanałów, pamięci podręcznej EPG, historii, ulubionych i innych.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Wybór tego, co dzieje się po uruchomieniu odtwarzacza.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>Aktualizacje EPG</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Dane EPG są okresowo aktualizowane automatycznie; ręczne odświeżanie jest dostępne w ustawieniach.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Skróty klawiszowe znajdziesz w menu „Pomoc”.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Przełącz pełny ekran</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Zamknij pełny ekran</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Kółko myszy</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Przełączanie klawiszem F lub F11; ESC zamyka pełny ekran. Także z menu Wideo i Widok lub dwukrotnym kliknięciem obrazu.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Włączanie i wyłączanie wyciszenia z paska narzędzi lub menu kontekstowego.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Regulacja głośności (skróty: 0 / 9 lub kółko myszy nad obrazem).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Filmy i odcinki seriali z kont Xtream API zapamiętują pozycję; strumienie z list M3U zaczynają się od początku.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F lub F11 włącza lub wyłącza pełny ekran; ESC go zamyka.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Ustawienia (menu Widok)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Przycisk „Czyszczenie...” usuwa dane z pamięci podręcznej, m.in. logo kanałów, pamięć EPG, historię, ulubione i inne.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Konfiguracja (menu Plik, Konfiguracja)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Zamknij pełny ekran lub obraz w obrazie</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Obraz w obrazie</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multiwidok</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>Dane EPG są aktualizowane według harmonogramu ustawionego w Ustawieniach; „Aktualizuj program TV” w menedżerze list odtwarzania lub „Odśwież EPG” w globalnym programie TV aktualizuje je od razu.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Przełącz obraz w obrazie</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Przełącz multiwidok</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Naturalnie Z - A</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Wprowadź PIN, aby uzyskać dostęp do tej kategorii</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Uruchomić ponownie teraz?</translation>
         <translation>Wyświetlono pierwsze {shown} z {total} wyników. Wpisz więcej, aby zawęzić wyszukiwanie.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Wprowadź PIN, aby uzyskać dostęp do tej kategorii</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>Brak identyfikatora elementu; element zostanie usunięty.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Uruchomić ponownie teraz?</translation>
         <source>Pause</source>
         <translation>Wstrzymaj</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Więcej elementów sterujących</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ a następnie ponownie otwórz program TV.</translation>
         <translation>Brak dostępnych danych EPG.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Spróbuj odświeżyć EPG dla tego źródła.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>Przekroczono limit czasu aktualizacji EPG.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Brak dostępnych danych EPG.
-Źródło EPG może być niedostępne.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Dla tej listy odtwarzania nie skonfigurowano adresu URL programu TV.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Dla tego konta nie skonfigurowano adresu URL programu TV.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Nie znaleziono listy odtwarzania.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Nie znaleziono konta.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>Nie udało się pobrać programu TV:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Failed to load items:</source>
         <translation>Nie udało się wczytać elementów:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>nie podano</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>Serwer odrzucił logowanie lub konto nie jest aktywne (stan: %1).</translation>
     </message>
 </context>
 </TS>

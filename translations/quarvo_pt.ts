@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Baixar</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>Não é um arquivo comum (um dispositivo, um pipe ou uma pasta).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>É maior que %1 MiB, muito mais do que qualquer arquivo de configurações contém.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>Em reprodução</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Não foi possível atualizar o guia de TV da conta "%1".
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Não foi possível atualizar o guia de TV da lista de reprodução "%1".
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Tela cheia</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>Alterne com F, F11 ou ESC. Também pelo menu Vídeo.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Captura de tela</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Silenciar</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Ative ou desative o som pela barra de ferramentas ou pelo menu de contexto.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Aumentar/diminuir volume</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Ajuste o volume (atalhos: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Retomar reprodução</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>Conteúdo VOD (filmes, episódios de séries) lembra a sua posição.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>Ao reabrir, você será perguntado se deseja continuar de onde parou.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Alternar tela cheia</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 ou ESC para entrar/sair da tela cheia.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Informações da transmissão</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Opções e configuração</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Menu Opções</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Limpeza</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Limpe dados em cache, incluindo logotipos de canais, cache do EPG, histórico, favoritos e muito mais.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Escolha o que acontece quando o player é iniciado.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuração</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>Atualizações do EPG</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Os dados de EPG são atualizados automaticamente de forma periódica; a atualização manual está disponível nas preferências.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Para ver os atalhos de teclado, consulte o menu Ajuda.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Alternar tela cheia</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Sair da tela cheia</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Roda do mouse</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Alterne com F ou F11; ESC sai da tela cheia. Também pelos menus Vídeo e Exibir, ou com um clique duplo no vídeo.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Ative ou desative o som pela barra de ferramentas ou pelo menu de contexto.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Ajuste o volume (atalhos: 0 / 9, ou a roda do mouse sobre o vídeo).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Filmes e episódios de séries de contas da API Xtream lembram sua posição; streams de listas M3U começam do início.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F ou F11 para entrar ou sair da tela cheia; ESC sai dela.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Preferências (menu Exibir)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>O botão "Limpeza..." apaga dados em cache, incluindo logos dos canais, cache de EPG, histórico, favoritos e mais.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Configuração (menu Arquivo, Configuração)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Sair da tela cheia ou da imagem em imagem</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Imagem em imagem</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Visualização múltipla</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>Os dados de EPG são atualizados conforme a programação definida em Preferências; "Atualizar guia de TV" no gerenciador de listas ou "Atualizar EPG" no guia de TV global os atualiza na hora.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Alternar imagem em imagem</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Alternar visualização múltipla</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Z - A natural</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Digite o PIN para acessar esta categoria</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Reiniciar agora?</translation>
         <translation>Mostrando as primeiras {shown} de {total} correspondências. Digite mais para refinar a pesquisa.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Digite o PIN para acessar esta categoria</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>ID do item ausente; removendo a entrada.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Reiniciar agora?</translation>
         <source>Pause</source>
         <translation>Pausar</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Mais controles</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ e depois abra o guia de TV novamente.</translation>
         <translation>Nenhum dado de EPG disponível.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Tente atualizar o EPG desta origem.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>A atualização do EPG expirou.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Nenhum dado de EPG disponível.
-A origem do EPG pode estar indisponível.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Nenhuma URL de guia de TV configurada para esta lista de reprodução.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Nenhuma URL de guia de TV configurada para esta conta.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Lista de reprodução não encontrada.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Conta não encontrada.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>Não foi possível baixar o guia de TV:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ A origem do EPG pode estar indisponível.</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>Falha ao carregar os itens:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>não informado</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>O servidor recusou o login ou a conta não está ativa (status: %1).</translation>
     </message>
 </context>
 </TS>

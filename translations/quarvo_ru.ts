@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>Скачать</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>Это не обычный файл (устройство, канал или папка).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>Он больше %1 МиБ — намного больше любого файла настроек.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>Сейчас в эфире</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Не удалось обновить телепрограмму учётной записи «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>Не удалось обновить телепрограмму плейлиста «%1».
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Полный экран</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>Переключается клавишами F, F11 или ESC, а также через меню «Видео».</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Без звука</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Отключение и включение звука через панель инструментов или контекстное меню.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Громче/тише</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Регулировка громкости (клавиши: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Продолжить воспроизведение</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>Материалы VOD (фильмы, серии сериалов) запоминают позицию воспроизведения.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>При повторном открытии будет предложено продолжить с того места, где вы остановились.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Полноэкранный режим</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>F, F11 или ESC — вход в полноэкранный режим и выход из него.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Информация о потоке</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Параметры и конфигурация</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Меню параметров</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Очистка</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Очистка сохранённых данных: логотипов каналов, кэша EPG, истории, избранного и другого.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Выбор того, что происходит при запуске плеера.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>Обновления EPG</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Данные EPG обновляются автоматически через определённые промежутки времени; обновить их вручную можно в настройках.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Сочетания клавиш см. в меню «Справка».</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Полноэкранный режим</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Выйти из полноэкранного режима</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Колесо мыши</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>Переключается клавишей F или F11; ESC выходит из полноэкранного режима. Также через меню «Видео» и «Вид» или двойным щелчком по видео.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Отключение и включение звука через панель инструментов или контекстное меню.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Регулировка громкости (клавиши 0 / 9 или колесо мыши над видео).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Фильмы и эпизоды сериалов из учётных записей Xtream API запоминают позицию; потоки из плейлистов M3U начинаются с начала.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>F или F11 включает и выключает полноэкранный режим; ESC выходит из него.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Настройки (меню «Вид»)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Кнопка «Очистка...» удаляет кэшированные данные: логотипы каналов, кэш EPG, историю, избранное и другое.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Конфигурация (меню «Файл», «Конфигурация»)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Выйти из полноэкранного режима или режима «картинка в картинке»</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Картинка в картинке</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Мультиэкран</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>Данные EPG обновляются по расписанию, заданному в настройках; «Обновить телепрограмму» в менеджере плейлистов или «Обновить EPG» в общей телепрограмме обновляет их сразу.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Включить или выключить «картинку в картинке»</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Включить или выключить мультиэкран</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Естественный Я - А</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Введите PIN для доступа к этой категории</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Restart now?</source>
         <translation>Показаны первые {shown} из {total} совпадений. Уточните запрос, чтобы сузить поиск.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Введите PIN для доступа к этой категории</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>Отсутствует идентификатор элемента; элемент удаляется.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Restart now?</source>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Другие элементы управления</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ then open the TV Guide again.</source>
         <translation>Данные EPG недоступны.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Попробуйте обновить EPG для этого источника.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>Время ожидания обновления EPG истекло.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Повторите попытку позже.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Данные EPG недоступны.
-Возможно, источник EPG недоступен.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Для этого плейлиста не задан URL телепрограммы.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Для этой учётной записи не задан URL телепрограммы.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Плейлист не найден.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Учётная запись не найдена.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>Не удалось загрузить телепрограмму:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Failed to load items:</source>
         <translation>Не удалось загрузить элементы:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>не указан</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>Сервер отклонил вход или учётная запись не активна (статус: %1).</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>İndir</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>Normal bir dosya değil (bir aygıt, bir boru ya da bir klasör).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>%1 MiB boyutundan büyük; bir ayar dosyasının içerebileceğinden çok daha fazla.</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>Şu an yayında</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>"%1" hesabının TV rehberi güncellenemedi.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>"%1" oynatma listesinin TV rehberi güncellenemedi.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>Tam Ekran</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>F, F11 veya ESC ile açıp kapatın. Video menüsünden de kullanılabilir.</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>Ekran Görüntüsü</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>Sesi Kapat</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>Sesi araç çubuğundan veya bağlam menüsünden kapatıp açın.</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>Sesi Artır/Azalt</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Ses düzeyini ayarlayın (kısayollar: 0 / 9).</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>Oynatmayı Sürdür</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>VOD içerikleri (filmler, dizi bölümleri) kaldığınız konumu hatırlar.</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>Yeniden açtığınızda kaldığınız yerden devam etmek isteyip istemediğiniz sorulur.</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>Tam Ekranı Aç/Kapat</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>Tam ekrana girmek/çıkmak için F, F11 veya ESC.</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>Yayın Bilgileri</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>Seçenekler ve Yapılandırma</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>Seçenekler Menüsü</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>Temizleme</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Kanal logoları, EPG önbelleği, geçmiş, favoriler ve daha fazlası dahil olmak üzere önbelleğe alınmış verileri temizleyin.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>Oynatıcı başladığında ne olacağını seçin.</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Yapılandırma</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>EPG Güncellemeleri</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>EPG verileri düzenli aralıklarla otomatik olarak güncellenir; tercihlerden elle de yenilenebilir.</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>Klavye kısayolları için Yardım menüsüne bakın.</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>Tam ekranı aç/kapat</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>Tam ekrandan çık</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>Fare Tekerleği</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>F veya F11 ile açıp kapatın; ESC tam ekrandan çıkar. Ayrıca Video ve Görünüm menülerinden ya da videoya çift tıklayarak.</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>Sesi araç çubuğundan veya bağlam menüsünden kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>Sesi ayarlayın (kısayollar: 0 / 9 ya da video üzerinde fare tekerleği).</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Xtream API hesaplarının filmleri ve dizi bölümleri konumunuzu hatırlar; M3U oynatma listelerinin yayınları baştan başlar.</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>Tam ekrana girmek ya da çıkmak için F veya F11; ESC çıkar.</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>Tercihler (Görünüm menüsü)</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>"Temizle..." düğmesi kanal logoları, EPG önbelleği, geçmiş, favoriler ve daha fazlası dahil önbellekteki verileri siler.</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>Yapılandırma (Dosya menüsü, Yapılandırma)</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>Tam ekrandan veya Resim İçinde Resim'den çık</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Resim İçinde Resim</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Çoklu Görünüm</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>EPG verileri Tercihler'de belirlenen zamanlamaya göre güncellenir; Oynatma Listesi Yöneticisi'ndeki "TV Rehberini Güncelle" ya da Genel TV Rehberi'ndeki "EPG'yi Yenile" onları hemen günceller.</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Resim İçinde Resim'i Aç/Kapat</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Çoklu Görünümü Aç/Kapat</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>Doğal Z - A</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>Bu kategoriye erişmek için PIN&apos;i girin</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gere
         <translation>Toplam {total} eşleşmenin ilk {shown} tanesi gösteriliyor. Daraltmak için yazmaya devam edin.</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>Bu kategoriye erişmek için PIN&apos;i girin</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>Öğe kimliği eksik; öğe kaldırılıyor.</translation>
     </message>
@@ -3642,6 +3682,10 @@ Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gere
         <source>Pause</source>
         <translation>Duraklat</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>Daha Fazla Denetim</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ ardından TV Rehberini yeniden açın.</translation>
         <translation>Kullanılabilir EPG verisi yok.</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Bu kaynağın EPG&apos;sini yenilemeyi deneyin.</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>EPG güncellemesi zaman aşımına uğradı.</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 Lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Kullanılabilir EPG verisi yok.
-EPG kaynağı kullanılamıyor olabilir.</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>Bu oynatma listesi için TV rehberi URL&apos;si yapılandırılmamış.</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>Bu hesap için TV rehberi URL&apos;si yapılandırılmamış.</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Oynatma listesi bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Hesap bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>TV rehberi indirilemedi:</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ EPG kaynağı kullanılamıyor olabilir.</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>Öğeler yüklenemedi:</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>belirtilmemiş</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>Sunucu oturum açmayı reddetti ya da hesap etkin değil (durum: %1).</translation>
     </message>
 </context>
 </TS>

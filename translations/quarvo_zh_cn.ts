@@ -339,6 +339,14 @@
         <source>Download</source>
         <translation>下载</translation>
     </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a folder).</source>
+        <translation>它不是普通文件（而是设备、管道或文件夹）。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, far more than any settings file holds.</source>
+        <translation>它大于 %1 MiB，远超任何设置文件的大小。</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -599,6 +607,22 @@
         <source>Now playing</source>
         <translation>正在播放</translation>
     </message>
+    <message>
+        <source>The TV guide of the account &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>无法更新账户“%1”的节目指南。
+
+%2</translation>
+    </message>
+    <message>
+        <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
+
+%2</source>
+        <translation>无法更新播放列表“%1”的节目指南。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -839,10 +863,6 @@
         <translation>全屏</translation>
     </message>
     <message>
-        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
-        <translation>按 F、F11 或 ESC 切换，也可通过“视频”菜单切换。</translation>
-    </message>
-    <message>
         <source>Screenshot</source>
         <translation>截图</translation>
     </message>
@@ -943,16 +963,8 @@
         <translation>静音</translation>
     </message>
     <message>
-        <source>Toggle mute via toolbar or context menu.</source>
-        <translation>通过工具栏或右键菜单切换静音。</translation>
-    </message>
-    <message>
         <source>Volume Up/Down</source>
         <translation>增大/减小音量</translation>
-    </message>
-    <message>
-        <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>调节音量（快捷键：0 / 9）。</translation>
     </message>
     <message>
         <source>Output Device</source>
@@ -1079,10 +1091,6 @@
         <translation>继续播放</translation>
     </message>
     <message>
-        <source>VOD content (movies, series episodes) remembers your position.</source>
-        <translation>点播内容（电影、剧集单集）会记住您的播放位置。</translation>
-    </message>
-    <message>
         <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
         <translation>重新打开时，系统会提示您从上次中断的位置继续播放。</translation>
     </message>
@@ -1155,10 +1163,6 @@
         <translation>切换全屏</translation>
     </message>
     <message>
-        <source>F, F11, or ESC to enter/exit fullscreen.</source>
-        <translation>按 F、F11 或 ESC 进入/退出全屏。</translation>
-    </message>
-    <message>
         <source>Stream Info</source>
         <translation>流信息</translation>
     </message>
@@ -1195,16 +1199,8 @@
         <translation>选项与配置</translation>
     </message>
     <message>
-        <source>Options Menu</source>
-        <translation>“选项”菜单</translation>
-    </message>
-    <message>
         <source>Cleanup</source>
         <translation>清理</translation>
-    </message>
-    <message>
-        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>清除缓存数据，包括频道台标、EPG 缓存、历史记录、收藏等。</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1213,10 +1209,6 @@
     <message>
         <source>Choose what happens when the player starts.</source>
         <translation>选择播放器启动时执行的操作。</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>配置</translation>
     </message>
     <message>
         <source>Import Config</source>
@@ -1343,10 +1335,6 @@
         <translation>EPG 更新</translation>
     </message>
     <message>
-        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>EPG 数据会定期自动更新；也可在首选项中手动刷新。</translation>
-    </message>
-    <message>
         <source>For keyboard shortcuts, see Help menu.</source>
         <translation>有关键盘快捷键，请参阅“帮助”菜单。</translation>
     </message>
@@ -1365,10 +1353,6 @@
     <message>
         <source>Toggle fullscreen</source>
         <translation>切换全屏</translation>
-    </message>
-    <message>
-        <source>Exit fullscreen</source>
-        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Back to categories</source>
@@ -1449,6 +1433,62 @@
     <message>
         <source>Mouse Scroll</source>
         <translation>鼠标滚轮</translation>
+    </message>
+    <message>
+        <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
+        <translation>按 F 或 F11 切换；按 ESC 退出全屏。也可通过“视频”和“视图”菜单，或双击视频。</translation>
+    </message>
+    <message>
+        <source>Toggle mute via the toolbar or the context menu.</source>
+        <translation>通过工具栏或右键菜单切换静音。</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
+        <translation>调节音量（快捷键：0 / 9，或在视频上滚动鼠标滚轮）。</translation>
+    </message>
+    <message>
+        <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
+        <translation>Xtream API 账户的电影和剧集会记住播放位置；M3U 播放列表的流从头开始播放。</translation>
+    </message>
+    <message>
+        <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
+        <translation>按 F 或 F11 进入或退出全屏；按 ESC 退出全屏。</translation>
+    </message>
+    <message>
+        <source>Preferences (View menu)</source>
+        <translation>首选项（“视图”菜单）</translation>
+    </message>
+    <message>
+        <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>“清理...”按钮会清除缓存数据，包括频道标志、EPG 缓存、历史记录、收藏夹等。</translation>
+    </message>
+    <message>
+        <source>Configuration (File menu, Config)</source>
+        <translation>配置（“文件”菜单，“配置”）</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen or Picture-in-Picture</source>
+        <translation>退出全屏或画中画</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>画中画</translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>多画面</translation>
+    </message>
+    <message>
+        <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
+        <translation>EPG 数据按首选项中设置的计划更新；在播放列表管理器中点“更新节目指南”或在全局节目指南中点“刷新 EPG”可立即更新。</translation>
+    </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>切换画中画</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>切换多画面</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1719,10 @@
     <message>
         <source>Natural Z - A</source>
         <translation>自然排序 Z - A</translation>
+    </message>
+    <message>
+        <source>Enter PIN to access this category</source>
+        <translation>输入 PIN 以访问此分类</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3466,6 @@ Restart now?</source>
         <translation>显示 {total} 个匹配项中的前 {shown} 个。请输入更多内容以缩小范围。</translation>
     </message>
     <message>
-        <source>Enter PIN to access this category</source>
-        <translation>输入 PIN 以访问此分类</translation>
-    </message>
-    <message>
         <source>Missing item id; removing entry.</source>
         <translation>缺少项目 ID，正在移除条目。</translation>
     </message>
@@ -3642,6 +3682,10 @@ Restart now?</source>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
+    <message>
+        <source>More Controls</source>
+        <translation>更多控件</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3768,10 +3812,6 @@ then open the TV Guide again.</source>
         <translation>没有可用的 EPG 数据。</translation>
     </message>
     <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>请尝试刷新此来源的 EPG。</translation>
-    </message>
-    <message>
         <source>EPG update timed out.</source>
         <translation>EPG 更新超时。</translation>
     </message>
@@ -3794,10 +3834,24 @@ Please try again later.</source>
 请稍后重试。</translation>
     </message>
     <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>没有可用的 EPG 数据。
-EPG 来源可能不可用。</translation>
+        <source>No TV guide URL configured for this playlist.</source>
+        <translation>此播放列表未配置节目指南 URL。</translation>
+    </message>
+    <message>
+        <source>No TV guide URL configured for this account.</source>
+        <translation>此账户未配置节目指南 URL。</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>未找到播放列表。</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>未找到账户。</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be downloaded:</source>
+        <translation>无法下载节目指南：</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +4031,14 @@ EPG 来源可能不可用。</translation>
     <message>
         <source>Failed to load items:</source>
         <translation>加载项目失败：</translation>
+    </message>
+    <message>
+        <source>none given</source>
+        <translation>未提供</translation>
+    </message>
+    <message>
+        <source>The server refused the login or the account is not active (status: %1).</source>
+        <translation>服务器拒绝了登录，或账户未激活（状态：%1）。</translation>
     </message>
 </context>
 </TS>

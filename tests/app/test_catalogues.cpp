@@ -10,6 +10,9 @@
 
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -90,6 +93,41 @@ private Q_SLOTS:
                 faults << QStringLiteral("placeholders or markup differ: %1 -> %2").arg(e.source, translated);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
+    }
+
+    // A text added to the code but to no catalogue shows in English whatever
+    // the user chose: every text the code asks for is in every catalogue.
+    // lupdate reads the texts from the sources as the catalogues' own refresh
+    // (`ninja tavrin_lupdate`) does.
+    void every_text_of_the_code_is_in_every_catalogue() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString extracted = dir.filePath(QStringLiteral("code.ts"));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                                QStringLiteral("none"), QStringLiteral(SRC_DIR), QStringLiteral("-ts"),
+                                                extracted});
+        QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+        QString error;
+        const QList<Entry> code = entries_of(extracted, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(code.size() > 500);
+
+        for (const app::SupportedLanguage& language : app::SUPPORTED_LANGUAGES) {
+            if (language.code == QLatin1String("en")) continue;
+            const QList<Entry> catalogue =
+                entries_of(QStringLiteral(TS_DIR "/quarvo_%1.ts").arg(QString(language.code)), &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QSet<QString> known;
+            for (const Entry& e : catalogue) known.insert(e.context + u'\x1f' + e.source);
+            QStringList missing;
+            for (const Entry& e : code)
+                if (!known.contains(e.context + u'\x1f' + e.source)) missing << e.context + QLatin1String(": ") + e.source;
+            QVERIFY2(missing.isEmpty(), qPrintable(QString(language.code) + QLatin1String(" lacks:\n") +
+                                                   missing.mid(0, 10).join(u'\n')));
+        }
     }
 
     // Texts built outside any window class are looked up under contexts of
