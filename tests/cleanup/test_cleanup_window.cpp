@@ -15,9 +15,63 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Sets or clears the immutable flag: a file that even root cannot delete,
+// which is how a clearing is made to fail here (tests run with any rights).
+bool set_immutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// What the process writes to standard error while it lives.
+class StderrCapture {
+public:
+    explicit StderrCapture(const QString& file) : path_(file) {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StderrCapture() { restore(); }
+    QString text() {
+        restore();
+        QFile f(path_);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QString path_;
+    int saved_ = -1;
+};
+
+}  // namespace
 
 class TestCleanupWindow : public QObject {
     Q_OBJECT
@@ -98,6 +152,34 @@ private Q_SLOTS:
         // Only the guide file reference goes; the playlist and its other fields stay.
         QCOMPARE(config["savedPlaylists"]["List"]["epg_path"], Json(""));
         QCOMPARE(config["savedPlaylists"]["List"]["epg_size"], Json(4096));
+    }
+
+    // A logo cache that cannot be cleared tells why on standard error, says
+    // no success, and leaves the dialog usable with the size it had.
+    void a_failed_logo_clearing_is_told_on_standard_error() {
+        auto w = support::window_without_video();
+        const QString logos = w->sidebar().icon_cache_folder();
+        QVERIFY(!logos.isEmpty());
+        const QString stuck = logos + QStringLiteral("/a.png");
+        support::write_file(stuck, QByteArray(2048, 'l'));
+        if (!set_immutable(stuck, true)) QSKIP("this file system or process cannot make a file immutable");
+        const auto unstick = qScopeGuard([&] { set_immutable(stuck, false); });
+
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        QString size;
+        QString told;
+        prompts_->on_dialog = [&](QDialog& d) {
+            StderrCapture capture(home_->file(QStringLiteral("stderr.txt")));
+            d.findChild<QPushButton*>(QStringLiteral("clear_logos"))->click();
+            told = capture.text();
+            size = d.findChild<QLabel*>(QStringLiteral("size_logos"))->text();
+        };
+        w->cleanup().show_cleanup_dialog();
+
+        QVERIFY2(told.contains(QStringLiteral("Failed to clear icon cache: ")), qPrintable(told));
+        QCOMPARE(prompts_->count(QStringLiteral("information")), 0);
+        QVERIFY(QFile::exists(stuck));
+        QCOMPARE(size, QStringLiteral("2.0 KB"));
     }
 
     void no_to_the_question_changes_nothing() {
