@@ -187,6 +187,7 @@ QWidget* PreferencesDialog::build_playlists_tab() {
 
     w_.user_agent_input = named(new QLineEdit(store._get_default_playlist_user_agent()), "user_agent_input");
     w_.user_agent_input->setPlaceholderText(app::DEFAULT_PLAYLIST_USER_AGENT);
+    w_.user_agent_input->setCursorPosition(0);  // a long agent shows its start, not its end
     form->addRow(tr("Default User Agent:"), w_.user_agent_input);
 
     w_.epg_offset_spin = named(new QSpinBox(), "epg_offset_spin");

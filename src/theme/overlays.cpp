@@ -76,7 +76,7 @@ void Theme::_layout_overlays() {
     in.container = u.video_container->rect();
     if (u.floatingToolbar != nullptr) {
         // A small gap on each side; the toolbar gives way below that.
-        _fit_toolbar(in.container.width() - 16);
+        _fit_toolbar(in.container.width() - TOOLBAR_SIDE_GAP);
         u.floatingToolbar->adjustSize();
         // Its styled border makes the hint taller than the toolbar's fixed
         // height; the toolbar keeps that height, and it is what is placed.

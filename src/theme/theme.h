@@ -32,6 +32,10 @@ class QWidget;
 
 namespace theme {
 
+// The room left beside the floating toolbar inside the video area (both
+// sides together).
+inline constexpr int TOOLBAR_SIDE_GAP = 16;
+
 class Theme : public QObject, public window::Area {
     Q_OBJECT
 
@@ -164,6 +168,7 @@ private:
     QTimer* _toolbar_autohide_timer = nullptr;
 
     int toolbar_fitted_width_ = -1;  // the width the toolbar was last fitted to
+    bool narrowest_toolbar_set_ = false;  // the video area's minimum width follows the narrowest toolbar
     // The subtitle position last sent, and to which player.
     const void* subtitle_player_ = nullptr;
     int subtitle_position_ = 100;

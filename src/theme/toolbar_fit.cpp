@@ -60,8 +60,24 @@ void Theme::_fit_toolbar(int available) {
         layout->invalidate();
         return bar->sizeHint().width() <= available;
     };
-    // Everything back first: the area may have grown.
     const QList<QWidget*> order = give_way_order(u);
+
+    // The video area never becomes narrower than the toolbar at its
+    // narrowest, so even the smallest window reaches every control (in the
+    // row or in the "more" menu). Measured once, in that narrowest form.
+    if (!narrowest_toolbar_set_ && u.right_layout != nullptr && u.right_layout->parentWidget() != nullptr) {
+        narrowest_toolbar_set_ = true;
+        for (QWidget* w : order)
+            if (w != nullptr) w->setVisible(false);
+        u.toolbar_more_btn->setVisible(true);
+        u.toolbar_volume_slider->setFixedWidth(NARROW_SLIDER_WIDTH);
+        layout->setSpacing(NARROW_SPACING);
+        layout->setContentsMargins(NARROW_MARGIN_X, MARGIN_Y, NARROW_MARGIN_X, MARGIN_Y);
+        layout->invalidate();
+        u.right_layout->parentWidget()->setMinimumWidth(bar->sizeHint().width() + TOOLBAR_SIDE_GAP);
+    }
+
+    // Everything back first: the area may have grown.
     for (QWidget* w : order)
         if (w != nullptr) w->setVisible(true);
     u.toolbar_more_btn->setVisible(false);

@@ -410,6 +410,21 @@ private Q_SLOTS:
         QCOMPARE(entries, expected);
         menu->close();
 
+        // The window at its smallest: the row still fits the video area.
+        w_->resize(1, 1);
+        QTRY_COMPARE(w_->size(), w_->minimumSize().expandedTo(w_->minimumSizeHint()));
+        point_at(in_band());
+        QTRY_VERIFY(u.floatingToolbar->isVisible());
+        QTRY_VERIFY2(inside(u.floatingToolbar),
+                     qPrintable(QStringLiteral("window %1, video area %2, toolbar %3")
+                                    .arg(w_->width()).arg(container()->width()).arg(u.floatingToolbar->width())));
+        const QList<QPushButton*> smallest_overflow = theme().toolbar_overflow();
+        for (QPushButton* b : controls) {
+            QVERIFY2((b->isVisible() && inside(b)) || smallest_overflow.contains(b), qPrintable(b->toolTip()));
+        }
+        QVERIFY(u.toolbar_more_btn->isVisible() && inside(u.toolbar_more_btn));
+        QVERIFY(u.toolbar_volume_slider->isVisible() && inside(u.toolbar_volume_slider));
+
         w_->resize(before);
         QTRY_VERIFY(theme().toolbar_overflow().isEmpty());
         QTRY_VERIFY(!u.toolbar_more_btn->isVisible());
