@@ -15,6 +15,7 @@ tvguide::TVGuideWindow* Menus::tv_guide_dialog() const { return _tv_guide_dialog
 
 void Menus::_show_global_tv_guide() {
     if (tvguide::TVGuideWindow* existing = _tv_guide_dialog) {
+        existing->_apply_theme();  // a theme changed while it was closed
         if (existing->windowState() & Qt::WindowMinimized)
             existing->showMaximized();
         else

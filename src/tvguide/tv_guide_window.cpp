@@ -229,7 +229,11 @@ void TVGuideWindow::_setup_ui() {
 }
 
 void TVGuideWindow::_apply_theme() {
-    _colors = services_.theme()._get_epg_theme_colors();
+    std::map<QString, QString> colors = services_.theme()._get_epg_theme_colors();
+    // Shown again after a close, the window takes a theme changed meanwhile;
+    // with the same theme it keeps its built grid.
+    if (!styleSheet().isEmpty() && colors == _colors) return;
+    _colors = std::move(colors);
     const auto c = [&](const char* key) { return _colors[QString::fromLatin1(key)]; };
     setStyleSheet(QStringLiteral("TVGuideWindow { background: %1; color: %2; }\n"
                                  "QLabel { color: %2; }\n"
@@ -250,7 +254,15 @@ void TVGuideWindow::_apply_theme() {
         const auto it = _colors.find(QStringLiteral("current_border"));
         now_marker->set_color(QColor(it != _colors.end() ? it->second : QStringLiteral("#ff4444")));
     }
-    if (!_channels.empty()) _populate_tables();
+    if (!_channels.empty()) {
+        // Built again in the new colours, the grid keeps the place the user
+        // was looking at.
+        const int across = timeline_table->horizontalScrollBar()->value();
+        const int down = timeline_table->verticalScrollBar()->value();
+        _populate_tables();
+        timeline_table->horizontalScrollBar()->setValue(across);
+        timeline_table->verticalScrollBar()->setValue(down);
+    }
 }
 
 void TVGuideWindow::resizeEvent(QResizeEvent* event) {

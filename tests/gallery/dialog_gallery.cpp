@@ -10,19 +10,26 @@
 #include "config/config_store.h"
 #include "core/prompt.h"
 #include "help/help.h"
+#include "epg/guide.h"
 #include "lists/lists.h"
 #include "manager/manager.h"
+#include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
 #include "preferences/preferences.h"
 #include "streaminfo/streaminfo.h"
 #include "support/temp_home.h"
+#include "support/xmltv_gen.h"
+#include "tvguide/tv_guide_window.h"
 #include "support/window_without_video.h"
 #include "theme/theme.h"
 #include "window/ui.h"
 #include "window/window_support.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
@@ -138,6 +145,34 @@ void select_first(QDialog& d, const char* list) {
     if (auto* l = d.findChild<QListWidget*>(QLatin1String(list)); l != nullptr && l->count() > 0) l->setCurrentRow(0);
 }
 
+// A local playlist of `channels` channels with a generated guide of today,
+// saved as "Guide", with its index built.
+bool add_guide_playlist(MainWindow& w, const QString& folder, int channels) {
+    const QString guide_path = folder + QStringLiteral("/guide.xml");
+    const QString list_path = folder + QStringLiteral("/list.m3u");
+    QFile guide(guide_path);
+    if (!guide.open(QIODevice::WriteOnly)) return false;
+    support::GuideShape shape;
+    shape.channels = channels;
+    shape.days = 2;
+    shape.first_start = QDateTime::currentDateTime().date().startOfDay().toSecsSinceEpoch();
+    support::write_generated_guide(guide, shape);
+    guide.close();
+    QByteArray text = "#EXTM3U\n";
+    for (int c = 0; c < channels; ++c)
+        text += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(c) + ".example\",Channel " + QByteArray::number(c) +
+                "\nhttp://127.0.0.1:9/" + QByteArray::number(c) + ".ts\n";
+    support::write_file(list_path, text);
+    Json saved = w.settings()._get_config_dict("savedPlaylists");
+    saved["Guide"] = Json{{"mode", "file"}, {"value", core::ss(list_path)}, {"epg_url", ""}, {"epg_auto", false},
+                          {"epg_path", core::ss(guide_path)}};
+    w.settings()._update_config_value("epgReloadPolicy", Json("manual"));
+    w.settings()._update_config_value("savedPlaylists", saved);
+    const QString key = QStringLiteral("playlist::Guide");
+    w.guide()._ensure_epg_index_loaded(key);
+    return QTest::qWaitFor([&] { return w.guide().state()._epg_indices.contains(key); }, 60000);
+}
+
 // The top-level windows shown now that were not shown before.
 QList<QWidget*> new_windows(const QSet<QWidget*>& before) {
     QList<QWidget*> out;
@@ -184,6 +219,8 @@ int main(int argc, char** argv) {
         click(d, "clear_pin_btn");
     };
 
+    const bool guide_ready = add_guide_playlist(*w, home.path(), 40);
+
     for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         gallery.theme = theme;
         w->theme().set_theme(theme);
@@ -204,6 +241,26 @@ int main(int argc, char** argv) {
             for (QWidget* shown : new_windows(before)) {
                 gallery.grab(*shown, shown->windowTitle());
                 shown->close();
+            }
+        }
+        // The TV guide window, at the top and scrolled to the bottom, where
+        // the channel column must still stand beside its row of the grid.
+        if (guide_ready) {
+            w->menus()._show_global_tv_guide();
+            if (tvguide::TVGuideWindow* g = w->menus().tv_guide_dialog()) {
+                g->showNormal();
+                g->resize(size);
+                // The grid is the table that scrolls; the channel column follows it.
+                QTableWidget* grid = nullptr;
+                for (QTableWidget* t : g->findChildren<QTableWidget*>())
+                    if (t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) grid = t;
+                if (grid != nullptr) {
+                    (void)QTest::qWaitFor([&] { return grid->rowCount() >= 40; }, 30000);
+                    gallery.grab(*g, QStringLiteral("tv guide top"));
+                    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+                    gallery.grab(*g, QStringLiteral("tv guide bottom"));
+                }
+                g->close();
             }
         }
     }

@@ -158,6 +158,22 @@ class TestTvGuideWindow : public QObject {
         g._scroll_to_now();
     }
 
+    // Scrolled to the bottom, each channel stands beside its own programmes.
+    void check_aligned_at_the_bottom(tvguide::TVGuideWindow& g) {
+        QScrollBar* bar = g.timeline_table->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(g.channel_table->verticalScrollBar()->value(), bar->value());
+        const int last = CHANNELS - 1;
+        g._build_row(last);
+        const auto bottom_of = [](QTableWidget* table, int row, int col) {
+            const QRect r = table->visualRect(table->model()->index(row, col));
+            return table->viewport()->mapToGlobal(r.bottomLeft()).y();
+        };
+        QTRY_COMPARE(bottom_of(g.channel_table, last, 0), bottom_of(g.timeline_table, last, 20));
+        QCOMPARE(bottom_of(g.channel_table, last / 2, 0), bottom_of(g.timeline_table, last / 2, 20));
+    }
+
 private Q_SLOTS:
     void init() {
         home_ = std::make_unique<support::TempHome>();
@@ -519,18 +535,7 @@ private Q_SLOTS:
         QTRY_COMPARE(g.source_combo->count(), 2);
         wait_for_grid(g, CHANNELS);
         if (QTest::currentTestFailed()) return;
-        QScrollBar* bar = g.timeline_table->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
-        bar->setValue(bar->maximum());
-        QTRY_COMPARE(g.channel_table->verticalScrollBar()->value(), bar->value());
-        const int last = CHANNELS - 1;
-        g._build_row(last);
-        const auto bottom_of = [](QTableWidget* table, int row, int col) {
-            const QRect r = table->visualRect(table->model()->index(row, col));
-            return table->viewport()->mapToGlobal(r.bottomLeft()).y();
-        };
-        QTRY_COMPARE(bottom_of(g.channel_table, last, 0), bottom_of(g.timeline_table, last, 20));
-        QCOMPARE(bottom_of(g.channel_table, last / 2, 0), bottom_of(g.timeline_table, last / 2, 20));
+        check_aligned_at_the_bottom(g);
     }
 
     void theme_close_and_reopen() {
@@ -557,6 +562,11 @@ private Q_SLOTS:
         QCOMPARE(g._channels.size(), rows);
         QVERIFY(g._fill_timer->isActive());  // the fill resumes
         QTRY_COMPARE(g._built_rows.size(), qsizetype(CHANNELS));
+        // Shown again, it wears the theme chosen while it was closed, and its
+        // channel column still lines up with the grid at the bottom.
+        QVERIFY(!g.styleSheet().contains(QStringLiteral("#1e1f23")));
+        QVERIFY(g.now_marker->color() != QColor(QStringLiteral("#5a7da8")));
+        check_aligned_at_the_bottom(g);
     }
 };
 
