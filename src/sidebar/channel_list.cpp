@@ -1,10 +1,62 @@
 #include "sidebar/channel_list.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace sidebar {
+
+QSize ChannelList::row_metrics() const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.text = QStringLiteral("Wg");
+    option.rect = QRect(QPoint(), QSize(std::max(1, maximumViewportSize().width()), option.fontMetrics.height()));
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+}
+
+int ChannelList::max_viewport_width() const {
+    if (!max_viewport_width_) max_viewport_width_ = maximumViewportSize().width();
+    return *max_viewport_width_;
+}
+
+void ChannelList::resizeEvent(QResizeEvent* event) {
+    max_viewport_width_.reset();
+    QListWidget::resizeEvent(event);
+}
+
+void ChannelList::doItemsLayout() {
+    layout_metrics_ = row_metrics();
+    QListWidget::doItemsLayout();
+}
+
+bool ChannelList::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::StyleChange || type == QEvent::FontChange || type == QEvent::LayoutDirectionChange) {
+        max_viewport_width_.reset();
+    }
+    if ((type != QEvent::StyleChange && type != QEvent::FontChange) || !layout_metrics_) return QListWidget::event(event);
+    // What the item view does on these events, less laying out the rows. A
+    // style sheet applied again passes through other fonts on the way, so
+    // whether the rows' sizes changed is asked once it has settled.
+    if (type == QEvent::StyleChange) {
+        resetVerticalScrollMode();
+        resetHorizontalScrollMode();
+    }
+    viewport()->update();
+    if (!metrics_check_queued_) {
+        metrics_check_queued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            metrics_check_queued_ = false;
+            if (layout_metrics_ && row_metrics() != *layout_metrics_) scheduleDelayedItemsLayout();
+        });
+    }
+    return QAbstractScrollArea::event(event);
+}
 
 QStyleOptionViewItem ChannelList::layout_option() const {
     QStyleOptionViewItem option;

@@ -1,11 +1,18 @@
 // The sidebar's list widget: a QListWidget that can hand out the item option
 // its own layout measures rows with, so the chunked fill measures a wrapped
 // row once, as the layout would, instead of the layout measuring thousands of
-// them in one pass. GUI thread; owned by the window's widget tree.
+// them in one pass. A style or font change that leaves the rows' sizes as
+// they were (the theme switched: only colours change) keeps the layout: Qt
+// would lay every row out again, the first batch of thousands inside the
+// switch itself, and lose the scroll position of a long list meanwhile.
+// GUI thread; owned by the window's widget tree.
 #pragma once
 
 #include <QListWidget>
+#include <QSize>
 #include <QStyleOptionViewItem>
+
+#include <optional>
 
 namespace sidebar {
 
@@ -18,6 +25,24 @@ public:
     // The option the layout passes to the delegate for a list longer than its
     // height (the vertical scroll bar shown).
     QStyleOptionViewItem layout_option() const;
+    // What a row's size depends on besides its text and the list's width:
+    // the size the style gives a one-line row with an icon.
+    QSize row_metrics() const;
+    // maximumViewportSize().width(), kept until the list's size or style
+    // changes: Qt works it out from the scroll bars' size hints, which
+    // under a style sheet cost more than laying out the row that asks.
+    int max_viewport_width() const;
+
+    void doItemsLayout() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    mutable std::optional<int> max_viewport_width_;
+    std::optional<QSize> layout_metrics_;  // row_metrics() at the last full layout
+    bool metrics_check_queued_ = false;
 };
 
 }  // namespace sidebar

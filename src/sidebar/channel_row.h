@@ -1,16 +1,23 @@
 // A channel row of the chunked fill. It keeps its channel as a position in
 // the fill's shared channel list instead of a copy, and answers its name,
 // address, tooltip, default icon and size from that record and from what the
-// fill's rows share, instead of storing them: a row of a whole large playlist
-// then costs two small blocks to build and to free (emptying 200,000 rows is
-// the costly step of going back or searching). What is set on the row later
+// fill's rows share, instead of storing them. What is set on the row later
 // (a logo, a size) is stored and wins. A row too long for one line carries
 // the size the fill measured for it, valid while the list keeps the width it
-// was measured at. GUI thread, like the list that owns it.
+// was measured at. The logo queue's token is kept in a field of its own
+// rather than among the item's stored data, where it would cost every row
+// with a logo a further block and a change signal. Rows come from slabs (see
+// row_slabs.h): emptying a list of a whole large playlist, the costly step of
+// going back or searching, frees a slab at a time. GUI thread, like the list
+// that owns it.
 #pragma once
 
 #include "core/plain_text.h"
 #include "m3u/m3u_parser.h"
+#include "sidebar/channel_list.h"
+#include "sidebar/channel_row_share.h"
+#include "sidebar/logo_queue.h"
+#include "sidebar/row_slabs.h"
 #include "sidebar/rows.h"
 
 #include <QList>
@@ -19,38 +26,38 @@
 #include <QIcon>
 #include <QSize>
 
-#include <memory>
-#include <optional>
-
 namespace sidebar {
-
-// What every row of one fill shows alike.
-struct ChannelRowLook {
-    std::optional<QIcon> icon;         // the default channel icon, until a logo comes
-    std::optional<QSize> one_line;     // the size of a row whose name fits one line
-};
 
 class ChannelRow final : public QListWidgetItem {
 public:
-    ChannelRow(QList<m3u::Channel> list, int index, std::shared_ptr<const ChannelRowLook> look = {}, bool one_line = false)
-        : list_(std::move(list)), index_(index), look_(std::move(look)), one_line_(one_line) {}
+    ChannelRow(ChannelRowShareRef share, int index, bool one_line = false)
+        : share_(std::move(share)), index_(index), one_line_(one_line) {}
+
+    // The class is final: every allocation is one row's size.
+    static void* operator new(std::size_t) { return row_slabs().allocate(); }
+    static void operator delete(void* row) { RowSlabs::release(row); }
+    // The rows' slabs; lives as long as the program.
+    static RowSlabs& row_slabs() {
+        static RowSlabs* slabs = new RowSlabs(sizeof(ChannelRow));
+        return *slabs;
+    }
 
     QVariant data(int role) const override {
         if (role == ROLE_META) {
             return QVariant::fromValue(channel());
         }
+        if (role == LOGO_TOKEN_ROLE && logo_token_ != 0) return QVariant::fromValue<qulonglong>(logo_token_);
         QVariant stored = QListWidgetItem::data(role);
         if (stored.isValid()) return stored;
         switch (role) {
         case Qt::SizeHintRole:
-            if (one_line_ && look_ && look_->one_line) return *look_->one_line;
+            if (one_line_ && share_->one_line) return *share_->one_line;
             if (measured_.isValid()) {
-                const QListWidget* owner = listWidget();
-                if (owner != nullptr && owner->maximumViewportSize().width() == measured_width_) return measured_;
+                if (max_viewport_width() == measured_width_) return measured_;
             }
             return stored;
         case Qt::DecorationRole:
-            if (look_ && look_->icon) return *look_->icon;
+            if (share_->icon) return *share_->icon;
             return stored;
         case Qt::DisplayRole:
         case ROLE_NAME:
@@ -66,6 +73,11 @@ public:
 
     // A size set or taken away later replaces what the fill gave the row.
     void setData(int role, const QVariant& value) override {
+        if (role == LOGO_TOKEN_ROLE && value.canConvert<qulonglong>()) {
+            // Only the logo queue reads it: nothing shown changes.
+            logo_token_ = value.toULongLong();
+            return;
+        }
         if (role == Qt::SizeHintRole) {
             one_line_ = false;
             measured_ = QSize();
@@ -75,7 +87,7 @@ public:
 
     QListWidgetItem* clone() const override { return new ChannelRow(*this); }
 
-    const m3u::Channel& channel() const { return list_.at(index_); }
+    const m3u::Channel& channel() const { return share_->list.at(index_); }
     QString name() const { return channel().name.value_or(QString()); }
 
     // The size measured for the row at a list whose largest viewport is
@@ -86,12 +98,19 @@ public:
     }
 
 private:
-    QList<m3u::Channel> list_;  // shared with the fill: no copy of the records
+    int max_viewport_width() const {
+        const QListWidget* owner = listWidget();
+        if (owner == nullptr) return -1;
+        const auto* list = qobject_cast<const ChannelList*>(owner);
+        return list != nullptr ? list->max_viewport_width() : owner->maximumViewportSize().width();
+    }
+
+    ChannelRowShareRef share_;  // never empty
     int index_;
-    std::shared_ptr<const ChannelRowLook> look_;
     bool one_line_ = false;
     QSize measured_;
     int measured_width_ = -1;
+    qulonglong logo_token_ = 0;
 };
 
 }  // namespace sidebar

@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "m3u/m3u_parser.h"
+#include "sidebar/channel_row_share.h"
 #include "sidebar/pending_row.h"
 #include "sidebar/search_index.h"
 #include "window/area.h"
@@ -31,7 +32,6 @@ class QTimer;
 namespace sidebar {
 
 class LogoQueue;
-struct ChannelRowLook;
 struct ClickPlan;
 class SearchIndexHolder;
 struct LogoRow;
@@ -185,7 +185,8 @@ private:
     QTimer* _sidebar_fill_timer = nullptr;  // made on first use
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;
-    std::shared_ptr<const sidebar::ChannelRowLook> _sidebar_row_look;  // what the rows of the running fill share
+    sidebar::ChannelRowShareRef _sidebar_row_share;  // what the rows of the running fill share
+    QTimer* _row_slab_trim_timer = nullptr;          // made on first use
     int _sidebar_text_room = 0;
     std::optional<int> _pending_scroll_restore;
     quint64 _list_generation = 0;  // counts the lists shown, for late restores

@@ -30,6 +30,10 @@ namespace {
 
 // Rows the list lays out per turn of the event loop.
 constexpr int LAYOUT_BATCH_ROWS = 20000;
+// Empty row slabs kept for the next list (64 KiB each), and how long after
+// a list is emptied the others are freed.
+constexpr std::size_t ROW_SLABS_KEPT = 32;
+constexpr int ROW_SLAB_TRIM_DELAY_MS = 2000;
 // Lists longer than this always show their scroll bar: their wrapped rows are
 // measured by the fill at the layout's width.
 constexpr int MEASURE_WRAPPED_FROM_ROWS = 200;
@@ -116,7 +120,7 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show) {
         ui().sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
     }
     _sidebar_row_hint = _measure_plain_row_hint();
-    _sidebar_row_look.reset();  // made with the first chunk, from this fill's size and icon
+    _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
     _sidebar_row_fm.emplace(ui().sidebar->font());
     _sidebar_text_room = sidebar::text_room(ui().sidebar->viewport()->width());
     if (_sidebar_fill_timer == nullptr) {
@@ -144,19 +148,20 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     // only reads sizes. A short list (no scroll bar) is left to the layout.
     const bool measure_wrapped = delegate != nullptr && total > MEASURE_WRAPPED_FROM_ROWS;
     const QStyleOptionViewItem measure_option = measure_wrapped ? list->layout_option() : QStyleOptionViewItem();
-    const int measure_width = measure_wrapped ? list->maximumViewportSize().width() : -1;
-    if (!_sidebar_row_look) {
-        auto look = std::make_shared<sidebar::ChannelRowLook>();
-        look->icon = default_icon_;
-        look->one_line = _sidebar_row_hint;
-        _sidebar_row_look = std::move(look);
+    const int measure_width = measure_wrapped ? list->max_viewport_width() : -1;
+    if (!_sidebar_row_share) {
+        auto* share = new sidebar::ChannelRowShare;
+        share->list = _sidebar_fill_items;
+        share->icon = default_icon_;
+        share->one_line = _sidebar_row_hint;
+        _sidebar_row_share = sidebar::ChannelRowShareRef(share);
     }
     for (int i = pos; i < end; ++i) {
         const m3u::Channel& channel = _sidebar_fill_items.at(i);
         const bool one_line =
             fixed_size && _sidebar_row_fm->horizontalAdvance(channel.name.value_or(QString())) <= _sidebar_text_room;
         // Name, address, tooltip, icon and one-line size are read on request.
-        auto* row = new sidebar::ChannelRow(_sidebar_fill_items, i, _sidebar_row_look, one_line);
+        auto* row = new sidebar::ChannelRow(_sidebar_row_share, i, one_line);
         ui().sidebar->addItem(row);
         if (!one_line && measure_wrapped) {
             row->set_measured_size(delegate->sizeHint(measure_option, list->indexFromItem(row)), measure_width);
@@ -173,6 +178,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     }
     _sidebar_fill_items.clear();
     _sidebar_fill_pos = 0;
+    _sidebar_row_share.reset();
     _apply_pending_scroll();
     services().guide()._refresh_visible_epg();
 }
@@ -202,6 +208,7 @@ void Sidebar::_cancel_sidebar_fill() {
     }
     _sidebar_fill_items.clear();
     _sidebar_fill_pos = 0;
+    _sidebar_row_share.reset();
     _pending_scroll_restore.reset();
 }
 
@@ -211,6 +218,15 @@ void Sidebar::_clear_sidebar() {
     if (ui().sidebar != nullptr) {
         ui().sidebar->clear();
     }
+    // The emptied rows' slabs wait for the next list a while, then most go.
+    if (_row_slab_trim_timer == nullptr) {
+        _row_slab_trim_timer = new QTimer(this);
+        _row_slab_trim_timer->setSingleShot(true);
+        _row_slab_trim_timer->setInterval(ROW_SLAB_TRIM_DELAY_MS);
+        connect(_row_slab_trim_timer, &QTimer::timeout, this,
+                [] { sidebar::ChannelRow::row_slabs().trim(ROW_SLABS_KEPT); });
+    }
+    _row_slab_trim_timer->start();
 }
 
 void Sidebar::_queue_scroll_restore(int value) {

@@ -6,11 +6,16 @@
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/ordering.h"
+#include "sidebar/row_slabs.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 using sidebar::ClickAction;
 
@@ -458,6 +463,49 @@ private Q_SLOTS:
         cache.store({QStringLiteral("b"), false, 100}, QSize(4, 4));
         QCOMPARE(cache.size(), std::size_t(1));
         QCOMPARE(*cache.find({QStringLiteral("b"), false, 100}), QSize(4, 4));
+    }
+
+    // ---- row slabs ---------------------------------------------------------------
+    void row_slabs_keep_emptied_slabs_until_trimmed() {
+        sidebar::RowSlabs slabs(100);
+        QVERIFY(slabs.block_bytes() >= 100);
+        const std::size_t per_slab = slabs.blocks_per_slab();
+        QVERIFY(per_slab * slabs.block_bytes() <= sidebar::RowSlabs::SLAB_BYTES);
+        const std::size_t count = per_slab * 3 + 1;  // four slabs, the last one barely used
+        std::vector<unsigned char*> blocks;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* block = static_cast<unsigned char*>(slabs.allocate());
+            QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), std::uintptr_t(0));
+            std::memset(block, int(i & 0xff), 100);  // a block is the row's alone
+            blocks.push_back(block);
+        }
+        QCOMPARE(slabs.live_slabs(), std::size_t(4));
+        for (std::size_t i = 0; i < count; ++i) QCOMPARE(int(blocks[i][99]), int(i & 0xff));
+
+        // A slab stays while any block of it is out.
+        for (std::size_t i = 1; i < per_slab; ++i) sidebar::RowSlabs::release(blocks[i]);
+        QCOMPARE(slabs.live_slabs(), std::size_t(4));
+        sidebar::RowSlabs::release(blocks[0]);
+        QCOMPARE(slabs.live_slabs(), std::size_t(3));
+        QCOMPARE(slabs.spare_slabs(), std::size_t(1));
+        for (std::size_t i = per_slab; i < count; ++i) sidebar::RowSlabs::release(blocks[i]);
+        // The slab blocks are cut from stays in use; the others wait as spares.
+        QCOMPARE(slabs.live_slabs(), std::size_t(1));
+        QCOMPARE(slabs.spare_slabs(), std::size_t(3));
+
+        // The next list starts over in the slab in use, then takes a spare.
+        blocks.clear();
+        for (std::size_t i = 0; i < per_slab * 2; ++i) blocks.push_back(static_cast<unsigned char*>(slabs.allocate()));
+        QCOMPARE(slabs.live_slabs(), std::size_t(2));
+        QCOMPARE(slabs.spare_slabs(), std::size_t(2));
+        slabs.trim(1);
+        QCOMPARE(slabs.spare_slabs(), std::size_t(1));
+        for (unsigned char* block : blocks) sidebar::RowSlabs::release(block);
+        QCOMPARE(slabs.live_slabs(), std::size_t(1));
+        QCOMPARE(slabs.spare_slabs(), std::size_t(2));
+        slabs.trim(0);
+        QCOMPARE(slabs.spare_slabs(), std::size_t(0));
+        sidebar::RowSlabs::release(nullptr);
     }
 };
 

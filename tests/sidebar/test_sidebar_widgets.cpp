@@ -1,12 +1,18 @@
 // The sidebar's small widgets on the offscreen platform: the wrapping row
-// delegate with its size cache, the eliding name button and the now marker.
+// delegate with its size cache, the eliding name button, the now marker, the
+// channel list across style changes and the channel rows of a fill.
+#include "sidebar/channel_list.h"
+#include "sidebar/channel_row.h"
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/now_marker_overlay.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -29,6 +35,13 @@ QImage grab(NowMarkerOverlay& w) {
     image.fill(Qt::transparent);
     w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
+}
+
+// An application style sheet like the theme's: colours and the rows' padding.
+QString list_sheet(const QString& text, int padding) {
+    return QStringLiteral("QWidget { color: %1; font-size: 14px; } QListWidget::item { padding: %2px; }")
+        .arg(text)
+        .arg(padding);
 }
 
 }  // namespace
@@ -117,6 +130,77 @@ private Q_SLOTS:
         QCOMPARE(button.fullText(), QStringLiteral("Another"));
         button.resize(300, 30);
         QCOMPARE(button.text(), QStringLiteral("Another"));
+    }
+
+    // A long list laid out in batches: a theme switch (colours only) keeps
+    // where the list stands and its layout; a style that changes the rows'
+    // size lays them out again.
+    void channel_list_keeps_its_layout_across_a_theme_switch() {
+        qApp->setStyleSheet(list_sheet(QStringLiteral("#1a1c1f"), 6));
+        sidebar::ChannelList list;  // the plain delegate: it measures every row anew
+        list.setLayoutMode(QListView::Batched);
+        list.setBatchSize(50);
+        for (int i = 0; i < 3000; ++i) list.addItem(QStringLiteral("Channel %1").arg(i));
+        list.resize(300, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QScrollBar* bar = list.verticalScrollBar();
+        // Laid out to the end: the last row has its place below the first.
+        QTRY_VERIFY_WITH_TIMEOUT(list.visualItemRect(list.item(2999)).top() > list.visualItemRect(list.item(0)).top(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 2000, 20000);
+        bar->setValue(2000);
+        const int row_height = list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top();
+        QVERIFY(row_height > 0);
+
+        qApp->setStyleSheet(list_sheet(QStringLiteral("#f2f4f8"), 6));
+        QCOMPARE(bar->value(), 2000);
+        for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+        QTest::qWait(100);
+        QCOMPARE(bar->value(), 2000);
+        QVERIFY(bar->maximum() > 2000);
+        QCOMPARE(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top(), row_height);
+
+        qApp->setStyleSheet(list_sheet(QStringLiteral("#f2f4f8"), 20));
+        QTRY_VERIFY_WITH_TIMEOUT(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top() > row_height, 20000);
+        qApp->setStyleSheet(QString());
+    }
+
+    // A fill's rows read their record from the list they share and keep the
+    // logo queue's token without a change signal; the last row to go takes
+    // the shared list with it.
+    void channel_rows_share_their_fill() {
+        auto* share = new sidebar::ChannelRowShare;
+        share->list = {m3u::Channel(QStringLiteral("A"), QStringLiteral("http://h/a"), QStringLiteral("News")),
+                       m3u::Channel(QStringLiteral("B <b>"), QStringLiteral("http://h/b"), QStringLiteral("News"))};
+        share->one_line = QSize(200, 30);
+        sidebar::ChannelRowShareRef fill(share);
+        QListWidget list;
+        auto* first = new sidebar::ChannelRow(fill, 0, true);
+        auto* second = new sidebar::ChannelRow(fill, 1, false);
+        list.addItem(first);
+        list.addItem(second);
+        QCOMPARE(share->holders, 3);
+        QCOMPARE(second->text(), QStringLiteral("B <b>"));
+        QCOMPARE(second->data(sidebar::ROLE_URL).toString(), QStringLiteral("http://h/b"));
+        QCOMPARE(first->data(Qt::SizeHintRole).toSize(), QSize(200, 30));
+        QVERIFY(!second->data(Qt::SizeHintRole).isValid());
+
+        QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+        second->setData(sidebar::LOGO_TOKEN_ROLE, QVariant::fromValue<qulonglong>(7));
+        QCOMPARE(second->data(sidebar::LOGO_TOKEN_ROLE).toULongLong(), qulonglong(7));
+        QVERIFY(!first->data(sidebar::LOGO_TOKEN_ROLE).isValid());
+        QCOMPARE(changed.count(), 0);
+        first->setSizeHint(QSize(200, 60));  // stored data still tells the view
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(first->data(Qt::SizeHintRole).toSize(), QSize(200, 60));
+
+        QListWidgetItem* copy = second->clone();
+        QCOMPARE(share->holders, 4);
+        QCOMPARE(copy->data(sidebar::LOGO_TOKEN_ROLE).toULongLong(), qulonglong(7));
+        delete copy;
+        list.clear();
+        QCOMPARE(share->holders, 1);
+        QCOMPARE(fill->list.size(), 2);
     }
 
     void now_marker_draws_line_glow_and_triangle() {
