@@ -6,6 +6,14 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it and pages are touched instead
+#endif
+#endif
+
 namespace epg {
 
 namespace detail {
@@ -25,10 +33,35 @@ using detail::TextBlock;
 constexpr size_t PAGE = 4096;
 constexpr size_t BLOCKS_AHEAD = 4;
 
+// Brings a fresh block's pages in. Asking the kernel for the whole range at
+// once is many times faster than a fault on each page where that call exists
+// (on the virtual machines we run on, each fault is a costly trap).
+void bring_in(char* p, size_t n) {
+    if (n == 0) return;
+#if defined(__linux__)
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : PAGE);
+    const uintptr_t from = (uintptr_t(p) + page - 1) & ~(page - 1);
+    const uintptr_t to = (uintptr_t(p) + n) & ~(page - 1);
+    if (to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0) {
+        p[0] = 0;  // the partial pages at either end
+        p[n - 1] = 0;
+        return;
+    }
+#endif
+    for (size_t i = 0; i < n; i += PAGE) p[i] = 0;
+    p[n - 1] = 0;
+}
+
 TextBlock* new_block(size_t bytes) {
     void* raw = std::malloc(sizeof(TextBlock) + bytes);
     if (raw == nullptr) throw std::bad_alloc();
     return new (raw) TextBlock;
+}
+
+TextBlock* ready_block(size_t bytes) {
+    TextBlock* b = new_block(bytes);
+    bring_in(b->bytes(), bytes);
+    return b;
 }
 
 void ref(TextBlock* b) noexcept {
@@ -79,7 +112,7 @@ TextBlock* BlockSupply::take() {
     if (!helper_.joinable()) {
         // Small guides never need a second block: the helper starts with the first.
         helper_ = std::thread([this] { run(); });
-        return new_block(block_bytes_);
+        return ready_block(block_bytes_);
     }
     {
         const std::lock_guard lock(mutex_);
@@ -90,7 +123,7 @@ TextBlock* BlockSupply::take() {
             return b;
         }
     }
-    return new_block(block_bytes_);  // the helper fell behind
+    return ready_block(block_bytes_);  // the helper fell behind
 }
 
 void BlockSupply::run() {
@@ -106,8 +139,7 @@ void BlockSupply::run() {
             lock.lock();
             return;  // the arena allocates for itself (and fails there)
         }
-        // One write a page brings the page in: that is the slow part.
-        for (size_t i = 0; i < block_bytes_; i += PAGE) b->bytes()[i] = 0;
+        bring_in(b->bytes(), block_bytes_);
         lock.lock();
         ready_.push_back(b);
     }
