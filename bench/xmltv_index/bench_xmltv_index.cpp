@@ -124,8 +124,10 @@ int main(int argc, char** argv) {
     built = core::fail(QString());  // the index goes before the cache is read back
 
     t.restart();
+    const double load_cpu0 = thread_cpu_secs();
     const auto loaded = epg::load_index_cache(cache_xml);
     const double load_ms = double(t.nsecsElapsed()) / 1e6;
+    const double load_cpu_ms = (thread_cpu_secs() - load_cpu0) * 1e3;
     if (!loaded) {
         std::fprintf(stderr, "cache load failed\n");
         return 1;
@@ -144,6 +146,7 @@ int main(int argc, char** argv) {
     std::printf("peak: %.0f MiB (budget <= the guide's %.0f MiB)\n", double(peak_kib) / 1024.0,
                 double(size) / 1048576.0);
     std::printf("cache write: %.0f ms, %.1f MB\n", write_ms, double(QFileInfo(epg::index_cache_path(cache_xml)).size()) / 1e6);
-    std::printf("cache load: %.0f ms (budget <= 1000 ms, off the GUI thread)\n", load_ms);
+    std::printf("cache load: %.0f ms, %.0f ms of processor time (budget <= 1000 ms, off the GUI thread)\n", load_ms,
+                load_cpu_ms);
     return 0;
 }
