@@ -34,15 +34,21 @@ double thread_cpu_secs() {
 }
 
 // What expat alone reads of the file a second, with element and text
-// handlers that do nothing: the yardstick of the indexing budget.
-double bare_expat_mb_per_sec(const QString& path) {
+// handlers that do nothing: the yardstick of the indexing budget; in wall
+// time and in processor time (which a busy machine disturbs less).
+struct Bare {
+    double mb_per_sec = 0;
+    double cpu_mb_per_sec = 0;
+};
+Bare bare_expat(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
+    if (!file.open(QIODevice::ReadOnly)) return {};
     XML_Parser p = XML_ParserCreate(nullptr);
     XML_SetElementHandler(p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
     XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
     QElapsedTimer t;
     t.start();
+    const double cpu0 = thread_cpu_secs();
     qint64 total = 0;
     for (;;) {
         void* buf = XML_GetBuffer(p, 1 << 20);
@@ -52,8 +58,9 @@ double bare_expat_mb_per_sec(const QString& path) {
         if (n == 0) break;
     }
     const double secs = double(t.nsecsElapsed()) / 1e9;
+    const double cpu_secs = thread_cpu_secs() - cpu0;
     XML_ParserFree(p);
-    return double(total) / 1e6 / secs;
+    return {double(total) / 1e6 / secs, double(total) / 1e6 / cpu_secs};
 }
 
 }  // namespace
@@ -86,8 +93,8 @@ int main(int argc, char** argv) {
     const QString cache_xml = argc > 1 ? dir.filePath(QStringLiteral("user.xml")) : path;
 
     // Read once before either figure, so both find the file in the page cache.
-    bare_expat_mb_per_sec(path);
-    const double bare = bare_expat_mb_per_sec(path);
+    bare_expat(path);
+    const Bare bare = bare_expat(path);
 
     const std::atomic<bool> cancelled{false};
     reset_peak();
@@ -117,8 +124,10 @@ int main(int argc, char** argv) {
     built = core::fail(QString());  // the index goes before the cache is read back
 
     t.restart();
+    const double load_cpu0 = thread_cpu_secs();
     const auto loaded = epg::load_index_cache(cache_xml);
     const double load_ms = double(t.nsecsElapsed()) / 1e6;
+    const double load_cpu_ms = (thread_cpu_secs() - load_cpu0) * 1e3;
     if (!loaded) {
         std::fprintf(stderr, "cache load failed\n");
         return 1;
@@ -128,13 +137,16 @@ int main(int argc, char** argv) {
     std::printf("guide: %.1f MB, %lld channel keys, %lld programmes kept\n", mb, keys, programmes);
     std::printf("index: %.0f MB/s (budget >= 120 MB/s on one core; %.0f MB/s of processor time)\n",
                 mb / index_secs, mb / index_cpu_secs);
-    const double ratio = mb / index_secs / bare;
-    std::printf("bare expat: %.0f MB/s; index at %.2f of it (budget >= 0.80: %s)\n", bare, ratio,
+    const double ratio = mb / index_secs / bare.mb_per_sec;
+    std::printf("bare expat: %.0f MB/s; index at %.2f of it (budget >= 0.80: %s)\n", bare.mb_per_sec, ratio,
                 ratio >= 0.8 ? "met" : "MISSED");
+    std::printf("in processor time: bare expat %.0f MB/s, index at %.2f of it\n", bare.cpu_mb_per_sec,
+                mb / index_cpu_secs / bare.cpu_mb_per_sec);
     std::printf("programmes: %.0f/s\n", double(programmes) / index_secs);
     std::printf("peak: %.0f MiB (budget <= the guide's %.0f MiB)\n", double(peak_kib) / 1024.0,
                 double(size) / 1048576.0);
     std::printf("cache write: %.0f ms, %.1f MB\n", write_ms, double(QFileInfo(epg::index_cache_path(cache_xml)).size()) / 1e6);
-    std::printf("cache load: %.0f ms (budget <= 1000 ms, off the GUI thread)\n", load_ms);
+    std::printf("cache load: %.0f ms, %.0f ms of processor time (budget <= 1000 ms, off the GUI thread)\n", load_ms,
+                load_cpu_ms);
     return 0;
 }

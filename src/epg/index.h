@@ -4,6 +4,8 @@
 // an index worker and handed whole to the GUI thread; read-only afterwards.
 #pragma once
 
+#include "epg/text.h"
+
 #include <QHash>
 #include <QString>
 
@@ -15,16 +17,17 @@
 namespace epg {
 
 // Times as the guide states them, seconds since the epoch; texts in UTF-8
-// (a guide's texts are kept as read, which halves their memory against UTF-16).
+// (a guide's texts are kept as read, which halves their memory against UTF-16),
+// in blocks shared by the programmes of one build (epg/text.h).
 struct EpgProgramme {
     double start = 0;
     double stop = 0;
-    std::string title;
-    std::string desc;
+    Text title;
+    Text desc;
     friend bool operator==(const EpgProgramme&, const EpgProgramme&) = default;
 };
 
-using ProgrammeList = std::vector<EpgProgramme>;
+using ProgrammeList = std::vector<EpgProgramme, ProgrammeAllocator<EpgProgramme>>;
 using ProgrammeListPtr = std::shared_ptr<const ProgrammeList>;
 
 // A map that remembers the order in which its keys first came in (the cache

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace epg {
@@ -33,7 +35,7 @@ void put_u(QByteArray& out, unsigned v) {
     out.append(b, 6);
 }
 
-// Escapes one UTF-16 unit or ASCII byte the way the writer does.
+// Escapes one ASCII byte the way the writer does.
 inline void put_ascii(QByteArray& out, unsigned c) {
     switch (c) {
     case '"': out.append("\\\"", 2); return;
@@ -44,7 +46,7 @@ inline void put_ascii(QByteArray& out, unsigned c) {
     case '\b': out.append("\\b", 2); return;
     case '\f': out.append("\\f", 2); return;
     default:
-        if (c < 0x20 || c >= 0x7f) {
+        if (c < 0x20) {
             put_u(out, c);
         } else {
             out.append(char(c));
@@ -52,53 +54,24 @@ inline void put_ascii(QByteArray& out, unsigned c) {
     }
 }
 
-void put_string(QByteArray& out, const QString& s) {
+// Raw UTF-8 (as expat hands it over, so well-formed): only the quotation
+// mark, the backslash and control characters are escaped.
+void put_string(QByteArray& out, std::string_view s) {
     out.append('"');
-    for (QChar ch : s) put_ascii(out, ch.unicode());
+    const char* p = s.data();
+    const char* end = p + s.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && static_cast<unsigned char>(*p) >= 0x20 && *p != '"' && *p != '\\') ++p;
+        if (p > run) out.append(run, p - run);
+        if (p < end) put_ascii(out, static_cast<unsigned char>(*p++));
+    }
     out.append('"');
 }
 
-// UTF-8 (as expat hands it over, so well-formed) to escaped ASCII.
-void put_string(QByteArray& out, const std::string& s) {
-    out.append('"');
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    while (p < end) {
-        const unsigned c = *p;
-        if (c < 0x80) {
-            const unsigned char* run = p;
-            while (p < end && *p >= 0x20 && *p < 0x7f && *p != '"' && *p != '\\') ++p;
-            if (p > run) {
-                out.append(reinterpret_cast<const char*>(run), p - run);
-                continue;
-            }
-            put_ascii(out, c);
-            ++p;
-            continue;
-        }
-        unsigned cp = 0;
-        int extra = 0;
-        if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else {
-            cp = c & 0x07;
-            extra = 3;
-        }
-        ++p;
-        for (int i = 0; i < extra && p < end; ++i, ++p) cp = (cp << 6) | (*p & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            put_u(out, 0xD800 + (cp >> 10));
-            put_u(out, 0xDC00 + (cp & 0x3FF));
-        } else {
-            put_u(out, cp);
-        }
-    }
-    out.append('"');
+void put_string(QByteArray& out, const QString& s) {
+    const QByteArray utf8 = s.toUtf8();
+    put_string(out, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 void put_number(QByteArray& out, double v) {
@@ -186,42 +159,29 @@ void put_shared_lists(QByteArray& out, const EpgIndex& index) {
 template <class Out>
 bool write_document(Out& w, const EpgIndex& index, const ChannelTextMap& names, const ChannelTextMap& logos) {
     QByteArray& out = w.buf();
-    // First, so that a reader knows which lists it need not read twice.
-    out.append('{');
+    // First, so that a reader knows which lists it finds once only.
+    out.append("{\"version\":", 11);
+    out.append(QByteArray::number(INDEX_CACHE_VERSION));
+    out.append(',');
     put_shared_lists(out, index);
     out.append(",\"index\":{", 10);
+    QSet<const void*> written;
+    written.reserve(index.size());
     bool first = true;
-    const ProgrammeList* last = nullptr;
-    qsizetype last_from = -1, last_len = 0;
-    QByteArray repeat;  // the list text of the previous key, for keys that share it
     for (const auto& [key, list] : index) {
         if (!first) out.append(',');
         first = false;
         put_string(out, key);
         out.append(':');
-        const ProgrammeList* l = list ? list.get() : nullptr;
-        if (l != nullptr && l == last && !repeat.isNull()) {
-            out.append(repeat);
-        } else if (l != nullptr && l == last && last_from >= 0) {
-            repeat = out.mid(last_from, last_len);
-            out.append(repeat);
+        // A list shared with an earlier key is named in "shared_lists" and
+        // written once.
+        if (list && !written.contains(list.get())) {
+            written.insert(list.get());
+            put_list(out, *list);
         } else {
-            repeat = QByteArray();
-            last_from = out.size();
-            if (l != nullptr) {
-                put_list(out, *l);
-            } else {
-                out.append("[]", 2);
-            }
-            last_len = out.size() - last_from;
-            last = l;
+            out.append("[]", 2);
         }
-        if (out.size() >= (4 << 20)) {
-            // The list text may leave the buffer now: keep a copy for the next key.
-            if (repeat.isNull() && last_from >= 0) repeat = out.mid(last_from, last_len);
-            last_from = -1;
-            if (!w.flush()) return false;
-        }
+        if (out.size() >= (4 << 20) && !w.flush()) return false;
     }
     out.append("},\"channel_names\":", 18);
     put_text_map(out, names);
@@ -281,7 +241,11 @@ public:
             if (!eat(':')) return bad("':' expected");
             ws();
             bool ok = true;
-            if (name == "shared_lists") {
+            if (name == "version") {
+                double v = 0;
+                ok = number(v);
+                version_ = v >= 0 && v < 1e6 ? int(v) : -1;
+            } else if (name == "shared_lists") {
                 ok = shared_lists();
             } else if (name == "index") {
                 ok = index(*out.index, out.programmes);
@@ -318,6 +282,7 @@ private:
 
 public:
     bool sharing_recorded() const { return shared_seen_; }
+    int version() const { return version_; }
 
 private:
     std::unexpected<core::Error> bad(const QString& why) const {
@@ -377,26 +342,74 @@ private:
         return true;
     }
 
-    // Raw bytes of 0x80 and above must form UTF-8.
-    bool utf8_run(std::string& out) {
+    // Whether eight bytes hold no quotation mark, backslash, control
+    // character or byte of 0x80 and above.
+    static bool plain_ascii8(const char* at) {
+        uint64_t v;
+        std::memcpy(&v, at, 8);
+        constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+        const auto zero_byte = [](uint64_t x) { return (x - ones) & ~x & high; };
+        const uint64_t special = (v | ((v - ones * 0x20) & ~v)) & high;  // >= 0x80, or < 0x20
+        return (special | zero_byte(v ^ (ones * '"')) | zero_byte(v ^ (ones * '\\'))) == 0;
+    }
+
+    // Raw bytes of 0x80 and above must form UTF-8: passes one character.
+    bool utf8_char() {
         const auto* s = reinterpret_cast<const unsigned char*>(p_);
         const unsigned c = s[0];
         int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
         if (n < 0 || c == 0xC0 || c == 0xC1 || end_ - p_ <= n) return fail("invalid UTF-8");
         for (int i = 1; i <= n; ++i)
             if ((s[i] & 0xC0) != 0x80) return fail("invalid UTF-8");
-        out.append(p_, size_t(n + 1));
         p_ += n + 1;
+        return true;
+    }
+
+    // Passes the bytes a string holds as they are, up to its end, an escape,
+    // a control character or the end of the data.
+    bool plain_run() {
+        while (p_ < end_) {
+            // Eight plain ASCII bytes at a time: most of a guide's text.
+            while (end_ - p_ >= 8 && plain_ascii8(p_)) p_ += 8;
+            if (p_ >= end_) break;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c >= 0x80) {
+                if (!utf8_char()) return false;
+                continue;
+            }
+            if (c == '"' || c == '\\' || c < 0x20) return true;
+            ++p_;
+        }
         return true;
     }
 
     bool string(std::string& out) {
         if (!eat('"')) return fail("string expected");
+        return string_rest(out);
+    }
+
+    // A programme's text: straight from the data into the arena when it
+    // holds no escape, the common case.
+    bool text(Text& out) {
+        if (!eat('"')) return fail("string expected");
+        const char* run = p_;
+        if (!plain_run()) return false;
+        if (p_ < end_ && *p_ == '"') {
+            out = texts_.add(std::string_view(run, size_t(p_ - run)));
+            ++p_;
+            return true;
+        }
+        scratch_.assign(run, size_t(p_ - run));
+        if (!string_rest(scratch_)) return false;
+        out = texts_.add(scratch_);
+        return true;
+    }
+
+    // The rest of a string whose opening quotation mark has been read.
+    bool string_rest(std::string& out) {
         for (;;) {
             const char* run = p_;
-            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
-                   static_cast<unsigned char>(*p_) < 0x80)
-                ++p_;
+            if (!plain_run()) return false;
             out.append(run, size_t(p_ - run));
             if (p_ >= end_) return fail("unterminated string");
             const auto c = static_cast<unsigned char>(*p_);
@@ -405,10 +418,6 @@ private:
                 return true;
             }
             if (c < 0x20) return fail("control character in string");
-            if (c >= 0x80) {
-                if (!utf8_run(out)) return false;
-                continue;
-            }
             ++p_;  // backslash
             if (p_ >= end_) return fail("unterminated string");
             const char e = *p_++;
@@ -543,29 +552,36 @@ private:
         ws();
         if (!eat(',')) return fail("a programme has four values");
         ws();
-        if (!string(p.title)) return fail("a programme's title must be a text");
+        if (!peek('"') || !text(p.title)) return fail("a programme's title must be a text");
         ws();
         if (!eat(',')) return fail("a programme has four values");
         ws();
-        if (!string(p.desc)) return fail("a programme's description must be a text");
+        if (!peek('"') || !text(p.desc)) return fail("a programme's description must be a text");
         ws();
         if (!eat(']')) return fail("a programme has four values");
         return true;
     }
 
+    // Read into a list whose room is reused, then moved into one of the
+    // exact size: no list grows step by step through fresh memory.
     bool list(ProgrammeList& out) {
         if (!eat('[')) return fail("a channel's programmes must be a list");
         ws();
         if (eat(']')) return true;
+        run_.clear();
         for (;;) {
             ws();
-            out.emplace_back();
-            if (!programme(out.back())) return false;
+            run_.emplace_back();
+            if (!programme(run_.back())) return false;
             ws();
             if (eat(',')) continue;
-            if (eat(']')) return true;
+            if (eat(']')) break;
             return fail("',' or ']' expected");
         }
+        out.reserve(run_.size());
+        out.insert(out.end(), std::make_move_iterator(run_.begin()), std::make_move_iterator(run_.end()));
+        run_.clear();
+        return true;
     }
 
     // "shared_lists": key to the earlier key whose list it shares.
@@ -650,6 +666,10 @@ private:
     const char* start_;
     QString err_;
     std::string scratch_;
+    TextArena texts_;
+    TextArena::Scope lists_in_texts_{texts_};
+    ProgrammeList run_;
+    int version_ = 0;
     QHash<QString, QString> shared_;
     bool shared_seen_ = false;
     bool index_seen_before_shared_ = false;
@@ -657,10 +677,11 @@ private:
 
 }  // namespace
 
-core::Result<IndexData> parse_index_cache(const char* data, qsizetype size, bool* sharing_recorded) {
+core::Result<IndexData> parse_index_cache(const char* data, qsizetype size, bool* sharing_recorded, int* version) {
     CacheParser parser(data, data + size);
     auto out = parser.document();
     if (sharing_recorded != nullptr) *sharing_recorded = parser.sharing_recorded();
+    if (version != nullptr) *version = parser.version();
     return out;
 }
 
@@ -686,18 +707,25 @@ std::optional<IndexData> load_index_cache(const QString& xml_path) {
     const qint64 size = file.size();
     core::Result<IndexData> data = core::fail(QStringLiteral("empty file"));
     bool sharing_recorded = false;
+    int version = 0;
     if (size > 0) {
         // Mapped rather than read: no second copy of a file of this size.
         if (uchar* mapped = file.map(0, size)) {
-            data = parse_index_cache(reinterpret_cast<const char*>(mapped), size, &sharing_recorded);
+            data = parse_index_cache(reinterpret_cast<const char*>(mapped), size, &sharing_recorded, &version);
             file.unmap(mapped);
         } else {
             const QByteArray bytes = file.readAll();
-            data = parse_index_cache(bytes.constData(), bytes.size(), &sharing_recorded);
+            data = parse_index_cache(bytes.constData(), bytes.size(), &sharing_recorded, &version);
         }
     }
     if (!data) {
         core::debug_print(QStringLiteral("[EPG] Failed to load cached index: ") + data.error().message);
+        return std::nullopt;
+    }
+    if (version != INDEX_CACHE_VERSION) {
+        // Another layout (an older program wrote each list under every key
+        // and escaped all text): the guide file gives the index again.
+        core::debug_print(QStringLiteral("[EPG] Cached index is in another format (version %1), will reparse").arg(version));
         return std::nullopt;
     }
     if (!sharing_recorded) {

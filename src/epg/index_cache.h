@@ -1,11 +1,13 @@
 // The index cache file beside a guide file: "<name>.index.json", written
 // through "<name>.index.json.tmp" and moved into place in one step, so a
-// reader sees the old file or the new one. Compact ASCII JSON:
-// "shared_lists" (each key that shares an earlier key's list, naming that
-// key), "index" (each key with its whole programme list, so readers that
-// skip unknown members still read it), "channel_names", "channel_logos".
-// The writer runs on the index worker, the reader wherever the caller is;
-// both are window-free.
+// reader sees the old file or the new one. Compact JSON in UTF-8:
+// "version" (INDEX_CACHE_VERSION), "shared_lists" (each key that shares an
+// earlier key's list, naming that key), "index" (each key with its
+// programme list; a key named in "shared_lists" has an empty list there, so
+// each list is written and read once), "channel_names", "channel_logos".
+// Readers skip members they do not know. The writer runs on the index
+// worker, the reader wherever the caller is (the index worker when the
+// program starts); both are window-free.
 #pragma once
 
 #include "core/result.h"
@@ -18,6 +20,10 @@
 #include <optional>
 
 namespace epg {
+
+// The layout the writer produces. A file of another version is not used: the
+// index is built again from the guide file and the cache rewritten.
+inline constexpr int INDEX_CACHE_VERSION = 2;
 
 QString index_cache_path(const QString& xml_path);
 QString index_cache_temp_path(const QString& xml_path);
@@ -35,10 +41,13 @@ core::Result<void> write_index_cache(const QString& xml_path, const EpgIndex& in
 // "shared_lists" names share one list again, as they did when the index was
 // built; without that member every key has a list of its own, and
 // `sharing_recorded` (when given) says whether the member was there.
-core::Result<IndexData> parse_index_cache(const char* data, qsizetype size, bool* sharing_recorded = nullptr);
+// `version` (when given) gets the document's "version", 0 when it has none.
+core::Result<IndexData> parse_index_cache(const char* data, qsizetype size, bool* sharing_recorded = nullptr,
+                                          int* version = nullptr);
 
-// The cache file of `xml_path` when there is one not older than the guide
-// file and it records which keys share a list; nothing otherwise. Logs "[EPG] …" lines as it goes.
+// The cache file of `xml_path` when there is one of INDEX_CACHE_VERSION not
+// older than the guide file that records which keys share a list; nothing
+// otherwise. Logs "[EPG] …" lines as it goes.
 std::optional<IndexData> load_index_cache(const QString& xml_path);
 
 }  // namespace epg

@@ -252,17 +252,18 @@ struct Frame {
             any_is_direct = walk_is_direct = walk_is_any = false;
         }
         // The first child "title", else the first "title" below, else the
-        // first element whose name ends so with a non-blank text.
-        std::string take() {
-            if (direct_seen && !direct.empty()) return std::move(direct);
+        // first element whose name ends so with a non-blank text. The
+        // strings keep their room for the next programme.
+        std::string_view take() const {
+            if (direct_seen && !direct.empty()) return direct;
             if (any_seen) {
-                std::string& a = any_is_direct ? direct : any;
-                if (!a.empty()) return std::move(a);
+                const std::string& a = any_is_direct ? direct : any;
+                if (!a.empty()) return a;
             }
             if (!walk_seen) return {};
-            if (walk_is_direct) return std::move(direct);
-            if (walk_is_any) return std::move(any_is_direct ? direct : any);
-            return std::move(walk);
+            if (walk_is_direct) return direct;
+            if (walk_is_any) return any_is_direct ? direct : any;
+            return walk;
         }
     } title, desc;
 };
@@ -507,8 +508,9 @@ private:
             }
             stop_at = *stop;
         }
-        EpgProgramme p{*start, stop_at, f.title.take(), f.desc.take()};
-        if (p.desc.empty()) p.desc = p.title;
+        EpgProgramme p{*start, stop_at, texts_.add(f.title.take()), {}};
+        const std::string_view desc = f.desc.take();
+        p.desc = desc.empty() ? p.title : texts_.add(desc);
         if (run_slot_ == size_t(-1) || slots_[run_slot_].id != f.channel) {
             end_run();
             auto [it, fresh] = slot_of_.try_emplace(f.channel, slots_.size());
@@ -556,6 +558,8 @@ private:
     }
 
     XML_Parser p_ = nullptr;
+    TextArena texts_;
+    TextArena::Scope lists_in_texts_{texts_};
     const double cut_;
     const std::atomic<bool>& cancelled_;
     int depth_ = 0;

@@ -450,14 +450,20 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
         return;
     }
     if (services_.guide().state().index_build_pending(_index_key(key))) {
-        // The source's guide file is being read: nothing to download.
-        _schedule(500, [this, key] { _check_epg_loaded(key, 0); });
+        // The source's guide file is being read: nothing to download. A
+        // render before the check (the index arrived) makes it moot: drawing
+        // again would drop the rows built and the search shown since.
+        _schedule(500, [this, key, gen = _render_generation] {
+            if (gen == _render_generation) _check_epg_loaded(key, 0);
+        });
         return;
     }
     if (_is_epg_update_in_progress(key)) {
         _show_status(tr("Please wait while we update the EPG..."));
         _clear_grid();
-        _schedule(500, [this, key] { _check_epg_loaded(key, 0); });
+        _schedule(500, [this, key, gen = _render_generation] {
+            if (gen == _render_generation) _check_epg_loaded(key, 0);
+        });
         return;
     }
     _show_status(tr("Downloading EPG data..."));
@@ -467,7 +473,9 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
         _show_status(refused);
         return;
     }
-    _schedule(500, [this, key] { _check_epg_loaded(key, 0); });
+    _schedule(500, [this, key, gen = _render_generation] {
+        if (gen == _render_generation) _check_epg_loaded(key, 0);
+    });
 }
 
 QString TVGuideWindow::_start_download(const QString& key) {
@@ -540,7 +548,9 @@ void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
         }
         const bool downloading = !services_.guide().state().index_build_pending(_index_key(key));
         _show_status(downloading ? tr("Please wait while we update the EPG...") : tr("Loading EPG data..."));
-        _schedule(500, [this, key, retry] { _check_epg_loaded(key, retry + 1); });
+        _schedule(500, [this, key, retry, gen = _render_generation] {
+            if (gen == _render_generation) _check_epg_loaded(key, retry + 1);
+        });
         return;
     }
     // Nothing runs any more and nothing came: say so now, with the reason.

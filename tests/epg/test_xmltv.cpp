@@ -304,6 +304,38 @@ private slots:
         QCOMPARE(d.index->find(QStringLiteral("same"))->get(), d.index->find(QStringLiteral("a"))->get());
     }
 
+    // Texts and lists share large blocks: many of them cross from block to
+    // block, one is larger than a block, and copies taken out live on after
+    // the index and after the cache read that made them.
+    void texts_outlive_their_index() {
+        QByteArray body;
+        const int n = 3000;
+        auto desc = [](int i) -> QByteArray { return QByteArray(400 + i % 700, char('a' + i % 26)) + QByteArray::number(i); };
+        const QByteArray huge = QByteArray(3 << 20, 'h') + "\xd0\xb6";  // 3 MiB, then one Cyrillic letter
+        for (int i = 0; i < n; ++i)
+            body += prog("c" + QByteArray::number(i % 7), T0, T1,
+                         "<title>T" + QByteArray::number(i) + "</title><desc>" + (i == 1234 ? huge : desc(i)) + "</desc>");
+        std::vector<EpgProgramme> kept;
+        {
+            QTemporaryDir dir;
+            const QString xml = write(dir.path(), QStringLiteral("g.xml"), guide(body));
+            const IndexData d = build(guide(body));
+            QVERIFY(write_index_cache(xml, *d.index, d.channel_names, d.channel_logos));
+            auto back = load_index_cache(xml);
+            QVERIFY(back);
+            QVERIFY(same_content(*back->index, *d.index));
+            for (int c = 0; c < 7; ++c) {
+                for (const EpgProgramme& p : list_of(d, QString::number(c).prepend(u'c'))) kept.push_back(p);
+                for (const EpgProgramme& p : **back->index->find(QString::number(c).prepend(u'c'))) kept.push_back(p);
+            }
+        }
+        QCOMPARE(kept.size(), size_t(2 * n));
+        for (const EpgProgramme& p : kept) {
+            const int i = std::stoi(std::string(p.title).substr(1));
+            QCOMPARE(QByteArray(p.desc.data(), qsizetype(p.desc.size())), i == 1234 ? huge : desc(i));
+        }
+    }
+
     void namespaced_guide_has_programmes_but_no_names() {
         const IndexData d = build(
             "<x:tv xmlns:x=\"urn:g\"><x:channel id=\"c\"><x:display-name>C</x:display-name><x:icon src=\"i\"/>"
@@ -391,14 +423,16 @@ private slots:
         QVERIFY(!QFile::exists(index_cache_path(path)));
     }
 
-    void cache_text_is_compact_ascii() {
+    // Compact UTF-8, each list once: the name's key names the id's key
+    // instead of repeating its programmes.
+    void cache_text_is_compact() {
         const IndexData d = build(guide("<channel id=\"C\"><display-name>N\xc3\xa9</display-name>"
                                         "<icon src=\"L\"/></channel>" +
-                                        prog("C", T0, T1, "<title>\"q\"\\ \xf0\x9f\x93\xba</title><desc>d</desc>")));
+                                        prog("C", T0, T1, "<title>\"q\"\\ \xf0\x9f\x93\xba</title><desc>d&#9;e</desc>")));
         const QByteArray text = index_cache_text(*d.index, d.channel_names, d.channel_logos);
-        const QByteArray list = "[[1705341600.0,1705345200.0,\"\\\"q\\\"\\\\ \\ud83d\\udcfa\",\"d\"]]";
-        QCOMPARE(text, "{\"shared_lists\":{\"n\\u00e9\":\"c\"},\"index\":{\"c\":" + list + ",\"n\\u00e9\":" + list +
-                           "},\"channel_names\":{\"c\":\"N\\u00e9\"},\"channel_logos\":{\"c\":\"L\"}}");
+        const QByteArray list = "[[1705341600.0,1705345200.0,\"\\\"q\\\"\\\\ \xf0\x9f\x93\xba\",\"d\\te\"]]";
+        QCOMPARE(text, "{\"version\":2,\"shared_lists\":{\"n\xc3\xa9\":\"c\"},\"index\":{\"c\":" + list +
+                           ",\"n\xc3\xa9\":[]},\"channel_names\":{\"c\":\"N\xc3\xa9\"},\"channel_logos\":{\"c\":\"L\"}}");
         const auto back = parse_index_cache(text.constData(), text.size());
         QVERIFY(back);
         QVERIFY(same_content(*back->index, *d.index));
@@ -439,12 +473,14 @@ private slots:
         // A cache file that does not say which keys share is built again from
         // the guide, not guessed from equal text.
         QByteArray text = index_cache_text(*d.index, d.channel_names, d.channel_logos);
-        text.remove(1, text.indexOf("\"index\"") - 1);
+        const qsizetype from = text.indexOf("\"shared_lists\"");
+        text.remove(from, text.indexOf("\"index\"") - from);
         bool recorded = true;
-        const auto old = parse_index_cache(text.constData(), text.size(), &recorded);
+        int version = 0;
+        const auto old = parse_index_cache(text.constData(), text.size(), &recorded, &version);
         QVERIFY(old);
         QVERIFY(!recorded);
-        QVERIFY(same_content(*old->index, *d.index));
+        QCOMPARE(version, INDEX_CACHE_VERSION);
         write(dir.path(), QStringLiteral("g.index.json"), text);
         QVERIFY(!load_index_cache(xml));
     }
@@ -532,6 +568,40 @@ private slots:
         const auto r = results[0][0].value<EpgIndexResult>();
         QVERIFY(r.from_cache);
         QCOMPARE(titles(**r.index->find(QStringLiteral("c"))), QStringList{"Cached"});
+    }
+
+    // A cache file of another layout is no error and loses nothing: the
+    // index comes from the guide file again and the cache is rewritten.
+    void caches_of_other_versions_are_built_again_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray lists = "\"shared_lists\":{},\"index\":{\"c\":[[1705341600.0,1705345200.0,\"Cached\",\"Cached\"]]},"
+                                 "\"channel_names\":{},\"channel_logos\":{}}";
+        QTest::newRow("no version (each list under every key, text escaped)") << "{" + lists;
+        QTest::newRow("version 1") << "{\"version\":1," + lists;
+        QTest::newRow("a later version") << "{\"version\":3," + lists;
+    }
+    void caches_of_other_versions_are_built_again() {
+        QFETCH(QByteArray, text);
+        GuideClock clock;
+        QTemporaryDir dir;
+        const QString xml = write(dir.path(), QStringLiteral("g.xml"), guide(prog("c", T0, T1, "<title>Built</title>")));
+        write(dir.path(), QStringLiteral("g.index.json"), text);
+        bool sharing = false;
+        QVERIFY(parse_index_cache(text.constData(), text.size(), &sharing));  // readable, yet not used
+        QVERIFY(!load_index_cache(xml));
+        EPGIndexThread worker(xml, QStringLiteral("playlist::P"), true);
+        QSignalSpy results(&worker, &EPGIndexThread::resultReady);
+        QSignalSpy errors(&worker, &EPGIndexThread::error);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(results.size(), 1);
+        const auto r = results[0][0].value<EpgIndexResult>();
+        QVERIFY(!r.from_cache);
+        QCOMPARE(titles(**r.index->find(QStringLiteral("c"))), QStringList{"Built"});
+        const auto again = load_index_cache(xml);
+        QVERIFY(again);
+        QCOMPARE(titles(**again->index->find(QStringLiteral("c"))), QStringList{"Built"});
     }
 };
 
