@@ -52,6 +52,9 @@ MultiViewCell::MultiViewCell(int index, QWidget* parent, bool debug, player::Deb
     options.tag = QStringLiteral(" cell ") + QString::number(cell_index);
     options.defer_player = true;
     options.keep_open_pause = false;
+    // The player is made muted on its own thread, so the GUI thread never
+    // waits for a new player's core just to mute it.
+    options.owner.get_saved_mute = [] { return std::optional<bool>(true); };
     player_widget = new player::MPVWidget(this, std::move(options));
     player_widget->setStyleSheet(QStringLiteral("background: black;"));
     layout->addWidget(player_widget);
@@ -110,7 +113,7 @@ void MultiViewCell::start_player() {
 }
 
 void MultiViewCell::_on_player_created() {
-    _set_muted(true);
+    // Already muted where it was made (see the constructor).
     Q_EMIT player_created();
     if (std::exchange(_waiting_for_player, false) && !channel_url.isEmpty())
         _do_play_stream(channel_url, channel_name, channel_logo);
@@ -138,12 +141,15 @@ void MultiViewCell::_update_placeholder_text() {
     placeholder->setText(numbered(QT_TR_NOOP("Cell {num}\n\nRight-click to add stream")));
 }
 
+// Setting a style sheet polishes the cell and everything in it again, even
+// when the text is the one it has: a grid marking its active cell touches
+// only the cells whose border changes.
 void MultiViewCell::_set_inactive_style() {
-    if (_chrome_visible) setStyleSheet(INACTIVE_STYLE);
+    if (_chrome_visible && styleSheet() != INACTIVE_STYLE) setStyleSheet(INACTIVE_STYLE);
 }
 
 void MultiViewCell::_set_active_style() {
-    if (_chrome_visible) setStyleSheet(ACTIVE_STYLE);
+    if (_chrome_visible && styleSheet() != ACTIVE_STYLE) setStyleSheet(ACTIVE_STYLE);
 }
 
 void MultiViewCell::set_active(bool active) {

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QTextStream>
 #include <QThread>
 
@@ -351,6 +352,9 @@ void MPVWidget::_on_playback_confirmed_slot() {
 }
 
 void MPVWidget::_log_video_pipeline() {
+    // Two synchronous reads that wait for the player's core: only worth it
+    // when the lines are written.
+    if (!_debug_enabled) return;
     if (!player) {
         _debug(QStringLiteral("Could not read video pipeline info: no player"));
         return;
@@ -464,6 +468,11 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
 void MPVWidget::_maybe_emit_position(double pos) {
     const double now = double(core::clock().monotonic_ms()) / 1000.0;
     if (_last_position_emit != 0.0 && now - _last_position_emit < position_emit_interval) return;
+    // Telling live from seekable reads three properties synchronously, each
+    // waiting for the player's core (long while a stream starts); a widget
+    // nobody follows the position of (a multi-view cell) skips them.
+    static const QMetaMethod position_signal = QMetaMethod::fromSignal(&MPVWidget::positionUpdated);
+    if (!isSignalConnected(position_signal)) return;
     // A live stream's length is only what has arrived so far: it has none.
     Q_EMIT positionUpdated(pos, is_live_stream() ? 0.0 : current_duration);
     _last_position_emit = now;

@@ -6,6 +6,7 @@
 #include "player/mpv_player.h"
 
 #include <QCursor>
+#include <QMetaMethod>
 #include <QTimer>
 
 namespace player {
@@ -213,8 +214,12 @@ void MPVWidget::on_pause_change(const QVariant& value) {
     // unpause is the step's own, never a resume.
     const bool frame_step = !paused && _frame_step_pending;
     _frame_step_pending = false;
+    // A synchronous read, waiting for the player's core: only for a widget
+    // someone follows the pauses of (a multi-view cell is not).
+    static const QMetaMethod pause_signal = QMetaMethod::fromSignal(&MPVWidget::pauseToggled);
     double position = 0.0;
-    if (player) position = player->get_double(QStringLiteral("time-pos")).value_or(0.0);
+    if (player && isSignalConnected(pause_signal))
+        position = player->get_double(QStringLiteral("time-pos")).value_or(0.0);
     if (paused) {
         _debug(QStringLiteral("mpv paused -> stopping recording"));
         _set_stream_record(QString());
