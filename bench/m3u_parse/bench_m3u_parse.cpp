@@ -4,10 +4,13 @@
 // Usage: bench_m3u_parse [FILE]
 //   FILE: that playlist. Without one: a generated 200,000-entry playlist
 //   shaped like a provider's, then about 9 MB of each other shape (CRLF and
-//   lone-CR line ends; short entries), for the memory budget that holds for
-//   every shape.
+//   lone-CR line ends; short entries) and 24 MB of short entries, for the
+//   memory budget that holds for every shape.
 // Prints "worker: N MB/s" (file bytes over wall time; first run and best of
-// 5), "parse: N MB/s" (the parser alone on the decoded text, best of 5) and
+// 5), "worker CPU: N MB/s" (file bytes over the processor time the opening
+// took, page faults included, best of 5: on a busy machine the wall time
+// also counts the time other programs held the processor), "parse: N MB/s"
+// (the parser alone on the decoded text, best of 5) and
 // "peak: X x file" (resident memory above the start, first worker run).
 #include "common/bench_common.h"
 #include "common/realistic_playlist.h"
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -58,8 +62,16 @@ QByteArray generate(Shape shape, int entries, const QByteArray& eol) {
     return out;
 }
 
+// Processor time of this whole process so far, in seconds.
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
 struct WorkerRun {
     double seconds = 0;
+    double cpu_seconds = 0;
     qsizetype channels = 0;
     double peak_mib = 0;
     QString error;
@@ -70,6 +82,7 @@ WorkerRun run_worker(const QString& path) {
     WorkerRun out;
     const qint64 rss_before = status_kib("VmRSS");
     reset_peak();
+    const double cpu_before = cpu_seconds();
     QElapsedTimer timer;
     timer.start();
     {
@@ -86,6 +99,7 @@ WorkerRun run_worker(const QString& path) {
         worker.start();
         worker.wait();
         out.seconds = timer.nsecsElapsed() / 1e9;
+        out.cpu_seconds = cpu_seconds() - cpu_before;
         out.channels = handed_over.size();
         out.peak_mib = (status_kib("VmHWM") - rss_before) / 1024.0;
     }
@@ -93,14 +107,14 @@ WorkerRun run_worker(const QString& path) {
 }
 
 struct Figures {
-    double worker_first = 0, worker_best = 0, parse_best = 0, peak_x = 0;
+    double worker_first = 0, worker_best = 0, worker_cpu_best = 0, parse_best = 0, peak_x = 0;
     qsizetype channels = 0;
 };
 
 Figures measure(const QString& path, bool verbose) {
     Figures f;
     const double mb = double(QFileInfo(path).size()) / 1e6;
-    double best = 1e9;
+    double best = 1e9, cpu_best = 1e9;
     for (int i = 0; i < 5; ++i) {
         const WorkerRun r = run_worker(path);
         if (!r.error.isEmpty()) {
@@ -113,8 +127,10 @@ Figures measure(const QString& path, bool verbose) {
             f.channels = r.channels;
         }
         best = std::min(best, r.seconds);
+        cpu_best = std::min(cpu_best, r.cpu_seconds);
     }
     f.worker_best = mb / best;
+    f.worker_cpu_best = mb / cpu_best;
 
     // The parser alone, on text decoded beforehand.
     QString text;
@@ -134,6 +150,7 @@ Figures measure(const QString& path, bool verbose) {
         std::printf("file: %.1f MB, %lld channels\n", mb, static_cast<long long>(f.channels));
         std::printf("worker: %.0f MB/s first run, %.0f MB/s best of 5  (budget >= %.0f MB/s: %s)\n", f.worker_first,
                     f.worker_best, kWorkerBudget, f.worker_best >= kWorkerBudget ? "met" : "MISSED");
+        std::printf("worker CPU: %.0f MB/s per processor second, best of 5\n", f.worker_cpu_best);
         std::printf("parse: %.0f MB/s best of 5\n", f.parse_best);
         std::printf("peak: %.2f x file  (budget <= %.0fx: %s)\n", f.peak_x, kPeakBudget,
                     f.peak_x <= kPeakBudget ? "met" : "MISSED");
@@ -196,7 +213,9 @@ int main(int argc, char** argv) {
                             {"realistic, lone CR", Shape::Realistic, 34000, "\r"},
                             {"short entries, LF", Shape::Short, 100000, "\n"},
                             {"short entries, CRLF", Shape::Short, 100000, "\r\n"},
-                            {"short entries, lone CR", Shape::Short, 100000, "\r"}};
+                            {"short entries, lone CR", Shape::Short, 100000, "\r"},
+                            // Large enough for huge pages, whose last one is resident whole.
+                            {"short entries, LF, large", Shape::Short, 260000, "\n"}};
     std::printf("other shapes (each in a fresh process):\n");
     for (const Other& o : others) {
         const QString p = dir.filePath(QStringLiteral("shape.m3u"));

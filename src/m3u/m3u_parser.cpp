@@ -1,8 +1,11 @@
 #include "m3u/m3u_parser.h"
 
+#include "m3u/huge_pages.h"
+
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -90,12 +93,21 @@ inline QStringView trimmed(QStringView s) {
 // Each text holds a reference on its block like any shared QString, so the
 // block lives while one of its texts does, and a text left alone in its block
 // may grow in place into room no other text uses any more.
+//
+// A large playlist's texts go into blocks of whole huge pages instead: most
+// of its opening time would otherwise go to the first touch of each small
+// page. A huge page partly used at the end is resident as a whole, which a
+// small playlist could not afford within its memory budget, so the pool
+// switches only when told the playlist is large or once its texts fill
+// kSmallBlocks small blocks.
 class TextPool {
 public:
+    void use_huge_pages() { small_blocks_ = kSmallBlocks; }
+
     QString make(QStringView v) {
         if (v.isEmpty()) return empty_;
         const qsizetype need = v.size() + 1;  // and the terminating null
-        if (need > kBlockChars / 8) return v.toString();
+        if (need > kSmallBlockChars / 8) return v.toString();
         if (room_ < need) start_block();
         char16_t* const at = block_.ptr + used_;
         std::memcpy(at, v.utf16(), size_t(v.size()) * sizeof(char16_t));
@@ -107,18 +119,40 @@ public:
     }
 
 private:
-    static constexpr qsizetype kBlockChars = 16384;  // 32 KiB: below the size malloc maps on its own
+    static constexpr qsizetype kSmallBlockChars = 16384;  // 32 KiB: below the size malloc maps on its own
+    static constexpr int kSmallBlocks = 1024;             // 32 MiB of texts
+    static constexpr qsizetype kHugeChars = qsizetype(kHugePage / sizeof(char16_t));
+    // One huge page: a text kept after its playlist is gone keeps its whole
+    // block alive, so blocks stay no larger than the page they are for.
+    static constexpr qsizetype kLargeBlockChars = kHugeChars;
 
     void start_block() {
-        auto [header, data] = QTypedArrayData<char16_t>::allocate(kBlockChars);
+        if (small_blocks_ < kSmallBlocks) {
+            ++small_blocks_;
+            allocate(kSmallBlockChars);
+            return;
+        }
+        // Wherever the block lands, its huge page starts at the first boundary
+        // inside it; the room before that boundary is never touched.
+        allocate(kLargeBlockChars + kHugeChars);
+        prefer_huge_pages(block_.ptr, size_t(kLargeBlockChars + kHugeChars) * sizeof(char16_t));
+        const auto start = reinterpret_cast<std::uintptr_t>(block_.ptr);
+        const std::uintptr_t boundary = (start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
+        used_ = qsizetype((boundary - start) / sizeof(char16_t));
+        room_ = kLargeBlockChars;
+    }
+
+    void allocate(qsizetype chars) {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(chars);
         block_ = QString::DataPointer(header, data, 0);  // our own reference, given up with the block
         used_ = 0;
-        room_ = kBlockChars;
+        room_ = chars;
     }
 
     QString::DataPointer block_;
     qsizetype used_ = 0;
     qsizetype room_ = 0;
+    int small_blocks_ = 0;
     const QString empty_ = QString(QStringView(u"").toString());
 };
 
@@ -210,6 +244,10 @@ bool is_stream_url(QStringView line) {
 
 class StreamParser::Impl {
 public:
+    // Room for records this large (about a 20 MB playlist, as the worker
+    // reserves) makes a playlist large.
+    static constexpr size_t kLargeList = size_t(64) << 20;
+
     void entry_line(QStringView line) {
         // The first marker of each attribute: every marker ends in '="', so
         // visiting each double quote preceded by '=' finds them in line order.
@@ -272,7 +310,16 @@ public:
 
     QList<Channel> take() { return std::move(out_); }
     qsizetype count() const { return out_.size(); }
-    void reserve(qsizetype records) { out_.reserve(records); }
+    void reserve(qsizetype records) {
+        out_.reserve(records);
+        // Room for this many records means a large playlist: its records and
+        // texts get huge pages. The room past the last record stays untouched.
+        const size_t bytes = size_t(out_.capacity()) * sizeof(Channel);
+        if (bytes >= kLargeList) {
+            prefer_huge_pages(out_.data(), bytes);
+            pool_.use_huge_pages();
+        }
+    }
 
 private:
     struct Entry {

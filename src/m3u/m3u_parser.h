@@ -56,6 +56,8 @@ public:
     void feed(QStringView lines);
     // Room for this many records at once: a list that grows step by step
     // copies itself into fresh memory each time, and fresh memory is slow.
+    // Room for a large playlist (records of 64 MiB and more) also puts its
+    // records and texts on huge pages, where fresh memory is much cheaper.
     void reserve(qsizetype records);
     qsizetype count() const;  // records so far
     QList<Channel> take();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -81,6 +82,16 @@ private:
     QByteArray buffer_;
     QByteArray unpacked_;
 };
+
+// Drops the first `n` characters of `text` and keeps its room for the next
+// block. QString::remove(0, n) moves the text's start instead, and the next
+// append that passes the end of the room then copies the text into a new
+// allocation: fresh memory, slow to touch, for every block of the file.
+void drop_front(QString& text, qsizetype n) {
+    const qsizetype rest = text.size() - n;
+    if (rest > 0) std::memmove(text.data(), text.constData() + n, size_t(rest) * sizeof(QChar));
+    text.resize(rest);
+}
 
 // Just past the first line end at or after `from` (a CR LF pair counts as one
 // when both are there); -1 when none.
@@ -316,10 +327,10 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
         if (skipping_line) {
             const qsizetype end = next_line_end(pending, 0);
             if (end < 0) {
-                pending.clear();
+                pending.resize(0);
                 continue;
             }
-            pending.remove(0, end);
+            drop_front(pending, end);
             skipping_line = false;
         }
 
@@ -344,7 +355,7 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
                 since_pause = 0;
             }
         }
-        if (from > 0) pending.remove(0, from);
+        if (from > 0) drop_front(pending, from);
         if (more && pending.size() > MAX_LINE) {
             pending.clear();
             skipping_line = true;

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace net {
@@ -77,12 +78,26 @@ QString decode_utf8_replacing(QByteArrayView raw) {
 }
 
 void Utf8DroppingDecoder::append_to(QString& out, QByteArrayView block) {
-    QByteArray joined;
     QByteArrayView data = block;
     if (!carry_.isEmpty()) {
-        joined = carry_ + block.toByteArray();
+        // The sequence cut by the last block is finished with the few bytes
+        // of this one it takes, rather than by copying the whole block behind
+        // it. The carried bytes are a valid start, so whatever ends the
+        // sequence (its last byte, or the byte that breaks it) lies in this
+        // block.
+        const qsizetype had = carry_.size();
+        carry_.append(block.first(std::min<qsizetype>(4 - had, block.size())));
+        const auto* c = reinterpret_cast<const unsigned char*>(carry_.constData());
+        int need = 0;
+        const int n = sequence_at(c, c + carry_.size(), &need);
+        if (n == 0 && need > 0) return;  // still cut: the block was shorter than the rest of it
+        if (n > 0) {
+            append_valid_utf8(out, QByteArrayView(carry_).first(n));
+        } else {
+            dropped_ = true;  // the maximal invalid start is dropped; the byte that broke it is read again
+        }
+        data = block.sliced((n > 0 ? n : -n) - had);
         carry_.clear();
-        data = joined;
     }
     const auto* begin = reinterpret_cast<const unsigned char*>(data.data());
     const auto* end = begin + data.size();

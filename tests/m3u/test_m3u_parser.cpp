@@ -192,6 +192,32 @@ private slots:
         for (const QString& s : {urls[0], urls[1], names[0], names[1]}) QCOMPARE(s.utf16()[s.size()], u'\0');
     }
 
+    // Room for a large playlist puts its texts in blocks of huge pages: the
+    // records equal those of the ordinary path, across more than one block,
+    // and each text stays a value of its own with its end marked.
+    void large_playlist_gives_the_same_records() {
+        QString text;
+        for (int i = 0; i < 70000; ++i)
+            text += QStringLiteral("#EXTINF:-1 tvg-id=\"id%1\" tvg-logo=\"http://l/%1.png\" group-title=\"G%2\",N\u00e9 %1\n"
+                                   "http://s/%1\n")
+                        .arg(i)
+                        .arg(i % 9);
+        m3u::StreamParser large;
+        large.reserve(1000000);  // 120 MB of room: a large playlist
+        large.feed(text);
+        QList<Channel> records = large.take();
+        const QList<Channel> ordinary = m3u::parse_m3u(text);
+        QCOMPARE(records.size(), 70000);
+        QVERIFY(records == ordinary);
+        for (const Channel& c : {records.first(), records[35000], records.last()})
+            for (const QString& s : {*c.name, c.url, *c.logo, *c.tvg_id}) QCOMPARE(s.utf16()[s.size()], u'\0');
+        QString url = records[35000].url;
+        records.clear();
+        url.append(QStringLiteral("/more"));
+        QCOMPARE(url, QStringLiteral("http://s/35000/more"));
+        QCOMPARE(ordinary[35001].url, QStringLiteral("http://s/35001"));
+    }
+
     // An absent text and the empty text are told apart, as the record's
     // users read them with the words of std::optional.
     void optional_text() {

@@ -92,8 +92,9 @@ private slots:
         QDir(dir_.filePath(QStringLiteral("playlist_cache"))).removeRecursively();
     }
 
-    // Local files drop what is not UTF-8, also when a block boundary cuts a
-    // character; every split point gives the same text.
+    // Local files drop what is not UTF-8, also when block boundaries cut a
+    // character, once or twice; every pair of split points gives the same
+    // text.
     void utf8_dropping_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
@@ -104,6 +105,10 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("a\xed\xa0\x80" "b") << QStringLiteral("ab");
         QTest::newRow("cut sequence mid-text") << QByteArray("a\xe2\x82" "b") << QStringLiteral("ab");
         QTest::newRow("cut sequence at the end") << QByteArray("ab\xf0\x9f\x98") << QStringLiteral("ab");
+        QTest::newRow("four-byte sequence broken by its third byte")
+            << QByteArray("a\xf0\x9f" "b\xf0\x9f\x98\x80") << QStringLiteral("ab") + QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("lead byte after a cut lead byte")
+            << QByteArray("\xe2\xc3\xa9z") << QStringLiteral("\u00e9z");
         // The ASCII fast path steps 8 bytes at a time: what follows a long run still counts.
         QTest::newRow("bad byte behind long ascii runs")
             << QByteArray(13, 'a') + "\x80" + QByteArray(9, 'b') + "\xc3\xa9" + QByteArray(16, 'c') + "\xe2\x82"
@@ -112,12 +117,22 @@ private slots:
     void utf8_dropping() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        for (qsizetype split = 0; split <= bytes.size(); ++split) {
-            net::Utf8DroppingDecoder decoder;
-            QString out = decoder.decode(QByteArrayView(bytes).first(split));
-            out += decoder.decode(QByteArrayView(bytes).sliced(split));
-            decoder.finish();
-            QCOMPARE(out, text);
+        const QByteArrayView all(bytes);
+        // Whether anything was dropped is what refuses a strict UTF-8 reading:
+        // block boundaries must not change it either.
+        net::Utf8DroppingDecoder whole;
+        (void)whole.decode(all);
+        whole.finish();
+        for (qsizetype first = 0; first <= bytes.size(); ++first) {
+            for (qsizetype second = first; second <= bytes.size(); ++second) {
+                net::Utf8DroppingDecoder decoder;
+                QString out = decoder.decode(all.first(first));
+                out += decoder.decode(all.sliced(first, second - first));
+                out += decoder.decode(all.sliced(second));
+                decoder.finish();
+                QCOMPARE(out, text);
+                QCOMPARE(decoder.dropped(), whole.dropped());
+            }
         }
     }
 
