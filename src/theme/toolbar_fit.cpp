@@ -34,6 +34,14 @@ QList<QWidget*> give_way_order(const window::Ui& u) {
             u.toolbar_pip_btn,        u.toolbar_record_btn,      u.toolbar_prev_btn,     u.toolbar_next_btn};
 }
 
+// The room between and around the controls: the full one, or the tight one
+// taken before any control gives way.
+void set_room(QBoxLayout* layout, bool tight) {
+    const int x = tight ? NARROW_MARGIN_X : MARGIN_X;
+    layout->setSpacing(tight ? NARROW_SPACING : SPACING);
+    layout->setContentsMargins(x, MARGIN_Y, x, MARGIN_Y);
+}
+
 }  // namespace
 
 void Theme::_fit_toolbar(int available) {
@@ -71,8 +79,7 @@ void Theme::_fit_toolbar(int available) {
             if (w != nullptr) w->setVisible(false);
         u.toolbar_more_btn->setVisible(true);
         u.toolbar_volume_slider->setFixedWidth(NARROW_SLIDER_WIDTH);
-        layout->setSpacing(NARROW_SPACING);
-        layout->setContentsMargins(NARROW_MARGIN_X, MARGIN_Y, NARROW_MARGIN_X, MARGIN_Y);
+        set_room(layout, true);
         layout->invalidate();
         u.right_layout->parentWidget()->setMinimumWidth(bar->sizeHint().width() + TOOLBAR_SIDE_GAP);
     }
@@ -82,14 +89,12 @@ void Theme::_fit_toolbar(int available) {
         if (w != nullptr) w->setVisible(true);
     u.toolbar_more_btn->setVisible(false);
     u.toolbar_volume_slider->setFixedWidth(SLIDER_WIDTH);
-    layout->setSpacing(SPACING);
-    layout->setContentsMargins(MARGIN_X, MARGIN_Y, MARGIN_X, MARGIN_Y);
+    set_room(layout, false);
     if (fits()) return;
 
     u.toolbar_volume_slider->setFixedWidth(NARROW_SLIDER_WIDTH);
     if (fits()) return;
-    layout->setSpacing(NARROW_SPACING);
-    layout->setContentsMargins(NARROW_MARGIN_X, MARGIN_Y, NARROW_MARGIN_X, MARGIN_Y);
+    set_room(layout, true);
     if (fits()) return;
 
     u.toolbar_more_btn->setVisible(true);
