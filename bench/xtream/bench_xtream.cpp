@@ -9,6 +9,7 @@
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
 #include "xtream/api.h"
+#include "xtream/stream_urls.h"
 #include "xtream/xtream.h"
 
 #include "common/bench_common.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -63,6 +65,21 @@ int main(int argc, char** argv) {
     }
 
     std::printf("answer fetched and decoded alone: %.1f ms\n", fetch_ms);
+    // What the worker adds before the rows can go in: the items with their
+    // stream URLs (best of three, to see the work apart from the load).
+    double build_ms = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer build;
+        build.start();
+        const xtream::StreamUrlBuilder urls(snapshot.account, QStringLiteral("ts"));
+        const Json built = xtream::build_items(*answer, QStringLiteral("live"), [&](const QString& id, const QString& ext) {
+            return urls.url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))
+                .value_or(QString());
+        });
+        build_ms = std::min(build_ms, double(build.nsecsElapsed()) / 1e6);
+        if (built.size() != std::size_t(count)) std::printf("built %zu items of %d\n", built.size(), count);
+    }
+    std::printf("items built from the answer alone: %.1f ms (best of 3)\n", build_ms);
     MainWindow window;
     if (window.ui().videoPlaceholderVideo != nullptr) window.ui().videoPlaceholderVideo->cleanup();
     window.ui().videoWidget->cleanup();

@@ -14,6 +14,19 @@ namespace {
 
 QString trimmed_text(const Json& value) { return value_text(value).trimmed(); }
 
+// White space as QString::trimmed sees it, for one byte of ASCII.
+bool ascii_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// `text` (UTF-8) without leading and trailing white space, as trimmed_text
+// gives it; most names need no trimming and are not converted.
+std::string trimmed_utf8(std::string text) {
+    if (text.empty()) return text;
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    if (first < 0x80 && last < 0x80 && !ascii_space(first) && !ascii_space(last)) return text;
+    return QString::fromStdString(text).trimmed().toStdString();
+}
+
 constexpr char UTF8_BOM[] = "\xEF\xBB\xBF";
 
 QByteArrayView without_bom(QByteArrayView body) {
@@ -54,6 +67,19 @@ QString value_text(const Json& value) {
     case Json::value_t::array:
     case Json::value_t::object: return QString::fromStdString(value.dump());
     default: return core::to_qstring(value);
+    }
+}
+
+std::string value_utf8(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::string: return value.get_ref<const std::string&>();
+    case Json::value_t::boolean:
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return core::ss(core::to_qstring(value));
+    case Json::value_t::number_float:
+    case Json::value_t::array:
+    case Json::value_t::object: return value.dump();
+    default: return {};
     }
 }
 
@@ -222,37 +248,48 @@ Json build_items(const Json& answer, const QString& kind,
     if (!answer.is_array()) return items;
     items.get_ref<Json::array_t&>().reserve(answer.size());
     const bool live = kind == QLatin1String("live");
+    const bool series = kind == QLatin1String("series");
+    const std::string kind_utf8 = core::ss(kind);
+    // Texts stay in UTF-8 as the answer has them: a category holds tens of
+    // thousands of items, and a detour through UTF-16 for each text costs
+    // more than building the item.
     for (const Json& element : answer) {
         if (!element.is_object()) continue;
         const Json& id = first_present(element, {"stream_id", "series_id"});
         if (id.is_null()) continue;
-        const QString id_text = value_text(id);
-        QString name = trimmed_text(core::member(element, "name"));
-        if (is_missing(core::member(element, "name")) || name.isEmpty()) name = capitalised(kind) + QLatin1Char(' ') + id_text;
-        const QString logo = value_text(first_present(element, {"stream_icon", "cover"}));
-        const QString ext = value_text(first_present(element, {"container_extension", "ext"}));
+        const Json& raw_name = core::member(element, "name");
+        std::string name = is_missing(raw_name) ? std::string() : trimmed_utf8(value_utf8(raw_name));
+        if (name.empty()) name = core::ss(capitalised(kind) + QLatin1Char(' ') + value_text(id));
+        std::string logo = value_utf8(first_present(element, {"stream_icon", "cover"}));
+        std::string ext = value_utf8(first_present(element, {"container_extension", "ext"}));
+        // Members reserved up front: grown one by one, each object's vector
+        // would touch twice its size in memory that is new to the process.
         Json meta = Json::object();
+        meta.get_ref<Json::object_t&>().reserve(live ? 5 : 2);
         if (live) {
             meta["stream_id"] = id;
-            meta["ext"] = core::ss(ext);
-            meta["epg_channel_id"] = core::ss(value_text(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"})));
-            meta["tvg_id"] = core::ss(value_text(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"})));
-            meta["tvg_name"] = core::ss(name);
+            meta["ext"] = ext;
+            meta["epg_channel_id"] = value_utf8(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"}));
+            meta["tvg_id"] = value_utf8(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}));
+            meta["tvg_name"] = name;
         } else if (kind == QLatin1String("vod")) {
             meta["stream_id"] = id;
-            meta["ext"] = core::ss(ext);
-        } else if (kind == QLatin1String("series")) {
+            meta["ext"] = ext;
+        } else if (series) {
             meta["series_id"] = id;
         }
+        std::string url;
+        if (live && live_url) url = core::ss(live_url(value_text(id), QString::fromStdString(ext)));
         Json item = Json::object();
-        item["name"] = core::ss(name);
-        item["url"] = live && live_url ? core::ss(live_url(id_text, ext)) : std::string();
-        item["logo"] = core::ss(logo);
-        item["kind"] = core::ss(kind);
-        item["stream_id"] = kind == QLatin1String("series") ? Json(nullptr) : id;
+        item.get_ref<Json::object_t&>().reserve(8);
+        item["name"] = std::move(name);
+        item["url"] = std::move(url);
+        item["logo"] = std::move(logo);
+        item["kind"] = kind_utf8;
+        item["stream_id"] = series ? Json(nullptr) : id;
         item["id"] = id;
         item["meta"] = std::move(meta);
-        item["ext"] = core::ss(ext);
+        item["ext"] = std::move(ext);
         items.push_back(std::move(item));
     }
     return items;

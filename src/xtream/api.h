@@ -43,6 +43,8 @@ const Json& first_present(const Json& object, std::initializer_list<std::string_
 // fractions in their shortest form with a digit after the point (4.0, 7.25);
 // lists and objects as compact JSON; null as "".
 QString value_text(const Json& value);
+// The same text in UTF-8.
+std::string value_utf8(const Json& value);
 
 // What one request needs, taken on the GUI thread when it starts, so a
 // worker never reads the window's account or settings.

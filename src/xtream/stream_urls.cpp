@@ -4,30 +4,38 @@
 
 namespace xtream {
 
-core::Result<QString> build_stream_url(const Json& account, const QString& kind, const QString& stream_id,
-                                       const std::optional<QString>& extension, const QString& live_extension) {
-    QString server = core::to_qstring(core::member(account, "server"));
+StreamUrlBuilder::StreamUrlBuilder(const Json& account, QString live_extension)
+    : live_extension_(std::move(live_extension)) {
+    server_ = core::to_qstring(core::member(account, "server"));
     const QString user = core::to_qstring(core::member(account, "username"));
     const QString password = core::to_qstring(core::member(account, "password"));
-    if (server.isEmpty() || user.isEmpty() || password.isEmpty()) {
-        return core::fail(QStringLiteral("the Xtream account lacks server, username or password"));
-    }
-    while (server.endsWith(QLatin1Char('/'))) server.chop(1);
-    QString path;
+    complete_ = !server_.isEmpty() && !user.isEmpty() && !password.isEmpty();
+    while (server_.endsWith(QLatin1Char('/'))) server_.chop(1);
+    // A password with '/', '?' or '#' must stay one path segment.
+    const auto seg = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
+    credentials_ = seg(user) + QLatin1Char('/') + seg(password) + QLatin1Char('/');
+}
+
+core::Result<QString> StreamUrlBuilder::url(const QString& kind, const QString& stream_id,
+                                            const std::optional<QString>& extension) const {
+    if (!complete_) return core::fail(QStringLiteral("the Xtream account lacks server, username or password"));
+    QLatin1String path;
     QString ext = extension.value_or(QString());
     if (kind == QLatin1String("live")) {
-        path = QStringLiteral("/live/");
-        if (ext.isEmpty()) ext = live_extension.isEmpty() ? QStringLiteral("ts") : live_extension;
+        path = QLatin1String("/live/");
+        if (ext.isEmpty()) ext = live_extension_.isEmpty() ? QStringLiteral("ts") : live_extension_;
     } else if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
-        path = kind == QLatin1String("vod") ? QStringLiteral("/movie/") : QStringLiteral("/series/");
+        path = kind == QLatin1String("vod") ? QLatin1String("/movie/") : QLatin1String("/series/");
         if (ext.isEmpty()) ext = QStringLiteral("mp4");
     } else {
         return QString();
     }
-    // A password with '/', '?' or '#' must stay one path segment.
-    const auto seg = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
-    return server + path + seg(user) + QLatin1Char('/') + seg(password) + QLatin1Char('/') + stream_id +
-           QLatin1Char('.') + ext;
+    return server_ + path + credentials_ + stream_id + QLatin1Char('.') + ext;
+}
+
+core::Result<QString> build_stream_url(const Json& account, const QString& kind, const QString& stream_id,
+                                       const std::optional<QString>& extension, const QString& live_extension) {
+    return StreamUrlBuilder(account, live_extension).url(kind, stream_id, extension);
 }
 
 }  // namespace xtream

@@ -20,4 +20,18 @@ namespace xtream {
 core::Result<QString> build_stream_url(const Json& account, const QString& kind, const QString& stream_id,
                                        const std::optional<QString>& extension, const QString& live_extension);
 
+// The same URLs for many streams of one account: the server and the encoded
+// credentials are worked out once.
+class StreamUrlBuilder {
+public:
+    StreamUrlBuilder(const Json& account, QString live_extension);
+    core::Result<QString> url(const QString& kind, const QString& stream_id, const std::optional<QString>& extension) const;
+
+private:
+    QString server_;
+    QString credentials_;  // "user/password/", each a percent-encoded path segment
+    bool complete_ = false;
+    QString live_extension_;
+};
+
 }  // namespace xtream

@@ -132,7 +132,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     xtream_current_kind_.reset();
     services().sidebar().set_search_before_category(std::nullopt);
     xtream_categories_cache = Json::object();
-    xtream_current_items = Json::array();
+    set_current_items(Json::array());
     _drop_pending_requests();
 
     Json kept = Json::array();
@@ -240,7 +240,7 @@ void Xtream::leave_for_playlist() {
     xtream_account_.reset();
     xtream_level_ = QStringLiteral("root");
     xtream_current_kind_.reset();
-    xtream_current_items = Json::array();
+    set_current_items(Json::array());
     xtream_categories_cache = Json::object();
     showing_detail = false;
     detail_context_ = Json::object();

@@ -65,7 +65,8 @@ public:
     void show_xtream_root(bool keep_video_page = false);
     void show_xtream_categories(const QString& kind, const Json& categories, bool keep_video_page = false,
                                 bool from_search = false);
-    void _render_xtream_items(const Json& items);
+    // Draws the open category's items again (another order chosen).
+    void _render_current_items();
 
     // ---- pages ----
     void _show_video_page();
@@ -118,7 +119,10 @@ public:
     bool showing_detail_page() const { return showing_detail; }
     // The categories of `kind` fetched before; an empty list when none.
     Json cached_categories(const QString& kind) const;
-    const Json& current_items() const { return xtream_current_items; }
+    const Json& current_items() const { return *xtream_current_items; }
+    // The open category's items; the list is shared with the rows still
+    // being drawn from it, never copied.
+    void set_current_items(Json items);
     const Json& detail_context() const { return detail_context_; }
     bool detail_return_armed() const { return detail_return_armed_; }
     void set_detail_return_armed(bool armed) { detail_return_armed_ = armed; }
@@ -156,7 +160,7 @@ private:
     std::optional<Json> xtream_account_;
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
-    Json xtream_current_items = Json::array();
+    std::shared_ptr<const Json> xtream_current_items = std::make_shared<const Json>(Json::array());
     Json xtream_categories_cache = Json::object();
     QString xtream_live_extension = QStringLiteral("ts");
 

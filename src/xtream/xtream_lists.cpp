@@ -53,12 +53,10 @@ std::shared_ptr<Json> freed_off_thread(Json&& value) {
     });
 }
 
-// What the worker hands over for a category: the items, a second copy for
-// the chunked renderer (the first becomes the current items, which a search
-// or another load may replace while the rows still go in), and their order.
+// What the worker hands over for a category: the items (they become the
+// current items and the list the rows are drawn from) and their order.
 struct PreparedItems {
-    std::shared_ptr<Json> items;
-    std::shared_ptr<Json> shown;
+    std::shared_ptr<const Json> items;
     QString sort_order;
     std::vector<std::size_t> order;
 };
@@ -227,16 +225,18 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
     prepared->sort_order = services().lists().channel_sort_order();
     const QString live_ext = xtream_live_extension;
     ListPrepare prepare = [prepared, kind, live_ext](const RequestSnapshot& snapshot, Json answer) {
+        const StreamUrlBuilder urls(snapshot.account, live_ext);
         Json items = build_items(answer, kind, [&](const QString& id, const QString& ext) {
-            return build_stream_url(snapshot.account, QStringLiteral("live"), id,
-                                    ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_ext)
+            return urls.url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))
                 .value_or(QString());
         });
+        // The answer's records are freed on a pool thread; the rows need not
+        // wait for that.
+        (void)freed_off_thread(std::move(answer));
         std::vector<const Json*> records;
         records.reserve(items.size());
         for (const Json& item : items) records.push_back(&item);
         prepared->order = sorted_by_name(records, prepared->sort_order);
-        prepared->shown = freed_off_thread(Json(items));
         const std::size_t count = items.size();
         prepared->items = freed_off_thread(std::move(items));
         return Json(count);
@@ -250,13 +250,13 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
                 core::prompts().information(self->_window(), tr("Xtream API"), tr("No items in this category."));
                 return;
             }
-            // The list before goes with `prepared`, freed off this thread.
-            self->xtream_current_items.swap(*prepared->items);
+            // The list before is freed off this thread by its last owner.
+            self->xtream_current_items = prepared->items;
             self->services().sidebar().set_current_category(category_name);
             self->xtream_current_kind_ = kind;
             std::optional<std::vector<std::size_t>> order;
             if (prepared->sort_order == self->services().lists().channel_sort_order()) order = std::move(prepared->order);
-            self->_render_xtream_items(std::move(prepared->shown), std::move(order));
+            self->_render_xtream_items(std::move(prepared->items), std::move(order));
             self->xtream_level_ = QStringLiteral("items");
             self->services().lists()._set_search_state(true, self->services().lists()._xtream_search_placeholder(kind),
                                                        QString(), true);
@@ -267,9 +267,9 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
         std::move(prepare));
 }
 
-void Xtream::_render_xtream_items(const Json& items) {
-    _render_xtream_items(freed_off_thread(Json(items)), std::nullopt);
-}
+void Xtream::_render_current_items() { _render_xtream_items(xtream_current_items, std::nullopt); }
+
+void Xtream::set_current_items(Json items) { xtream_current_items = freed_off_thread(std::move(items)); }
 
 void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::optional<std::vector<std::size_t>> order) {
     _show_video_page();
@@ -353,11 +353,11 @@ void Xtream::show_xtream_search_results(const QString& text) {
     }
     if (xtream_level_ == QLatin1String("items")) {
         if (query.isEmpty()) {
-            _render_xtream_items(xtream_current_items);
+            _render_current_items();
             return;
         }
         Json kept = Json::array();
-        for (const Json& item : xtream_current_items)
+        for (const Json& item : *xtream_current_items)
             if (name_of(item).toLower().contains(query)) kept.push_back(item);
         _render_xtream_items(freed_off_thread(std::move(kept)), std::nullopt);
     }

@@ -198,14 +198,14 @@ private Q_SLOTS:
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/s3cret-pw/3.ts");
-        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 3"},
-                                                    {"meta", {{"stream_id", 3}, {"epg_channel_id", "ch3.example"}}}}});
+        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 3"},
+                                                    {"meta", {{"stream_id", 3}, {"epg_channel_id", "ch3.example"}}}}}));
         epg::Guide& g = w_->guide();
         g._ensure_epg_index_loaded(QStringLiteral("xtream::Acc"));
         QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_indices.contains(QStringLiteral("xtream::Acc")), LONG);
 
         support::PromptRecorder prompts;
-        w_->playback()._play_channel(url, QStringLiteral("Channel 3"), xt.xtream_current_items[0]);
+        w_->playback()._play_channel(url, QStringLiteral("Channel 3"), xt.current_items()[0]);
         QVERIFY(g.current_live_epg().has_value());
         QCOMPARE(core::to_int(core::member(*g.current_live_epg(), "offset")), 2);
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
@@ -259,13 +259,13 @@ private Q_SLOTS:
         epg::Guide& g = w_->guide();
 
         // The first live item with the playing URL has no stream id: nothing is derived.
-        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "First"}},
-                                               Json{{"url", core::ss(url)}, {"kind", "live"}, {"stream_id", 4}}});
+        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "First"}},
+                                               Json{{"url", core::ss(url)}, {"kind", "live"}, {"stream_id", 4}}}));
         g._ensure_current_live_epg();
         QVERIFY(!g.current_live_epg().has_value());
 
-        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", ""},
-                                                    {"logo", "http://logos.example/4.png"}, {"meta", {{"stream_id", 4}}}}});
+        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", ""},
+                                                    {"logo", "http://logos.example/4.png"}, {"meta", {{"stream_id", 4}}}}}));
         w_->playback().current_channel_name_ = QStringLiteral("Four");
         g._ensure_current_live_epg();
         QVERIFY(g.current_live_epg().has_value());
@@ -277,7 +277,8 @@ private Q_SLOTS:
         QCOMPARE(core::to_int(ctx["offset"]), 1);
         QCOMPARE(QString::fromStdString(ctx["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
         // A context already set is kept.
-        xt.xtream_current_items[0]["meta"]["stream_id"] = 5;
+        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", ""},
+                                               {"meta", {{"stream_id", 5}}}}}));
         g._ensure_current_live_epg();
         QCOMPARE(core::to_int((*g.current_live_epg())["stream_id"]), 4);
     }
@@ -325,8 +326,8 @@ private Q_SLOTS:
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/5.ts");
-        xt.xtream_current_items = Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 5"},
-                                                    {"stream_id", 5}, {"meta", {{"stream_id", 5}}}}});
+        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 5"},
+                                                    {"stream_id", 5}, {"meta", {{"stream_id", 5}}}}}));
         epg::Guide& g = w_->guide();
         g._set_current_live_epg(nullptr);
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());

@@ -308,6 +308,35 @@ private slots:
         QCOMPARE(xtream::build_items(Json::object(), QStringLiteral("vod"), {}).size(), std::size_t(0));
     }
 
+    // Names and texts as servers send them: white space of any script
+    // trimmed, numbers and fractions written as the server sent them.
+    void item_texts_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("ext");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shown_ext");
+        QTest::newRow("plain") << QByteArray(R"("|RU| Sport 2 SD")") << QByteArray(R"("mkv")") << "|RU| Sport 2 SD" << "mkv";
+        QTest::newRow("ascii blanks") << QByteArray(R"(" \t Kino 1 \r\n")") << QByteArray("null") << "Kino 1" << "";
+        QTest::newRow("no-break spaces") << QByteArray(R"("\u00a0Télé\u2003")") << QByteArray("null") << "Télé" << "";
+        QTest::newRow("other script inside") << QByteArray(R"("Музыка ТВ")") << QByteArray("4") << "Музыка ТВ" << "4";
+        QTest::newRow("number name") << QByteArray("7.5") << QByteArray("7.0") << "7.5" << "7.0";
+        QTest::newRow("blank name") << QByteArray(R"("\u3000")") << QByteArray("false") << "Live 9" << "";
+    }
+
+    void item_texts() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, ext);
+        QFETCH(QString, shown);
+        QFETCH(QString, shown_ext);
+        const Json answer = Json::parse(R"([{"stream_id": 9, "name": )" + name.toStdString() +
+                                        R"(, "container_extension": )" + ext.toStdString() + "}]");
+        const Json live = xtream::build_items(answer, QStringLiteral("live"), {});
+        QCOMPARE(live.size(), std::size_t(1));
+        QCOMPARE(core::to_qstring(live[0]["name"]), shown);
+        QCOMPARE(core::to_qstring(live[0]["meta"]["tvg_name"]), shown);
+        QCOMPARE(core::to_qstring(live[0]["ext"]), shown_ext);
+    }
+
     void payloads_and_markup() {
         QCOMPARE(xtream::dict_from_payload(Json::array({{{"a", 1}}})), Json({{"a", 1}}));
         QCOMPARE(xtream::dict_from_payload(Json::array()), Json::object());
