@@ -263,13 +263,20 @@ std::vector<std::size_t> sorted_positions(std::size_t count, const std::function
     // The keys written out, and where each starts (known once all are in).
     std::u16string written;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> written_at;
+    // Where each text lies first (the views, not the texts, are read), so
+    // that each text can be asked for well before it is read.
     for (std::size_t i = 0; i < count; ++i) {
         const QStringView text = text_at(i);
+        entries[i].units = reinterpret_cast<const char16_t*>(text.utf16());
+        entries[i].size = static_cast<std::uint32_t>(text.size());
+        entries[i].index = static_cast<std::uint32_t>(i);
+    }
+    constexpr std::size_t AHEAD = 16;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + AHEAD < count) __builtin_prefetch(entries[i + AHEAD].units);
         Entry& entry = entries[i];
-        entry.index = static_cast<std::uint32_t>(i);
+        const QStringView text(entry.units, static_cast<qsizetype>(entry.size));
         if (maps_one_to_one(text, natural, table)) {
-            entry.units = reinterpret_cast<const char16_t*>(text.utf16());
-            entry.size = static_cast<std::uint32_t>(text.size());
             entry.window = window_at(entry, 0, table);
         } else {
             const std::size_t start = written.size();
