@@ -1,36 +1,126 @@
-// Sorting one channel list in each of the user's orders, as a category of a
-// large playlist is drawn: the list is sorted on the GUI thread, so each
-// order is held against the 50 ms stall budget.
-// Usage: bench_list_sort [entries]   (prints milliseconds per order)
+// Sorting by name where the GUI thread does it: a category opened with one of
+// the user's orders (the sidebar reads the category's records in the sorted
+// order), the category list, and a list of names as the Xtream levels sort
+// them; each against the 50 ms stall budget. The stable sort over one key
+// string per name, which the GUI thread used to hold, is timed beside them
+// for reference.
+// Usage: bench_list_sort [FILE | entries]
+//   FILE: that playlist (read as UTF-8); a number: a generated playlist of
+//   that many entries shaped like a provider's (200,000 without an argument).
+// Prints, per order, the best and the worst of 5 runs in milliseconds.
+#include "common/realistic_playlist.h"
 #include "lists/sorting.h"
+#include "m3u/m3u_parser.h"
+#include "sidebar/ordering.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QStringList>
+#include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr double kBudgetMs = 50.0;
+constexpr int kRuns = 5;
+
+// Best and worst of kRuns runs of `work`, in ms.
+std::pair<double, double> timed(const std::function<void()>& work) {
+    double best = 1e300;
+    double worst = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        best = std::min(best, ms);
+        worst = std::max(worst, ms);
+    }
+    return {best, worst};
+}
+
+QByteArray load_average() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int entries = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
-    static const char* const words[] = {"Channel", "Sport", "Cinema", "Télé", "Kino", "Ciné", "Info", "Музыка",
-                                        "Plus", "Live", "ТВ", "HD", "Max", "One", "日本"};
-    QStringList names;
-    names.reserve(entries);
-    unsigned seed = 12345;
-    for (int i = 0; i < entries; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        names << QStringLiteral("%1 %2 %3 HD")
-                     .arg(QString::fromUtf8(words[seed % 15]), QString::number((seed >> 8) % 5000),
-                          QString::fromUtf8(words[(seed >> 16) % 15]));
+    const QString arg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QList<m3u::Channel> channels;
+    if (!arg.isEmpty() && QFileInfo(arg).isFile()) {
+        QFile file(arg);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot open %s\n", argv[1]);
+            return 1;
+        }
+        channels = m3u::parse_m3u(QString::fromUtf8(file.readAll()));
+        std::printf("%s: %lld entries\n", argv[1], static_cast<long long>(channels.size()));
+    } else {
+        const int entries = arg.isEmpty() ? 200000 : arg.toInt();
+        channels = m3u::parse_m3u(QString::fromUtf8(bench::realistic_playlist(entries)));
+        std::printf("generated playlist shaped like a provider's: %lld entries\n", static_cast<long long>(channels.size()));
     }
-    std::printf("%d names; budget 50 ms per order on the GUI thread\n", entries);
-    for (const char* order : {"asc", "desc", "natural_asc", "natural_desc"}) {
-        QElapsedTimer timer;
-        timer.start();
-        const QStringList sorted = lists::_sort_list(names, QString::fromLatin1(order));
-        std::printf("%-13s %7lld ms (%lld names)\n", order, static_cast<long long>(timer.elapsed()),
-                    static_cast<long long>(sorted.size()));
+
+    // The categories as the playlist holds them: names in order of first
+    // appearance, each with its records in playlist order.
+    QStringList categories;
+    QHash<QString, QList<m3u::Channel>> by_category;
+    for (const m3u::Channel& channel : std::as_const(channels)) {
+        const QString name = channel.category.value_or(QString());
+        if (name.isEmpty()) continue;
+        auto it = by_category.find(name);
+        if (it == by_category.end()) {
+            categories.append(name);
+            it = by_category.insert(name, {});
+        }
+        it->append(channel);
     }
+    QString largest;
+    for (const QString& name : std::as_const(categories)) {
+        if (largest.isEmpty() || by_category[name].size() > by_category[largest].size()) largest = name;
+    }
+    const QList<m3u::Channel> biggest = by_category.value(largest);
+    std::vector<QString> names;
+    names.reserve(static_cast<std::size_t>(channels.size()));
+    for (const m3u::Channel& channel : std::as_const(channels)) names.push_back(channel.name.value_or(QString()));
+
+    std::printf("load average: %s\n", load_average().constData());
+    std::printf("GUI thread, best / worst of %d, ms (budget <= %.0f ms each):\n", kRuns, kBudgetMs);
+    std::printf("  %-13s %-17s %-17s %-17s %-17s | %s\n", "order", "all as one cat.", "largest category",
+                "category list", "names (Xtream)", "stable sort of key strings (reference)");
+    std::printf("  %-13s %-17lld %-17lld %-17lld %-17lld |\n", "", static_cast<long long>(channels.size()),
+                static_cast<long long>(biggest.size()), static_cast<long long>(categories.size()),
+                static_cast<long long>(names.size()));
+    double worst_gui = 0;
+    for (const char* key : {"asc", "desc", "natural_asc", "natural_desc"}) {
+        const QString order = QString::fromLatin1(key);
+        const auto whole = timed([&] { (void)sidebar::channel_order(channels, order); });
+        const auto largest_ms = timed([&] { (void)sidebar::channel_order(biggest, order); });
+        const auto category_ms = timed([&] { (void)sidebar::category_rows(categories, {}, {}, order); });
+        const auto names_ms = timed([&] { (void)lists::sorted_positions(names, order); });
+        double plain_best = 1e300;
+        for (int run = 0; run < 2; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            (void)lists::_stable_sorted_positions(names, order);
+            plain_best = std::min(plain_best, double(timer.nsecsElapsed()) / 1e6);
+        }
+        const auto cell = [](std::pair<double, double> t) {
+            return QByteArray(QByteArray::number(t.first, 'f', 1) + " / " + QByteArray::number(t.second, 'f', 1));
+        };
+        std::printf("  %-13s %-17s %-17s %-17s %-17s | %.1f (best of 2)\n", key, cell(whole).constData(),
+                    cell(largest_ms).constData(), cell(category_ms).constData(), cell(names_ms).constData(), plain_best);
+        worst_gui = std::max({worst_gui, whole.second, largest_ms.second, category_ms.second, names_ms.second});
+    }
+    std::printf("worst on the GUI thread: %.1f ms (budget <= %.0f ms: %s)\n", worst_gui, kBudgetMs,
+                worst_gui <= kBudgetMs ? "met" : "MISSED");
+    std::printf("load average: %s\n", load_average().constData());
     return 0;
 }

@@ -1,10 +1,11 @@
 // The sidebar on a generated 200,000-entry playlist shaped like a provider's in the real main window:
 // the playlist is handed over, "All Channels" is shown, a search is typed and
-// the list is scrolled, while a watchdog timer on the GUI thread records the
-// longest gap of the event loop. Prints the worst gap per phase, the time
-// until the first 500 rows show and until the fill completes. Last, with a
-// guide of the first 20,000 channels, "All Channels" is scrolled again and
-// the window's own stall watchdog reports what the now-playing lines cost.
+// the list is scrolled, the largest category is opened sorted by name, while
+// a watchdog timer on the GUI thread records the longest gap of the event
+// loop. Prints the worst gap per phase, the time until the first 500 rows
+// show and until the fill completes. Last, with a guide of the first 20,000
+// channels, "All Channels" is scrolled again and the window's own stall
+// watchdog reports what the now-playing lines cost.
 // Usage (under Xvfb): bench_sidebar [FILE | entries]
 //   FILE: that playlist, read as the program reads a local playlist; a number:
 //   a generated playlist of that many entries (200,000 without an argument).
@@ -12,6 +13,7 @@
 #include "config/config_store.h"
 #include "epg/guide.h"
 #include "epg/xmltv.h"
+#include "lists/lists.h"
 #include "support/xmltv_gen.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
@@ -254,6 +256,32 @@ int SidebarBench::run(int argc, char** argv) {
     spin(200);
     const double worst_back = watchdog.take_worst_ms();
     const QString slowest_back = app.take_slowest();
+
+    // The largest category opened with a sort order and left again, the
+    // category list sorted too.
+    QString largest;
+    for (const QString& name : window.playlists().categories()) {
+        if (largest.isEmpty() || window.playlists().channels_in(name).size() > window.playlists().channels_in(largest).size())
+            largest = name;
+    }
+    window.lists().channel_sort_order_ = QStringLiteral("natural_asc");
+    window.lists().category_sort_order_ = QStringLiteral("natural_asc");
+    spin(100);
+    watchdog.take_worst_ms();
+    app.take_slowest();
+    t.restart();
+    window.sidebar().show_channels_for(largest);
+    const double sorted_first_ms = t.nsecsElapsed() / 1e6;
+    const int sorted_first_rows = window.ui().sidebar->count();
+    wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);
+    const int sorted_rows = window.ui().sidebar->count();
+    spin(100);
+    window.sidebar().show_categories();
+    spin(200);
+    const double worst_sorted = watchdog.take_worst_ms();
+    const QString slowest_sorted = app.take_slowest();
+    window.lists().channel_sort_order_ = QStringLiteral("playlist");
+    window.lists().category_sort_order_ = QStringLiteral("playlist");
     window.sidebar().show_all_channels_flat();
     wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);
     spin(100);
@@ -319,11 +347,14 @@ int SidebarBench::run(int argc, char** argv) {
                 search_last_key_ms, search_ms, search_last_key_ms <= 300.0 ? "met" : "MISSED", search_rows, broad_rows, id_rows);
     std::printf("worst GUI gap: open %.1f ms, fill %.1f ms, search %.1f ms, scroll %.1f ms, back %.1f ms\n", worst_open,
                 worst_fill, worst_search, worst_scroll, worst_back);
+    std::printf("sorted category         %d rows, first %d after %.1f ms; opened and left, worst GUI gap %.1f ms (%s)\n",
+                sorted_rows, sorted_first_rows, sorted_first_ms, worst_sorted, qPrintable(slowest_sorted));
     std::printf("theme switched twice    worst GUI gap %.1f ms  (budget <= 50 ms: %s)\n", worst_theme,
                 worst_theme <= 50.0 ? "met" : "MISSED");
     std::printf("guide rows scrolled     worst_ms %lld, over_100ms %d (bench watchdog %.1f ms; %d lines seen, %d moves)\n",
                 guide_report.worst_ms, guide_report.over_100ms, worst_guide, guide_lines, moved);
-    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_theme, worst_guide});
+    const double worst =
+        std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_sorted, worst_theme, worst_guide});
     std::printf("slowest events: open %s | fill %s | search %s | scroll %s | theme %s | back %s\n", qPrintable(slowest_open),
                 qPrintable(slowest_fill), qPrintable(slowest_search), qPrintable(slowest_scroll), qPrintable(slowest_theme),
                 qPrintable(slowest_back));

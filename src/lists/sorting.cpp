@@ -136,7 +136,7 @@ SortKey make_sort_key(const QString& text, bool natural) {
 
 bool key_less(const SortKey& a, const SortKey& b) { return a.packed < b.packed; }
 
-std::vector<std::size_t> sorted_positions(const std::vector<QString>& texts, const QString& order) {
+std::vector<std::size_t> _stable_sorted_positions(const std::vector<QString>& texts, const QString& order) {
     std::vector<std::size_t> index(texts.size());
     std::iota(index.begin(), index.end(), std::size_t{0});
     if (!is_sorting_order(order)) return index;

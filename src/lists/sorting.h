@@ -8,10 +8,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace lists {
@@ -59,10 +61,21 @@ struct SortKey {
 SortKey make_sort_key(const QString& text, bool natural);
 // Strict "less" of two keys, ascending.
 bool key_less(const SortKey& a, const SortKey& b);
+// The units of make_sort_key(text, natural) appended to `out`, without a
+// string of their own.
+void _append_sort_key(std::u16string& out, const QString& text, bool natural);
 
 // The positions of `keys` (one text per element) in the order `order`;
-// equal keys keep their input order in both directions.
+// equal keys keep their input order in both directions. Fast enough for the
+// GUI thread on a whole large playlist.
 std::vector<std::size_t> sorted_positions(const std::vector<QString>& keys, const QString& order);
+// The same for `count` texts, `text_at(i)` viewing the i-th (alive until the
+// call returns), without a list of texts of their own.
+std::vector<std::size_t> sorted_positions(std::size_t count, const std::function<QStringView(std::size_t)>& text_at,
+                                          const QString& order);
+// The same order by a stable sort over make_sort_key's keys: the plain form
+// the fast one is held to, and the reference figure of the benchmark.
+std::vector<std::size_t> _stable_sorted_positions(const std::vector<QString>& keys, const QString& order);
 
 // `items` in the order `order`, `key_func` giving each element's key text.
 // "playlist" and unknown orders return the very list given.

@@ -10,6 +10,19 @@ QStringList sort_names(const QStringList& names, const QString& order) {
     return QStringList(items.begin(), items.end());
 }
 
+std::vector<int> channel_order(const QList<m3u::Channel>& channels, const QString& order) {
+    if (!is_sorting_order(order)) {
+        return {};
+    }
+    const auto name_at = [&channels](std::size_t i) {
+        const std::optional<QString>& name = channels.at(static_cast<qsizetype>(i)).name;
+        return name ? QStringView(*name) : QStringView();
+    };
+    const std::vector<std::size_t> positions =
+        lists::sorted_positions(static_cast<std::size_t>(channels.size()), name_at, order);
+    return std::vector<int>(positions.begin(), positions.end());
+}
+
 std::vector<CategoryRow> category_rows(const QStringList& categories, const QStringList& starred,
                                        const QStringList& protected_names, const QString& order) {
     const QSet<QString> star_set(starred.begin(), starred.end());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lists/sorting.h"
+#include "m3u/m3u_parser.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,11 @@ std::vector<T> sort_list(std::vector<T> items, const QString& order, const std::
 }
 
 QStringList sort_names(const QStringList& names, const QString& order);
+
+// The positions of `channels` in the order `order` by name, for a list that
+// reads them in place; empty for an order that keeps the list as it is.
+// Quick enough for the GUI thread on a whole large playlist.
+std::vector<int> channel_order(const QList<m3u::Channel>& channels, const QString& order);
 
 // One category row of the playlist category list.
 struct CategoryRow {

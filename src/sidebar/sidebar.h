@@ -65,7 +65,8 @@ public:
     std::optional<QSize> _measure_plain_row_hint();
 
     // ---- chunked fill and scroll memory ----
-    void _start_sidebar_fill(const QList<m3u::Channel>& channels);
+    // Row i shows channels[order[i]]; with no order, the list as it is.
+    void _start_sidebar_fill(const QList<m3u::Channel>& channels, std::vector<int> order = {});
     void _fill_sidebar_chunk(int limit = 0);
     void _cancel_sidebar_fill();
     void _on_sidebar_scroll_changed(int value);
@@ -181,6 +182,7 @@ private:
 
     // Chunked fill.
     QList<m3u::Channel> _sidebar_fill_items;
+    std::vector<int> _sidebar_fill_order;  // positions in _sidebar_fill_items; empty: in list order
     int _sidebar_fill_pos = 0;
     QTimer* _sidebar_fill_timer = nullptr;  // made on first use
     std::optional<QSize> _sidebar_row_hint;

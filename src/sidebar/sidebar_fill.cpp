@@ -38,16 +38,6 @@ constexpr int ROW_SLAB_TRIM_DELAY_MS = 2000;
 // measured by the fill at the layout's width.
 constexpr int MEASURE_WRAPPED_FROM_ROWS = 200;
 
-QList<m3u::Channel> sorted_by_name(const QList<m3u::Channel>& list, const QString& order) {
-    if (!sidebar::is_sorting_order(order)) {
-        return list;
-    }
-    std::vector<m3u::Channel> items(list.begin(), list.end());
-    items = sidebar::sort_list<m3u::Channel>(std::move(items), order,
-                                             [](const m3u::Channel& c) { return c.name.value_or(QString()); });
-    return QList<m3u::Channel>(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-}
-
 }  // namespace
 
 // The list lays its rows out on a later turn of the event loop; a scroll
@@ -87,7 +77,10 @@ void Sidebar::show_channels_for(const QString& category) {
             }
         }
     }
-    _start_sidebar_fill(sorted_by_name(list, services().lists().channel_sort_order()));
+    // The rows read the category's own list in the sorted order: no copy of
+    // its records.
+    std::vector<int> order = sidebar::channel_order(list, services().lists().channel_sort_order());
+    _start_sidebar_fill(list, std::move(order));
     services().lists()._refresh_window_title(category);
     services().guide()._refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
@@ -106,12 +99,15 @@ void Sidebar::show_all_channels_flat() {
     _search_index().ensure(services().playlists().channels());
 }
 
-void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show) {
+void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, std::vector<int> order) {
     _cancel_sidebar_fill();
     if (ui().sidebar == nullptr) {
         return;
     }
     _sidebar_fill_items = channels_to_show;
+    if (order.size() == static_cast<std::size_t>(channels_to_show.size())) {
+        _sidebar_fill_order = std::move(order);
+    }
     _sidebar_fill_pos = 0;
     // Every insert makes the list lay out all its rows again; in batches, a
     // long list never holds the event loop for a whole pass.
@@ -157,11 +153,12 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         _sidebar_row_share = sidebar::ChannelRowShareRef(share);
     }
     for (int i = pos; i < end; ++i) {
-        const m3u::Channel& channel = _sidebar_fill_items.at(i);
+        const int at = _sidebar_fill_order.empty() ? i : _sidebar_fill_order[static_cast<std::size_t>(i)];
+        const m3u::Channel& channel = _sidebar_fill_items.at(at);
         const bool one_line =
             fixed_size && _sidebar_row_fm->horizontalAdvance(channel.name.value_or(QString())) <= _sidebar_text_room;
         // Name, address, tooltip, icon and one-line size are read on request.
-        auto* row = new sidebar::ChannelRow(_sidebar_row_share, i, one_line);
+        auto* row = new sidebar::ChannelRow(_sidebar_row_share, at, one_line);
         ui().sidebar->addItem(row);
         if (!one_line && measure_wrapped) {
             row->set_measured_size(delegate->sizeHint(measure_option, list->indexFromItem(row)), measure_width);
@@ -177,6 +174,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         return;
     }
     _sidebar_fill_items.clear();
+    _sidebar_fill_order = {};
     _sidebar_fill_pos = 0;
     _sidebar_row_share.reset();
     _apply_pending_scroll();
@@ -207,6 +205,7 @@ void Sidebar::_cancel_sidebar_fill() {
         _sidebar_fill_timer->stop();
     }
     _sidebar_fill_items.clear();
+    _sidebar_fill_order = {};
     _sidebar_fill_pos = 0;
     _sidebar_row_share.reset();
     _pending_scroll_restore.reset();

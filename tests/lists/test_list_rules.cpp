@@ -7,6 +7,7 @@
 #include "lists/sorting.h"
 #include "lists/view_rules.h"
 #include "lists/watch_later_rules.h"
+#include "support/fixed_random.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,6 +295,92 @@ private slots:
         QFETCH(QString, order);
         QFETCH(QStringList, want);
         QCOMPARE(lists::_sort_list(items, order), want);
+    }
+
+    // The fast sort against the plain stable sort over make_sort_key's keys,
+    // in all four orders, on names where the two could part: scripts,
+    // other scripts' digits, case, ties, surrogates, long shared prefixes
+    // and keys ending where the fast sort's windows of units end.
+    void fast_sort_is_the_stable_sort_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("mixed scripts") << QStringList{"Первый канал", "ПЕРВЫЙ", "قناة 2", "Ελληνικά", "ελληνικα", "日本 1",
+                                                      "ニュース", "Télé 5", "tele 5", "Zeta", "ζήτα", "Ωmega"};
+        QTest::newRow("other scripts' digits")
+            << QStringList{"ch \u0663", "ch 3", "ch \uFF13", "ch \u0969", "ch \U0001D7D1", "ch 03", "ch \uFF10\uFF13",
+                           "ch \u0661\u0660", "ch 10", "ch \uFF11", "ch", "ch \u0660"};
+        QTest::newRow("case and ties") << QStringList{"apple", "Apple", "APPLE", "b", "B", "apple", "", "", "a", "A"};
+        QTest::newRow("surrogate pairs")
+            << QStringList{"\U0001F600", "\uFF21", "\U0001F601", "\uFFFD", "x\U0001F600", "x\uE000", "x\uD7FF", "\U00010400",
+                           "\U00010428", "\U0001F600a"};
+        QTest::newRow("lone surrogates") << QStringList{QString(QChar(0xD800)), QString(QChar(0xDC00)), "\uE000", "a",
+                                                        QString(QChar(0xD800)) + "a", QString(QChar(0xDBFF)) + "1"};
+        // The dotted capital I lower-cases to two units.
+        QTest::newRow("lower-casing of another length") << QStringList{"\u0130stanbul", "istanbul", "i\u0307stanbul",
+                                                                        "\u0130", "i", "\u0130 2", "\u0130 10"};
+        QTest::newRow("numbers") << QStringList{"x 007", "x 7", "x 0", "x 00", "x", "x 70", "x 7a", "x 7 1", "x 7 01",
+                                                "7", "0", "x 99999999999999999999", "x 100000000000000000000"};
+        QTest::newRow("long shared prefixes")
+            << QStringList{"|RU| Sport Klub Sports 2 SD", "|RU| Sport Klub Sports 2 HD", "|RU| Sport Klub Sports 10 SD",
+                           "|RU| Sport Klub Sports", "|RU| Sport Klub Sports 2 SD", "|ru| sport klub sports 2 sd",
+                           "|RU| Sport Klub", "|RU| Sport Klub Sports 2", "|RU| Sport Klub Sports 2 S", "|RU|"};
+        // Keys of 6, 7, 8, 13, 14 and 15 units, and a NUL inside a name.
+        const QString nul(QChar(0));
+        QTest::newRow("window edges") << QStringList{"abcdefg", "abcdef", "abcdefgh", "abcdefghijklmn", "abcdefghijklm",
+                                                     "abcdefghijklmno", "abcdefg" + nul, "abcdefg" + nul + "1",
+                                                     "abcdefG", "abcdefghijklmN"};
+    }
+    void fast_sort_is_the_stable_sort() {
+        QFETCH(QStringList, names);
+        const std::vector<QString> texts(names.begin(), names.end());
+        for (const char* order : {"asc", "desc", "natural_asc", "natural_desc"}) {
+            const QString o = QString::fromLatin1(order);
+            QCOMPARE(lists::sorted_positions(texts, o), lists::_stable_sorted_positions(texts, o));
+        }
+    }
+
+    // Many names built from few pieces: long runs of equal windows and of
+    // equal keys, at every depth.
+    void fast_sort_is_the_stable_sort_on_generated_names() {
+        static const char* const pieces[] = {"|RU| ", "|ar| ", "Sport", "sport", " ", "Klub", "Канал", "канал", "2", "02",
+                                             "10", "\u0663", "\uFF12", "HD", "hd", "\U0001F600", "\u0130", "\u00C9", "e\u0301",
+                                             "x"};
+        support::Lcg rng(42);
+        std::vector<QString> texts;
+        for (int i = 0; i < 4000; ++i) {
+            QString name;
+            for (int n = rng.below(9); n > 0; --n) name += QString::fromUtf8(pieces[rng.below(int(std::size(pieces)))]);
+            texts.push_back(name);
+        }
+        for (const char* order : {"asc", "desc", "natural_asc", "natural_desc"}) {
+            const QString o = QString::fromLatin1(order);
+            QCOMPARE(lists::sorted_positions(texts, o), lists::_stable_sorted_positions(texts, o));
+        }
+    }
+
+    // The fast keys are make_sort_key's for every code point there is (lone
+    // surrogates included), each before a digit.
+    void fast_keys_for_every_code_point() {
+        for (const bool natural : {false, true}) {
+            QString text;
+            for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
+                text += QString::fromUcs4(&cp, 1) + QStringLiteral("1x");
+                if (cp % 4096 != 4095) continue;
+                std::u16string fast;
+                lists::_append_sort_key(fast, text, natural);
+                const bool same = fast == lists::make_sort_key(text, natural).packed;
+                text.clear();
+                if (same) continue;
+                // Narrowed down to the code point.
+                for (char32_t c = cp - 4095; c <= cp; ++c) {
+                    const QString one = QString::fromUcs4(&c, 1) + QStringLiteral("1x");
+                    std::u16string key;
+                    lists::_append_sort_key(key, one, natural);
+                    QVERIFY2(key == lists::make_sort_key(one, natural).packed,
+                             qPrintable(QStringLiteral("U+%1, natural %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(natural)));
+                }
+                QFAIL("the keys of a stretch differ, those of its code points alone do not");
+            }
+        }
     }
 
     void natural_key_pieces() {

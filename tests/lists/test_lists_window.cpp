@@ -8,6 +8,7 @@
 #include "config/json_text.h"
 #include "lists/lists.h"
 #include "lists/parental_pin.h"
+#include "lists/sorting.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
@@ -277,6 +278,30 @@ private Q_SLOTS:
         w_->lists()._set_channel_sort(QStringLiteral("alphabetical"));
         QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Ch 10", "ch 1", "Ch 2"}));
         for (QAction* a : w_->ui().sortMenu->actions()) QVERIFY(!a->isChecked());
+        w_->lists()._set_channel_sort(QStringLiteral("playlist"));
+    }
+
+    // A category longer than the first chunk of rows: every row, those of
+    // the later chunks too, shows its own record, in the order by name and
+    // with equal names in playlist order.
+    void a_long_category_is_drawn_in_order_to_its_last_row() {
+        QList<m3u::Channel> list;
+        std::vector<QString> names;
+        for (int i = 0; i < 1500; ++i) {
+            names.push_back(QStringLiteral("Ch %1%2").arg((i * 7919) % 1000).arg(i % 3 == 0 ? QStringLiteral(" HD") : QString()));
+            list.append(ch(names.back(), QStringLiteral("http://h/%1.ts").arg(i), QStringLiteral("A")));
+        }
+        hand_over(list);
+        w_->lists()._set_channel_sort(QStringLiteral("natural_desc"));
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), 1500, 60000);
+        const std::vector<std::size_t> want = lists::_stable_sorted_positions(names, QStringLiteral("natural_desc"));
+        for (int row = 0; row < 1500; ++row) {
+            const QListWidgetItem* item = w_->ui().sidebar->item(row);
+            const std::size_t at = want[static_cast<std::size_t>(row)];
+            QCOMPARE(item->text(), names[at]);
+            QCOMPARE(item->data(sidebar::ROLE_URL).toString(), QStringLiteral("http://h/%1.ts").arg(at));
+        }
         w_->lists()._set_channel_sort(QStringLiteral("playlist"));
     }
 

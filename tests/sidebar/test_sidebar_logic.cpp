@@ -261,6 +261,18 @@ private Q_SLOTS:
         QCOMPARE(sidebar::sort_names({"x7", "x007"}, QStringLiteral("natural_desc")), (QStringList{"x7", "x007"}));
     }
 
+    // A category's rows read its records in place, in the order by name; a
+    // record without a name sorts as an empty one.
+    void channel_order_by_name() {
+        QList<m3u::Channel> list{ch("b10", "u1"), ch("B2", "u2"), m3u::Channel(std::nullopt, "u3", std::nullopt),
+                                 ch("a", "u4"), ch("b2", "u5")};
+        QCOMPARE(sidebar::channel_order(list, QStringLiteral("natural_asc")), (std::vector<int>{2, 3, 1, 4, 0}));
+        QCOMPARE(sidebar::channel_order(list, QStringLiteral("desc")), (std::vector<int>{1, 4, 0, 3, 2}));
+        QVERIFY(sidebar::channel_order(list, QStringLiteral("playlist")).empty());
+        QVERIFY(sidebar::channel_order(list, QStringLiteral("bogus")).empty());
+        QVERIFY(sidebar::channel_order({}, QStringLiteral("asc")).empty());
+    }
+
     void category_rows_star_first_then_sorted() {
         const QStringList cats{"News", "Kids", "Sport", "Music"};
         const auto rows = sidebar::category_rows(cats, {"Sport", "Kids", "Gone"}, {"Kids", "Music"},
