@@ -69,6 +69,10 @@ struct TvGuideBench {
             return 1;
         }
 
+        // The settings written above are saved now, not by the save timer
+        // in the middle of a measured phase: the save reads the credential
+        // store, which can hold the GUI thread for hundreds of milliseconds.
+        window.settings()._flush_config_now();
         bench::StallWatchdog watchdog;
         watchdog.start();
         QElapsedTimer clock;
@@ -133,6 +137,7 @@ struct TvGuideBench {
                 if (panel->itemWidget(panel->item(i)) == nullptr) return false;
             return panel->count() > 0;
         };
+        window.settings()._flush_config_now();
         bench::spin(200);
         watchdog.take_worst_ms();
         clock.restart();
@@ -141,6 +146,17 @@ struct TvGuideBench {
         if (!bench::wait_until(panel_built, 120000, 5)) return 1;
         const qint64 panel_ms = clock.elapsed();
         const double panel_worst = watchdog.take_worst_ms();
+
+        // Opened again (another channel, or the same one later): the rows of
+        // the first fill go and the list is filled anew.
+        bench::spin(200);
+        watchdog.take_worst_ms();
+        clock.restart();
+        window.guide()._open_epg_for_current();
+        if (!bench::wait_until(panel_built, 120000, 5)) return 1;
+        bench::spin(300);
+        const qint64 again_ms = clock.elapsed() - 300;
+        const double again_worst = watchdog.take_worst_ms();
 
         std::printf("TV guide, %d channels\n", channels);
         std::printf("  first screen of cells   %6lld ms   (budget 200 ms)\n", static_cast<long long>(first_ms));
@@ -152,6 +168,8 @@ struct TvGuideBench {
         std::printf("  rows in view shown      %6lld ms\n", static_cast<long long>(panel_first_ms));
         std::printf("  all rows built          %6lld ms\n", static_cast<long long>(panel_ms));
         std::printf("  worst gap, side panel   %6.1f ms   (budget 50 ms)\n", panel_worst);
+        std::printf("  opened again, all built %6lld ms\n", static_cast<long long>(again_ms));
+        std::printf("  worst gap, opened again %6.1f ms   (budget 50 ms)\n", again_worst);
         return 0;
     }
 };

@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -159,9 +160,15 @@ private:
     };
     std::vector<PanelRow> _panel_rows;
     quint64 _panel_pass = 0;  // a newer fill or re-wrap drops an older pass's rest
+    // While a fill places and shows the panel: the widths change on the way,
+    // and the rows are laid out once, at the width the panel is shown with.
+    bool _panel_placing = false;
     static constexpr int PANEL_ROW_GUESS = 64;  // height of a row not built yet
-    static constexpr int PANEL_ROWS_BEYOND_VIEW = 3;
-    QWidget* _build_panel_row(int index);
+    // Rows of an earlier fill, hidden, deleted a slice per turn.
+    std::vector<QPointer<QWidget>> _retired_panel_rows;
+    void _clear_panel_rows(QListWidget* list);
+    void _delete_retired_panel_rows();
+    QWidget* _build_panel_row(int index, QWidget* parent);
     // Builds or re-wraps one row for `widths`; true when it changed.
     bool _lay_out_panel_row(QListWidget* list, int index, const PanelWidths& widths);
     // The rows from `first` that fill the view now, the others a slice per turn.

@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,8 +61,8 @@ QString label_style(int position, const QString& text_colour, const QString& des
     }
 }
 
-QLabel* row_label(const QString& text, QSizePolicy::Policy vertical) {
-    auto* label = core::plain_label(text);  // guide texts
+QLabel* row_label(const QString& text, QSizePolicy::Policy vertical, QWidget* row) {
+    auto* label = core::plain_label(text, row);  // guide texts
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Expanding, vertical);
@@ -177,7 +178,7 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
     // view at once and for the rest a slice at a time (a 14-day channel holds
     // hundreds, and a widget costs milliseconds).
     ++_panel_pass;
-    list->clear();
+    _clear_panel_rows(list);
     _panel_rows.clear();
     _panel_rows.reserve(programmes->size());
     const PanelWidths widths = panel_widths(list->viewport()->width());
@@ -209,7 +210,6 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
         list->addItem(item);
     }
     list->setUpdatesEnabled(true);
-    _lay_out_panel_rows(on_air >= 0 ? on_air : 0);
     if (on_air >= 0) list->scrollToItem(list->item(on_air), QAbstractItemView::PositionAtTop);
 
     const qsizetype n = qsizetype(programmes->size());
@@ -222,12 +222,16 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
             tr("TV Guide - {channel}").replace(QStringLiteral("{channel}"), shown.isEmpty() ? tr("Channel") : shown));
     }
     _update_epg_header_logo(ctx);
+    // Placing and showing the panel resizes the list, maybe more than once;
+    // the rows are laid out after that, once (a row costs milliseconds).
+    _panel_placing = true;
     services().theme()._layout_epg_panel();
-    _relayout_epg_items();
     if (ui().epgPanel != nullptr) {
         ui().epgPanel->show();
         ui().epgPanel->raise();
     }
+    _panel_placing = false;
+    _lay_out_panel_rows(on_air >= 0 ? on_air : 0);
     // Again now that the panel is shown and laid out: a scroll made on a
     // hidden list may not land. With several rows on air, the first wins.
     for (size_t i = 0; i < _panel_rows.size(); ++i) {
@@ -241,29 +245,47 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
 
 void Guide::_relayout_epg_items() {
     QListWidget* list = ui().epgList;
-    if (list == nullptr) return;
+    if (list == nullptr || _panel_placing) return;
     ++_panel_pass;
     // The rows in view follow the new width now, the others a slice at a time.
     const QListWidgetItem* top = list->itemAt(4, 4);
     _lay_out_panel_rows(top != nullptr ? list->row(top) : 0);
 }
 
-QWidget* Guide::_build_panel_row(int index) {
+void Guide::_clear_panel_rows(QListWidget* list) {
+    // Emptying the list hides its row widgets and leaves them to be deleted
+    // all in the next turn of the event loop: with hundreds of rows, that
+    // turn took over 100 ms. They are taken back and deleted a slice at a
+    // time instead (hidden, they show nothing meanwhile).
+    std::vector<QPointer<QWidget>> rows;
+    rows.reserve(size_t(list->count()));
+    for (int i = 0; i < list->count(); ++i)
+        if (QWidget* row = list->itemWidget(list->item(i))) rows.emplace_back(row);
+    list->clear();
+    if (rows.empty()) return;
+    for (const QPointer<QWidget>& row : rows)
+        if (row) QCoreApplication::removePostedEvents(row, QEvent::DeferredDelete);
+    _retired_panel_rows.insert(_retired_panel_rows.end(), rows.begin(), rows.end());
+    QTimer::singleShot(0, this, [this] { _delete_retired_panel_rows(); });
+}
+
+void Guide::_delete_retired_panel_rows() {
+    QElapsedTimer spent;
+    spent.start();
+    while (!_retired_panel_rows.empty() && spent.elapsed() < EPG_ROWS_SLICE_MS) {
+        delete _retired_panel_rows.back().data();
+        _retired_panel_rows.pop_back();
+    }
+    if (!_retired_panel_rows.empty()) QTimer::singleShot(0, this, [this] { _delete_retired_panel_rows(); });
+}
+
+QWidget* Guide::_build_panel_row(int index, QWidget* parent) {
     const PanelRow& data = _panel_rows[size_t(index)];
     const std::map<QString, QString> colours = services().theme()._get_epg_theme_colors();
-    auto* row = new QWidget();
-    auto* layout = new QVBoxLayout(row);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(2);
-    const QString text_colour = colour(colours, data.current ? "current_text" : "text");
-    const QString desc_colour = colour(colours, data.current ? "current_subtext" : "subtext");
-    QList<QLabel*> labels{row_label(panel_time_line(data.shown_start, data.shown_stop), QSizePolicy::Preferred),
-                          row_label(data.title, QSizePolicy::Preferred)};
-    if (!data.desc.isEmpty()) labels << row_label(data.desc, QSizePolicy::MinimumExpanding);
-    for (int i = 0; i < labels.size(); ++i) {
-        labels[i]->setStyleSheet(label_style(i, text_colour, desc_colour));
-        layout->addWidget(labels[i]);
-    }
+    // Made inside the list's viewport, the row's own style first and then its
+    // labels: each widget is styled once, not again when it is moved into
+    // its parent (style sheets make that costly).
+    auto* row = new QWidget(parent);
     if (data.current) {
         row->setObjectName(QStringLiteral("epg_current_item"));
         row->setStyleSheet(QStringLiteral("background: ") + colour(colours, "current_bg") +
@@ -271,6 +293,18 @@ QWidget* Guide::_build_panel_row(int index) {
                            QStringLiteral("; border-radius: 6px;"));
     } else {
         row->setStyleSheet(QStringLiteral("background: transparent;"));
+    }
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(2);
+    const QString text_colour = colour(colours, data.current ? "current_text" : "text");
+    const QString desc_colour = colour(colours, data.current ? "current_subtext" : "subtext");
+    QList<QLabel*> labels{row_label(panel_time_line(data.shown_start, data.shown_stop), QSizePolicy::Preferred, row),
+                          row_label(data.title, QSizePolicy::Preferred, row)};
+    if (!data.desc.isEmpty()) labels << row_label(data.desc, QSizePolicy::MinimumExpanding, row);
+    for (int i = 0; i < labels.size(); ++i) {
+        labels[i]->setStyleSheet(label_style(i, text_colour, desc_colour));
+        layout->addWidget(labels[i]);
     }
     return row;
 }
@@ -281,7 +315,7 @@ bool Guide::_lay_out_panel_row(QListWidget* list, int index, const PanelWidths& 
     QWidget* row = list->itemWidget(item);
     const bool fresh = row == nullptr;
     if (fresh) {
-        row = _build_panel_row(index);
+        row = _build_panel_row(index, list->viewport());
     } else if (row->minimumWidth() == widths.item && row->maximumWidth() == widths.item) {
         return false;  // already laid out for this width
     }
@@ -305,18 +339,22 @@ void Guide::_lay_out_panel_rows(int first) {
     if (list == nullptr || list->count() == 0) return;
     first = std::clamp(first, 0, list->count() - 1);
     const PanelWidths widths = panel_widths(list->viewport()->width());
-    // The rows from `first` down until the viewport is covered, and a few
-    // more, now: they are what the user sees.
+    // The rows from `first` down until the viewport is covered now: they are
+    // what the user sees. The ones below come first in the next turn.
     const int height = std::max(list->viewport()->height(), 1);
     int covered = 0;
     int row = first;
-    for (int extra = 0; row < list->count() && extra < PANEL_ROWS_BEYOND_VIEW; ++row) {
+    for (; row < list->count() && covered < height; ++row) {
         _lay_out_panel_row(list, row, widths);
         covered += list->item(row)->sizeHint().height();
-        if (covered >= height) ++extra;
     }
     list->doItemsLayout();
-    _continue_panel_rows(_panel_pass, row, first - 1);
+    // The rest from the next turn of the event loop on: a fill lays its rows
+    // out several times before the panel shows (placed, shown, resized), and
+    // only the last pass goes on.
+    QTimer::singleShot(0, this, [this, pass = _panel_pass, row, above = first - 1] {
+        _continue_panel_rows(pass, row, above);
+    });
 }
 
 void Guide::_continue_panel_rows(quint64 pass, int below, int above) {

@@ -47,6 +47,41 @@ const QString XTREAM_PREFIX = QStringLiteral("xtream::");
 
 QString text_of(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// Holds off the repaints a widget is asked for while it lives, without the
+// repaint that switching updates back on makes. For changes that show
+// nothing: a span set on a row out of view repaints the whole grid.
+class NoRepaint {
+public:
+    explicit NoRepaint(QWidget* widget) : widget_(widget), was_(widget->testAttribute(Qt::WA_UpdatesDisabled)) {
+        widget_->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
+    ~NoRepaint() { widget_->setAttribute(Qt::WA_UpdatesDisabled, was_); }
+    NoRepaint(const NoRepaint&) = delete;
+    NoRepaint& operator=(const NoRepaint&) = delete;
+
+private:
+    QWidget* widget_;
+    bool was_;
+};
+
+// A programme's cell. Its tooltip is written when it is asked for (on hover),
+// not when the cell is made: formatting the times and cutting the description
+// took most of a row's build.
+class ProgrammeCell : public QTableWidgetItem {
+public:
+    ProgrammeCell(const QString& text, epg::ProgrammeListPtr list, size_t index)
+        : QTableWidgetItem(text, QTableWidgetItem::UserType), list_(std::move(list)), index_(index) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::ToolTipRole && list_ && index_ < list_->size()) return cell_tooltip((*list_)[index_]);
+        return QTableWidgetItem::data(role);
+    }
+
+private:
+    epg::ProgrammeListPtr list_;
+    size_t index_;
+};
+
 }  // namespace
 
 // ---- channels and programmes of the day ---------------------------------------------
@@ -230,7 +265,7 @@ void TVGuideWindow::_hand_over(GuideDay day) {
         _channels.push_back(std::move(day.rows[i]));
         _program_sources.push_back(std::move(day.sources[i]));
     }
-    _programs.assign(_channels.size(), std::nullopt);
+    _programs.assign(_channels.size(), nullptr);
     _programs_day_start = day.day_start;
     _programs_offset = day.offset_hours;
     timeline_table->setUpdatesEnabled(false);
@@ -246,10 +281,11 @@ void TVGuideWindow::_hand_over(GuideDay day) {
 const epg::ProgrammeList& TVGuideWindow::_row_programs(int row) const {
     static const epg::ProgrammeList none;
     if (row < 0 || size_t(row) >= _programs.size() || size_t(row) >= _program_sources.size()) return none;
-    std::optional<epg::ProgrammeList>& made = _programs[size_t(row)];
+    epg::ProgrammeListPtr& made = _programs[size_t(row)];
     if (!made) {
         const epg::ProgrammeListPtr& source = _program_sources[size_t(row)];
-        made = source ? day_programmes(*source, _programs_day_start, _programs_offset) : epg::ProgrammeList();
+        made = std::make_shared<const epg::ProgrammeList>(
+            source ? day_programmes(*source, _programs_day_start, _programs_offset) : epg::ProgrammeList());
     }
     return *made;
 }
@@ -262,12 +298,24 @@ void TVGuideWindow::_populate_tables() {
     _fill_timer->stop();
     _built_rows.clear();
     _fill_cursor = 0;
-    channel_table->setRowCount(0);
+    if (_channels.empty()) {
+        channel_table->setRowCount(0);
+        timeline_table->clearSpans();
+        timeline_table->clear();
+        timeline_table->setRowCount(0);
+        timeline_table->setColumnCount(0);
+        return;
+    }
+    // The cells of the grid shown before are not deleted here: each row
+    // takes out its own when it is built for this population (_build_row), so
+    // a day step does not delete tens of thousands of cells in one go. Rows
+    // not built yet are out of view (the rows in view are built below and on
+    // every scroll), so nothing of the old grid shows. The spans go at once:
+    // one by one they cost a search of all of them each.
     timeline_table->clearSpans();
-    timeline_table->clear();
-    timeline_table->setRowCount(0);
-    timeline_table->setColumnCount(0);
-    if (_channels.empty()) return;
+    // As an emptied grid would: nothing selected, the view at the start.
+    channel_table->selectionModel()->clear();
+    timeline_table->selectionModel()->clear();
     const double day_start = _get_day_start();
     const int slot_seconds = _slot_minutes * 60;
     const int slot_total = 1440 / _slot_minutes;
@@ -283,13 +331,23 @@ void TVGuideWindow::_populate_tables() {
     _pop_slots_per_day = slot_total;
     channel_table->setRowCount(int(_channels.size()));
     timeline_table->setRowCount(int(_channels.size()));
+    timeline_table->verticalScrollBar()->setValue(0);
+    timeline_table->horizontalScrollBar()->setValue(0);
     _build_visible_rows();
     _fill_timer->start();
+}
+
+void TVGuideWindow::_clear_row(int row) {
+    for (int col = 0; col < timeline_table->columnCount(); ++col) {
+        if (timeline_table->columnSpan(row, col) > 1) timeline_table->setSpan(row, col, 1, 1);
+        delete timeline_table->takeItem(row, col);
+    }
 }
 
 void TVGuideWindow::_build_row(int row) {
     if (_built_rows.contains(row) || row < 0 || row >= int(_channels.size())) return;
     _built_rows.insert(row);
+    _clear_row(row);
     const SlotGrid grid = _pop_grid();
     const double now = core::clock().now_secs();
     const GuideChannelRow& channel = _channels[size_t(row)];
@@ -301,14 +359,14 @@ void TVGuideWindow::_build_row(int row) {
     channel_table->setItem(row, 0, channel_item);
 
     const epg::ProgrammeList& list = _row_programs(row);
+    const epg::ProgrammeListPtr& shared = _programs[size_t(row)];
     const auto colour = [&](const char* key, const char* fallback) {
         const auto it = _colors.find(QString::fromLatin1(key));
         return QColor(it != _colors.end() ? it->second : QString::fromLatin1(fallback));
     };
     for (const CellPlacement& cell : layout_row(list, grid)) {
         const epg::EpgProgramme& p = list[size_t(cell.program)];
-        auto* item = new QTableWidgetItem(cell_text(text_of(p.title), cell.span));
-        item->setToolTip(cell_tooltip(p));
+        auto* item = new ProgrammeCell(cell_text(text_of(p.title), cell.span), shared, size_t(cell.program));
         if (p.start <= now && now < p.stop) {
             item->setBackground(colour("current_bg", "#2d4a6d"));
             item->setForeground(colour("current_text", "#ffffff"));
@@ -348,6 +406,8 @@ void TVGuideWindow::_fill_next_chunk() {
     // time: on a slow or busy machine a chunk of long rows takes longer.
     QElapsedTimer spent;
     spent.start();
+    // The rows built here are out of view: the rows in view were built above.
+    const NoRepaint out_of_view(timeline_table->viewport());
     while (_fill_cursor < total && count < FILL_CHUNK_ROWS && spent.elapsed() < FILL_SLICE_MS) {
         const int row = _fill_cursor++;
         if (_built_rows.contains(row)) continue;

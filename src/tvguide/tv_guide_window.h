@@ -135,6 +135,8 @@ private:
     // ---- lazy grid ----
     void _populate_tables();
     void _build_row(int row);
+    // Takes out what a row holds from an earlier population: its cells and spans.
+    void _clear_row(int row);
     std::pair<int, int> _visible_guide_rows() const;
     bool _build_visible_rows();
     void _fill_next_chunk();
@@ -176,9 +178,10 @@ private:
 
     std::vector<GuideChannelRow> _channels;
     // Per row: the channel's whole list, and its programmes of the shown day
-    // (shifted by the offset), made when the row is first built or searched.
+    // (shifted by the offset), made when the row is first built or searched;
+    // the row's cells share the latter for their tooltips.
     std::vector<epg::ProgrammeListPtr> _program_sources;
-    mutable std::vector<std::optional<epg::ProgrammeList>> _programs;
+    mutable std::vector<epg::ProgrammeListPtr> _programs;
     double _programs_day_start = 0;
     int _programs_offset = 0;
     const epg::ProgrammeList& _row_programs(int row) const;

@@ -29,13 +29,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -241,6 +244,22 @@ private Q_SLOTS:
             QCOMPARE(row->objectName() == QStringLiteral("epg_current_item"), &(*programmes)[size_t(i)] == p);
             QCOMPARE(list->item(i)->sizeHint().height(), row->sizeHint().height() + 8);
         }
+        // Filled again, the panel hides its old rows at once and deletes them
+        // later, a slice at a time, and builds all the new ones.
+        std::vector<QPointer<QWidget>> old_rows;
+        for (int i = 0; i < list->count(); ++i) old_rows.emplace_back(list->itemWidget(list->item(i)));
+        w_->ui().tvGuideAction->trigger();
+        QCOMPARE(list->count(), int(programmes->size()));
+        for (const QPointer<QWidget>& row : old_rows) QVERIFY(row.isNull() || !row->isVisible());
+        QTRY_VERIFY(std::all_of(old_rows.begin(), old_rows.end(), [](const QPointer<QWidget>& row) { return row.isNull(); }));
+        QTRY_VERIFY([list] {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->itemWidget(list->item(i)) == nullptr) return false;
+            return true;
+        }());
+        QVERIFY(list->itemWidget(list->itemAt(4, 4)) != nullptr);
+        QCOMPARE(list->itemWidget(list->itemAt(4, 4))->objectName(), QStringLiteral("epg_current_item"));
+
         // The close button hides it; the rows stay.
         w_->ui().epgCloseButton->click();
         QVERIFY(!w_->ui().epgPanel->isVisible());

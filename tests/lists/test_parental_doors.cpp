@@ -164,7 +164,7 @@ class TestParentalDoors : public QObject {
             // A grid built while the category was open still asks when played.
             guide->_channels = day.rows;
             guide->_program_sources = day.sources;
-            guide->_programs.assign(day.rows.size(), std::nullopt);
+            guide->_programs.assign(day.rows.size(), nullptr);
             guide->_on_channel_double_clicked(0, 0);
             out.played = played(ADULT_URL);
             guide->hide();

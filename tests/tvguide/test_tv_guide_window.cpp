@@ -75,6 +75,8 @@ QByteArray guide_xml() {
                 continue;
             }
             if (c == 0 && hour == 11) continue;
+            // Nothing at 9:00 on the next day: a cell left from today shows there.
+            if ((c == 2 || c == NEEDLE_CHANNEL) && hour == 33) continue;
             QByteArray title = "Show " + QByteArray::number(c) + "-" + QByteArray::number(hour);
             if (c == 1 && hour == 9) title = "&lt;b&gt;Bold&lt;/b&gt; &amp; Co";
             if (c == NEEDLE_CHANNEL && hour == 15) title = "Needle";
@@ -273,11 +275,25 @@ private Q_SLOTS:
         QVERIFY(!g.now_marker->isVisible());
         QCOMPARE(g._channels.size(), size_t(CHANNELS));
         QCOMPARE(g.timeline_table->item(0, 20)->text(), QStringLiteral("Show 0-34"));
+        // The new day's grid starts afresh: the cell the search picked is not
+        // picked any more, and no cell or span of today is left in a row,
+        // whether it was built in view or later by the fill.
+        QCOMPARE(g.timeline_table->currentRow(), -1);
+        QVERIFY(g.timeline_table->selectedItems().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(g._built_rows.size(), qsizetype(CHANNELS), LONG);
+        for (const int row : {2, NEEDLE_CHANNEL}) {
+            QVERIFY(g.timeline_table->item(row, 18) == nullptr);
+            QCOMPARE(g.timeline_table->columnSpan(row, 18), 1);
+            QCOMPARE(g.timeline_table->item(row, 20)->text(), QStringLiteral("Show %1-34").arg(row));
+            QCOMPARE(g.timeline_table->columnSpan(row, 20), 2);
+        }
         QTest::mouseClick(g.prev_btn, Qt::LeftButton);
         QTRY_COMPARE(g._pop_day_start.value_or(0), double(day0()));
         QCOMPARE(g.date_label->text(), today);
         QVERIFY(g.now_marker->isVisible());
         QCOMPARE(g.timeline_table->item(0, 22)->text(), QStringLiteral("Beta"));
+        QCOMPARE(g.timeline_table->columnSpan(0, 22), 1);
+        QCOMPARE(g.timeline_table->item(2, 18)->text(), QStringLiteral("Show 2-9"));
 
         // A double click on a programme plays its channel and raises the main window.
         g.activateWindow();
