@@ -190,6 +190,10 @@ void MultiViewCell::_position_name_label() {
     name_label->setGeometry((width() - w) / 2, height() - h - 10, w, h);
 }
 
+void MultiViewCell::prepare_badge_window() {
+    if (name_label->testAttribute(Qt::WA_NativeWindow)) (void)name_label->winId();
+}
+
 void MultiViewCell::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     placeholder->setGeometry(_overlay_rect());

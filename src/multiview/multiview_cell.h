@@ -67,6 +67,10 @@ public:
     void _on_playback_failed();
     void _on_mpv_right_click(QPoint pos);
     void _position_name_label();
+    // Makes the badge's native window now (while the grid shows the cell),
+    // not when the first stream starts: making one waits for the X server
+    // several times, and a dozen streams start close together.
+    void prepare_badge_window();
 
     void cleanup();
     // Lets the player go in the background; `done` runs once it is gone (the

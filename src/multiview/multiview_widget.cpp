@@ -93,6 +93,7 @@ void MultiViewWidget::_reveal_cells() {
         MultiViewCell* cell = _unrevealed.takeFirst();
         keep_place_while_hidden(cell, false);
         cell->show();
+        cell->prepare_badge_window();
     }
     if (!_unrevealed.isEmpty()) QTimer::singleShot(0, this, &MultiViewWidget::_reveal_cells);
     // The windows just shown are usually viewable at the first look.
