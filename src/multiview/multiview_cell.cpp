@@ -108,8 +108,13 @@ void MultiViewCell::_debug(const QString& msg) const {
 // --- widget and chrome -------------------------------------------------------
 
 void MultiViewCell::start_player() {
-    if (!player_widget || player_widget->player || player_widget->player_pending()) return;
+    if (_player_held || !player_widget || player_widget->player || player_widget->player_pending()) return;
     player_widget->create_player_in_background();
+}
+
+void MultiViewCell::release_player() {
+    _player_held = false;
+    start_player();
 }
 
 void MultiViewCell::_on_player_created() {
@@ -185,6 +190,10 @@ void MultiViewCell::_position_name_label() {
     name_label->setGeometry((width() - w) / 2, height() - h - 10, w, h);
 }
 
+void MultiViewCell::prepare_badge_window() {
+    if (name_label->testAttribute(Qt::WA_NativeWindow)) (void)name_label->winId();
+}
+
 void MultiViewCell::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     placeholder->setGeometry(_overlay_rect());
@@ -235,7 +244,7 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
     _show_loading(name);
     if (!channel_url.isEmpty()) {
         _debug(QStringLiteral("Stopping current stream before loading new one"));
-        if (player::MpvPlayer* p = player_widget->player) (void)p->command({QStringLiteral("stop")});
+        if (player::MpvPlayer* p = player_widget->player) (void)p->command_async({QStringLiteral("stop")});
         _pending_url = url;
         _pending_name = name;
         _pending_logo = logo;
@@ -256,7 +265,7 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     channel_url = url;
     channel_name = name;
     channel_logo = logo;
-    if (!player_widget->player && player_widget->player_pending()) {
+    if (!player_widget->player && (player_widget->player_pending() || _player_held)) {
         _waiting_for_player = true;
         _debug(QStringLiteral("Player still starting, the stream waits for it"));
         Q_EMIT stream_changed();
@@ -269,14 +278,18 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     player_widget->playback_started = false;
     player_widget->current_url = url;
 
+    // The unpause and the load are queued, not waited for: a player still
+    // setting up its video output would hold the GUI thread for each of a
+    // dozen cells. Every later request of the cell (a stop, another load)
+    // is queued behind them, so it runs after them.
     player::MpvPlayer* p = player_widget->player;
     if (!p) _debug(QStringLiteral("Could not unpause before loading: no player"));
-    else if (auto r = p->set_flag(QStringLiteral("pause"), false); !r)
+    else if (auto r = p->set_flag_async(QStringLiteral("pause"), false); !r)
         _debug(QStringLiteral("Could not unpause before loading: ") + r.error().message);
 
     Q_EMIT stream_changed();
 
-    core::Result<void> loaded = p ? p->command({QStringLiteral("loadfile"), url, QStringLiteral("replace")})
+    core::Result<void> loaded = p ? p->command_async({QStringLiteral("loadfile"), url, QStringLiteral("replace")})
                                   : core::fail(QStringLiteral("no player"));
     if (!loaded) {
         _debug(QStringLiteral("Failed to loadfile, trying play(): ") + loaded.error().message);
@@ -369,10 +382,10 @@ void MultiViewCell::_retry_current_stream() {
     _debug(QStringLiteral("Reconnecting: ") + channel_name);
     player::MpvPlayer* p = player_widget ? player_widget->player : nullptr;
     if (!p) return;
-    if (auto r = p->set_flag(QStringLiteral("pause"), false); !r)
+    if (auto r = p->set_flag_async(QStringLiteral("pause"), false); !r)
         _debug(QStringLiteral("Could not clear pause before reconnecting: ") + r.error().message);
     player_widget->playback_started = false;
-    if (auto r = p->command({QStringLiteral("loadfile"), channel_url, QStringLiteral("replace")}); !r) {
+    if (auto r = p->command_async({QStringLiteral("loadfile"), channel_url, QStringLiteral("replace")}); !r) {
         _debug(QStringLiteral("Reconnect failed: ") + r.error().message);
         _on_stream_ended();
     }
@@ -387,8 +400,9 @@ void MultiViewCell::stop_stream() {
     _pending_logo.reset();
     channel_url.clear();
     channel_name.clear();
+    // Queued behind a load still waiting in the player, so the stop wins.
     if (player::MpvPlayer* p = player_widget ? player_widget->player : nullptr)
-        (void)p->command({QStringLiteral("stop")});
+        (void)p->command_async({QStringLiteral("stop")});
     name_label->hide();
     _hide_loading();
     placeholder->show();

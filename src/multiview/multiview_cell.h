@@ -35,7 +35,15 @@ public:
     ~MultiViewCell() override;
 
     void _debug(const QString& msg) const;
+    // Makes the cell's player unless it has one, one is being made or the
+    // player is held.
     void start_player();
+    // A held player is not made until `release_player`: the grid holds it
+    // while the cell's native window is not up yet. A stream asked for
+    // meanwhile waits for the player.
+    void hold_player() { _player_held = true; }
+    void release_player();
+    bool player_held() const { return _player_held; }
     QRect _overlay_rect() const;
     void _update_placeholder_text();
     void _set_inactive_style();
@@ -59,6 +67,10 @@ public:
     void _on_playback_failed();
     void _on_mpv_right_click(QPoint pos);
     void _position_name_label();
+    // Makes the badge's native window now (while the grid shows the cell),
+    // not when the first stream starts: making one waits for the X server
+    // several times, and a dozen streams start close together.
+    void prepare_badge_window();
 
     void cleanup();
     // Lets the player go in the background; `done` runs once it is gone (the
@@ -108,6 +120,7 @@ private:
     std::optional<QString> _pending_name;
     std::optional<QString> _pending_logo;
     bool _waiting_for_player = false;  // the current stream starts once the player is there
+    bool _player_held = false;
 };
 
 // The line writer used without a callback: the tag and the message, each

@@ -4,13 +4,26 @@
 #include "multiview/x11_probe.h"
 #include "player/background_players.h"
 
+#include <QElapsedTimer>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <utility>
 
 namespace multiview {
+
+namespace {
+
+// How long one turn of the event loop may spend showing new cells.
+constexpr qint64 REVEAL_SLICE_MS = 8;
+
+void keep_place_while_hidden(QWidget* w, bool keep) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    w->setSizePolicy(policy);
+}
+
+}  // namespace
 
 MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug, player::DebugWriter cb)
     : QWidget(parent), debug_enabled(debug), debug_cb(cb ? std::move(cb) : redacting_stdout_writer()) {
@@ -18,6 +31,9 @@ MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug, player::DebugWrite
     grid_layout = new QGridLayout(this);
     grid_layout->setContentsMargins(2, 2, 2, 2);
     grid_layout->setSpacing(4);
+    _start_timer = new QTimer(this);
+    _start_timer->setSingleShot(true);
+    connect(_start_timer, &QTimer::timeout, this, &MultiViewWidget::_start_waiting_players);
 }
 
 // Cells that were let go wait for their players to end on other threads.
@@ -55,39 +71,84 @@ void MultiViewWidget::setup_grid(const MultiViewLayout& layout_config) {
         connect(cell, &MultiViewCell::stream_changed, this, [this, i] { _on_cell_stream_changed(i); });
         connect(cell, &MultiViewCell::double_clicked, this, [this, i] { Q_EMIT cell_double_clicked(i); });
         connect(cell, &MultiViewCell::player_created, this, [this, i] { Q_EMIT cell_player_created(i); });
+        // Hidden until its turn comes (a layout would show it with the
+        // rest), holding its place; its player waits for its window.
+        keep_place_while_hidden(cell, true);
+        cell->hide();
+        if (!cell->player_widget->uses_render_api) cell->hold_player();
         cells.append(cell);
         grid_layout->addWidget(cell, span.row, span.col, span.rowspan, span.colspan);
     }
+    _unrevealed = cells;
+    QTimer::singleShot(0, this, &MultiViewWidget::_reveal_cells);
     set_active_cell(0);
     _debug(QStringLiteral("Grid set up with ") + QString::number(cell_count) + QStringLiteral(" cells, layout: ")
            + layout_config.id);
 }
 
-void MultiViewWidget::start_players() {
-    const qint64 deadline = core::clock().monotonic_ms() + 1000;
-    int waits = 0;
-    for (MultiViewCell* cell : std::as_const(cells)) {
-        player::MPVWidget* video = cell->player_widget;
-        if (video && video->uses_render_api) {
-            cell->start_player();
-            continue;
-        }
-        const unsigned long long wid = video ? static_cast<unsigned long long>(video->winId()) : 0;
-        while (wid != 0 && !window_is_mapped(wid) && core::clock().monotonic_ms() < deadline) {
-            ++waits;
-            QThread::msleep(5);
-        }
-        cell->start_player();
+void MultiViewWidget::_reveal_cells() {
+    QElapsedTimer spent;
+    spent.start();
+    while (!_unrevealed.isEmpty() && spent.elapsed() < REVEAL_SLICE_MS) {
+        MultiViewCell* cell = _unrevealed.takeFirst();
+        keep_place_while_hidden(cell, false);
+        cell->show();
+        cell->prepare_badge_window();
     }
+    if (!_unrevealed.isEmpty()) QTimer::singleShot(0, this, &MultiViewWidget::_reveal_cells);
+    // The windows just shown are usually viewable at the first look.
+    if (_starting && !_start_timer->isActive()) _start_waiting_players();
+}
+
+// Maximising and restoring decide which cells show from then on.
+void MultiViewWidget::_stop_revealing() {
+    for (MultiViewCell* cell : std::as_const(_unrevealed)) keep_place_while_hidden(cell, false);
+    _unrevealed.clear();
+    if (_starting && !_start_timer->isActive()) _start_waiting_players();
+}
+
+void MultiViewWidget::start_players() {
+    _start_deadline = core::clock().monotonic_ms() + 1000;
+    _start_waits = 0;
+    _next_to_start = 0;
+    _starting = true;
+    _start_timer->stop();
+    _start_waiting_players();
+}
+
+// The cells start in order. One whose window is not viewable yet is looked
+// at again 5 ms later until the deadline shared by all cells has passed;
+// after that every cell gets a single look and starts anyway. A cell not
+// shown yet is taken up when it is.
+void MultiViewWidget::_start_waiting_players() {
+    while (_starting && _next_to_start < cells.size()) {
+        MultiViewCell* cell = cells[_next_to_start];
+        player::MPVWidget* video = cell->player_widget;
+        if (!(video && video->uses_render_api)) {
+            if (_unrevealed.contains(cell)) return;
+            const unsigned long long wid = video ? static_cast<unsigned long long>(video->winId()) : 0;
+            if (wid != 0 && !window_is_mapped(wid) && core::clock().monotonic_ms() < _start_deadline) {
+                ++_start_waits;
+                _start_timer->start(5);
+                return;
+            }
+        }
+        cell->release_player();
+        ++_next_to_start;
+    }
+    if (!std::exchange(_starting, false)) return;
     QString line = QStringLiteral("Started ") + QString::number(cells.size()) + QStringLiteral(" players");
-    if (waits > 0)
-        line += QStringLiteral(" (waited ") + QString::number(waits * 5) + QStringLiteral(" ms for cells to appear)");
+    if (_start_waits > 0)
+        line += QStringLiteral(" (waited ") + QString::number(_start_waits * 5) + QStringLiteral(" ms for cells to appear)");
     _debug(line);
 }
 
 // The old cells leave the grid at once; each goes away once its player has
 // ended in the background, so the GUI thread never waits for a dozen of them.
 void MultiViewWidget::cleanup() {
+    _unrevealed.clear();
+    _starting = false;
+    _start_timer->stop();
     for (MultiViewCell* cell : std::as_const(cells)) {
         grid_layout->removeWidget(cell);
         cell->disconnect(this);
@@ -136,6 +197,7 @@ void MultiViewWidget::_on_cell_stream_changed(int index) {
 void MultiViewWidget::maximize_cell(int index, bool hide_chrome) {
     if (!valid(index) || maximized_cell_index == index) return;
     _debug(QStringLiteral("Maximizing cell ") + QString::number(index));
+    _stop_revealing();
     maximized_cell_index = index;
     for (int i = 0; i < cells.size(); ++i)
         if (i != index) cells[i]->hide();
@@ -156,6 +218,7 @@ void MultiViewWidget::maximize_cell(int index, bool hide_chrome) {
 void MultiViewWidget::restore_grid() {
     if (maximized_cell_index < 0) return;
     _debug(QStringLiteral("Restoring grid view"));
+    _stop_revealing();
     if (_chrome_hidden) {
         _chrome_hidden = false;
         grid_layout->setContentsMargins(2, 2, 2, 2);

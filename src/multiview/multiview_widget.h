@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -28,10 +29,15 @@ public:
     ~MultiViewWidget() override;
 
     void _debug(const QString& msg) const;
-    // Creates every cell's player, waiting (at most one second for all
-    // cells together) for native video windows to become viewable first.
+    // Creates every cell's player once its native video window is viewable,
+    // all cells together waiting at most one second for that. Returns at
+    // once: a cell not up yet is looked at again 5 ms later, between turns
+    // of the event loop, and a stream given to it meanwhile waits for its
+    // player.
     void start_players();
-    // Replaces all cells by new, idle cells of `layout_config`.
+    // Replaces all cells by new, idle cells of `layout_config`. The cells
+    // appear a few per turn of the event loop, each in its place from the
+    // start (showing a dozen native windows at once holds the GUI thread).
     void setup_grid(const MultiViewLayout& layout_config);
     void _on_cell_clicked(int index);
     void _on_cell_stream_changed(int index);
@@ -71,11 +77,23 @@ protected:
 
 private:
     bool valid(int index) const { return index >= 0 && index < cells.size(); }
+    void _reveal_cells();
+    void _stop_revealing();
+    void _start_waiting_players();
 
     const bool debug_enabled;
     player::DebugWriter debug_cb;
     bool _chrome_hidden = false;
     std::optional<int> _last_stream_cell_index;
+    // Cells not shown yet, in order; shown by _reveal_cells.
+    QList<MultiViewCell*> _unrevealed;
+    // start_players' progress: the next cell to start, the shared deadline
+    // and the 5 ms looks counted for the log line.
+    bool _starting = false;
+    int _next_to_start = 0;
+    qint64 _start_deadline = 0;
+    int _start_waits = 0;
+    QTimer* _start_timer = nullptr;
 };
 
 }  // namespace multiview

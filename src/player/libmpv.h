@@ -25,6 +25,7 @@ struct MpvApi {
     X(mpv_create) X(mpv_initialize) X(mpv_terminate_destroy)                   \
     X(mpv_set_option_string) X(mpv_set_property) X(mpv_set_property_string)    \
     X(mpv_get_property) X(mpv_get_property_string) X(mpv_command)              \
+    X(mpv_command_async) X(mpv_set_property_async)                             \
     X(mpv_command_node) X(mpv_observe_property) X(mpv_request_log_messages)    \
     X(mpv_wait_event) X(mpv_wakeup) X(mpv_set_wakeup_callback)                 \
     X(mpv_event_name) X(mpv_free_node_contents)                                \

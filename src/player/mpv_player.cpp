@@ -35,14 +35,41 @@ MpvPlayer::~MpvPlayer() {
     if (handle_) api_->mpv_terminate_destroy(handle_);
 }
 
-core::Result<void> MpvPlayer::command(const QStringList& args) {
+namespace {
+
+// The arguments as libmpv takes them: UTF-8 texts and a null at the end.
+struct Argv {
+    explicit Argv(const QStringList& args) {
+        utf8.reserve(size_t(args.size()));
+        for (const QString& a : args) utf8.push_back(a.toUtf8());
+        for (const QByteArray& a : utf8) pointers.push_back(a.constData());
+        pointers.push_back(nullptr);
+    }
+    const char** data() { return pointers.data(); }
     std::vector<QByteArray> utf8;
-    utf8.reserve(args.size());
-    for (const QString& a : args) utf8.push_back(a.toUtf8());
-    std::vector<const char*> argv;
-    for (const QByteArray& a : utf8) argv.push_back(a.constData());
-    argv.push_back(nullptr);
+    std::vector<const char*> pointers;
+};
+
+}  // namespace
+
+core::Result<void> MpvPlayer::command(const QStringList& args) {
+    Argv argv(args);
     if (int rc = api_->mpv_command(handle_, argv.data()); rc < 0) return std::unexpected(error(rc));
+    return {};
+}
+
+core::Result<void> MpvPlayer::command_async(const QStringList& args) {
+    Argv argv(args);  // libmpv copies the arguments before it returns
+    if (int rc = api_->mpv_command_async(handle_, 0, argv.data()); rc < 0) return std::unexpected(error(rc));
+    ++in_flight_;
+    return {};
+}
+
+core::Result<void> MpvPlayer::set_flag_async(const QString& name, bool value) {
+    int flag = value ? 1 : 0;
+    if (int rc = api_->mpv_set_property_async(handle_, 0, name.toUtf8().constData(), MPV_FORMAT_FLAG, &flag); rc < 0)
+        return std::unexpected(error(rc));
+    ++in_flight_;
     return {};
 }
 

@@ -33,6 +33,20 @@ public:
     core::Result<void> set_flag(const QString& name, bool value);
     core::Result<void> set_double(const QString& name, double value);
 
+    // Queued requests: they return at once and the core runs them later, in
+    // the order they were queued (one queue per core); each answer comes back
+    // as a reply event, which the owner hands to `request_replied`. A
+    // synchronous call waits for the core's lock and may run before requests
+    // still queued, so a request that has to follow a queued one is queued
+    // too. An error here means the request was refused before queuing.
+    core::Result<void> command_async(const QStringList& args);
+    core::Result<void> set_flag_async(const QString& name, bool value);
+    // Queued requests not answered yet.
+    int requests_in_flight() const { return in_flight_; }
+    void request_replied() {
+        if (in_flight_ > 0) --in_flight_;
+    }
+
     std::optional<QString> get_string(const QString& name) const;
     std::optional<double> get_double(const QString& name) const;
     std::optional<qint64> get_int(const QString& name) const;
@@ -45,6 +59,7 @@ private:
     MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) {}
     const MpvApi* api_;
     mpv_handle* handle_;
+    int in_flight_ = 0;
 };
 
 // A libmpv node as a Qt value (maps keep libmpv's order through QVariantMap's sort).

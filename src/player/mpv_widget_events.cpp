@@ -153,6 +153,12 @@ void MPVWidget::_drain_events() {
         case MPV_EVENT_PLAYBACK_RESTART:
             on_playback_restart();
             break;
+        case MPV_EVENT_COMMAND_REPLY:
+        case MPV_EVENT_SET_PROPERTY_REPLY:
+            player->request_replied();
+            if (ev->error < 0)
+                _debug(QStringLiteral("queued request failed: ") + QString::fromUtf8(player->api()->mpv_error_string(ev->error)));
+            break;
         case MPV_EVENT_END_FILE: {
             const auto* end = static_cast<mpv_event_end_file*>(ev->data);
             const bool is_error = end->reason == MPV_END_FILE_REASON_ERROR;

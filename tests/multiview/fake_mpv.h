@@ -1,6 +1,6 @@
 // A libmpv stand-in at the C boundary: a function table whose player
-// handle records every command and property set on it and refuses the ones
-// a test names. Put into a video widget's `player`, it lets the cell's rules
+// handle records every command and property set on it, waited for or
+// queued, and refuses the ones a test names. Put into a video widget's `player`, it lets the cell's rules
 // run without decoding anything. The FakeMpv must outlive the player made
 // from it.
 #pragma once
@@ -41,6 +41,22 @@ public:
 private:
     static FakeMpv* of(mpv_handle* h) { return reinterpret_cast<FakeMpv*>(h); }
 
+    // Waited-for and queued requests are recorded alike, in the order sent:
+    // the fake answers at once, so a queued one never waits.
+    static int record_command(mpv_handle* h, const char** args) {
+        QStringList list;
+        for (const char** a = args; *a; ++a) list << QString::fromUtf8(*a);
+        of(h)->commands << list;
+        return of(h)->failing.contains(list.value(0)) ? -1 : 0;
+    }
+    static int record_property(mpv_handle* h, const char* name, mpv_format format, void* data) {
+        QString value;
+        if (format == MPV_FORMAT_FLAG) value = *static_cast<int*>(data) ? QStringLiteral("yes") : QStringLiteral("no");
+        else if (format == MPV_FORMAT_DOUBLE) value = QString::number(*static_cast<double*>(data));
+        of(h)->properties << QString::fromUtf8(name) + QLatin1Char('=') + value;
+        return of(h)->failing.contains(QString::fromUtf8(name)) ? -1 : 0;
+    }
+
     const player::MpvApi& api() {
         static player::MpvApi table = [] {
             player::MpvApi t;
@@ -50,18 +66,11 @@ private:
             t.mpv_initialize = [](mpv_handle*) { return 0; };
             t.mpv_terminate_destroy = [](mpv_handle* h) { of(h)->destroyed = true; };
             t.mpv_set_option_string = [](mpv_handle*, const char*, const char*) { return 0; };
-            t.mpv_command = [](mpv_handle* h, const char** args) {
-                QStringList list;
-                for (const char** a = args; *a; ++a) list << QString::fromUtf8(*a);
-                of(h)->commands << list;
-                return of(h)->failing.contains(list.value(0)) ? -1 : 0;
-            };
-            t.mpv_set_property = [](mpv_handle* h, const char* name, mpv_format format, void* data) {
-                QString value;
-                if (format == MPV_FORMAT_FLAG) value = *static_cast<int*>(data) ? QStringLiteral("yes") : QStringLiteral("no");
-                else if (format == MPV_FORMAT_DOUBLE) value = QString::number(*static_cast<double*>(data));
-                of(h)->properties << QString::fromUtf8(name) + QLatin1Char('=') + value;
-                return of(h)->failing.contains(QString::fromUtf8(name)) ? -1 : 0;
+            t.mpv_command = &record_command;
+            t.mpv_command_async = [](mpv_handle* h, uint64_t, const char** args) { return record_command(h, args); };
+            t.mpv_set_property = &record_property;
+            t.mpv_set_property_async = [](mpv_handle* h, uint64_t, const char* name, mpv_format format, void* data) {
+                return record_property(h, name, format, data);
             };
             t.mpv_set_property_string = [](mpv_handle* h, const char* name, const char* value) {
                 of(h)->properties << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value);

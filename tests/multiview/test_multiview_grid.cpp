@@ -8,6 +8,7 @@
 
 #include "fake_mpv.h"
 #include "player/video_options.h"
+#include "support/clips.h"
 #include "support/fake_clock.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -340,8 +342,8 @@ private slots:
         ScriptedX x;
         X11_PROBE.lib = x.lib();
         g.grid.start_players();
+        QTRY_VERIFY(g.lines.messages.contains(QStringLiteral("Started 4 players")));
         QCOMPARE(x.calls, 4);  // one look per cell
-        QVERIFY(g.lines.messages.contains(QStringLiteral("Started 4 players")));
     }
 
     void waiting_for_windows_is_counted_in_sleeps() {
@@ -354,7 +356,8 @@ private slots:
         x.unmapped_polls = 3;
         X11_PROBE.lib = x.lib();
         g.grid.start_players();
-        QVERIFY(g.lines.messages.contains(QStringLiteral("Started 4 players (waited 15 ms for cells to appear)")));
+        QTRY_VERIFY(g.lines.messages.contains(QStringLiteral("Started 4 players (waited 15 ms for cells to appear)")));
+        QCOMPARE(x.calls, 3 + 4);
     }
 
     // One deadline for all cells: once the first cells used it up, every
@@ -374,8 +377,8 @@ private slots:
         QList<player::MpvPlayer*> players;
         for (MultiViewCell* c : std::as_const(g.grid.cells)) players << c->player_widget->player;
         g.grid.start_players();
+        QTRY_VERIFY(g.lines.messages.contains(QStringLiteral("Started 4 players (waited 15 ms for cells to appear)")));
         QCOMPARE(x.calls, 4 + 3);
-        QVERIFY(g.lines.messages.contains(QStringLiteral("Started 4 players (waited 15 ms for cells to appear)")));
         for (int i = 0; i < 4; ++i) QCOMPARE(g.grid.cells[i]->player_widget->player, players[i]);
     }
 
@@ -387,7 +390,38 @@ private slots:
         for (MultiViewCell* c : std::as_const(g.grid.cells)) c->player_widget->uses_render_api = true;
         g.grid.start_players();
         QCOMPARE(x.calls, 0);
-        QVERIFY(g.lines.messages.contains(QStringLiteral("Started 2 players")));
+        QVERIFY(g.lines.messages.contains(QStringLiteral("Started 2 players")));  // nothing to wait for
+    }
+
+    // New cells appear a few per turn of the event loop, each already in its
+    // final place, and no player is made before its cell is up and the
+    // players are started; a stream given meanwhile waits for the player.
+    void cells_appear_in_their_places_and_hold_their_players() {
+        Grid g("2x2");
+        g.grid.show();
+        for (MultiViewCell* c : std::as_const(g.grid.cells)) QVERIFY(!c->isVisible());
+        g.grid.grid_layout->activate();
+        QList<QRect> places;
+        for (MultiViewCell* c : std::as_const(g.grid.cells)) places << c->geometry();
+        QTRY_VERIFY(std::all_of(g.grid.cells.begin(), g.grid.cells.end(), [](MultiViewCell* c) { return c->isVisible(); }));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(g.grid.cells[i]->geometry(), places[i]);
+            for (int j = 0; j < i; ++j) QVERIFY(!places[i].intersects(places[j]));
+        }
+
+        const QString url = support::clip(QStringLiteral("clip.ts"));
+        g.grid.play_in_cell(0, url, QStringLiteral("Clip"));
+        MultiViewCell* cell = g.grid.cells[0];
+        QVERIFY(!cell->player_widget->player && !cell->player_widget->player_pending());
+        QCOMPARE(cell->channel_url, url);
+        QVERIFY(cell->placeholder->text().endsWith(QStringLiteral("Loading...")));
+        ScriptedX x;
+        X11_PROBE.lib = x.lib();
+        g.grid.start_players();
+        QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player && cell->player_widget->player->requests_in_flight() == 0,
+                                 30000);
+        QCOMPARE(cell->player_widget->player->get_string(QStringLiteral("playlist/0/filename")), std::optional(url));
+        g.grid.cleanup();
     }
 
     void start_players_creates_a_muted_player_per_cell() {
