@@ -21,14 +21,6 @@ namespace lists {
 
 namespace {
 
-// A UTF-16 unit moved so that plain unit order becomes code point order (as
-// make_sort_key moves it).
-char16_t ranked(char16_t unit) {
-    if (unit >= 0xD800 && unit < 0xE000) return static_cast<char16_t>(unit + 0x2000);
-    if (unit >= 0xE000) return static_cast<char16_t>(unit - 0x800);
-    return unit;
-}
-
 // The lower-cased form of one code point above ASCII in ranked units, written
 // from `out` on; returns the end. Qt's text lower-casing maps each code point
 // on its own; QChar gives the same single code point except where the mapping
@@ -38,15 +30,15 @@ char16_t* put_lowered(char16_t* out, char32_t cp) {
     if (lower == cp) {
         const QChar::Category category = QChar::category(cp);
         if (category == QChar::Letter_Uppercase || category == QChar::Letter_Titlecase) {
-            for (QChar unit : QString::fromUcs4(&cp, 1).toLower()) *out++ = ranked(unit.unicode());
+            for (QChar unit : QString::fromUcs4(&cp, 1).toLower()) *out++ = code_point_rank(unit.unicode());
             return out;
         }
     }
     if (QChar::requiresSurrogates(lower)) {
-        *out++ = ranked(QChar::highSurrogate(lower));
-        *out++ = ranked(QChar::lowSurrogate(lower));
+        *out++ = code_point_rank(QChar::highSurrogate(lower));
+        *out++ = code_point_rank(QChar::lowSurrogate(lower));
     } else {
-        *out++ = ranked(static_cast<char16_t>(lower));
+        *out++ = code_point_rank(static_cast<char16_t>(lower));
     }
     return out;
 }
@@ -64,7 +56,7 @@ public:
         for (char32_t unit = 0; unit < 0x10000; ++unit) {
             std::uint32_t& entry = entries_[unit];
             if (QChar::category(unit) == QChar::Number_DecimalDigit) {
-                entry = DIGIT | static_cast<std::uint32_t>(QChar::digitValue(unit)) << 20 | ranked(static_cast<char16_t>(unit));
+                entry = DIGIT | static_cast<std::uint32_t>(QChar::digitValue(unit)) << 20 | code_point_rank(static_cast<char16_t>(unit));
                 continue;
             }
             if (QChar::isSurrogate(unit)) {
@@ -146,15 +138,18 @@ char16_t* put_key(char16_t* out, const char16_t* units, qsizetype size, bool nat
 // number 2 more than its digits.
 std::size_t key_room(qsizetype size) { return static_cast<std::size_t>(size) * 4 + 2; }
 
-}  // namespace
-
-void _append_sort_key(std::u16string& out, const QString& text, bool natural) {
+// Appends the key of `text` to `out`.
+void append_key(std::u16string& out, QStringView text, bool natural) {
     const std::size_t before = out.size();
     out.resize_and_overwrite(before + key_room(text.size()), [&](char16_t* data, std::size_t) {
         const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
         return static_cast<std::size_t>(put_key(data + before, units, text.size(), natural) - data);
     });
 }
+
+}  // namespace
+
+void _append_sort_key(std::u16string& out, const QString& text, bool natural) { append_key(out, text, natural); }
 
 namespace {
 
@@ -280,10 +275,7 @@ std::vector<std::size_t> sorted_positions(std::size_t count, const std::function
             entry.window = window_at(entry, 0, table);
         } else {
             const std::size_t start = written.size();
-            written.resize_and_overwrite(start + key_room(text.size()), [&](char16_t* data, std::size_t) {
-                const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
-                return static_cast<std::size_t>(put_key(data + start, units, text.size(), natural) - data);
-            });
+            append_key(written, text, natural);
             written_at.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(start));
             entry.size = static_cast<std::uint32_t>(written.size() - start) | KEY_UNITS;
         }

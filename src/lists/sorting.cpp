@@ -7,14 +7,6 @@ namespace lists {
 
 namespace {
 
-// A UTF-16 unit moved so that plain unit order becomes code point order:
-// surrogates (which stand for code points above U+FFFF) go above U+E000-U+FFFF.
-char32_t code_point_rank(char16_t unit) {
-    if (unit >= 0xD800 && unit < 0xE000) return unit + 0x2000;
-    if (unit >= 0xE000) return unit - 0x800;
-    return unit;
-}
-
 QString lowered(const QString& text);
 
 }  // namespace
@@ -107,7 +99,7 @@ QString lowered(const QString& text) {
 }
 
 void append_ranked(std::u16string& out, QStringView text) {
-    for (QChar c : text) out.push_back(static_cast<char16_t>(code_point_rank(c.unicode())));
+    for (QChar c : text) out.push_back(code_point_rank(c.unicode()));
 }
 
 }  // namespace

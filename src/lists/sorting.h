@@ -36,6 +36,15 @@ inline constexpr SortOrderName SORT_ORDERS[] = {
 // given order).
 bool is_sorting_order(const QString& order);
 
+// A UTF-16 unit moved so that plain unit order becomes code point order:
+// surrogates (which stand for code points above U+FFFF) go above
+// U+E000-U+FFFF.
+constexpr char16_t code_point_rank(char16_t unit) {
+    if (unit >= 0xD800 && unit < 0xE000) return static_cast<char16_t>(unit + 0x2000);
+    if (unit >= 0xE000) return static_cast<char16_t>(unit - 0x800);
+    return unit;
+}
+
 // -1, 0 or 1 for two texts compared code point by code point (UTF-16 order
 // differs from it above U+D7FF).
 int compare_code_points(const QString& a, const QString& b);

@@ -59,17 +59,6 @@ const Json& first_present(const Json& object, std::initializer_list<std::string_
     return none;
 }
 
-QString value_text(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::null: return {};
-    case Json::value_t::string: return QString::fromStdString(value.get_ref<const std::string&>());
-    case Json::value_t::number_float: return QString::fromStdString(value.dump());  // shortest, "4.0"
-    case Json::value_t::array:
-    case Json::value_t::object: return QString::fromStdString(value.dump());
-    default: return core::to_qstring(value);
-    }
-}
-
 std::string value_utf8(const Json& value) {
     switch (value.type()) {
     case Json::value_t::string: return value.get_ref<const std::string&>();
@@ -81,6 +70,12 @@ std::string value_utf8(const Json& value) {
     case Json::value_t::object: return value.dump();
     default: return {};
     }
+}
+
+QString value_text(const Json& value) {
+    if (value.is_null()) return {};
+    if (value.is_string()) return QString::fromStdString(value.get_ref<const std::string&>());
+    return QString::fromStdString(value_utf8(value));
 }
 
 std::vector<std::pair<QString, QString>> request_params(const Json& account, const QString& action, const Json& extra) {
