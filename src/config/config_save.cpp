@@ -315,6 +315,8 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         finish();
         return fail(written.error().message);
     }
+    // The store now holds what this player told it; the file is its own.
+    _remembered_for = platform::file_stamp(config_path);
 
     // Adopt the merged object. A key written meanwhile (in a nested event loop) keeps
     // its newer value and stays dirty for the next save.

@@ -28,6 +28,9 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
       _relaunch_command(std::move(options.relaunch_command)),
       _write_data(std::move(options.write_data)) {
     if (!_secrets) _secrets = std::make_shared<KeychainSecretStore>(default_secret_service());
+    auto remembered = std::make_shared<RememberingSecretStore>(std::move(_secrets));
+    _remembered = remembered.get();
+    _secrets = std::move(remembered);
     if (!_relaunch_command) _relaunch_command = [] { return platform::relaunch_command(); };
     // Automatic connection: a request from another thread reaches the timer
     // on this object's (the GUI) thread.
@@ -126,15 +129,27 @@ QWidget* ConfigStore::dialog_parent() const { return _host ? _host->config_dialo
 
 // ---- loading -------------------------------------------------------------
 
+void ConfigStore::check_remembered_secrets(const std::optional<platform::FileStamp>& before,
+                                           const std::optional<platform::FileStamp>& after) {
+    // A file that changed while it was read may pair with any state of the
+    // store: only a steady one vouches for the answers kept.
+    const bool steady = before && before == after;
+    if (!steady || after != _remembered_for) _remembered->forget();
+    _remembered_for = steady ? after : std::nullopt;
+}
+
 ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString>* session_secrets) {
     FileRead out;
-    if (!QFileInfo::exists(config_path)) {
+    const auto before = platform::file_stamp(config_path);
+    if (!before) {
+        check_remembered_secrets(before, before);
         out.status = FileStatus::Missing;
         return out;
     }
     // A special or enormous file counts as unreadable: it stays in place and
     // nothing replaces it.
     auto bytes = read_settings_file(config_path);
+    check_remembered_secrets(before, platform::file_stamp(config_path));
     if (!bytes) {
         out.status = FileStatus::Unreadable;
         out.error = bytes.error();

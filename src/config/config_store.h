@@ -204,7 +204,14 @@ private:
     QString default_exchange_dir() const;
 
     ConfigHost* _host = nullptr;
-    std::shared_ptr<SecretStore> _secrets;
+    std::shared_ptr<SecretStore> _secrets;  // the store behind `_remembered`
+    // Every player changes secrets only together with the settings file, so
+    // while the file is the one last read or written here, the store's
+    // answers from then still hold and a save asks it nothing again.
+    RememberingSecretStore* _remembered = nullptr;
+    std::optional<platform::FileStamp> _remembered_for;
+    void check_remembered_secrets(const std::optional<platform::FileStamp>& before,
+                                  const std::optional<platform::FileStamp>& after);
     std::map<std::string, quint64> _dirty_write_seq;
     // Each shared list as this player last agreed on it with the file: what it
     // changed since is told from this, and only that is applied to the file's.

@@ -16,6 +16,7 @@ namespace config {
 core::Result<std::optional<QString>> MemorySecretStore::read(const QString& key) {
     std::lock_guard lock(mutex_);
     if (!available_) return core::fail(QStringLiteral("No credential store available"));
+    ++reads_;
     auto it = secrets_.constFind(key);
     if (it == secrets_.constEnd()) return std::optional<QString>();
     return std::optional<QString>(*it);
@@ -49,6 +50,47 @@ QHash<QString, QString> MemorySecretStore::contents() const {
 int MemorySecretStore::writes() const {
     std::lock_guard lock(mutex_);
     return writes_;
+}
+
+int MemorySecretStore::reads() const {
+    std::lock_guard lock(mutex_);
+    return reads_;
+}
+
+// ---- RememberingSecretStore --------------------------------------------
+
+RememberingSecretStore::RememberingSecretStore(std::shared_ptr<SecretStore> inner) : inner_(std::move(inner)) {}
+
+core::Result<std::optional<QString>> RememberingSecretStore::read(const QString& key) {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = known_.constFind(key); it != known_.constEnd()) return *it;
+    }
+    auto answer = inner_->read(key);
+    std::lock_guard lock(mutex_);
+    if (answer) known_.insert(key, *answer);
+    return answer;
+}
+
+core::Result<void> RememberingSecretStore::write(const QString& key, const QString& secret) {
+    auto done = inner_->write(key, secret);
+    std::lock_guard lock(mutex_);
+    if (done) known_.insert(key, secret);
+    else known_.remove(key);
+    return done;
+}
+
+core::Result<void> RememberingSecretStore::remove(const QString& key) {
+    auto done = inner_->remove(key);
+    std::lock_guard lock(mutex_);
+    if (done) known_.insert(key, std::nullopt);
+    else known_.remove(key);
+    return done;
+}
+
+void RememberingSecretStore::forget() {
+    std::lock_guard lock(mutex_);
+    known_.clear();
 }
 
 // ---- KeychainSecretStore -----------------------------------------------

@@ -36,12 +36,34 @@ public:
     void set_available(bool available);
     QHash<QString, QString> contents() const;
     int writes() const;  // successful writes and removals so far
+    int reads() const;   // questions answered, found or not
 
 private:
     mutable std::mutex mutex_;
     QHash<QString, QString> secrets_;
     bool available_ = true;
     int writes_ = 0;
+    int reads_ = 0;
+};
+
+// Answers again what the store behind it last answered or was told, until
+// forgotten; asks that store only about keys it has not seen. A question to
+// the platform's store is a round trip its caller waits for, and a save on
+// the GUI thread asks about every secret of the settings. Failures are never
+// remembered, and a write or removal that failed leaves its key unknown.
+class RememberingSecretStore final : public SecretStore {
+public:
+    explicit RememberingSecretStore(std::shared_ptr<SecretStore> inner);
+    core::Result<std::optional<QString>> read(const QString& key) override;
+    core::Result<void> write(const QString& key, const QString& secret) override;
+    core::Result<void> remove(const QString& key) override;
+
+    void forget();
+
+private:
+    std::shared_ptr<SecretStore> inner_;
+    std::mutex mutex_;
+    QHash<QString, std::optional<QString>> known_;
 };
 
 // The platform's credential store (Secret Service, Keychain, Credential

@@ -292,6 +292,20 @@ QStringList remove_abandoned_temp_files(const QString& dir, const QString& name_
     return removed;
 }
 
+std::optional<FileStamp> file_stamp(const QString& path) {
+#if !defined(_WIN32)
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    auto ns = [](const struct timespec& t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_nsec); };
+    return FileStamp{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    return FileStamp{0, 0, info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000,
+                     info.metadataChangeTime().toMSecsSinceEpoch() * 1000000};
+#endif
+}
+
 std::expected<QString, OsError> link_target(const QString& path) {
     fs::path current = to_fs(path);
     // As many hops as the system itself follows before it reports a loop.

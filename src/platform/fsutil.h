@@ -99,6 +99,18 @@ OsResult write_file_atomic(const QString& dst, const FileWriter& writer, const A
 // removed.
 QStringList remove_abandoned_temp_files(const QString& dir, const QString& name_prefix);
 
+// Which file `path` named when looked at, and as it was: a file renamed into
+// its place or rewritten compares unequal. nullopt when there is none.
+struct FileStamp {
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified_ns = 0;
+    qint64 changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> file_stamp(const QString& path);
+
 // The file a write to `path` lands on: `path` itself, or where its chain of
 // symbolic links ends (that file need not exist). An error for a loop.
 std::expected<QString, OsError> link_target(const QString& path);

@@ -230,6 +230,49 @@ private Q_SLOTS:
         QCOMPARE(again->config["xtreamAccounts"][0]["password"], Json("pw-account"));
     }
 
+    void a_save_asks_the_store_again_only_once_another_player_saved() {
+        auto secrets = std::make_shared<MemorySecretStore>();
+        auto store = make_store(dir_, secrets, nullptr, false);
+        const Json settings = J(WITH_SECRETS);
+        for (auto it = settings.begin(); it != settings.end(); ++it) store->_update_config_value(it.key(), it.value());
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+
+        // While the file is this player's own, its saves ask the store nothing.
+        const int reads = secrets->reads();
+        for (int volume : {1, 2, 3}) {
+            store->_update_config_value("volume", volume);
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        }
+        QCOMPARE(secrets->reads(), reads);
+
+        // Another player gives account B a new password: the next save here
+        // asks again, takes it and leaves it in the store.
+        {
+            auto other = make_store(dir_, secrets, nullptr, false);
+            Json accounts = other->_get_config_list("xtreamAccounts");
+            accounts[1]["password"] = "pw-changed";
+            other->_update_config_value("xtreamAccounts", accounts, true);
+        }
+        store->_update_config_value("volume", 4);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QVERIFY(secrets->reads() > reads);
+        QCOMPARE(store->config["xtreamAccounts"][1]["password"], Json("pw-changed"));
+        QVERIFY(secrets->contents().values().contains(QStringLiteral("pw-changed")));
+        QVERIFY(!secrets->contents().values().contains(QStringLiteral("pw-other")));
+        QCOMPARE(make_store(dir_, secrets, nullptr, false)->config["xtreamAccounts"][1]["password"], Json("pw-changed"));
+
+        // A secret changed here is written and known from then on.
+        Json accounts = store->_get_config_list("xtreamAccounts");
+        accounts[0]["password"] = "pw-mine";
+        store->_update_config_value("xtreamAccounts", accounts);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        const int after_mine = secrets->reads();
+        store->_update_config_value("volume", 5);
+        QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        QCOMPARE(secrets->reads(), after_mine);
+        QCOMPARE(make_store(dir_, secrets, nullptr, false)->config["xtreamAccounts"][0]["password"], Json("pw-mine"));
+    }
+
     void whole_replace_keeps_the_secrets_its_records_do_not_carry() {
         auto secrets = std::make_shared<MemorySecretStore>();
         auto store = make_store(dir_, secrets, nullptr, false);
