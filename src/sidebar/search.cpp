@@ -141,41 +141,48 @@ void Sidebar::show_search_results(const QString& text) {
     query.protected_names = lists::locked_categories(services().lists().parental_state());
     query.limit = app::SEARCH_RESULT_LIMIT;
     query.id_min_digits = app::SEARCH_ID_MIN_DIGITS;
-    const sidebar::SearchResult result = index->search(query, services().playlists().categories());
+    sidebar::SearchResult result = index->search(query, services().playlists().categories());
 
-    std::vector<sidebar::PendingSidebarRow> rows;
-    rows.reserve(result.categories.size() + result.rows.size() + 1);
-    for (const QString& name : result.categories) {
-        auto row = std::make_unique<QListWidgetItem>(QStringLiteral("\U0001F4C1 ") + name);
-        row->setData(sidebar::ROLE_URL, QVariant::fromValue(sidebar::category_node(name)));
-        row->setToolTip(core::plain_tooltip(tr("Category: {name}").replace(QStringLiteral("{name}"), name)));
-        rows.push_back({std::move(row), QString()});
+    // Rows are made as their chunk goes in, so the turn that searched makes
+    // only the first chunk.
+    auto found = std::make_shared<const sidebar::SearchResult>(std::move(result));
+    const std::size_t category_rows = std::size_t(found->categories.size());
+    const std::size_t channel_rows = found->rows.size();
+    QString footer;
+    if (found->total > app::SEARCH_RESULT_LIMIT) {
+        footer = tr("Showing the first {shown} of {total} matches. Type more to narrow it down.")
+                     .replace(QStringLiteral("{shown}"), sidebar::group_digits(app::SEARCH_RESULT_LIMIT))
+                     .replace(QStringLiteral("{total}"), sidebar::group_digits(found->total));
     }
+    const std::size_t count = category_rows + channel_rows + (footer.isEmpty() ? 0 : 1);
     const bool category_open = current_category_.has_value();
-    for (int i : result.rows) {
-        const m3u::Channel& channel = index->channels().at(i);
-        const QString name = channel.name.value_or(QString());
-        auto row = std::make_unique<QListWidgetItem>(sidebar::search_row_text(channel, category_open));
-        row->setData(sidebar::ROLE_URL, channel.url);
-        row->setData(sidebar::ROLE_NAME, name);
-        row->setData(sidebar::ROLE_META, QVariant::fromValue(sidebar::search_row_meta(channel)));
-        if (default_icon_) {
-            row->setIcon(*default_icon_);
+    sidebar::PendingRowBuilder build = [found, index, category_rows, channel_rows, footer, category_open,
+                                        icon = default_icon_](std::size_t at) -> sidebar::PendingSidebarRow {
+        if (at < category_rows) {
+            const QString& name = found->categories.at(qsizetype(at));
+            auto row = std::make_unique<QListWidgetItem>(QStringLiteral("\U0001F4C1 ") + name);
+            row->setData(sidebar::ROLE_URL, QVariant::fromValue(sidebar::category_node(name)));
+            row->setToolTip(core::plain_tooltip(tr("Category: {name}").replace(QStringLiteral("{name}"), name)));
+            return {std::move(row), QString()};
         }
-        row->setToolTip(core::plain_tooltip(name));
-        rows.push_back({std::move(row), channel.logo.value_or(QString())});
-    }
-    if (result.total > app::SEARCH_RESULT_LIMIT) {
-        const QString footer = tr("Showing the first {shown} of {total} matches. Type more to narrow it down.")
-                                   .replace(QStringLiteral("{shown}"), sidebar::group_digits(app::SEARCH_RESULT_LIMIT))
-                                   .replace(QStringLiteral("{total}"), sidebar::group_digits(result.total));
+        if (at < category_rows + channel_rows) {
+            const m3u::Channel& channel = index->channels().at(found->rows[at - category_rows]);
+            const QString name = channel.name.value_or(QString());
+            auto row = std::make_unique<QListWidgetItem>(sidebar::search_row_text(channel, category_open));
+            row->setData(sidebar::ROLE_URL, channel.url);
+            row->setData(sidebar::ROLE_NAME, name);
+            row->setData(sidebar::ROLE_META, QVariant::fromValue(sidebar::search_row_meta(channel)));
+            if (icon) row->setIcon(*icon);
+            row->setToolTip(core::plain_tooltip(name));
+            return {std::move(row), channel.logo.value_or(QString())};
+        }
         auto row = std::make_unique<QListWidgetItem>(footer);
         row->setFlags(Qt::NoItemFlags);
-        rows.push_back({std::move(row), QString()});
-    }
+        return {std::move(row), QString()};
+    };
 
-    _pending_search_items = std::move(rows);
-    _pending_row_builder = nullptr;
+    _pending_search_items = std::vector<sidebar::PendingSidebarRow>(count);
+    _pending_row_builder = count > 0 ? std::move(build) : nullptr;
     _pending_search_index = 0;
     _pending_search_id = _current_search_id;
     if (!_pending_search_items.empty()) {
