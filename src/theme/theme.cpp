@@ -75,7 +75,13 @@ void Theme::apply_theme_palette() {
     // The palette reaches what the style draws itself (scroll bars, check
     // boxes, tabs); the style sheet does the rest.
     QApplication::setPalette(application_palette(_palette));
-    app->setStyleSheet(application_stylesheet(current_theme_, _palette, app::get_resource_path(QStringLiteral("icons"))));
+    const QString sheet = application_stylesheet(current_theme_, _palette, app::get_resource_path(QStringLiteral("icons")));
+    // Qt applies a sheet put over another by walking, for every widget it
+    // styled, all that widget's descendants again: each widget is polished
+    // once per ancestor (about seven times each in the main window). Taken
+    // off first and then put on, the sheet reaches each widget once per step.
+    if (!app->styleSheet().isEmpty() && app->styleSheet() != sheet) app->setStyleSheet(QString());
+    app->setStyleSheet(sheet);
     services().playlists()._apply_reload_button_theme(colour(_palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
     _apply_toolbar_theme();
     _apply_buffer_bar_theme();
