@@ -7,7 +7,9 @@
 // Usage: bench_list_sort [FILE | entries]
 //   FILE: that playlist (read as UTF-8); a number: a generated playlist of
 //   that many entries shaped like a provider's (200,000 without an argument).
-// Prints, per order, the best and the worst of 5 runs in milliseconds.
+// Prints, per order, the best and the worst of 5 runs in milliseconds. The
+// sort's working room is made ready first, as the player makes it when a
+// playlist is handed over.
 #include "common/realistic_playlist.h"
 #include "lists/sorting.h"
 #include "m3u/m3u_parser.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -90,6 +93,10 @@ int main(int argc, char** argv) {
     std::vector<QString> names;
     names.reserve(static_cast<std::size_t>(channels.size()));
     for (const m3u::Channel& channel : std::as_const(channels)) names.push_back(channel.name.value_or(QString()));
+
+    // As the player does when a playlist is handed over: the sort's room is
+    // made ready on another thread while the search index is built.
+    std::thread([count = std::size_t(channels.size())] { lists::prepare_sort_room(count); }).join();
 
     std::printf("load average: %s\n", load_average().constData());
     std::printf("GUI thread, best / worst of %d, ms (budget <= %.0f ms each):\n", kRuns, kBudgetMs);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <numeric>
 #include <utility>
 
@@ -243,7 +244,41 @@ bool maps_one_to_one(QStringView text, bool natural, const UnitTable& table) {
     return true;
 }
 
+// What a sort works in. One is shared and kept between sorts, so only the
+// first sort of a large list (or none, once prepare_sort_room ran) meets
+// memory new to the process.
+struct SortRoom {
+    std::vector<Entry> entries;
+    std::u16string written;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> written_at;
+};
+
+std::mutex room_mutex;
+
+SortRoom& shared_room() {
+    static SortRoom* room = new SortRoom;  // lives as long as the program
+    return *room;
+}
+
 }  // namespace
+
+void prepare_sort_room(std::size_t count) {
+    const std::lock_guard lock(room_mutex);
+    SortRoom& room = shared_room();
+    if (room.entries.capacity() < count) {
+        // Made whole (every page written) and emptied: the room stays.
+        std::vector<Entry> fresh(count);
+        fresh.clear();
+        room.entries = std::move(fresh);
+    }
+    // Keys written out: most names of a natural order have some digits.
+    const std::size_t units = count * 16;
+    if (room.written.capacity() < units) {
+        std::u16string fresh(units, u'\0');
+        fresh.clear();
+        room.written = std::move(fresh);
+    }
+}
 
 std::vector<std::size_t> sorted_positions(std::size_t count, const std::function<QStringView(std::size_t)>& text_at,
                                           const QString& order) {
@@ -254,10 +289,12 @@ std::vector<std::size_t> sorted_positions(std::size_t count, const std::function
     }
     const bool natural = order.startsWith(u"natural");
     const UnitTable& table = unit_table();
-    std::vector<Entry> entries(count);
-    // The keys written out, and where each starts (known once all are in).
-    std::u16string written;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> written_at;
+    // The shared room when no other sort holds it; a room of its own else.
+    std::unique_lock room_lock(room_mutex, std::try_to_lock);
+    SortRoom own;
+    SortRoom& room = room_lock.owns_lock() ? shared_room() : own;
+    std::vector<Entry>& entries = room.entries;
+    entries.resize(count);
     // Where each text lies first (the views, not the texts, are read), so
     // that each text can be asked for well before it is read.
     for (std::size_t i = 0; i < count; ++i) {
@@ -266,6 +303,11 @@ std::vector<std::size_t> sorted_positions(std::size_t count, const std::function
         entries[i].size = static_cast<std::uint32_t>(text.size());
         entries[i].index = static_cast<std::uint32_t>(i);
     }
+    // The keys written out, and where each starts (known once all are in).
+    std::u16string& written = room.written;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& written_at = room.written_at;
+    written.clear();
+    written_at.clear();
     constexpr std::size_t AHEAD = 16;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + AHEAD < count) __builtin_prefetch(entries[i + AHEAD].units);

@@ -82,6 +82,11 @@ std::vector<std::size_t> sorted_positions(const std::vector<QString>& keys, cons
 // call returns), without a list of texts of their own.
 std::vector<std::size_t> sorted_positions(std::size_t count, const std::function<QStringView(std::size_t)>& text_at,
                                           const QString& order);
+// Gets the room a sort of `count` texts works in ready ahead, on any thread:
+// a large list's first sort would otherwise spend about a third of its time
+// on the first touch of that memory. Called when a playlist is handed over;
+// the room is kept for the sorts after.
+void prepare_sort_room(std::size_t count);
 // The same order by a stable sort over make_sort_key's keys: the plain form
 // the fast one is held to, and the reference figure of the benchmark.
 std::vector<std::size_t> _stable_sorted_positions(const std::vector<QString>& keys, const QString& order);

@@ -1,5 +1,7 @@
 #include "sidebar/search_index.h"
 
+#include "lists/sorting.h"
+
 #include "app/text_ops.h"
 
 #include <QMutex>
@@ -175,6 +177,8 @@ void SearchIndexHolder::ensure(const QList<m3u::Channel>& channels) {
     auto slot = std::make_shared<BuildSlot>();
     QThread* thread = QThread::create([slot, list = channels] {
         auto built = std::make_shared<const SearchIndex>(list);
+        // The list's first sort by name, on the GUI thread, finds its room ready.
+        lists::prepare_sort_room(std::size_t(list.size()));
         const QMutexLocker locker(&slot->lock);
         slot->result = std::move(built);
     });

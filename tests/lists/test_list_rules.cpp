@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 Q_DECLARE_METATYPE(Json)
 
 namespace {
@@ -355,6 +358,36 @@ private slots:
             const QString o = QString::fromLatin1(order);
             QCOMPARE(lists::sorted_positions(texts, o), lists::_stable_sorted_positions(texts, o));
         }
+    }
+
+    // The sort's working room is shared and kept: sorts on several threads at
+    // once, a room made ready ahead, and short lists after long ones all
+    // keep the order.
+    void fast_sort_keeps_its_order_whoever_holds_its_room() {
+        static const char* const pieces[] = {"|RU| ", "Sport", "sport", " ", "Klub", "Канал", "2", "02", "10", "\u0130", "x"};
+        support::Lcg rng(7);
+        std::vector<QString> texts;
+        for (int i = 0; i < 3000; ++i) {
+            QString name;
+            for (int n = rng.below(7); n > 0; --n) name += QString::fromUtf8(pieces[rng.below(int(std::size(pieces)))]);
+            texts.push_back(name);
+        }
+        lists::prepare_sort_room(texts.size() / 2);
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&texts, &wrong, t] {
+                for (int round = 0; round < 6; ++round) {
+                    const std::vector<QString> part(texts.begin(), texts.begin() + qsizetype(texts.size() >> ((round + t) % 4)));
+                    for (const char* order : {"asc", "natural_desc"}) {
+                        const QString o = QString::fromLatin1(order);
+                        if (lists::sorted_positions(part, o) != lists::_stable_sorted_positions(part, o)) ++wrong;
+                    }
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     // The fast keys are make_sort_key's for every code point there is (lone
