@@ -141,11 +141,10 @@ void Sidebar::show_search_results(const QString& text) {
     query.protected_names = lists::locked_categories(services().lists().parental_state());
     query.limit = app::SEARCH_RESULT_LIMIT;
     query.id_min_digits = app::SEARCH_ID_MIN_DIGITS;
-    sidebar::SearchResult result = index->search(query, services().playlists().categories());
-
     // Rows are made as their chunk goes in, so the turn that searched makes
     // only the first chunk.
-    auto found = std::make_shared<const sidebar::SearchResult>(std::move(result));
+    const auto found =
+        std::make_shared<const sidebar::SearchResult>(index->search(query, services().playlists().categories()));
     const std::size_t category_rows = std::size_t(found->categories.size());
     const std::size_t channel_rows = found->rows.size();
     QString footer;
