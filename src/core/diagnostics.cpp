@@ -32,17 +32,22 @@ QRegularExpression compiled(const char* pattern) {
 
 const bool DEBUG = read_debug_flag();
 
+// The patterns and their replacements are made once and never destroyed: a
+// thread or a destructor may still write a diagnostic line while the program's
+// statics are being torn down at exit, and a destroyed pattern would let that
+// line through unmasked.
 const std::array<RedactPattern, 3>& redact_patterns() {
-    static const QRegularExpression query(
-        compiled(R"(\b(password|passwd|pass|pwd|username|user|token|key)=([^&\s'"]+))"));
-    static const QRegularExpression xtream_path(compiled(R"(/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)"));
-    static const QRegularExpression user_info(compiled(R"(\b([a-z][a-z0-9+.-]*://)([^/@\s'"]+)@)"));
-    static const std::array<RedactPattern, 3> patterns{{
-        {query, QStringLiteral("\\1=***")},
-        {xtream_path, QStringLiteral("/\\1/***/***/")},
-        {user_info, QStringLiteral("\\1***@")},
+    static const auto* query =
+        new QRegularExpression(compiled(R"(\b(password|passwd|pass|pwd|username|user|token|key)=([^&\s'"]+))"));
+    static const auto* xtream_path =
+        new QRegularExpression(compiled(R"(/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)"));
+    static const auto* user_info = new QRegularExpression(compiled(R"(\b([a-z][a-z0-9+.-]*://)([^/@\s'"]+)@)"));
+    static const auto* patterns = new std::array<RedactPattern, 3>{{
+        {*query, QStringLiteral("\\1=***")},
+        {*xtream_path, QStringLiteral("/\\1/***/***/")},
+        {*user_info, QStringLiteral("\\1***@")},
     }};
-    return patterns;
+    return *patterns;
 }
 
 namespace {
@@ -51,10 +56,10 @@ namespace {
 // without an extension, nothing more), as the multi-view picker plays it and
 // many playlists carry it. Applied after the three patterns.
 const RedactPattern& short_stream_pattern() {
-    static const QRegularExpression short_stream(
+    static const auto* short_stream = new QRegularExpression(
         compiled(R"(\b([a-z][a-z0-9+.-]*://[^/\s'"]+)/([^/\s'"?#]+)/([^/\s'"?#]+)/(\d+(?:\.[a-z0-9]+)?)(?=$|[\s'"?#]))"));
-    static const RedactPattern pattern{short_stream, QStringLiteral("\\1/***/***/\\4")};
-    return pattern;
+    static const auto* pattern = new RedactPattern{*short_stream, QStringLiteral("\\1/***/***/\\4")};
+    return *pattern;
 }
 
 }  // namespace
