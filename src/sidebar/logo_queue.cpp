@@ -1,6 +1,45 @@
 #include "sidebar/logo_queue.h"
 
+#include <QThreadPool>
+
 namespace sidebar {
+
+namespace {
+
+// Queues this long are emptied on a pool thread: freeing tens of thousands
+// of entries would hold the GUI thread.
+constexpr std::size_t FREE_ELSEWHERE_FROM = 2000;
+
+}  // namespace
+
+bool PendingRows::add(const QString& url, const LogoRow& row) {
+    const int at = static_cast<int>(links_.size());
+    links_.push_back(Link{row, -1});
+    auto it = chains_.find(url);
+    if (it == chains_.end()) {
+        chains_.insert(url, Chain{at, at});
+        return true;
+    }
+    links_[static_cast<std::size_t>(it->last)].next = at;
+    it->last = at;
+    return false;
+}
+
+std::vector<LogoRow> PendingRows::take(const QString& url) {
+    std::vector<LogoRow> rows;
+    const auto it = chains_.constFind(url);
+    if (it == chains_.cend()) return rows;
+    for (int at = it->first; at >= 0; at = links_[static_cast<std::size_t>(at)].next)
+        rows.push_back(links_[static_cast<std::size_t>(at)].row);
+    chains_.erase(it);
+    if (chains_.isEmpty()) links_.clear();
+    return rows;
+}
+
+void PendingRows::clear() {
+    chains_.clear();
+    links_ = {};
+}
 
 LogoQueue::LogoQueue(std::map<QString, QIcon>& icons, LoaderFactory factory, RowApplier applier, IconMaker maker,
                      ProxiesProvider proxies, QObject* parent)
@@ -24,12 +63,7 @@ void LogoQueue::queue_icon(const QString& logo_url, const LogoRow& row) {
         serve_rows({row}, icon, true);
         return;
     }
-    if (const auto it = pending_items.find(logo_url); it != pending_items.end()) {
-        it->second.push_back(row);
-        return;
-    }
-    pending_items[logo_url] = {row};
-    icon_queue.append(logo_url);
+    if (pending_items.add(logo_url, row)) icon_queue.append(logo_url);
 }
 
 void LogoQueue::start_icon_queue() {
@@ -41,12 +75,7 @@ void LogoQueue::process_icon_queue() {
     while (!icon_queue.isEmpty() && static_cast<int>(active_loaders.size()) < max_concurrent_loaders) {
         const QString url = icon_queue.takeFirst();
         if (const auto it = channel_icons.find(url); it != channel_icons.end()) {
-            std::vector<LogoRow> rows;
-            if (const auto p = pending_items.find(url); p != pending_items.end()) {
-                rows = std::move(p->second);
-                pending_items.erase(p);
-            }
-            serve_rows(std::move(rows), it->second, false);
+            serve_rows(pending_items.take(url), it->second, false);
             continue;
         }
         if (active_loaders.contains(url)) continue;
@@ -74,11 +103,7 @@ void LogoQueue::on_icon_ready(const QString& logo_url, const QString& file_path)
     if (!file_path.isEmpty() && maker_) icon = maker_(file_path);
     if (icon && icon->isNull()) icon.reset();
     if (icon) channel_icons[logo_url] = *icon;
-    std::vector<LogoRow> rows;
-    if (const auto p = pending_items.find(logo_url); p != pending_items.end()) {
-        rows = std::move(p->second);
-        pending_items.erase(p);
-    }
+    std::vector<LogoRow> rows = pending_items.take(logo_url);
     if (icon)
         serve_rows(std::move(rows), *icon, true);
     else if (default_icon && !default_icon->isNull())
@@ -94,8 +119,15 @@ void LogoQueue::serve_rows(std::vector<LogoRow> rows, const QIcon& icon, bool wi
 
 void LogoQueue::clear_icon_queue() {
     icon_queue_timer.stop();
-    icon_queue.clear();
-    pending_items.clear();
+    if (pending_items.size() >= FREE_ELSEWHERE_FROM) {
+        auto doomed = std::make_shared<std::pair<QStringList, PendingRows>>();
+        doomed->first.swap(icon_queue);
+        doomed->second.swap(pending_items);
+        QThreadPool::globalInstance()->start([doomed = std::move(doomed)]() mutable { doomed.reset(); });
+    } else {
+        icon_queue.clear();
+        pending_items.clear();
+    }
     ++generation_;
     for (auto& [url, loader] : active_loaders) {
         if (!loader) continue;

@@ -9,6 +9,7 @@
 
 #include "core/json.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -36,6 +37,38 @@ struct LogoRow {
     int row = -1;
     quint64 token = 0;
     friend bool operator==(const LogoRow&, const LogoRow&) = default;
+};
+
+// The rows waiting for each logo URL. A whole large playlist queues a row for
+// nearly every channel: the rows of one URL are chained through one growing
+// array and the URLs kept in a hash, so queueing and emptying make a few large
+// blocks instead of several small ones per row (the heap would otherwise sort
+// through hundreds of thousands of them inside the next large allocation).
+class PendingRows {
+public:
+    // Adds `row` under `url`; true when the URL was not waiting yet.
+    bool add(const QString& url, const LogoRow& row);
+    // The rows waiting for `url`, in the order they came; the URL waits no more.
+    std::vector<LogoRow> take(const QString& url);
+    bool empty() const { return chains_.isEmpty(); }
+    std::size_t size() const { return static_cast<std::size_t>(chains_.size()); }
+    void clear();
+    void swap(PendingRows& other) noexcept {
+        chains_.swap(other.chains_);
+        links_.swap(other.links_);
+    }
+
+private:
+    struct Chain {
+        int first = -1;
+        int last = -1;
+    };
+    struct Link {
+        LogoRow row;
+        int next = -1;
+    };
+    QHash<QString, Chain> chains_;
+    std::vector<Link> links_;
 };
 
 class LogoQueue final : public QObject {
@@ -78,7 +111,7 @@ public:
     std::optional<QIcon> default_icon;
     int max_concurrent_loaders = 5;
     QStringList icon_queue;
-    std::map<QString, std::vector<LogoRow>> pending_items;
+    PendingRows pending_items;
     std::map<QString, QPointer<QThread>> active_loaders;
     QList<QPointer<QThread>> abandoned_loaders;
     QTimer icon_queue_timer;

@@ -201,6 +201,44 @@ private slots:
         QTRY_COMPARE(h.applied_to(row(30).token), 1);
     }
 
+    // A whole large playlist queues a row for nearly every channel, several
+    // rows for some logos, in any order: each logo serves its own rows in the
+    // order they came, and a queue that long is emptied at once and works
+    // again afterwards.
+    void a_long_queue_serves_each_logos_rows_in_order_and_empties() {
+        Harness h;
+        h.queue->max_concurrent_loaders = 1;
+        constexpr int URLS = 3000;
+        for (int i = 0; i < URLS; ++i) {
+            h.queue->queue_icon(url(i), row(i));
+            if (i % 3 == 0) h.queue->queue_icon(url(0), row(URLS + i));  // url(0) shared by many rows
+        }
+        QCOMPARE(h.queue->icon_queue.size(), URLS);
+        QCOMPARE(h.queue->pending_items.size(), std::size_t(URLS));
+        h.queue->start_icon_queue();
+        QTRY_COMPARE(h.started.size(), 1);
+        h.finish(url(0), u"ok"_qs);
+        QList<quint64> tokens;
+        for (const auto& a : std::as_const(h.applied)) tokens.append(a.first.token);
+        QList<quint64> expected{row(0).token};
+        for (int i = 0; i < URLS; i += 3) expected.append(row(URLS + i).token);
+        QCOMPARE(tokens, expected);
+
+        QTRY_COMPARE(h.started.size(), 2);
+        h.queue->clear_icon_queue();
+        QVERIFY(h.queue->icon_queue.isEmpty());
+        QVERIFY(h.queue->pending_items.empty());
+        h.applied.clear();
+        h.queue->queue_icon(url(5), row(7));
+        h.queue->queue_icon(url(5), row(8));
+        h.queue->start_icon_queue();
+        QTRY_COMPARE(h.started.size(), 3);
+        h.finish(url(5), u"ok"_qs);
+        QTRY_COMPARE(h.applied.size(), 2);
+        QCOMPARE(h.applied[0].first, row(7));
+        QCOMPARE(h.applied[1].first, row(8));
+    }
+
     void shutdown_waits_for_detached_loaders() {
         Harness h;
         h.queue->queue_icon(url(1), row(1));
