@@ -1,7 +1,8 @@
-// Sorting by name where the GUI thread does it: a category opened with one of
-// the user's orders (the sidebar reads the category's records in the sorted
-// order), the category list, and a list of names as the Xtream levels sort
-// them; each against the 50 ms stall budget. The stable sort over one key
+// Sorting by name: a category opened with one of the user's orders (the
+// sidebar reads the category's records in the sorted order; categories of
+// sidebar::SORT_ELSEWHERE_FROM or more names are sorted on a pool thread), the
+// category list, and a list of names as the Xtream levels sort them; what the
+// GUI thread does against the 50 ms stall budget. The stable sort over one key
 // string per name, which the GUI thread used to hold, is timed beside them
 // for reference.
 // Usage: bench_list_sort [FILE | entries]
@@ -99,17 +100,25 @@ int main(int argc, char** argv) {
     std::thread([count = std::size_t(channels.size())] { lists::prepare_sort_room(count); }).join();
 
     std::printf("load average: %s\n", load_average().constData());
-    std::printf("GUI thread, best / worst of %d, ms (budget <= %.0f ms each):\n", kRuns, kBudgetMs);
-    std::printf("  %-13s %-17s %-17s %-17s %-17s | %s\n", "order", "all as one cat.", "largest category",
-                "category list", "names (Xtream)", "stable sort of key strings (reference)");
-    std::printf("  %-13s %-17lld %-17lld %-17lld %-17lld |\n", "", static_cast<long long>(channels.size()),
-                static_cast<long long>(biggest.size()), static_cast<long long>(categories.size()),
-                static_cast<long long>(names.size()));
+    std::printf("best / worst of %d, ms; on the GUI thread budget <= %.0f ms each, categories of %lld or more "
+                "names are sorted on a pool thread (marked *, no budget):\n",
+                kRuns, kBudgetMs, static_cast<long long>(sidebar::SORT_ELSEWHERE_FROM));
+    const bool whole_elsewhere = channels.size() >= sidebar::SORT_ELSEWHERE_FROM;
+    const bool largest_elsewhere = biggest.size() >= sidebar::SORT_ELSEWHERE_FROM;
+    const bool names_elsewhere = qsizetype(names.size()) >= sidebar::SORT_ELSEWHERE_FROM;
+    // The longest category the GUI thread sorts itself.
+    const QList<m3u::Channel> longest_here = channels.first(std::min(channels.size(), sidebar::SORT_ELSEWHERE_FROM - 1));
+    std::printf("  %-13s %-17s %-17s %-17s %-17s %-17s | %s\n", "order", "all as one cat.", "largest category",
+                "longest here", "category list", "names (Xtream)", "stable sort of key strings (reference)");
+    std::printf("  %-13s %-17lld %-17lld %-17lld %-17lld %-17lld |\n", "", static_cast<long long>(channels.size()),
+                static_cast<long long>(biggest.size()), static_cast<long long>(longest_here.size()),
+                static_cast<long long>(categories.size()), static_cast<long long>(names.size()));
     double worst_gui = 0;
     for (const char* key : {"asc", "desc", "natural_asc", "natural_desc"}) {
         const QString order = QString::fromLatin1(key);
         const auto whole = timed([&] { (void)sidebar::channel_order(channels, order); });
         const auto largest_ms = timed([&] { (void)sidebar::channel_order(biggest, order); });
+        const auto here_ms = timed([&] { (void)sidebar::channel_order(longest_here, order); });
         const auto category_ms = timed([&] { (void)sidebar::category_rows(categories, {}, {}, order); });
         const auto names_ms = timed([&] { (void)lists::sorted_positions(names, order); });
         double plain_best = 1e300;
@@ -119,12 +128,16 @@ int main(int argc, char** argv) {
             (void)lists::_stable_sorted_positions(names, order);
             plain_best = std::min(plain_best, double(timer.nsecsElapsed()) / 1e6);
         }
-        const auto cell = [](std::pair<double, double> t) {
-            return QByteArray(QByteArray::number(t.first, 'f', 1) + " / " + QByteArray::number(t.second, 'f', 1));
+        const auto cell = [](std::pair<double, double> t, bool elsewhere = false) {
+            return QByteArray(QByteArray::number(t.first, 'f', 1) + " / " + QByteArray::number(t.second, 'f', 1) +
+                              (elsewhere ? " *" : ""));
         };
-        std::printf("  %-13s %-17s %-17s %-17s %-17s | %.1f (best of 2)\n", key, cell(whole).constData(),
-                    cell(largest_ms).constData(), cell(category_ms).constData(), cell(names_ms).constData(), plain_best);
-        worst_gui = std::max({worst_gui, whole.second, largest_ms.second, category_ms.second, names_ms.second});
+        std::printf("  %-13s %-17s %-17s %-17s %-17s %-17s | %.1f (best of 2)\n", key,
+                    cell(whole, whole_elsewhere).constData(), cell(largest_ms, largest_elsewhere).constData(),
+                    cell(here_ms).constData(), cell(category_ms).constData(), cell(names_ms, names_elsewhere).constData(),
+                    plain_best);
+        worst_gui = std::max({worst_gui, whole_elsewhere ? 0.0 : whole.second, largest_elsewhere ? 0.0 : largest_ms.second,
+                              here_ms.second, category_ms.second, names_elsewhere ? 0.0 : names_ms.second});
     }
     std::printf("worst on the GUI thread: %.1f ms (budget <= %.0f ms: %s)\n", worst_gui, kBudgetMs,
                 worst_gui <= kBudgetMs ? "met" : "MISSED");

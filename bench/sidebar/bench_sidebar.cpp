@@ -271,6 +271,8 @@ int SidebarBench::run(int argc, char** argv) {
     app.take_slowest();
     t.restart();
     window.sidebar().show_channels_for(largest);
+    // A huge category is sorted on a pool thread: its rows come a moment later.
+    wait_until([&] { return window.ui().sidebar->count() > 0; }, 10000, 1);
     const double sorted_first_ms = t.nsecsElapsed() / 1e6;
     const int sorted_first_rows = window.ui().sidebar->count();
     wait_until([&] { return window.sidebar()._sidebar_fill_items.isEmpty(); }, 120000, 2);

@@ -39,8 +39,11 @@ QStringList sort_names(const QStringList& names, const QString& order);
 
 // The positions of `channels` in the order `order` by name, for a list that
 // reads them in place; empty for an order that keeps the list as it is.
-// Quick enough for the GUI thread on a whole large playlist.
 std::vector<int> channel_order(const QList<m3u::Channel>& channels, const QString& order);
+
+// Categories at least this long are sorted on a pool thread: their sort may
+// take longer than the GUI thread may stand still.
+inline constexpr qsizetype SORT_ELSEWHERE_FROM = 20000;
 
 // One category row of the playlist category list.
 struct CategoryRow {

@@ -69,6 +69,7 @@ public:
     void _start_sidebar_fill(const QList<m3u::Channel>& channels, std::vector<int> order = {});
     void _fill_sidebar_chunk(int limit = 0);
     void _cancel_sidebar_fill();
+    void _start_sorted_fill_elsewhere(const QList<m3u::Channel>& list, const QString& sort_order);
     void _on_sidebar_scroll_changed(int value);
     void _queue_scroll_restore(int value);
     void _apply_pending_scroll();
@@ -157,6 +158,8 @@ public:
     const std::optional<QString>& search_before_category() const { return _search_before_category; }
     void set_search_before_category(std::optional<QString> text) { _search_before_category = std::move(text); }
     const QString& default_icon_file() const { return default_icon_path; }
+    // Counts the lists shown: work finished for an older list is dropped.
+    quint64 list_generation() const { return _list_generation; }
 
 private:
     // A click that plays (or opens a watch-later item) asks the parental
@@ -191,6 +194,7 @@ private:
     QTimer* _row_slab_trim_timer = nullptr;          // made on first use
     int _sidebar_text_room = 0;
     std::optional<int> _pending_scroll_restore;
+    bool _sidebar_order_pending = false;  // a category's order is being worked out elsewhere
     quint64 _list_generation = 0;  // counts the lists shown, for late restores
 
     // Search.

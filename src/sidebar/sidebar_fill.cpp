@@ -22,6 +22,9 @@
 #include <QAbstractItemDelegate>
 #include <QListWidgetItem>
 #include <QScrollBar>
+#include <QApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace sidebar {
@@ -79,12 +82,42 @@ void Sidebar::show_channels_for(const QString& category) {
     }
     // The rows read the category's own list in the sorted order: no copy of
     // its records.
-    std::vector<int> order = sidebar::channel_order(list, services().lists().channel_sort_order());
-    _start_sidebar_fill(list, std::move(order));
+    const QString sort_order = services().lists().channel_sort_order();
+    if (list.size() >= sidebar::SORT_ELSEWHERE_FROM && sidebar::is_sorting_order(sort_order)) {
+        _start_sorted_fill_elsewhere(list, sort_order);
+    } else {
+        _start_sidebar_fill(list, sidebar::channel_order(list, sort_order));
+    }
     services().lists()._refresh_window_title(category);
     services().guide()._refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
     _search_index().ensure(services().playlists().channels());
+}
+
+// A sort of a huge category takes longer than a turn of the event loop may:
+// a pool thread sorts, and the rows start once the order is back, unless
+// another list has been asked for meanwhile.
+void Sidebar::_start_sorted_fill_elsewhere(const QList<m3u::Channel>& list, const QString& sort_order) {
+    _sidebar_order_pending = true;
+    const quint64 generation = _list_generation;
+    QPointer<Sidebar> self(this);
+    QThreadPool::globalInstance()->start([self, generation, list, sort_order] {
+        std::vector<int> order = sidebar::channel_order(list, sort_order);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, list, order = std::move(order)]() mutable {
+                if (!self || generation != self->_list_generation || !self->_sidebar_order_pending) return;
+                self->_sidebar_order_pending = false;
+                // A scroll position asked for while the order was worked out
+                // waits for these rows.
+                const std::optional<int> scroll = self->_pending_scroll_restore;
+                self->_start_sidebar_fill(list, std::move(order));
+                self->_pending_scroll_restore = scroll;
+                self->_apply_pending_scroll();
+                self->services().guide()._refresh_visible_epg();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void Sidebar::show_all_channels_flat() {
@@ -208,6 +241,7 @@ void Sidebar::_cancel_sidebar_fill() {
     _sidebar_fill_order = {};
     _sidebar_fill_pos = 0;
     _sidebar_row_share.reset();
+    _sidebar_order_pending = false;
     _pending_scroll_restore.reset();
 }
 
@@ -234,7 +268,7 @@ void Sidebar::_queue_scroll_restore(int value) {
 }
 
 void Sidebar::_apply_pending_scroll() {
-    if (!_pending_scroll_restore || !_sidebar_fill_items.isEmpty()) {
+    if (!_pending_scroll_restore || !_sidebar_fill_items.isEmpty() || _sidebar_order_pending) {
         return;
     }
     const int value = *_pending_scroll_restore;

@@ -11,12 +11,14 @@
 #include "lists/sorting.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
+#include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
 #include "window/window_services.h"
 #include "xtream/stream_urls.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -281,11 +283,32 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
     side._scroll_sidebar_to_top();
 
     if (!items || !items->is_array()) items = std::make_shared<const Json>(Json::array());
-    if (!order) {
+    const auto sort_items = [](const Json& list, const QString& sort_order) {
         std::vector<const Json*> records;
-        records.reserve(items->size());
-        for (const Json& item : *items) records.push_back(&item);
-        order = sorted_by_name(records, services().lists().channel_sort_order());
+        records.reserve(list.size());
+        for (const Json& item : list) records.push_back(&item);
+        return sorted_by_name(records, sort_order);
+    };
+    if (!order) {
+        const QString sort_order = services().lists().channel_sort_order();
+        if (items->size() >= static_cast<std::size_t>(sidebar::SORT_ELSEWHERE_FROM) && lists::is_sorting_order(sort_order)) {
+            // A huge list is sorted on a pool thread; its rows come once the
+            // order is back, unless another list is shown by then.
+            const quint64 generation = side.list_generation();
+            QPointer<Xtream> self(this);
+            QThreadPool::globalInstance()->start([self, items, sort_order, generation, sort_items] {
+                std::vector<std::size_t> positions = sort_items(*items, sort_order);
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [self, items, generation, positions = std::move(positions)]() mutable {
+                        if (!self || self->services().sidebar().list_generation() != generation) return;
+                        self->_render_xtream_items(items, std::move(positions));
+                    },
+                    Qt::QueuedConnection);
+            });
+            return;
+        }
+        order = sort_items(*items, sort_order);
     }
     const std::size_t count = std::min(order->size(), items->size());
     const std::optional<QIcon> icon = side.default_icon();

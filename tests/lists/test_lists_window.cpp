@@ -11,6 +11,7 @@
 #include "lists/sorting.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
+#include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 #include "sidebar/sidebar.h"
@@ -37,6 +38,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -283,25 +286,61 @@ private Q_SLOTS:
 
     // A category longer than the first chunk of rows: every row, those of
     // the later chunks too, shows its own record, in the order by name and
-    // with equal names in playlist order.
+    // with equal names in playlist order; a huge category's order is worked
+    // out on a pool thread and comes out the same.
+    void a_long_category_is_drawn_in_order_to_its_last_row_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("sorted on the GUI thread") << 1500;
+        QTest::newRow("sorted on a pool thread") << int(sidebar::SORT_ELSEWHERE_FROM) + 500;
+    }
     void a_long_category_is_drawn_in_order_to_its_last_row() {
+        QFETCH(int, count);
         QList<m3u::Channel> list;
         std::vector<QString> names;
-        for (int i = 0; i < 1500; ++i) {
+        for (int i = 0; i < count; ++i) {
             names.push_back(QStringLiteral("Ch %1%2").arg((i * 7919) % 1000).arg(i % 3 == 0 ? QStringLiteral(" HD") : QString()));
             list.append(ch(names.back(), QStringLiteral("http://h/%1.ts").arg(i), QStringLiteral("A")));
         }
         hand_over(list);
         w_->lists()._set_channel_sort(QStringLiteral("natural_desc"));
         w_->sidebar().show_channels_for(QStringLiteral("A"));
-        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), 1500, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), count, 60000);
         const std::vector<std::size_t> want = lists::_stable_sorted_positions(names, QStringLiteral("natural_desc"));
-        for (int row = 0; row < 1500; ++row) {
+        for (int row = 0; row < count; ++row) {
             const QListWidgetItem* item = w_->ui().sidebar->item(row);
             const std::size_t at = want[static_cast<std::size_t>(row)];
             QCOMPARE(item->text(), names[at]);
             QCOMPARE(item->data(sidebar::ROLE_URL).toString(), QStringLiteral("http://h/%1.ts").arg(at));
         }
+        w_->lists()._set_channel_sort(QStringLiteral("playlist"));
+    }
+
+    // The order of a huge category comes back from a pool thread a moment
+    // later: a list asked for meanwhile stays, and a scroll position asked
+    // for meanwhile (a playlist refreshed in place) waits for the rows.
+    void a_huge_categorys_late_order_keeps_a_newer_list_and_a_scroll_asked_meanwhile() {
+        const int count = int(sidebar::SORT_ELSEWHERE_FROM) + 10;
+        QList<m3u::Channel> list;
+        for (int i = 0; i < count; ++i)
+            list.append(ch(QStringLiteral("Ch %1").arg(count - i), QStringLiteral("http://h/%1.ts").arg(i), QStringLiteral("A")));
+        list.append(ch(QStringLiteral("Zed"), QStringLiteral("http://h/z.ts"), QStringLiteral("B")));
+        list.append(ch(QStringLiteral("Bee"), QStringLiteral("http://h/b.ts"), QStringLiteral("B")));
+        hand_over(list);
+        w_->lists()._set_channel_sort(QStringLiteral("asc"));
+
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        w_->sidebar().show_channels_for(QStringLiteral("B"));  // before A's order is back
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();  // A's order arrives
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Bee", "Zed"}));
+
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        w_->sidebar()._queue_scroll_restore(1000000);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), count, 60000);
+        QCOMPARE(w_->ui().sidebar->item(0)->text(), QStringLiteral("Ch 1"));
+        QScrollBar* bar = w_->ui().sidebar->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_COMPARE(bar->value(), bar->maximum());
         w_->lists()._set_channel_sort(QStringLiteral("playlist"));
     }
 

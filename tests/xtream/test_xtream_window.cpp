@@ -11,6 +11,7 @@
 #include "config/config_store.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
+#include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtTest>
 
@@ -525,6 +527,36 @@ private Q_SLOTS:
         w_->xtream().show_movie_detail_page(QStringLiteral(" False "), QString(), nullptr);
         QCOMPARE(warnings().last(), QStringLiteral("Xtream API|Missing movie id."));
         QCOMPARE(server_->api_requests().size(), before);
+    }
+
+    // A huge category shown again in another order is sorted on a pool
+    // thread: the rows come in that order, and a list shown meanwhile stays.
+    void a_huge_category_is_sorted_elsewhere_and_never_replaces_a_newer_list() {
+        open_account();
+        const int count = int(sidebar::SORT_ELSEWHERE_FROM) + 5;
+        Json items = Json::array();
+        for (int i = 0; i < count; ++i)
+            items.push_back({{"name", core::ss(QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0')))},
+                             {"kind", "live"},
+                             {"id", i},
+                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+        w_->xtream().set_current_items(std::move(items));
+        w_->lists().channel_sort_order_ = QStringLiteral("desc");
+
+        w_->xtream()._render_current_items();
+        w_->xtream().show_xtream_root();  // before the order is back
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV",
+                                                       "MOVIES", "SERIES"}));
+
+        w_->xtream()._render_current_items();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), count, 60000);
+        QCOMPARE(w_->ui().sidebar->item(0)->text(), QStringLiteral("Item %1").arg(count - 1, 5, 10, QLatin1Char('0')));
+        QCOMPARE(w_->ui().sidebar->item(count - 1)->text(), QStringLiteral("Item 00000"));
+        QCOMPARE(w_->ui().sidebar->item(0)->data(sidebar::ROLE_URL).toString(),
+                 QStringLiteral("http://h/%1.ts").arg(count - 1));
+        w_->xtream().show_xtream_root();
     }
 };
 
