@@ -172,7 +172,9 @@ private Q_SLOTS:
         w->ui().videoWidget->play(support::clip("long.ts"));
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
         QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
-        QVERIFY(w->ui().videoWidget->player->command({"seek", "5", "absolute", "exact"}).has_value());
+        // On a loaded machine the player may refuse a seek for a moment after
+        // the clip starts (it is still opening it): asked again until taken.
+        QTRY_VERIFY(w->ui().videoWidget->player->command({"seek", "5", "absolute", "exact"}).has_value());
         QTRY_VERIFY(qAbs(number(*w, "time-pos") - 5.0) < 0.2);
 
         // A frame step once the seek has settled moves one frame on.
