@@ -31,8 +31,11 @@ namespace sidebar {
 
 namespace {
 
-// Rows the list lays out per turn of the event loop.
+// Rows the list lays out per turn of the event loop while it is filled.
 constexpr int LAYOUT_BATCH_ROWS = 20000;
+// Lists up to this long are laid out in one pass once filled (about 150 ns a
+// row); longer ones go on in batches.
+constexpr int SINGLE_PASS_LAYOUT_MAX_ROWS = 60000;
 // Empty row slabs kept for the next list (64 KiB each), and how long after
 // a list is emptied the others are freed.
 constexpr std::size_t ROW_SLABS_KEPT = 32;
@@ -210,6 +213,14 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     _sidebar_fill_order = {};
     _sidebar_fill_pos = 0;
     _sidebar_row_share.reset();
+    // Every row is in: later layouts of a list that can be laid out within a
+    // turn (a row given its guide line, its logo, another height) are done in
+    // one pass. In batches, such a layout starts again from the first row
+    // and, until its batches reach the rows in view, shows them blank and
+    // limits the scroll bar to the rows laid out so far: a list scrolled past
+    // the first batch jumped back, and End stopped short of the end.
+    if (total <= SINGLE_PASS_LAYOUT_MAX_ROWS && ui().sidebar->layoutMode() == QListView::Batched)
+        ui().sidebar->setLayoutMode(QListView::SinglePass);
     _apply_pending_scroll();
     services().guide()._refresh_visible_epg();
 }

@@ -228,6 +228,34 @@ private Q_SLOTS:
         QVERIFY(!w_->sidebar()._pending_scroll_restore);
     }
 
+    // A list longer than a layout batch, filled and scrolled to its end, then
+    // one row made taller (as when its guide line comes): the list is laid
+    // out again where it stands, its end still reachable.
+    void a_filled_long_list_keeps_its_place_when_a_row_grows() {
+        const int count = 25000;
+        hand_over(playlist(1, count));
+        w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
+        QListWidget* list = w_->ui().sidebar;
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->sidebar()._sidebar_fill_items.isEmpty(), 60000);
+        QScrollBar* bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        (void)list->visualItemRect(list->item(count - 1));  // the layout done
+        bar->setValue(bar->maximum());
+        const int bottom = bar->value();
+        QVERIFY(bottom > 0);
+
+        QListWidgetItem* row = list->item(count - 10);
+        const int height = list->visualItemRect(row).height();
+        row->setSizeHint(QSize(list->viewport()->width(), height + 80));
+        QTRY_COMPARE(list->visualItemRect(row).height(), height + 80);  // laid out again
+        QCOMPARE(bar->value(), bottom);
+        list->setCurrentItem(row, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentRow(), count - 1);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+    }
+
     void long_names_wrap_short_ones_keep_the_fixed_size() {
         const QString long_name = QStringLiteral(
             "An exceptionally long channel name that will certainly not fit on a single line of the sidebar list FHD");
