@@ -1,6 +1,8 @@
 #include "sidebar/logo_queue.h"
 
-#include <QThreadPool>
+#include "core/pool.h"
+
+#include <utility>
 
 namespace sidebar {
 
@@ -120,10 +122,7 @@ void LogoQueue::serve_rows(std::vector<LogoRow> rows, const QIcon& icon, bool wi
 void LogoQueue::clear_icon_queue() {
     icon_queue_timer.stop();
     if (pending_items.size() >= FREE_ELSEWHERE_FROM) {
-        auto doomed = std::make_shared<std::pair<QStringList, PendingRows>>();
-        doomed->first.swap(icon_queue);
-        doomed->second.swap(pending_items);
-        QThreadPool::globalInstance()->start([doomed = std::move(doomed)]() mutable { doomed.reset(); });
+        core::destroy_on_pool(std::pair(std::exchange(icon_queue, {}), std::exchange(pending_items, {})));
     } else {
         icon_queue.clear();
         pending_items.clear();

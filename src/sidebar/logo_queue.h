@@ -53,10 +53,6 @@ public:
     bool empty() const { return chains_.isEmpty(); }
     std::size_t size() const { return static_cast<std::size_t>(chains_.size()); }
     void clear();
-    void swap(PendingRows& other) noexcept {
-        chains_.swap(other.chains_);
-        links_.swap(other.links_);
-    }
 
 private:
     struct Chain {

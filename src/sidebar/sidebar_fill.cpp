@@ -8,6 +8,7 @@
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
+#include "core/pool.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row.h"
 #include "sidebar/fill_math.h"
@@ -22,9 +23,7 @@
 #include <QAbstractItemDelegate>
 #include <QListWidgetItem>
 #include <QScrollBar>
-#include <QApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace sidebar {
@@ -102,25 +101,19 @@ void Sidebar::show_channels_for(const QString& category) {
 // another list has been asked for meanwhile.
 void Sidebar::_start_sorted_fill_elsewhere(const QList<m3u::Channel>& list, const QString& sort_order) {
     _sidebar_order_pending = true;
-    const quint64 generation = _list_generation;
-    QPointer<Sidebar> self(this);
-    QThreadPool::globalInstance()->start([self, generation, list, sort_order] {
-        std::vector<int> order = sidebar::channel_order(list, sort_order);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, list, order = std::move(order)]() mutable {
-                if (!self || generation != self->_list_generation || !self->_sidebar_order_pending) return;
-                self->_sidebar_order_pending = false;
-                // A scroll position asked for while the order was worked out
-                // waits for these rows.
-                const std::optional<int> scroll = self->_pending_scroll_restore;
-                self->_start_sidebar_fill(list, std::move(order));
-                self->_pending_scroll_restore = scroll;
-                self->_apply_pending_scroll();
-                self->services().guide()._refresh_visible_epg();
-            },
-            Qt::QueuedConnection);
-    });
+    core::on_pool_then_gui(
+        [list, sort_order] { return sidebar::channel_order(list, sort_order); },
+        [self = QPointer<Sidebar>(this), generation = _list_generation, list](std::vector<int> order) {
+            if (!self || generation != self->_list_generation || !self->_sidebar_order_pending) return;
+            self->_sidebar_order_pending = false;
+            // A scroll position asked for while the order was worked out
+            // waits for these rows.
+            const std::optional<int> scroll = self->_pending_scroll_restore;
+            self->_start_sidebar_fill(list, std::move(order));
+            self->_pending_scroll_restore = scroll;
+            self->_apply_pending_scroll();
+            self->services().guide()._refresh_visible_epg();
+        });
 }
 
 void Sidebar::show_all_channels_flat() {

@@ -5,6 +5,7 @@
 #include "app/constants.h"
 #include "core/diagnostics.h"
 #include "core/plain_text.h"
+#include "core/pool.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
@@ -18,11 +19,9 @@
 #include "window/window_services.h"
 #include "xtream/stream_urls.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace xtream {
@@ -47,11 +46,8 @@ std::vector<std::size_t> sorted_by_name(const std::vector<const Json*>& records,
 // thread frees it.
 std::shared_ptr<Json> freed_off_thread(Json&& value) {
     return std::shared_ptr<Json>(new Json(std::move(value)), [](Json* doomed) {
-        if (doomed->is_array() && doomed->size() > 1000) {
-            QThreadPool::globalInstance()->start([doomed] { delete doomed; });
-        } else {
-            delete doomed;
-        }
+        if (doomed->is_array() && doomed->size() > 1000) core::destroy_on_pool(std::move(*doomed));
+        delete doomed;
     });
 }
 
@@ -294,18 +290,12 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
         if (items->size() >= static_cast<std::size_t>(sidebar::SORT_ELSEWHERE_FROM) && lists::is_sorting_order(sort_order)) {
             // A huge list is sorted on a pool thread; its rows come once the
             // order is back, unless another list is shown by then.
-            const quint64 generation = side.list_generation();
-            QPointer<Xtream> self(this);
-            QThreadPool::globalInstance()->start([self, items, sort_order, generation, sort_items] {
-                std::vector<std::size_t> positions = sort_items(*items, sort_order);
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [self, items, generation, positions = std::move(positions)]() mutable {
-                        if (!self || self->services().sidebar().list_generation() != generation) return;
-                        self->_render_xtream_items(items, std::move(positions));
-                    },
-                    Qt::QueuedConnection);
-            });
+            core::on_pool_then_gui([items, sort_order, sort_items] { return sort_items(*items, sort_order); },
+                                   [self = QPointer<Xtream>(this), items, generation = side.list_generation()](
+                                       std::vector<std::size_t> positions) {
+                                       if (!self || self->services().sidebar().list_generation() != generation) return;
+                                       self->_render_xtream_items(items, std::move(positions));
+                                   });
             return;
         }
         order = sort_items(*items, sort_order);
