@@ -326,6 +326,7 @@ int SidebarBench::run(int argc, char** argv) {
             if (window.ui().sidebar->itemWidget(window.ui().sidebar->item(row)) != nullptr) ++guide_lines;
     }
     const double worst_guide = watchdog.take_worst_ms();
+    const QString slowest_guide = app.take_slowest();
     const epg::StallReport guide_report = window.guide().stall_report();
 
     // What emptying a full list costs, on its own.
@@ -357,9 +358,9 @@ int SidebarBench::run(int argc, char** argv) {
                 guide_report.worst_ms, guide_report.over_100ms, worst_guide, guide_lines, moved);
     const double worst =
         std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_sorted, worst_theme, worst_guide});
-    std::printf("slowest events: open %s | fill %s | search %s | scroll %s | theme %s | back %s\n", qPrintable(slowest_open),
-                qPrintable(slowest_fill), qPrintable(slowest_search), qPrintable(slowest_scroll), qPrintable(slowest_theme),
-                qPrintable(slowest_back));
+    std::printf("slowest events: open %s | fill %s | search %s | scroll %s | theme %s | back %s | guide rows %s\n",
+                qPrintable(slowest_open), qPrintable(slowest_fill), qPrintable(slowest_search), qPrintable(slowest_scroll),
+                qPrintable(slowest_theme), qPrintable(slowest_back), qPrintable(slowest_guide));
     std::printf("worst gap: %.1f ms  (budget <= 50 ms: %s)\n", worst, worst <= 50.0 ? "met" : "MISSED");
     return 0;
 }

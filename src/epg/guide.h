@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QSize>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -149,6 +151,28 @@ private:
     // rest of an older one that was left for the next turn.
     quint64 _epg_rows_generation = 0;
     static constexpr qint64 EPG_ROWS_SLICE_MS = 8;
+
+    // What a pass changes on a row's widget or height, kept until the pass
+    // ends and then done in one go: every such change makes the list lay all
+    // its rows out again, once in each turn of the event loop that made one
+    // (on a list of a whole large playlist, each of those is a full pass).
+    struct PendingGuideRow {
+        QPersistentModelIndex index;
+        QPointer<SidebarEpgWidget> widget;  // null for a row that turns plain
+        bool fresh = false;                  // the widget is new to the row
+        bool clear_icon = false;             // the line draws the row's logo
+        QSize hint;
+        QString name;
+    };
+    std::vector<PendingGuideRow> _epg_rows_pending;
+    // Rows that carry a line. Those far from the rows a pass refreshed turn
+    // plain again at its end, so the lines a long scroll leaves behind do not
+    // pile up (each a widget of its own the list moves at every layout).
+    std::vector<QPersistentModelIndex> _epg_rows_lined;
+    std::pair<int, int> _epg_rows_range{0, -1};
+    void _apply_pending_epg_rows();
+    void _drop_pending_epg_rows();
+    void _make_sidebar_row_plain(QListWidgetItem* item, const QString& name);
 
     // The side panel's rows: what each shows; their widgets are built lazily.
     struct PanelRow {

@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 
 #include <cmath>
+#include <cstdio>
 
 namespace epg {
 
@@ -65,6 +66,7 @@ int Guide::_source_offset_hours(const QString& key) {
 
 void Guide::_refresh_visible_epg() {
     QListWidget* list = ui().sidebar;
+    _drop_pending_epg_rows();
     if (list == nullptr || services().sidebar().showing_categories() || list->count() == 0) return;
     int offset = 0;
     const QString key = _current_epg_key();
@@ -78,6 +80,7 @@ void Guide::_refresh_visible_epg() {
     // list that holds hundreds of row widgets off and on again repaints and
     // re-polishes every one of them (over 100 ms on a long list).
     ++_epg_rows_generation;
+    _epg_rows_range = {first, last};
     _refresh_visible_epg_rows(first, last, offset);
 }
 
@@ -134,7 +137,11 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         if (spent.elapsed() >= EPG_ROWS_SLICE_MS) {
             const quint64 generation = _epg_rows_generation;
             QTimer::singleShot(0, this, [this, generation, row, last, offset] {
-                if (generation != _epg_rows_generation || services().sidebar().showing_categories()) return;
+                if (generation != _epg_rows_generation) return;
+                if (services().sidebar().showing_categories()) {
+                    _drop_pending_epg_rows();
+                    return;
+                }
                 _refresh_visible_epg_rows(row, last, offset);
             });
             return;
@@ -147,16 +154,13 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         const RowGuideId id = row_guide_id(meta);
         const std::optional<EpgNowInfo> info = _epg_now_info(name, id.tvg_id, id.tvg_name, offset);
         QWidget* current = list->itemWidget(item);
+        const QPersistentModelIndex index(list->indexFromItem(item));
 
         if (!info) {
             // Rows that are already plain keep their own text and measured
             // height: only a row leaving its now-playing line is reset.
-            if (current != nullptr) {
-                list->setItemWidget(item, nullptr);
-                item->setText(name);
-                item->setSizeHint(QSize());
-            }
-            _restore_sidebar_item_icon(item, meta);
+            if (current != nullptr) _epg_rows_pending.push_back({index, nullptr, false, false, QSize(), name});
+            else _restore_sidebar_item_icon(item, meta);
             continue;
         }
 
@@ -171,11 +175,8 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
             pixmap = icon->pixmap(box);
         else if (!item->icon().isNull())
             pixmap = item->icon().pixmap(box);
-        if (!pixmap.isNull()) {
-            _set_sidebar_epg_icon(widget, std::nullopt, pixmap);
-            item->setIcon(QIcon());
-            item->setData(Qt::DecorationRole, QVariant());
-        }
+        const bool clear_icon = !pixmap.isNull();
+        if (clear_icon) _set_sidebar_epg_icon(widget, std::nullopt, pixmap);
 
         widget->channelLabel->setText(name);
         widget->eventLabel->setText(info->title);
@@ -190,20 +191,95 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         }
         widget->adjustSize();
         const QSize hint(width, widget->sizeHint().height() + 6);
-        if (item->sizeHint() != hint) item->setSizeHint(hint);
-        if (fresh) {
-            // The line shows the name; the row's own text would show through
-            // it. Readers of the row's name find it in its name role instead.
-            if (item->data(sidebar::ROLE_NAME).toString().isEmpty()) item->setData(sidebar::ROLE_NAME, name);
-            item->setText(QString());
-            list->setItemWidget(item, widget);
+        if (fresh || item->sizeHint() != hint) {
+            _epg_rows_pending.push_back({index, widget, fresh, clear_icon, hint, name});
+        } else if (clear_icon) {
+            item->setIcon(QIcon());
+            item->setData(Qt::DecorationRole, QVariant());
         }
     }
+    _apply_pending_epg_rows();
+}
+
+void Guide::_apply_pending_epg_rows() {
+    std::vector<PendingGuideRow> pending = std::move(_epg_rows_pending);
+    _epg_rows_pending.clear();
+    QListWidget* list = ui().sidebar;
+    for (PendingGuideRow& change : pending) {
+        QListWidgetItem* item = list != nullptr && change.index.isValid() ? list->item(change.index.row()) : nullptr;
+        if (item == nullptr) {
+            // The row went meanwhile (another list): a line never put on it goes too.
+            if (change.fresh) delete change.widget.data();
+            continue;
+        }
+        if (!change.fresh && change.widget == nullptr) {
+            _make_sidebar_row_plain(item, change.name);
+            continue;
+        }
+        if (change.widget == nullptr) continue;  // gone with its parent
+        if (change.clear_icon) {
+            item->setIcon(QIcon());
+            item->setData(Qt::DecorationRole, QVariant());
+        }
+        if (item->sizeHint() != change.hint) item->setSizeHint(change.hint);
+        if (change.fresh) {
+            // The line shows the name; the row's own text would show through
+            // it. Readers of the row's name find it in its name role instead.
+            if (item->data(sidebar::ROLE_NAME).toString().isEmpty()) item->setData(sidebar::ROLE_NAME, change.name);
+            item->setText(QString());
+            list->setItemWidget(item, change.widget);
+            _epg_rows_lined.push_back(change.index);
+        }
+    }
+
+    // Lines far from the rows refreshed go; the rows above the view turning
+    // plain do not move it, as the list scrolls by rows.
+    const auto [first, last] = _epg_rows_range;
+    const int span = std::max(0, last - first + 1);
+    const int keep_first = first - span;
+    const int keep_last = last + span;
+    std::vector<QPersistentModelIndex> kept;
+    kept.reserve(_epg_rows_lined.size());
+    for (const QPersistentModelIndex& index : _epg_rows_lined) {
+        QListWidgetItem* item = list != nullptr && index.isValid() ? list->item(index.row()) : nullptr;
+        if (item == nullptr || list->itemWidget(item) == nullptr) continue;
+        if (index.row() >= keep_first && index.row() <= keep_last) {
+            kept.push_back(index);
+            continue;
+        }
+        QString name = item->data(sidebar::ROLE_NAME).toString();
+        _make_sidebar_row_plain(item, name);
+    }
+    _epg_rows_lined = std::move(kept);
+}
+
+void Guide::_drop_pending_epg_rows() {
+    for (const PendingGuideRow& change : _epg_rows_pending)
+        if (change.fresh) delete change.widget.data();
+    _epg_rows_pending.clear();
+}
+
+void Guide::_make_sidebar_row_plain(QListWidgetItem* item, const QString& name) {
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr || item == nullptr) return;
+    list->setItemWidget(item, nullptr);
+    item->setText(name);
+    item->setSizeHint(QSize());
+    const Json meta = sidebar::Sidebar::_row_meta(sidebar::variant_json(item->data(sidebar::ROLE_META)));
+    _restore_sidebar_item_icon(item, meta);
 }
 
 // ---------------------------------------------------------------- row widget
 
-SidebarEpgWidget* Guide::_make_sidebar_epg_widget() { return new SidebarEpgWidget(); }
+// Made inside the list's viewport, where the row will hold it, and hidden
+// until then: polished and measured there once. Made elsewhere, putting it
+// on its row would polish it again under the list's style sheet.
+SidebarEpgWidget* Guide::_make_sidebar_epg_widget() {
+    QListWidget* list = ui().sidebar;
+    auto* widget = new SidebarEpgWidget(list != nullptr ? list->viewport() : nullptr);
+    widget->hide();
+    return widget;
+}
 
 void Guide::_style_sidebar_epg_widget(SidebarEpgWidget* w) {
     if (w == nullptr) return;

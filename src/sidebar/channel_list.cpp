@@ -31,7 +31,18 @@ void ChannelList::resizeEvent(QResizeEvent* event) {
 
 void ChannelList::doItemsLayout() {
     layout_metrics_ = row_metrics();
+    ++layouts_done_;
     QListWidget::doItemsLayout();
+}
+
+void ChannelList::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right, const QList<int>& roles) {
+    const bool icon_only = roles.size() == 1 && roles.front() == Qt::DecorationRole;
+    if (icon_only && top_left == bottom_right && top_left.data(Qt::SizeHintRole).toSize().isValid()) {
+        // What the view does besides the layout: the row is painted again.
+        QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+        return;
+    }
+    QListWidget::dataChanged(top_left, bottom_right, roles);
 }
 
 bool ChannelList::event(QEvent* event) {

@@ -34,8 +34,16 @@ public:
     int max_viewport_width() const;
 
     void doItemsLayout() override;
+    // Full layouts of the rows so far (a test reads it).
+    int layouts_done() const { return layouts_done_; }
 
 protected:
+    // A logo put on a row whose size is set does not lay the list out again:
+    // the list view would lay out every row for each turn in which a logo
+    // arrived (a full pass of a whole large playlist's list, or, laid out in
+    // batches, the list pulled back to its first batch again and again).
+    void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                     const QList<int>& roles = QList<int>()) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -43,6 +51,7 @@ private:
     mutable std::optional<int> max_viewport_width_;
     std::optional<QSize> layout_metrics_;  // row_metrics() at the last full layout
     bool metrics_check_queued_ = false;
+    int layouts_done_ = 0;
 };
 
 }  // namespace sidebar

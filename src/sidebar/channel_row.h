@@ -47,15 +47,10 @@ public:
             return QVariant::fromValue(channel());
         }
         if (role == LOGO_TOKEN_ROLE && logo_token_ != 0) return QVariant::fromValue<qulonglong>(logo_token_);
+        if (role == Qt::SizeHintRole && !size_stored_) return fill_size();
         QVariant stored = QListWidgetItem::data(role);
         if (stored.isValid()) return stored;
         switch (role) {
-        case Qt::SizeHintRole:
-            if (one_line_ && share_->one_line) return *share_->one_line;
-            if (measured_.isValid()) {
-                if (max_viewport_width() == measured_width_) return measured_;
-            }
-            return stored;
         case Qt::DecorationRole:
             if (share_->icon) return *share_->icon;
             return stored;
@@ -81,6 +76,7 @@ public:
         if (role == Qt::SizeHintRole) {
             one_line_ = false;
             measured_ = QSize();
+            size_stored_ = true;
         }
         QListWidgetItem::setData(role, value);
     }
@@ -98,6 +94,17 @@ public:
     }
 
 private:
+    // The size the fill gave the row. Every layout of the list asks each
+    // row's size: answered from the row itself, without looking through the
+    // item's stored data, a block of its own elsewhere on the heap. On a
+    // list of a whole large playlist those look-ups missed the cache row
+    // after row and made up most of a layout's time.
+    QVariant fill_size() const {
+        if (one_line_ && share_->one_line) return *share_->one_line;
+        if (measured_.isValid() && max_viewport_width() == measured_width_) return measured_;
+        return {};
+    }
+
     int max_viewport_width() const {
         const QListWidget* owner = listWidget();
         if (owner == nullptr) return -1;
@@ -108,6 +115,7 @@ private:
     ChannelRowShareRef share_;  // never empty
     int index_;
     bool one_line_ = false;
+    bool size_stored_ = false;  // a size was set on the row after the fill
     QSize measured_;
     int measured_width_ = -1;
     qulonglong logo_token_ = 0;

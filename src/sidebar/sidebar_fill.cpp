@@ -32,9 +32,10 @@ namespace {
 
 // Rows the list lays out per turn of the event loop while it is filled.
 constexpr int LAYOUT_BATCH_ROWS = 20000;
-// Lists up to this long are laid out in one pass once filled (about 150 ns a
-// row); longer ones go on in batches.
-constexpr int SINGLE_PASS_LAYOUT_MAX_ROWS = 60000;
+// Lists up to this long are laid out in one pass once filled (60 to 120 ns a
+// row: a whole large playlist's list within a turn); longer ones go on in
+// batches.
+constexpr int SINGLE_PASS_LAYOUT_MAX_ROWS = 300000;
 // Empty row slabs kept for the next list (64 KiB each), and how long after
 // a list is emptied the others are freed.
 constexpr std::size_t ROW_SLABS_KEPT = 32;

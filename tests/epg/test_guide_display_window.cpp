@@ -100,6 +100,13 @@ class TestGuideDisplay : public QObject {
         return qobject_cast<epg::SidebarEpgWidget*>(list->itemWidget(list->item(row)));
     }
 
+    // Every row from `first` to `last` has a now-playing line.
+    bool lined(int first, int last) {
+        for (int row = first; row <= last; ++row)
+            if (line(row) == nullptr) return false;
+        return true;
+    }
+
     // Every row from `first` to `last` shows the programme on air for its channel.
     void check_rows(int first, int last, int offset) {
         epg::Guide& g = w_->guide();
@@ -161,8 +168,7 @@ private Q_SLOTS:
         // the list once its lines are in (a slow pass sees the change).
         int first = 0;
         int last = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((std::tie(first, last) = g._visible_row_range(), last > first && line(last) != nullptr),
-                                 LONG);
+        QTRY_VERIFY_WITH_TIMEOUT((std::tie(first, last) = g._visible_row_range(), last > first && lined(first, last)), LONG);
         check_rows(first, last, offset);
         // Rows far below the view are left alone.
         QVERIFY(line(CHANNELS - 1) == nullptr);
@@ -173,8 +179,11 @@ private Q_SLOTS:
         w_->ui().sidebar->verticalScrollBar()->setValue(w_->ui().sidebar->verticalScrollBar()->maximum());
         QVERIFY(w_->ui()._epg_scroll_timer->isActive());
         QCOMPARE(w_->ui()._epg_scroll_timer->interval(), 120);
-        QTRY_VERIFY(line(CHANNELS - 1) != nullptr);
-        check_rows(g._visible_row_range().first, CHANNELS - 1, offset);
+        QTRY_VERIFY((first = g._visible_row_range().first, first > 0 && lined(first, CHANNELS - 1)));
+        check_rows(first, CHANNELS - 1, offset);
+        // The lines left far above the view have turned plain again.
+        QTRY_VERIFY(line(0) == nullptr);
+        QCOMPARE(w_->ui().sidebar->item(0)->text(), QStringLiteral("Channel 0"));
     }
 
     void rows_turn_plain_when_nothing_is_on_air() {

@@ -13,6 +13,7 @@
 #include "player/placeholder_video_widget.h"
 
 #include "core/http_client.h"
+#include "sidebar/channel_list.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 
@@ -231,8 +232,14 @@ private Q_SLOTS:
     // A list longer than a layout batch, filled and scrolled to its end, then
     // one row made taller (as when its guide line comes): the list is laid
     // out again where it stands, its end still reachable.
+    void a_filled_long_list_keeps_its_place_when_a_row_grows_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a large category") << 25000;
+        // "All Channels" of a whole large playlist.
+        QTest::newRow("a whole large playlist") << 200000;
+    }
     void a_filled_long_list_keeps_its_place_when_a_row_grows() {
-        const int count = 25000;
+        QFETCH(int, count);
         hand_over(playlist(1, count));
         w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
         QListWidget* list = w_->ui().sidebar;
@@ -254,6 +261,36 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(list->currentRow(), count - 1);
         QTRY_COMPARE(bar->value(), bar->maximum());
+    }
+
+    // A logo arriving on a row of a set size only paints the row again; a
+    // size that changes lays the list out.
+    void a_logo_on_a_row_does_not_lay_the_list_out_again() {
+        hand_over(playlist(1, 300));
+        w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
+        auto* list = qobject_cast<sidebar::ChannelList*>(w_->ui().sidebar);
+        QVERIFY(list != nullptr);
+        QTRY_VERIFY(w_->sidebar()._sidebar_fill_items.isEmpty() && list->count() == 300);
+        QListWidgetItem* row = list->item(5);
+        QVERIFY(row->sizeHint().isValid());
+        (void)list->visualItemRect(row);  // the layout done
+        const int before = list->layouts_done();
+        const auto settled = [] {
+            // A layout asked for is done in a turn of the event loop.
+            bool turned = false;
+            QTimer::singleShot(0, [&turned] { turned = true; });
+            QTRY_VERIFY(turned);
+        };
+
+        QPixmap logo(list->iconSize());
+        logo.fill(Qt::red);
+        row->setIcon(QIcon(logo));
+        settled();
+        QCOMPARE(list->layouts_done(), before);
+        QCOMPARE(row->icon().pixmap(list->iconSize()).toImage().pixelColor(2, 2), QColor(Qt::red));
+
+        row->setSizeHint(QSize(row->sizeHint().width(), row->sizeHint().height() + 40));
+        QTRY_VERIFY(list->layouts_done() > before);
     }
 
     void long_names_wrap_short_ones_keep_the_fixed_size() {
