@@ -52,7 +52,8 @@ public:
         if (stored.isValid()) return stored;
         switch (role) {
         case Qt::DecorationRole:
-            if (share_->icon) return *share_->icon;
+            // An icon taken away (the row's guide line draws the logo) stays away.
+            if (share_->icon && !icon_stored_) return *share_->icon;
             return stored;
         case Qt::DisplayRole:
         case ROLE_NAME:
@@ -78,6 +79,7 @@ public:
             measured_ = QSize();
             size_stored_ = true;
         }
+        if (role == Qt::DecorationRole) icon_stored_ = true;
         QListWidgetItem::setData(role, value);
     }
 
@@ -116,6 +118,7 @@ private:
     int index_;
     bool one_line_ = false;
     bool size_stored_ = false;  // a size was set on the row after the fill
+    bool icon_stored_ = false;  // an icon was set or taken away after the fill
     QSize measured_;
     int measured_width_ = -1;
     qulonglong logo_token_ = 0;

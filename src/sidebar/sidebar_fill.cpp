@@ -145,10 +145,17 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
         ui().sidebar->setLayoutMode(QListView::Batched);
         ui().sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
     }
-    _sidebar_row_hint = _measure_plain_row_hint();
+    // A long list's rows are as wide as its viewport once the vertical scroll
+    // bar shows: measured at the width of the still empty list, they came out
+    // wider than that, and a horizontal scroll bar appeared under them.
+    int width = ui().sidebar->viewport()->width();
+    auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
+    if (channel_list != nullptr && channels_to_show.size() > MEASURE_WRAPPED_FROM_ROWS)
+        width = std::min(width, channel_list->layout_option().rect.width() + 2 * channel_list->spacing());
+    _sidebar_row_hint = _measure_plain_row_hint(width);
     _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
     _sidebar_row_fm.emplace(ui().sidebar->font());
-    _sidebar_text_room = sidebar::text_room(ui().sidebar->viewport()->width());
+    _sidebar_text_room = sidebar::text_room(width);
     if (_sidebar_fill_timer == nullptr) {
         _sidebar_fill_timer = new QTimer(this);
         _sidebar_fill_timer->setSingleShot(true);
@@ -219,7 +226,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     services().guide()._refresh_visible_epg();
 }
 
-std::optional<QSize> Sidebar::_measure_plain_row_hint() {
+std::optional<QSize> Sidebar::_measure_plain_row_hint(std::optional<int> viewport_width) {
     if (ui().sidebar == nullptr) {
         core::debug_print(QStringLiteral("[SIDEBAR] Could not measure row height: no list"));
         return std::nullopt;
@@ -235,7 +242,7 @@ std::optional<QSize> Sidebar::_measure_plain_row_hint() {
     if (height <= 0) {
         return std::nullopt;
     }
-    return QSize(sidebar::row_hint_width(ui().sidebar->viewport()->width()), height);
+    return QSize(sidebar::row_hint_width(viewport_width.value_or(ui().sidebar->viewport()->width())), height);
 }
 
 void Sidebar::_cancel_sidebar_fill() {

@@ -118,6 +118,8 @@ class TestGuideDisplay : public QObject {
             QVERIFY(p != nullptr);
             epg::SidebarEpgWidget* wl = line(row);
             QVERIFY2(wl != nullptr, qPrintable(QStringLiteral("row %1 has no now-playing line").arg(row)));
+            // The line draws the channel's logo; the row's own icon would show beside it.
+            QVERIFY2(w_->ui().sidebar->item(row)->icon().isNull(), qPrintable(QStringLiteral("row %1 shows two icons").arg(row)));
             QCOMPARE(wl->channelLabel->text(), QStringLiteral("Channel %1").arg(row));
             QCOMPARE(wl->eventLabel->text(), QString::fromStdString(p->title));
             QCOMPARE(wl->startLabel->text(), epg::clock_text(epg::shifted_time(p->start, offset)));

@@ -263,6 +263,20 @@ private Q_SLOTS:
         QTRY_COMPARE(bar->value(), bar->maximum());
     }
 
+    // A long list shown in a list that had no vertical scroll bar yet: its
+    // rows fit the width left once the bar shows.
+    void a_long_list_fits_its_width() {
+        hand_over(playlist(1, 300));
+        QListWidget* list = w_->ui().sidebar;
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+        w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
+        QTRY_VERIFY(w_->sidebar()._sidebar_fill_items.isEmpty() && list->count() == 300);
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        (void)list->visualItemRect(list->item(299));  // the layout done
+        QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+        QVERIFY(list->visualItemRect(list->item(0)).right() < list->viewport()->width());
+    }
+
     // A logo arriving on a row of a set size only paints the row again; a
     // size that changes lays the list out.
     void a_logo_on_a_row_does_not_lay_the_list_out_again() {
