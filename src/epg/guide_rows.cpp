@@ -1,8 +1,10 @@
 // Guide members of the now-playing lines: the rows of the sidebar in view
 // (plus 8 on each side) get a SidebarEpgWidget while their channel has a
-// programme on air and turn plain again when it has none; a minute timer,
-// a pause of 120 ms after scrolling or resizing and the other areas' calls
-// refresh them. Also the GUI-thread stall watchdog. GUI thread.
+// programme on air and turn plain again when it has none, or when the view
+// has gone far from them; a pass puts its changes on the rows together at
+// its end. A minute timer, a pause of 120 ms after scrolling or resizing and
+// the other areas' calls refresh them. Also the GUI-thread stall watchdog.
+// GUI thread.
 #include "epg/guide.h"
 
 #include "core/clock.h"
@@ -29,7 +31,6 @@
 #include <QElapsedTimer>
 
 #include <cmath>
-#include <cstdio>
 
 namespace epg {
 
@@ -154,13 +155,14 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         const RowGuideId id = row_guide_id(meta);
         const std::optional<EpgNowInfo> info = _epg_now_info(name, id.tvg_id, id.tvg_name, offset);
         QWidget* current = list->itemWidget(item);
-        const QPersistentModelIndex index(list->indexFromItem(item));
 
         if (!info) {
             // Rows that are already plain keep their own text and measured
             // height: only a row leaving its now-playing line is reset.
-            if (current != nullptr) _epg_rows_pending.push_back({index, nullptr, false, false, QSize(), name});
-            else _restore_sidebar_item_icon(item, meta);
+            if (current != nullptr)
+                _epg_rows_pending.push_back({list->indexFromItem(item), nullptr, false, false, QSize(), name});
+            else
+                _restore_sidebar_item_icon(item, meta);
             continue;
         }
 
@@ -192,7 +194,7 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         widget->adjustSize();
         const QSize hint(width, widget->sizeHint().height() + 6);
         if (fresh || item->sizeHint() != hint) {
-            _epg_rows_pending.push_back({index, widget, fresh, clear_icon, hint, name});
+            _epg_rows_pending.push_back({list->indexFromItem(item), widget, fresh, clear_icon, hint, name});
         } else if (clear_icon) {
             item->setIcon(QIcon());
             item->setData(Qt::DecorationRole, QVariant());
@@ -247,8 +249,7 @@ void Guide::_apply_pending_epg_rows() {
             kept.push_back(index);
             continue;
         }
-        QString name = item->data(sidebar::ROLE_NAME).toString();
-        _make_sidebar_row_plain(item, name);
+        _make_sidebar_row_plain(item, item->data(sidebar::ROLE_NAME).toString());
     }
     _epg_rows_lined = std::move(kept);
 }
