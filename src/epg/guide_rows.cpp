@@ -196,8 +196,7 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         if (fresh || item->sizeHint() != hint) {
             _epg_rows_pending.push_back({list->indexFromItem(item), widget, fresh, clear_icon, hint, name});
         } else if (clear_icon) {
-            item->setIcon(QIcon());
-            item->setData(Qt::DecorationRole, QVariant());
+            sidebar::take_row_icon(item);
         }
     }
     _apply_pending_epg_rows();
@@ -219,10 +218,7 @@ void Guide::_apply_pending_epg_rows() {
             continue;
         }
         if (change.widget == nullptr) continue;  // gone with its parent
-        if (change.clear_icon) {
-            item->setIcon(QIcon());
-            item->setData(Qt::DecorationRole, QVariant());
-        }
+        if (change.clear_icon) sidebar::take_row_icon(item);
         if (item->sizeHint() != change.hint) item->setSizeHint(change.hint);
         if (change.fresh) {
             // The line shows the name; the row's own text would show through

@@ -111,8 +111,7 @@ void Sidebar::_apply_item_widget_icon(QListWidgetItem* list_item, const std::opt
     const QPixmap pixmap = chosen.pixmap(label ? label->size() : QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
     if (pixmap.isNull()) return;
     services().guide()._set_sidebar_epg_icon(widget, std::nullopt, pixmap);
-    list_item->setIcon(QIcon());
-    list_item->setData(Qt::DecorationRole, QVariant());
+    take_row_icon(list_item);
 }
 
 }  // namespace sidebar
