@@ -194,6 +194,14 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         widget->adjustSize();
         const QSize hint(width, widget->sizeHint().height() + 6);
         if (fresh || item->sizeHint() != hint) {
+            // Shown now, left of the view where nothing of it is drawn: the
+            // first show lays it out and sends its pending events, about a
+            // third of a millisecond a line, which the pass's end would
+            // otherwise pay for every line of a screenful in one turn.
+            if (fresh) {
+                widget->move(-2 * width - 100, 0);
+                widget->show();
+            }
             _epg_rows_pending.push_back({list->indexFromItem(item), widget, fresh, clear_icon, hint, name});
         } else if (clear_icon) {
             sidebar::take_row_icon(item);
@@ -269,8 +277,9 @@ void Guide::_make_sidebar_row_plain(QListWidgetItem* item, const QString& name) 
 // ---------------------------------------------------------------- row widget
 
 // Made inside the list's viewport, where the row will hold it, and hidden
-// until then: polished and measured there once. Made elsewhere, putting it
-// on its row would polish it again under the list's style sheet.
+// until its pass has filled it in: polished and measured there once. Made
+// elsewhere, putting it on its row would polish it again under the list's
+// style sheet.
 SidebarEpgWidget* Guide::_make_sidebar_epg_widget() {
     QListWidget* list = ui().sidebar;
     auto* widget = new SidebarEpgWidget(list != nullptr ? list->viewport() : nullptr);

@@ -33,6 +33,10 @@ public:
     // under a style sheet cost more than laying out the row that asks.
     int max_viewport_width() const;
 
+    // The row an index of this list's model stands for (itemFromIndex, open
+    // to the delegate).
+    const QListWidgetItem* row_item(const QModelIndex& index) const { return itemFromIndex(index); }
+
     void doItemsLayout() override;
     // Full layouts of the rows so far (a test reads it).
     int layouts_done() const { return layouts_done_; }

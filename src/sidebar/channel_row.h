@@ -26,12 +26,27 @@
 #include <QIcon>
 #include <QSize>
 
+#include <optional>
+
 namespace sidebar {
 
 class ChannelRow final : public QListWidgetItem {
 public:
+    // Told apart from other rows by type() alone: the delegate asks each
+    // row's size at every layout and has no time for a cast that checks.
+    static constexpr int ROW_TYPE = QListWidgetItem::UserType + 1;
+
     ChannelRow(ChannelRowShareRef share, int index, bool one_line = false)
-        : share_(std::move(share)), index_(index), one_line_(one_line) {}
+        : QListWidgetItem(nullptr, ROW_TYPE), share_(std::move(share)), index_(index), one_line_(one_line) {}
+
+    // The size the fill gave the row, unless one was set on it since: what
+    // its size-hint data answers, without going through a QVariant.
+    std::optional<QSize> fill_size_hint() const {
+        if (size_stored_) return std::nullopt;
+        if (one_line_ && share_->one_line) return *share_->one_line;
+        if (measured_.isValid() && max_viewport_width() == measured_width_) return measured_;
+        return std::nullopt;
+    }
 
     // The class is final: every allocation is one row's size.
     static void* operator new(std::size_t) { return row_slabs().allocate(); }
@@ -102,9 +117,8 @@ private:
     // list of a whole large playlist those look-ups missed the cache row
     // after row and made up most of a layout's time.
     QVariant fill_size() const {
-        if (one_line_ && share_->one_line) return *share_->one_line;
-        if (measured_.isValid() && max_viewport_width() == measured_width_) return measured_;
-        return {};
+        const std::optional<QSize> size = fill_size_hint();
+        return size ? QVariant(*size) : QVariant();
     }
 
     int max_viewport_width() const {

@@ -1,5 +1,8 @@
 #include "sidebar/epg_item_delegate.h"
 
+#include "sidebar/channel_list.h"
+#include "sidebar/channel_row.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHashFunctions>
@@ -53,6 +56,15 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     ++sidebar::EPG_SIZEHINT_CALLS;
+    // A channel row of the fill answers its size directly: a layout of a
+    // whole large playlist's list asks it of every row.
+    if (const auto* list = qobject_cast<const sidebar::ChannelList*>(option.widget)) {
+        const QListWidgetItem* item = list->row_item(index);
+        if (item != nullptr && item->type() == sidebar::ChannelRow::ROW_TYPE) {
+            if (const std::optional<QSize> size = static_cast<const sidebar::ChannelRow*>(item)->fill_size_hint())
+                return *size;
+        }
+    }
     const QVariant explicit_size = index.data(Qt::SizeHintRole);
     if (explicit_size.isValid() && explicit_size.canConvert<QSize>()) {
         const QSize size = explicit_size.toSize();

@@ -118,6 +118,11 @@ class TestGuideDisplay : public QObject {
             QVERIFY(p != nullptr);
             epg::SidebarEpgWidget* wl = line(row);
             QVERIFY2(wl != nullptr, qPrintable(QStringLiteral("row %1 has no now-playing line").arg(row)));
+            // A line is made and shown out of view before it goes on its row: on it, it stands on the row.
+            QListWidgetItem* item = w_->ui().sidebar->item(row);
+            QTRY_VERIFY2(wl->isVisible() && wl->geometry().left() >= 0 &&
+                             wl->geometry().intersects(w_->ui().sidebar->visualItemRect(item)),
+                         qPrintable(QStringLiteral("row %1's line stands off its row").arg(row)));
             // The line draws the channel's logo; the row's own icon would show beside it.
             QVERIFY2(w_->ui().sidebar->item(row)->icon().isNull(), qPrintable(QStringLiteral("row %1 shows two icons").arg(row)));
             QCOMPARE(wl->channelLabel->text(), QStringLiteral("Channel %1").arg(row));
