@@ -80,6 +80,10 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     opt = wrapped_option(opt);
+    if (const std::optional<QSize> one_line = _one_line_size(opt)) {
+        _size_cache.store(std::move(key), *one_line);
+        return *one_line;
+    }
     QSize size = QStyledItemDelegate::sizeHint(opt, index);
     // A style sheet that pads the items measures the text at the full width
     // and adds its padding on top, which makes a wrapped row wider than the
@@ -94,4 +98,47 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     }
     _size_cache.store(std::move(key), size);
     return size;
+}
+
+std::optional<QSize> EpgItemDelegate::_one_line_size(const QStyleOptionViewItem& opt) const {
+    if (!(opt.features & QStyleOptionViewItem::HasDisplay) || opt.text.isEmpty() || opt.rect.width() <= 0)
+        return std::nullopt;
+    if (opt.decorationPosition != QStyleOptionViewItem::Left && opt.decorationPosition != QStyleOptionViewItem::Right)
+        return std::nullopt;
+    if (_raw_font_of != opt.font || !_raw_font.isValid()) {
+        _raw_font = QRawFont::fromFont(opt.font);
+        _raw_font_of = opt.font;
+    }
+    if (!_raw_font.isValid()) return std::nullopt;
+    // Line breaks, tabs and controls are laid out apart; a character the
+    // font lacks comes from a fallback font.
+    const QString& text = opt.text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        if (c < 0x20 || c == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+            !_raw_font.supportsCharacter(uint(c)))
+            return std::nullopt;
+    }
+    const int features = int(opt.features);
+    auto probe = std::find_if(_one_line_probes.begin(), _one_line_probes.end(), [&](const OneLineProbe& p) {
+        return p.width == opt.rect.width() && p.features == features && p.decoration == opt.decorationSize &&
+               p.font == opt.font;
+    });
+    if (probe == _one_line_probes.end()) {
+        if (_one_line_probes.size() >= 16) _one_line_probes.clear();
+        QStyleOptionViewItem probe_opt(opt);
+        probe_opt.text = QStringLiteral("Wg");
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &probe_opt, QSize(), widget);
+        _one_line_probes.push_back(
+            {opt.rect.width(), opt.font, opt.decorationSize, features, size, size.width() - opt.fontMetrics.horizontalAdvance(probe_opt.text)});
+        probe = std::prev(_one_line_probes.end());
+    }
+    // A pixel or two to spare: the layout rounds the text's width up.
+    const int width = opt.fontMetrics.horizontalAdvance(text) + probe->overhead;
+    if (probe->size.isEmpty() || width + 2 > opt.rect.width()) return std::nullopt;
+    return QSize(width, probe->size.height());
 }

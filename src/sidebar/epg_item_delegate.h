@@ -3,11 +3,15 @@
 // (display text, width) in a bounded cache emptied whole when full. GUI thread.
 #pragma once
 
+#include <QFont>
+#include <QRawFont>
 #include <QSize>
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace sidebar {
 
@@ -55,5 +59,23 @@ public:
     std::size_t cached_sizes() const { return _size_cache.size(); }
 
 private:
+    // The size of a row whose text fits one line in the list's own font,
+    // without laying the text out: that of a one-line probe row with the
+    // same option, measured once per width, font and decoration. Nothing
+    // for a text that may wrap, break or fall back to another font (whose
+    // line may be taller).
+    std::optional<QSize> _one_line_size(const QStyleOptionViewItem& opt) const;
+
+    struct OneLineProbe {
+        int width = 0;
+        QFont font;
+        QSize decoration;
+        int features = 0;
+        QSize size;      // of the probe row
+        int overhead = 0;  // the row's width less its text's
+    };
+    mutable std::vector<OneLineProbe> _one_line_probes;
+    mutable QFont _raw_font_of;
+    mutable QRawFont _raw_font;  // the list font's own face, without fallbacks
     mutable sidebar::SizeCache _size_cache{SIZE_CACHE_MAX};
 };

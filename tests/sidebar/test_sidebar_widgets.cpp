@@ -81,6 +81,66 @@ private Q_SLOTS:
         QCOMPARE(sidebar::EPG_SIZEHINT_CALLS, calls_before + 6);
     }
 
+    // Rows whose text fits one line are sized without laying their text out:
+    // each must come out as the style measures it, whatever its script,
+    // icon or padding.
+    void delegate_sizes_rows_as_the_style_measures_them_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<int>("padding");
+        const QList<QString> texts{QStringLiteral("Favorite Streams"),
+                                   QStringLiteral("\u2605 Sport"),
+                                   QStringLiteral("\U0001F512 Adult"),
+                                   QStringLiteral("|CN| \u4F53\u80B2\u9891\u9053"),
+                                   QStringLiteral("|TH| \u0E01\u0E35\u0E2C\u0E32"),
+                                   QStringLiteral("Two\nlines"),
+                                   QStringLiteral("Tab\tstop")};
+        for (const QString& text : texts) {
+            for (const bool icon : {false, true}) {
+                for (const int padding : {0, 6}) {
+                    QTest::addRow("%s%s, padding %d", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+                                  icon ? ", icon" : "", padding)
+                        << text << icon << padding;
+                }
+            }
+        }
+    }
+    void delegate_sizes_rows_as_the_style_measures_them() {
+        QFETCH(QString, text);
+        QFETCH(bool, icon);
+        QFETCH(int, padding);
+        // What the style measures for the row, wrapped as the delegate draws it.
+        struct Reference : QStyledItemDelegate {
+            QSize measure(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+                QStyleOptionViewItem opt(option);
+                initStyleOption(&opt, index);
+                opt.features |= QStyleOptionViewItem::WrapText;
+                opt.textElideMode = Qt::ElideNone;
+                return opt.widget->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget);
+            }
+        };
+        QListWidget list;
+        list.setStyleSheet(list_sheet(QStringLiteral("#202020"), padding));
+        list.setIconSize(QSize(24, 24));
+        auto* delegate = new EpgItemDelegate(&list);
+        list.setItemDelegate(delegate);
+        auto* item = new QListWidgetItem(text);
+        if (icon) {
+            QPixmap pixmap(24, 24);
+            pixmap.fill(Qt::red);
+            item->setIcon(QIcon(pixmap));
+        }
+        list.addItem(item);
+        list.ensurePolished();
+        const QModelIndex index = list.model()->index(0, 0);
+        const QStyleOptionViewItem opt = option_of(list, 600);
+        const QSize measured = Reference().measure(opt, index);
+        QVERIFY(measured.width() < 600);  // one line of text, no narrower measure
+        const QSize size = delegate->sizeHint(opt, index);
+        QCOMPARE(size.height(), measured.height());
+        QVERIFY2(std::abs(size.width() - measured.width()) <= 2, qPrintable(QStringLiteral("%1 against %2").arg(size.width()).arg(measured.width())));
+    }
+
     void delegate_paints_without_ellipsis() {
         QListWidget list;
         list.setItemDelegate(new EpgItemDelegate(&list));
