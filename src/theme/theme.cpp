@@ -76,17 +76,62 @@ void Theme::apply_theme_palette() {
     // boxes, tabs); the style sheet does the rest.
     QApplication::setPalette(application_palette(_palette));
     const QString sheet = application_stylesheet(current_theme_, _palette, app::get_resource_path(QStringLiteral("icons")));
-    // Qt applies a sheet put over another by walking, for every widget it
-    // styled, all that widget's descendants again: each widget is polished
-    // once per ancestor (about seven times each in the main window). Taken
-    // off first and then put on, the sheet reaches each widget once per step.
-    if (!app->styleSheet().isEmpty() && app->styleSheet() != sheet) app->setStyleSheet(QString());
-    app->setStyleSheet(sheet);
+    const bool switching = !app->styleSheet().isEmpty() && app->styleSheet() != sheet;
+    if (!switching) {
+        // The first sheet (or the same again): one pass, at once, and any
+        // switch still under way is over.
+        ++_sheet_generation;
+        if (app->styleSheet() != sheet) app->setStyleSheet(sheet);
+        _release_held_windows();
+    }
     services().playlists()._apply_reload_button_theme(colour(_palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
     _apply_toolbar_theme();
     _apply_buffer_bar_theme();
     _apply_buffer_label_theme();
-    services().guide()._refresh_visible_epg();
+    if (switching) {
+        _switch_application_sheet();
+    } else {
+        services().guide()._refresh_visible_epg();
+    }
+}
+
+// Qt applies a sheet put over another by walking, for every widget it styled,
+// all that widget's descendants again: each widget is polished once per
+// ancestor (about seven times each in the main window). Taken off first and
+// then put on, the sheet reaches each widget once per step; each step is a
+// pass over every widget (10 ms and more with a large list shown), so each
+// takes a turn of its own. The visible windows do not paint meanwhile: the
+// unstyled state between the steps never shows.
+void Theme::_switch_application_sheet() {
+    const quint64 generation = ++_sheet_generation;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->updatesEnabled()) continue;
+        window->setUpdatesEnabled(false);
+        _sheet_held_windows.emplace_back(window);
+    }
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation != _sheet_generation) return;
+        // Queued ahead of what the first step queues itself: a list checks
+        // whether its rows' sizes changed once the style has settled, and
+        // must see the new sheet, not the bare style between the steps.
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation != _sheet_generation) return;
+            // The theme in force now: another switch may have come meanwhile.
+            const QString sheet =
+                application_stylesheet(current_theme_, _palette, app::get_resource_path(QStringLiteral("icons")));
+            if (qApp->styleSheet() != sheet) qApp->setStyleSheet(sheet);
+            _release_held_windows();
+            services().guide()._refresh_visible_epg();
+        });
+        qApp->setStyleSheet(QString());
+    });
+}
+
+void Theme::_release_held_windows() {
+    std::vector<QPointer<QWidget>> held = std::move(_sheet_held_windows);
+    _sheet_held_windows.clear();
+    for (const QPointer<QWidget>& window : held)
+        if (window != nullptr) window->setUpdatesEnabled(true);
 }
 
 QString Theme::_progress_bar_stylesheet() const { return progress_bar_stylesheet(current_theme_, _palette); }

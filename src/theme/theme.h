@@ -21,6 +21,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QEvent;
 class QLabel;
@@ -147,6 +148,13 @@ private:
 
     QString current_theme_ = QStringLiteral("light");
     Palette _palette;
+    // A switch of the application style sheet in progress: its steps each
+    // take a turn of their own, with these windows' painting held until the
+    // new sheet is on.
+    quint64 _sheet_generation = 0;
+    std::vector<QPointer<QWidget>> _sheet_held_windows;
+    void _switch_application_sheet();
+    void _release_held_windows();
 
     QSize toolbar_icon_size_{18, 18};
     std::map<QString, QIcon> _toolbar_base_icons;

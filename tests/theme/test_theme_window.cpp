@@ -8,6 +8,9 @@
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "theme/theme.h"
+#include "theme/palette.h"
+#include "app/folders.h"
+#include "sidebar/channel_list.h"
 #include "theme/toolbar_icons.h"
 #include "window/ui.h"
 
@@ -31,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
@@ -132,6 +136,39 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().searchEdit->palette().color(QPalette::Text).name(), QStringLiteral("#f2f4f8"));
         theme().set_theme(QStringLiteral("light"));
         QTRY_VERIFY(brightness(w_->ui().sidebar->grab().toImage().pixelColor(20, w_->ui().sidebar->height() - 20)) > 200);
+    }
+
+    // A switch puts the new sheet on over a few turns with the windows'
+    // painting held: switched back and forth within one turn, it ends in the
+    // last theme with every window painting again, and a long list shown
+    // keeps its layout and its place (its rows' sizes did not change).
+    void quick_switches_end_in_the_last_theme() {
+        auto* list = qobject_cast<sidebar::ChannelList*>(w_->ui().sidebar);
+        QVERIFY(list != nullptr);
+        list->clear();
+        for (int i = 0; i < 400; ++i) list->addItem(QStringLiteral("Channel %1").arg(i));
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 100);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+        const int value = list->verticalScrollBar()->value();
+        QCoreApplication::processEvents();
+        const int layouts = list->layouts_done();
+
+        theme().set_theme(QStringLiteral("light"));
+        theme().set_theme(QStringLiteral("dark"));
+        theme().set_theme(QStringLiteral("light"));
+        theme().set_theme(QStringLiteral("dark"));
+        const QString dark = theme::application_stylesheet(QStringLiteral("dark"), theme::palette_for(QStringLiteral("dark")),
+                                                           app::get_resource_path(QStringLiteral("icons")));
+        QTRY_COMPARE(qApp->styleSheet(), dark);
+        QTRY_VERIFY(w_->updatesEnabled());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible() || window->updatesEnabled(), qPrintable(window->objectName()));
+        QTRY_VERIFY(brightness(list->grab().toImage().pixelColor(20, list->height() - 20)) < 80);
+        // Whatever the style's settling queued has run by now.
+        QTest::qWait(200);
+        QCOMPARE(list->layouts_done(), layouts);
+        QCOMPARE(list->verticalScrollBar()->value(), value);
+        list->clear();
     }
 
     void toolbar_and_buffer_bar_over_a_playing_clip_data() {
