@@ -10,6 +10,7 @@
 #include "sidebar/channel_row_share.h"
 #include "sidebar/pending_row.h"
 #include "sidebar/search_index.h"
+#include "sidebar/text_fits.h"
 #include "window/area.h"
 
 #include <QFontMetrics>
@@ -190,7 +191,7 @@ private:
     int _sidebar_fill_pos = 0;
     QTimer* _sidebar_fill_timer = nullptr;  // made on first use
     std::optional<QSize> _sidebar_row_hint;
-    std::optional<QFontMetrics> _sidebar_row_fm;
+    std::optional<sidebar::TextFits> _sidebar_row_fits;  // the list's font, kept while it stays
     sidebar::ChannelRowShareRef _sidebar_row_share;  // what the rows of the running fill share
     QTimer* _row_slab_trim_timer = nullptr;          // made on first use
     int _sidebar_text_room = 0;

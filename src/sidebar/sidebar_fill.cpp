@@ -154,7 +154,7 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
         width = std::min(width, channel_list->layout_option().rect.width() + 2 * channel_list->spacing());
     _sidebar_row_hint = _measure_plain_row_hint(width);
     _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
-    _sidebar_row_fm.emplace(ui().sidebar->font());
+    if (!_sidebar_row_fits || _sidebar_row_fits->font() != ui().sidebar->font()) _sidebar_row_fits.emplace(ui().sidebar->font());
     _sidebar_text_room = sidebar::text_room(width);
     if (_sidebar_fill_timer == nullptr) {
         _sidebar_fill_timer = new QTimer(this);
@@ -172,7 +172,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     const int total = static_cast<int>(_sidebar_fill_items.size());
     const int pos = _sidebar_fill_pos;
     const int end = sidebar::chunk_end(total, pos, limit);
-    const bool fixed_size = _sidebar_row_hint.has_value() && _sidebar_row_fm.has_value();
+    const bool fixed_size = _sidebar_row_hint.has_value() && _sidebar_row_fits.has_value();
     auto* list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
     QAbstractItemDelegate* delegate = list != nullptr ? list->itemDelegate() : nullptr;
     // A long list is laid out in batches of thousands of rows; a batch that
@@ -193,7 +193,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         const int at = _sidebar_fill_order.empty() ? i : _sidebar_fill_order[static_cast<std::size_t>(i)];
         const m3u::Channel& channel = _sidebar_fill_items.at(at);
         const bool one_line =
-            fixed_size && _sidebar_row_fm->horizontalAdvance(channel.name.value_or(QString())) <= _sidebar_text_room;
+            fixed_size && (*_sidebar_row_fits)(channel.name.value_or(QString()), _sidebar_text_room);
         // Name, address, tooltip, icon and one-line size are read on request.
         auto* row = new sidebar::ChannelRow(_sidebar_row_share, at, one_line);
         ui().sidebar->addItem(row);

@@ -6,6 +6,7 @@
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/now_marker_overlay.h"
+#include "sidebar/text_fits.h"
 
 #include <QApplication>
 #include <QImage>
@@ -139,6 +140,41 @@ private Q_SLOTS:
         const QSize size = delegate->sizeHint(opt, index);
         QCOMPARE(size.height(), measured.height());
         QVERIFY2(std::abs(size.width() - measured.width()) <= 2, qPrintable(QStringLiteral("%1 against %2").arg(size.width()).arg(measured.width())));
+    }
+
+    // Whether a name fits its row, told from its characters' advances where
+    // they settle it, is what shaping the whole name says, at the edge too.
+    void text_fits_as_shaping_says_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("summed");  // answered without shaping, away from the edge
+        QTest::newRow("latin") << QStringLiteral("|UK| Sport Klub Sports 2 SD") << true;
+        QTest::newRow("kerning pairs") << QStringLiteral("AVATAR To Vatican WAVE LTA") << true;
+        QTest::newRow("ligatures") << QStringLiteral("Official Traffic Office ffi fl") << true;
+        QTest::newRow("cyrillic and greek") << QStringLiteral("|RU| \u041F\u0435\u0440\u0432\u044B\u0439 \u03A3\u03C0\u03BF\u03C1 HD") << true;
+        QTest::newRow("accents") << QStringLiteral("T\u00E9l\u00E9 Fu\u00DFball \u00C7ocuk e\u0301") << true;
+        QTest::newRow("chinese and japanese") << QStringLiteral("|CN| \u4F53\u80B2 \u30B9\u30DD\u30FC\u30C4 \u6620\u753B") << true;
+        QTest::newRow("arabic") << QStringLiteral("|AR| \u0642\u0646\u0627\u0629 \u0631\u064A\u0627\u0636\u0629") << false;
+        QTest::newRow("thai") << QStringLiteral("|TH| \u0E0A\u0E48\u0E2D\u0E07 \u0E01\u0E35\u0E2C\u0E32") << false;
+        QTest::newRow("emoji") << QStringLiteral("\U0001F3C6 Cup Final") << false;
+        QTest::newRow("tab") << QStringLiteral("News\t24") << false;
+    }
+    void text_fits_as_shaping_says() {
+        QFETCH(QString, text);
+        QFETCH(bool, summed);
+        QListWidget list;
+        list.setStyleSheet(list_sheet(QStringLiteral("#202020"), 4));
+        list.ensurePolished();
+        const QFont font = list.font();
+        const sidebar::TextFits fits(font);
+        const int exact = QFontMetrics(font).horizontalAdvance(text);
+        for (const int room : {exact / 2, exact - 8, exact - 1, exact, exact + 1, exact + 8, exact * 2}) {
+            QVERIFY2(fits(text, room) == (exact <= room),
+                     qPrintable(QStringLiteral("room %1 for a text %2 wide").arg(room).arg(exact)));
+        }
+        // Far from the edge the sums answer; a text that needs shaping is shaped.
+        const long long before = fits.summed();
+        QVERIFY(fits(text, exact * 2));
+        QCOMPARE(fits.summed() > before, summed);
     }
 
     void delegate_paints_without_ellipsis() {
