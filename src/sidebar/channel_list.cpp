@@ -31,6 +31,10 @@ void ChannelList::resizeEvent(QResizeEvent* event) {
 
 void ChannelList::doItemsLayout() {
     layout_metrics_ = row_metrics();
+    // Every row is at least a one-line row high.
+    row_width_.reset();
+    if (qint64(count()) * std::max(1, layout_metrics_->height()) > viewport()->height())
+        row_width_ = layout_option().rect.width();
     ++layouts_done_;
     QListWidget::doItemsLayout();
 }

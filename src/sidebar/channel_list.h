@@ -37,6 +37,13 @@ public:
     // to the delegate).
     const QListWidgetItem* row_item(const QModelIndex& index) const { return itemFromIndex(index); }
 
+    // The width the delegate measures rows at, when the list is taller than
+    // its view: Qt lays a list out at the width without its vertical scroll
+    // bar until the bar shows, and does not lay it out again when it does, so
+    // rows measured wider than the room beside the bar would stay so (a
+    // horizontal scroll bar under them, their text cut at the edge).
+    std::optional<int> row_width() const { return row_width_; }
+
     void doItemsLayout() override;
     // Full layouts of the rows so far (a test reads it).
     int layouts_done() const { return layouts_done_; }
@@ -54,6 +61,7 @@ protected:
 private:
     mutable std::optional<int> max_viewport_width_;
     std::optional<QSize> layout_metrics_;  // row_metrics() at the last full layout
+    std::optional<int> row_width_;
     bool metrics_check_queued_ = false;
     int layouts_done_ = 0;
 };

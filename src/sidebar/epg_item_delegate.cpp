@@ -72,12 +72,16 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
             return size;
         }
     }
+    QStyleOptionViewItem opt(option);
+    if (const auto* list = qobject_cast<const sidebar::ChannelList*>(option.widget)) {
+        if (const std::optional<int> width = list->row_width(); width && opt.rect.width() > *width)
+            opt.rect.setWidth(*width);
+    }
     const QVariant display = index.data(Qt::DisplayRole);
-    sidebar::SizeCache::Key key{display.toString(), display.isNull(), option.rect.width()};
+    sidebar::SizeCache::Key key{display.toString(), display.isNull(), opt.rect.width()};
     if (const QSize* cached = _size_cache.find(key)) {
         return *cached;
     }
-    QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     opt = wrapped_option(opt);
     if (const std::optional<QSize> one_line = _one_line_size(opt)) {

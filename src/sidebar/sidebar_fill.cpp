@@ -145,14 +145,18 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
         ui().sidebar->setLayoutMode(QListView::Batched);
         ui().sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
     }
-    // A long list's rows are as wide as its viewport once the vertical scroll
-    // bar shows: measured at the width of the still empty list, they came out
-    // wider than that, and a horizontal scroll bar appeared under them.
+    // The rows of a list taller than its view are as wide as the viewport
+    // once the vertical scroll bar shows: measured at the width of the still
+    // empty list, they came out wider than that, and a horizontal scroll bar
+    // appeared under them.
     int width = ui().sidebar->viewport()->width();
-    auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
-    if (channel_list != nullptr && channels_to_show.size() > MEASURE_WRAPPED_FROM_ROWS)
-        width = std::min(width, channel_list->layout_option().rect.width() + 2 * channel_list->spacing());
     _sidebar_row_hint = _measure_plain_row_hint(width);
+    auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
+    const qsizetype least_row_height = _sidebar_row_hint ? _sidebar_row_hint->height() : 1;
+    if (channel_list != nullptr && channels_to_show.size() * least_row_height > ui().sidebar->viewport()->height()) {
+        width = std::min(width, channel_list->layout_option().rect.width() + 2 * channel_list->spacing());
+        if (_sidebar_row_hint) _sidebar_row_hint->setWidth(sidebar::row_hint_width(width));
+    }
     _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
     if (!_sidebar_row_fits || _sidebar_row_fits->font() != ui().sidebar->font()) _sidebar_row_fits.emplace(ui().sidebar->font());
     _sidebar_text_room = sidebar::text_room(width);

@@ -265,14 +265,30 @@ private Q_SLOTS:
 
     // A long list shown in a list that had no vertical scroll bar yet: its
     // rows fit the width left once the bar shows.
+    void a_long_list_fits_its_width_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("wrapped");  // some names take two lines
+        QTest::newRow("a few screens") << 60 << false;
+        QTest::newRow("a few screens, wrapped names") << 60 << true;
+        QTest::newRow("measured in the fill") << 300 << false;
+        QTest::newRow("measured in the fill, wrapped names") << 300 << true;
+    }
     void a_long_list_fits_its_width() {
-        hand_over(playlist(1, 300));
+        QFETCH(int, rows);
+        QFETCH(bool, wrapped);
+        QList<m3u::Channel> channels = playlist(1, rows);
+        if (wrapped) {
+            for (int i = 0; i < rows; i += 5)
+                // Short words: the first line fills the row to within a few pixels.
+                channels[i].name = QStringLiteral("Chan %1 ").arg(i) + QStringLiteral("ab ").repeated(40);
+        }
+        hand_over(channels);
         QListWidget* list = w_->ui().sidebar;
         QVERIFY(!list->verticalScrollBar()->isVisible());
         w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
-        QTRY_VERIFY(w_->sidebar()._sidebar_fill_items.isEmpty() && list->count() == 300);
+        QTRY_VERIFY(w_->sidebar()._sidebar_fill_items.isEmpty() && list->count() == rows);
         QTRY_VERIFY(list->verticalScrollBar()->isVisible());
-        (void)list->visualItemRect(list->item(299));  // the layout done
+        (void)list->visualItemRect(list->item(rows - 1));  // the layout done
         QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
         QVERIFY(list->visualItemRect(list->item(0)).right() < list->viewport()->width());
     }
