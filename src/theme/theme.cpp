@@ -81,7 +81,13 @@ void Theme::apply_theme_palette() {
         // The first sheet (or the same again): one pass, at once, and any
         // switch still under way is over.
         ++_sheet_generation;
-        if (app->styleSheet() != sheet) app->setStyleSheet(sheet);
+        if (app->styleSheet() != sheet) {
+            app->setStyleSheet(sheet);
+        } else {
+            // Already on: a window made since takes it now rather than when
+            // it is first shown, as it would from a sheet put on.
+            for (QWidget* window : QApplication::topLevelWidgets()) window->ensurePolished();
+        }
         _release_held_windows();
     }
     services().playlists()._apply_reload_button_theme(colour(_palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
