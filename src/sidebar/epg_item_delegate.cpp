@@ -137,8 +137,8 @@ std::optional<QSize> EpgItemDelegate::_one_line_size(const QStyleOptionViewItem&
         const QWidget* widget = opt.widget;
         QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
         const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &probe_opt, QSize(), widget);
-        _one_line_probes.push_back(
-            {opt.rect.width(), opt.font, opt.decorationSize, features, size, size.width() - opt.fontMetrics.horizontalAdvance(probe_opt.text)});
+        const int overhead = size.width() - opt.fontMetrics.horizontalAdvance(probe_opt.text);
+        _one_line_probes.push_back({opt.rect.width(), opt.font, opt.decorationSize, features, size, overhead});
         probe = std::prev(_one_line_probes.end());
     }
     // A pixel or two to spare: the layout rounds the text's width up.

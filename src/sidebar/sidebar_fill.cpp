@@ -158,7 +158,8 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
         if (_sidebar_row_hint) _sidebar_row_hint->setWidth(sidebar::row_hint_width(width));
     }
     _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
-    if (!_sidebar_row_fits || _sidebar_row_fits->font() != ui().sidebar->font()) _sidebar_row_fits.emplace(ui().sidebar->font());
+    if (!_sidebar_row_fits || _sidebar_row_fits->font() != ui().sidebar->font())
+        _sidebar_row_fits.emplace(ui().sidebar->font());
     _sidebar_text_room = sidebar::text_room(width);
     if (_sidebar_fill_timer == nullptr) {
         _sidebar_fill_timer = new QTimer(this);
