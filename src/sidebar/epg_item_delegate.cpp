@@ -56,9 +56,10 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     ++sidebar::EPG_SIZEHINT_CALLS;
+    const auto* list = qobject_cast<const sidebar::ChannelList*>(option.widget);
     // A channel row of the fill answers its size directly: a layout of a
     // whole large playlist's list asks it of every row.
-    if (const auto* list = qobject_cast<const sidebar::ChannelList*>(option.widget)) {
+    if (list != nullptr) {
         const QListWidgetItem* item = list->row_item(index);
         if (item != nullptr && item->type() == sidebar::ChannelRow::ROW_TYPE) {
             if (const std::optional<QSize> size = static_cast<const sidebar::ChannelRow*>(item)->fill_size_hint())
@@ -73,10 +74,9 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
         }
     }
     QStyleOptionViewItem opt(option);
-    if (const auto* list = qobject_cast<const sidebar::ChannelList*>(option.widget)) {
-        if (const std::optional<int> width = list->row_width(); width && opt.rect.width() > *width)
-            opt.rect.setWidth(*width);
-    }
+    if (const std::optional<int> width = list != nullptr ? list->row_width() : std::nullopt;
+        width && opt.rect.width() > *width)
+        opt.rect.setWidth(*width);
     const QVariant display = index.data(Qt::DisplayRole);
     sidebar::SizeCache::Key key{display.toString(), display.isNull(), opt.rect.width()};
     if (const QSize* cached = _size_cache.find(key)) {

@@ -63,8 +63,7 @@ public:
     void on_sidebar_clicked(QListWidgetItem* item);
     void show_context_menu(const QPoint& position);
     void _clear_sidebar();
-    // The one-line row size at the width the list's viewport has, or will have.
-    std::optional<QSize> _measure_plain_row_hint(std::optional<int> viewport_width = std::nullopt);
+    std::optional<QSize> _measure_plain_row_hint();
 
     // ---- chunked fill and scroll memory ----
     // Row i shows channels[order[i]]; with no order, the list as it is.

@@ -150,7 +150,7 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
     // empty list, they came out wider than that, and a horizontal scroll bar
     // appeared under them.
     int width = ui().sidebar->viewport()->width();
-    _sidebar_row_hint = _measure_plain_row_hint(width);
+    _sidebar_row_hint = _measure_plain_row_hint();
     auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
     const qsizetype least_row_height = _sidebar_row_hint ? _sidebar_row_hint->height() : 1;
     if (channel_list != nullptr && channels_to_show.size() * least_row_height > ui().sidebar->viewport()->height()) {
@@ -231,7 +231,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     services().guide()._refresh_visible_epg();
 }
 
-std::optional<QSize> Sidebar::_measure_plain_row_hint(std::optional<int> viewport_width) {
+std::optional<QSize> Sidebar::_measure_plain_row_hint() {
     if (ui().sidebar == nullptr) {
         core::debug_print(QStringLiteral("[SIDEBAR] Could not measure row height: no list"));
         return std::nullopt;
@@ -247,7 +247,7 @@ std::optional<QSize> Sidebar::_measure_plain_row_hint(std::optional<int> viewpor
     if (height <= 0) {
         return std::nullopt;
     }
-    return QSize(sidebar::row_hint_width(viewport_width.value_or(ui().sidebar->viewport()->width())), height);
+    return QSize(sidebar::row_hint_width(ui().sidebar->viewport()->width()), height);
 }
 
 void Sidebar::_cancel_sidebar_fill() {

@@ -95,7 +95,7 @@ void Theme::apply_theme_palette() {
     _apply_buffer_bar_theme();
     _apply_buffer_label_theme();
     if (switching) {
-        _switch_application_sheet();
+        _switch_application_sheet(sheet);
     } else {
         services().guide()._refresh_visible_epg();
     }
@@ -108,24 +108,22 @@ void Theme::apply_theme_palette() {
 // pass over every widget (10 ms and more with a large list shown), so each
 // takes a turn of its own. The visible windows do not paint meanwhile: the
 // unstyled state between the steps never shows.
-void Theme::_switch_application_sheet() {
+void Theme::_switch_application_sheet(const QString& sheet) {
     const quint64 generation = ++_sheet_generation;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || !window->updatesEnabled()) continue;
         window->setUpdatesEnabled(false);
         _sheet_held_windows.emplace_back(window);
     }
-    QTimer::singleShot(0, this, [this, generation] {
+    // Another theme applied meanwhile starts a generation of its own.
+    QTimer::singleShot(0, this, [this, generation, sheet] {
         if (generation != _sheet_generation) return;
         // Queued ahead of what the first step queues itself: a list checks
         // whether its rows' sizes changed once the style has settled, and
         // must see the new sheet, not the bare style between the steps.
-        QTimer::singleShot(0, this, [this, generation] {
+        QTimer::singleShot(0, this, [this, generation, sheet] {
             if (generation != _sheet_generation) return;
-            // The theme in force now: another switch may have come meanwhile.
-            const QString sheet =
-                application_stylesheet(current_theme_, _palette, app::get_resource_path(QStringLiteral("icons")));
-            if (qApp->styleSheet() != sheet) qApp->setStyleSheet(sheet);
+            qApp->setStyleSheet(sheet);
             _release_held_windows();
             services().guide()._refresh_visible_epg();
         });

@@ -153,7 +153,7 @@ private:
     // new sheet is on.
     quint64 _sheet_generation = 0;
     std::vector<QPointer<QWidget>> _sheet_held_windows;
-    void _switch_application_sheet();
+    void _switch_application_sheet(const QString& sheet);
     void _release_held_windows();
 
     QSize toolbar_icon_size_{18, 18};
