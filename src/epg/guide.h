@@ -188,7 +188,10 @@ private:
     // and the rows are laid out once, at the width the panel is shown with.
     bool _panel_placing = false;
     static constexpr int PANEL_ROW_GUESS = 64;  // height of a row not built yet
-    // Rows of an earlier fill, hidden, deleted a slice per turn.
+    // What the list's last layout after a slice of rows took.
+    qint64 _panel_layout_ns = 0;
+    // Rows of an earlier fill, off their items and out of sight, deleted a
+    // slice per turn.
     std::vector<QPointer<QWidget>> _retired_panel_rows;
     void _clear_panel_rows(QListWidget* list);
     void _delete_retired_panel_rows();

@@ -203,13 +203,11 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
     // Scrolled by whole rows, the row at the top stays there while the rows
     // above it are built and change height.
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list->setUpdatesEnabled(false);
     for (size_t i = 0; i < _panel_rows.size(); ++i) {
         auto* item = new QListWidgetItem();
         item->setSizeHint(QSize(widths.item, PANEL_ROW_GUESS));
         list->addItem(item);
     }
-    list->setUpdatesEnabled(true);
     if (on_air >= 0) list->scrollToItem(list->item(on_air), QAbstractItemView::PositionAtTop);
 
     const qsizetype n = qsizetype(programmes->size());
@@ -253,18 +251,33 @@ void Guide::_relayout_epg_items() {
 }
 
 void Guide::_clear_panel_rows(QListWidget* list) {
-    // Emptying the list hides its row widgets and leaves them to be deleted
-    // all in the next turn of the event loop: with hundreds of rows, that
-    // turn took over 100 ms. They are taken back and deleted a slice at a
-    // time instead (hidden, they show nothing meanwhile).
+    // Emptying the list with its row widgets on it hides each of them (and
+    // their labels) in one turn, and leaves them all to be deleted in the
+    // next: with a thousand rows, 20 ms and over 100 ms. Each row is taken
+    // off its item instead, without its deferred deletion. Only the rows
+    // over the viewport need hiding; the others are moved out of it sideways,
+    // where a later scroll of the new rows (vertical only) cannot bring them
+    // back, and are deleted a slice at a time before the new rows are built.
+    QWidget* viewport = list->viewport();
+    const QRect seen = viewport->rect();
+    const int away = -2 * std::max(viewport->width(), 1) - 100;
     std::vector<QPointer<QWidget>> rows;
     rows.reserve(size_t(list->count()));
-    for (int i = 0; i < list->count(); ++i)
-        if (QWidget* row = list->itemWidget(list->item(i))) rows.emplace_back(row);
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        QWidget* row = list->itemWidget(item);
+        if (row == nullptr) continue;
+        list->removeItemWidget(item);
+        // Its own event only: the queue holds just it and what was there.
+        QCoreApplication::removePostedEvents(row, QEvent::DeferredDelete);
+        if (row->geometry().intersects(seen))
+            row->hide();
+        else
+            row->move(away, row->y());
+        rows.emplace_back(row);
+    }
     list->clear();
     if (rows.empty()) return;
-    for (const QPointer<QWidget>& row : rows)
-        if (row) QCoreApplication::removePostedEvents(row, QEvent::DeferredDelete);
     _retired_panel_rows.insert(_retired_panel_rows.end(), rows.begin(), rows.end());
     QTimer::singleShot(0, this, [this] { _delete_retired_panel_rows(); });
 }
@@ -360,20 +373,38 @@ void Guide::_lay_out_panel_rows(int first) {
 void Guide::_continue_panel_rows(quint64 pass, int below, int above) {
     QListWidget* list = ui().epgList;
     if (list == nullptr || pass != _panel_pass) return;
+    const auto again = [this, pass, &below, &above] {
+        QTimer::singleShot(0, this, [this, pass, below, above] { _continue_panel_rows(pass, below, above); });
+    };
+    // The rows of the fill before go first: while they stand beside the new
+    // ones, every paint and layout of the list goes over both.
+    if (!_retired_panel_rows.empty()) {
+        again();
+        return;
+    }
+    if (below >= list->count() && above < 0) return;
     const PanelWidths widths = panel_widths(list->viewport()->width());
     QElapsedTimer spent;
     spent.start();
     bool changed = false;
-    // The rows below the ones in view first (the user reads on), then upwards.
-    while ((below < list->count() || above >= 0) && spent.elapsed() < EPG_ROWS_SLICE_MS) {
+    // The rows below the ones in view first (the user reads on), then
+    // upwards. The list's layout after them moves every row built so far,
+    // so the slice leaves room for it as the last one took; one row at least,
+    // however long that layout took.
+    const qint64 room = EPG_ROWS_SLICE_MS * 1'000'000 - _panel_layout_ns;
+    do {
         if (below < list->count())
             changed |= _lay_out_panel_row(list, below++, widths);
         else
             changed |= _lay_out_panel_row(list, above--, widths);
+    } while ((below < list->count() || above >= 0) && spent.nsecsElapsed() < room);
+    if (changed) {
+        const qint64 before = spent.nsecsElapsed();
+        list->doItemsLayout();
+        _panel_layout_ns = spent.nsecsElapsed() - before;
     }
-    if (changed) list->doItemsLayout();
     if (below >= list->count() && above < 0) return;
-    QTimer::singleShot(0, this, [this, pass, below, above] { _continue_panel_rows(pass, below, above); });
+    again();
 }
 
 void Guide::_update_epg_header_logo(const Json& ctx) {

@@ -260,13 +260,23 @@ private Q_SLOTS:
             QCOMPARE(row->objectName() == QStringLiteral("epg_current_item"), &(*programmes)[size_t(i)] == p);
             QCOMPARE(list->item(i)->sizeHint().height(), row->sizeHint().height() + 8);
         }
-        // Filled again, the panel hides its old rows at once and deletes them
+        // Filled again, the panel takes its old rows out of sight at once,
+        // where scrolling the new rows cannot bring them back, deletes them
         // later, a slice at a time, and builds all the new ones.
         std::vector<QPointer<QWidget>> old_rows;
         for (int i = 0; i < list->count(); ++i) old_rows.emplace_back(list->itemWidget(list->item(i)));
         w_->ui().tvGuideAction->trigger();
         QCOMPARE(list->count(), int(programmes->size()));
-        for (const QPointer<QWidget>& row : old_rows) QVERIFY(row.isNull() || !row->isVisible());
+        const auto out_of_sight = [&old_rows, list] {
+            for (const QPointer<QWidget>& row : old_rows)
+                if (row && row->isVisible() && row->geometry().intersects(list->viewport()->rect())) return false;
+            return true;
+        };
+        QVERIFY(out_of_sight());
+        list->scrollToBottom();
+        QVERIFY(out_of_sight());
+        list->scrollToTop();
+        QVERIFY(out_of_sight());
         QTRY_VERIFY(std::all_of(old_rows.begin(), old_rows.end(), [](const QPointer<QWidget>& row) { return row.isNull(); }));
         QTRY_VERIFY([list] {
             for (int i = 0; i < list->count(); ++i)
