@@ -7,6 +7,7 @@
 #include "epg/guide.h"
 
 #include "core/clock.h"
+#include "core/next_turn.h"
 #include "core/diagnostics.h"
 #include "core/plain_text.h"
 #include "core/prompt.h"
@@ -279,7 +280,7 @@ void Guide::_clear_panel_rows(QListWidget* list) {
     list->clear();
     if (rows.empty()) return;
     _retired_panel_rows.insert(_retired_panel_rows.end(), rows.begin(), rows.end());
-    QTimer::singleShot(0, this, [this] { _delete_retired_panel_rows(); });
+    core::next_turn(this, [this] { _delete_retired_panel_rows(); });
 }
 
 void Guide::_delete_retired_panel_rows() {
@@ -289,7 +290,7 @@ void Guide::_delete_retired_panel_rows() {
         delete _retired_panel_rows.back().data();
         _retired_panel_rows.pop_back();
     }
-    if (!_retired_panel_rows.empty()) QTimer::singleShot(0, this, [this] { _delete_retired_panel_rows(); });
+    if (!_retired_panel_rows.empty()) core::next_turn(this, [this] { _delete_retired_panel_rows(); });
 }
 
 QWidget* Guide::_build_panel_row(int index, QWidget* parent) {
@@ -365,16 +366,14 @@ void Guide::_lay_out_panel_rows(int first) {
     // The rest from the next turn of the event loop on: a fill lays its rows
     // out several times before the panel shows (placed, shown, resized), and
     // only the last pass goes on.
-    QTimer::singleShot(0, this, [this, pass = _panel_pass, row, above = first - 1] {
-        _continue_panel_rows(pass, row, above);
-    });
+    core::next_turn(this, [this, pass = _panel_pass, row, above = first - 1] { _continue_panel_rows(pass, row, above); });
 }
 
 void Guide::_continue_panel_rows(quint64 pass, int below, int above) {
     QListWidget* list = ui().epgList;
     if (list == nullptr || pass != _panel_pass) return;
     const auto again = [this, pass, &below, &above] {
-        QTimer::singleShot(0, this, [this, pass, below, above] { _continue_panel_rows(pass, below, above); });
+        core::next_turn(this, [this, pass, below, above] { _continue_panel_rows(pass, below, above); });
     };
     // The rows of the fill before go first: while they stand beside the new
     // ones, every paint and layout of the list goes over both.

@@ -1,6 +1,7 @@
 #include "multiview/multiview_widget.h"
 
 #include "core/clock.h"
+#include "core/next_turn.h"
 #include "multiview/x11_probe.h"
 #include "player/background_players.h"
 
@@ -80,7 +81,7 @@ void MultiViewWidget::setup_grid(const MultiViewLayout& layout_config) {
         grid_layout->addWidget(cell, span.row, span.col, span.rowspan, span.colspan);
     }
     _unrevealed = cells;
-    QTimer::singleShot(0, this, &MultiViewWidget::_reveal_cells);
+    core::next_turn(this, [this] { _reveal_cells(); });
     set_active_cell(0);
     _debug(QStringLiteral("Grid set up with ") + QString::number(cell_count) + QStringLiteral(" cells, layout: ")
            + layout_config.id);
@@ -95,7 +96,7 @@ void MultiViewWidget::_reveal_cells() {
         cell->show();
         cell->prepare_badge_window();
     }
-    if (!_unrevealed.isEmpty()) QTimer::singleShot(0, this, &MultiViewWidget::_reveal_cells);
+    if (!_unrevealed.isEmpty()) core::next_turn(this, [this] { _reveal_cells(); });
     // The windows just shown are usually viewable at the first look.
     if (_starting && !_start_timer->isActive()) _start_waiting_players();
 }
