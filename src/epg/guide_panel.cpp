@@ -7,8 +7,8 @@
 #include "epg/guide.h"
 
 #include "core/clock.h"
-#include "core/next_turn.h"
 #include "core/diagnostics.h"
+#include "core/next_turn.h"
 #include "core/plain_text.h"
 #include "core/prompt.h"
 #include "epg/sidebar_epg_widget.h"
