@@ -269,7 +269,8 @@ void Guide::_clear_panel_rows(QListWidget* list) {
         QWidget* row = list->itemWidget(item);
         if (row == nullptr) continue;
         list->removeItemWidget(item);
-        // Its own event only: the queue holds just it and what was there.
+        // Cancelled at once, while the queue holds only this row's deletion:
+        // once a thousand are queued, each cancellation searches them all.
         QCoreApplication::removePostedEvents(row, QEvent::DeferredDelete);
         if (row->geometry().intersects(seen))
             row->hide();
