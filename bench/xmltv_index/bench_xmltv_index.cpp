@@ -17,6 +17,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <cstdio>
 #include <fstream>
@@ -134,15 +135,36 @@ int main(int argc, char** argv) {
     }
 
     const double mb = double(size) / 1e6;
+    // Two more rounds of the yardstick and the index, one after the other:
+    // this machine's speed drifts by a third between runs a minute apart, so
+    // a single pair compares two different machines. The ratio is that of the
+    // best of each (and each pair's own is printed beside it).
+    double best_bare = bare.mb_per_sec, best_bare_cpu = bare.cpu_mb_per_sec;
+    double best_index = mb / index_secs, best_index_cpu = mb / index_cpu_secs;
+    QString pairs = QString::number(best_index / bare.mb_per_sec, 'f', 2);
+    for (int round = 0; round < 2; ++round) {
+        const Bare again = bare_expat(path);
+        QElapsedTimer r;
+        r.start();
+        const double c0 = thread_cpu_secs();
+        const bool ok = bool(epg::build_index(path, epg::history_cut(), cancelled));
+        const double secs = double(r.nsecsElapsed()) / 1e9, cpu = thread_cpu_secs() - c0;
+        if (!ok) break;
+        best_bare = std::max(best_bare, again.mb_per_sec);
+        best_bare_cpu = std::max(best_bare_cpu, again.cpu_mb_per_sec);
+        best_index = std::max(best_index, mb / secs);
+        best_index_cpu = std::max(best_index_cpu, mb / cpu);
+        pairs += QStringLiteral(", ") + QString::number(mb / secs / again.mb_per_sec, 'f', 2);
+    }
     std::printf("guide: %.1f MB, %lld channel keys, %lld programmes kept\n", mb, keys, programmes);
-    std::printf("index: %.0f MB/s (budget >= 120 MB/s on one core; %.0f MB/s of processor time)\n",
-                mb / index_secs, mb / index_cpu_secs);
-    const double ratio = mb / index_secs / bare.mb_per_sec;
-    std::printf("bare expat: %.0f MB/s; index at %.2f of it (budget >= 0.80: %s)\n", bare.mb_per_sec, ratio,
-                ratio >= 0.8 ? "met" : "MISSED");
-    std::printf("in processor time: bare expat %.0f MB/s, index at %.2f of it\n", bare.cpu_mb_per_sec,
-                mb / index_cpu_secs / bare.cpu_mb_per_sec);
-    std::printf("programmes: %.0f/s\n", double(programmes) / index_secs);
+    std::printf("index: %.0f MB/s best of 3 (budget >= 120 MB/s on one core; %.0f MB/s of processor time)\n",
+                best_index, best_index_cpu);
+    const double ratio = best_index / best_bare;
+    std::printf("bare expat: %.0f MB/s best of 3; index at %.2f of it (budget >= 0.80: %s; each pair: %s)\n",
+                best_bare, ratio, ratio >= 0.8 ? "met" : "MISSED", qPrintable(pairs));
+    std::printf("in processor time: bare expat %.0f MB/s, index at %.2f of it\n", best_bare_cpu,
+                best_index_cpu / best_bare_cpu);
+    std::printf("programmes: %.0f/s\n", double(programmes) * best_index / mb);
     std::printf("peak: %.0f MiB (budget <= the guide's %.0f MiB)\n", double(peak_kib) / 1024.0,
                 double(size) / 1048576.0);
     std::printf("cache write: %.0f ms, %.1f MB\n", write_ms, double(QFileInfo(epg::index_cache_path(cache_xml)).size()) / 1e6);

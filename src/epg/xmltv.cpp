@@ -243,7 +243,10 @@ struct Frame {
     double length = 0;     // seconds, from a <length> child; 0 when none
     struct Pick {
         // One copy of the text at most: the later choices often fall on the
-        // element the first one took, and then only point at it.
+        // element the first one took, and then only point at it. Each holds
+        // its element's text as it came, blanks around it included (it is
+        // swapped in from the text being gathered, not copied): take()
+        // trims.
         std::string direct, any, walk;
         bool direct_seen = false, any_seen = false, walk_seen = false;
         bool any_is_direct = false, walk_is_direct = false, walk_is_any = false;
@@ -255,15 +258,15 @@ struct Frame {
         // first element whose name ends so with a non-blank text. The
         // strings keep their room for the next programme.
         std::string_view take() const {
-            if (direct_seen && !direct.empty()) return direct;
+            if (direct_seen && !trim(direct).empty()) return trim(direct);
             if (any_seen) {
-                const std::string& a = any_is_direct ? direct : any;
+                const std::string_view a = trim(any_is_direct ? direct : any);
                 if (!a.empty()) return a;
             }
             if (!walk_seen) return {};
-            if (walk_is_direct) return direct;
-            if (walk_is_any) return any_is_direct ? direct : any;
-            return walk;
+            if (walk_is_direct) return trim(direct);
+            if (walk_is_any) return trim(any_is_direct ? direct : any);
+            return trim(walk);
         }
     } title, desc;
 };
@@ -433,22 +436,24 @@ private:
             Frame::Pick& pick = (o.exact_title || o.ends_title) ? f.title : f.desc;
             const bool exact = o.exact_title || o.exact_desc;
             bool in_direct = false, in_any = false;
+            // The one choice that keeps this text takes it whole; the text
+            // gathered next goes into the room it gave up.
             if (exact && o.direct && !pick.direct_seen) {
                 pick.direct_seen = true;
-                pick.direct.assign(t);
+                pick.direct.swap(text_);
                 in_direct = true;
             }
             if (exact && !pick.any_seen) {
                 pick.any_seen = true;
                 pick.any_is_direct = in_direct;
-                if (!in_direct) pick.any.assign(t);
+                if (!in_direct) pick.any.swap(text_);
                 in_any = true;
             }
             if (!t.empty() && !pick.walk_seen) {
                 pick.walk_seen = true;
                 pick.walk_is_direct = in_direct;
                 pick.walk_is_any = !in_direct && in_any;
-                if (!in_direct && !in_any) pick.walk.assign(t);
+                if (!in_direct && !in_any) pick.walk.swap(text_);
             }
         }
         text_.clear();
