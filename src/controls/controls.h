@@ -131,6 +131,9 @@ private:
     void push_buffer_figures();
     bool filter_video_area(QObject* obj, QEvent* event);
     bool filter_buffer_bar(QEvent* event);
+    // After the video area reported the pointer gone: onto an overlay of
+    // its own, or out of it.
+    void _after_video_area_left();
 
     QTimer* _buffer_info_timer = nullptr;
     BufferState buffer_;

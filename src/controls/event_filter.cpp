@@ -15,6 +15,7 @@
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
+#include "core/next_turn.h"
 #include "player/mpv_widget.h"
 
 #include <QContextMenuEvent>
@@ -113,25 +114,33 @@ bool Controls::filter_video_area(QObject* obj, QEvent* event) {
         event->accept();
         return true;
     }
-    case QEvent::Leave: {
-        const QPoint cursor = QCursor::pos();
-        QWidget* container = ui().video_container;
-        if (container != nullptr && container->rect().contains(container->mapFromGlobal(cursor))) {
-            // Onto an overlay within the container: nothing has been left.
-            theme._update_hover_state_from_global(cursor);
-            return false;
-        }
-        if (theme.buffer_hover_active()) {
-            theme.set_buffer_hover_active(false);
-            theme._update_buffer_bar_visibility();
-            theme._layout_overlays();
-        }
-        theme._maybe_hide_toolbar_fullscreen();
+    case QEvent::Leave:
+        // Where the pointer went is asked of the window system, which
+        // answers only after the work it already has: a window just opened
+        // over the video (its first picture still being taken in) held this
+        // turn for 10 ms. Asked at the next turn instead.
+        core::next_turn(this, [this] { _after_video_area_left(); });
         return false;
-    }
     default:
         return false;
     }
+}
+
+void Controls::_after_video_area_left() {
+    theme::Theme& theme = services().theme();
+    const QPoint cursor = QCursor::pos();
+    QWidget* container = ui().video_container;
+    if (container != nullptr && container->rect().contains(container->mapFromGlobal(cursor))) {
+        // Onto an overlay within the container: nothing has been left.
+        theme._update_hover_state_from_global(cursor);
+        return;
+    }
+    if (theme.buffer_hover_active()) {
+        theme.set_buffer_hover_active(false);
+        theme._update_buffer_bar_visibility();
+        theme._layout_overlays();
+    }
+    theme._maybe_hide_toolbar_fullscreen();
 }
 
 bool Controls::filter_buffer_bar(QEvent* event) {

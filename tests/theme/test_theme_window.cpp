@@ -273,6 +273,21 @@ private Q_SLOTS:
         QVERIFY(!theme().toolbar_hover_active());
     }
 
+    // The pointer leaving the window from over the video: no move of it
+    // reaches the program any more, and the bar's hover ends from the leave
+    // alone (the hover poll is stopped here).
+    void leaving_the_window_ends_the_bars_hover() {
+        play_live_clip();
+        theme()._hover_poll_timer->stop();
+        point_at(in_band());
+        QTRY_VERIFY(theme().buffer_hover_active());
+        const QRect frame = w_->frameGeometry();
+        const QRect screen = w_->screen()->geometry();
+        QVERIFY(frame.right() + 20 < screen.right());
+        QCursor::setPos(frame.right() + 20, frame.center().y());
+        QTRY_VERIFY(!theme().buffer_hover_active());
+    }
+
     void retheming_twice_gives_the_same_tinted_icons() {
         theme().set_theme(QStringLiteral("dark"));
         const QList<QImage> dark = toolbar_icons();
