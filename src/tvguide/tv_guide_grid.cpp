@@ -8,6 +8,7 @@
 #include "config/keys.h"
 #include "core/diagnostics.h"
 #include "core/http_json.h"
+#include "core/next_turn.h"
 #include "core/prompt.h"
 #include "core/worker.h"
 #include "epg/guide.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tvguide {
 
@@ -269,6 +271,24 @@ void TVGuideWindow::_hand_over(GuideDay day) {
     _programs_day_start = day.day_start;
     _programs_offset = day.offset_hours;
     timeline_table->setUpdatesEnabled(false);
+    if (!_built_rows.isEmpty()) {
+        // The grid of the day shown before holds tens of thousands of spans:
+        // taking them off (7 ms) and filling the grid anew, with the paint
+        // after it, held one turn too long. The spans go in this turn, the
+        // fill comes in the next; the grid does not paint in between. Nothing
+        // builds a row meanwhile: the rows built stand for the old day.
+        _fill_timer->stop();
+        timeline_table->clearSpans();
+        _hand_over_waiting = true;
+        core::next_turn(this, [this, pass = ++_hand_over_pass] {
+            if (pass == _hand_over_pass && std::exchange(_hand_over_waiting, false)) _fill_handed_over();
+        });
+        return;
+    }
+    _fill_handed_over();
+}
+
+void TVGuideWindow::_fill_handed_over() {
     _populate_tables();
     _load_channel_icons();
     _scroll_to_now();
@@ -295,6 +315,12 @@ SlotGrid TVGuideWindow::_pop_grid() const {
 }
 
 void TVGuideWindow::_populate_tables() {
+    // Populated now: a hand-over's fill still waiting would only repeat it,
+    // and the grid paints again.
+    if (std::exchange(_hand_over_waiting, false)) {
+        ++_hand_over_pass;
+        timeline_table->setUpdatesEnabled(true);
+    }
     _fill_timer->stop();
     _built_rows.clear();
     _fill_cursor = 0;

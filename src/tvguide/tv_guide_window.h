@@ -131,6 +131,8 @@ private:
     // The guide area's key of a selector key (a nameless account's differs).
     QString _index_key(const QString& key) const;
     void _hand_over(GuideDay day);
+    // The second part of a hand-over: the grid filled with the new rows.
+    void _fill_handed_over();
 
     // ---- lazy grid ----
     void _populate_tables();
@@ -201,6 +203,10 @@ private:
     bool _closing = false;
     bool _initialized = false;
     QSet<int> _built_rows;
+    // A hand-over whose grid fill waits for the next turn; a population of
+    // the grid in between makes it void.
+    quint64 _hand_over_pass = 0;
+    bool _hand_over_waiting = false;
     int _fill_cursor = 0;
     std::optional<double> _built_day_start;
     QTimer* _fill_timer = nullptr;
