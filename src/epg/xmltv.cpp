@@ -258,7 +258,10 @@ struct Frame {
         // first element whose name ends so with a non-blank text. The
         // strings keep their room for the next programme.
         std::string_view take() const {
-            if (direct_seen && !trim(direct).empty()) return trim(direct);
+            if (direct_seen) {
+                const std::string_view d = trim(direct);
+                if (!d.empty()) return d;
+            }
             if (any_seen) {
                 const std::string_view a = trim(any_is_direct ? direct : any);
                 if (!a.empty()) return a;

@@ -33,7 +33,7 @@ void ChannelList::doItemsLayout() {
     layout_metrics_ = row_metrics();
     // Every row is at least a one-line row high.
     row_width_.reset();
-    if (qint64(count()) * std::max(1, layout_metrics_->height()) > viewport()->height())
+    if (taller_than_view(count(), layout_metrics_->height()))
         row_width_ = layout_option().rect.width();
     ++layouts_done_;
     QListWidget::doItemsLayout();

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <optional>
 
 namespace sidebar {
@@ -43,6 +44,10 @@ public:
     // rows measured wider than the room beside the bar would stay so (a
     // horizontal scroll bar under them, their text cut at the edge).
     std::optional<int> row_width() const { return row_width_; }
+    // Whether `rows` rows at least `row_height` high each overflow the view.
+    bool taller_than_view(qint64 rows, int row_height) const {
+        return rows * std::max(1, row_height) > viewport()->height();
+    }
 
     void doItemsLayout() override;
     // Full layouts of the rows so far (a test reads it).

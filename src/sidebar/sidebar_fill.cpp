@@ -152,8 +152,8 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
     int width = ui().sidebar->viewport()->width();
     _sidebar_row_hint = _measure_plain_row_hint();
     auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
-    const qsizetype least_row_height = _sidebar_row_hint ? _sidebar_row_hint->height() : 1;
-    if (channel_list != nullptr && channels_to_show.size() * least_row_height > ui().sidebar->viewport()->height()) {
+    if (channel_list != nullptr &&
+        channel_list->taller_than_view(channels_to_show.size(), _sidebar_row_hint ? _sidebar_row_hint->height() : 1)) {
         width = std::min(width, channel_list->layout_option().rect.width() + 2 * channel_list->spacing());
         if (_sidebar_row_hint) _sidebar_row_hint->setWidth(sidebar::row_hint_width(width));
     }

@@ -279,9 +279,11 @@ void TVGuideWindow::_hand_over(GuideDay day) {
         // builds a row meanwhile: the rows built stand for the old day.
         _fill_timer->stop();
         timeline_table->clearSpans();
+        // A second hand-over before the fill waits on the same flag: the
+        // first continuation to come fills with the newest day.
         _hand_over_waiting = true;
-        core::next_turn(this, [this, pass = ++_hand_over_pass] {
-            if (pass == _hand_over_pass && std::exchange(_hand_over_waiting, false)) _fill_handed_over();
+        core::next_turn(this, [this] {
+            if (std::exchange(_hand_over_waiting, false)) _fill_handed_over();
         });
         return;
     }
@@ -317,10 +319,7 @@ SlotGrid TVGuideWindow::_pop_grid() const {
 void TVGuideWindow::_populate_tables() {
     // Populated now: a hand-over's fill still waiting would only repeat it,
     // and the grid paints again.
-    if (std::exchange(_hand_over_waiting, false)) {
-        ++_hand_over_pass;
-        timeline_table->setUpdatesEnabled(true);
-    }
+    if (std::exchange(_hand_over_waiting, false)) timeline_table->setUpdatesEnabled(true);
     _fill_timer->stop();
     _built_rows.clear();
     _fill_cursor = 0;

@@ -203,9 +203,8 @@ private:
     bool _closing = false;
     bool _initialized = false;
     QSet<int> _built_rows;
-    // A hand-over whose grid fill waits for the next turn; a population of
-    // the grid in between makes it void.
-    quint64 _hand_over_pass = 0;
+    // A hand-over's grid fill waits for the next turn; a population of the
+    // grid in between makes it void.
     bool _hand_over_waiting = false;
     int _fill_cursor = 0;
     std::optional<double> _built_day_start;
