@@ -1,5 +1,7 @@
 #include "sidebar/channel_list.h"
 
+#include "theme/palette.h"
+
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -71,6 +73,11 @@ bool ChannelList::event(QEvent* event) {
         });
     }
     return QAbstractScrollArea::event(event);
+}
+
+bool ChannelList::viewportEvent(QEvent* event) {
+    if (theme::activation_changes_nothing(palette(), *event)) return QAbstractScrollArea::viewportEvent(event);
+    return QListWidget::viewportEvent(event);
 }
 
 QStyleOptionViewItem ChannelList::layout_option() const {

@@ -61,6 +61,11 @@ protected:
     void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
                      const QList<int>& roles = QList<int>()) override;
     bool event(QEvent* event) override;
+    // The window's activation changing repaints the rows only when their
+    // colours differ between the two states (they do not with the theme's
+    // palette): the repaint of a long list's rows in view came with every
+    // window or dialog opened over the main window and every return to it.
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

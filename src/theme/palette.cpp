@@ -271,6 +271,12 @@ QPalette application_palette(const Palette& p) {
     return out;
 }
 
+bool activation_changes_nothing(const QPalette& palette, const QEvent& event) {
+    const QEvent::Type type = event.type();
+    return (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) &&
+           palette.isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 QString toolbar_stylesheet(const Palette& palette, int radius) {
     const QString bg = colour(palette, QStringLiteral("bg"), QStringLiteral("#1e1f23"));
     const QString panel = colour(palette, QStringLiteral("panel"), QStringLiteral("#2b2d33"));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QPalette>
 #include <QString>
 
@@ -43,8 +44,17 @@ QString application_stylesheet(const QString& theme, const Palette& palette, con
 QString progress_bar_stylesheet(const QString& theme, const Palette& palette);
 
 // The same colours as a Qt palette, for what the style draws itself
-// (scroll bars, check boxes, tabs, headers, disabled text).
+// (scroll bars, check boxes, tabs, headers, disabled text). Its active and
+// inactive colours are the same: a window looks alike focused or not.
 QPalette application_palette(const Palette& palette);
+
+// Whether `event` is its window's activation change (WindowActivate,
+// WindowDeactivate) and leaves what is drawn with `palette` as it was: the
+// palette's active and inactive colours are the same. Qt's item views repaint
+// their whole viewport on every such change, for selection colours that may
+// differ between the two; with this palette and no style rule for either
+// state that repaint draws the same picture again.
+bool activation_changes_nothing(const QPalette& palette, const QEvent& event);
 
 // The floating toolbar's own style sheet; `radius` is its corner radius.
 QString toolbar_stylesheet(const Palette& palette, int radius);

@@ -14,6 +14,7 @@
 #include "net/icon_loader.h"
 #include "playlists/playlists.h"
 #include "sidebar/now_marker_overlay.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
 
 #include <QApplication>
@@ -39,13 +40,30 @@ namespace {
 const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
 const QString XTREAM_PREFIX = QStringLiteral("xtream::");
 
+// The grid and its channel column skip the repaint Qt's item views make on
+// every activation change of their window when it would draw the same: for
+// the grid, every cell in view (8-11 ms here) each time the user goes from
+// the guide to the main window or back, and on the window's first showing a
+// second paint of the whole grid area right after its first. The activation
+// still reaches the viewport and what it holds.
+class GuideTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        if (theme::activation_changes_nothing(palette(), *event)) return QAbstractScrollArea::viewportEvent(event);
+        return QTableWidget::viewportEvent(event);
+    }
+};
+
 // The channel column shows no scroll bar, while the grid beside it has a
 // horizontal one: without a margin of that bar's height under its rows, the
 // column's viewport is taller, it cannot scroll as far, and at the bottom its
 // rows stand beside the wrong programmes.
-class ChannelColumn : public QTableWidget {
+class ChannelColumn : public GuideTable {
 public:
-    using QTableWidget::QTableWidget;
+    using GuideTable::GuideTable;
     void set_bottom_margin(int px) {
         if (viewportMargins().bottom() != px) setViewportMargins(0, 0, 0, px);
     }
@@ -170,7 +188,7 @@ void TVGuideWindow::_setup_ui() {
     channel_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tables_layout->addWidget(channel_table);
 
-    timeline_table = new QTableWidget(tables_container);
+    timeline_table = new GuideTable(tables_container);
     timeline_table->setSelectionMode(QAbstractItemView::SingleSelection);
     timeline_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     timeline_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,6 +1,6 @@
 // The sidebar's small widgets on the offscreen platform: the wrapping row
 // delegate with its size cache, the eliding name button, the now marker, the
-// channel list across style changes and the channel rows of a fill.
+// channel list across style and focus changes and the channel rows of a fill.
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row.h"
 #include "sidebar/eliding_button.h"
@@ -44,6 +44,19 @@ QString list_sheet(const QString& text, int padding) {
         .arg(text)
         .arg(padding);
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -259,6 +272,46 @@ private Q_SLOTS:
         qApp->setStyleSheet(list_sheet(QStringLiteral("#f2f4f8"), 20));
         QTRY_VERIFY_WITH_TIMEOUT(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top() > row_height, 20000);
         qApp->setStyleSheet(QString());
+    }
+
+    // The main window losing and regaining the focus repaints the rows only
+    // when the palette gives the inactive window other colours.
+    void channel_list_repaints_on_activation_only_for_other_colours_data() {
+        QTest::addColumn<bool>("inactive_differs");
+        QTest::newRow("same colours") << false;
+        QTest::newRow("inactive selection in another colour") << true;
+    }
+    void channel_list_repaints_on_activation_only_for_other_colours() {
+        QFETCH(bool, inactive_differs);
+        sidebar::ChannelList list;
+        for (int i = 0; i < 50; ++i) list.addItem(QStringLiteral("Channel %1").arg(i));
+        QPalette palette = list.palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+        }
+        if (inactive_differs) palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(Qt::red));
+        list.setPalette(palette);
+        list.setCurrentRow(2);
+        list.resize(300, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY(list.visualItemRect(list.item(2)).isValid());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        PaintCounter counter(list.viewport());
+        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+            // As the window's activation change comes; the repaints it asks
+            // for are posted and delivered here.
+            QEvent change(type);
+            QApplication::sendEvent(&list, &change);
+            QCoreApplication::sendPostedEvents();
+        }
+        if (inactive_differs)
+            QVERIFY(counter.paints > 0);
+        else
+            QCOMPARE(counter.paints, 0);
     }
 
     // A fill's rows read their record from the list they share and keep the

@@ -3,7 +3,7 @@
 // indexed by the real guide area, with a fixed clock: sources, the loading
 // flow, spanned cells without losses, the now line, day steps, the search
 // reaching a row not built yet, logos, playback from the grid, details and
-// tooltips that show guide text literally, and re-theming.
+// tooltips that show guide text literally, focus changes and re-theming.
 // Runs with TZ=Europe/London.
 #include "window/main_window.h"
 
@@ -556,6 +556,53 @@ private Q_SLOTS:
         wait_for_grid(g, CHANNELS);
         if (QTest::currentTestFailed()) return;
         check_aligned_at_the_bottom(g);
+    }
+
+    // The guide losing and regaining the focus (the main window or a dialog
+    // in front and back) repaints the grid only when the palette gives an
+    // inactive window other colours: the theme's does not.
+    void focus_changes_repaint_the_grid_only_for_other_colours_data() {
+        QTest::addColumn<bool>("inactive_differs");
+        QTest::newRow("the theme's colours") << false;
+        QTest::newRow("inactive selection in another colour") << true;
+    }
+    void focus_changes_repaint_the_grid_only_for_other_colours() {
+        QFETCH(bool, inactive_differs);
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        if (inactive_differs) {
+            QPalette palette = g.timeline_table->palette();
+            palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(Qt::red));
+            g.timeline_table->setPalette(palette);
+        }
+        QTRY_VERIFY(g.timeline_table->item(0, 20) != nullptr);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        int paints = 0;
+        struct Counter : QObject {
+            int* paints;
+            explicit Counter(int* p) : paints(p) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) ++*paints;
+                return false;
+            }
+        } counter(&paints);
+        g.timeline_table->viewport()->installEventFilter(&counter);
+        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+            // As the window's activation change comes; the repaints it asks
+            // for are posted and delivered here.
+            QEvent change(type);
+            QApplication::sendEvent(&g, &change);
+            QCoreApplication::sendPostedEvents();
+        }
+        g.timeline_table->viewport()->removeEventFilter(&counter);
+        if (inactive_differs)
+            QVERIFY(paints > 0);
+        else
+            QCOMPARE(paints, 0);
     }
 
     void theme_close_and_reopen() {
