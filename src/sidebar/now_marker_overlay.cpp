@@ -4,6 +4,8 @@
 #include <QPen>
 #include <QPolygon>
 
+#include <algorithm>
+
 NowMarkerOverlay::NowMarkerOverlay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -25,16 +27,22 @@ void NowMarkerOverlay::paintEvent(QPaintEvent*) {
     }
     const int h = height();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-
     QColor glow = _color;
     glow.setAlpha(60);
-    painter.setPen(QPen(glow, 6));
-    painter.drawLine(x, 0, x, h);
+    // The glow (6 px) and the line (3 px) are filled a band of rows at a
+    // time. Qt's raster engine hands a fill of more than about a hundred rows
+    // to the application's thread pool in pieces and waits for them: drawn
+    // whole, the line of a tall grid went out as a dozen pieces in every
+    // paint of the grid, and on a busy machine the wait for the pool's
+    // threads held the GUI thread far longer than the drawing itself.
+    constexpr int BAND = 64;
+    for (int top = 0; top < h; top += BAND) {
+        const int rows = std::min(BAND, h - top);
+        painter.fillRect(QRect(x - 3, top, 6, rows), glow);
+        painter.fillRect(QRect(x - 1, top, 3, rows), _color);
+    }
 
-    painter.setPen(QPen(_color, 3));
-    painter.drawLine(x, 0, x, h);
-
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(_color);
     painter.drawPolygon(QPolygon({QPoint(x - 8, 0), QPoint(x + 8, 0), QPoint(x, 14)}));

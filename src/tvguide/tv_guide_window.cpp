@@ -23,6 +23,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -40,21 +42,45 @@ namespace {
 const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
 const QString XTREAM_PREFIX = QStringLiteral("xtream::");
 
-// The grid and its channel column skip the repaint Qt's item views make on
-// every activation change of their window when it would draw the same: for
-// the grid, every cell in view (8-11 ms here) each time the user goes from
-// the guide to the main window or back, and on the window's first showing a
-// second paint of the whole grid area right after its first. The activation
-// still reaches the viewport and what it holds.
+// The grid and its channel column.
+//
+// Each paints its own background under the cells, in the colour the window's
+// sheet gives the tables, and says so (an opaque viewport): painted through
+// the sheet, the window, the tables' container, the table and the viewport
+// each filled the viewport's area again before the cells were drawn, in every
+// paint of the grid.
+//
+// Each skips the repaint Qt's item views make on every activation change of
+// their window when it would draw the same: for the grid, every cell in view
+// (8-11 ms here) each time the user goes from the guide to the main window
+// or back, and on the window's first showing a second paint of the whole
+// grid area right after its first. The activation still reaches the viewport
+// and what it holds.
 class GuideTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
 
+    // The sheet's background colour of the tables; one not fully opaque
+    // leaves the background to the sheet.
+    void set_background(const QColor& colour) {
+        background_ = colour;
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
+        viewport()->update();
+    }
+
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) QPainter(viewport()).fillRect(event->rect(), background_);
+        QTableWidget::paintEvent(event);
+    }
+
     bool viewportEvent(QEvent* event) override {
         if (theme::activation_changes_nothing(palette(), *event)) return QAbstractScrollArea::viewportEvent(event);
         return QTableWidget::viewportEvent(event);
     }
+
+private:
+    QColor background_;
 };
 
 // The channel column shows no scroll bar, while the grid beside it has a
@@ -268,6 +294,8 @@ void TVGuideWindow::_apply_theme() {
                                  "padding: 4px; }\n")
                       .arg(c("panel_bg"), c("text"), c("list_bg"), c("list_border"), c("title_bg"),
                            c("title_border"), c("selected_bg"), c("panel_border")));
+    for (QTableWidget* table : {channel_table, timeline_table})
+        if (auto* t = dynamic_cast<GuideTable*>(table)) t->set_background(QColor(c("list_bg")));
     if (now_marker != nullptr) {
         const auto it = _colors.find(QStringLiteral("current_border"));
         now_marker->set_color(QColor(it != _colors.end() ? it->second : QStringLiteral("#ff4444")));

@@ -13,8 +13,14 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -377,6 +383,45 @@ private Q_SLOTS:
         marker.set_position(-5);
         image = grab(marker);
         QCOMPARE(qAlpha(image.pixel(0, 40)), 0);
+    }
+
+    // A tall now line is painted without waiting for the application's
+    // thread pool (busy here with a job of its own): Qt's raster engine hands
+    // a fill of many rows to that pool in pieces, and the GUI thread waited
+    // for them behind whatever the pool was doing.
+    void now_marker_paints_without_the_thread_pool() {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore started;
+        QSemaphore hold;
+        pool->start([&] {
+            started.release();
+            hold.acquire();
+        });
+        started.acquire();
+        // The pool is let go after at most five seconds, so a paint that
+        // waits for it ends the test instead of hanging it.
+        std::atomic<bool> painted{false};
+        std::atomic<bool> released{false};
+        std::thread keeper([&] {
+            for (int i = 0; i < 100 && !painted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            released = true;
+            hold.release();
+        });
+
+        NowMarkerOverlay marker;
+        marker.resize(40, 2000);
+        marker.set_position(20);
+        const QImage image = grab(marker);
+        const bool waited = released;
+        painted = true;
+        keeper.join();
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
+        QVERIFY2(!waited, "the paint waited for the thread pool");
+        QCOMPARE(QColor(image.pixel(20, 1500)), QColor(QStringLiteral("#ff4444")));
+        QVERIFY(qAlpha(image.pixel(17, 1500)) > 30);
     }
 };
 

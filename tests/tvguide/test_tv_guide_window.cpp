@@ -610,10 +610,21 @@ private Q_SLOTS:
         QTRY_COMPARE(g.source_combo->count(), 2);
         wait_for_grid(g, CHANNELS);
         if (QTest::currentTestFailed()) return;
+        // The grid paints its own background: the list colour of the theme
+        // shows behind a programme that is not on now (11:00, in view).
+        const auto background_shown = [&g] {
+            g._build_row(5);
+            const QRect cell = g.timeline_table->visualItemRect(g.timeline_table->item(5, 22));
+            const QImage image = g.timeline_table->viewport()->grab().toImage();
+            return QColor(image.pixel(cell.right() - 4, cell.center().y()));
+        };
+        const auto list_colour = [&g] { return QColor(g._colors.at(QStringLiteral("list_bg"))); };
+        QCOMPARE(background_shown(), list_colour());
         w_->theme().set_theme(QStringLiteral("dark"));
         g._fill_timer->stop();  // the restyle laid the grid out again
         QCOMPARE(g.now_marker->color(), QColor(QStringLiteral("#5a7da8")));
         QVERIFY(g.styleSheet().contains(QStringLiteral("#1e1f23")));
+        QCOMPARE(background_shown(), list_colour());
 
         // Closed: hidden, timers stopped; a theme change waits for the next show.
         g.close();
@@ -633,6 +644,7 @@ private Q_SLOTS:
         // channel column still lines up with the grid at the bottom.
         QVERIFY(!g.styleSheet().contains(QStringLiteral("#1e1f23")));
         QVERIFY(g.now_marker->color() != QColor(QStringLiteral("#5a7da8")));
+        QCOMPARE(background_shown(), list_colour());
         check_aligned_at_the_bottom(g);
     }
 };
