@@ -147,9 +147,11 @@ int main(int argc, char** argv) {
         QElapsedTimer r;
         r.start();
         const double c0 = thread_cpu_secs();
-        const bool ok = bool(epg::build_index(path, epg::history_cut(), cancelled));
+        // Kept until the clock is read: freeing an index is not building one
+        // (as in the first round).
+        const auto again_built = epg::build_index(path, epg::history_cut(), cancelled);
         const double secs = double(r.nsecsElapsed()) / 1e9, cpu = thread_cpu_secs() - c0;
-        if (!ok) break;
+        if (!again_built || !*again_built) break;
         best_bare = std::max(best_bare, again.mb_per_sec);
         best_bare_cpu = std::max(best_bare_cpu, again.cpu_mb_per_sec);
         best_index = std::max(best_index, mb / secs);
