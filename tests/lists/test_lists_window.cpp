@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "config/json_text.h"
+#include "core/pool.h"
 #include "lists/lists.h"
 #include "lists/parental_pin.h"
 #include "lists/sorting.h"
@@ -330,7 +331,7 @@ private Q_SLOTS:
 
         w_->sidebar().show_channels_for(QStringLiteral("A"));
         w_->sidebar().show_channels_for(QStringLiteral("B"));  // before A's order is back
-        QThreadPool::globalInstance()->waitForDone();
+        core::job_pool().waitForDone();
         QCoreApplication::processEvents();  // A's order arrives
         QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Bee", "Zed"}));
 

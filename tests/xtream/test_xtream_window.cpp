@@ -9,6 +9,7 @@
 // without an id, and a login the server refuses.
 #include "window/main_window.h"
 #include "config/config_store.h"
+#include "core/pool.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "sidebar/ordering.h"
@@ -545,7 +546,7 @@ private Q_SLOTS:
 
         w_->xtream()._render_current_items();
         w_->xtream().show_xtream_root();  // before the order is back
-        QThreadPool::globalInstance()->waitForDone();
+        core::job_pool().waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV",
                                                        "MOVIES", "SERIES"}));
