@@ -1,7 +1,6 @@
 #include "sidebar/now_marker_overlay.h"
 
 #include <QPainter>
-#include <QPen>
 #include <QPolygon>
 
 #include <algorithm>

@@ -2,15 +2,15 @@
 // and while they run, paints do not wait for them.
 #include "core/pool.h"
 
+#include "support/pool_hold.h"
+
 #include <QImage>
 #include <QPainter>
-#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
+#include <functional>
 
 class TestPool : public QObject {
     Q_OBJECT
@@ -20,39 +20,22 @@ private slots:
     // taken by a long job, such a paint still ends at once.
     void long_jobs_hold_up_no_paint() {
         const int threads = core::job_pool().maxThreadCount();
-        QSemaphore started;
-        QSemaphore hold;
         int done = 0;
-        for (int i = 0; i < threads; ++i) {
+        const auto start_job = [&done](std::function<void()> job) {
             core::on_pool_then_gui(
-                [&] {
-                    started.release();
-                    hold.acquire();
+                [job = std::move(job)] {
+                    job();
                     return 1;
                 },
                 [&done](int n) { done += n; });
-        }
-        started.acquire(threads);
-        // The jobs are let go after at most five seconds, so a paint that
-        // waits for them ends the test instead of hanging it.
-        std::atomic<bool> painted{false};
-        std::atomic<bool> released{false};
-        std::thread keeper([&] {
-            for (int i = 0; i < 100 && !painted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            released = true;
-            hold.release(threads);
-        });
-
+        };
         QImage image(64, 2000, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
-        {
+        const bool ended = support::ends_while_pool_held(threads, start_job, [&image] {
             QPainter painter(&image);
             painter.fillRect(image.rect(), QColor(255, 0, 0, 60));
-        }
-        const bool waited = released;
-        painted = true;
-        keeper.join();
-        QVERIFY2(!waited, "the paint waited for our jobs");
+        });
+        QVERIFY2(ended, "the paint waited for our jobs");
         QVERIFY(QColor(image.pixel(10, 1900)).green() < 255);
         QTRY_COMPARE(done, threads);
     }

@@ -7,20 +7,19 @@
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/now_marker_overlay.h"
 #include "sidebar/text_fits.h"
+#include "support/activation_paints.h"
+#include "support/pool_hold.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <functional>
 
 namespace {
 
@@ -50,19 +49,6 @@ QString list_sheet(const QString& text, int padding) {
         .arg(text)
         .arg(padding);
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -303,21 +289,11 @@ private Q_SLOTS:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QTRY_VERIFY(list.visualItemRect(list.item(2)).isValid());
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-
-        PaintCounter counter(list.viewport());
-        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
-            // As the window's activation change comes; the repaints it asks
-            // for are posted and delivered here.
-            QEvent change(type);
-            QApplication::sendEvent(&list, &change);
-            QCoreApplication::sendPostedEvents();
-        }
+        const int paints = support::paints_on_activation_changes(list, *list.viewport());
         if (inactive_differs)
-            QVERIFY(counter.paints > 0);
+            QVERIFY(paints > 0);
         else
-            QCOMPARE(counter.paints, 0);
+            QCOMPARE(paints, 0);
     }
 
     // A fill's rows read their record from the list they share and keep the
@@ -393,33 +369,15 @@ private Q_SLOTS:
         QThreadPool* pool = QThreadPool::globalInstance();
         const int threads = pool->maxThreadCount();
         pool->setMaxThreadCount(1);
-        QSemaphore started;
-        QSemaphore hold;
-        pool->start([&] {
-            started.release();
-            hold.acquire();
-        });
-        started.acquire();
-        // The pool is let go after at most five seconds, so a paint that
-        // waits for it ends the test instead of hanging it.
-        std::atomic<bool> painted{false};
-        std::atomic<bool> released{false};
-        std::thread keeper([&] {
-            for (int i = 0; i < 100 && !painted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            released = true;
-            hold.release();
-        });
-
         NowMarkerOverlay marker;
         marker.resize(40, 2000);
         marker.set_position(20);
-        const QImage image = grab(marker);
-        const bool waited = released;
-        painted = true;
-        keeper.join();
+        QImage image;
+        const bool ended = support::ends_while_pool_held(
+            1, [pool](std::function<void()> job) { pool->start(std::move(job)); }, [&] { image = grab(marker); });
         pool->waitForDone();
         pool->setMaxThreadCount(threads);
-        QVERIFY2(!waited, "the paint waited for the thread pool");
+        QVERIFY2(ended, "the paint waited for the thread pool");
         QCOMPARE(QColor(image.pixel(20, 1500)), QColor(QStringLiteral("#ff4444")));
         QVERIFY(qAlpha(image.pixel(17, 1500)) > 30);
     }

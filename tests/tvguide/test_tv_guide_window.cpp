@@ -15,6 +15,7 @@
 #include "playback/playback.h"
 #include "player/mpv_widget.h"
 #include "sidebar/now_marker_overlay.h"
+#include "support/activation_paints.h"
 #include "support/fake_clock.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
@@ -578,27 +579,7 @@ private Q_SLOTS:
             g.timeline_table->setPalette(palette);
         }
         QTRY_VERIFY(g.timeline_table->item(0, 20) != nullptr);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-
-        int paints = 0;
-        struct Counter : QObject {
-            int* paints;
-            explicit Counter(int* p) : paints(p) {}
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Paint) ++*paints;
-                return false;
-            }
-        } counter(&paints);
-        g.timeline_table->viewport()->installEventFilter(&counter);
-        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
-            // As the window's activation change comes; the repaints it asks
-            // for are posted and delivered here.
-            QEvent change(type);
-            QApplication::sendEvent(&g, &change);
-            QCoreApplication::sendPostedEvents();
-        }
-        g.timeline_table->viewport()->removeEventFilter(&counter);
+        const int paints = support::paints_on_activation_changes(g, *g.timeline_table->viewport());
         if (inactive_differs)
             QVERIFY(paints > 0);
         else
