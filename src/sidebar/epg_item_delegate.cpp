@@ -2,6 +2,7 @@
 
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row.h"
+#include "sidebar/fill_sized_row.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,12 +58,16 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     ++sidebar::EPG_SIZEHINT_CALLS;
     const auto* list = qobject_cast<const sidebar::ChannelList*>(option.widget);
-    // A channel row of the fill answers its size directly: a layout of a
-    // whole large playlist's list asks it of every row.
+    // A row of a fill answers its size directly: a layout of a whole large
+    // playlist's list, or of a long Xtream category, asks it of every row.
     if (list != nullptr) {
         const QListWidgetItem* item = list->row_item(index);
-        if (item != nullptr && item->type() == sidebar::ChannelRow::ROW_TYPE) {
+        const int type = item != nullptr ? item->type() : 0;
+        if (type == sidebar::ChannelRow::ROW_TYPE) {
             if (const std::optional<QSize> size = static_cast<const sidebar::ChannelRow*>(item)->fill_size_hint())
+                return *size;
+        } else if (type == sidebar::FillSizedRow::ROW_TYPE) {
+            if (const std::optional<QSize> size = static_cast<const sidebar::FillSizedRow*>(item)->fill_size_hint())
                 return *size;
         }
     }

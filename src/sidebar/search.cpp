@@ -9,6 +9,7 @@
 
 #include "app/constants.h"
 #include "sidebar/fill_math.h"
+#include "sidebar/fill_sized_row.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 #include "lists/lists.h"
@@ -28,6 +29,9 @@ namespace sidebar {
 namespace {
 
 constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
+// Pending lists longer than this (never a search's results) fill by the
+// playlist fill's chunks.
+constexpr int LONG_PENDING_LIST_ROWS = 2000;
 // Lists longer than this are emptied on a turn of the event loop before the search.
 constexpr int SEARCH_SEPARATE_CLEAR_ROWS = 20000;
 
@@ -207,6 +211,7 @@ void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QSt
     _pending_search_id = _current_search_id;
     _pending_title_refresh = title;
     if (!_pending_search_items.empty()) {
+        _begin_chunked_layout(qsizetype(_pending_search_items.size()));
         _render_next_search_chunk();
         return;
     }
@@ -221,7 +226,12 @@ void Sidebar::_render_next_search_chunk() {
     }
     const int total = static_cast<int>(_pending_search_items.size());
     const int start = _pending_search_index;
-    const int end = std::min(start + _search_chunk_size, total);
+    // A long list (a whole Xtream category) goes in as a playlist's does:
+    // larger chunks, one per turn of the event loop.
+    const bool long_list = total > LONG_PENDING_LIST_ROWS;
+    // The first chunk stays small: it is what the user waits for.
+    const int end = std::min(start + (long_list && start > 0 ? sidebar::FILL_CHUNK : _search_chunk_size), total);
+    const bool sized = _sidebar_row_hint.has_value() && _sidebar_row_fits.has_value();
     for (int i = start; i < end; ++i) {
         sidebar::PendingSidebarRow& pending = _pending_search_items[static_cast<std::size_t>(i)];
         if (!pending.item && _pending_row_builder) pending = _pending_row_builder(static_cast<std::size_t>(i));
@@ -229,6 +239,9 @@ void Sidebar::_render_next_search_chunk() {
         if (row == nullptr) {
             continue;
         }
+        if (sized && row->type() == sidebar::FillSizedRow::ROW_TYPE &&
+            (*_sidebar_row_fits)(row->text(), _sidebar_text_room))
+            static_cast<sidebar::FillSizedRow*>(row)->set_fill_size(*_sidebar_row_hint);
         ui().sidebar->addItem(row);
         if (!pending.logo.isEmpty()) {
             queue_icon(pending.logo, row);
@@ -236,9 +249,10 @@ void Sidebar::_render_next_search_chunk() {
     }
     _pending_search_index = end;
     if (end < total) {
-        _search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
+        _search_chunk_timer->start(long_list ? 0 : SEARCH_CHUNK_INTERVAL_MS);
         return;
     }
+    _end_chunked_layout(total);
     start_icon_queue();
     _pending_search_items.clear();
     _pending_row_builder = nullptr;

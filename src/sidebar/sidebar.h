@@ -64,6 +64,11 @@ public:
     void show_context_menu(const QPoint& position);
     void _clear_sidebar();
     std::optional<QSize> _measure_plain_row_hint();
+    // The list's layout while `rows` rows go in by chunks (in batches) and
+    // the one-line row size and text room the chunks give their rows; then
+    // the layout once they are all in.
+    void _begin_chunked_layout(qsizetype rows);
+    void _end_chunked_layout(qsizetype rows);
 
     // ---- chunked fill and scroll memory ----
     // Row i shows channels[order[i]]; with no order, the list as it is.

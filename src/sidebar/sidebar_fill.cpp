@@ -139,28 +139,8 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
         _sidebar_fill_order = std::move(order);
     }
     _sidebar_fill_pos = 0;
-    // Every insert makes the list lay out all its rows again; in batches, a
-    // long list never holds the event loop for a whole pass.
-    if (ui().sidebar->layoutMode() != QListView::Batched) {
-        ui().sidebar->setLayoutMode(QListView::Batched);
-        ui().sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
-    }
-    // The rows of a list taller than its view are as wide as the viewport
-    // once the vertical scroll bar shows: measured at the width of the still
-    // empty list, they came out wider than that, and a horizontal scroll bar
-    // appeared under them.
-    int width = ui().sidebar->viewport()->width();
-    _sidebar_row_hint = _measure_plain_row_hint();
-    auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
-    if (channel_list != nullptr &&
-        channel_list->taller_than_view(channels_to_show.size(), _sidebar_row_hint ? _sidebar_row_hint->height() : 1)) {
-        width = std::min(width, channel_list->layout_option().rect.width() + 2 * channel_list->spacing());
-        if (_sidebar_row_hint) _sidebar_row_hint->setWidth(sidebar::row_hint_width(width));
-    }
+    _begin_chunked_layout(channels_to_show.size());
     _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
-    if (!_sidebar_row_fits || _sidebar_row_fits->font() != ui().sidebar->font())
-        _sidebar_row_fits.emplace(ui().sidebar->font());
-    _sidebar_text_room = sidebar::text_room(width);
     if (_sidebar_fill_timer == nullptr) {
         _sidebar_fill_timer = new QTimer(this);
         _sidebar_fill_timer->setSingleShot(true);
@@ -219,16 +199,45 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     _sidebar_fill_order = {};
     _sidebar_fill_pos = 0;
     _sidebar_row_share.reset();
+    _end_chunked_layout(total);
+    _apply_pending_scroll();
+    services().guide()._refresh_visible_epg();
+}
+
+void Sidebar::_begin_chunked_layout(qsizetype rows) {
+    // Every insert makes the list lay out all its rows again; in batches, a
+    // long list never holds the event loop for a whole pass.
+    if (ui().sidebar->layoutMode() != QListView::Batched) {
+        ui().sidebar->setLayoutMode(QListView::Batched);
+        ui().sidebar->setBatchSize(LAYOUT_BATCH_ROWS);
+    }
+    // The rows of a list taller than its view are as wide as the viewport
+    // once the vertical scroll bar shows: measured at the width of the still
+    // empty list, they came out wider than that, and a horizontal scroll bar
+    // appeared under them.
+    int width = ui().sidebar->viewport()->width();
+    _sidebar_row_hint = _measure_plain_row_hint();
+    auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
+    if (channel_list != nullptr &&
+        channel_list->taller_than_view(rows, _sidebar_row_hint ? _sidebar_row_hint->height() : 1)) {
+        width = std::min(width, channel_list->layout_option().rect.width() + 2 * channel_list->spacing());
+        if (_sidebar_row_hint) _sidebar_row_hint->setWidth(sidebar::row_hint_width(width));
+    }
+    if (!_sidebar_row_fits || _sidebar_row_fits->font() != ui().sidebar->font())
+        _sidebar_row_fits.emplace(ui().sidebar->font());
+    _sidebar_text_room = sidebar::text_room(width);
+}
+
+void Sidebar::_end_chunked_layout(qsizetype rows) {
     // Every row is in: later layouts of a list that can be laid out within a
     // turn (a row given its guide line, its logo, another height) are done in
     // one pass. In batches, such a layout starts again from the first row
     // and, until its batches reach the rows in view, shows them blank and
     // limits the scroll bar to the rows laid out so far: a list scrolled past
     // the first batch jumped back, and End stopped short of the end.
-    if (total <= SINGLE_PASS_LAYOUT_MAX_ROWS && ui().sidebar->layoutMode() == QListView::Batched)
+    if (ui().sidebar != nullptr && rows <= SINGLE_PASS_LAYOUT_MAX_ROWS &&
+        ui().sidebar->layoutMode() == QListView::Batched)
         ui().sidebar->setLayoutMode(QListView::SinglePass);
-    _apply_pending_scroll();
-    services().guide()._refresh_visible_epg();
 }
 
 std::optional<QSize> Sidebar::_measure_plain_row_hint() {

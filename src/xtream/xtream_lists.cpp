@@ -15,6 +15,7 @@
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
+#include "sidebar/fill_sized_row.h"
 #include "window/ui.h"
 #include "window/window_services.h"
 #include "xtream/stream_urls.h"
@@ -328,7 +329,7 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
         row_meta["ext"] = item.contains("ext") ? item["ext"] : core::member(row_meta["meta"], "ext");
         row_meta["account"] = account;
         const QString url = name_of(item, "url");
-        auto row = std::make_unique<QListWidgetItem>(shown);
+        auto row = std::make_unique<sidebar::FillSizedRow>(shown);
         row->setData(sidebar::ROLE_URL, url);
         row->setData(sidebar::ROLE_NAME, shown);
         row->setData(sidebar::ROLE_META, QVariant::fromValue(std::move(row_meta)));

@@ -12,6 +12,8 @@
 #include "core/pool.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
+#include "sidebar/channel_list.h"
+#include "sidebar/epg_item_delegate.h"
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
@@ -39,6 +41,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QThreadPool>
@@ -557,6 +560,55 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().sidebar->item(count - 1)->text(), QStringLiteral("Item 00000"));
         QCOMPARE(w_->ui().sidebar->item(0)->data(sidebar::ROLE_URL).toString(),
                  QStringLiteral("http://h/%1.ts").arg(count - 1));
+        w_->xtream().show_xtream_root();
+    }
+
+    // A long category goes in by chunks, and the list lays out all its rows
+    // again after each: its rows must answer their size without the delegate
+    // measuring each name, or the layouts grow with every chunk. Names that
+    // need two lines are still measured and wrap; a size taken away later (a
+    // guide line gone) is measured again.
+    void a_long_category_sizes_its_rows_as_they_go_in() {
+        open_account();
+        const int count = 3000;
+        const QString long_name = QStringLiteral("A very long channel name that cannot fit on one line of the "
+                                                 "sidebar however wide the window may be made by the user %1");
+        Json items = Json::array();
+        for (int i = 0; i < count; ++i) {
+            const QString name = i % 1000 == 7 ? long_name.arg(i) : QStringLiteral("Stream %1 HD").arg(i);
+            items.push_back({{"name", core::ss(name)}, {"kind", "live"}, {"id", i},
+                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+        }
+        w_->xtream().set_current_items(std::move(items));
+        auto* list = qobject_cast<sidebar::ChannelList*>(w_->ui().sidebar);
+        QVERIFY(list);
+        auto* delegate = qobject_cast<EpgItemDelegate*>(list->itemDelegate());
+        QVERIFY(delegate);
+        const std::size_t measured_before = delegate->cached_sizes();
+
+        w_->xtream()._render_current_items();
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count, 60000);
+        QTRY_COMPARE(list->layoutMode(), QListView::SinglePass);
+        (void)list->visualItemRect(list->item(count - 1));  // the last layout done
+        // The three long names, and at most a probe row, were measured.
+        QVERIFY2(delegate->cached_sizes() <= measured_before + 4,
+                 qPrintable(QStringLiteral("%1 sizes measured").arg(delegate->cached_sizes() - measured_before)));
+
+        const int one_line = list->visualItemRect(list->item(0)).height();
+        QVERIFY(one_line > 0);
+        QCOMPARE(list->visualItemRect(list->item(count - 1)).height(), one_line);
+        QVERIFY(list->visualItemRect(list->item(7)).height() > one_line);
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        list->scrollToBottom();
+        QTRY_VERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(count - 1))));
+
+        // A size set and taken away again: the row is measured as a plain one.
+        QListWidgetItem* row = list->item(1);
+        row->setSizeHint(QSize(50, 3 * one_line));
+        QTRY_COMPARE(list->visualItemRect(row).height(), 3 * one_line);
+        row->setSizeHint(QSize());
+        QTRY_COMPARE(list->visualItemRect(row).height(), one_line);
         w_->xtream().show_xtream_root();
     }
 };

@@ -1,0 +1,52 @@
+// A row of a chunked fill that is not a playlist channel (an Xtream item).
+// The list lays every row out again each time a chunk goes in, asking each
+// row's size; a plain item answers that from its stored data, a block of its
+// own elsewhere on the heap, and a long list's layouts grew with every chunk.
+// This row answers the one-line size the fill gave it from a field of its
+// own. A size set on the row later (a guide line, or taken away) wins. GUI
+// thread, like the list that owns it.
+#pragma once
+
+#include <QListWidgetItem>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace sidebar {
+
+class FillSizedRow final : public QListWidgetItem {
+public:
+    // Told apart from other rows by type() alone, as the delegate asks.
+    static constexpr int ROW_TYPE = QListWidgetItem::UserType + 2;
+
+    explicit FillSizedRow(const QString& text) : QListWidgetItem(text, nullptr, ROW_TYPE) {}
+
+    // The size the fill gave the row, unless one was set on it since.
+    std::optional<QSize> fill_size_hint() const {
+        if (size_stored_ || !fill_size_.isValid()) return std::nullopt;
+        return fill_size_;
+    }
+    void set_fill_size(QSize size) { fill_size_ = size; }
+
+    QVariant data(int role) const override {
+        if (role == Qt::SizeHintRole) {
+            if (const std::optional<QSize> size = fill_size_hint()) return *size;
+        }
+        return QListWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override {
+        if (role == Qt::SizeHintRole) size_stored_ = true;
+        QListWidgetItem::setData(role, value);
+    }
+
+    QListWidgetItem* clone() const override { return new FillSizedRow(*this); }
+
+private:
+    QSize fill_size_;
+    bool size_stored_ = false;  // a size was set on the row after the fill
+};
+
+}  // namespace sidebar
