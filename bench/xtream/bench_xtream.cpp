@@ -34,7 +34,12 @@ using core::Json;
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A friend of the areas: it waits on the sidebar's search state.
+struct XtreamBench {
+    static int run(int argc, char** argv);
+};
+
+int XtreamBench::run(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // figures show even when a run is cut short
     QTemporaryDir home;
     bench::use_home(home.path());
@@ -115,5 +120,42 @@ int main(int argc, char** argv) {
     std::printf("click to first rows: %.1f ms (budget: answer + 150 ms = %.1f ms)\n", first_ms, fetch_ms + 150.0);
     std::printf("click to full list (%d rows): %.1f ms\n", int(list->count()), full_ms);
     std::printf("worst GUI gap: %.1f ms (budget 50 ms)\n", worst);
+
+    // A search typed in the category one letter at a time, then the search
+    // cleared: the whole category goes in again. Done when no debounce or
+    // chunk is pending.
+    sidebar::Sidebar& side = window.sidebar();
+    const auto search_done = [&] {
+        return !side._search_debounce_timer->isActive() && !side._search_chunk_timer->isActive() &&
+               side._pending_search_items.empty() && side._pending_search_id == side._current_search_id;
+    };
+    spin(200);
+    watchdog.take_worst_ms();
+    const QString typed = QStringLiteral("channel 123");
+    QElapsedTimer since_last_key;
+    for (qsizetype n = 1; n <= typed.size(); ++n) {
+        window.ui().searchEdit->setText(typed.left(n));
+        since_last_key.start();
+        if (n < typed.size()) spin(60);
+    }
+    wait_until(search_done, 20000, 1);
+    const double search_ms = double(since_last_key.nsecsElapsed()) / 1e6;
+    const int found = list->count();
+    spin(100);
+    const double worst_search = watchdog.take_worst_ms();
+    QElapsedTimer cleared;
+    cleared.start();
+    window.ui().searchEdit->clear();
+    wait_until([&] { return search_done() && list->count() >= count; }, 60000, 2);
+    const double cleared_ms = double(cleared.nsecsElapsed()) / 1e6;
+    spin(100);
+    const double worst_cleared = watchdog.take_worst_ms();
+    std::printf("typed search shown: %.1f ms after the last key (%d rows; budget <= 300 ms), worst GUI gap %.1f ms "
+                "(budget 50 ms)\n",
+                search_ms, found, worst_search);
+    std::printf("search cleared, full list again: %.1f ms, worst GUI gap %.1f ms (budget 50 ms)\n", cleared_ms,
+                worst_cleared);
     return 0;
 }
+
+int main(int argc, char** argv) { return XtreamBench::run(argc, argv); }

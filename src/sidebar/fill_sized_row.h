@@ -16,9 +16,10 @@
 
 namespace sidebar {
 
-class FillSizedRow final : public QListWidgetItem {
+class FillSizedRow : public QListWidgetItem {
 public:
-    // Told apart from other rows by type() alone, as the delegate asks.
+    // Told apart from other rows by type() alone, as the delegate asks; a
+    // row of a class made from this one has the same type.
     static constexpr int ROW_TYPE = QListWidgetItem::UserType + 2;
 
     explicit FillSizedRow(const QString& text) : QListWidgetItem(text, nullptr, ROW_TYPE) {}
@@ -43,6 +44,11 @@ public:
     }
 
     QListWidgetItem* clone() const override { return new FillSizedRow(*this); }
+
+protected:
+    // A row that answers its text itself.
+    FillSizedRow() : QListWidgetItem(nullptr, ROW_TYPE) {}
+    FillSizedRow(const FillSizedRow&) = default;
 
 private:
     QSize fill_size_;

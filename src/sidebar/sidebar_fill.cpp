@@ -205,6 +205,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
 }
 
 void Sidebar::_begin_chunked_layout(qsizetype rows) {
+    if (ui().sidebar == nullptr) return;
     // Every insert makes the list lay out all its rows again; in batches, a
     // long list never holds the event loop for a whole pass.
     if (ui().sidebar->layoutMode() != QListView::Batched) {

@@ -37,7 +37,8 @@
     friend class ::TestCleanupWindow;    \
     friend class ::TestUpdatesWindow;    \
     friend class ::TestParentalDoors;    \
-    friend struct ::SidebarBench
+    friend struct ::SidebarBench;        \
+    friend struct ::XtreamBench
 
 class TestMainWindow;
 class TestPlaybackWindow;
@@ -64,6 +65,7 @@ class TestCleanupWindow;
 class TestUpdatesWindow;
 class TestParentalDoors;
 struct SidebarBench;
+struct XtreamBench;
 
 namespace window {
 

@@ -15,10 +15,10 @@
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
-#include "sidebar/fill_sized_row.h"
 #include "window/ui.h"
 #include "window/window_services.h"
 #include "xtream/stream_urls.h"
+#include "xtream/xtream_row.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +40,28 @@ std::vector<std::size_t> sorted_by_name(const std::vector<const Json*>& records,
     keys.reserve(records.size());
     for (const Json* record : records) keys.push_back(name_of(*record));
     return lists::sorted_positions(keys, order);
+}
+
+// Categories from this many items on are searched on a pool thread (about a
+// microsecond an item).
+constexpr std::size_t XTREAM_SEARCH_ELSEWHERE_FROM = 5000;
+
+// Positions of the items whose name holds `query` (in lower case), in the
+// order `sort_order` shows them.
+std::vector<std::size_t> matching_in_order(const Json& items, const QString& query, const QString& sort_order) {
+    std::vector<const Json*> records;
+    std::vector<std::size_t> positions;
+    if (items.is_array()) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Json& item = items[i];
+            if (!name_of(item).toLower().contains(query)) continue;
+            records.push_back(&item);
+            positions.push_back(i);
+        }
+    }
+    std::vector<std::size_t> order = sorted_by_name(records, sort_order);
+    for (std::size_t& at : order) at = positions[at];
+    return order;
 }
 
 // A list held by shared pointer whose last owner may be the GUI thread:
@@ -302,43 +324,23 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
         order = sort_items(*items, sort_order);
     }
     const std::size_t count = std::min(order->size(), items->size());
-    const std::optional<QIcon> icon = side.default_icon();
-    const QString category = side.current_category().value_or(QString());
-    const Json account = xtream_account_ ? *xtream_account_ : Json(nullptr);
-    // A row is made when its chunk goes in.
-    sidebar::PendingRowBuilder build = [items, positions = std::make_shared<const std::vector<std::size_t>>(std::move(*order)),
-                                        icon, category, account](std::size_t at) -> sidebar::PendingSidebarRow {
-        const Json& item = (*items)[(*positions)[at]];
-        const QString kind = name_of(item, "kind");
-        const QString raw_name = name_of(item);
-        const QString shown = raw_name.isEmpty() ? tr("Unnamed") : raw_name;
-        Json meta = core::member(item, "meta").is_object() ? core::member(item, "meta") : Json::object();
-        const Json& id = core::member(item, "id");
-        const char* id_key = kind == QLatin1String("series") ? "series_id" : "stream_id";
-        if (kind == QLatin1String("series") || kind == QLatin1String("vod") || kind == QLatin1String("live")) {
-            if (!is_missing(id)) meta[id_key] = id;
+    auto share = std::make_shared<XtreamRowShare>();
+    share->items = items;
+    share->icon = side.default_icon();
+    share->category = side.current_category().value_or(QString());
+    share->account = xtream_account_ ? *xtream_account_ : Json(nullptr);
+    // A row is made when its chunk goes in, and reads its item from the
+    // shared list when asked.
+    sidebar::PendingRowBuilder build = [share = std::shared_ptr<const XtreamRowShare>(std::move(share)),
+                                        positions = std::make_shared<const std::vector<std::size_t>>(std::move(*order))](
+                                           std::size_t at) -> sidebar::PendingSidebarRow {
+        auto row = std::make_unique<XtreamRow>(share, (*positions)[at]);
+        const Json& item = row->item();
+        if (core::debug_enabled() && name_of(item, "kind") == QLatin1String("live")) {
+            core::debug_print(QStringLiteral("xtream live item url stored: ") + name_of(item, "url") +
+                              QStringLiteral(" id=") + value_text(core::member(item, "id")) + QStringLiteral(" name=") +
+                              shown_name(item));
         }
-        Json row_meta = Json::object();
-        row_meta["kind"] = core::ss(kind);
-        row_meta["meta"] = std::move(meta);
-        row_meta["id"] = id;
-        row_meta["logo"] = core::ss(name_of(item, "logo"));
-        row_meta["tvg_id"] = item.contains("tvg_id") ? item["tvg_id"] : core::member(row_meta["meta"], "epg_channel_id");
-        row_meta["category"] = core::ss(category);
-        row_meta["name"] = core::ss(shown);
-        row_meta["ext"] = item.contains("ext") ? item["ext"] : core::member(row_meta["meta"], "ext");
-        row_meta["account"] = account;
-        const QString url = name_of(item, "url");
-        auto row = std::make_unique<sidebar::FillSizedRow>(shown);
-        row->setData(sidebar::ROLE_URL, url);
-        row->setData(sidebar::ROLE_NAME, shown);
-        row->setData(sidebar::ROLE_META, QVariant::fromValue(std::move(row_meta)));
-        if (kind == QLatin1String("live")) {
-            core::debug_print(QStringLiteral("xtream live item url stored: ") + url + QStringLiteral(" id=") +
-                              value_text(id) + QStringLiteral(" name=") + shown);
-        }
-        if (icon) row->setIcon(*icon);
-        row->setToolTip(core::plain_tooltip(shown));
         return {std::move(row), name_of(item, "logo")};
     };
     const QString title = xtream_current_kind_ ? services().lists()._xtream_kind_label(*xtream_current_kind_) : QString();
@@ -370,10 +372,28 @@ void Xtream::show_xtream_search_results(const QString& text) {
             _render_current_items();
             return;
         }
-        Json kept = Json::array();
-        for (const Json& item : *xtream_current_items)
-            if (name_of(item).toLower().contains(query)) kept.push_back(item);
-        _render_xtream_items(freed_off_thread(std::move(kept)), std::nullopt);
+        // The rows are drawn from the category's own items: a broad search
+        // copied thousands of records on this thread.
+        const std::shared_ptr<const Json> items = xtream_current_items;
+        const QString sort_order = services().lists().channel_sort_order();
+        if (items->size() < XTREAM_SEARCH_ELSEWHERE_FROM) {
+            _render_xtream_items(items, matching_in_order(*items, query, sort_order));
+            return;
+        }
+        // A long category is searched on a pool thread: the list empties now
+        // and the matches come once found, unless another list is shown by
+        // then.
+        sidebar::Sidebar& side = services().sidebar();
+        side._clear_sidebar();
+        side.clear_icon_queue();
+        core::on_pool_then_gui(
+            [items, query, sort_order] { return matching_in_order(*items, query, sort_order); },
+            [self = QPointer<Xtream>(this), items, generation = side.list_generation()](std::vector<std::size_t> order) {
+                if (!self || self->services().sidebar().list_generation() != generation ||
+                    self->xtream_current_items != items)
+                    return;
+                self->_render_xtream_items(items, std::move(order));
+            });
     }
 }
 

@@ -14,6 +14,7 @@
 #include "playback/playback.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/epg_item_delegate.h"
+#include "sidebar/guide_row_marker.h"
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
@@ -561,6 +562,78 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().sidebar->item(0)->data(sidebar::ROLE_URL).toString(),
                  QStringLiteral("http://h/%1.ts").arg(count - 1));
         w_->xtream().show_xtream_root();
+    }
+
+    // A search in a category lists the matching items in the sort order,
+    // each row reading its details from the category's own items; a long
+    // category is searched on a pool thread, and a search overtaken by
+    // another list never replaces it. Clearing the search lists the whole
+    // category again.
+    void a_search_in_a_category_lists_its_matches_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("searched here") << 300;
+        QTest::newRow("searched on a pool thread") << 6000;
+    }
+    void a_search_in_a_category_lists_its_matches() {
+        QFETCH(int, count);
+        open_account();
+        Json items = Json::array();
+        for (int i = 0; i < count; ++i)
+            items.push_back({{"name", core::ss(QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0')))},
+                             {"kind", "live"},
+                             {"id", i},
+                             {"logo", ""},
+                             {"meta", {{"epg_channel_id", core::ss(QStringLiteral("item%1.tv").arg(i))}}},
+                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+        w_->xtream().set_current_items(std::move(items));
+        w_->lists().channel_sort_order_ = QStringLiteral("desc");
+        w_->sidebar().set_current_category(QStringLiteral("Everything"));
+        w_->xtream()._render_current_items();
+        w_->xtream().xtream_level_ = QStringLiteral("items");
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), count, 60000);
+
+        // "Item 0010" to "Item 0019" and "Item 00100" ... hold "item 001".
+        const QStringList expected = [&] {
+            QStringList names;
+            for (int i = count - 1; i >= 0; --i) {
+                const QString name = QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0'));
+                if (name.toLower().contains(QStringLiteral("item 001"))) names << name;
+            }
+            return names;
+        }();
+        w_->xtream().show_xtream_search_results(QStringLiteral(" ITEM 001 "));
+        QTRY_COMPARE(texts(w_->ui().sidebar), expected);
+        QListWidgetItem* row = w_->ui().sidebar->item(0);
+        const QString first = expected.front();
+        const int id = first.mid(5).toInt();
+        QCOMPARE(row->data(sidebar::ROLE_URL).toString(), QStringLiteral("http://h/%1.ts").arg(id));
+        QCOMPARE(row->data(sidebar::ROLE_NAME).toString(), first);
+        QCOMPARE(row->toolTip(), first);
+        QVERIFY(!row->icon().isNull());  // the default icon
+        const Json meta = sidebar::variant_json(row->data(sidebar::ROLE_META));
+        QCOMPARE(meta.value("name", ""), core::ss(first));
+        QCOMPARE(meta.value("category", ""), std::string("Everything"));
+        QCOMPARE(meta.value("tvg_id", ""), core::ss(QStringLiteral("item%1.tv").arg(id)));
+        QCOMPARE(meta["meta"].value("stream_id", -1), id);
+        QCOMPARE(meta["account"].value("username", ""), core::ss(USER));
+        // What is set on the row later wins over what it reads.
+        row->setText(QStringLiteral("Shown"));
+        QCOMPARE(row->text(), QStringLiteral("Shown"));
+        sidebar::take_row_icon(row);
+        QVERIFY(row->icon().isNull());
+
+        // Cleared: the whole category again.
+        w_->xtream().show_xtream_search_results(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), count, 60000);
+        QCOMPARE(w_->ui().sidebar->item(0)->text(), QStringLiteral("Item %1").arg(count - 1, 5, 10, QLatin1Char('0')));
+
+        // Overtaken before its matches are back: the newer list stays.
+        w_->xtream().show_xtream_search_results(QStringLiteral("item 001"));
+        w_->xtream().show_xtream_root();
+        core::job_pool().waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV",
+                                                       "MOVIES", "SERIES"}));
     }
 
     // A long category goes in by chunks, and the list lays out all its rows
