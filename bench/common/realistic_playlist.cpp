@@ -2,6 +2,7 @@
 
 #include "support/fixed_random.h"
 
+#include <algorithm>
 #include <array>
 
 namespace bench {
@@ -45,6 +46,14 @@ QByteArray name_for(Lcg& rng, const char* tag) {
 }
 
 }  // namespace
+
+std::vector<QByteArray> realistic_names(int count) {
+    Lcg rng(0x5eed7e57);
+    std::vector<QByteArray> names;
+    names.reserve(size_t(std::max(0, count)));
+    for (int i = 0; i < count; ++i) names.push_back(name_for(rng, kTags[size_t(rng.below(int(kTags.size())))]));
+    return names;
+}
 
 QByteArray realistic_playlist(int entries, const QByteArray& eol) {
     Lcg rng(0x7a11c0de);

@@ -8,9 +8,14 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 namespace bench {
 
 // `entries` records, each line ended by `eol`; the same every run.
 QByteArray realistic_playlist(int entries, const QByteArray& eol = QByteArrayLiteral("\n"));
+// `count` channel names of the same shapes, with a country tag for each
+// (a server's category, say); the same every run.
+std::vector<QByteArray> realistic_names(int count);
 
 }  // namespace bench

@@ -1,9 +1,11 @@
 // A live category of 20,000 items from the loopback Xtream server in the real
-// main window: the category is opened as a click opens it, while a watchdog
-// timer on the GUI thread records the longest gap of the event loop. Prints
-// the time the server's answer takes to fetch and decode on its own, the
-// time from the click to the first rows and to the full list, and the worst
-// gap, next to the budgets.
+// main window, named as a provider's server names them: the category is
+// opened as a click opens it, a search is typed in it and cleared, while a
+// watchdog timer on the GUI thread records the longest gap of the event loop.
+// Prints the time the server's answer takes to fetch and decode on its own,
+// the time from the click to the first rows and to the full list, the time
+// from the search's last key to its rows and the worst gap of each phase,
+// next to the budgets.
 // Usage (under Xvfb): bench_xtream [items]
 #include "window/main_window.h"
 #include "sidebar/sidebar.h"
@@ -13,6 +15,7 @@
 #include "xtream/xtream.h"
 
 #include "common/bench_common.h"
+#include "common/realistic_playlist.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "support/xtream_server.h"
@@ -49,9 +52,11 @@ int XtreamBench::run(int argc, char** argv) {
     support::XtreamServer server(QStringLiteral("bench"), QStringLiteral("p&ss"));
     server.set_answer(QStringLiteral("get_live_categories"),
                       Json::array({{{"category_id", "1"}, {"category_name", "Everything"}}}));
+    // Names as a provider's server gives them: tags, scripts, short and long.
+    const std::vector<QByteArray> names = bench::realistic_names(count);
     Json items = Json::array();
     for (int i = 0; i < count; ++i) {
-        items.push_back(Json{{"name", core::ss(QStringLiteral("Channel %1 HD").arg(i))},
+        items.push_back(Json{{"name", names[size_t(i)].toStdString()},
                              {"stream_id", 100000 + i},
                              {"epg_channel_id", core::ss(QStringLiteral("ch%1.example").arg(i))}});
     }
@@ -131,7 +136,7 @@ int XtreamBench::run(int argc, char** argv) {
     };
     spin(200);
     watchdog.take_worst_ms();
-    const QString typed = QStringLiteral("channel 123");
+    const QString typed = QStringLiteral("sport klub");
     QElapsedTimer since_last_key;
     for (qsizetype n = 1; n <= typed.size(); ++n) {
         window.ui().searchEdit->setText(typed.left(n));
