@@ -38,7 +38,60 @@ void ChannelList::doItemsLayout() {
     if (taller_than_view(count(), layout_metrics_->height()))
         row_width_ = layout_option().rect.width();
     ++layouts_done_;
+    // Updates are held back only around Qt's own layout; anything it changes
+    // in view brings a repaint of the whole view afterwards. Rows put in drop
+    // the layout at once: what was in view is taken before they come.
+    std::optional<InView> before = rows_came_ ? in_view_before_rows_ : in_view();
+    rows_came_ = false;
+    in_view_before_rows_.reset();
+    if (!viewport()->updatesEnabled()) before.reset();
+    if (!before) {
+        QListWidget::doItemsLayout();
+        return;
+    }
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
     QListWidget::doItemsLayout();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (in_view() != before) viewport()->update();
+}
+
+void ChannelList::rowsInserted(const QModelIndex& parent, int start, int end) {
+    if (!rows_came_) {
+        in_view_before_rows_ = in_view();
+        rows_came_ = true;
+    }
+    QListWidget::rowsInserted(parent, start, end);
+}
+
+std::optional<ChannelList::InView> ChannelList::in_view() const {
+    if (!isVisible() || count() == 0) return std::nullopt;
+    const QRect area = viewport()->rect();
+    // The first row met going down from the top edge and going up from the
+    // bottom one (rows may have gaps between them); none when the rows end
+    // above the bottom edge.
+    const auto row_near = [&](int y, int step) -> QModelIndex {
+        for (int i = 0; i < 16 && y >= area.top() && y <= area.bottom(); ++i, y += step) {
+            const QModelIndex at = indexAt(QPoint(area.center().x(), y));
+            if (at.isValid()) return at;
+        }
+        return {};
+    };
+    const QModelIndex top = row_near(area.top(), 1);
+    const QModelIndex bottom = row_near(area.bottom(), -1);
+    if (!top.isValid() || !bottom.isValid()) return std::nullopt;
+    const QRect bottom_rect = visualRect(bottom);
+    // The rows must fill the view: space left under the last row would take
+    // the rows the layout adds.
+    if (bottom_rect.bottom() < area.bottom() - 2 * std::max(1, spacing())) return std::nullopt;
+    InView out;
+    out.size = viewport()->size();
+    out.scrolled_x = horizontalScrollBar()->value();
+    out.scrolled_y = verticalScrollBar()->value();
+    out.top = top.internalPointer();
+    out.bottom = bottom.internalPointer();
+    out.top_rect = visualRect(top);
+    out.bottom_rect = bottom_rect;
+    return out;
 }
 
 void ChannelList::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right, const QList<int>& roles) {
@@ -76,6 +129,9 @@ bool ChannelList::event(QEvent* event) {
 }
 
 bool ChannelList::viewportEvent(QEvent* event) {
+    // Rows put in drop the layout until it is done again, and a paint
+    // meanwhile leaves the view without them: the next layout shows it whole.
+    if (event->type() == QEvent::Paint && rows_came_) in_view_before_rows_.reset();
     if (theme::activation_changes_nothing(palette(), *event)) return QAbstractScrollArea::viewportEvent(event);
     return QListWidget::viewportEvent(event);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QRect>
 #include <QSize>
 #include <QStyleOptionViewItem>
 
@@ -49,6 +50,10 @@ public:
         return rows * std::max(1, row_height) > viewport()->height();
     }
 
+    // Lays the rows out. A layout that moves nothing in view (rows added
+    // below it, as a chunked fill adds them) leaves the rows in view as
+    // they are drawn: Qt repaints the whole view after every layout, and a
+    // long list's fill lays it out once per chunk.
     void doItemsLayout() override;
     // Full layouts of the rows so far (a test reads it).
     int layouts_done() const { return layouts_done_; }
@@ -67,6 +72,7 @@ protected:
     // window or dialog opened over the main window and every return to it.
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
     mutable std::optional<int> max_viewport_width_;
@@ -74,6 +80,22 @@ private:
     std::optional<int> row_width_;
     bool metrics_check_queued_ = false;
     int layouts_done_ = 0;
+
+    // What the view shows, as far as a layout can change it: its size and
+    // scroll position, and the rows at its top and bottom edges and where
+    // they are.
+    struct InView {
+        QSize size;
+        int scrolled_x = 0, scrolled_y = 0;
+        const void* top = nullptr;
+        const void* bottom = nullptr;
+        QRect top_rect, bottom_rect;
+        bool operator==(const InView&) const = default;
+    };
+    std::optional<InView> in_view() const;
+    // What was in view when rows first came since the last layout.
+    std::optional<InView> in_view_before_rows_;
+    bool rows_came_ = false;
 };
 
 }  // namespace sidebar

@@ -17,6 +17,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 
+#include "support/event_counter.h"
 #include "support/http_server.h"
 #include "support/list_rows.h"
 #include "support/prompt_recorder.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -321,6 +323,52 @@ private Q_SLOTS:
 
         row->setSizeHint(QSize(row->sizeHint().width(), row->sizeHint().height() + 40));
         QTRY_VERIFY(list->layouts_done() > before);
+    }
+
+    // A fill lays the list out after every chunk, and Qt paints the whole
+    // view after every layout: rows going in below the view leave the rows
+    // in view as drawn, while a layout that moves rows in view paints them.
+    // What the screen shows is what the list draws.
+    void rows_added_below_the_view_leave_it_as_drawn() {
+        hand_over(playlist(1, 4000));
+        auto* list = qobject_cast<sidebar::ChannelList*>(w_->ui().sidebar);
+        QVERIFY(list != nullptr);
+        // The view less its edges, where the list's rounded frame is drawn over it.
+        const auto inner = [list] { return list->viewport()->rect().adjusted(12, 12, -12, -12); };
+        const auto on_screen = [list, inner] {
+            const QRect r = inner().translated(list->viewport()->mapTo(list->window(), QPoint(0, 0)));
+            return list->window()
+                ->screen()
+                ->grabWindow(list->window()->winId(), r.x(), r.y(), r.width(), r.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto drawn = [list, inner] {
+            return list->viewport()->grab(inner()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        support::EventCounter paints(list->viewport(), QEvent::Paint);
+        w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
+        QTRY_VERIFY(list->count() > 500);  // the first chunk shown, the others going in
+        paints.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->sidebar()._sidebar_fill_items.isEmpty() && list->count() == 4000, 30000);
+        (void)list->visualItemRect(list->item(3999));  // the last layout done
+        QVERIFY2(paints.count() <= 2, qPrintable(QStringLiteral("%1 paints").arg(paints.count())));
+        QTRY_COMPARE(on_screen(), drawn());
+
+        // A paint between rows put in and the layout shows the rows.
+        list->addItem(QStringLiteral("Added at the end"));
+        list->viewport()->repaint();
+        (void)list->visualItemRect(list->item(4000));
+        QTRY_COMPARE(on_screen(), drawn());
+
+        // A row in view grows: the rows below it move, and the view is painted.
+        QListWidgetItem* row = list->item(1);
+        const QRect below = list->visualItemRect(list->item(2));
+        const QImage before = on_screen();
+        row->setSizeHint(QSize(row->sizeHint().width(), row->sizeHint().height() + 40));
+        QTRY_COMPARE(list->visualItemRect(list->item(2)).top(), below.top() + 40);
+        QTRY_VERIFY(on_screen() != before);
+        QTRY_COMPARE(on_screen(), drawn());
     }
 
     void long_names_wrap_short_ones_keep_the_fixed_size() {

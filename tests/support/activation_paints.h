@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "support/event_counter.h"
+
 namespace support {
 
 // Sends `window` a deactivation and an activation as the window system's
@@ -15,21 +17,13 @@ namespace support {
 inline int paints_on_activation_changes(QWidget& window, QWidget& watched) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    struct Counter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
-    watched.installEventFilter(&counter);
+    EventCounter paints(&watched, QEvent::Paint);
     for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
         QEvent change(type);
         QApplication::sendEvent(&window, &change);
         QCoreApplication::sendPostedEvents();
     }
-    watched.removeEventFilter(&counter);
-    return counter.paints;
+    return paints.count();
 }
 
 }  // namespace support
