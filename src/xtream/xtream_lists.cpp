@@ -4,7 +4,6 @@
 
 #include "app/constants.h"
 #include "core/diagnostics.h"
-#include "core/plain_text.h"
 #include "core/pool.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
