@@ -1,8 +1,10 @@
 // Guide indexing speed and memory, and the index cache file's load time.
-// Usage: bench_xmltv_index [FILE]   Without FILE it generates a 1,000-channel
-// x 14-day guide shaped like a provider's (about 240 MB, 336,000 programmes
-// with descriptions of 20-600 characters in several scripts, credits,
-// categories and episode numbers) in a temporary folder.
+// Usage: bench_xmltv_index [FILE]   Without FILE it generates two 1,000-channel
+// x 14-day guides in a temporary folder, one after the other: a grabber's
+// (about 240 MB, 336,000 programmes with descriptions of 20-600 characters in
+// several scripts, credits, categories and episode numbers) and a panel's
+// export of the same programmes (one line each, only a title and a
+// description, so most of the file is text).
 #include "common/bench_common.h"
 #include "epg/index_cache.h"
 #include "epg/xmltv.h"
@@ -64,34 +66,14 @@ Bare bare_expat(const QString& path) {
     return {double(total) / 1e6 / secs, double(total) / 1e6 / cpu_secs};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString path;
-    if (argc > 1) {
-        path = QString::fromLocal8Bit(argv[1]);
-    } else {
-        path = dir.filePath(QStringLiteral("guide.xml"));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        support::GuideShape shape;
-        const qint64 today = QDateTime::currentSecsSinceEpoch() / 86400 * 86400;
-        shape.first_start = today - 86400;
-        const support::GuideFigures g = support::write_generated_guide(out, shape);
-        std::printf("generated: %lld programmes, %.1f MB\n", g.programmes, double(g.bytes) / 1e6);
-    }
+// Indexes the guide at `path` against bare expat on the same file; the
+// cache goes to `cache_xml`'s name, beside which the index cache is written.
+int measure(const QString& path, const QString& cache_xml, bool copy_for_cache) {
     const qint64 size = QFileInfo(path).size();
     if (size <= 0) {
         std::fprintf(stderr, "no guide at %s\n", qPrintable(path));
         return 1;
     }
-    // The cache goes beside a copy's name in the temporary folder, never beside a user's file.
-    const QString cache_xml = argc > 1 ? dir.filePath(QStringLiteral("user.xml")) : path;
 
     // Read once before either figure, so both find the file in the page cache.
     bare_expat(path);
@@ -112,7 +94,7 @@ int main(int argc, char** argv) {
     }
     const epg::IndexData& data = **built;
     t.restart();
-    if (argc > 1) QFile::copy(path, cache_xml);
+    if (copy_for_cache) QFile::copy(path, cache_xml);
     const auto written = epg::write_index_cache(cache_xml, *data.index, data.channel_names, data.channel_logos);
     const double write_ms = double(t.nsecsElapsed()) / 1e6;
     const qint64 peak_kib = status_kib("VmHWM") - base_kib;
@@ -173,4 +155,45 @@ int main(int argc, char** argv) {
     std::printf("cache load: %.0f ms, %.0f ms of processor time (budget <= 1000 ms, off the GUI thread)\n", load_ms,
                 load_cpu_ms);
     return 0;
+}
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (argc > 1) {
+        // The cache goes beside a copy's name in the temporary folder, never beside a user's file.
+        return measure(QString::fromLocal8Bit(argv[1]), dir.filePath(QStringLiteral("user.xml")), true);
+    }
+    // Two shapes: a grabber's guide (indented, with credits, categories and
+    // episode numbers around the texts) and a panel's export (one line a
+    // programme, only a title and a long description: mostly text).
+    const struct {
+        const char* label;
+        const char* file;
+        bool compact;
+    } shapes[] = {{"grabber's guide", "guide.xml", false}, {"panel's export", "panel.xml", true}};
+    int status = 0;
+    for (const auto& s : shapes) {
+        const QString path = dir.filePath(QString::fromLatin1(s.file));
+        {
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            support::GuideShape shape;
+            shape.compact = s.compact;
+            const qint64 today = QDateTime::currentSecsSinceEpoch() / 86400 * 86400;
+            shape.first_start = today - 86400;
+            const support::GuideFigures g = support::write_generated_guide(out, shape);
+            std::printf("-- %s, generated: %lld programmes, %.1f MB\n", s.label, g.programmes, double(g.bytes) / 1e6);
+        }
+        status |= measure(path, path, false);
+        QFile::remove(path);
+        QFile::remove(epg::index_cache_path(path));
+    }
+    return status;
 }

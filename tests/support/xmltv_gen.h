@@ -29,6 +29,10 @@ struct GuideShape {
     // thirtieth of this and this, short ones more often than long ones.
     // 0: programmes without a description.
     int desc_chars = 600;
+    // A panel's export: no indentation, every element on one line, and each
+    // programme only its title and description (the longest texts, so most
+    // of the file is text).
+    bool compact = false;
 };
 
 struct GuideFigures {
@@ -159,6 +163,22 @@ inline GuideFigures write_generated_guide(QIODevice& out, const GuideShape& shap
             const qint64 len = 1800 * (1 + ((c + n) % 3));  // 30, 60 or 90 minutes
             const qint64 stop = t + len;
             const bool series = rng.below(10) < 4;
+            if (shape.compact) {
+                buf += "<programme start=\"" + zoned_stamp(t, zone) + "\" stop=\"" + zoned_stamp(stop, zone) +
+                       "\" channel=\"" + id + "\"><title>" + text(rng, lang, 4 + rng.below(30)) + ' ' +
+                       QByteArray::number(n) + "</title>";
+                if (shape.desc_chars > 0) {
+                    const qint64 r = rng.below(1000);
+                    const int chars = desc_min + int(qint64(shape.desc_chars - desc_min) * r / 1000);
+                    buf += "<desc>" + text(rng, lang, chars) + "</desc>";
+                }
+                buf += "</programme>\n";
+                ++f.programmes;
+                ++n;
+                t = stop;
+                flush(false);
+                continue;
+            }
             buf += "  <programme start=\"" + zoned_stamp(t, zone) + "\" stop=\"" + zoned_stamp(stop, zone) +
                    "\" channel=\"" + id + "\">\n";
             buf += "    <title" + lang_attr + ">" + text(rng, lang, 4 + rng.below(30)) + ' ' + QByteArray::number(n) +
