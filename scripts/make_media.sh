@@ -22,9 +22,13 @@ ff=(ffmpeg -hide_banner -loglevel error -y)
 x264=(-c:v libx264 -preset veryslow -crf 30 -pix_fmt yuv420p -movflags +faststart
       -map_metadata -1 -fflags +bitexact -flags:v +bitexact -x264-params threads=1)
 
-# Idle clip: slowly drifting deep-blue gradients, 8 s, seamless enough to loop.
-"${ff[@]}" -f lavfi -i "gradients=s=640x360:r=25:d=8:speed=0.015:c0=0x0a1628:c1=0x14305a:c2=0x0d2238:c3=0x1b3f6b:nb_colors=4:seed=7" \
-  -vf "fade=in:st=0:d=0.6,fade=out:st=7.4:d=0.6" -an "${x264[@]}" "$out/base.mp4"
+# Idle clip: slowly drifting deep-blue gradients at one frame a second (the
+# rate the player shows it at: on software OpenGL each frame drawn over the
+# video area is a large share of a core, and each frame decoded and dropped
+# costs too), 16 s forward and back again, so the loop has no seam.
+"${ff[@]}" -f lavfi -i "gradients=s=640x360:r=1:d=16:speed=0.09:c0=0x0a1628:c1=0x14305a:c2=0x0d2238:c3=0x1b3f6b:nb_colors=4:seed=7" \
+  -vf "split[f][b];[b]trim=start_frame=1:end_frame=15,setpts=PTS-STARTPTS,reverse[r];[f][r]concat=n=2:v=1,setpts=N/TB" \
+  -r 1 -an "${x264[@]}" "$out/base.mp4"
 
 # Offline clip: dim grey static, 4 s.
 "${ff[@]}" -f lavfi -i "color=c=0x4a4a4a:s=640x360:r=25:d=4" \

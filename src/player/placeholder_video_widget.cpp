@@ -147,9 +147,11 @@ void PlaceholderVideoWidget::_create_player() {
     base.set(QStringLiteral("mute"), QStringLiteral("yes"));
     base.set(QStringLiteral("volume"), QStringLiteral("0"));
     base.set(QStringLiteral("audio"), QStringLiteral("no"));
-    // A slow drift of colours needs few frames. On software OpenGL every
-    // frame drawn over the video area costs about 5% of a core: at the clip's
-    // own 25 a second an idle player took more than a whole core.
+    // A slow drift of colours needs few frames. On software OpenGL each frame
+    // a second drawn over a maximised video area costs 5-13% of a core,
+    // depending on the machine: at 25 a second an idle player took more than
+    // a whole core. Our own clip is made at this rate, so nothing is decoded
+    // only to be dropped; the filter holds any other clip to it.
     base.set(QStringLiteral("vf"), QStringLiteral("fps=%1").arg(PLACEHOLDER_FPS));
     base.set(QStringLiteral("really_quiet"), QStringLiteral("yes"));
     base.set(QStringLiteral("cursor_autohide"), QStringLiteral("no"));

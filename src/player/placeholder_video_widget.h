@@ -16,7 +16,7 @@ class GLVideoSurface;
 class MpvPlayer;
 
 // Frames a second the idle clip is shown at, whatever its own rate.
-inline constexpr int PLACEHOLDER_FPS = 2;
+inline constexpr int PLACEHOLDER_FPS = 1;
 
 class PlaceholderVideoWidget : public QWidget {
     Q_OBJECT
