@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     spin(3000);  // the window's own start-up work settles
-    std::printf("video area %dx%d, clip %s shown at %d frames a second\n", clip->width(), clip->height(),
+    std::printf("video area %dx%d, clip %s shown at %d fps\n", clip->width(), clip->height(),
                 qPrintable(clip->video_path), player::PLACEHOLDER_FPS);
 
     report("idle, window shown", measure(seconds));
