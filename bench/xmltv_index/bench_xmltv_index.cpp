@@ -157,7 +157,6 @@ int measure(const QString& path, const QString& cache_xml, bool copy_for_cache) 
     return 0;
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

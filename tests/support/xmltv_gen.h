@@ -29,9 +29,9 @@ struct GuideShape {
     // thirtieth of this and this, short ones more often than long ones.
     // 0: programmes without a description.
     int desc_chars = 600;
-    // A panel's export: no indentation, every element on one line, and each
-    // programme only its title and description (the longest texts, so most
-    // of the file is text).
+    // A panel's export: no indentation, every programme on one line with only
+    // its title and description, the descriptions' lengths spread evenly over
+    // the range (longer on average), so most of the file is text.
     bool compact = false;
 };
 
@@ -163,6 +163,12 @@ inline GuideFigures write_generated_guide(QIODevice& out, const GuideShape& shap
             const qint64 len = 1800 * (1 + ((c + n) % 3));  // 30, 60 or 90 minutes
             const qint64 stop = t + len;
             const bool series = rng.below(10) < 4;
+            const auto next = [&] {
+                ++f.programmes;
+                ++n;
+                t = stop;
+                flush(false);
+            };
             if (shape.compact) {
                 buf += "<programme start=\"" + zoned_stamp(t, zone) + "\" stop=\"" + zoned_stamp(stop, zone) +
                        "\" channel=\"" + id + "\"><title>" + text(rng, lang, 4 + rng.below(30)) + ' ' +
@@ -173,10 +179,7 @@ inline GuideFigures write_generated_guide(QIODevice& out, const GuideShape& shap
                     buf += "<desc>" + text(rng, lang, chars) + "</desc>";
                 }
                 buf += "</programme>\n";
-                ++f.programmes;
-                ++n;
-                t = stop;
-                flush(false);
+                next();
                 continue;
             }
             buf += "  <programme start=\"" + zoned_stamp(t, zone) + "\" stop=\"" + zoned_stamp(stop, zone) +
@@ -212,10 +215,7 @@ inline GuideFigures write_generated_guide(QIODevice& out, const GuideShape& shap
                 buf += QByteArray("    <rating system=\"MPAA\">\n      <value>") + RATINGS[rng.below(4)] +
                        "</value>\n    </rating>\n";
             buf += "  </programme>\n";
-            ++f.programmes;
-            ++n;
-            t = stop;
-            flush(false);
+            next();
         }
     }
     buf += "</tv>\n";
