@@ -282,6 +282,9 @@ private Q_SLOTS:
         server_->route(u"/get.php"_qs, support::Response::with_body(playlist(1), "audio/x-mpegurl"));
         save_entry(u"Acc"_qs, url);
         open_and_wait(url, u"Acc"_qs);
+        // A refresh still under way would take the reload's place (a reload
+        // does not start a second one), and its answer is the good list.
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->playlists()._playlist_refresh_running(), LONG);
         server_->route(u"/get.php"_qs, status_only(403));
         w_->playlists().reload_current_playlist();
         QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"The server rejected these credentials"_qs, LONG);
