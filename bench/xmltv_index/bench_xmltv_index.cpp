@@ -66,9 +66,10 @@ Bare bare_expat(const QString& path) {
     return {double(total) / 1e6 / secs, double(total) / 1e6 / cpu_secs};
 }
 
-// Indexes the guide at `path` against bare expat on the same file; the
-// cache goes to `cache_xml`'s name, beside which the index cache is written.
-int measure(const QString& path, const QString& cache_xml, bool copy_for_cache) {
+// Indexes the guide at `path` against bare expat on the same file; the index
+// cache is written beside `cache_xml` (a copy of the guide when it is another
+// name).
+int measure(const QString& path, const QString& cache_xml) {
     const qint64 size = QFileInfo(path).size();
     if (size <= 0) {
         std::fprintf(stderr, "no guide at %s\n", qPrintable(path));
@@ -94,7 +95,7 @@ int measure(const QString& path, const QString& cache_xml, bool copy_for_cache) 
     }
     const epg::IndexData& data = **built;
     t.restart();
-    if (copy_for_cache) QFile::copy(path, cache_xml);
+    if (cache_xml != path) QFile::copy(path, cache_xml);
     const auto written = epg::write_index_cache(cache_xml, *data.index, data.channel_names, data.channel_logos);
     const double write_ms = double(t.nsecsElapsed()) / 1e6;
     const qint64 peak_kib = status_kib("VmHWM") - base_kib;
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (argc > 1) {
         // The cache goes beside a copy's name in the temporary folder, never beside a user's file.
-        return measure(QString::fromLocal8Bit(argv[1]), dir.filePath(QStringLiteral("user.xml")), true);
+        return measure(QString::fromLocal8Bit(argv[1]), dir.filePath(QStringLiteral("user.xml")));
     }
     // Two shapes: a grabber's guide (indented, with credits, categories and
     // episode numbers around the texts) and a panel's export (one line a
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
             const support::GuideFigures g = support::write_generated_guide(out, shape);
             std::printf("-- %s, generated: %lld programmes, %.1f MB\n", s.label, g.programmes, double(g.bytes) / 1e6);
         }
-        status |= measure(path, path, false);
+        status |= measure(path, path);
         QFile::remove(path);
         QFile::remove(epg::index_cache_path(path));
     }
