@@ -122,13 +122,23 @@ bool ChannelList::event(QEvent* event) {
         metrics_check_queued_ = true;
         QTimer::singleShot(0, this, [this] {
             metrics_check_queued_ = false;
-            if (layout_metrics_ && row_metrics() != *layout_metrics_) scheduleDelayedItemsLayout();
+            _check_row_metrics();
         });
     }
     return QAbstractScrollArea::event(event);
 }
 
+void ChannelList::_check_row_metrics() {
+    // Painting held back means the style is still on its way (the theme
+    // takes one sheet off and puts the next on in turns of their own): the
+    // rows are measured when the view is painted again.
+    metrics_check_on_paint_ = !updatesEnabled();
+    if (metrics_check_on_paint_) return;
+    if (layout_metrics_ && row_metrics() != *layout_metrics_) scheduleDelayedItemsLayout();
+}
+
 bool ChannelList::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Paint && metrics_check_on_paint_) _check_row_metrics();
     // Rows put in drop the layout until it is done again, and a paint
     // meanwhile leaves the view without them: the next layout shows it whole.
     if (event->type() == QEvent::Paint && rows_came_) in_view_before_rows_.reset();

@@ -75,10 +75,14 @@ protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
+    // Lays the rows out again if the style changed their size.
+    void _check_row_metrics();
+
     mutable std::optional<int> max_viewport_width_;
     std::optional<QSize> layout_metrics_;  // row_metrics() at the last full layout
     std::optional<int> row_width_;
     bool metrics_check_queued_ = false;
+    bool metrics_check_on_paint_ = false;
     int layouts_done_ = 0;
 
     // What the view shows, as far as a layout can change it: its size and

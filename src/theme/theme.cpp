@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -106,36 +107,56 @@ void Theme::apply_theme_palette() {
 // ancestor (about seven times each in the main window). Taken off first and
 // then put on, the sheet reaches each widget once per step; each step is a
 // pass over every widget (10 ms and more with a large list shown), so each
-// takes a turn of its own. The visible windows do not paint meanwhile: the
-// unstyled state between the steps never shows.
+// takes a turn of its own, and a step waits a little for the timers due
+// meanwhile (a zero timer would fire ahead of them, and two steps would hold
+// the thread as one). The visible windows do not paint meanwhile, and their
+// own layouts wait: between the steps the bare style has other sizes (the
+// menu bar's among them), and the window laid out for them would move and
+// resize every native window under it twice, each with its own round of
+// exposes and paints. Laid out once the new sheet is on, nothing moves if
+// its sizes are those of the old.
 void Theme::_switch_application_sheet(const QString& sheet) {
     const quint64 generation = ++_sheet_generation;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || !window->updatesEnabled()) continue;
         window->setUpdatesEnabled(false);
-        _sheet_held_windows.emplace_back(window);
+        HeldWindow held{window, {}};
+        for (QLayout* layout : window->findChildren<QLayout*>()) {
+            if (!layout->isEnabled()) continue;
+            layout->setEnabled(false);
+            held.layouts.emplace_back(layout);
+        }
+        _sheet_held_windows.push_back(std::move(held));
     }
     // Another theme applied meanwhile starts a generation of its own.
-    QTimer::singleShot(0, this, [this, generation, sheet] {
-        if (generation != _sheet_generation) return;
-        // Queued ahead of what the first step queues itself: a list checks
-        // whether its rows' sizes changed once the style has settled, and
-        // must see the new sheet, not the bare style between the steps.
-        QTimer::singleShot(0, this, [this, generation, sheet] {
-            if (generation != _sheet_generation) return;
-            qApp->setStyleSheet(sheet);
-            _release_held_windows();
-            services().guide()._refresh_visible_epg();
+    const auto step = [this, generation](auto f) {
+        QTimer::singleShot(SHEET_STEP_PAUSE_MS, this, [this, generation, f] {
+            if (generation == _sheet_generation) f();
         });
+    };
+    step([this, step, sheet] {
         qApp->setStyleSheet(QString());
+        step([this, step, sheet] {
+            qApp->setStyleSheet(sheet);
+            step([this] {
+                _release_held_windows();
+                services().guide()._refresh_visible_epg();
+            });
+        });
     });
 }
 
 void Theme::_release_held_windows() {
-    std::vector<QPointer<QWidget>> held = std::move(_sheet_held_windows);
+    std::vector<HeldWindow> held = std::move(_sheet_held_windows);
     _sheet_held_windows.clear();
-    for (const QPointer<QWidget>& window : held)
-        if (window != nullptr) window->setUpdatesEnabled(true);
+    for (const HeldWindow& h : held) {
+        for (const QPointer<QLayout>& layout : h.layouts)
+            if (layout != nullptr) layout->setEnabled(true);
+        // Outer layouts first: what they resize lays itself out on the way.
+        for (const QPointer<QLayout>& layout : h.layouts)
+            if (layout != nullptr) layout->activate();
+        if (h.window != nullptr) h.window->setUpdatesEnabled(true);
+    }
 }
 
 QString Theme::_progress_bar_stylesheet() const { return progress_bar_stylesheet(current_theme_, _palette); }

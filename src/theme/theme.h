@@ -25,6 +25,7 @@
 
 class QEvent;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMouseEvent;
 class QPushButton;
@@ -149,10 +150,15 @@ private:
     QString current_theme_ = QStringLiteral("light");
     Palette _palette;
     // A switch of the application style sheet in progress: its steps each
-    // take a turn of their own, with these windows' painting held until the
-    // new sheet is on.
+    // take a turn of their own, with these windows' painting and layout held
+    // until the new sheet is on.
+    static constexpr int SHEET_STEP_PAUSE_MS = 10;
     quint64 _sheet_generation = 0;
-    std::vector<QPointer<QWidget>> _sheet_held_windows;
+    struct HeldWindow {
+        QPointer<QWidget> window;
+        std::vector<QPointer<QLayout>> layouts;
+    };
+    std::vector<HeldWindow> _sheet_held_windows;
     void _switch_application_sheet(const QString& sheet);
     void _release_held_windows();
 

@@ -19,6 +19,7 @@
 #include "player/video_options.h"
 
 #include "support/clips.h"
+#include "support/event_counter.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
@@ -168,6 +169,43 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(list->layouts_done(), layouts);
         QCOMPARE(list->verticalScrollBar()->value(), value);
+        list->clear();
+    }
+
+    // Between its steps the bare style has other sizes (a shorter menu bar):
+    // the window is laid out only once the new sheet is on, so the video
+    // area (native windows, each resized with its own exposes and paints) and
+    // the list keep their size and place all the way through, and the rows
+    // are not laid out again for the bare style.
+    void a_switch_moves_nothing_on_the_way() {
+        theme().set_theme(QStringLiteral("light"));
+        QTRY_VERIFY(w_->updatesEnabled());
+        auto* list = qobject_cast<sidebar::ChannelList*>(w_->ui().sidebar);
+        QVERIFY(list != nullptr);
+        list->clear();
+        for (int i = 0; i < 400; ++i) list->addItem(QStringLiteral("Channel %1").arg(i));
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 100);
+        QCoreApplication::processEvents();
+        const int layouts = list->layouts_done();
+        const QRect video = container()->geometry();
+        const QRect rows = list->geometry();
+
+        for (const QString& name : {QStringLiteral("dark"), QStringLiteral("light")}) {
+            support::EventCounter video_resized(container(), QEvent::Resize);
+            support::EventCounter video_moved(container(), QEvent::Move);
+            support::EventCounter list_resized(list, QEvent::Resize);
+            theme().set_theme(name);
+            const QString sheet =
+                theme::application_stylesheet(name, theme::palette_for(name), app::get_resource_path(QStringLiteral("icons")));
+            QTRY_VERIFY(qApp->styleSheet() == sheet && w_->updatesEnabled());
+            QTest::qWait(100);
+            QCOMPARE(video_resized.count(), 0);
+            QCOMPARE(video_moved.count(), 0);
+            QCOMPARE(list_resized.count(), 0);
+            QCOMPARE(container()->geometry(), video);
+            QCOMPARE(list->geometry(), rows);
+        }
+        QCOMPARE(list->layouts_done(), layouts);
         list->clear();
     }
 
