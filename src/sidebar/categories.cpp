@@ -8,6 +8,7 @@
 
 #include "sidebar/ordering.h"
 #include "sidebar/fill_math.h"
+#include "sidebar/fill_sized_row.h"
 #include "sidebar/rows.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
@@ -25,8 +26,8 @@ namespace sidebar {
 
 namespace {
 
-QListWidgetItem* node_row(const QString& text, const Json& node, const QString& tooltip) {
-    auto* row = new QListWidgetItem(text);
+sidebar::FillSizedRow* node_row(const QString& text, const Json& node, const QString& tooltip) {
+    auto* row = new sidebar::FillSizedRow(text);
     row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
     row->setToolTip(core::plain_tooltip(tooltip));
     return row;
@@ -48,16 +49,28 @@ void Sidebar::show_categories() {
     const QStringList protected_names = services().lists()._get_protected_categories();
     const auto rows = sidebar::category_rows(services().playlists().categories(), core::to_qstringlist(services().lists().favorite_categories()), protected_names,
                                              services().lists().category_sort_order());
+    // A provider's hundreds of categories: rows whose name fits on one line
+    // take the size measured once, and the list's first layout measures only
+    // the others (and all of them once the list's width changes).
+    const qsizetype count = 3 + qsizetype(rows.size());
+    _begin_chunked_layout(count, RowIcon::none);
+    const bool sized = _sidebar_row_hint.has_value() && _sidebar_row_fits.has_value();
+    const auto add = [this, sized](sidebar::FillSizedRow* row) {
+        ui().sidebar->addItem(row);
+        if (sized && (*_sidebar_row_fits)(row->text(), _sidebar_text_room))
+            row->set_fill_size_for_this_width(*_sidebar_row_hint);
+    };
     for (const auto& [value, text] : {std::pair{QStringLiteral("favorites"), tr("Favorite Streams")},
                                       std::pair{QStringLiteral("recent"), tr("Recent Streams")},
                                       std::pair{QStringLiteral("watchlater"), tr("Watch Later")}}) {
-        ui().sidebar->addItem(node_row(text, sidebar::pseudo_node(value), text));
+        add(node_row(text, sidebar::pseudo_node(value), text));
     }
     for (const sidebar::CategoryRow& row : rows) {
         const QString tooltip = row.is_protected ? tr("{name} (Protected)").replace(QStringLiteral("{name}"), row.name)
                                                  : row.name;
-        ui().sidebar->addItem(node_row(row.text, sidebar::category_node(row.name), tooltip));
+        add(node_row(row.text, sidebar::category_node(row.name), tooltip));
     }
+    _end_chunked_layout(count);
     services().lists()._refresh_window_title();
     _restore_category_scroll(QStringLiteral("playlist"));
     if (!_playlist_category_scroll) {

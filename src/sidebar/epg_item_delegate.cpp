@@ -27,7 +27,7 @@ void SizeCache::store(Key key, QSize size) {
 }
 
 std::size_t SizeCache::Hash::operator()(const Key& key) const noexcept {
-    return qHashMulti(0, key.text, key.null_text, key.width);
+    return qHashMulti(0, key.text, key.null_text, key.width, key.decorated);
 }
 
 }  // namespace sidebar
@@ -83,7 +83,8 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
         width && opt.rect.width() > *width)
         opt.rect.setWidth(*width);
     const QVariant display = index.data(Qt::DisplayRole);
-    sidebar::SizeCache::Key key{display.toString(), display.isNull(), opt.rect.width()};
+    sidebar::SizeCache::Key key{display.toString(), display.isNull(), opt.rect.width(),
+                                !index.data(Qt::DecorationRole).isNull()};
     if (const QSize* cached = _size_cache.find(key)) {
         return *cached;
     }

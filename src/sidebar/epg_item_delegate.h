@@ -25,6 +25,9 @@ public:
         QString text;
         bool null_text = false;
         int width = 0;
+        // A category's row has no icon and is lower than a channel's of
+        // the same name.
+        bool decorated = false;
         bool operator==(const Key&) const = default;
     };
 

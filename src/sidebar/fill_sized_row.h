@@ -7,6 +7,8 @@
 // thread, like the list that owns it.
 #pragma once
 
+#include "sidebar/channel_list.h"
+
 #include <QListWidgetItem>
 #include <QSize>
 #include <QString>
@@ -24,12 +26,21 @@ public:
 
     explicit FillSizedRow(const QString& text) : QListWidgetItem(text, nullptr, ROW_TYPE) {}
 
-    // The size the fill gave the row, unless one was set on it since.
+    // The size the fill gave the row, unless one was set on it since or the
+    // list's width changed from the one it was given for.
     std::optional<QSize> fill_size_hint() const {
         if (size_stored_ || !fill_size_.isValid()) return std::nullopt;
+        if (sized_for_width_ >= 0 && max_viewport_width() != sized_for_width_) return std::nullopt;
         return fill_size_;
     }
     void set_fill_size(QSize size) { fill_size_ = size; }
+    // A size that holds only while the list keeps its present width (rows
+    // that stay while the user may widen or narrow the list: a text that
+    // fits on one line at one width may not at another).
+    void set_fill_size_for_this_width(QSize size) {
+        fill_size_ = size;
+        sized_for_width_ = max_viewport_width();
+    }
 
     QVariant data(int role) const override {
         if (role == Qt::SizeHintRole) {
@@ -51,7 +62,15 @@ protected:
     FillSizedRow(const FillSizedRow&) = default;
 
 private:
+    int max_viewport_width() const {
+        const QListWidget* owner = listWidget();
+        if (owner == nullptr) return -1;
+        const auto* list = qobject_cast<const ChannelList*>(owner);
+        return list != nullptr ? list->max_viewport_width() : owner->maximumViewportSize().width();
+    }
+
     QSize fill_size_;
+    int sized_for_width_ = -1;  // the list's width the size holds for, or -1: any
     bool size_stored_ = false;  // a size was set on the row after the fill
 };
 

@@ -63,11 +63,14 @@ public:
     void on_sidebar_clicked(QListWidgetItem* item);
     void show_context_menu(const QPoint& position);
     void _clear_sidebar();
-    std::optional<QSize> _measure_plain_row_hint();
+    // Whether the rows about to go in show the default channel icon (a
+    // channel) or none (a category).
+    enum class RowIcon { default_icon, none };
+    std::optional<QSize> _measure_plain_row_hint(RowIcon icon = RowIcon::default_icon);
     // The list's layout while `rows` rows go in by chunks (in batches) and
     // the one-line row size and text room the chunks give their rows; then
     // the layout once they are all in.
-    void _begin_chunked_layout(qsizetype rows);
+    void _begin_chunked_layout(qsizetype rows, RowIcon icon = RowIcon::default_icon);
     void _end_chunked_layout(qsizetype rows);
 
     // ---- chunked fill and scroll memory ----

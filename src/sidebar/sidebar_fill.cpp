@@ -204,7 +204,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     services().guide()._refresh_visible_epg();
 }
 
-void Sidebar::_begin_chunked_layout(qsizetype rows) {
+void Sidebar::_begin_chunked_layout(qsizetype rows, RowIcon icon) {
     if (ui().sidebar == nullptr) return;
     // Every insert makes the list lay out all its rows again; in batches, a
     // long list never holds the event loop for a whole pass.
@@ -217,7 +217,7 @@ void Sidebar::_begin_chunked_layout(qsizetype rows) {
     // empty list, they came out wider than that, and a horizontal scroll bar
     // appeared under them.
     int width = ui().sidebar->viewport()->width();
-    _sidebar_row_hint = _measure_plain_row_hint();
+    _sidebar_row_hint = _measure_plain_row_hint(icon);
     auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
     if (channel_list != nullptr &&
         channel_list->taller_than_view(rows, _sidebar_row_hint ? _sidebar_row_hint->height() : 1)) {
@@ -241,13 +241,13 @@ void Sidebar::_end_chunked_layout(qsizetype rows) {
         ui().sidebar->setLayoutMode(QListView::SinglePass);
 }
 
-std::optional<QSize> Sidebar::_measure_plain_row_hint() {
+std::optional<QSize> Sidebar::_measure_plain_row_hint(RowIcon icon) {
     if (ui().sidebar == nullptr) {
         core::debug_print(QStringLiteral("[SIDEBAR] Could not measure row height: no list"));
         return std::nullopt;
     }
     auto* probe = new QListWidgetItem(QStringLiteral("Wg"));
-    if (default_icon_) {
+    if (icon == RowIcon::default_icon && default_icon_) {
         probe->setIcon(*default_icon_);
     }
     ui().sidebar->addItem(probe);

@@ -428,6 +428,60 @@ private Q_SLOTS:
         side->setMinimumWidth(min_width);
     }
 
+    // A provider's categories: a name that fits on one line takes the size
+    // measured once for all, a long one is measured by the layout; either
+    // comes out as the list measures a row of that text by itself.
+    void category_rows_are_as_high_as_their_names_need() {
+        const QString long_name = QStringLiteral(
+            "|AR| قناة الجزيرة الرياضية Sport Klub Sports Premier League Ελληνικά ニュース 映画 Fußball Extra Group");
+        QList<m3u::Channel> list;
+        for (int i = 0; i < 80; ++i)
+            list << ch(QStringLiteral("c%1").arg(i), QStringLiteral("http://h/live/u/p/%1.ts").arg(i),
+                       i == 40 ? long_name : QStringLiteral("|UK| Группа %1").arg(i));
+        hand_over(list);
+        QListWidget* side = w_->ui().sidebar;
+        QTRY_VERIFY(side->verticalScrollBar()->isVisible());
+        int long_row = -1;
+        for (int i = 0; i < side->count(); ++i)
+            if (side->item(i)->text().contains(long_name)) long_row = i;
+        QVERIFY(long_row >= 0);
+        const int short_row = long_row - 1;
+        // A plain row of the text, laid out by the list itself.
+        const auto measured = [side](const QString& text) {
+            auto* probe = new QListWidgetItem(text);
+            side->addItem(probe);
+            side->doItemsLayout();
+            const int height = side->visualItemRect(probe).height();
+            delete side->takeItem(side->row(probe));
+            return height;
+        };
+        const auto height_of = [side](int row) { return side->visualItemRect(side->item(row)).height(); };
+        const int long_height = measured(side->item(long_row)->text());
+        const int short_height = measured(side->item(short_row)->text());
+        QVERIFY(long_height > short_height);
+        QTRY_COMPARE(height_of(long_row), long_height);
+        QCOMPARE(height_of(short_row), short_height);
+        QCOMPARE(height_of(0), measured(side->item(0)->text()));
+        QVERIFY(side->visualItemRect(side->item(long_row)).right() <= side->viewport()->width());
+
+        // Laid out again once widened, the rows take the new width: the long
+        // name needs fewer lines, and no row keeps the old width.
+        const int min_width = side->minimumWidth();
+        const int narrow = side->viewport()->width();
+        side->setMinimumWidth(side->width() + 250);
+        QTRY_VERIFY(side->viewport()->width() > narrow + 200);
+        side->doItemsLayout();
+        QTRY_VERIFY(height_of(long_row) < long_height);
+        QCOMPARE(height_of(long_row), measured(side->item(long_row)->text()));
+        QCOMPARE(side->visualItemRect(side->item(short_row)).width(), side->visualItemRect(side->item(long_row)).width());
+        QVERIFY(side->visualItemRect(side->item(short_row)).width() > narrow + 200);
+        side->setMinimumWidth(min_width);
+        QTRY_COMPARE(side->viewport()->width(), narrow);
+        side->doItemsLayout();
+        QTRY_COMPARE(height_of(long_row), long_height);
+        QVERIFY(side->visualItemRect(side->item(short_row)).right() <= side->viewport()->width());
+    }
+
     void typing_runs_one_search_after_the_pause() {
         hand_over({ch(QStringLiteral("Sky NEWS"), "http://h/live/u/p/9001.ts", "UK", "sky.uk"),
                    ch(QStringLiteral("Weather"), "http://h/live/u/p/9002.ts", ""),
