@@ -77,10 +77,11 @@ void Theme::apply_theme_palette() {
     // boxes, tabs); the style sheet does the rest.
     QApplication::setPalette(application_palette(_palette));
     const QString sheet = application_stylesheet(current_theme_, _palette, app::get_resource_path(QStringLiteral("icons")));
-    const bool switching = !app->styleSheet().isEmpty() && app->styleSheet() != sheet;
+    // A switch under way may be between its steps, with no sheet on: the
+    // next theme takes the rest of its course.
+    const bool switching = _sheet_switching || (!app->styleSheet().isEmpty() && app->styleSheet() != sheet);
     if (!switching) {
-        // The first sheet (or the same again): one pass, at once, and any
-        // switch still under way is over.
+        // The first sheet (or the same again): one pass, at once.
         ++_sheet_generation;
         if (app->styleSheet() != sheet) {
             app->setStyleSheet(sheet);
@@ -128,21 +129,28 @@ void Theme::_switch_application_sheet(const QString& sheet) {
         }
         _sheet_held_windows.push_back(std::move(held));
     }
+    _sheet_switching = true;
     // Another theme applied meanwhile starts a generation of its own.
     const auto step = [this, generation](auto f) {
         QTimer::singleShot(SHEET_STEP_PAUSE_MS, this, [this, generation, f] {
             if (generation == _sheet_generation) f();
         });
     };
-    step([this, step, sheet] {
-        qApp->setStyleSheet(QString());
-        step([this, step, sheet] {
-            qApp->setStyleSheet(sheet);
-            step([this] {
-                _release_held_windows();
-                services().guide()._refresh_visible_epg();
-            });
+    const auto put_on = [this, step, sheet] {
+        qApp->setStyleSheet(sheet);
+        step([this] {
+            _sheet_switching = false;
+            _release_held_windows();
+            services().guide()._refresh_visible_epg();
         });
+    };
+    if (qApp->styleSheet().isEmpty()) {
+        step(put_on);  // the switch this one overtook took the old sheet off
+        return;
+    }
+    step([step, put_on] {
+        qApp->setStyleSheet(QString());
+        step(put_on);
     });
 }
 

@@ -154,6 +154,7 @@ private:
     // until the new sheet is on.
     static constexpr int SHEET_STEP_PAUSE_MS = 10;
     quint64 _sheet_generation = 0;
+    bool _sheet_switching = false;
     struct HeldWindow {
         QPointer<QWidget> window;
         std::vector<QPointer<QLayout>> layouts;

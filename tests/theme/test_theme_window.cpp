@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,6 +167,24 @@ private Q_SLOTS:
             QVERIFY2(!window->isVisible() || window->updatesEnabled(), qPrintable(window->objectName()));
         QTRY_VERIFY(brightness(list->grab().toImage().pixelColor(20, list->height() - 20)) < 80);
         // Whatever the style's settling queued has run by now.
+        QTest::qWait(200);
+        QCOMPARE(list->layouts_done(), layouts);
+        QCOMPARE(list->verticalScrollBar()->value(), value);
+
+        // Another switch while one is between its steps, with no sheet on:
+        // the windows stay held until the last theme's sheet is on.
+        theme().set_theme(QStringLiteral("light"));
+        // One pass of the event loop at a time: the next step comes a few
+        // milliseconds after this one, never within the same pass.
+        const QDeadlineTimer deadline(30000);
+        while (!qApp->styleSheet().isEmpty() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        QVERIFY(qApp->styleSheet().isEmpty());
+        theme().set_theme(QStringLiteral("dark"));
+        QVERIFY(!w_->updatesEnabled());
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QTRY_COMPARE(qApp->styleSheet(), dark);
+        QTRY_VERIFY(w_->updatesEnabled());
+        QTRY_VERIFY(brightness(list->grab().toImage().pixelColor(20, list->height() - 20)) < 80);
         QTest::qWait(200);
         QCOMPARE(list->layouts_done(), layouts);
         QCOMPARE(list->verticalScrollBar()->value(), value);
