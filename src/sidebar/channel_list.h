@@ -102,4 +102,12 @@ private:
     bool rows_came_ = false;
 };
 
+// The largest viewport width of the list that owns a row: ChannelList's kept
+// figure, or Qt's for another list; -1 without a list.
+inline int owner_max_viewport_width(const QListWidget* owner) {
+    if (owner == nullptr) return -1;
+    const auto* list = qobject_cast<const ChannelList*>(owner);
+    return list != nullptr ? list->max_viewport_width() : owner->maximumViewportSize().width();
+}
+
 }  // namespace sidebar

@@ -121,12 +121,7 @@ private:
         return size ? QVariant(*size) : QVariant();
     }
 
-    int max_viewport_width() const {
-        const QListWidget* owner = listWidget();
-        if (owner == nullptr) return -1;
-        const auto* list = qobject_cast<const ChannelList*>(owner);
-        return list != nullptr ? list->max_viewport_width() : owner->maximumViewportSize().width();
-    }
+    int max_viewport_width() const { return owner_max_viewport_width(listWidget()); }
 
     ChannelRowShareRef share_;  // never empty
     int index_;

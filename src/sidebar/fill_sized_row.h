@@ -62,12 +62,7 @@ protected:
     FillSizedRow(const FillSizedRow&) = default;
 
 private:
-    int max_viewport_width() const {
-        const QListWidget* owner = listWidget();
-        if (owner == nullptr) return -1;
-        const auto* list = qobject_cast<const ChannelList*>(owner);
-        return list != nullptr ? list->max_viewport_width() : owner->maximumViewportSize().width();
-    }
+    int max_viewport_width() const { return owner_max_viewport_width(listWidget()); }
 
     QSize fill_size_;
     int sized_for_width_ = -1;  // the list's width the size holds for, or -1: any
