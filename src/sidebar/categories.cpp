@@ -54,11 +54,9 @@ void Sidebar::show_categories() {
     // the others (and all of them once the list's width changes).
     const qsizetype count = 3 + qsizetype(rows.size());
     _begin_chunked_layout(count, RowIcon::none);
-    const bool sized = _sidebar_row_hint.has_value() && _sidebar_row_fits.has_value();
-    const auto add = [this, sized](sidebar::FillSizedRow* row) {
+    const auto add = [this](sidebar::FillSizedRow* row) {
         ui().sidebar->addItem(row);
-        if (sized && (*_sidebar_row_fits)(row->text(), _sidebar_text_room))
-            row->set_fill_size_for_this_width(*_sidebar_row_hint);
+        if (_fits_one_line_row(row->text())) row->set_fill_size_for_this_width(*_sidebar_row_hint);
     };
     for (const auto& [value, text] : {std::pair{QStringLiteral("favorites"), tr("Favorite Streams")},
                                       std::pair{QStringLiteral("recent"), tr("Recent Streams")},

@@ -231,7 +231,6 @@ void Sidebar::_render_next_search_chunk() {
     const bool long_list = total > LONG_PENDING_LIST_ROWS;
     // The first chunk stays small: it is what the user waits for.
     const int end = std::min(start + (long_list && start > 0 ? sidebar::FILL_CHUNK : _search_chunk_size), total);
-    const bool sized = _sidebar_row_hint.has_value() && _sidebar_row_fits.has_value();
     for (int i = start; i < end; ++i) {
         sidebar::PendingSidebarRow& pending = _pending_search_items[static_cast<std::size_t>(i)];
         if (!pending.item && _pending_row_builder) pending = _pending_row_builder(static_cast<std::size_t>(i));
@@ -239,8 +238,7 @@ void Sidebar::_render_next_search_chunk() {
         if (row == nullptr) {
             continue;
         }
-        if (sized && row->type() == sidebar::FillSizedRow::ROW_TYPE &&
-            (*_sidebar_row_fits)(row->text(), _sidebar_text_room))
+        if (row->type() == sidebar::FillSizedRow::ROW_TYPE && _fits_one_line_row(row->text()))
             static_cast<sidebar::FillSizedRow*>(row)->set_fill_size(*_sidebar_row_hint);
         ui().sidebar->addItem(row);
         if (!pending.logo.isEmpty()) {

@@ -72,6 +72,12 @@ public:
     // the layout once they are all in.
     void _begin_chunked_layout(qsizetype rows, RowIcon icon = RowIcon::default_icon);
     void _end_chunked_layout(qsizetype rows);
+    // Whether a row of this text takes the one-line size measured for the
+    // rows going in.
+    bool _fits_one_line_row(const QString& text) const {
+        return _sidebar_row_hint.has_value() && _sidebar_row_fits.has_value() &&
+               (*_sidebar_row_fits)(text, _sidebar_text_room);
+    }
 
     // ---- chunked fill and scroll memory ----
     // Row i shows channels[order[i]]; with no order, the list as it is.

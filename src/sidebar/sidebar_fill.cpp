@@ -157,7 +157,6 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     const int total = static_cast<int>(_sidebar_fill_items.size());
     const int pos = _sidebar_fill_pos;
     const int end = sidebar::chunk_end(total, pos, limit);
-    const bool fixed_size = _sidebar_row_hint.has_value() && _sidebar_row_fits.has_value();
     auto* list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
     QAbstractItemDelegate* delegate = list != nullptr ? list->itemDelegate() : nullptr;
     // A long list is laid out in batches of thousands of rows; a batch that
@@ -177,8 +176,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     for (int i = pos; i < end; ++i) {
         const int at = _sidebar_fill_order.empty() ? i : _sidebar_fill_order[static_cast<std::size_t>(i)];
         const m3u::Channel& channel = _sidebar_fill_items.at(at);
-        const bool one_line =
-            fixed_size && (*_sidebar_row_fits)(channel.name.value_or(QString()), _sidebar_text_room);
+        const bool one_line = _fits_one_line_row(channel.name.value_or(QString()));
         // Name, address, tooltip, icon and one-line size are read on request.
         auto* row = new sidebar::ChannelRow(_sidebar_row_share, at, one_line);
         ui().sidebar->addItem(row);
