@@ -5,9 +5,14 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace m3u {
 
@@ -44,13 +49,38 @@ inline bool no_break_in_four(quint64 w) {
     return (control | nel | separator) == 0;
 }
 
+#if defined(__SSE2__)
+// Eight units at a time: a mask with two bits per unit, set for the units
+// that pass the test. Almost every line is longer than 16 units, so the wide
+// form pays for itself.
+constexpr qsizetype kWide = 8;
+
+inline __m128i eight_units(const char16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+inline unsigned quote_mask(const char16_t* p) {
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(eight_units(p), _mm_set1_epi16(u'"'))));
+}
+
+// The units below 0x20, NEL, LS or PS: every line boundary, and the tab and
+// other controls that only look like one.
+inline unsigned break_candidates(const char16_t* p) {
+    const __m128i v = eight_units(p);
+    const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x1f)), _mm_setzero_si128());
+    const __m128i nel = _mm_cmpeq_epi16(v, _mm_set1_epi16(0x85));
+    const __m128i separator = _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), _mm_set1_epi16(0x2029));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(control, nel), separator)));
+}
+#endif
+
 // The position of the first double quote in `line` at or after `from`, or -1.
-// Values are short: a plain loop beats a library search that first has to
-// set itself up.
 inline qsizetype next_quote(QStringView line, qsizetype from) {
     const char16_t* const begin = line.utf16();
     const char16_t* const end = begin + line.size();
     const char16_t* p = begin + from;
+#if defined(__SSE2__)
+    for (; end - p >= kWide; p += kWide)
+        if (const unsigned m = quote_mask(p)) return p - begin + std::countr_zero(m) / 2;
+#endif
     for (;;) {
         while (end - p >= 4 && lanes_zero(four_units(p) ^ (kLanes * u'"')) == 0) p += 4;
         if (p == end) return -1;
@@ -61,6 +91,15 @@ inline qsizetype next_quote(QStringView line, qsizetype from) {
 
 // The first line boundary in [p, end), or end.
 inline const char16_t* line_end(const char16_t* p, const char16_t* const end) {
+#if defined(__SSE2__)
+    for (; end - p >= kWide; p += kWide) {
+        for (unsigned m = break_candidates(p); m != 0; m &= m - 1) {
+            const int i = std::countr_zero(m) / 2;
+            if (is_break(p[i])) return p + i;
+            m &= m - 1;  // the other bit of the same unit
+        }
+    }
+#endif
     for (;;) {
         while (end - p >= 4 && no_break_in_four(four_units(p))) p += 4;
         if (p == end || is_break(*p)) return p;

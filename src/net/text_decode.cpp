@@ -3,7 +3,12 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace net {
 
@@ -39,18 +44,20 @@ int sequence_at(const unsigned char* p, const unsigned char* end, int* need) {
     return len;
 }
 
-// Appends valid UTF-8 to `out` with no temporary string: UTF-16 never takes
-// more code units than UTF-8 has bytes, so the text is decoded straight into
-// room made at the end of `out`, whose capacity the caller keeps for the next
-// block.
-void append_valid_utf8(QString& out, QByteArrayView valid) {
-    if (valid.isEmpty()) return;
-    const qsizetype at = out.size();
-    out.resize(at + valid.size());
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QChar* end = utf8.appendToBuffer(out.data() + at, valid);
-    out.truncate(end - out.constData());
+// The code point of the valid sequence of `len` bytes at `p`, as UTF-16
+// written at `out`; returns the position after it.
+inline char16_t* put_sequence(const unsigned char* p, int len, char16_t* out) {
+    switch (len) {
+    case 2: *out = char16_t(((p[0] & 0x1f) << 6) | (p[1] & 0x3f)); return out + 1;
+    case 3: *out = char16_t(((p[0] & 0x0f) << 12) | ((p[1] & 0x3f) << 6) | (p[2] & 0x3f)); return out + 1;
+    default: {
+        const char32_t cp = (char32_t(p[0] & 0x07) << 18) | (char32_t(p[1] & 0x3f) << 12) |
+                            (char32_t(p[2] & 0x3f) << 6) | char32_t(p[3] & 0x3f);
+        out[0] = char16_t(0xd800 + ((cp - 0x10000) >> 10));
+        out[1] = char16_t(0xdc00 + ((cp - 0x10000) & 0x3ff));
+        return out + 2;
+    }
+    }
 }
 
 // Whether none of the 8 bytes at `p` has its high bit set.
@@ -58,6 +65,35 @@ inline bool ascii8(const unsigned char* p) {
     quint64 word;
     std::memcpy(&word, p, sizeof word);
     return (word & 0x8080808080808080ULL) == 0;
+}
+
+// Widens the ASCII bytes from `*p` on into `*out` until the first byte that
+// is not ASCII or the last few bytes of the block, advancing both. ASCII is
+// most of a playlist (addresses, attributes), and the widening happens for 16
+// bytes at once; the room at `*out` is at least the bytes left, as in the
+// caller.
+inline void widen_ascii(const unsigned char*& p, const unsigned char* end, char16_t*& out) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(v, zero));
+        if (const int high = _mm_movemask_epi8(v)) {
+            const int ascii = std::countr_zero(unsigned(high));
+            p += ascii;
+            out += ascii;
+            return;
+        }
+        p += 16;
+        out += 16;
+    }
+#endif
+    while (end - p >= 8 && ascii8(p)) {
+        for (int i = 0; i < 8; ++i) out[i] = p[i];
+        p += 8;
+        out += 8;
+    }
 }
 
 }  // namespace
@@ -92,47 +128,65 @@ void Utf8DroppingDecoder::append_to(QString& out, QByteArrayView block) {
         const int n = sequence_at(c, c + carry_.size(), &need);
         if (n == 0 && need > 0) return;  // still cut: the block was shorter than the rest of it
         if (n > 0) {
-            append_valid_utf8(out, QByteArrayView(carry_).first(n));
+            const qsizetype at = out.size();
+            out.resize(at + 2);
+            out.truncate(put_sequence(c, n, reinterpret_cast<char16_t*>(out.data()) + at) -
+                         reinterpret_cast<char16_t*>(out.data()));
         } else {
             dropped_ = true;  // the maximal invalid start is dropped; the byte that broke it is read again
         }
         data = block.sliced((n > 0 ? n : -n) - had);
         carry_.clear();
     }
-    const auto* begin = reinterpret_cast<const unsigned char*>(data.data());
-    const auto* end = begin + data.size();
-    // Fast path: valid text goes through Qt's decoder in one call.
-    const auto* p = begin;
-    const auto* run = begin;  // start of the valid run not yet emitted
-    auto flush = [&](const unsigned char* upto) {
-        if (upto > run) append_valid_utf8(out, QByteArrayView(reinterpret_cast<const char*>(run), upto - run));
-    };
+    // One pass checks and decodes, straight into room made at the end of
+    // `out`: UTF-16 never takes more code units than UTF-8 has bytes, and the
+    // caller keeps the capacity for the next block.
+    const auto* p = reinterpret_cast<const unsigned char*>(data.data());
+    const auto* const end = p + data.size();
+    const qsizetype at = out.size();
+    out.resize(at + data.size());
+    char16_t* const first = reinterpret_cast<char16_t*>(out.data());
+    char16_t* o = first + at;
     while (p < end) {
-        if (end - p >= 8 && ascii8(p)) {
-            p += 8;
+        widen_ascii(p, end, o);
+        if (p == end) break;
+        if (*p < 0x80) {
+            *o++ = *p++;
             continue;
         }
-        if (*p < 0x80) {
-            ++p;
-            continue;
+        // Two- and three-byte sequences (the letters of most scripts) are
+        // checked here at once; the rest goes through the full check.
+        if (end - p >= 3) {
+            const unsigned b0 = p[0], b1 = p[1], b2 = p[2];
+            if (b0 >= 0xc2 && b0 <= 0xdf && (b1 & 0xc0) == 0x80) {
+                *o++ = char16_t(((b0 & 0x1f) << 6) | (b1 & 0x3f));
+                p += 2;
+                continue;
+            }
+            if ((b0 & 0xf0) == 0xe0 && (b1 & 0xc0) == 0x80 && (b2 & 0xc0) == 0x80) {
+                const unsigned cp = ((b0 & 0x0f) << 12) | ((b1 & 0x3f) << 6) | (b2 & 0x3f);
+                if (cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff)) {  // neither overlong nor a surrogate
+                    *o++ = char16_t(cp);
+                    p += 3;
+                    continue;
+                }
+            }
         }
         int need = 0;
         const int n = sequence_at(p, end, &need);
         if (n > 0) {
+            o = put_sequence(p, n, o);
             p += n;
             continue;
         }
-        flush(p);
         if (need > 0) {  // cut by the end of this block: wait for the next one
             carry_ = QByteArray(reinterpret_cast<const char*>(p), end - p);
-            run = p = end;
             break;
         }
         p += n == 0 ? 1 : -n;  // drop the invalid bytes
-        run = p;
         dropped_ = true;
     }
-    flush(p);
+    out.truncate(o - first);
 }
 
 QString Utf8DroppingDecoder::decode(QByteArrayView block) {

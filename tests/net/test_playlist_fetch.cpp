@@ -109,10 +109,18 @@ private slots:
             << QByteArray("a\xf0\x9f" "b\xf0\x9f\x98\x80") << QStringLiteral("ab") + QString::fromUtf8("\xf0\x9f\x98\x80");
         QTest::newRow("lead byte after a cut lead byte")
             << QByteArray("\xe2\xc3\xa9z") << QStringLiteral("\u00e9z");
-        // The ASCII fast path steps 8 bytes at a time: what follows a long run still counts.
+        QTest::newRow("overlong three-byte") << QByteArray("a\xe0\x80\xaf" "b") << QStringLiteral("ab");
+        QTest::newRow("overlong two-byte") << QByteArray("a\xc1\xbf" "b") << QStringLiteral("ab");
+        // The ASCII fast path steps 16 bytes at a time: what follows a long run still counts.
         QTest::newRow("bad byte behind long ascii runs")
             << QByteArray(13, 'a') + "\x80" + QByteArray(9, 'b') + "\xc3\xa9" + QByteArray(16, 'c') + "\xe2\x82"
             << QString(13, u'a') + QString(9, u'b') + QChar(0xe9) + QString(16, u'c');
+        // Names in several scripts between addresses, as a provider's list has them.
+        const QByteArray scripts = QByteArray("#EXTINF:-1 tvg-name=\"\xd0\x9a\xd0\xb0\xd0\xbd\xd0\xb0\xd0\xbb HD\" "
+                                              "group-title=\"\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1\","
+                                              "\xe0\xb8\x8a\xe0\xb9\x88\xe0\xb8\xad\xe0\xb8\x87 \xf0\x9f\x93\xba\n"
+                                              "http://line.example.net:8080/user/pass/100001\n");
+        QTest::newRow("scripts among long ascii runs") << scripts.repeated(3) << QString::fromUtf8(scripts.repeated(3));
     }
     void utf8_dropping() {
         QFETCH(QByteArray, bytes);
