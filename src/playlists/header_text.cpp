@@ -1,6 +1,7 @@
 #include "playlists/header_text.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -27,7 +28,13 @@ QString human_age(double seconds) {
     return with_count(QT_TR_NOOP("Updated {n} days ago"), static_cast<long long>(std::floor(seconds / 86400.0)));
 }
 
-QString playlist_error_summary(const QString& text) {
+QString playlist_error_summary(const QString& error) {
+    // The words are looked for in the error's own text, never in the
+    // addresses it names: a server on port 40193 or a stream numbered 14041
+    // says nothing about what went wrong.
+    static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S*"));
+    QString text = error;
+    text.replace(address, QString());
     const QString low = text.toLower();
     const auto has = [&](const char* s) { return text.contains(QLatin1String(s)); };
     const auto low_has = [&](const char* s) { return low.contains(QLatin1String(s)); };

@@ -50,6 +50,15 @@ private slots:
         QTest::newRow("refused") << u"Connection refused"_qs << u"Could not reach the server"_qs;
         QTest::newRow("no playlist") << u"The server did not return a playlist"_qs << u"The server did not return a playlist"_qs;
         QTest::newRow("other") << u"disk full"_qs << u"Could not refresh"_qs;
+        // Numbers in the addresses an error names are no status.
+        QTest::newRow("time-out from a port holding 401")
+            << u"Read timed out (no answer within 1.0s of connecting) for url: http://127.0.0.1:40193/silent.m3u"_qs
+            << u"The server did not respond"_qs;
+        QTest::newRow("refused, stream 14041")
+            << u"Connection refused for url: http://h:8080/live/u/p/14041.ts"_qs << u"Could not reach the server"_qs;
+        QTest::newRow("status before its address")
+            << u"403 Client Error: Forbidden for url: http://h:4040/get.php"_qs
+            << u"The server rejected these credentials"_qs;
     }
     void error_summary() {
         QFETCH(QString, error);
