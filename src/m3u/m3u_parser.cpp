@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -153,9 +154,11 @@ public:
         at[v.size()] = 0;
         used_ += need;
         room_ -= need;
-        block_.d->ref();
+        --prepaid_;  // the text's reference, taken when the block began
         return QString(QString::DataPointer(block_.d, at, v.size()));
     }
+
+    ~TextPool() { settle(); }
 
 private:
     static constexpr qsizetype kSmallBlockChars = 16384;  // 32 KiB: below the size malloc maps on its own
@@ -181,16 +184,31 @@ private:
         room_ = kLargeBlockChars;
     }
 
+    // A block's references for all the texts it can hold are taken at once
+    // when it begins, and those not used are given back when it ends: one
+    // atomic operation per block rather than one per text. Every text takes
+    // at least two characters (one and its null), so it can hold no more than
+    // half its room. While the block is in use, its count never falls to
+    // zero however many of its texts are dropped.
     void allocate(qsizetype chars) {
+        settle();
         auto [header, data] = QTypedArrayData<char16_t>::allocate(chars);
         block_ = QString::DataPointer(header, data, 0);  // our own reference, given up with the block
         used_ = 0;
         room_ = chars;
+        prepaid_ = int(chars / 2);
+        block_.d->ref_.fetchAndAddRelaxed(prepaid_);
+    }
+
+    void settle() {
+        if (block_.d && prepaid_ > 0) block_.d->ref_.fetchAndSubRelaxed(prepaid_);
+        prepaid_ = 0;
     }
 
     QString::DataPointer block_;
     qsizetype used_ = 0;
     qsizetype room_ = 0;
+    int prepaid_ = 0;  // references taken for texts not made yet
     int small_blocks_ = 0;
     const QString empty_ = QString(QStringView(u"").toString());
 };
@@ -219,10 +237,10 @@ constexpr QStringView kTvgLogo = u"tvg-logo";
 constexpr QStringView kTvgId = u"tvg-id";
 
 // The value of the attribute whose marker (name + '="') ends at `start`: up to
-// the next double quote or the next occurrence of the same marker, whichever
-// comes first, or to the end of the line.
-QStringView attribute_value(QStringView line, qsizetype start, QStringView name) {
-    const qsizetype quote = next_quote(line, start);
+// the next double quote (`quote`, the first at or after `start`, or -1) or the
+// next occurrence of the same marker, whichever comes first, or to the end of
+// the line.
+QStringView attribute_value(QStringView line, qsizetype start, qsizetype quote, QStringView name) {
     if (quote < 0) return line.sliced(start);
     // A later marker ends with its own quote, and no quote lies between `start`
     // and the next one, so a marker before `quote` would have to end at it.
@@ -287,36 +305,61 @@ public:
     // reserves) makes a playlist large.
     static constexpr size_t kLargeList = size_t(64) << 20;
 
+    // An entry line found by the caller without its double quotes.
     void entry_line(QStringView line) {
-        // The first marker of each attribute: every marker ends in '="', so
-        // visiting each double quote preceded by '=' finds them in line order.
-        qsizetype name_at = -1, group_at = -1, logo_at = -1, id_at = -1;
-        for (qsizetype q = next_quote(line, 0); q >= 0; q = next_quote(line, q + 1)) {
-            if (q == 0 || line[q - 1] != u'=') continue;
-            const qsizetype eq = q - 1;
-            const qsizetype value = q + 1;
-            if (name_at < 0 && name_before(line, eq, kTvgName)) name_at = value;
-            else if (group_at < 0 && name_before(line, eq, kGroupTitle)) group_at = value;
-            else if (logo_at < 0 && name_before(line, eq, kTvgLogo)) logo_at = value;
-            else if (id_at < 0 && name_before_ci(line, eq, kTvgId)) id_at = value;
-        }
-
-        cur_.name = pool_.make(name_at >= 0 ? attribute_value(line, name_at, kTvgName) : title(line));
-
-        cur_.category = group_at >= 0 ? shared_category(trimmed(attribute_value(line, group_at, kGroupTitle)))
-                                      : empty_;
-        cur_.logo = logo_at >= 0 ? OptionalText(pool_.make(attribute_value(line, logo_at, kTvgLogo))) : std::nullopt;
-        cur_.tvg_id.reset();
-        if (id_at >= 0) {
-            // First match of tvg-id="([^"]*)": the value runs to the next quote;
-            // without one there is no match at all.
-            const qsizetype quote = next_quote(line, id_at);
-            if (quote >= 0) cur_.tvg_id = pool_.make(line.sliced(id_at, quote - id_at));
-        }
+        quotes_.clear();
+        for (qsizetype q = next_quote(line, 0); q >= 0; q = next_quote(line, q + 1)) quotes_.push_back(q);
+        entry_line_quoted(line);
     }
 
+    // An entry line whose double quotes are in `quotes_`, in line order.
+    void entry_line_quoted(QStringView line) {
+        // The first marker of each attribute: every marker ends in '="', so
+        // visiting each double quote preceded by '=' finds them in line order.
+        // With each value's start goes the quote after it, where it ends.
+        struct Found {
+            qsizetype at = -1, quote = -1;
+        };
+        Found name, group, logo, id;
+        const qsizetype count = qsizetype(quotes_.size());
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype q = quotes_[size_t(k)];
+            if (q == 0 || line[q - 1] != u'=') continue;
+            const qsizetype eq = q - 1;
+            const Found value{q + 1, k + 1 < count ? quotes_[size_t(k + 1)] : -1};
+            if (name.at < 0 && name_before(line, eq, kTvgName)) name = value;
+            else if (group.at < 0 && name_before(line, eq, kGroupTitle)) group = value;
+            else if (logo.at < 0 && name_before(line, eq, kTvgLogo)) logo = value;
+            else if (id.at < 0 && name_before_ci(line, eq, kTvgId)) id = value;
+        }
+
+        entry_taken_ = false;
+        cur_.name = pool_.make(name.at >= 0 ? attribute_value(line, name.at, name.quote, kTvgName) : title(line));
+
+        cur_.category = group.at >= 0
+                            ? shared_category(trimmed(attribute_value(line, group.at, group.quote, kGroupTitle)))
+                            : empty_;
+        cur_.logo = logo.at >= 0 ? OptionalText(pool_.make(attribute_value(line, logo.at, logo.quote, kTvgLogo)))
+                                 : std::nullopt;
+        cur_.tvg_id.reset();
+        // First match of tvg-id="([^"]*)": the value runs to the next quote;
+        // without one there is no match at all.
+        if (id.at >= 0 && id.quote >= 0) cur_.tvg_id = pool_.make(line.sliced(id.at, id.quote - id.at));
+    }
+
+    // The texts of the entry line go into the first record after it; a
+    // further address under the same entry line takes the record's before.
     void url_line(QStringView line) {
-        out_.emplaceBack(cur_.name, pool_.make(line), cur_.category, cur_.logo, cur_.tvg_id);
+        if (!entry_taken_) {
+            out_.emplaceBack(std::move(cur_.name), pool_.make(line), std::move(cur_.category), std::move(cur_.logo),
+                             std::move(cur_.tvg_id));
+            entry_taken_ = true;
+            return;
+        }
+        const Channel& last = out_.constLast();
+        Entry same{last.name, last.category, last.logo, last.tvg_id};
+        out_.emplaceBack(std::move(same.name), pool_.make(line), std::move(same.category), std::move(same.logo),
+                         std::move(same.tvg_id));
     }
 
     void feed(QStringView data) {
@@ -329,6 +372,15 @@ public:
             if (p < end) at_start_ = false;
         }
         while (p < end) {
+            if (end - p >= 7 && p[0] == u'#' && p[1] == u'E' && p[2] == u'X' && p[3] == u'T' && p[4] == u'I' &&
+                p[5] == u'N' && p[6] == u'F') {
+                // An entry line at the start of its line, as nearly all are:
+                // its end and its quotes are found in one pass.
+                const char16_t* e = entry_line_end(p, end);
+                entry_line_quoted(trimmed(QStringView(p, e - p)));
+                p = next_line(e, end);
+                continue;
+            }
             const char16_t* e = line_end(p, end);
             const QStringView line = trimmed(QStringView(p, e - p));
             if (line.size() >= 4) {
@@ -342,8 +394,7 @@ public:
                     url_line(line);
                 }
             }
-            if (e < end) e += (e[0] == u'\r' && e + 1 < end && e[1] == u'\n') ? 2 : 1;
-            p = e;
+            p = next_line(e, end);
         }
     }
 
@@ -361,6 +412,43 @@ public:
     }
 
 private:
+    // Past the line boundary at `e` (CRLF as one).
+    static const char16_t* next_line(const char16_t* e, const char16_t* end) {
+        if (e < end) e += (e[0] == u'\r' && e + 1 < end && e[1] == u'\n') ? 2 : 1;
+        return e;
+    }
+
+    // The end of the line starting at `p`, as line_end finds it; the double
+    // quotes before it go to `quotes_`, as positions from `p`. The trimmed
+    // line starts at `p`, so they are its positions too.
+    const char16_t* entry_line_end(const char16_t* const p, const char16_t* const end) {
+        quotes_.clear();
+        const char16_t* at = p;
+#if defined(__SSE2__)
+        for (; end - at >= kWide; at += kWide) {
+            unsigned quotes = quote_mask(at);
+            const char16_t* stop = nullptr;
+            for (unsigned m = break_candidates(at); m != 0; m &= m - 1) {
+                const int i = std::countr_zero(m) / 2;
+                m &= m - 1;
+                if (is_break(at[i])) {
+                    quotes &= (1u << (2 * i)) - 1;  // only those before the end
+                    stop = at + i;
+                    break;
+                }
+            }
+            for (; quotes != 0; quotes &= quotes - 1) {
+                quotes_.push_back(at - p + std::countr_zero(quotes) / 2);
+                quotes &= quotes - 1;
+            }
+            if (stop) return stop;
+        }
+#endif
+        for (; at < end && !is_break(*at); ++at)
+            if (*at == u'"') quotes_.push_back(at - p);
+        return at;
+    }
+
     struct Entry {
         OptionalText name;
         OptionalText category;
@@ -368,19 +456,29 @@ private:
         OptionalText tvg_id;
     };
 
+    // One text per category name. Providers list a category's channels one
+    // after another, so the category of the entry before is tried first.
     QString shared_category(QStringView text) {
         if (text.isEmpty()) return empty_;
+        if (text == QStringView(last_category_)) return last_category_;
         auto it = categories_.constFind(text);
-        if (it != categories_.cend()) return it.value();
+        if (it != categories_.cend()) {
+            last_category_ = it.value();
+            return last_category_;
+        }
         QString stored = text.toString();
         categories_.insert(QStringView(stored), stored);  // the key views the stored copy
+        last_category_ = stored;
         return stored;
     }
 
     TextPool pool_;
     Entry cur_;
+    std::vector<qsizetype> quotes_;  // of the entry line at hand; its room kept from line to line
     QList<Channel> out_;
     QHash<QStringView, QString> categories_;
+    QString last_category_;
+    bool entry_taken_ = false;  // cur_ went into a record already
     const QString empty_;
     bool at_start_ = true;
 };

@@ -102,14 +102,15 @@ private slots:
                "D|http://d||<none>|<none>\nE|http://e||<none>|<none>";
         {
             // Quotes and every line end right after non-ASCII text, at each
-            // place in a group of four characters the parser reads at once.
+            // place in a group of eight characters the parser reads at once,
+            // and a tab (a control character that ends no line) before them.
             QString text, expected;
             for (const char16_t* end : {u"\n", u"\r", u"\r\n", u"\v", u"\f", u"\x1c", u"\x1d", u"\x1e", u"\u0085",
                                         u"\u2028", u"\u2029"}) {
-                for (int n = 1; n <= 4; ++n) {
+                for (int n = 1; n <= 9; ++n) {
                     const QString name(n, QChar(u'\u041a')), group(n + 1, QChar(u'\u65e5'));
                     text += QStringLiteral("#EXTINF:-1 tvg-name=\"") + name + QStringLiteral("\" group-title=\"") + group +
-                            QStringLiteral("\",x") + U(end) + QStringLiteral("http://h/") + name + U(end);
+                            QStringLiteral("\",x\ty") + U(end) + QStringLiteral("http://h/") + name + U(end);
                     expected += name + QStringLiteral("|http://h/") + name + u'|' + group + QStringLiteral("|<none>|<none>\n");
                 }
             }
