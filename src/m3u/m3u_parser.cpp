@@ -250,27 +250,44 @@ QStringView attribute_value(QStringView line, qsizetype start, qsizetype quote, 
     return line.sliced(start, quote - start);
 }
 
-// The title of an entry line: the text after the first comma that follows
-// the attribute list, so commas inside quoted values and inside the title
-// itself stay where they belong. A line whose last quote is never closed
-// takes the first comma after that quote, as its value cannot hold the
-// title too. Without such a comma the entry has no title (empty).
-QStringView title(QStringView line) {
+// The position of the first comma in [from, to) of `line`, or -1.
+inline qsizetype comma_in(QStringView line, qsizetype from, qsizetype to) {
     const char16_t* const begin = line.utf16();
-    const char16_t* const end = begin + line.size();
-    const char16_t* open = nullptr;  // the quote that opened the current value
-    for (const char16_t* p = begin + 7; p < end; ++p) {  // past "#EXTINF"
-        if (*p == u'"') {
-            open = open ? nullptr : p;
-        } else if (*p == u',' && !open) {
-            return QStringView(p + 1, end);
+    const char16_t* p = begin + from;
+    const char16_t* const end = begin + to;
+#if defined(__SSE2__)
+    for (; end - p >= kWide; p += kWide) {
+        const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(eight_units(p), _mm_set1_epi16(u','))));
+        if (m != 0) return p - begin + std::countr_zero(m) / 2;
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == u',') return p - begin;
+    return -1;
+}
+
+// The title of an entry line whose double quotes are at `quotes`: the text
+// after the first comma that follows the attribute list, so commas inside
+// quoted values and inside the title itself stay where they belong. A line
+// whose last quote is never closed takes the first comma after that quote,
+// as its value cannot hold the title too. Without such a comma the entry has
+// no title (empty).
+QStringView title(QStringView line, const std::vector<qsizetype>& quotes) {
+    constexpr qsizetype kAfterTag = 7;  // past "#EXTINF"
+    qsizetype from = kAfterTag;
+    // The text outside quotes runs up to each opening quote, from the end of
+    // the value before.
+    for (size_t k = 0;; k += 2) {
+        const bool opened = k < quotes.size();
+        const qsizetype to = opened ? quotes[k] : line.size();
+        if (const qsizetype comma = comma_in(line, from, to); comma >= 0) return line.sliced(comma + 1);
+        if (!opened) return {};
+        if (k + 1 == quotes.size()) {  // never closed
+            const qsizetype comma = comma_in(line, quotes[k] + 1, line.size());
+            return comma >= 0 ? line.sliced(comma + 1) : QStringView();
         }
+        from = quotes[k + 1] + 1;
     }
-    if (open) {
-        for (const char16_t* p = open + 1; p < end; ++p)
-            if (*p == u',') return QStringView(p + 1, end);
-    }
-    return {};
 }
 
 // Stream lines: a scheme libmpv plays over the network, in any letter case.
@@ -334,7 +351,7 @@ public:
         }
 
         entry_taken_ = false;
-        cur_.name = pool_.make(name.at >= 0 ? attribute_value(line, name.at, name.quote, kTvgName) : title(line));
+        cur_.name = pool_.make(name.at >= 0 ? attribute_value(line, name.at, name.quote, kTvgName) : title(line, quotes_));
 
         cur_.category = group.at >= 0
                             ? shared_category(trimmed(attribute_value(line, group.at, group.quote, kGroupTitle)))
