@@ -295,7 +295,11 @@ void TVGuideWindow::_fill_handed_over() {
     _load_channel_icons();
     _scroll_to_now();
     _update_now_marker();
-    timeline_table->setUpdatesEnabled(true);
+    // The grid paints after a short pause, not in this turn: the fill, the
+    // window's layout after it and the paint of a screenful of cells held
+    // the event loop for one long stretch (60-70 ms). The rest of the window
+    // paints in this turn; the grid keeps what it showed until then.
+    _paint_timer->start();
 }
 
 // ---- lazy grid ----------------------------------------------------------------------

@@ -120,6 +120,10 @@ TVGuideWindow::TVGuideWindow(window::WindowServices& services, QWidget* main_win
     _fill_timer = new QTimer(this);
     _fill_timer->setInterval(FILL_INTERVAL_MS);
     connect(_fill_timer, &QTimer::timeout, this, &TVGuideWindow::_fill_next_chunk);
+    _paint_timer = new QTimer(this);
+    _paint_timer->setSingleShot(true);
+    _paint_timer->setInterval(PAINT_PAUSE_MS);
+    connect(_paint_timer, &QTimer::timeout, this, [this] { timeline_table->setUpdatesEnabled(true); });
     _setup_window();
     _setup_ui();
     _apply_theme();

@@ -65,6 +65,8 @@ public:
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
     static constexpr qint64 FILL_SLICE_MS = 10;
+    // The pause between a hand-over's fill of the grid and the grid's paint.
+    static constexpr int PAINT_PAUSE_MS = 10;
 
     TVGuideWindow(window::WindowServices& services, QWidget* main_window);
     ~TVGuideWindow() override;
@@ -209,6 +211,8 @@ private:
     int _fill_cursor = 0;
     std::optional<double> _built_day_start;
     QTimer* _fill_timer = nullptr;
+    // Lets the grid paint again after a hand-over's fill (see _fill_handed_over).
+    QTimer* _paint_timer = nullptr;
     QTimer* _now_timer = nullptr;
 
     QString _current_key;

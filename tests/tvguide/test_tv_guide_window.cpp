@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTRY_COMPARE(g._pop_day_start.value_or(0), double(at(24)));
         // Handed over in two turns (the old day's spans, then the fill), the
         // grid paints again once filled.
-        QVERIFY(g.timeline_table->updatesEnabled());
+        QTRY_VERIFY(g.timeline_table->updatesEnabled());
         QVERIFY(!g.now_marker->isVisible());
         QCOMPARE(g._channels.size(), size_t(CHANNELS));
         QCOMPARE(g.timeline_table->item(0, 20)->text(), QStringLiteral("Show 0-34"));
@@ -337,7 +337,7 @@ private Q_SLOTS:
         g._next_day();
         QTRY_COMPARE(g._pop_day_start.value_or(0), double(at(24)));
         QTRY_VERIFY(!g._pending_day);
-        QVERIFY(g.timeline_table->updatesEnabled());
+        QTRY_VERIFY(g.timeline_table->updatesEnabled());
         QCOMPARE(g._channels[0].name, QStringLiteral("Live 0"));
         QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 1);
         g._prev_day();
