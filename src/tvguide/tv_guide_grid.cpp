@@ -270,6 +270,9 @@ void TVGuideWindow::_hand_over(GuideDay day) {
     _programs.assign(_channels.size(), nullptr);
     _programs_day_start = day.day_start;
     _programs_offset = day.offset_hours;
+    // A pause before the grid paints, left from the hand-over before, would
+    // show the spans taken off below.
+    _paint_timer->stop();
     timeline_table->setUpdatesEnabled(false);
     if (!_built_rows.isEmpty()) {
         // The grid of the day shown before holds tens of thousands of spans:
