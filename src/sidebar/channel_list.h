@@ -8,6 +8,7 @@
 // GUI thread; owned by the window's widget tree.
 #pragma once
 
+#include <QAbstractItemDelegate>
 #include <QListWidget>
 #include <QRect>
 #include <QSize>
@@ -101,6 +102,32 @@ private:
     std::optional<InView> in_view_before_rows_;
     bool rows_came_ = false;
 };
+
+// Measures rows of a chunked fill as the list's layout measures them (the
+// option of a list taller than its view), once, as their chunk goes in: a
+// row too long for one line left to the layout was measured again at every
+// layout of a long list, one per chunk. Made per chunk; the list's delegate
+// must be set.
+class RowMeasure {
+public:
+    explicit RowMeasure(const ChannelList& list)
+        : list_(list), option_(list.layout_option()), width_(list.max_viewport_width()) {}
+    // The size of `row`, which is in the list.
+    QSize size_of(const QListWidgetItem* row) const {
+        return list_.itemDelegate()->sizeHint(option_, list_.indexFromItem(row));
+    }
+    // The list's largest viewport width the sizes hold for.
+    int width() const { return width_; }
+
+private:
+    const ChannelList& list_;
+    QStyleOptionViewItem option_;
+    int width_;
+};
+
+// Fills this long measure the rows that need more than one line as they go
+// in; a shorter list (no scroll bar) is left to the layout.
+inline constexpr int MEASURE_WRAPPED_FROM_ROWS = 200;
 
 // The largest viewport width of the list that owns a row: ChannelList's kept
 // figure, or Qt's for another list; -1 without a list.

@@ -16,6 +16,7 @@
 #include "playlists/playlists.h"
 #include "xtream/xtream.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QTimer>
@@ -29,6 +30,13 @@ namespace sidebar {
 namespace {
 
 constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
+// The pause between the chunks of a long pending list: short, yet a pause,
+// so the rows just put in are painted and input and other timers get their
+// turn before the next chunk (a zero timer ran in the same turn as they).
+constexpr int LONG_LIST_CHUNK_PAUSE_MS = 5;
+// The time a chunk of a long pending list may take (the paint of its rows
+// comes on top).
+constexpr int LONG_LIST_CHUNK_MS = 15;
 // Pending lists longer than this (never a search's results) fill by the
 // playlist fill's chunks.
 constexpr int LONG_PENDING_LIST_ROWS = 2000;
@@ -212,12 +220,34 @@ void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QSt
     _pending_title_refresh = title;
     if (!_pending_search_items.empty()) {
         _begin_chunked_layout(qsizetype(_pending_search_items.size()));
+        if (_pending_search_items.size() > std::size_t(LONG_PENDING_LIST_ROWS)) {
+            // A long list's first chunk comes after a pause as its others
+            // do: what the caller changed on this turn (the list emptied, the
+            // loading overlay taken away) is painted on a turn of its own,
+            // not in one with the first rows.
+            _search_chunk_timer->start(LONG_LIST_CHUNK_PAUSE_MS);
+            return;
+        }
         _render_next_search_chunk();
         return;
     }
     start_icon_queue();
     _pending_title_refresh.clear();
     services().lists()._refresh_window_title(title);
+}
+
+int Sidebar::_rows_in_view() const {
+    const int row_height = _sidebar_row_hint ? std::max(1, _sidebar_row_hint->height()) : 1;
+    const int view_height = ui().sidebar != nullptr ? ui().sidebar->viewport()->height() : 0;
+    return std::max(1, view_height / row_height + 1);
+}
+
+void Sidebar::_cancel_pending_rows() {
+    if (_search_chunk_timer != nullptr) _search_chunk_timer->stop();
+    _pending_search_items.clear();
+    _pending_row_builder = nullptr;
+    _pending_search_index = 0;
+    _pending_title_refresh.clear();
 }
 
 void Sidebar::_render_next_search_chunk() {
@@ -231,23 +261,37 @@ void Sidebar::_render_next_search_chunk() {
     const bool long_list = total > LONG_PENDING_LIST_ROWS;
     // The first chunk stays small: it is what the user waits for.
     const int end = std::min(start + (long_list && start > 0 ? sidebar::FILL_CHUNK : _search_chunk_size), total);
-    for (int i = start; i < end; ++i) {
+    // A chunk of a long list ends early once it has taken its time, with the
+    // first one's rows in view in: a loaded machine, or a stretch of names
+    // that wrap (each measured as it goes in), made chunks of the same
+    // number of rows hold the event loop several times as long.
+    const int at_least = start > 0 ? 1 : _rows_in_view();
+    QElapsedTimer spent;
+    spent.start();
+    const std::optional<sidebar::RowMeasure> measure = _wrapped_row_measure(total);
+    int i = start;
+    for (; i < end; ++i) {
+        if (long_list && i - start >= at_least && spent.elapsed() >= LONG_LIST_CHUNK_MS) break;
         sidebar::PendingSidebarRow& pending = _pending_search_items[static_cast<std::size_t>(i)];
         if (!pending.item && _pending_row_builder) pending = _pending_row_builder(static_cast<std::size_t>(i));
         QListWidgetItem* row = pending.item.release();
         if (row == nullptr) {
             continue;
         }
-        if (row->type() == sidebar::FillSizedRow::ROW_TYPE && _fits_one_line_row(row->text()))
-            static_cast<sidebar::FillSizedRow*>(row)->set_fill_size(*_sidebar_row_hint);
+        // A row of a fill takes the one-line size, or is measured once as
+        // it goes in (at the width it holds for).
+        auto* sized = row->type() == sidebar::FillSizedRow::ROW_TYPE ? static_cast<sidebar::FillSizedRow*>(row) : nullptr;
+        const bool one_line = sized != nullptr && _fits_one_line_row(row->text());
+        if (one_line) sized->set_fill_size(*_sidebar_row_hint);
         ui().sidebar->addItem(row);
+        if (sized != nullptr && !one_line && measure) sized->set_fill_size_for_this_width(measure->size_of(row));
         if (!pending.logo.isEmpty()) {
             queue_icon(pending.logo, row);
         }
     }
-    _pending_search_index = end;
-    if (end < total) {
-        _search_chunk_timer->start(long_list ? 0 : SEARCH_CHUNK_INTERVAL_MS);
+    _pending_search_index = i;
+    if (i < total) {
+        _search_chunk_timer->start(long_list ? LONG_LIST_CHUNK_PAUSE_MS : SEARCH_CHUNK_INTERVAL_MS);
         return;
     }
     _end_chunked_layout(total);

@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "m3u/m3u_parser.h"
+#include "sidebar/channel_list.h"
 #include "sidebar/channel_row_share.h"
 #include "sidebar/pending_row.h"
 #include "sidebar/search_index.h"
@@ -72,6 +73,9 @@ public:
     // the layout once they are all in.
     void _begin_chunked_layout(qsizetype rows, RowIcon icon = RowIcon::default_icon);
     void _end_chunked_layout(qsizetype rows);
+    // How a chunk of a fill of `rows` rows measures its rows that need more
+    // than one line; none for a short list, which the layout measures.
+    std::optional<sidebar::RowMeasure> _wrapped_row_measure(qsizetype rows) const;
     // Whether a row of this text takes the one-line size measured for the
     // rows going in.
     bool _fits_one_line_row(const QString& text) const {
@@ -97,8 +101,15 @@ public:
     void on_search_text_changed(const QString& text);
     void _execute_debounced_search();
     void _render_next_search_chunk();
+    // Drops the rows the chunked renderer has still to put in (the list
+    // they were for is emptied).
+    void _cancel_pending_rows();
+    // One-line rows the list shows at once (at least one).
+    int _rows_in_view() const;
     // Hands prepared rows to the chunked renderer (the first chunk goes in
-    // now); `title` becomes the window title after the last chunk.
+    // now, a long list's after a short pause); `title` becomes the window
+    // title after the last chunk. Emptying the list drops the rows still to
+    // come.
     void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title);
     // The same for `count` rows that `build` makes one chunk at a time.
     void _start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title);

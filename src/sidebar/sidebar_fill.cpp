@@ -40,9 +40,6 @@ constexpr int SINGLE_PASS_LAYOUT_MAX_ROWS = 300000;
 // a list is emptied the others are freed.
 constexpr std::size_t ROW_SLABS_KEPT = 32;
 constexpr int ROW_SLAB_TRIM_DELAY_MS = 2000;
-// Lists longer than this always show their scroll bar: their wrapped rows are
-// measured by the fill at the layout's width.
-constexpr int MEASURE_WRAPPED_FROM_ROWS = 200;
 
 }  // namespace
 
@@ -157,15 +154,11 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     const int total = static_cast<int>(_sidebar_fill_items.size());
     const int pos = _sidebar_fill_pos;
     const int end = sidebar::chunk_end(total, pos, limit);
-    auto* list = qobject_cast<sidebar::ChannelList*>(ui().sidebar);
-    QAbstractItemDelegate* delegate = list != nullptr ? list->itemDelegate() : nullptr;
     // A long list is laid out in batches of thousands of rows; a batch that
     // met thousands of wrapped rows not yet measured would hold the event
     // loop for their text layout. Measured here, a few per chunk, the batch
-    // only reads sizes. A short list (no scroll bar) is left to the layout.
-    const bool measure_wrapped = delegate != nullptr && total > MEASURE_WRAPPED_FROM_ROWS;
-    const QStyleOptionViewItem measure_option = measure_wrapped ? list->layout_option() : QStyleOptionViewItem();
-    const int measure_width = measure_wrapped ? list->max_viewport_width() : -1;
+    // only reads sizes.
+    const std::optional<sidebar::RowMeasure> measure = _wrapped_row_measure(total);
     if (!_sidebar_row_share) {
         auto* share = new sidebar::ChannelRowShare;
         share->list = _sidebar_fill_items;
@@ -180,8 +173,8 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         // Name, address, tooltip, icon and one-line size are read on request.
         auto* row = new sidebar::ChannelRow(_sidebar_row_share, at, one_line);
         ui().sidebar->addItem(row);
-        if (!one_line && measure_wrapped) {
-            row->set_measured_size(delegate->sizeHint(measure_option, list->indexFromItem(row)), measure_width);
+        if (!one_line && measure) {
+            row->set_measured_size(measure->size_of(row), measure->width());
         }
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);
@@ -225,6 +218,13 @@ void Sidebar::_begin_chunked_layout(qsizetype rows, RowIcon icon) {
     if (!_sidebar_row_fits || _sidebar_row_fits->font() != ui().sidebar->font())
         _sidebar_row_fits.emplace(ui().sidebar->font());
     _sidebar_text_room = sidebar::text_room(width);
+}
+
+std::optional<sidebar::RowMeasure> Sidebar::_wrapped_row_measure(qsizetype rows) const {
+    const auto* list = qobject_cast<const sidebar::ChannelList*>(ui().sidebar);
+    if (list == nullptr || list->itemDelegate() == nullptr || rows <= sidebar::MEASURE_WRAPPED_FROM_ROWS)
+        return std::nullopt;
+    return sidebar::RowMeasure(*list);
 }
 
 void Sidebar::_end_chunked_layout(qsizetype rows) {
@@ -273,6 +273,7 @@ void Sidebar::_cancel_sidebar_fill() {
 void Sidebar::_clear_sidebar() {
     ++_list_generation;
     _cancel_sidebar_fill();
+    _cancel_pending_rows();
     if (ui().sidebar != nullptr) {
         ui().sidebar->clear();
     }

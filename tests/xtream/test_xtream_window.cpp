@@ -636,6 +636,55 @@ private Q_SLOTS:
                                                        "MOVIES", "SERIES"}));
     }
 
+    // A long category goes in by chunks with pauses between them: its rows
+    // come complete and in the sort order, the long names measured as they
+    // went in; a list shown before its last chunk (the category left for the
+    // root) gets none of its rows, and nothing of it goes on.
+    void a_long_category_built_by_chunks_is_complete_or_gone() {
+        open_account();
+        const int count = 6000;
+        const QString long_name = QStringLiteral("A very long channel name that cannot fit on one line of the "
+                                                 "sidebar however wide the window may be made by the user %1");
+        Json items = Json::array();
+        QStringList expected;
+        for (int i = 0; i < count; ++i) {
+            const QString name = i % 500 == 3 ? long_name.arg(i, 5, 10, QLatin1Char('0'))
+                                              : QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0'));
+            items.push_back({{"name", core::ss(name)}, {"kind", "live"}, {"id", i},
+                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+            expected << name;
+        }
+        // Descending: "Item 05999" first, the long names ("A very ...") last.
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+        });
+        w_->xtream().set_current_items(std::move(items));
+        w_->lists().channel_sort_order_ = QStringLiteral("desc");
+        auto* list = qobject_cast<sidebar::ChannelList*>(w_->ui().sidebar);
+        QVERIFY(list);
+
+        w_->xtream()._render_current_items();
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count, 60000);
+        QCOMPARE(texts(list), expected);
+        const int one_line = list->visualItemRect(list->item(0)).height();
+        const int long_row = int(expected.indexOf(long_name.arg(3, 5, 10, QLatin1Char('0'))));
+        QVERIFY(long_row >= 0);
+        QVERIFY(list->visualItemRect(list->item(long_row)).height() > one_line);
+        QCOMPARE(list->item(0)->data(sidebar::ROLE_URL).toString(), QStringLiteral("http://h/%1.ts").arg(5999));
+
+        // Left while its chunks still go in: the root list stays as it is.
+        const QStringList root{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV", "MOVIES", "SERIES"};
+        for (const bool after_first_rows : {false, true}) {
+            w_->xtream()._render_current_items();
+            if (after_first_rows) QTRY_VERIFY(list->count() > 0);
+            QVERIFY(list->count() < count);
+            w_->xtream().show_xtream_root();
+            QTRY_VERIFY(!w_->sidebar()._search_chunk_timer->isActive());
+            QCoreApplication::processEvents();
+            QCOMPARE(texts(list), root);
+        }
+    }
+
     // A long category goes in by chunks, and the list lays out all its rows
     // again after each: its rows must answer their size without the delegate
     // measuring each name, or the layouts grow with every chunk. Names that
