@@ -101,7 +101,8 @@ core::Result<Json> parse_categories(const Json& answer);
 // The items of a category answer (see the item table of the player API):
 // {name, url, logo, kind, stream_id, id, meta, ext}; ids keep their JSON
 // type. `live_url` builds the URL of a live item from its id text and
-// extension.
+// extension; a long answer is built in slices on a few threads at once, so
+// `live_url` must bear calls from several threads together.
 Json build_items(const Json& answer, const QString& kind,
                  const std::function<QString(const QString& id, const QString& ext)>& live_url);
 

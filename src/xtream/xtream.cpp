@@ -280,7 +280,6 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
                                  std::function<void(const Json&)> on_success,
                                  std::function<void(const core::Error&)> on_error, ListPrepare prepare) {
     const quint64 token = ++list_request_token;
-    services().pip().show_loading_overlay(overlay);
     const RequestSnapshot snapshot = _request_snapshot();
     auto* worker = new XtreamRequestThread(
         [snapshot, timeout, prepare](const QString& a, const Json& p) -> core::Result<Json> {
@@ -294,8 +293,10 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
     QPointer<Xtream> self(this);
     connect(worker, &XtreamRequestThread::resultReady, this, [self, token, on_success](const Json& data) {
         if (!self || token != self->list_request_token) return;
-        on_success(data);
+        // The overlay goes before the rows come: a message the answer brings
+        // is not shown under it.
         self->services().pip().hide_loading_overlay();
+        on_success(data);
     });
     connect(worker, &XtreamRequestThread::error, this, [self, token, on_error](const core::Error& err) {
         if (!self || token != self->list_request_token) return;
@@ -305,7 +306,10 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
     connect(worker, &QThread::finished, this, [self, worker] {
         if (self) self->detail_workers.remove(worker);
     });
+    // The request goes out first: the overlay is painted before this returns,
+    // and the server need not wait for that.
     worker->start();
+    services().pip().show_loading_overlay(overlay);
 }
 
 void Xtream::_start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
