@@ -100,6 +100,9 @@ public:
     void _update_epg_header_logo(const Json& ctx = nullptr);
     void _hide_epg_panel();
     void _relayout_epg_items();
+    // Rows of the panel built but not yet on their items: a theme change
+    // restyles them with the rows on the list.
+    std::vector<QWidget*> panel_rows_off_list() const;
     void _ensure_current_live_epg();
     void _open_epg_for_current();
     void _set_current_live_epg(const Json& ctx);
@@ -196,11 +199,32 @@ private:
     void _clear_panel_rows(QListWidget* list);
     void _delete_retired_panel_rows();
     QWidget* _build_panel_row(int index, QWidget* parent);
-    // Builds or re-wraps one row for `widths`; true when it changed.
-    bool _lay_out_panel_row(QListWidget* list, int index, const PanelWidths& widths);
-    // The rows from `first` that fill the view now, the others a slice per turn.
-    void _lay_out_panel_rows(int first);
+    // Rows out of view built by the slices of a pass, shown beside the
+    // viewport and put on their items a batch at a time: every row put on
+    // the list makes its next layout visit all its rows again.
+    struct BuiltPanelRow {
+        int index = 0;
+        QPointer<QWidget> widget;
+        QSize hint;
+    };
+    std::vector<BuiltPanelRow> _panel_built;
+    qint64 _panel_built_ns = 0;  // what building them took
+    // The build time after which the built rows go on the list.
+    static constexpr qint64 PANEL_BATCH_NS = 250'000'000;
+    // Takes the built rows of an older pass away with the retired ones.
+    void _retire_built_panel_rows();
+    // Builds or re-wraps one row for `widths`; true when a row on the list
+    // changed. A new row goes on its item at once when `attach`, else to the
+    // built rows.
+    bool _lay_out_panel_row(QListWidget* list, int index, const PanelWidths& widths, bool attach);
+    // The rows from `first` that fill the view now, the others a slice per
+    // turn. Given the clock of the opening, the view is covered in the rest
+    // of the opening's share of the turn and then in the next turn.
+    void _lay_out_panel_rows(int first, const QElapsedTimer* opened = nullptr);
+    void _cover_panel_view(quint64 pass, int first, int row, int covered, const QElapsedTimer* opened);
+    static constexpr qint64 PANEL_OPEN_MS = 22;
     void _continue_panel_rows(quint64 pass, int below, int above);
+    void _attach_panel_rows(quint64 pass, int below, int above);
 
     // Stall watchdog, made when it starts.
     std::optional<QElapsedTimer> _stall_clock;

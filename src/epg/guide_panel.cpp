@@ -178,6 +178,8 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
     // Rows are only items at first; their widgets are built for the rows in
     // view at once and for the rest a slice at a time (a 14-day channel holds
     // hundreds, and a widget costs milliseconds).
+    QElapsedTimer opened;
+    opened.start();
     ++_panel_pass;
     _clear_panel_rows(list);
     _panel_rows.clear();
@@ -230,7 +232,7 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
         ui().epgPanel->raise();
     }
     _panel_placing = false;
-    _lay_out_panel_rows(on_air >= 0 ? on_air : 0);
+    _lay_out_panel_rows(on_air >= 0 ? on_air : 0, &opened);
     // Again now that the panel is shown and laid out: a scroll made on a
     // hidden list may not land. With several rows on air, the first wins.
     for (size_t i = 0; i < _panel_rows.size(); ++i) {
@@ -246,6 +248,7 @@ void Guide::_relayout_epg_items() {
     QListWidget* list = ui().epgList;
     if (list == nullptr || _panel_placing) return;
     ++_panel_pass;
+    _retire_built_panel_rows();
     // The rows in view follow the new width now, the others a slice at a time.
     const QListWidgetItem* top = list->itemAt(4, 4);
     _lay_out_panel_rows(top != nullptr ? list->row(top) : 0);
@@ -279,9 +282,30 @@ void Guide::_clear_panel_rows(QListWidget* list) {
         rows.emplace_back(row);
     }
     list->clear();
+    _retire_built_panel_rows();
     if (rows.empty()) return;
+    const bool idle = _retired_panel_rows.empty();
     _retired_panel_rows.insert(_retired_panel_rows.end(), rows.begin(), rows.end());
-    core::next_turn(this, [this] { _delete_retired_panel_rows(); });
+    if (idle) core::next_turn(this, [this] { _delete_retired_panel_rows(); });
+}
+
+void Guide::_retire_built_panel_rows() {
+    // Already beside the viewport, where no vertical scroll brings them in.
+    if (_panel_built.empty()) return;
+    const bool idle = _retired_panel_rows.empty();
+    for (BuiltPanelRow& built : _panel_built)
+        if (built.widget) _retired_panel_rows.emplace_back(built.widget);
+    _panel_built.clear();
+    _panel_built_ns = 0;
+    if (idle && !_retired_panel_rows.empty()) core::next_turn(this, [this] { _delete_retired_panel_rows(); });
+}
+
+std::vector<QWidget*> Guide::panel_rows_off_list() const {
+    std::vector<QWidget*> rows;
+    rows.reserve(_panel_built.size());
+    for (const BuiltPanelRow& built : _panel_built)
+        if (built.widget) rows.push_back(built.widget.data());
+    return rows;
 }
 
 void Guide::_delete_retired_panel_rows() {
@@ -324,7 +348,7 @@ QWidget* Guide::_build_panel_row(int index, QWidget* parent) {
     return row;
 }
 
-bool Guide::_lay_out_panel_row(QListWidget* list, int index, const PanelWidths& widths) {
+bool Guide::_lay_out_panel_row(QListWidget* list, int index, const PanelWidths& widths, bool attach) {
     QListWidgetItem* item = list->item(index);
     if (item == nullptr) return false;
     QWidget* row = list->itemWidget(item);
@@ -344,30 +368,51 @@ bool Guide::_lay_out_panel_row(QListWidget* list, int index, const PanelWidths& 
     }
     if (row->layout() != nullptr) row->layout()->activate();
     const QSize hint(widths.item, row->sizeHint().height() + 8);
+    if (fresh && !attach) {
+        // Shown now, beside the viewport where nothing of it is drawn: the
+        // first show polishes it under the style sheets and lays it out,
+        // which would otherwise fall on the turn that puts its batch on the list.
+        row->move(-2 * std::max(list->viewport()->width(), 1) - 100, 0);
+        row->show();
+        _panel_built.push_back({index, row, hint});
+        return false;
+    }
     if (item->sizeHint() != hint) item->setSizeHint(hint);
     if (fresh) list->setItemWidget(item, row);
     return true;
 }
 
-void Guide::_lay_out_panel_rows(int first) {
+void Guide::_lay_out_panel_rows(int first, const QElapsedTimer* opened) {
     QListWidget* list = ui().epgList;
     if (list == nullptr || list->count() == 0) return;
     first = std::clamp(first, 0, list->count() - 1);
+    _cover_panel_view(_panel_pass, first, first, 0, opened);
+}
+
+void Guide::_cover_panel_view(quint64 pass, int first, int row, int covered, const QElapsedTimer* opened) {
+    QListWidget* list = ui().epgList;
+    if (list == nullptr || pass != _panel_pass) return;
     const PanelWidths widths = panel_widths(list->viewport()->width());
     // The rows from `first` down until the viewport is covered now: they are
-    // what the user sees. The ones below come first in the next turn.
+    // what the user sees. The ones below come first in the next turn. An
+    // opening that has already spent its share of the turn (taking the rows
+    // of the fill before off the list, making the items) leaves the rest of
+    // the view to the next turn, so that the paint after it stays short.
     const int height = std::max(list->viewport()->height(), 1);
-    int covered = 0;
-    int row = first;
     for (; row < list->count() && covered < height; ++row) {
-        _lay_out_panel_row(list, row, widths);
+        if (opened != nullptr && row > first && opened->elapsed() >= PANEL_OPEN_MS) break;
+        _lay_out_panel_row(list, row, widths, true);
         covered += list->item(row)->sizeHint().height();
     }
     list->doItemsLayout();
+    if (row < list->count() && covered < height) {
+        core::next_turn(this, [this, pass, first, row, covered] { _cover_panel_view(pass, first, row, covered, nullptr); });
+        return;
+    }
     // The rest from the next turn of the event loop on: a fill lays its rows
     // out several times before the panel shows (placed, shown, resized), and
     // only the last pass goes on.
-    core::next_turn(this, [this, pass = _panel_pass, row, above = first - 1] { _continue_panel_rows(pass, row, above); });
+    core::next_turn(this, [this, pass, row, above = first - 1] { _continue_panel_rows(pass, row, above); });
 }
 
 void Guide::_continue_panel_rows(quint64 pass, int below, int above) {
@@ -382,29 +427,73 @@ void Guide::_continue_panel_rows(quint64 pass, int below, int above) {
         again();
         return;
     }
-    if (below >= list->count() && above < 0) return;
+    if (below >= list->count() && above < 0) {
+        if (!_panel_built.empty()) _attach_panel_rows(pass, below, above);
+        return;
+    }
     const PanelWidths widths = panel_widths(list->viewport()->width());
     QElapsedTimer spent;
     spent.start();
     bool changed = false;
     // The rows below the ones in view first (the user reads on), then
-    // upwards. The list's layout after them moves every row built so far,
-    // so the slice leaves room for it as the last one took; one row at least,
-    // however long that layout took.
+    // upwards. New rows wait beside the list for their batch; a re-wrap
+    // changes rows on it, and the list's layout after them moves every row
+    // on it, so the slice leaves room for that as the last one took.
     const qint64 room = EPG_ROWS_SLICE_MS * 1'000'000 - _panel_layout_ns;
     do {
         if (below < list->count())
-            changed |= _lay_out_panel_row(list, below++, widths);
+            changed |= _lay_out_panel_row(list, below++, widths, false);
         else
-            changed |= _lay_out_panel_row(list, above--, widths);
-    } while ((below < list->count() || above >= 0) && spent.nsecsElapsed() < room);
+            changed |= _lay_out_panel_row(list, above--, widths, false);
+    } while ((below < list->count() || above >= 0) && spent.nsecsElapsed() < (changed ? room : EPG_ROWS_SLICE_MS * 1'000'000));
+    _panel_built_ns += spent.nsecsElapsed();
     if (changed) {
         const qint64 before = spent.nsecsElapsed();
         list->doItemsLayout();
         _panel_layout_ns = spent.nsecsElapsed() - before;
     }
-    if (below >= list->count() && above < 0) return;
+    const bool done = below >= list->count() && above < 0;
+    // A batch goes on the list in a turn of its own once its rows took a
+    // while to build, so that the list is laid out once for many rows.
+    if (!_panel_built.empty() && (done || _panel_built_ns >= PANEL_BATCH_NS)) {
+        core::next_turn(this, [this, pass, below, above] { _attach_panel_rows(pass, below, above); });
+        return;
+    }
+    if (done) return;
     again();
+}
+
+void Guide::_attach_panel_rows(quint64 pass, int below, int above) {
+    QListWidget* list = ui().epgList;
+    if (list == nullptr || pass != _panel_pass) return;
+    QElapsedTimer spent;
+    spent.start();
+    // Put on the list up to a slice's worth, then laid out once: that layout
+    // visits every row on the list and grows with it.
+    size_t taken = 0;
+    for (; taken < _panel_built.size() && (taken == 0 || spent.elapsed() < EPG_ROWS_SLICE_MS); ++taken) {
+        BuiltPanelRow& built = _panel_built[taken];
+        if (!built.widget) continue;
+        QListWidgetItem* item = list->item(built.index);
+        if (item == nullptr || list->itemWidget(item) != nullptr) {
+            // The list was emptied or the row built meanwhile.
+            delete built.widget.data();
+            continue;
+        }
+        if (item->sizeHint() != built.hint) item->setSizeHint(built.hint);
+        list->setItemWidget(item, built.widget);
+    }
+    _panel_built.erase(_panel_built.begin(), _panel_built.begin() + qsizetype(taken));
+    if (_panel_built.empty()) _panel_built_ns = 0;
+    const qint64 before = spent.nsecsElapsed();
+    list->doItemsLayout();
+    _panel_layout_ns = spent.nsecsElapsed() - before;
+    if (!_panel_built.empty()) {
+        core::next_turn(this, [this, pass, below, above] { _attach_panel_rows(pass, below, above); });
+        return;
+    }
+    if (below >= list->count() && above < 0) return;
+    core::next_turn(this, [this, pass, below, above] { _continue_panel_rows(pass, below, above); });
 }
 
 void Guide::_update_epg_header_logo(const Json& ctx) {

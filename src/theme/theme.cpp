@@ -203,9 +203,11 @@ void Theme::_restyle_epg_items() {
     const EpgColours colours = _get_epg_theme_colors();
     const EpgRowStyle current = epg_row_style(colours, true);
     const EpgRowStyle other = epg_row_style(colours, false);
-    for (int i = 0; i < list->count(); ++i) {
-        QWidget* row = list->itemWidget(list->item(i));
-        if (row == nullptr) continue;
+    // The rows on the list and those built but not on it yet alike.
+    std::vector<QWidget*> rows = services().guide().panel_rows_off_list();
+    for (int i = 0; i < list->count(); ++i)
+        if (QWidget* row = list->itemWidget(list->item(i))) rows.push_back(row);
+    for (QWidget* row : rows) {
         const EpgRowStyle& style = row->objectName() == QStringLiteral("epg_current_item") ? current : other;
         row->setStyleSheet(style.row);
         const QList<QLabel*> labels = row->findChildren<QLabel*>();

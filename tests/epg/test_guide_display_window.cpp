@@ -21,6 +21,8 @@
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
 #include "support/xmltv_gen.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
 #include "window/ui.h"
 #include "xtream/xtream.h"
 
@@ -290,6 +292,79 @@ private Q_SLOTS:
         w_->ui().epgCloseButton->click();
         QVERIFY(!w_->ui().epgPanel->isVisible());
         QCOMPARE(list->count(), int(programmes->size()));
+    }
+
+    // A long channel's panel is filled a batch of rows at a time: a theme
+    // change and a refill in the middle of a fill leave every row on the
+    // list, in order, in the new theme, and no row of an older fill behind.
+    void a_long_panel_fills_in_batches_through_a_theme_change_and_a_refill() {
+        QFile out(guide_path_);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n<channel id=\"ch3.example\">"
+                       "<display-name>Channel 3</display-name></channel>\n";
+        for (int n = 0; n < 7 * 48; ++n) {
+            const qint64 t = GUIDE_START - 3 * 86400 + qint64(n) * 1800;
+            x += "<programme start=\"" + support::xmltv_stamp(t) + "\" stop=\"" + support::xmltv_stamp(t + 1800) +
+                 "\" channel=\"ch3.example\"><title>Programme " + QByteArray::number(n) + "</title><desc>" +
+                 QByteArray(40 + (n % 4) * 50, 'd') + "</desc></programme>\n";
+        }
+        out.write(x + "</tv>\n");
+        out.close();
+        open_playlist(0);
+        epg::Guide& g = w_->guide();
+        QListWidget* list = w_->ui().epgList;
+        const epg::ProgrammeList* programmes = g._match_epg_programmes(QString(), QStringLiteral("ch3.example"), QString());
+        QVERIFY(programmes != nullptr);
+        const epg::EpgProgramme* now = on_air(*programmes, double(NOW), 0);
+        QVERIFY(now != nullptr);
+        g._set_current_live_epg(Json{{"tvg_id", "ch3.example"}, {"channel_name", "Channel 3"}});
+
+        const auto all_on_list = [list] {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->itemWidget(list->item(i)) == nullptr) return false;
+            return list->count() > 0;
+        };
+        const auto check_rows = [&](const QString& theme_name) {
+            QCOMPARE(list->count(), int(programmes->size()));
+            const theme::EpgColours colours = theme::epg_theme_colors(theme_name);
+            for (int i = 0; i < list->count(); ++i) {
+                QWidget* row = list->itemWidget(list->item(i));
+                const bool current = &(*programmes)[size_t(i)] == now;
+                QCOMPARE(row->objectName() == QStringLiteral("epg_current_item"), current);
+                const QList<QLabel*> labels = row->findChildren<QLabel*>();
+                QVERIFY(labels.size() >= 2);
+                QCOMPARE(labels[1]->text(), QString::fromStdString((*programmes)[size_t(i)].title));
+                const QString text = colours.at(current ? QStringLiteral("current_text") : QStringLiteral("text"));
+                QVERIFY2(labels[1]->styleSheet().contains(QStringLiteral("color: ") + text),
+                         qPrintable(QStringLiteral("row %1: %2").arg(i).arg(labels[1]->styleSheet())));
+                QCOMPARE(list->item(i)->sizeHint().height(), row->sizeHint().height() + 8);
+            }
+            // Every widget on the viewport is a row on the list: none of a
+            // fill before, none built and left beside it.
+            QTRY_VERIFY(g._retired_panel_rows.empty());
+            QCOMPARE(list->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), qsizetype(list->count()));
+        };
+
+        QVERIFY(g._show_epg_from_index(*g.current_live_epg()));
+        // Rows built but not on the list yet take the new theme as well.
+        QTRY_VERIFY(!g._panel_built.empty());
+        w_->theme().set_theme(QStringLiteral("dark"));
+        QTRY_VERIFY(all_on_list());
+        check_rows(QStringLiteral("dark"));
+        QCOMPARE(list->itemWidget(list->itemAt(4, 4))->objectName(), QStringLiteral("epg_current_item"));
+
+        // Filled again in the middle of a fill, and once more at a new width.
+        QVERIFY(g._show_epg_from_index(*g.current_live_epg()));
+        QTRY_VERIFY(!g._panel_built.empty());
+        QVERIFY(g._show_epg_from_index(*g.current_live_epg()));
+        QTRY_VERIFY(!g._panel_built.empty());
+        w_->ui().epgPanel->resize(w_->ui().epgPanel->width() + 60, w_->ui().epgPanel->height());
+        g._relayout_epg_items();
+        QTRY_VERIFY(all_on_list());
+        check_rows(QStringLiteral("dark"));
+        const int width = epg::panel_widths(list->viewport()->width()).item;
+        for (int i = 0; i < list->count(); ++i) QCOMPARE(list->itemWidget(list->item(i))->maximumWidth(), width);
+        QCOMPARE(list->itemWidget(list->itemAt(4, 4))->objectName(), QStringLiteral("epg_current_item"));
     }
 
     void context_is_derived_for_the_playing_live_stream() {
