@@ -55,6 +55,12 @@ using core::Json;
 
 namespace {
 
+// A channel name that needs two lines in the sidebar at any window width;
+// "%1" takes a number.
+const QString kLongChannelName = QStringLiteral(
+    "A very long channel name that cannot fit on one line of the sidebar however wide the window may be made by "
+    "the user %1");
+
 using support::texts;
 using support::find_row;
 using support::choose_in_next_menu;
@@ -643,8 +649,7 @@ private Q_SLOTS:
     void a_long_category_built_by_chunks_is_complete_or_gone() {
         open_account();
         const int count = 6000;
-        const QString long_name = QStringLiteral("A very long channel name that cannot fit on one line of the "
-                                                 "sidebar however wide the window may be made by the user %1");
+        const QString long_name = kLongChannelName;
         Json items = Json::array();
         QStringList expected;
         for (int i = 0; i < count; ++i) {
@@ -693,8 +698,7 @@ private Q_SLOTS:
     void a_long_category_sizes_its_rows_as_they_go_in() {
         open_account();
         const int count = 3000;
-        const QString long_name = QStringLiteral("A very long channel name that cannot fit on one line of the "
-                                                 "sidebar however wide the window may be made by the user %1");
+        const QString long_name = kLongChannelName;
         Json items = Json::array();
         for (int i = 0; i < count; ++i) {
             const QString name = i % 1000 == 7 ? long_name.arg(i) : QStringLiteral("Stream %1 HD").arg(i);
