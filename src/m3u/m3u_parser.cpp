@@ -71,6 +71,16 @@ inline unsigned break_candidates(const char16_t* p) {
     const __m128i separator = _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), _mm_set1_epi16(0x2029));
     return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(control, nel), separator)));
 }
+
+// The place of the first line boundary among the eight units at `p`, or -1.
+inline int break_in_eight(const char16_t* p) {
+    for (unsigned m = break_candidates(p); m != 0; m &= m - 1) {
+        const int i = std::countr_zero(m) / 2;
+        if (is_break(p[i])) return i;
+        m &= m - 1;  // the other bit of the same unit
+    }
+    return -1;
+}
 #endif
 
 // The position of the first double quote in `line` at or after `from`, or -1.
@@ -93,13 +103,8 @@ inline qsizetype next_quote(QStringView line, qsizetype from) {
 // The first line boundary in [p, end), or end.
 inline const char16_t* line_end(const char16_t* p, const char16_t* const end) {
 #if defined(__SSE2__)
-    for (; end - p >= kWide; p += kWide) {
-        for (unsigned m = break_candidates(p); m != 0; m &= m - 1) {
-            const int i = std::countr_zero(m) / 2;
-            if (is_break(p[i])) return p + i;
-            m &= m - 1;  // the other bit of the same unit
-        }
-    }
+    for (; end - p >= kWide; p += kWide)
+        if (const int i = break_in_eight(p); i >= 0) return p + i;
 #endif
     for (;;) {
         while (end - p >= 4 && no_break_in_four(four_units(p))) p += 4;
@@ -444,21 +449,13 @@ private:
 #if defined(__SSE2__)
         for (; end - at >= kWide; at += kWide) {
             unsigned quotes = quote_mask(at);
-            const char16_t* stop = nullptr;
-            for (unsigned m = break_candidates(at); m != 0; m &= m - 1) {
-                const int i = std::countr_zero(m) / 2;
-                m &= m - 1;
-                if (is_break(at[i])) {
-                    quotes &= (1u << (2 * i)) - 1;  // only those before the end
-                    stop = at + i;
-                    break;
-                }
-            }
+            const int stop = break_in_eight(at);
+            if (stop >= 0) quotes &= (1u << (2 * stop)) - 1;  // only those before the end
             for (; quotes != 0; quotes &= quotes - 1) {
                 quotes_.push_back(at - p + std::countr_zero(quotes) / 2);
                 quotes &= quotes - 1;
             }
-            if (stop) return stop;
+            if (stop >= 0) return at + stop;
         }
 #endif
         for (; at < end && !is_break(*at); ++at)

@@ -158,18 +158,17 @@ void Utf8DroppingDecoder::append_to(QString& out, QByteArrayView block) {
         // checked here at once; the rest goes through the full check.
         if (end - p >= 3) {
             const unsigned b0 = p[0], b1 = p[1], b2 = p[2];
+            int fast = 0;
             if (b0 >= 0xc2 && b0 <= 0xdf && (b1 & 0xc0) == 0x80) {
-                *o++ = char16_t(((b0 & 0x1f) << 6) | (b1 & 0x3f));
-                p += 2;
-                continue;
-            }
-            if ((b0 & 0xf0) == 0xe0 && (b1 & 0xc0) == 0x80 && (b2 & 0xc0) == 0x80) {
+                fast = 2;
+            } else if ((b0 & 0xf0) == 0xe0 && (b1 & 0xc0) == 0x80 && (b2 & 0xc0) == 0x80) {
                 const unsigned cp = ((b0 & 0x0f) << 12) | ((b1 & 0x3f) << 6) | (b2 & 0x3f);
-                if (cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff)) {  // neither overlong nor a surrogate
-                    *o++ = char16_t(cp);
-                    p += 3;
-                    continue;
-                }
+                if (cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff)) fast = 3;  // neither overlong nor a surrogate
+            }
+            if (fast > 0) {
+                o = put_sequence(p, fast, o);
+                p += fast;
+                continue;
             }
         }
         int need = 0;
