@@ -159,6 +159,9 @@ class TestTvGuideWindow : public QObject {
         g._populate_tables();
         g._fill_timer->stop();
         g._scroll_to_now();
+        // The grid paints again after a short pause of its own; a test that
+        // counts or grabs paints starts once that is behind it.
+        QTRY_VERIFY(!g._hand_over_waiting && !g._paint_timer->isActive() && g.timeline_table->updatesEnabled());
     }
 
     // Scrolled to the bottom, each channel stands beside its own programmes.
