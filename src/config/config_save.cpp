@@ -9,6 +9,7 @@
 #include "config/stream_addresses.h"
 #include "config/store_internal.h"
 #include "core/clock.h"
+#include "core/pool.h"
 #include "core/prompt.h"
 #include "platform/fsutil.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -142,6 +144,8 @@ SaveOutcome ConfigStore::_flush_config_for_exit() {
 
 SaveOutcome ConfigStore::save_with(bool full_replace, int lock_wait_ms, bool retry_when_busy) {
     Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are saved on the GUI thread only");
+    // A save asked for now comes after the one already writing.
+    finish_background_save();
     // A credential-store wait inside a save may run a nested event loop in
     // which the debounce fires: that save waits for this one to end.
     if (_config_saving) {
@@ -151,18 +155,49 @@ SaveOutcome ConfigStore::save_with(bool full_replace, int lock_wait_ms, bool ret
     if (!full_replace) {
         if (_config_dirty_keys.empty()) return SaveOutcome::NothingToDo;
     }
-    QString failure;
-    QString store_problem;  // set when a secret could not be kept
-    SaveOutcome outcome;
-    {
-        outcome = save_locked(full_replace, lock_wait_ms, &failure, &store_problem);
+    const SaveJob job = make_save_job(full_replace, lock_wait_ms);
+    _config_saving = true;
+    SaveDone done = perform_save(job);
+    return apply_save(job, done, retry_when_busy);
+}
+
+void ConfigStore::_save_in_background() {
+    Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are saved on the GUI thread only");
+    if (_config_save_timer && _config_save_timer->thread() == QThread::currentThread()) _config_save_timer->stop();
+    if (_config_saving || !QCoreApplication::instance()) {
+        // The save under way holds the keys as they were; the newer ones
+        // follow it.
+        if (_config_saving) schedule_lock_retry();
+        else save_config();
+        return;
     }
-    // Boxes only once the save is over: the debounce timer keeps running
-    // inside a modal box and may start another save.
-    if (!store_problem.isEmpty()) tell_about_secret_store(store_problem);
-    if (outcome == SaveOutcome::Failed) show_save_failure(failure);
-    if (outcome == SaveOutcome::LockBusy && retry_when_busy) schedule_lock_retry();
-    return outcome;
+    if (_config_dirty_keys.empty()) return;
+    auto state = std::make_shared<BackgroundSave>();
+    state->job = make_save_job(false, CONFIG_LOCK_WAIT_MS);
+    _config_saving = true;
+    _background = state;
+    // Made here, so the pool thread only moves the guard and never copies it.
+    auto take_in = [guard = QPointer<ConfigStore>(this), state] {
+        if (guard && guard->_background == state) guard->finish_background_save();
+    };
+    core::job_pool().start([state, take_in = std::move(take_in)]() mutable {
+        SaveDone done = perform_save(state->job);
+        {
+            std::lock_guard lock(state->mutex);
+            state->done = std::move(done);
+        }
+        state->ended.notify_all();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(take_in), Qt::QueuedConnection);
+    });
+}
+
+void ConfigStore::finish_background_save() {
+    if (!_background) return;
+    const std::shared_ptr<BackgroundSave> state = std::exchange(_background, nullptr);
+    std::unique_lock lock(state->mutex);
+    state->ended.wait(lock, [&] { return state->done.has_value(); });
+    lock.unlock();
+    apply_save(state->job, *state->done, true);
 }
 
 void ConfigStore::schedule_lock_retry() {
@@ -175,74 +210,92 @@ void ConfigStore::schedule_lock_retry() {
     _schedule_config_save();
 }
 
-platform::AtomicWriteOptions ConfigStore::private_write() const {
+platform::AtomicWriteOptions ConfigStore::private_write(const QString& config_path,
+                                                        const platform::DataWriteOp& write_data) {
     platform::AtomicWriteOptions options;
     options.private_file = true;
     // Every temporary file of the store has this name, so a start-up can
     // recognise the ones a killed player left.
     options.temp_prefix = QFileInfo(config_path).dir().filePath(QStringLiteral("config.tmp."));
-    options.write_data = _write_data;
+    options.write_data = write_data;
     return options;
 }
 
-SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QString* failure, QString* store_problem) {
+platform::AtomicWriteOptions ConfigStore::private_write() const { return private_write(config_path, _write_data); }
+
+ConfigStore::SaveJob ConfigStore::make_save_job(bool full_replace, int lock_wait_ms) {
+    SaveJob job;
+    job.full_replace = full_replace;
+    job.lock_wait_ms = lock_wait_ms;
+    job.config_dir = config_dir;
+    job.config_path = config_path;
+    job.lock_path = _config_lock_path;
+    job.memory = config.is_object() ? config : Json::object();
+    job.dirty = _config_dirty_keys;
+    job.seq = _write_seq;
+    if (!full_replace)
+        for (const auto& key : job.dirty)
+            if (shared_list(key)) job.list_base[key] = _list_base[key];
+    job.session = session_secrets();
+    job.keep_secrets = _secrets;
+    job.secrets = _remembered;
+    job.remembered_for = _remembered_for;
+    job.write_options = private_write();
+    return job;
+}
+
+ConfigStore::SaveDone ConfigStore::perform_save(const SaveJob& job) {
+    SaveDone done;
+    done.remembered_for = job.remembered_for;
     auto fail = [&](const QString& reason) {
-        *failure = reason;
+        done.failure = reason;
         log(QStringLiteral("Failed to save config: ") + reason);
-        return SaveOutcome::Failed;
+        done.outcome = SaveOutcome::Failed;
+        return std::move(done);
     };
 
-    if (!QDir().mkpath(config_dir))
-        return fail(QStringLiteral("Could not create the folder '%1'").arg(config_dir));
+    if (!QDir().mkpath(job.config_dir))
+        return fail(QStringLiteral("Could not create the folder '%1'").arg(job.config_dir));
 
-    if (remove_ownerless_lock(_config_lock_path, CONFIG_LOCK_CREATE_GRACE_MS))
+    if (remove_ownerless_lock(job.lock_path, CONFIG_LOCK_CREATE_GRACE_MS))
         log(QStringLiteral("[Config] Removed a lock file left by a player that died while making it"));
-    QLockFile lock_file(_config_lock_path);
+    done.lock = std::make_unique<QLockFile>(job.lock_path);
+    QLockFile& lock_file = *done.lock;
     lock_file.setStaleLockTime(CONFIG_LOCK_STALE_MS);
-    if (!lock_file.tryLock(lock_wait_ms)) {
-        if (lock_file.error() == QLockFile::LockFailedError) {
+    if (!lock_file.tryLock(job.lock_wait_ms)) {
+        const bool busy = lock_file.error() == QLockFile::LockFailedError;
+        done.lock.reset();
+        if (busy) {
             // Merging without the lock could drop another player's keys; keep
             // ours dirty and come back later.
             log(QStringLiteral("[Config] Could not acquire lock in time; keeping changes and retrying"));
-            return SaveOutcome::LockBusy;
+            done.outcome = SaveOutcome::LockBusy;
+            return done;
         }
-        log(QStringLiteral("[Config] Lock unavailable (cannot create '%1'); not saving").arg(_config_lock_path));
-        const QString reason = lock_failure_reason(_config_lock_path);
-        return fail(QStringLiteral("Could not create the lock file '%1'").arg(_config_lock_path) +
+        log(QStringLiteral("[Config] Lock unavailable (cannot create '%1'); not saving").arg(job.lock_path));
+        const QString reason = lock_failure_reason(job.lock_path);
+        return fail(QStringLiteral("Could not create the lock file '%1'").arg(job.lock_path) +
                     (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     }
 
-    const QFileInfo info(config_path);
+    const QFileInfo info(job.config_path);
     const QString backup_path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".bak"));
-    auto finish = [&] {
-        _config_saving = false;
-        rearm_watch();  // while the lock still keeps other players from replacing the file
-        lock_file.unlock();
-    };
 
     // Base: the file as other players left it.
-    const QDateTime disk_modified = info.exists() ? QFileInfo(config_path).lastModified() : QDateTime();
-    const auto session = session_secrets();
-    FileRead disk = read_config_file(&session);
+    const QDateTime disk_modified = info.exists() ? QFileInfo(job.config_path).lastModified() : QDateTime();
+    FileRead disk = read_file(job.config_path, *job.secrets, done.remembered_for, &job.session);
     if (disk.status == FileStatus::Unreadable)
         log(QStringLiteral("Failed to read config file, using defaults: ") + disk.error);
     if (disk.secrets.store_error) {
         log(QStringLiteral("[Config] Credential store unavailable: ") + *disk.secrets.store_error);
-        if (disk.secrets.secrets_missing) *store_problem = *disk.secrets.store_error;
+        if (disk.secrets.secrets_missing) done.store_problem = *disk.secrets.store_error;
     }
     const bool broken = disk.status == FileStatus::Unreadable || disk.status == FileStatus::NotObject;
 
-    Json memory;
-    std::set<std::string> dirty;
-    quint64 seq = 0;
-    {
-        memory = config;
-        dirty = _config_dirty_keys;
-        seq = _write_seq;
-    }
-    if (!memory.is_object()) memory = Json::object();
+    const Json& memory = job.memory;
+    const std::set<std::string>& dirty = job.dirty;
     Json result;
-    if (full_replace) {
+    if (job.full_replace) {
         result = memory;
     } else {
         // An unreadable file gives no base: this player's settings are written whole.
@@ -253,8 +306,9 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         for (auto it = memory.begin(); it != memory.end(); ++it) {
             if (!dirty.contains(it.key())) continue;
             const SharedList* list = disk.status == FileStatus::Ok ? shared_list(it.key()) : nullptr;
-            result[it.key()] = list ? merge_shared_list(*list, _list_base[it.key()], it.value(),
-                                                        core::member(disk.object, it.key()))
+            const auto base = job.list_base.find(it.key());
+            result[it.key()] = list ? merge_shared_list(*list, base != job.list_base.end() ? base->second : Json(),
+                                                        it.value(), core::member(disk.object, it.key()))
                                     : it.value();
         }
         for (const auto& key : dirty)
@@ -263,26 +317,19 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
 
     // Whatever the file holds now is kept aside before it is replaced; a file
     // that cannot even be read is not replaced at all.
-    if (broken && !disk.read_ok) {
-        finish();
+    if (broken && !disk.read_ok)
         return fail(QStringLiteral("The settings file cannot be read, so it is not replaced: ") + disk.error);
-    }
     if (broken && !disk.raw.isEmpty()) {
-        if (auto kept = keep_broken_file_aside(disk.raw); !kept) {
-            finish();
-            return fail(kept.error());
-        }
+        if (auto kept = keep_aside(job.config_path, disk.raw, job.write_options); !kept) return fail(kept.error());
     }
-
-    _config_saving = true;
 
     StoreSecretsOptions secret_options;
     if (disk.status == FileStatus::Ok && !disk.secrets.store_error) secret_options.known = &disk.secrets.store_state;
     if (disk.status == FileStatus::Ok) secret_options.plain_in_file = &disk.secrets.plain;
-    StoreSecretsOutcome stored = store_secrets(result, *_secrets, secret_options);
+    StoreSecretsOutcome stored = store_secrets(result, *job.secrets, secret_options);
     if (stored.store_error) {
         log(QStringLiteral("[Config] Credential store unavailable: ") + *stored.store_error);
-        if (stored.secrets_unsaved) *store_problem = *stored.store_error;
+        if (stored.secrets_unsaved) done.store_problem = *stored.store_error;
     }
     const std::string text =
         write_json_text(stream_addresses_for_file(stored.file_object, core::member(result, keys::XTREAM_ACCOUNTS)));
@@ -301,31 +348,42 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
                 backup = QByteArray::fromStdString(write_json_text(cleaned));
             }
         }
-        platform::AtomicWriteOptions backup_options = private_write();
+        platform::AtomicWriteOptions backup_options = job.write_options;
         if (disk_modified.isValid()) backup_options.modified = disk_modified;
         if (auto copied = platform::write_file_atomic(backup_path, backup, backup_options); !copied)
             log(QStringLiteral("Failed to create config backup: ") + copied.error().message);
     }
 
-    platform::AtomicWriteOptions write_options = private_write();
+    platform::AtomicWriteOptions write_options = job.write_options;
     // A settings file that is a link (into a folder of dotfiles, say) stays one.
     write_options.follow_link = true;
-    if (auto written = platform::write_file_atomic(config_path, QByteArray::fromStdString(text), write_options);
-        !written) {
-        finish();
+    if (auto written = platform::write_file_atomic(job.config_path, QByteArray::fromStdString(text), write_options);
+        !written)
         return fail(written.error().message);
-    }
     // The store now holds what this player told it; the file is its own.
-    _remembered_for = platform::file_stamp(config_path);
+    done.written = platform::file_stamp(job.config_path);
+    done.remembered_for = done.written;
 
-    // Adopt the merged object. A key written meanwhile (in a nested event loop) keeps
-    // its newer value and stays dirty for the next save.
-    {
-        Json adopted = result;
+    if (disk.status == FileStatus::Ok && !stored.store_error) remove_orphaned_secrets(disk.object, result, *job.secrets);
+    // Older shared items are dropped only once every record's own item is written.
+    if (!stored.store_error && !disk.secrets.store_error) remove_legacy_secrets(disk.secrets.legacy_read, *job.secrets);
+
+    done.result = std::move(result);
+    done.outcome = SaveOutcome::Saved;
+    return done;
+}
+
+SaveOutcome ConfigStore::apply_save(const SaveJob& job, SaveDone& done, bool retry_when_busy) {
+    _remembered_for = done.remembered_for;
+    if (done.outcome == SaveOutcome::Saved) {
+        // Adopt the merged object. A key written meanwhile keeps its newer
+        // value and stays dirty for the next save.
+        Json adopted = done.result;
         std::set<std::string> still_dirty;
         for (const auto& key : _config_dirty_keys) {
             auto written_at = _dirty_write_seq.find(key);
-            const bool newer = !dirty.contains(key) || (written_at != _dirty_write_seq.end() && written_at->second > seq);
+            const bool newer =
+                !job.dirty.contains(key) || (written_at != _dirty_write_seq.end() && written_at->second > job.seq);
             if (!newer) continue;
             still_dirty.insert(key);
             auto it = config.find(key);
@@ -338,19 +396,34 @@ SaveOutcome ConfigStore::save_locked(bool full_replace, int lock_wait_ms, QStrin
         publish_account_logins(config);
         // A list written again meanwhile keeps its base: its new changes are
         // still told against it at the next save.
-        remember_list_bases(result, still_dirty);
+        remember_list_bases(done.result, still_dirty);
         _config_dirty_keys = std::move(still_dirty);
     }
-    if (disk.status == FileStatus::Ok && !stored.store_error) remove_orphaned_secrets(disk.object, result, *_secrets);
-    // Older shared items are dropped only once every record's own item is written.
-    if (!stored.store_error && !disk.secrets.store_error) remove_legacy_secrets(disk.secrets.legacy_read, *_secrets);
-
-    finish();
-    Q_EMIT configSaved();
-    return SaveOutcome::Saved;
+    _config_saving = false;
+    if (done.lock) {
+        rearm_watch();  // while the lock still keeps other players from replacing the file
+        done.lock.reset();
+    }
+    // A change seen while the save ran that is not the file this save wrote
+    // came from another player: read it now that the file is free.
+    if (std::exchange(_reload_after_save, false) && QCoreApplication::instance() &&
+        (done.outcome != SaveOutcome::Saved || platform::file_stamp(config_path) != done.written))
+        QTimer::singleShot(CONFIG_RELOAD_DELAY_MS, this, &ConfigStore::_reload_config_from_disk);
+    if (done.outcome == SaveOutcome::Saved) Q_EMIT configSaved();
+    // Boxes only once the save is over: the debounce timer keeps running
+    // inside a modal box and may start another save.
+    if (!done.store_problem.isEmpty()) tell_about_secret_store(done.store_problem);
+    if (done.outcome == SaveOutcome::Failed) show_save_failure(done.failure);
+    if (done.outcome == SaveOutcome::LockBusy && retry_when_busy) schedule_lock_retry();
+    return done.outcome;
 }
 
 std::expected<QString, QString> ConfigStore::keep_broken_file_aside(const QByteArray& raw) {
+    return keep_aside(config_path, raw, private_write());
+}
+
+std::expected<QString, QString> ConfigStore::keep_aside(const QString& config_path, const QByteArray& raw,
+                                                        const platform::AtomicWriteOptions& options) {
     const QFileInfo info(config_path);
     QDir dir = info.dir();
     const QString prefix = info.fileName() + QStringLiteral(".broken-");
@@ -363,7 +436,7 @@ std::expected<QString, QString> ConfigStore::keep_broken_file_aside(const QByteA
     for (int n = 2; QFile::exists(target); ++n) target = dir.filePath(prefix + stamp + u'-' + QString::number(n));
     // Written whole or not at all: a copy that failed halfway (a full disk)
     // must not pass for the kept copy, nor pile up at every retry.
-    if (auto written = platform::write_file_atomic(target, raw, private_write()); !written)
+    if (auto written = platform::write_file_atomic(target, raw, options); !written)
         return std::unexpected(QStringLiteral("Could not keep the unreadable settings file aside: ") +
                                written.error().message);
     log(QStringLiteral("[Config] Kept the unreadable settings file as ") + target);

@@ -67,7 +67,16 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     if (options.watch) _setup_config_watcher();
 }
 
-ConfigStore::~ConfigStore() { _shutting_down = true; }
+ConfigStore::~ConfigStore() {
+    _shutting_down = true;
+    // The save still writing holds copies of all it needs; it is let end so
+    // that the files are whole and its lock is released before the store goes.
+    if (const std::shared_ptr<BackgroundSave> state = std::exchange(_background, nullptr)) {
+        std::unique_lock lock(state->mutex);
+        state->ended.wait(lock, [&] { return state->done.has_value(); });
+        state->done->lock.reset();
+    }
+}
 
 void ConfigStore::remove_abandoned_temp_files() {
     // Only files no living writer holds go: a save running in another player
@@ -129,27 +138,35 @@ QWidget* ConfigStore::dialog_parent() const { return _host ? _host->config_dialo
 
 // ---- loading -------------------------------------------------------------
 
-void ConfigStore::check_remembered_secrets(const std::optional<platform::FileStamp>& before,
+void ConfigStore::check_remembered_secrets(RememberingSecretStore& secrets,
+                                           std::optional<platform::FileStamp>& remembered_for,
+                                           const std::optional<platform::FileStamp>& before,
                                            const std::optional<platform::FileStamp>& after) {
     // A file that changed while it was read may pair with any state of the
     // store: only a steady one vouches for the answers kept.
     const bool steady = before && before == after;
-    if (!steady || after != _remembered_for) _remembered->forget();
-    _remembered_for = steady ? after : std::nullopt;
+    if (!steady || after != remembered_for) secrets.forget();
+    remembered_for = steady ? after : std::nullopt;
 }
 
 ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString>* session_secrets) {
+    return read_file(config_path, *_remembered, _remembered_for, session_secrets);
+}
+
+ConfigStore::FileRead ConfigStore::read_file(const QString& config_path, RememberingSecretStore& secrets,
+                                             std::optional<platform::FileStamp>& remembered_for,
+                                             const QHash<QString, QString>* session_secrets) {
     FileRead out;
     const auto before = platform::file_stamp(config_path);
     if (!before) {
-        check_remembered_secrets(before, before);
+        check_remembered_secrets(secrets, remembered_for, before, before);
         out.status = FileStatus::Missing;
         return out;
     }
     // A special or enormous file counts as unreadable: it stays in place and
     // nothing replaces it.
     auto bytes = read_settings_file(config_path);
-    check_remembered_secrets(before, platform::file_stamp(config_path));
+    check_remembered_secrets(secrets, remembered_for, before, platform::file_stamp(config_path));
     if (!bytes) {
         out.status = FileStatus::Unreadable;
         out.error = bytes.error();
@@ -163,7 +180,7 @@ ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString
         out.error = parsed.error;
         out.salvaged = std::move(parsed.salvaged);
         if (out.salvaged.is_object()) {
-            out.secrets = fill_secrets(out.salvaged, *_secrets, session_secrets);
+            out.secrets = fill_secrets(out.salvaged, secrets, session_secrets);
             restore_stream_addresses(out.salvaged, core::member(out.salvaged, keys::XTREAM_ACCOUNTS));
         }
         return out;
@@ -174,7 +191,7 @@ ConfigStore::FileRead ConfigStore::read_config_file(const QHash<QString, QString
     }
     out.status = FileStatus::Ok;
     out.object = std::move(*parsed.value);
-    out.secrets = fill_secrets(out.object, *_secrets, session_secrets);
+    out.secrets = fill_secrets(out.object, secrets, session_secrets);
     // Saved stream addresses get their account's password back; older ones
     // that still hold it are noted, for the next save to clean.
     const Json& accounts = core::member(out.object, keys::XTREAM_ACCOUNTS);
@@ -291,7 +308,7 @@ void ConfigStore::_start_config_save_timer() {
         auto* timer = new QTimer(this);
         timer->setSingleShot(true);
         timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
-        connect(timer, &QTimer::timeout, this, &ConfigStore::_flush_config_now);
+        connect(timer, &QTimer::timeout, this, &ConfigStore::_save_in_background);
         _config_save_timer = timer;
     }
     // A lock retry may have shortened the interval; a write waits the full debounce.

@@ -8,7 +8,11 @@
 // GUI thread only: the timers, the watcher and the boxes run there, and every
 // read and write of the settings object comes from there (a player's report
 // from another thread is carried over first). A save that a nested event
-// loop re-enters keeps its keys dirty and is retried.
+// loop re-enters keeps its keys dirty and is retried. The debounced save does
+// its file work (lock, read, merge, credential store, write, sync) on a pool
+// thread with a copy of the dirty keys, since a busy disk can hold a sync for
+// a second; the GUI thread only takes the outcome in. Every other save runs
+// at once and first waits for a background one still under way.
 #pragma once
 
 #include "config/secret_store.h"
@@ -165,6 +169,12 @@ public:
     void _run_startup_action();
     void set_startup_action(const QString& mode);
 
+    // The debounced save: starts the file work on a pool thread (see above).
+    // A save already under way is let finish and this one retried shortly.
+    void _save_in_background();
+    // True while a background save has not been taken in yet.
+    bool _background_save_running() const { return _background != nullptr; }
+
 public Q_SLOTS:
     void _start_config_save_timer();
 
@@ -179,14 +189,32 @@ Q_SIGNALS:
 private:
     enum class FileStatus { Missing, Ok, NotObject, Unreadable };
     struct FileRead;
+    struct SaveJob;
+    struct SaveDone;
+    struct BackgroundSave;
 
     FileRead read_config_file(const QHash<QString, QString>* session_secrets);
-    SaveOutcome save_locked(bool full_replace, int lock_wait_ms, QString* failure, QString* store_problem);
+    // The read itself, for any thread: `remembered_for` is the file the
+    // store's remembered answers belong to, updated as the read finds it.
+    static FileRead read_file(const QString& path, RememberingSecretStore& secrets,
+                              std::optional<platform::FileStamp>& remembered_for,
+                              const QHash<QString, QString>* session_secrets);
     SaveOutcome save_with(bool full_replace, int lock_wait_ms, bool retry_when_busy);
+    // The parts of a save: what it needs copied from the store, the file work
+    // (any thread; the lock it took comes back with the outcome), and taking
+    // the outcome in (GUI thread), which releases that lock.
+    SaveJob make_save_job(bool full_replace, int lock_wait_ms);
+    static SaveDone perform_save(const SaveJob& job);
+    SaveOutcome apply_save(const SaveJob& job, SaveDone& done, bool retry_when_busy);
+    // Waits for a background save still under way and takes its outcome in.
+    void finish_background_save();
     void store_value(std::string_view key, Json value);
     // Copies an unreadable settings file to config.json.broken-<time> (once per
     // content); the path of the copy, or why it could not be made.
     std::expected<QString, QString> keep_broken_file_aside(const QByteArray& raw);
+    static std::expected<QString, QString> keep_aside(const QString& config_path, const QByteArray& raw,
+                                                      const platform::AtomicWriteOptions& options);
+    static platform::AtomicWriteOptions private_write(const QString& config_path, const platform::DataWriteOp& write_data);
     void note_unreadable_file_at_start(const FileRead& first);
     void remove_abandoned_temp_files();
     platform::AtomicWriteOptions private_write() const;
@@ -210,8 +238,13 @@ private:
     // answers from then still hold and a save asks it nothing again.
     RememberingSecretStore* _remembered = nullptr;
     std::optional<platform::FileStamp> _remembered_for;
-    void check_remembered_secrets(const std::optional<platform::FileStamp>& before,
-                                  const std::optional<platform::FileStamp>& after);
+    static void check_remembered_secrets(RememberingSecretStore& secrets,
+                                         std::optional<platform::FileStamp>& remembered_for,
+                                         const std::optional<platform::FileStamp>& before,
+                                         const std::optional<platform::FileStamp>& after);
+    std::shared_ptr<BackgroundSave> _background;  // the debounced save under way, if any
+    // Another player's save was seen while ours ran: read the file once ours is in.
+    bool _reload_after_save = false;
     std::map<std::string, quint64> _dirty_write_seq;
     // Each shared list as this player last agreed on it with the file: what it
     // changed since is told from this, and only that is applied to the file's.

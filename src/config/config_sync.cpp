@@ -22,7 +22,10 @@ void ConfigStore::_setup_config_watcher() {
 }
 
 void ConfigStore::_on_config_file_changed(const QString&) {
-    if (_config_saving) return;
+    if (_config_saving) {
+        _reload_after_save = true;
+        return;
+    }
     QTimer::singleShot(CONFIG_RELOAD_DELAY_MS, this, &ConfigStore::_reload_config_from_disk);
 }
 
@@ -30,7 +33,10 @@ void ConfigStore::_reload_config_from_disk() {
     // A rename over the file ends the old watch; follow the new file.
     if (_config_watcher && QFile::exists(config_path) && !_config_watcher->files().contains(config_path))
         _config_watcher->addPath(config_path);
-    if (_config_saving) return;
+    if (_config_saving) {
+        _reload_after_save = true;
+        return;
+    }
 
     const auto session = session_secrets();
     FileRead disk = read_config_file(&session);

@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(file_json(dir_), J(R"({"base": 1, "holder": true})"));
         // The retry merges over what the holder wrote.
         QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"base": 1, "holder": true, "mine": 1})"), 20000);
-        QCOMPARE(store->config, J(R"({"base": 1, "holder": true, "mine": 1})"));
+        QTRY_COMPARE_WITH_TIMEOUT(store->config, J(R"({"base": 1, "holder": true, "mine": 1})"), 15000);
     }
 
     void new_player_runs_detached_in_a_session_of_its_own() {

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace testutil;
@@ -40,6 +42,48 @@ void replace_settings(const QString& dir, const QByteArray& text) {
     f.close();
     QVERIFY(::rename(QFile::encodeName(tmp).constData(),
                      QFile::encodeName(QDir(dir).filePath(QStringLiteral("config.json"))).constData()) == 0);
+}
+
+// A disk whose first write waits until released, as a busy disk holds a sync.
+struct HeldDisk {
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool holding = false;
+        bool released = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+
+    platform::DataWriteOp op() const {
+        return [state = state](QFileDevice& out, QByteArrayView data) -> platform::OsResult {
+            {
+                std::unique_lock lock(state->mutex);
+                if (!state->released) {
+                    state->holding = true;
+                    state->changed.wait(lock, [&] { return state->released; });
+                }
+            }
+            if (out.write(data.constData(), data.size()) != data.size())
+                return std::unexpected(platform::OsError{out.errorString(), EIO, 0});
+            return {};
+        };
+    }
+    bool holding() const {
+        std::lock_guard lock(state->mutex);
+        return state->holding;
+    }
+    void release() const {
+        std::lock_guard lock(state->mutex);
+        state->released = true;
+        state->changed.notify_all();
+    }
+};
+
+std::unique_ptr<ConfigStore> store_on(const QString& dir, const HeldDisk& disk) {
+    config::StoreOptions options;
+    options.secrets = std::make_shared<config::MemorySecretStore>();
+    options.write_data = disk.op();
+    return std::make_unique<ConfigStore>(dir, options);
 }
 
 // JSON written with single quotes, so a test table reads without escapes.
@@ -312,7 +356,8 @@ private Q_SLOTS:
         store->_update_config_value("c", 3);
         changed_at << clock.elapsed();
         QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"a": 1, "b": 2, "c": 3})"), 15000);
-        QVERIFY(!written_at.isEmpty());
+        // The store takes the written file in a moment after it is on disk.
+        QTRY_VERIFY_WITH_TIMEOUT(!written_at.isEmpty(), 15000);
         // Coarse timers may fire up to 5% early.
         const qint64 quiet = ConfigStore::CONFIG_WRITE_DEBOUNCE_MS * 95 / 100 - 20;
         // Every write came a full quiet time after the change before it (a busy
@@ -447,7 +492,7 @@ private Q_SLOTS:
         QVERIFY(store->_config_save_timer && store->_config_save_timer->isActive());
         other.unlock();
         QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"theirs": 1, "mine": 1})"), 15000);
-        QVERIFY(store->_config_dirty_keys.empty());
+        QTRY_VERIFY_WITH_TIMEOUT(store->_config_dirty_keys.empty(), 15000);
     }
 
     void final_save_waits_out_a_busy_lock() {
@@ -560,6 +605,79 @@ private Q_SLOTS:
         QCOMPARE(store->config, J(R"({"a": 1, "early": "changed again", "parentalPin": "1234", "late": 2})"));
         QCOMPARE(store->_config_dirty_keys, (std::set<std::string>{"early", "late"}));
         QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"a": 1, "early": "changed again", "late": 2})"), 15000);
+    }
+
+    // ---- the debounced save beside the event loop ----
+
+    void debounced_save_writes_while_the_event_loop_runs() {
+        write_settings(dir_, J(R"({"theirs": 1})"));
+        HeldDisk disk;
+        auto store = store_on(dir_, disk);
+        LogCapture log;
+        QSignalSpy saved(store.get(), &ConfigStore::configSaved);
+        store->_update_config_value("a", 1);
+        store->_save_in_background();  // as the debounce timer does
+        QTRY_VERIFY_WITH_TIMEOUT(disk.holding(), 15000);
+        // The disk holds the save; this thread goes on turning and changing settings.
+        bool turned = false;
+        QTimer::singleShot(0, this, [&] { turned = true; });
+        QTRY_VERIFY(turned);
+        QVERIFY(store->_background_save_running());
+        store->_update_config_value("a", 2);
+        store->_update_config_value("b", 3);
+        QCOMPARE(file_json(dir_), J(R"({"theirs": 1})"));
+        disk.release();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 15000);
+        QCOMPARE(file_json(dir_), J(R"({"theirs": 1, "a": 1})"));
+        // What changed meanwhile is kept and stays due.
+        QCOMPARE(store->config, J(R"({"theirs": 1, "a": 2, "b": 3})"));
+        QCOMPARE(store->_config_dirty_keys, (std::set<std::string>{"a", "b"}));
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"theirs": 1, "a": 2, "b": 3})"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(store->_config_dirty_keys.empty() && !store->_background_save_running(), 15000);
+        // Its own writes are no other player's: nothing is read back.
+        QTest::qWait(ConfigStore::CONFIG_RELOAD_DELAY_MS + 400);
+        QVERIFY(!log.has(QStringLiteral("[Config] Reloaded")));
+    }
+
+    void save_asked_for_now_comes_after_the_one_writing() {
+        HeldDisk disk;
+        auto store = store_on(dir_, disk);
+        store->_update_config_value("a", 1);
+        store->_save_in_background();
+        QTRY_VERIFY_WITH_TIMEOUT(disk.holding(), 15000);
+        store->_update_config_value("b", 2);
+        std::thread release([&] {
+            QThread::msleep(300);
+            disk.release();
+        });
+        const SaveOutcome outcome = store->_flush_config_for_exit();
+        release.join();
+        QCOMPARE(outcome, SaveOutcome::Saved);
+        QCOMPARE(file_json(dir_), J(R"({"a": 1, "b": 2})"));
+        QVERIFY(store->_config_dirty_keys.empty());
+        QVERIFY(!store->_background_save_running());
+    }
+
+    void store_closed_during_a_save_lets_it_finish_and_frees_the_lock() {
+        HeldDisk disk;
+        auto store = store_on(dir_, disk);
+        store->_update_config_value("a", 1);
+        store->_save_in_background();
+        QTRY_VERIFY_WITH_TIMEOUT(disk.holding(), 15000);
+        std::thread release([&] {
+            QThread::msleep(300);
+            disk.release();
+        });
+        store.reset();
+        release.join();
+        QCOMPARE(file_json(dir_), J(R"({"a": 1})"));
+        QVERIFY(!QFile::exists(QDir(dir_).filePath(QStringLiteral("config.lock"))));
+        // The save's word back to the store that is gone changes nothing.
+        QCoreApplication::processEvents();
+        auto again = make_store(dir_, {}, nullptr, false);
+        again->_update_config_value("b", 2);
+        QCOMPARE(again->save_config(), SaveOutcome::Saved);
+        QCOMPARE(file_json(dir_), J(R"({"a": 1, "b": 2})"));
     }
 
     // ---- following other players ----
