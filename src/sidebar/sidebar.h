@@ -48,6 +48,8 @@ public:
     static constexpr int SEARCH_DEBOUNCE_MS = 200;
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
+    // Rows of the first chunk's backlog each later chunk measures.
+    static constexpr int SIDEBAR_MEASURE_BACKLOG_PER_CHUNK = 32;
 
     explicit Sidebar(window::WindowServices& services, QObject* parent);
 
@@ -217,6 +219,9 @@ private:
     std::optional<QSize> _sidebar_row_hint;
     std::optional<sidebar::TextFits> _sidebar_row_fits;  // the list's font, kept while it stays
     sidebar::ChannelRowShareRef _sidebar_row_share;  // what the rows of the running fill share
+    // Rows of the first chunk too long for one line and out of view, by row
+    // number: the next chunks measure them, a few each.
+    std::vector<int> _sidebar_unmeasured;
     QTimer* _row_slab_trim_timer = nullptr;          // made on first use
     int _sidebar_text_room = 0;
     std::optional<int> _pending_scroll_restore;

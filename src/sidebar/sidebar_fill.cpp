@@ -166,6 +166,27 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         share->one_line = _sidebar_row_hint;
         _sidebar_row_share = sidebar::ChannelRowShareRef(share);
     }
+    // Measuring a wrapped row lays its text out (0.1-0.3 ms): the first
+    // chunk, which the user waits for, measures only the rows that can be in
+    // view and leaves its others to the chunks after it.
+    if (measure && !_sidebar_unmeasured.empty()) {
+        const std::size_t take =
+            end < total ? std::min<std::size_t>(_sidebar_unmeasured.size(), SIDEBAR_MEASURE_BACKLOG_PER_CHUNK)
+                        : _sidebar_unmeasured.size();
+        for (std::size_t k = 0; k < take; ++k) {
+            QListWidgetItem* item = ui().sidebar->item(_sidebar_unmeasured[k]);
+            if (item == nullptr || item->type() != sidebar::ChannelRow::ROW_TYPE) continue;
+            auto* row = static_cast<sidebar::ChannelRow*>(item);
+            if (!row->fill_size_hint()) row->set_measured_size(measure->size_of(row), measure->width());
+        }
+        _sidebar_unmeasured.erase(_sidebar_unmeasured.begin(), _sidebar_unmeasured.begin() + std::ptrdiff_t(take));
+    }
+    int measure_now_below = end;
+    if (pos == 0 && end < total && measure) {
+        const int line = _sidebar_row_hint && _sidebar_row_hint->height() > 0 ? _sidebar_row_hint->height() : 1;
+        measure_now_below = std::min(end, ui().sidebar->viewport()->height() / line + 2);
+    }
+    const int first_row = ui().sidebar->count();
     for (int i = pos; i < end; ++i) {
         const int at = _sidebar_fill_order.empty() ? i : _sidebar_fill_order[static_cast<std::size_t>(i)];
         const m3u::Channel& channel = _sidebar_fill_items.at(at);
@@ -174,7 +195,8 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         auto* row = new sidebar::ChannelRow(_sidebar_row_share, at, one_line);
         ui().sidebar->addItem(row);
         if (!one_line && measure) {
-            row->set_measured_size(measure->size_of(row), measure->width());
+            if (i < measure_now_below) row->set_measured_size(measure->size_of(row), measure->width());
+            else _sidebar_unmeasured.push_back(first_row + (i - pos));
         }
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);
@@ -266,6 +288,7 @@ void Sidebar::_cancel_sidebar_fill() {
     _sidebar_fill_order = {};
     _sidebar_fill_pos = 0;
     _sidebar_row_share.reset();
+    _sidebar_unmeasured.clear();
     _sidebar_order_pending = false;
     _pending_scroll_restore.reset();
 }

@@ -14,6 +14,7 @@
 
 #include "core/http_client.h"
 #include "sidebar/channel_list.h"
+#include "sidebar/channel_row.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 
@@ -417,6 +418,13 @@ private Q_SLOTS:
         QTRY_COMPARE(height_of(0), by_layout);
         QCOMPARE(height_of(600), by_layout);
         QCOMPARE(side->item(600)->text(), long_name);  // never shortened
+        // Each wrapped row carries the size the fill measured, those of the
+        // first chunk below the view (measured by the chunks after it) too.
+        for (const int row : {0, 3, 300, 498, 600, 1197}) {
+            QCOMPARE(side->item(row)->type(), int(sidebar::ChannelRow::ROW_TYPE));
+            const std::optional<QSize> size = static_cast<sidebar::ChannelRow*>(side->item(row))->fill_size_hint();
+            QVERIFY2(size && size->height() == by_layout, qPrintable(QString::number(row)));
+        }
 
         // Laid out again at a wider width, the long name takes fewer lines:
         // the size the fill measured at the old width is not kept.
