@@ -86,6 +86,20 @@ std::unique_ptr<ConfigStore> store_on(const QString& dir, const HeldDisk& disk) 
     return std::make_unique<ConfigStore>(dir, options);
 }
 
+// A store on `disk` whose debounced save of {"a": 1} is held in its first
+// write, and a thread that lets the disk go a moment later.
+std::pair<std::unique_ptr<ConfigStore>, std::jthread> save_held_then_released(const QString& dir,
+                                                                              const HeldDisk& disk) {
+    auto store = store_on(dir, disk);
+    store->_update_config_value("a", 1);
+    store->_save_in_background();
+    (void)QTest::qWaitFor([&] { return disk.holding(); }, 15000);  // the test checks it held
+    return {std::move(store), std::jthread([disk] {
+                QThread::msleep(300);
+                disk.release();
+            })};
+}
+
 // JSON written with single quotes, so a test table reads without escapes.
 QByteArray js(const char* text) { return QByteArray(text).replace('\'', '"'); }
 
@@ -641,15 +655,9 @@ private Q_SLOTS:
 
     void save_asked_for_now_comes_after_the_one_writing() {
         HeldDisk disk;
-        auto store = store_on(dir_, disk);
-        store->_update_config_value("a", 1);
-        store->_save_in_background();
-        QTRY_VERIFY_WITH_TIMEOUT(disk.holding(), 15000);
+        auto [store, release] = save_held_then_released(dir_, disk);
+        QVERIFY(disk.holding());
         store->_update_config_value("b", 2);
-        std::thread release([&] {
-            QThread::msleep(300);
-            disk.release();
-        });
         const SaveOutcome outcome = store->_flush_config_for_exit();
         release.join();
         QCOMPARE(outcome, SaveOutcome::Saved);
@@ -660,14 +668,8 @@ private Q_SLOTS:
 
     void store_closed_during_a_save_lets_it_finish_and_frees_the_lock() {
         HeldDisk disk;
-        auto store = store_on(dir_, disk);
-        store->_update_config_value("a", 1);
-        store->_save_in_background();
-        QTRY_VERIFY_WITH_TIMEOUT(disk.holding(), 15000);
-        std::thread release([&] {
-            QThread::msleep(300);
-            disk.release();
-        });
+        auto [store, release] = save_held_then_released(dir_, disk);
+        QVERIFY(disk.holding());
         store.reset();
         release.join();
         QCOMPARE(file_json(dir_), J(R"({"a": 1})"));
