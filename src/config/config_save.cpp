@@ -164,11 +164,14 @@ SaveOutcome ConfigStore::save_with(bool full_replace, int lock_wait_ms, bool ret
 void ConfigStore::_save_in_background() {
     Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are saved on the GUI thread only");
     if (_config_save_timer && _config_save_timer->thread() == QThread::currentThread()) _config_save_timer->stop();
-    if (_config_saving || !QCoreApplication::instance()) {
+    if (_config_saving) {
         // The save under way holds the keys as they were; the newer ones
         // follow it.
-        if (_config_saving) schedule_lock_retry();
-        else save_config();
+        schedule_lock_retry();
+        return;
+    }
+    if (!QCoreApplication::instance()) {
+        save_config();
         return;
     }
     if (_config_dirty_keys.empty()) return;

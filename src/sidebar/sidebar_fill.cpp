@@ -182,10 +182,7 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         _sidebar_unmeasured.erase(_sidebar_unmeasured.begin(), _sidebar_unmeasured.begin() + std::ptrdiff_t(take));
     }
     int measure_now_below = end;
-    if (pos == 0 && end < total && measure) {
-        const int line = _sidebar_row_hint && _sidebar_row_hint->height() > 0 ? _sidebar_row_hint->height() : 1;
-        measure_now_below = std::min(end, ui().sidebar->viewport()->height() / line + 2);
-    }
+    if (pos == 0 && end < total && measure) measure_now_below = std::min(end, _rows_in_view() + 1);
     const int first_row = ui().sidebar->count();
     for (int i = pos; i < end; ++i) {
         const int at = _sidebar_fill_order.empty() ? i : _sidebar_fill_order[static_cast<std::size_t>(i)];
