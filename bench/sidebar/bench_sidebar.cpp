@@ -252,7 +252,12 @@ int SidebarBench::run(int argc, char** argv) {
     spin(100);
     watchdog.take_worst_ms();
     app.take_slowest();
+    const qsizetype category_rows = 3 + window.playlists().categories().size();
+    t.restart();
     window.sidebar().show_categories();
+    wait_until([&] { return window.ui().sidebar->count() == category_rows && window.ui().sidebar->updatesEnabled(); },
+               10000, 1);
+    const double back_ms = t.nsecsElapsed() / 1e6;
     spin(200);
     const double worst_back = watchdog.take_worst_ms();
     const QString slowest_back = app.take_slowest();
@@ -344,6 +349,7 @@ int SidebarBench::run(int argc, char** argv) {
     std::printf("entries                 %d\n", entries);
     std::printf("emptying the full list  %.1f ms (%.1f ms of CPU)\n", clear_ms, clear_cpu_ms);
     std::printf("category list shown     %.1f ms (search index ready after %.1f ms)\n", handover_ms, index_ms);
+    std::printf("back to the categories  %.1f ms after the full list (%lld rows)\n", back_ms, (long long)category_rows);
     std::printf("first rows shown        %d rows after %.1f ms\n", first_rows, first_rows_ms);
     std::printf("fill complete           %.1f ms\n", fill_ms);
     std::printf("typed search shown      %.1f ms after the last key, %.1f ms after the first (budget <= 300 ms: %s; %d rows; \"live\": %d rows, \"12345\": %d rows)\n",

@@ -40,8 +40,13 @@ void Sidebar::show_categories() {
     _suppress_category_scroll_updates = true;
     showing_categories_ = true;
     current_category_.reset();
-    _clear_sidebar();
     set_list_view(ListView::None);
+    // Going back from a whole large playlist's list: its rows go in turns,
+    // the categories once they are gone.
+    _clear_sidebar(Emptying::in_turns, [this] { _put_category_rows(); });
+}
+
+void Sidebar::_put_category_rows() {
     if (ui().sidebar == nullptr) {
         return;
     }

@@ -73,15 +73,15 @@ void Sidebar::on_search_text_changed(const QString& text) {
     _search_chunk_timer->stop();
     _search_debounce_timer->start();
     // Whatever the search finds replaces a list of a whole large playlist, and
-    // emptying that list is the costly part: it is done on a turn of its own
+    // emptying that list is the costly part: it is done in turns of its own
     // while the user still types, so the results follow the pause at once.
-    if (!services().xtream().xtream_mode() && ui().sidebar != nullptr &&
+    if (!services().xtream().xtream_mode() && ui().sidebar != nullptr && !_emptying &&
         ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
         const int id = _current_search_id;
         QTimer::singleShot(1, this, [this, id] {
             const bool search_due = id == _current_search_id && _search_debounce_timer->isActive();
-            if (search_due && ui().sidebar != nullptr && ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
-                _clear_sidebar();
+            if (search_due && ui().sidebar != nullptr && !_emptying && ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
+                _clear_sidebar(Emptying::in_turns);
                 clear_icon_queue();
             }
         });
@@ -99,16 +99,17 @@ void Sidebar::_execute_debounced_search() {
     // search; it gets a turn of the event loop of its own, and the search
     // follows on the next turn unless another edit came in between.
     if (ui().sidebar != nullptr && ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
-        _clear_sidebar();
-        clear_icon_queue();
         const int id = _current_search_id;
         // A 1 ms timer, not a posted call: posted calls run before the
         // timers that are due, and would join both costs into one turn.
-        QTimer::singleShot(1, this, [this, id] {
-            if (id == _current_search_id) {
-                show_search_results(_pending_search_text);
-            }
+        _clear_sidebar(Emptying::in_turns, [this, id] {
+            QTimer::singleShot(1, this, [this, id] {
+                if (id == _current_search_id) {
+                    show_search_results(_pending_search_text);
+                }
+            });
         });
+        clear_icon_queue();
         return;
     }
     show_search_results(_pending_search_text);

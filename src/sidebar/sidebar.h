@@ -21,6 +21,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,18 @@ public:
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
     // Rows of the first chunk's backlog each later chunk measures.
     static constexpr int SIDEBAR_MEASURE_BACKLOG_PER_CHUNK = 32;
+    // The time a later chunk may spend before it stops short of its rows: a
+    // provider's names that need shaping and wrap onto a second line, each
+    // measured (0.1-0.3 ms), made a chunk of 400 rows take 25-40 ms on a
+    // slow core, the event loop held all the while.
+    static constexpr int SIDEBAR_FILL_CHUNK_BUDGET_MS = 16;
+    // Rows a chunk puts in between looks at its clock (and at least).
+    static constexpr int SIDEBAR_FILL_CLOCK_ROWS = 8;
+    // Lists at least this long are emptied in turns when asked to be, that
+    // many rows a turn: the rows' own blocks are freed one by one, 25-40 ms
+    // for a whole large playlist's list at once on a slow core.
+    static constexpr int SIDEBAR_EMPTY_IN_TURNS_FROM = 20000;
+    static constexpr int SIDEBAR_EMPTY_CHUNK = 40000;
 
     explicit Sidebar(window::WindowServices& services, QObject* parent);
 
@@ -65,7 +78,12 @@ public:
     void show_all_channels_flat();
     void on_sidebar_clicked(QListWidgetItem* item);
     void show_context_menu(const QPoint& position);
-    void _clear_sidebar();
+    // Empties the list. With `Emptying::in_turns` a long list goes a chunk
+    // per turn instead (see _empty_in_turns); `then` runs once it is empty,
+    // at once for a short one. Anything else that empties or fills the
+    // list meanwhile finishes the emptying first and drops `then`.
+    enum class Emptying { at_once, in_turns };
+    void _clear_sidebar(Emptying how = Emptying::at_once, std::function<void()> then = {});
     // Whether the rows about to go in show the default channel icon (a
     // channel) or none (a category).
     enum class RowIcon { default_icon, none };
@@ -222,6 +240,18 @@ private:
     // Rows of the first chunk too long for one line and out of view, by row
     // number: the next chunks measure them, a few each.
     std::vector<int> _sidebar_unmeasured;
+    int _fill_chunk_budget_ms = SIDEBAR_FILL_CHUNK_BUDGET_MS;  // a test sets its own
+    // Emptying a long list in turns: the list neither paints nor takes
+    // clicks meanwhile, and what shows next waits for it.
+    void _empty_in_turns(std::function<void()> then);
+    // The category list's rows, into the emptied list.
+    void _put_category_rows();
+    void _empty_next_chunk();
+    // Ends an emptying under way; the rows left go at once.
+    void _end_emptying();
+    bool _emptying = false;
+    std::function<void()> _after_emptied;
+    QTimer* _empty_timer = nullptr;  // made on first use
     QTimer* _row_slab_trim_timer = nullptr;          // made on first use
     int _sidebar_text_room = 0;
     std::optional<int> _pending_scroll_restore;

@@ -21,6 +21,7 @@
 
 #include <QListWidget>
 #include <QAbstractItemDelegate>
+#include <QElapsedTimer>
 #include <QListWidgetItem>
 #include <QScrollBar>
 #include <QPointer>
@@ -151,9 +152,14 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     if (_sidebar_fill_items.isEmpty() || ui().sidebar == nullptr) {
         return;
     }
+    QElapsedTimer clock;
+    clock.start();
     const int total = static_cast<int>(_sidebar_fill_items.size());
     const int pos = _sidebar_fill_pos;
-    const int end = sidebar::chunk_end(total, pos, limit);
+    int end = sidebar::chunk_end(total, pos, limit);
+    // The first chunk is what the user waits for and puts in all its rows;
+    // a later one stops once its time is spent, the rest going to the next.
+    const bool on_the_clock = pos > 0;
     // A long list is laid out in batches of thousands of rows; a batch that
     // met thousands of wrapped rows not yet measured would hold the event
     // loop for their text layout. Measured here, a few per chunk, the batch
@@ -198,6 +204,10 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);
         }
+        if (on_the_clock && (i + 1 - pos) % SIDEBAR_FILL_CLOCK_ROWS == 0 && i + 1 < end &&
+            clock.elapsed() >= _fill_chunk_budget_ms) {
+            end = i + 1;
+        }
     }
     _sidebar_fill_pos = end;
     start_icon_queue();
@@ -211,7 +221,17 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     _sidebar_row_share.reset();
     _end_chunked_layout(total);
     _apply_pending_scroll();
-    services().guide()._refresh_visible_epg();
+    // After a fill of several chunks the guide lines wait a turn: finding
+    // the rows in view lays the list out, which the last rows put in have
+    // made due (a whole large playlist's list in one pass, 25-40 ms); left
+    // to its own turn, that layout does not add to this chunk's.
+    if (pos == 0) {
+        services().guide()._refresh_visible_epg();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, generation = _list_generation] {
+        if (generation == _list_generation) services().guide()._refresh_visible_epg();
+    });
 }
 
 void Sidebar::_begin_chunked_layout(qsizetype rows, RowIcon icon) {
@@ -290,12 +310,24 @@ void Sidebar::_cancel_sidebar_fill() {
     _pending_scroll_restore.reset();
 }
 
-void Sidebar::_clear_sidebar() {
+void Sidebar::_clear_sidebar(Emptying how, std::function<void()> then) {
     ++_list_generation;
     _cancel_sidebar_fill();
     _cancel_pending_rows();
-    if (ui().sidebar != nullptr) {
-        ui().sidebar->clear();
+    if (how == Emptying::in_turns && _emptying) {
+        // Already going: what was to follow gives way to this.
+        _after_emptied = std::move(then);
+        then = {};
+    } else {
+        _end_emptying();
+        if (ui().sidebar != nullptr) {
+            if (how == Emptying::in_turns && ui().sidebar->count() >= SIDEBAR_EMPTY_IN_TURNS_FROM) {
+                _empty_in_turns(std::move(then));
+                then = {};
+            } else {
+                ui().sidebar->clear();
+            }
+        }
     }
     // The emptied rows' slabs wait for the next list a while, then most go.
     if (_row_slab_trim_timer == nullptr) {
@@ -306,6 +338,55 @@ void Sidebar::_clear_sidebar() {
                 [] { sidebar::ChannelRow::row_slabs().trim(ROW_SLABS_KEPT); });
     }
     _row_slab_trim_timer->start();
+    if (then) then();
+}
+
+// The rows go from the front of the list, where Qt takes each out of its
+// row list at no cost, and in batches the list lays out again a part at a
+// time: a turn of this costs 5-15 ms, a whole large playlist's list is gone
+// in five. The list shows what it showed until the next rows are in.
+void Sidebar::_empty_in_turns(std::function<void()> then) {
+    QListWidget* list = ui().sidebar;
+    _emptying = true;
+    _after_emptied = std::move(then);
+    list->setUpdatesEnabled(false);
+    list->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    if (list->layoutMode() != QListView::Batched) {
+        list->setLayoutMode(QListView::Batched);
+        list->setBatchSize(LAYOUT_BATCH_ROWS);
+    }
+    if (_empty_timer == nullptr) {
+        _empty_timer = new QTimer(this);
+        _empty_timer->setSingleShot(true);
+        _empty_timer->setInterval(0);
+        connect(_empty_timer, &QTimer::timeout, this, [this] { _empty_next_chunk(); });
+    }
+    _empty_next_chunk();
+}
+
+void Sidebar::_empty_next_chunk() {
+    QListWidget* list = ui().sidebar;
+    if (!_emptying || list == nullptr) return;
+    if (list->count() > 0) list->model()->removeRows(0, std::min(list->count(), SIDEBAR_EMPTY_CHUNK));
+    if (list->count() > 0) {
+        _empty_timer->start();
+        return;
+    }
+    std::function<void()> then = std::move(_after_emptied);
+    _end_emptying();
+    if (then) then();
+}
+
+void Sidebar::_end_emptying() {
+    if (!_emptying) return;
+    _emptying = false;
+    _after_emptied = {};
+    if (_empty_timer != nullptr) _empty_timer->stop();
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr) return;
+    list->clear();
+    list->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    list->setUpdatesEnabled(true);
 }
 
 void Sidebar::_queue_scroll_restore(int value) {

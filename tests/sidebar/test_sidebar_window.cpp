@@ -584,6 +584,41 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().sidebar->count(), 0);
     }
 
+    // Back from a whole large playlist's list: the rows go a chunk per
+    // turn, the list frozen as it was, and the categories come once they are
+    // gone; another list asked for meanwhile ends the emptying at once.
+    void going_back_from_a_long_list_empties_it_in_turns() {
+        QList<m3u::Channel> list;
+        for (int i = 0; i < 85000; ++i)
+            list << ch(QStringLiteral("Row %1").arg(i), QStringLiteral("http://h/%1").arg(i), i % 2 ? "Odd" : "Even");
+        hand_over(list);
+        QListWidget* bar = w_->ui().sidebar;
+        w_->sidebar().show_all_channels_flat();
+        QTRY_COMPARE_WITH_TIMEOUT(bar->count(), 85000, 60000);
+
+        w_->sidebar().show_categories();
+        QCOMPARE(bar->count(), 85000 - sidebar::Sidebar::SIDEBAR_EMPTY_CHUNK);
+        QVERIFY(!bar->updatesEnabled());
+        QVERIFY(bar->viewport()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(w_->sidebar().showing_categories());
+        const QStringList categories{"Favorite Streams", "Recent Streams", "Watch Later", "Even", "Odd"};
+        QTRY_COMPARE(texts(bar), categories);
+        QVERIFY(bar->updatesEnabled());
+        QVERIFY(!bar->viewport()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        w_->sidebar().show_all_channels_flat();
+        QTRY_COMPARE_WITH_TIMEOUT(bar->count(), 85000, 60000);
+        w_->sidebar().show_categories();
+        w_->sidebar().show_channels_for(QStringLiteral("Odd"));
+        QCOMPARE(bar->count(), 500);
+        QVERIFY(bar->updatesEnabled());
+        QVERIFY(!bar->viewport()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        // The fill's turns pass the ones the emptying would have taken.
+        QTRY_COMPARE_WITH_TIMEOUT(bar->count(), 42500, 60000);
+        QCOMPARE(bar->item(0)->text(), QStringLiteral("Row 1"));
+        QVERIFY(!w_->sidebar().showing_categories());
+    }
+
     void copy_stream_url_puts_exactly_the_url_on_the_clipboard() {
         hand_over({ch(QStringLiteral("Cam"), "rtsp://cam.local/stream1", "A"), ch(QStringLiteral("U"), "udp://239.1.1.1:5000", "A")});
         w_->sidebar().show_channels_for(QStringLiteral("A"));

@@ -489,18 +489,28 @@ private Q_SLOTS:
 
     void chunked_fill_adds_rows_in_later_turns_data() {
         QTest::addColumn<int>("total");
+        QTest::addColumn<int>("budget_ms");
         QTest::addColumn<QList<int>>("counts");
-        QTest::newRow("1200") << 1200 << QList<int>{500, 900, 1200};
-        QTest::newRow("300") << 300 << QList<int>{300};
-        QTest::newRow("500") << 500 << QList<int>{500};
-        QTest::newRow("501") << 501 << QList<int>{500, 501};
+        // Time to spare: every later chunk puts in its 400 rows.
+        constexpr int plenty = 600'000;
+        QTest::newRow("1200") << 1200 << plenty << QList<int>{500, 900, 1200};
+        QTest::newRow("300") << 300 << plenty << QList<int>{300};
+        QTest::newRow("500") << 500 << plenty << QList<int>{500};
+        QTest::newRow("501") << 501 << plenty << QList<int>{500, 501};
+        // No time at all: the first chunk is whole, each later one stops
+        // at its first look at the clock.
+        QTest::newRow("1200, time spent") << 1200 << 0 << QList<int>{500, 508, 516, 524, 532, 540};
+        QTest::newRow("505, time spent") << 505 << 0 << QList<int>{500, 505};
     }
     void chunked_fill_adds_rows_in_later_turns() {
         QFETCH(int, total);
+        QFETCH(int, budget_ms);
         QFETCH(QList<int>, counts);
         QCOMPARE(sidebar::Sidebar::SIDEBAR_FILL_FIRST, 500);
         QCOMPARE(sidebar::Sidebar::SIDEBAR_FILL_CHUNK, 400);
+        QCOMPARE(sidebar::Sidebar::SIDEBAR_FILL_CLOCK_ROWS, 8);
         auto w = make_window();
+        w->sidebar()._fill_chunk_budget_ms = budget_ms;
         w->ui().sidebar->clear();
         QList<m3u::Channel> list;
         for (int i = 0; i < total; ++i) {
@@ -529,7 +539,10 @@ private Q_SLOTS:
             QVERIFY(probed);
         }
         QCOMPARE(seen, counts);
-        QCOMPARE(w->ui().sidebar->item(total - 1)->text(), QStringLiteral("Channel %1").arg(total - 1));
+        // However the chunks were cut, every row comes, in order.
+        QTRY_COMPARE_WITH_TIMEOUT(w->ui().sidebar->count(), total, 60000);
+        for (int row = 0; row < total; ++row)
+            QCOMPARE(w->ui().sidebar->item(row)->text(), QStringLiteral("Channel %1").arg(row));
         // A new fill cancels the running one.
         w->ui().sidebar->clear();
         w->sidebar()._start_sidebar_fill(list);
