@@ -197,10 +197,7 @@ void ConfigStore::_save_in_background() {
 void ConfigStore::finish_background_save() {
     if (!_background) return;
     const std::shared_ptr<BackgroundSave> state = std::exchange(_background, nullptr);
-    std::unique_lock lock(state->mutex);
-    state->ended.wait(lock, [&] { return state->done.has_value(); });
-    lock.unlock();
-    apply_save(state->job, *state->done, true);
+    apply_save(state->job, state->wait(), true);
 }
 
 void ConfigStore::schedule_lock_retry() {

@@ -71,11 +71,7 @@ ConfigStore::~ConfigStore() {
     _shutting_down = true;
     // The save still writing holds copies of all it needs; it is let end so
     // that the files are whole and its lock is released before the store goes.
-    if (const std::shared_ptr<BackgroundSave> state = std::exchange(_background, nullptr)) {
-        std::unique_lock lock(state->mutex);
-        state->ended.wait(lock, [&] { return state->done.has_value(); });
-        state->done->lock.reset();
-    }
+    if (const std::shared_ptr<BackgroundSave> state = std::exchange(_background, nullptr)) state->wait().lock.reset();
 }
 
 void ConfigStore::remove_abandoned_temp_files() {

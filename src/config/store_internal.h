@@ -70,6 +70,13 @@ struct ConfigStore::BackgroundSave {
     std::mutex mutex;
     std::condition_variable ended;
     std::optional<SaveDone> done;
+
+    // The outcome, once the file work has ended.
+    SaveDone& wait() {
+        std::unique_lock lock(mutex);
+        ended.wait(lock, [&] { return done.has_value(); });
+        return *done;
+    }
 };
 
 }  // namespace config
