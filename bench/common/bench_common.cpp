@@ -5,10 +5,22 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 
 namespace bench {
+
+namespace {
+
+qint64 thread_cpu_ns() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+}  // namespace
 
 void use_home(const QString& dir) {
     qputenv("HOME", dir.toUtf8());
@@ -40,14 +52,22 @@ StallWatchdog::StallWatchdog() {
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         const qint64 now = clock_.nsecsElapsed();
-        worst_ns_ = std::max(worst_ns_, now - last_ns_ - 5'000'000);
+        const qint64 cpu = thread_cpu_ns();
+        if (now - last_ns_ - 5'000'000 > worst_ns_) {
+            worst_ns_ = now - last_ns_ - 5'000'000;
+            worst_from_ns_ = last_ns_;
+            worst_cpu_ns_ = cpu - last_cpu_ns_;
+        }
         last_ns_ = now;
+        last_cpu_ns_ = cpu;
     });
 }
 
 void StallWatchdog::start() {
     clock_.start();
+    base_ns_ = monotonic_ns();
     last_ns_ = 0;
+    last_cpu_ns_ = thread_cpu_ns();
     worst_ns_ = 0;
     timer_.start();
 }
@@ -55,9 +75,23 @@ void StallWatchdog::start() {
 double StallWatchdog::take_worst_ms() {
     // The gap still open counts too.
     const qint64 now = clock_.nsecsElapsed();
-    const double worst = double(std::max(worst_ns_, now - last_ns_ - 5'000'000)) / 1e6;
+    if (now - last_ns_ - 5'000'000 > worst_ns_) {
+        worst_ns_ = now - last_ns_ - 5'000'000;
+        worst_from_ns_ = last_ns_;
+        worst_cpu_ns_ = thread_cpu_ns() - last_cpu_ns_;
+    }
+    taken_cpu_ns_ = worst_cpu_ns_;
+    worst_cpu_ns_ = 0;
+    const double worst = double(worst_ns_) / 1e6;
+    taken_from_ns_ = base_ns_ + worst_from_ns_;
+    taken_to_ns_ = base_ns_ + worst_from_ns_ + worst_ns_ + 5'000'000;
     worst_ns_ = 0;
     return std::max(0.0, worst);
+}
+
+qint64 monotonic_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 qint64 status_kib(const char* field) {

@@ -32,13 +32,30 @@ public:
     void start();
     // The worst gap since start() or the last call, in ms, and starts over.
     double take_worst_ms();
+    // Where the gap take_worst_ms() last answered lay, on the monotonic
+    // clock (monotonic_ns()): what ran in it can be named.
+    qint64 last_worst_from_ns() const { return taken_from_ns_; }
+    qint64 last_worst_to_ns() const { return taken_to_ns_; }
+    // How much of that gap the GUI thread spent on a processor, in ms: far
+    // less than the gap means the thread waited for one (a loaded machine).
+    double last_worst_cpu_ms() const { return double(taken_cpu_ns_) / 1e6; }
 
 private:
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ns_ = 0;
     qint64 worst_ns_ = 0;
+    qint64 base_ns_ = 0;        // monotonic_ns() at start()
+    qint64 worst_from_ns_ = 0;  // the tick that opened the worst gap, from clock_'s start
+    qint64 taken_from_ns_ = 0;
+    qint64 taken_to_ns_ = 0;
+    qint64 last_cpu_ns_ = 0;
+    qint64 worst_cpu_ns_ = 0;
+    qint64 taken_cpu_ns_ = 0;
 };
+
+// Now on the clock last_worst_from_ns() and last_worst_to_ns() use.
+qint64 monotonic_ns();
 
 // A field of /proc/self/status ("VmRSS", "VmHWM") in KiB, or -1.
 qint64 status_kib(const char* field);

@@ -31,6 +31,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -42,6 +43,7 @@
 #include <ctime>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -59,33 +61,89 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         if (depth_ > 0) return QApplication::notify(receiver, event);
         ++depth_;
-        QElapsedTimer t;
-        t.start();
+        const qint64 start_ns = bench::monotonic_ns();
         const QEvent::Type type = event->type();
         const char* cls = receiver->metaObject()->className();
         const QString name = receiver->objectName();
         const bool result = QApplication::notify(receiver, event);
-        const double ms = t.nsecsElapsed() / 1e6;
+        const double ms = double(bench::monotonic_ns() - start_ns) / 1e6;
         --depth_;
         if (ms > worst_ms_) {
             worst_ms_ = ms;
             worst_ = QStringLiteral("%1 on %2 \"%3\"").arg(int(type)).arg(QLatin1String(cls), name);
         }
+        events_.push_back({start_ns, ms, int(type), cls});
         return result;
     }
 
-    // The slowest event since the last call, and starts over.
-    QString take_slowest() {
-        const QString out = QStringLiteral("%1 ms: event %2").arg(worst_ms_, 0, 'f', 1).arg(worst_);
+    // The slowest event since the last call, then the events of a
+    // millisecond or more that ran in the watchdog's last worst gap, and
+    // starts over.
+    QString take_slowest(const StallWatchdog* watchdog = nullptr) {
+        QString out = QStringLiteral("%1 ms: event %2").arg(worst_ms_, 0, 'f', 1).arg(worst_);
+        if (watchdog != nullptr) {
+            QStringList in_gap;
+            int small = 0;
+            double small_ms = 0;
+            QMap<QString, int> small_kinds;
+            for (const Event& e : events_) {
+                const qint64 end_ns = e.start_ns + qint64(e.ms * 1e6);
+                if (end_ns <= watchdog->last_worst_from_ns() || e.start_ns >= watchdog->last_worst_to_ns()) continue;
+                if (e.ms >= 1.0) {
+                    in_gap << QStringLiteral("%1 (%2 %3)").arg(e.ms, 0, 'f', 1).arg(e.type).arg(QLatin1String(e.cls));
+                } else {
+                    ++small;
+                    small_ms += e.ms;
+                    ++small_kinds[QStringLiteral("%1 %2").arg(e.type).arg(QLatin1String(e.cls))];
+                }
+            }
+            // The longest stretch in the gap outside every event, and what
+            // came before it.
+            qint64 hole_ns = 0, prev_end = watchdog->last_worst_from_ns();
+            QString hole_after = QStringLiteral("the gap's start");
+            for (const Event& e : events_) {
+                const qint64 end_ns = e.start_ns + qint64(e.ms * 1e6);
+                if (end_ns <= watchdog->last_worst_from_ns() || e.start_ns >= watchdog->last_worst_to_ns()) continue;
+                if (e.start_ns - prev_end > hole_ns) {
+                    hole_ns = e.start_ns - prev_end;
+                    hole_after = QStringLiteral("before %1 %2").arg(e.type).arg(QLatin1String(e.cls));
+                }
+                prev_end = std::max(prev_end, end_ns);
+            }
+            if (watchdog->last_worst_to_ns() - prev_end > hole_ns) {
+                hole_ns = watchdog->last_worst_to_ns() - prev_end;
+                hole_after = QStringLiteral("at the gap's end");
+            }
+            in_gap << QStringLiteral("outside events %1 ms %2").arg(double(hole_ns) / 1e6, 0, 'f', 1).arg(hole_after);
+            if (small > 0) {
+                QString most;
+                int most_count = 0;
+                for (auto it = small_kinds.cbegin(); it != small_kinds.cend(); ++it)
+                    if (it.value() > most_count) most_count = it.value(), most = it.key();
+                in_gap << QStringLiteral("%1 under 1 ms, %2 ms in all (most: %3 %4)")
+                              .arg(small).arg(small_ms, 0, 'f', 1).arg(most_count).arg(most);
+            }
+            out += QStringLiteral(" [worst gap, %1 ms on the processor: %2]")
+                       .arg(watchdog->last_worst_cpu_ms(), 0, 'f', 1)
+                       .arg(in_gap.isEmpty() ? QStringLiteral("no events") : in_gap.join(QStringLiteral(", ")));
+        }
         worst_ms_ = 0;
         worst_.clear();
+        events_.clear();
         return out;
     }
 
 private:
+    struct Event {
+        qint64 start_ns;
+        double ms;
+        int type;
+        const char* cls;
+    };
     int depth_ = 0;
     double worst_ms_ = 0;
     QString worst_;
+    std::vector<Event> events_;
 };
 
 }  // namespace
@@ -158,7 +216,7 @@ int SidebarBench::run(int argc, char** argv) {
     const double index_ms = t.nsecsElapsed() / 1e6;
     spin(100);
     const double worst_open = watchdog.take_worst_ms();
-    const QString slowest_open = app.take_slowest();
+    const QString slowest_open = app.take_slowest(&watchdog);
 
     // The index on its own, outside the measured phases.
     {
@@ -186,7 +244,7 @@ int SidebarBench::run(int argc, char** argv) {
     const double fill_ms = t.nsecsElapsed() / 1e6;
     spin(200);
     const double worst_fill = watchdog.take_worst_ms();
-    const QString slowest_fill = app.take_slowest();
+    const QString slowest_fill = app.take_slowest(&watchdog);
 
     // A search typed one letter at a time, a broad one that hits the limit and
     // a stream id. A search is done when no debounce or chunk is pending.
@@ -217,7 +275,7 @@ int SidebarBench::run(int argc, char** argv) {
     const int id_rows = window.ui().sidebar->count();
     spin(100);
     const double worst_search = watchdog.take_worst_ms();
-    const QString slowest_search = app.take_slowest();
+    const QString slowest_search = app.take_slowest(&watchdog);
 
     // Back to all channels and a scroll through the list.
     window.ui().searchEdit->clear();
@@ -233,7 +291,7 @@ int SidebarBench::run(int argc, char** argv) {
         spin(16);
     }
     const double worst_scroll = watchdog.take_worst_ms();
-    const QString slowest_scroll = app.take_slowest();
+    const QString slowest_scroll = app.take_slowest(&watchdog);
 
     // The theme switched twice with the full list shown.
     spin(100);
@@ -246,7 +304,7 @@ int SidebarBench::run(int argc, char** argv) {
     window.theme().set_theme(QStringLiteral("light"));
     spin(100);
     const double worst_theme = watchdog.take_worst_ms();
-    const QString slowest_theme = app.take_slowest();
+    const QString slowest_theme = app.take_slowest(&watchdog);
 
     // Back from all channels to the category list: the full list is emptied.
     spin(100);
@@ -260,7 +318,7 @@ int SidebarBench::run(int argc, char** argv) {
     const double back_ms = t.nsecsElapsed() / 1e6;
     spin(200);
     const double worst_back = watchdog.take_worst_ms();
-    const QString slowest_back = app.take_slowest();
+    const QString slowest_back = app.take_slowest(&watchdog);
 
     // The largest category opened with a sort order and left again, the
     // category list sorted too.
@@ -286,7 +344,7 @@ int SidebarBench::run(int argc, char** argv) {
     window.sidebar().show_categories();
     spin(200);
     const double worst_sorted = watchdog.take_worst_ms();
-    const QString slowest_sorted = app.take_slowest();
+    const QString slowest_sorted = app.take_slowest(&watchdog);
     window.lists().channel_sort_order_ = QStringLiteral("playlist");
     window.lists().category_sort_order_ = QStringLiteral("playlist");
     window.sidebar().show_all_channels_flat();
@@ -331,7 +389,7 @@ int SidebarBench::run(int argc, char** argv) {
             if (window.ui().sidebar->itemWidget(window.ui().sidebar->item(row)) != nullptr) ++guide_lines;
     }
     const double worst_guide = watchdog.take_worst_ms();
-    const QString slowest_guide = app.take_slowest();
+    const QString slowest_guide = app.take_slowest(&watchdog);
     const epg::StallReport guide_report = window.guide().stall_report();
 
     // What emptying a full list costs, on its own.

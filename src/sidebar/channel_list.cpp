@@ -21,8 +21,8 @@ QSize ChannelList::row_metrics() const {
     return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
 }
 
-int ChannelList::max_viewport_width() const {
-    if (!max_viewport_width_) max_viewport_width_ = maximumViewportSize().width();
+int ChannelList::_measure_max_viewport_width() const {
+    max_viewport_width_ = maximumViewportSize().width();
     return *max_viewport_width_;
 }
 

@@ -34,7 +34,9 @@ public:
     // maximumViewportSize().width(), kept until the list's size or style
     // changes: Qt works it out from the scroll bars' size hints, which
     // under a style sheet cost more than laying out the row that asks.
-    int max_viewport_width() const;
+    int max_viewport_width() const {
+        return max_viewport_width_ ? *max_viewport_width_ : _measure_max_viewport_width();
+    }
 
     // The row an index of this list's model stands for (itemFromIndex, open
     // to the delegate).
@@ -79,6 +81,7 @@ private:
     // Lays the rows out again if the style changed their size.
     void _check_row_metrics();
 
+    int _measure_max_viewport_width() const;
     mutable std::optional<int> max_viewport_width_;
     std::optional<QSize> layout_metrics_;  // row_metrics() at the last full layout
     std::optional<int> row_width_;

@@ -42,10 +42,15 @@ public:
     // The size the fill gave the row, unless one was set on it since: what
     // its size-hint data answers, without going through a QVariant.
     std::optional<QSize> fill_size_hint() const {
-        if (size_stored_) return std::nullopt;
-        if (one_line_ && share_->one_line) return *share_->one_line;
-        if (measured_.isValid() && max_viewport_width() == measured_width_) return measured_;
-        return std::nullopt;
+        const QSize size = fill_size_with([this] { return max_viewport_width(); });
+        return size.isValid() ? std::optional<QSize>(size) : std::nullopt;
+    }
+    // The same for a row of `list`, invalid when there is none: a layout
+    // asks it of every row, so it neither looks the list up nor wraps the
+    // size (an optional's flag, written as a byte and read as a word, held
+    // the processor up on every row).
+    QSize fill_size_in(const ChannelList& list) const {
+        return fill_size_with([&list] { return list.max_viewport_width(); });
     }
 
     // The class is final: every allocation is one row's size.
@@ -122,6 +127,15 @@ private:
     }
 
     int max_viewport_width() const { return owner_max_viewport_width(listWidget()); }
+    // The fill's size, or an invalid one; `width` gives the list's largest
+    // viewport width, asked only of a row too long for one line.
+    template <class Width>
+    QSize fill_size_with(Width width) const {
+        if (size_stored_) return {};
+        if (one_line_ && share_->one_line) return *share_->one_line;
+        if (measured_.isValid() && width() == measured_width_) return measured_;
+        return {};
+    }
 
     ChannelRowShareRef share_;  // never empty
     int index_;

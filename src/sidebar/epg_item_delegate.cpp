@@ -44,7 +44,8 @@ QStyleOptionViewItem wrapped_option(const QStyleOptionViewItem& option) {
 
 }  // namespace
 
-EpgItemDelegate::EpgItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+EpgItemDelegate::EpgItemDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), _own_list(qobject_cast<const sidebar::ChannelList*>(parent)) {}
 
 void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
@@ -57,19 +58,22 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     ++sidebar::EPG_SIZEHINT_CALLS;
-    const auto* list = qobject_cast<const sidebar::ChannelList*>(option.widget);
+    // The list the delegate was made for is known without a cast: a layout
+    // asks every row's size.
+    const auto* list = option.widget != nullptr && option.widget == _own_list
+                           ? _own_list
+                           : qobject_cast<const sidebar::ChannelList*>(option.widget);
     // A row of a fill answers its size directly: a layout of a whole large
     // playlist's list, or of a long Xtream category, asks it of every row.
     if (list != nullptr) {
         const QListWidgetItem* item = list->row_item(index);
         const int type = item != nullptr ? item->type() : 0;
-        if (type == sidebar::ChannelRow::ROW_TYPE) {
-            if (const std::optional<QSize> size = static_cast<const sidebar::ChannelRow*>(item)->fill_size_hint())
-                return *size;
-        } else if (type == sidebar::FillSizedRow::ROW_TYPE) {
-            if (const std::optional<QSize> size = static_cast<const sidebar::FillSizedRow*>(item)->fill_size_hint())
-                return *size;
-        }
+        QSize size;
+        if (type == sidebar::ChannelRow::ROW_TYPE)
+            size = static_cast<const sidebar::ChannelRow*>(item)->fill_size_in(*list);
+        else if (type == sidebar::FillSizedRow::ROW_TYPE)
+            size = static_cast<const sidebar::FillSizedRow*>(item)->fill_size_in(*list);
+        if (size.isValid()) return size;
     }
     const QVariant explicit_size = index.data(Qt::SizeHintRole);
     if (explicit_size.isValid() && explicit_size.canConvert<QSize>()) {

@@ -15,6 +15,8 @@
 
 namespace sidebar {
 
+class ChannelList;
+
 // Calls of EpgItemDelegate::sizeHint in this process, for the stall report.
 inline long long EPG_SIZEHINT_CALLS = 0;
 
@@ -77,6 +79,9 @@ private:
         QSize size;      // of the probe row
         int overhead = 0;  // the row's width less its text's
     };
+    // The list that owns the delegate, if it is a channel list: it outlives
+    // the delegate.
+    const sidebar::ChannelList* _own_list = nullptr;
     mutable std::vector<OneLineProbe> _one_line_probes;
     mutable QFont _raw_font_of;
     mutable QRawFont _raw_font;  // the list font's own face, without fallbacks

@@ -29,9 +29,13 @@ public:
     // The size the fill gave the row, unless one was set on it since or the
     // list's width changed from the one it was given for.
     std::optional<QSize> fill_size_hint() const {
-        if (size_stored_ || !fill_size_.isValid()) return std::nullopt;
-        if (sized_for_width_ >= 0 && max_viewport_width() != sized_for_width_) return std::nullopt;
-        return fill_size_;
+        const QSize size = fill_size_with([this] { return max_viewport_width(); });
+        return size.isValid() ? std::optional<QSize>(size) : std::nullopt;
+    }
+    // The same for a row of `list`, invalid when there is none, for the
+    // layout that asks it of every row.
+    QSize fill_size_in(const ChannelList& list) const {
+        return fill_size_with([&list] { return list.max_viewport_width(); });
     }
     void set_fill_size(QSize size) { fill_size_ = size; }
     // A size that holds only while the list keeps its present width (rows
@@ -63,6 +67,14 @@ protected:
 
 private:
     int max_viewport_width() const { return owner_max_viewport_width(listWidget()); }
+    // The fill's size, or an invalid one; `width` gives the list's largest
+    // viewport width, asked only of a size kept for one width.
+    template <class Width>
+    QSize fill_size_with(Width width) const {
+        if (size_stored_ || !fill_size_.isValid()) return {};
+        if (sized_for_width_ >= 0 && width() != sized_for_width_) return {};
+        return fill_size_;
+    }
 
     QSize fill_size_;
     int sized_for_width_ = -1;  // the list's width the size holds for, or -1: any

@@ -219,18 +219,25 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     _sidebar_fill_order = {};
     _sidebar_fill_pos = 0;
     _sidebar_row_share.reset();
-    _end_chunked_layout(total);
-    _apply_pending_scroll();
-    // After a fill of several chunks the guide lines wait a turn: finding
-    // the rows in view lays the list out, which the last rows put in have
-    // made due (a whole large playlist's list in one pass, 25-40 ms); left
-    // to its own turn, that layout does not add to this chunk's.
+    // A fill of one chunk is laid out as it is painted. After several, the
+    // list's next layout is of all its rows in one pass (a whole large
+    // playlist's list: 25-40 ms), as is finding the rows in view for their
+    // guide lines: both wait for a turn of their own, after the paint of
+    // these rows (which lays out only the first batch). A timer, not a
+    // queued call: queued calls run before the timers already due, and the
+    // input and timers waiting since this chunk began would wait for the
+    // layout too.
     if (pos == 0) {
+        _end_chunked_layout(total);
+        _apply_pending_scroll();
         services().guide()._refresh_visible_epg();
         return;
     }
-    QTimer::singleShot(0, this, [this, generation = _list_generation] {
-        if (generation == _list_generation) services().guide()._refresh_visible_epg();
+    _apply_pending_scroll();
+    QTimer::singleShot(1, this, [this, total, generation = _list_generation] {
+        if (generation != _list_generation) return;
+        _end_chunked_layout(total);
+        services().guide()._refresh_visible_epg();
     });
 }
 
