@@ -146,6 +146,15 @@ private:
     std::vector<Event> events_;
 };
 
+// With TAVRIN_BENCH_MARKS set, the start of a phase is told on the error
+// stream as it comes, for a profiler to record that phase alone.
+void mark(const char* phase) {
+    static const bool on = qEnvironmentVariableIsSet("TAVRIN_BENCH_MARKS");
+    if (!on) return;
+    std::fprintf(stderr, "phase %s\n", phase);
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 struct SidebarBench {
@@ -236,6 +245,7 @@ int SidebarBench::run(int argc, char** argv) {
     app.take_slowest();
 
     // "All Channels".
+    mark("fill");
     t.restart();
     window.sidebar().show_all_channels_flat();
     const double first_rows_ms = t.nsecsElapsed() / 1e6;
@@ -253,6 +263,7 @@ int SidebarBench::run(int argc, char** argv) {
                window.sidebar()._pending_search_items.empty() && !window.sidebar()._search_waiting_id &&
                window.sidebar()._pending_search_id == window.sidebar()._current_search_id;
     };
+    mark("search");
     t.restart();
     QElapsedTimer since_last_key;
     const QString typed = QStringLiteral("sport klub");
@@ -275,6 +286,7 @@ int SidebarBench::run(int argc, char** argv) {
     const int id_rows = window.ui().sidebar->count();
     spin(100);
     const double worst_search = watchdog.take_worst_ms();
+    mark("search done");
     const QString slowest_search = app.take_slowest(&watchdog);
 
     // Back to all channels and a scroll through the list.
