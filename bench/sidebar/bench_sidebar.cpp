@@ -72,7 +72,7 @@ public:
             worst_ms_ = ms;
             worst_ = QStringLiteral("%1 on %2 \"%3\"").arg(int(type)).arg(QLatin1String(cls), name);
         }
-        events_.push_back({start_ns, ms, int(type), cls});
+        events_.push_back({start_ns, ms, int(type), cls, name});
         return result;
     }
 
@@ -90,7 +90,10 @@ public:
                 const qint64 end_ns = e.start_ns + qint64(e.ms * 1e6);
                 if (end_ns <= watchdog->last_worst_from_ns() || e.start_ns >= watchdog->last_worst_to_ns()) continue;
                 if (e.ms >= 1.0) {
-                    in_gap << QStringLiteral("%1 (%2 %3)").arg(e.ms, 0, 'f', 1).arg(e.type).arg(QLatin1String(e.cls));
+                    in_gap << QStringLiteral("%1 (%2 %3%4)")
+                                  .arg(e.ms, 0, 'f', 1)
+                                  .arg(e.type)
+                                  .arg(QLatin1String(e.cls), e.name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(e.name));
                 } else {
                     ++small;
                     small_ms += e.ms;
@@ -139,6 +142,7 @@ private:
         double ms;
         int type;
         const char* cls;
+        QString name;
     };
     int depth_ = 0;
     double worst_ms_ = 0;

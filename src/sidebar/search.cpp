@@ -37,6 +37,9 @@ constexpr int LONG_LIST_CHUNK_PAUSE_MS = 5;
 // The time a chunk of a long pending list may take (the paint of its rows
 // comes on top).
 constexpr int LONG_LIST_CHUNK_MS = 15;
+// The time a turn of a search's render may spend measuring rows below the
+// view that are too long for one line.
+constexpr int SEARCH_MEASURE_MS = 6;
 // Pending lists longer than this (never a search's results) fill by the
 // playlist fill's chunks.
 constexpr int LONG_PENDING_LIST_ROWS = 2000;
@@ -180,7 +183,9 @@ void Sidebar::show_search_results(const QString& text) {
         if (at < category_rows + channel_rows) {
             const m3u::Channel& channel = index->channels().at(found->rows[at - category_rows]);
             const QString name = channel.name.value_or(QString());
-            auto row = std::make_unique<QListWidgetItem>(sidebar::search_row_text(channel, category_open));
+            // Sized as it goes in, so the layouts after each chunk only read
+            // its size.
+            auto row = std::make_unique<sidebar::FillSizedRow>(sidebar::search_row_text(channel, category_open));
             row->setData(sidebar::ROLE_URL, channel.url);
             row->setData(sidebar::ROLE_NAME, name);
             row->setData(sidebar::ROLE_META, QVariant::fromValue(sidebar::search_row_meta(channel)));
@@ -198,6 +203,9 @@ void Sidebar::show_search_results(const QString& text) {
     _pending_search_index = 0;
     _pending_search_id = _current_search_id;
     if (!_pending_search_items.empty()) {
+        // The one-line size and the room for a name, of rows with this
+        // list's icon at its present width.
+        _begin_chunked_layout(qsizetype(count));
         _render_next_search_chunk();
     } else {
         start_icon_queue();
@@ -249,6 +257,7 @@ void Sidebar::_cancel_pending_rows() {
     _pending_row_builder = nullptr;
     _pending_search_index = 0;
     _pending_title_refresh.clear();
+    _search_unmeasured.clear();
 }
 
 void Sidebar::_render_next_search_chunk() {
@@ -269,7 +278,26 @@ void Sidebar::_render_next_search_chunk() {
     const int at_least = start > 0 ? 1 : _rows_in_view();
     QElapsedTimer spent;
     spent.start();
-    const std::optional<sidebar::RowMeasure> measure = _wrapped_row_measure(total);
+    // A search's rows too long for one line are measured as they go in (a
+    // layout would measure each, inside the paint of the rows). The first
+    // chunk measures those that can be in view; those below the view wait
+    // at a two-line size while each turn measures some of them, for a few
+    // milliseconds.
+    const std::optional<sidebar::RowMeasure> measure = _wrapped_row_measure(total, !long_list);
+    if (measure && !_search_unmeasured.empty()) {
+        std::size_t done = 0;
+        while (done < _search_unmeasured.size() && spent.elapsed() < SEARCH_MEASURE_MS) {
+            QListWidgetItem* row = ui().sidebar->item(_search_unmeasured[done++]);
+            if (row == nullptr || row->type() != sidebar::FillSizedRow::ROW_TYPE) continue;
+            auto* sized = static_cast<sidebar::FillSizedRow*>(row);
+            sized->set_fill_size(QSize());  // else the two-line size is what the measure reads
+            sized->set_fill_size_for_this_width(measure->size_of(row));
+        }
+        _search_unmeasured.erase(_search_unmeasured.begin(), _search_unmeasured.begin() + std::ptrdiff_t(done));
+        // Nothing goes in on this turn to lay the list out with their sizes.
+        if (start >= total) ui().sidebar->doItemsLayout();
+    }
+    const int measure_now_below = long_list ? total : start == 0 ? _rows_in_view() + 1 : 0;
     int i = start;
     for (; i < end; ++i) {
         if (long_list && i - start >= at_least && spent.elapsed() >= LONG_LIST_CHUNK_MS) break;
@@ -285,13 +313,20 @@ void Sidebar::_render_next_search_chunk() {
         const bool one_line = sized != nullptr && _fits_one_line_row(row->text());
         if (one_line) sized->set_fill_size(*_sidebar_row_hint);
         ui().sidebar->addItem(row);
-        if (sized != nullptr && !one_line && measure) sized->set_fill_size_for_this_width(measure->size_of(row));
+        if (sized != nullptr && !one_line && measure) {
+            if (i < measure_now_below || !_sidebar_row_hint) {
+                sized->set_fill_size_for_this_width(measure->size_of(row));
+            } else {
+                sized->set_fill_size_for_this_width(QSize(_sidebar_row_hint->width(), 2 * _sidebar_row_hint->height()));
+                _search_unmeasured.push_back(ui().sidebar->count() - 1);
+            }
+        }
         if (!pending.logo.isEmpty()) {
             queue_icon(pending.logo, row);
         }
     }
     _pending_search_index = i;
-    if (i < total) {
+    if (i < total || !_search_unmeasured.empty()) {
         _search_chunk_timer->start(long_list ? LONG_LIST_CHUNK_PAUSE_MS : SEARCH_CHUNK_INTERVAL_MS);
         return;
     }

@@ -37,16 +37,21 @@ Sidebar::Sidebar(window::WindowServices& services, QObject* parent) : QObject(pa
     default_icon_path = app::get_resource_path(QStringLiteral("default.png"));
     if (QFileInfo::exists(default_icon_path)) default_icon_ = _make_channel_icon(default_icon_path);
 
+    // Named, so a profile or a benchmark's record of slow events tells
+    // the sidebar's timers apart.
     icon_queue_timer = new QTimer(this);
+    icon_queue_timer->setObjectName(QStringLiteral("sidebar icons"));
     connect(icon_queue_timer, &QTimer::timeout, this, &Sidebar::process_icon_queue);
     icon_queue_timer->setInterval(50);
 
     _search_debounce_timer = new QTimer(this);
+    _search_debounce_timer->setObjectName(QStringLiteral("search debounce"));
     _search_debounce_timer->setSingleShot(true);
     _search_debounce_timer->setInterval(SEARCH_DEBOUNCE_MS);
     connect(_search_debounce_timer, &QTimer::timeout, this, &Sidebar::_execute_debounced_search);
 
     _search_chunk_timer = new QTimer(this);
+    _search_chunk_timer->setObjectName(QStringLiteral("search chunk"));
     _search_chunk_timer->setSingleShot(true);
     connect(_search_chunk_timer, &QTimer::timeout, this, &Sidebar::_render_next_search_chunk);
 }

@@ -95,7 +95,9 @@ public:
     void _end_chunked_layout(qsizetype rows);
     // How a chunk of a fill of `rows` rows measures its rows that need more
     // than one line; none for a short list, which the layout measures.
-    std::optional<sidebar::RowMeasure> _wrapped_row_measure(qsizetype rows) const;
+    // A measure of rows too long for one line, for a list of `rows` rows
+    // long enough to need one, or for any list with `any_length`.
+    std::optional<sidebar::RowMeasure> _wrapped_row_measure(qsizetype rows, bool any_length = false) const;
     // Whether a row of this text takes the one-line size measured for the
     // rows going in.
     bool _fits_one_line_row(const QString& text) const {
@@ -240,6 +242,10 @@ private:
     // Rows of the first chunk too long for one line and out of view, by row
     // number: the next chunks measure them, a few each.
     std::vector<int> _sidebar_unmeasured;
+    // Rows of a search's first chunk too long for one line and below the
+    // view: they stand at a size of two lines until the next turn measures
+    // them.
+    std::vector<int> _search_unmeasured;
     int _fill_chunk_budget_ms = SIDEBAR_FILL_CHUNK_BUDGET_MS;  // a test sets its own
     // Emptying a long list in turns: the list neither paints nor takes
     // clicks meanwhile, and what shows next waits for it.

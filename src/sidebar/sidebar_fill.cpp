@@ -141,6 +141,7 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
     _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
     if (_sidebar_fill_timer == nullptr) {
         _sidebar_fill_timer = new QTimer(this);
+        _sidebar_fill_timer->setObjectName(QStringLiteral("sidebar fill"));
         _sidebar_fill_timer->setSingleShot(true);
         _sidebar_fill_timer->setInterval(0);
         connect(_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
@@ -183,7 +184,8 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
             QListWidgetItem* item = ui().sidebar->item(_sidebar_unmeasured[k]);
             if (item == nullptr || item->type() != sidebar::ChannelRow::ROW_TYPE) continue;
             auto* row = static_cast<sidebar::ChannelRow*>(item);
-            if (!row->fill_size_hint()) row->set_measured_size(measure->size_of(row), measure->width());
+            row->set_measured_size(QSize(), -1);  // else the two-line size is what the measure reads
+            row->set_measured_size(measure->size_of(row), measure->width());
         }
         _sidebar_unmeasured.erase(_sidebar_unmeasured.begin(), _sidebar_unmeasured.begin() + std::ptrdiff_t(take));
     }
@@ -198,8 +200,15 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         auto* row = new sidebar::ChannelRow(_sidebar_row_share, at, one_line);
         ui().sidebar->addItem(row);
         if (!one_line && measure) {
-            if (i < measure_now_below) row->set_measured_size(measure->size_of(row), measure->width());
-            else _sidebar_unmeasured.push_back(first_row + (i - pos));
+            if (i < measure_now_below || !_sidebar_row_hint) {
+                row->set_measured_size(measure->size_of(row), measure->width());
+            } else {
+                // Below the view: two lines high until measured, or the
+                // paint of the first rows would lay each one's text out.
+                row->set_measured_size(QSize(_sidebar_row_hint->width(), 2 * _sidebar_row_hint->height()),
+                                       measure->width());
+                _sidebar_unmeasured.push_back(first_row + (i - pos));
+            }
         }
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);
@@ -266,9 +275,9 @@ void Sidebar::_begin_chunked_layout(qsizetype rows, RowIcon icon) {
     _sidebar_text_room = sidebar::text_room(width);
 }
 
-std::optional<sidebar::RowMeasure> Sidebar::_wrapped_row_measure(qsizetype rows) const {
+std::optional<sidebar::RowMeasure> Sidebar::_wrapped_row_measure(qsizetype rows, bool any_length) const {
     const auto* list = qobject_cast<const sidebar::ChannelList*>(ui().sidebar);
-    if (list == nullptr || list->itemDelegate() == nullptr || rows <= sidebar::MEASURE_WRAPPED_FROM_ROWS)
+    if (list == nullptr || list->itemDelegate() == nullptr || (!any_length && rows <= sidebar::MEASURE_WRAPPED_FROM_ROWS))
         return std::nullopt;
     return sidebar::RowMeasure(*list);
 }
@@ -339,6 +348,7 @@ void Sidebar::_clear_sidebar(Emptying how, std::function<void()> then) {
     // The emptied rows' slabs wait for the next list a while, then most go.
     if (_row_slab_trim_timer == nullptr) {
         _row_slab_trim_timer = new QTimer(this);
+        _row_slab_trim_timer->setObjectName(QStringLiteral("row slab trim"));
         _row_slab_trim_timer->setSingleShot(true);
         _row_slab_trim_timer->setInterval(ROW_SLAB_TRIM_DELAY_MS);
         connect(_row_slab_trim_timer, &QTimer::timeout, this,
@@ -364,6 +374,7 @@ void Sidebar::_empty_in_turns(std::function<void()> then) {
     }
     if (_empty_timer == nullptr) {
         _empty_timer = new QTimer(this);
+        _empty_timer->setObjectName(QStringLiteral("sidebar emptying"));
         _empty_timer->setSingleShot(true);
         _empty_timer->setInterval(0);
         connect(_empty_timer, &QTimer::timeout, this, [this] { _empty_next_chunk(); });

@@ -119,7 +119,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!holds_password(file("config.json")), 20000);
         QCOMPARE(J(file("config.json"))["theme"], Json("dark"));
         QVERIFY(!holds_password(file("config.bak")));
-        QVERIFY(store->_config_dirty_keys.empty());
+        // The file is written on the save's own thread; the keys count as
+        // saved once its outcome is taken in, a moment later.
+        QTRY_VERIFY(store->_config_dirty_keys.empty());
     }
 
     // Only the saved account's own addresses change, and only in the one form.

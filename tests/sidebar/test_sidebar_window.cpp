@@ -518,6 +518,32 @@ private Q_SLOTS:
         QVERIFY(w_->sidebar().showing_categories_);
     }
 
+    // A search's rows too long for one line: those below the view stand at
+    // a size of their own for a moment, then every one is as high as the
+    // layout measures it.
+    void search_rows_below_the_view_end_at_their_measured_height() {
+        const QString long_name = QStringLiteral(
+            "|AR| Sport Klub Sports Premier League Extra Channel Ελληνικά ニュース 映画 Fußball Highlights Replay "
+            "Weekend Edition, the Late Show with Studio Guests, Interviews and Analysis, Channel %1 FHD");
+        QList<m3u::Channel> list;
+        for (int i = 0; i < 160; ++i)
+            list << ch(i % 2 ? long_name.arg(i) : QStringLiteral("Sport %1").arg(i), QStringLiteral("http://h/%1.ts").arg(i), "A");
+        hand_over(list);
+        QListWidget* side = w_->ui().sidebar;
+        w_->ui().searchEdit->setText(QStringLiteral("sport"));
+        QTRY_COMPARE(side->count(), 160);
+        QTRY_VERIFY(!w_->sidebar()._search_chunk_timer->isActive());
+        const auto height_of = [side](int row) { return side->visualItemRect(side->item(row)).height(); };
+        const int one_line = height_of(0);
+        const int wrapped = height_of(1);  // in view: measured as it went in
+        QVERIFY2(wrapped > 2 * one_line, qPrintable(QStringLiteral("%1 against %2").arg(wrapped).arg(one_line)));
+        for (const int row : {61, 99, 101, 159}) {
+            QCOMPARE(side->item(row)->text().left(4), QStringLiteral("|AR|"));
+            QCOMPARE(height_of(row), wrapped);
+        }
+        w_->ui().searchEdit->clear();
+    }
+
     void search_limit_footer_and_chunks() {
         QList<m3u::Channel> list;
         for (int i = 0; i < 501; ++i) list << ch(QStringLiteral("Match %1").arg(i), QStringLiteral("http://h/%1.ts").arg(i), "Big");
