@@ -314,12 +314,9 @@ void Sidebar::_render_next_search_chunk() {
         if (one_line) sized->set_fill_size(*_sidebar_row_hint);
         ui().sidebar->addItem(row);
         if (sized != nullptr && !one_line && measure) {
-            if (i < measure_now_below || !_sidebar_row_hint) {
-                sized->set_fill_size_for_this_width(measure->size_of(row));
-            } else {
-                sized->set_fill_size_for_this_width(QSize(_sidebar_row_hint->width(), 2 * _sidebar_row_hint->height()));
-                _search_unmeasured.push_back(ui().sidebar->count() - 1);
-            }
+            const std::optional<QSize> standing = i < measure_now_below ? std::nullopt : _unmeasured_row_size();
+            sized->set_fill_size_for_this_width(standing ? *standing : measure->size_of(row));
+            if (standing) _search_unmeasured.push_back(ui().sidebar->count() - 1);
         }
         if (!pending.logo.isEmpty()) {
             queue_icon(pending.logo, row);

@@ -94,10 +94,12 @@ public:
     void _begin_chunked_layout(qsizetype rows, RowIcon icon = RowIcon::default_icon);
     void _end_chunked_layout(qsizetype rows);
     // How a chunk of a fill of `rows` rows measures its rows that need more
-    // than one line; none for a short list, which the layout measures.
-    // A measure of rows too long for one line, for a list of `rows` rows
-    // long enough to need one, or for any list with `any_length`.
+    // than one line; none for a short list, which the layout measures,
+    // unless `any_length` asks for one all the same.
     std::optional<sidebar::RowMeasure> _wrapped_row_measure(qsizetype rows, bool any_length = false) const;
+    // The size a row too long for one line stands at below the view until
+    // it is measured: two one-line rows; none without a one-line size.
+    std::optional<QSize> _unmeasured_row_size() const;
     // Whether a row of this text takes the one-line size measured for the
     // rows going in.
     bool _fits_one_line_row(const QString& text) const {
@@ -242,9 +244,9 @@ private:
     // Rows of the first chunk too long for one line and out of view, by row
     // number: the next chunks measure them, a few each.
     std::vector<int> _sidebar_unmeasured;
-    // Rows of a search's first chunk too long for one line and below the
-    // view: they stand at a size of two lines until the next turn measures
-    // them.
+    // Rows of a search's results too long for one line and below the view,
+    // by row number: they stand at _unmeasured_row_size() until a later
+    // turn measures them.
     std::vector<int> _search_unmeasured;
     int _fill_chunk_budget_ms = SIDEBAR_FILL_CHUNK_BUDGET_MS;  // a test sets its own
     // Emptying a long list in turns: the list neither paints nor takes

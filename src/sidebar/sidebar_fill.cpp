@@ -42,6 +42,18 @@ constexpr int SINGLE_PASS_LAYOUT_MAX_ROWS = 300000;
 constexpr std::size_t ROW_SLABS_KEPT = 32;
 constexpr int ROW_SLAB_TRIM_DELAY_MS = 2000;
 
+// A single-shot timer of `owner`'s that runs `step` on the next turn of the
+// event loop each time it is started.
+template <class Step>
+QTimer* next_turn_timer(QObject* owner, const QString& name, Step step) {
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(name);
+    timer->setSingleShot(true);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, owner, std::move(step));
+    return timer;
+}
+
 }  // namespace
 
 // The list lays its rows out on a later turn of the event loop; a scroll
@@ -139,13 +151,8 @@ void Sidebar::_start_sidebar_fill(const QList<m3u::Channel>& channels_to_show, s
     _sidebar_fill_pos = 0;
     _begin_chunked_layout(channels_to_show.size());
     _sidebar_row_share.reset();  // made with the first chunk, from this fill's list, size and icon
-    if (_sidebar_fill_timer == nullptr) {
-        _sidebar_fill_timer = new QTimer(this);
-        _sidebar_fill_timer->setObjectName(QStringLiteral("sidebar fill"));
-        _sidebar_fill_timer->setSingleShot(true);
-        _sidebar_fill_timer->setInterval(0);
-        connect(_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
-    }
+    if (_sidebar_fill_timer == nullptr)
+        _sidebar_fill_timer = next_turn_timer(this, QStringLiteral("sidebar fill"), [this] { _fill_sidebar_chunk(); });
     _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
 }
 
@@ -200,15 +207,11 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
         auto* row = new sidebar::ChannelRow(_sidebar_row_share, at, one_line);
         ui().sidebar->addItem(row);
         if (!one_line && measure) {
-            if (i < measure_now_below || !_sidebar_row_hint) {
-                row->set_measured_size(measure->size_of(row), measure->width());
-            } else {
-                // Below the view: two lines high until measured, or the
-                // paint of the first rows would lay each one's text out.
-                row->set_measured_size(QSize(_sidebar_row_hint->width(), 2 * _sidebar_row_hint->height()),
-                                       measure->width());
-                _sidebar_unmeasured.push_back(first_row + (i - pos));
-            }
+            // Below the view: two lines high until measured, or the paint
+            // of the first rows would lay each one's text out.
+            const std::optional<QSize> standing = i < measure_now_below ? std::nullopt : _unmeasured_row_size();
+            row->set_measured_size(standing ? *standing : measure->size_of(row), measure->width());
+            if (standing) _sidebar_unmeasured.push_back(first_row + (i - pos));
         }
         if (channel.logo && !channel.logo->isEmpty()) {
             queue_icon(*channel.logo, row);
@@ -280,6 +283,11 @@ std::optional<sidebar::RowMeasure> Sidebar::_wrapped_row_measure(qsizetype rows,
     if (list == nullptr || list->itemDelegate() == nullptr || (!any_length && rows <= sidebar::MEASURE_WRAPPED_FROM_ROWS))
         return std::nullopt;
     return sidebar::RowMeasure(*list);
+}
+
+std::optional<QSize> Sidebar::_unmeasured_row_size() const {
+    if (!_sidebar_row_hint) return std::nullopt;
+    return QSize(_sidebar_row_hint->width(), 2 * _sidebar_row_hint->height());
 }
 
 void Sidebar::_end_chunked_layout(qsizetype rows) {
@@ -372,13 +380,8 @@ void Sidebar::_empty_in_turns(std::function<void()> then) {
         list->setLayoutMode(QListView::Batched);
         list->setBatchSize(LAYOUT_BATCH_ROWS);
     }
-    if (_empty_timer == nullptr) {
-        _empty_timer = new QTimer(this);
-        _empty_timer->setObjectName(QStringLiteral("sidebar emptying"));
-        _empty_timer->setSingleShot(true);
-        _empty_timer->setInterval(0);
-        connect(_empty_timer, &QTimer::timeout, this, [this] { _empty_next_chunk(); });
-    }
+    if (_empty_timer == nullptr)
+        _empty_timer = next_turn_timer(this, QStringLiteral("sidebar emptying"), [this] { _empty_next_chunk(); });
     _empty_next_chunk();
 }
 
