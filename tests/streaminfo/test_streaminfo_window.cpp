@@ -11,6 +11,7 @@
 #include "multiview/channel_picker_loader.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
 #include "player/video_options.h"
 
 #include "support/clips.h"
@@ -37,6 +38,13 @@ private:
     std::unique_ptr<support::PromptRecorder> prompts_;
 
     static QString report_text(streaminfo::StreamInfoDialog* d) { return d ? d->browser->toPlainText() : QString(); }
+    // Whether the idle clip's player has its video output up (or has none
+    // to bring up).
+    static bool idle_clip_output_settled(MainWindow& w) {
+        const player::PlaceholderVideoWidget* idle = w.ui().videoPlaceholderVideo;
+        if (idle == nullptr || idle->player == nullptr) return idle == nullptr || idle->destroyed();
+        return !idle->player->get_string(QStringLiteral("current-vo")).value_or(QString()).isEmpty();
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -57,6 +65,9 @@ private Q_SLOTS:
 
     void nothing_plays_no_dialog() {
         auto w = support::shown_window();
+        // libX11 can corrupt its heap when one player closes its display
+        // while another opens one: the idle clip's output comes up first.
+        QTRY_VERIFY_WITH_TIMEOUT(idle_clip_output_settled(*w), 15000);
         w->ui().videoWidget->cleanup();  // no player at all
         w->ui().streamInfoAction->trigger();
         QCOMPARE(prompts_->calls.size(), 1);
