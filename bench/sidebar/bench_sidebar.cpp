@@ -21,6 +21,7 @@
 #include "window/ui.h"
 
 #include "common/bench_common.h"
+#include "common/timed_application.h"
 #include "common/realistic_playlist.h"
 #include "m3u/m3u_parser.h"
 #include "net/playlist_fetch.h"
@@ -51,105 +52,6 @@ using bench::spin;
 using bench::StallWatchdog;
 using bench::wait_until;
 
-// The application with a record of its slowest event: what held the event
-// loop, named by event type and receiver, so a missed budget points at its
-// cause.
-class TimedApplication final : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (depth_ > 0) return QApplication::notify(receiver, event);
-        ++depth_;
-        const qint64 start_ns = bench::monotonic_ns();
-        const QEvent::Type type = event->type();
-        const char* cls = receiver->metaObject()->className();
-        const QString name = receiver->objectName();
-        const bool result = QApplication::notify(receiver, event);
-        const double ms = double(bench::monotonic_ns() - start_ns) / 1e6;
-        --depth_;
-        if (ms > worst_ms_) {
-            worst_ms_ = ms;
-            worst_ = QStringLiteral("%1 on %2 \"%3\"").arg(int(type)).arg(QLatin1String(cls), name);
-        }
-        events_.push_back({start_ns, ms, int(type), cls, name});
-        return result;
-    }
-
-    // The slowest event since the last call, then the events of a
-    // millisecond or more that ran in the watchdog's last worst gap, and
-    // starts over.
-    QString take_slowest(const StallWatchdog* watchdog = nullptr) {
-        QString out = QStringLiteral("%1 ms: event %2").arg(worst_ms_, 0, 'f', 1).arg(worst_);
-        if (watchdog != nullptr) {
-            QStringList in_gap;
-            int small = 0;
-            double small_ms = 0;
-            QMap<QString, int> small_kinds;
-            for (const Event& e : events_) {
-                const qint64 end_ns = e.start_ns + qint64(e.ms * 1e6);
-                if (end_ns <= watchdog->last_worst_from_ns() || e.start_ns >= watchdog->last_worst_to_ns()) continue;
-                if (e.ms >= 1.0) {
-                    in_gap << QStringLiteral("%1 (%2 %3%4)")
-                                  .arg(e.ms, 0, 'f', 1)
-                                  .arg(e.type)
-                                  .arg(QLatin1String(e.cls), e.name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(e.name));
-                } else {
-                    ++small;
-                    small_ms += e.ms;
-                    ++small_kinds[QStringLiteral("%1 %2").arg(e.type).arg(QLatin1String(e.cls))];
-                }
-            }
-            // The longest stretch in the gap outside every event, and what
-            // came before it.
-            qint64 hole_ns = 0, prev_end = watchdog->last_worst_from_ns();
-            QString hole_after = QStringLiteral("the gap's start");
-            for (const Event& e : events_) {
-                const qint64 end_ns = e.start_ns + qint64(e.ms * 1e6);
-                if (end_ns <= watchdog->last_worst_from_ns() || e.start_ns >= watchdog->last_worst_to_ns()) continue;
-                if (e.start_ns - prev_end > hole_ns) {
-                    hole_ns = e.start_ns - prev_end;
-                    hole_after = QStringLiteral("before %1 %2").arg(e.type).arg(QLatin1String(e.cls));
-                }
-                prev_end = std::max(prev_end, end_ns);
-            }
-            if (watchdog->last_worst_to_ns() - prev_end > hole_ns) {
-                hole_ns = watchdog->last_worst_to_ns() - prev_end;
-                hole_after = QStringLiteral("at the gap's end");
-            }
-            in_gap << QStringLiteral("outside events %1 ms %2").arg(double(hole_ns) / 1e6, 0, 'f', 1).arg(hole_after);
-            if (small > 0) {
-                QString most;
-                int most_count = 0;
-                for (auto it = small_kinds.cbegin(); it != small_kinds.cend(); ++it)
-                    if (it.value() > most_count) most_count = it.value(), most = it.key();
-                in_gap << QStringLiteral("%1 under 1 ms, %2 ms in all (most: %3 %4)")
-                              .arg(small).arg(small_ms, 0, 'f', 1).arg(most_count).arg(most);
-            }
-            out += QStringLiteral(" [worst gap, %1 ms on the processor: %2]")
-                       .arg(watchdog->last_worst_cpu_ms(), 0, 'f', 1)
-                       .arg(in_gap.isEmpty() ? QStringLiteral("no events") : in_gap.join(QStringLiteral(", ")));
-        }
-        worst_ms_ = 0;
-        worst_.clear();
-        events_.clear();
-        return out;
-    }
-
-private:
-    struct Event {
-        qint64 start_ns;
-        double ms;
-        int type;
-        const char* cls;
-        QString name;
-    };
-    int depth_ = 0;
-    double worst_ms_ = 0;
-    QString worst_;
-    std::vector<Event> events_;
-};
-
 // With TAVRIN_BENCH_MARKS set, the start of a phase is told on the error
 // stream as it comes, for a profiler to record that phase alone.
 void mark(const char* phase) {
@@ -168,7 +70,7 @@ struct SidebarBench {
 int SidebarBench::run(int argc, char** argv) {
     QTemporaryDir home;
     bench::use_home(home.path());
-    TimedApplication app(argc, argv);
+    bench::TimedApplication app(argc, argv);
     const QString arg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool from_file = !arg.isEmpty() && QFileInfo(arg).isFile();
     int entries = from_file ? 0 : arg.isEmpty() ? 200000 : arg.toInt();

@@ -10,6 +10,7 @@
 #include "window/main_window.h"
 
 #include "common/bench_common.h"
+#include "common/timed_application.h"
 #include "config/config_store.h"
 #include "epg/guide.h"
 #include "playlists/playlists.h"
@@ -30,7 +31,7 @@
 #include <cstdio>
 
 struct TvGuideBench {
-    static int run(int channels) {
+    static int run(int channels, bench::TimedApplication& app) {
         QTemporaryDir home;
         const QString guide_path = home.filePath(QStringLiteral("guide.xml"));
         const QString list_path = home.filePath(QStringLiteral("list.m3u"));
@@ -75,9 +76,11 @@ struct TvGuideBench {
         window.settings()._flush_config_now();
         bench::StallWatchdog watchdog;
         watchdog.start();
+        app.take_slowest();
         QElapsedTimer clock;
         clock.start();
         window.menus()._show_global_tv_guide();
+        const qint64 open_call_ms = clock.elapsed();
         tvguide::TVGuideWindow* g = window.menus().tv_guide_dialog();
         const auto all_built = [&] {
             return g->_channels.size() == size_t(channels) && g->_built_rows.size() == channels &&
@@ -88,6 +91,8 @@ struct TvGuideBench {
         if (!bench::wait_until(all_built, 120000, 5)) return 1;
         const qint64 all_ms = clock.elapsed();
         const double build_worst = watchdog.take_worst_ms();
+        const double build_cpu = watchdog.last_worst_cpu_ms();
+        const QString build_events = app.take_slowest(&watchdog);
 
         const double first_day = g->_pop_day_start.value_or(0);
         clock.restart();
@@ -96,6 +101,8 @@ struct TvGuideBench {
             return 1;
         const qint64 step_ms = clock.elapsed();
         const double step_worst = watchdog.take_worst_ms();
+        const double step_cpu = watchdog.last_worst_cpu_ms();
+        const QString step_events = app.take_slowest(&watchdog);
 
         g->close();
 
@@ -140,36 +147,47 @@ struct TvGuideBench {
         window.settings()._flush_config_now();
         bench::spin(200);
         watchdog.take_worst_ms();
+        app.take_slowest();
         clock.restart();
         window.guide()._open_epg_for_current();
         const qint64 panel_first_ms = clock.elapsed();
         if (!bench::wait_until(panel_built, 120000, 5)) return 1;
         const qint64 panel_ms = clock.elapsed();
         const double panel_worst = watchdog.take_worst_ms();
+        const double panel_cpu = watchdog.last_worst_cpu_ms();
+        const QString panel_events = app.take_slowest(&watchdog);
 
         // Opened again (another channel, or the same one later): the rows of
         // the first fill go and the list is filled anew.
         bench::spin(200);
         watchdog.take_worst_ms();
+        app.take_slowest();
         clock.restart();
         window.guide()._open_epg_for_current();
         if (!bench::wait_until(panel_built, 120000, 5)) return 1;
         bench::spin(300);
         const qint64 again_ms = clock.elapsed() - 300;
         const double again_worst = watchdog.take_worst_ms();
+        const double again_cpu = watchdog.last_worst_cpu_ms();
+        const QString again_events = app.take_slowest(&watchdog);
 
         std::printf("TV guide, %d channels\n", channels);
-        std::printf("  first screen of cells   %6lld ms   (budget 200 ms)\n", static_cast<long long>(first_ms));
+        std::printf("  first screen of cells   %6lld ms   (budget 200 ms; the call that opens the window: %lld ms)\n",
+                    static_cast<long long>(first_ms), static_cast<long long>(open_call_ms));
         std::printf("  whole grid built        %6lld ms\n", static_cast<long long>(all_ms));
-        std::printf("  worst gap, grid build   %6.1f ms   (budget 50 ms)\n", build_worst);
+        std::printf("  worst gap, grid build   %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", build_worst, build_cpu);
+        std::printf("    slowest: %s\n", qPrintable(build_events));
         std::printf("  next day, grid built    %6lld ms\n", static_cast<long long>(step_ms));
-        std::printf("  worst gap, day step     %6.1f ms   (budget 50 ms)\n", step_worst);
+        std::printf("  worst gap, day step     %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", step_worst, step_cpu);
+        std::printf("    slowest: %s\n", qPrintable(step_events));
         std::printf("Side panel, %d programmes\n", panel->count());
         std::printf("  rows in view shown      %6lld ms\n", static_cast<long long>(panel_first_ms));
         std::printf("  all rows built          %6lld ms\n", static_cast<long long>(panel_ms));
-        std::printf("  worst gap, side panel   %6.1f ms   (budget 50 ms)\n", panel_worst);
+        std::printf("  worst gap, side panel   %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", panel_worst, panel_cpu);
+        std::printf("    slowest: %s\n", qPrintable(panel_events));
         std::printf("  opened again, all built %6lld ms\n", static_cast<long long>(again_ms));
-        std::printf("  worst gap, opened again %6.1f ms   (budget 50 ms)\n", again_worst);
+        std::printf("  worst gap, opened again %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", again_worst, again_cpu);
+        std::printf("    slowest: %s\n", qPrintable(again_events));
         return 0;
     }
 };
@@ -177,7 +195,7 @@ struct TvGuideBench {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     bench::use_home(home.path());
-    QApplication app(argc, argv);
+    bench::TimedApplication app(argc, argv);
     const int channels = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
-    return TvGuideBench::run(channels > 0 ? channels : 1000);
+    return TvGuideBench::run(channels > 0 ? channels : 1000, app);
 }
