@@ -53,11 +53,7 @@ StallWatchdog::StallWatchdog() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         const qint64 now = clock_.nsecsElapsed();
         const qint64 cpu = thread_cpu_ns();
-        if (now - last_ns_ - 5'000'000 > worst_ns_) {
-            worst_ns_ = now - last_ns_ - 5'000'000;
-            worst_from_ns_ = last_ns_;
-            worst_cpu_ns_ = cpu - last_cpu_ns_;
-        }
+        _note_gap_until(now, cpu);
         last_ns_ = now;
         last_cpu_ns_ = cpu;
     });
@@ -74,12 +70,7 @@ void StallWatchdog::start() {
 
 double StallWatchdog::take_worst_ms() {
     // The gap still open counts too.
-    const qint64 now = clock_.nsecsElapsed();
-    if (now - last_ns_ - 5'000'000 > worst_ns_) {
-        worst_ns_ = now - last_ns_ - 5'000'000;
-        worst_from_ns_ = last_ns_;
-        worst_cpu_ns_ = thread_cpu_ns() - last_cpu_ns_;
-    }
+    _note_gap_until(clock_.nsecsElapsed(), thread_cpu_ns());
     taken_cpu_ns_ = worst_cpu_ns_;
     worst_cpu_ns_ = 0;
     const double worst = double(worst_ns_) / 1e6;
@@ -87,6 +78,13 @@ double StallWatchdog::take_worst_ms() {
     taken_to_ns_ = base_ns_ + worst_from_ns_ + worst_ns_ + 5'000'000;
     worst_ns_ = 0;
     return std::max(0.0, worst);
+}
+
+void StallWatchdog::_note_gap_until(qint64 now_ns, qint64 cpu_ns) {
+    if (now_ns - last_ns_ - 5'000'000 <= worst_ns_) return;
+    worst_ns_ = now_ns - last_ns_ - 5'000'000;
+    worst_from_ns_ = last_ns_;
+    worst_cpu_ns_ = cpu_ns - last_cpu_ns_;
 }
 
 qint64 monotonic_ns() {

@@ -41,6 +41,9 @@ public:
     double last_worst_cpu_ms() const { return double(taken_cpu_ns_) / 1e6; }
 
 private:
+    // Keeps the gap from the last tick to `now_ns` if it is the worst yet.
+    void _note_gap_until(qint64 now_ns, qint64 cpu_ns);
+
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ns_ = 0;

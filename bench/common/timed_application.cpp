@@ -32,6 +32,11 @@ QString TimedApplication::take_slowest(const StallWatchdog* watchdog) {
         int small = 0;
         double small_ms = 0;
         QMap<QString, int> small_kinds;
+        // In one pass over the gap: its events of a millisecond or more,
+        // the shorter ones counted, and the longest stretch outside every
+        // event with what came after it.
+        qint64 hole_ns = 0, prev_end = watchdog->last_worst_from_ns();
+        QString hole_after = QStringLiteral("the gap's start");
         for (const Event& e : events_) {
             const qint64 end_ns = e.start_ns + qint64(e.ms * 1e6);
             if (end_ns <= watchdog->last_worst_from_ns() || e.start_ns >= watchdog->last_worst_to_ns()) continue;
@@ -45,14 +50,6 @@ QString TimedApplication::take_slowest(const StallWatchdog* watchdog) {
                 small_ms += e.ms;
                 ++small_kinds[QStringLiteral("%1 %2").arg(e.type).arg(QLatin1String(e.cls))];
             }
-        }
-        // The longest stretch in the gap outside every event, and what
-        // came before it.
-        qint64 hole_ns = 0, prev_end = watchdog->last_worst_from_ns();
-        QString hole_after = QStringLiteral("the gap's start");
-        for (const Event& e : events_) {
-            const qint64 end_ns = e.start_ns + qint64(e.ms * 1e6);
-            if (end_ns <= watchdog->last_worst_from_ns() || e.start_ns >= watchdog->last_worst_to_ns()) continue;
             if (e.start_ns - prev_end > hole_ns) {
                 hole_ns = e.start_ns - prev_end;
                 hole_after = QStringLiteral("before %1 %2").arg(e.type).arg(QLatin1String(e.cls));
@@ -74,7 +71,7 @@ QString TimedApplication::take_slowest(const StallWatchdog* watchdog) {
         }
         out += QStringLiteral(" [worst gap, %1 ms on the processor: %2]")
                    .arg(watchdog->last_worst_cpu_ms(), 0, 'f', 1)
-                   .arg(in_gap.isEmpty() ? QStringLiteral("no events") : in_gap.join(QStringLiteral(", ")));
+                   .arg(in_gap.join(QStringLiteral(", ")));
     }
     worst_ms_ = 0;
     worst_.clear();

@@ -32,7 +32,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QElapsedTimer>
-#include <QMap>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -44,7 +43,6 @@
 #include <ctime>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 

@@ -91,7 +91,6 @@ struct TvGuideBench {
         if (!bench::wait_until(all_built, 120000, 5)) return 1;
         const qint64 all_ms = clock.elapsed();
         const double build_worst = watchdog.take_worst_ms();
-        const double build_cpu = watchdog.last_worst_cpu_ms();
         const QString build_events = app.take_slowest(&watchdog);
 
         const double first_day = g->_pop_day_start.value_or(0);
@@ -101,7 +100,6 @@ struct TvGuideBench {
             return 1;
         const qint64 step_ms = clock.elapsed();
         const double step_worst = watchdog.take_worst_ms();
-        const double step_cpu = watchdog.last_worst_cpu_ms();
         const QString step_events = app.take_slowest(&watchdog);
 
         g->close();
@@ -154,7 +152,6 @@ struct TvGuideBench {
         if (!bench::wait_until(panel_built, 120000, 5)) return 1;
         const qint64 panel_ms = clock.elapsed();
         const double panel_worst = watchdog.take_worst_ms();
-        const double panel_cpu = watchdog.last_worst_cpu_ms();
         const QString panel_events = app.take_slowest(&watchdog);
 
         // Opened again (another channel, or the same one later): the rows of
@@ -168,25 +165,24 @@ struct TvGuideBench {
         bench::spin(300);
         const qint64 again_ms = clock.elapsed() - 300;
         const double again_worst = watchdog.take_worst_ms();
-        const double again_cpu = watchdog.last_worst_cpu_ms();
         const QString again_events = app.take_slowest(&watchdog);
 
         std::printf("TV guide, %d channels\n", channels);
         std::printf("  first screen of cells   %6lld ms   (budget 200 ms; the call that opens the window: %lld ms)\n",
                     static_cast<long long>(first_ms), static_cast<long long>(open_call_ms));
         std::printf("  whole grid built        %6lld ms\n", static_cast<long long>(all_ms));
-        std::printf("  worst gap, grid build   %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", build_worst, build_cpu);
+        std::printf("  worst gap, grid build   %6.1f ms   (budget 50 ms)\n", build_worst);
         std::printf("    slowest: %s\n", qPrintable(build_events));
         std::printf("  next day, grid built    %6lld ms\n", static_cast<long long>(step_ms));
-        std::printf("  worst gap, day step     %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", step_worst, step_cpu);
+        std::printf("  worst gap, day step     %6.1f ms   (budget 50 ms)\n", step_worst);
         std::printf("    slowest: %s\n", qPrintable(step_events));
         std::printf("Side panel, %d programmes\n", panel->count());
         std::printf("  rows in view shown      %6lld ms\n", static_cast<long long>(panel_first_ms));
         std::printf("  all rows built          %6lld ms\n", static_cast<long long>(panel_ms));
-        std::printf("  worst gap, side panel   %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", panel_worst, panel_cpu);
+        std::printf("  worst gap, side panel   %6.1f ms   (budget 50 ms)\n", panel_worst);
         std::printf("    slowest: %s\n", qPrintable(panel_events));
         std::printf("  opened again, all built %6lld ms\n", static_cast<long long>(again_ms));
-        std::printf("  worst gap, opened again %6.1f ms   (budget 50 ms; %.1f ms on the processor)\n", again_worst, again_cpu);
+        std::printf("  worst gap, opened again %6.1f ms   (budget 50 ms)\n", again_worst);
         std::printf("    slowest: %s\n", qPrintable(again_events));
         return 0;
     }
