@@ -44,5 +44,5 @@ void NowMarkerOverlay::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(_color);
-    painter.drawPolygon(QPolygon({QPoint(x - 8, 0), QPoint(x + 8, 0), QPoint(x, 14)}));
+    painter.drawPolygon(QPolygon({QPoint(x - REACH, 0), QPoint(x + REACH, 0), QPoint(x, 14)}));
 }

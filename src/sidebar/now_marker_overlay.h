@@ -12,6 +12,10 @@ class NowMarkerOverlay : public QWidget {
 public:
     explicit NowMarkerOverlay(QWidget* parent = nullptr);
 
+    // How far from its line the marker draws (the triangle's half width):
+    // an overlay as wide as the line's band and this on each side holds it.
+    static constexpr int REACH = 8;
+
     void set_position(int x);
     // A colour name ("#ff4444") or value; shows at the next repaint.
     void set_color(const QColor& color);

@@ -20,6 +20,7 @@
 #include "preferences/preferences.h"
 #include "sidebar/now_marker_overlay.h"
 #include "sidebar/sidebar.h"
+#include "tvguide/guide_cells.h"
 #include "tvguide/guide_fetch.h"
 
 #include <QApplication>
@@ -64,24 +65,6 @@ public:
 private:
     QWidget* widget_;
     bool was_;
-};
-
-// A programme's cell. Its tooltip is written when it is asked for (on hover),
-// not when the cell is made: formatting the times and cutting the description
-// took most of a row's build.
-class ProgrammeCell : public QTableWidgetItem {
-public:
-    ProgrammeCell(const QString& text, epg::ProgrammeListPtr list, size_t index)
-        : QTableWidgetItem(text, QTableWidgetItem::UserType), list_(std::move(list)), index_(index) {}
-
-    QVariant data(int role) const override {
-        if (role == Qt::ToolTipRole && list_ && index_ < list_->size()) return cell_tooltip((*list_)[index_]);
-        return QTableWidgetItem::data(role);
-    }
-
-private:
-    epg::ProgrammeListPtr list_;
-    size_t index_;
 };
 
 }  // namespace
@@ -302,7 +285,19 @@ void TVGuideWindow::_fill_handed_over() {
     // window's layout after it and the paint of a screenful of cells held
     // the event loop for one long stretch (60-70 ms). The rest of the window
     // paints in this turn; the grid keeps what it showed until then.
-    _paint_timer->start();
+    _paint_texts_laid_out = false;
+    _paint_timer->start(PAINT_PAUSE_MS);
+}
+
+void TVGuideWindow::_on_paint_timer() {
+    // Laying out the texts of a screenful of new cells took as long as
+    // drawing them: done in a turn before the paint, each turn stays short.
+    if (!std::exchange(_paint_texts_laid_out, true)) {
+        static_cast<const GuideTable*>(timeline_table)->lay_out_cells_in_view();
+        _paint_timer->start(0);
+        return;
+    }
+    timeline_table->setUpdatesEnabled(true);
 }
 
 // ---- lazy grid ----------------------------------------------------------------------
@@ -492,8 +487,12 @@ void TVGuideWindow::_update_now_marker() {
     const double elapsed = (core::clock().now_secs() - _get_day_start()) / 60.0;
     if (elapsed < 0 || elapsed >= 1440) return hide();
     const int x = int(elapsed / _slot_minutes * SLOT_WIDTH) - timeline_table->horizontalScrollBar()->value();
-    now_marker->setGeometry(timeline_table->viewport()->rect());
-    now_marker->set_position(x);
+    // The overlay covers only the band the line draws in. Spread over the
+    // whole grid, this translucent widget made Qt paint every cell in view
+    // twice in each paint of the grid (20-30 ms more on the first).
+    const int reach = NowMarkerOverlay::REACH;
+    now_marker->setGeometry(x - reach, 0, 2 * reach + 1, timeline_table->viewport()->height());
+    now_marker->set_position(reach);
     now_marker->show();
     now_marker->raise();
 }

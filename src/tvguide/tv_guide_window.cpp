@@ -14,8 +14,8 @@
 #include "net/icon_loader.h"
 #include "playlists/playlists.h"
 #include "sidebar/now_marker_overlay.h"
-#include "theme/palette.h"
 #include "theme/theme.h"
+#include "tvguide/guide_cells.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,8 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -41,47 +39,6 @@ namespace {
 
 const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
 const QString XTREAM_PREFIX = QStringLiteral("xtream::");
-
-// The grid and its channel column.
-//
-// Each paints its own background under the cells, in the colour the window's
-// sheet gives the tables, and says so (an opaque viewport): painted through
-// the sheet, the window, the tables' container, the table and the viewport
-// each filled the viewport's area again before the cells were drawn, in every
-// paint of the grid.
-//
-// Each skips the repaint Qt's item views make on every activation change of
-// their window when it would draw the same: for the grid, every cell in view
-// (8-11 ms here) each time the user goes from the guide to the main window
-// or back, and on the window's first showing a second paint of the whole
-// grid area right after its first. The activation still reaches the viewport
-// and what it holds.
-class GuideTable : public QTableWidget {
-public:
-    using QTableWidget::QTableWidget;
-
-    // The sheet's background colour of the tables; one not fully opaque
-    // leaves the background to the sheet.
-    void set_background(const QColor& colour) {
-        background_ = colour;
-        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
-        viewport()->update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) QPainter(viewport()).fillRect(event->rect(), background_);
-        QTableWidget::paintEvent(event);
-    }
-
-    bool viewportEvent(QEvent* event) override {
-        if (theme::activation_changes_nothing(palette(), *event)) return QAbstractScrollArea::viewportEvent(event);
-        return QTableWidget::viewportEvent(event);
-    }
-
-private:
-    QColor background_;
-};
 
 // The channel column shows no scroll bar, while the grid beside it has a
 // horizontal one: without a margin of that bar's height under its rows, the
@@ -123,7 +80,7 @@ TVGuideWindow::TVGuideWindow(window::WindowServices& services, QWidget* main_win
     _paint_timer = new QTimer(this);
     _paint_timer->setSingleShot(true);
     _paint_timer->setInterval(PAINT_PAUSE_MS);
-    connect(_paint_timer, &QTimer::timeout, this, [this] { timeline_table->setUpdatesEnabled(true); });
+    connect(_paint_timer, &QTimer::timeout, this, &TVGuideWindow::_on_paint_timer);
     _setup_window();
     _setup_ui();
     _apply_theme();
@@ -230,6 +187,7 @@ void TVGuideWindow::_setup_ui() {
     timeline_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     timeline_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     timeline_table->setMouseTracking(true);
+    timeline_table->setItemDelegate(new GridCellDelegate(timeline_table));
     tables_layout->addWidget(timeline_table, 1);
 
     now_marker = new NowMarkerOverlay(timeline_table->viewport());
@@ -300,6 +258,8 @@ void TVGuideWindow::_apply_theme() {
                            c("title_border"), c("selected_bg"), c("panel_border")));
     for (QTableWidget* table : {channel_table, timeline_table})
         if (auto* t = dynamic_cast<GuideTable*>(table)) t->set_background(QColor(c("list_bg")));
+    if (auto* cells = dynamic_cast<GridCellDelegate*>(timeline_table->itemDelegate()))
+        cells->set_selection(QColor(c("selected_bg")));
     if (now_marker != nullptr) {
         const auto it = _colors.find(QStringLiteral("current_border"));
         now_marker->set_color(QColor(it != _colors.end() ? it->second : QStringLiteral("#ff4444")));
@@ -317,10 +277,7 @@ void TVGuideWindow::_apply_theme() {
 
 void TVGuideWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (now_marker != nullptr && timeline_table != nullptr) {
-        now_marker->setGeometry(timeline_table->viewport()->rect());
-        _update_now_marker();
-    }
+    if (now_marker != nullptr && timeline_table != nullptr) _update_now_marker();
 }
 
 void TVGuideWindow::start_loading() {

@@ -135,6 +135,7 @@ private:
     void _hand_over(GuideDay day);
     // The second part of a hand-over: the grid filled with the new rows.
     void _fill_handed_over();
+    void _on_paint_timer();
 
     // ---- lazy grid ----
     void _populate_tables();
@@ -211,8 +212,11 @@ private:
     int _fill_cursor = 0;
     std::optional<double> _built_day_start;
     QTimer* _fill_timer = nullptr;
-    // Lets the grid paint again after a hand-over's fill (see _fill_handed_over).
+    // Lets the grid paint again after a hand-over's fill, in two turns: the
+    // texts of the cells in view are laid out, then the grid paints (see
+    // _fill_handed_over).
     QTimer* _paint_timer = nullptr;
+    bool _paint_texts_laid_out = false;
     QTimer* _now_timer = nullptr;
 
     QString _current_key;

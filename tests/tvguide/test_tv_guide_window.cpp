@@ -22,6 +22,7 @@
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
 #include "theme/theme.h"
+#include "tvguide/guide_cells.h"
 #include "tvguide/tv_guide_window.h"
 #include "window/ui.h"
 
@@ -30,12 +31,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -250,7 +254,8 @@ private Q_SLOTS:
 
         // The now line stands at 10:20 less the scroll.
         QTRY_VERIFY(g.now_marker->isVisible());
-        QCOMPARE(g.now_marker->position(), 1860 - g.timeline_table->horizontalScrollBar()->value());
+        QCOMPARE(g.now_marker->x() + g.now_marker->position(), 1860 - g.timeline_table->horizontalScrollBar()->value());
+        QCOMPARE(g.now_marker->height(), g.timeline_table->viewport()->height());
         QVERIFY(g.timeline_table->horizontalScrollBar()->value() > 0);  // scrolled toward now
 
         // The search finds a title in a row that is not built yet and shows it.
@@ -587,6 +592,94 @@ private Q_SLOTS:
             QVERIFY(paints > 0);
         else
             QCOMPARE(paints, 0);
+    }
+
+    // The grid's cells as painted: a programme on now in the theme's colour,
+    // the picked one in the selection's as Qt's own item painting lays it,
+    // each title inside its own cell.
+    void cells_paint_their_colours_and_titles() {
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        QTableWidget* t = g.timeline_table;
+        QTableWidgetItem* on_now = t->item(0, 20);  // Alpha, 10:15-10:45
+        QTableWidgetItem* picked = t->item(3, 22);  // Show 3-11
+        QTableWidgetItem* plain = t->item(4, 22);   // Show 4-11
+        QVERIFY(on_now && picked && plain);
+        t->setCurrentItem(picked);
+        const QImage image = t->viewport()->grab().toImage();
+        // Right of the title, clear of the now line.
+        const auto fill_of = [&](const QImage& shown, QTableWidgetItem* item) {
+            const QRect r = t->visualItemRect(item);
+            return QColor(shown.pixel(r.right() - 6, r.center().y()));
+        };
+        const auto colour = [&](const char* key) { return QColor(g._colors.at(QString::fromLatin1(key))); };
+        QCOMPARE(fill_of(image, on_now), colour("current_bg"));
+        QCOMPARE(fill_of(image, plain), colour("list_bg"));
+        QVERIFY(fill_of(image, picked) != colour("list_bg"));
+        {
+            QAbstractItemDelegate* own = t->itemDelegate();
+            QStyledItemDelegate qt_own;
+            t->setItemDelegate(&qt_own);
+            const QImage reference = t->viewport()->grab().toImage();
+            t->setItemDelegate(own);
+            for (QTableWidgetItem* item : {on_now, picked, plain})
+                QCOMPARE(fill_of(image, item), fill_of(reference, item));
+        }
+        // Each title's ink lies in its cell's left part.
+        const auto inked = [&](QTableWidgetItem* item, int from, int to) {
+            const QRect r = t->visualItemRect(item);
+            const QRgb background = image.pixel(r.right() - 6, r.center().y());
+            int n = 0;
+            for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
+                for (int x = r.left() + from; x < r.left() + to; ++x) n += image.pixel(x, y) != background;
+            return n;
+        };
+        QVERIFY(inked(plain, 3, 45) > 20);
+        QVERIFY(inked(picked, 3, 45) > 20);
+        QVERIFY(inked(on_now, 3, 45) > 20);
+    }
+
+    // A cell's text on one line: whole where it fits, cut with an ellipsis to
+    // the cell's width where not, laid out again for another text or font.
+    void cell_texts_fit_their_cells() {
+        const auto glyphs = [](const tvguide::CellText& text) {
+            qsizetype n = 0;
+            for (const QGlyphRun& run : text.glyphs) n += run.glyphIndexes().size();
+            return n;
+        };
+        // How far right the text's ink reaches, drawn as the grid draws it.
+        const auto width = [](const tvguide::CellText& text) {
+            QImage image(400, 60, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.setPen(Qt::black);
+                for (const QGlyphRun& run : text.glyphs) painter.drawGlyphRun(QPointF(0, 0), run);
+            }
+            int right = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = right; x < image.width(); ++x)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255)) right = x + 1;
+            return right;
+        };
+        QFont font = QApplication::font();
+        QCOMPARE(glyphs(tvguide::lay_out_cell_text(QStringLiteral("News"), font, 200)), 4);
+        const QString title = QStringLiteral("A programme title far too long for one cell");
+        const tvguide::CellText cut = tvguide::lay_out_cell_text(title, font, 80);
+        QVERIFY(glyphs(cut) > 1 && glyphs(cut) < title.size());
+        QVERIFY(width(cut) <= 80);
+        const QString arabic = QStringLiteral("مباراة تاريخ نهائي تاريخ مس وثائقي أخبار");
+        QVERIFY(width(tvguide::lay_out_cell_text(arabic, font, 80)) <= 80);
+
+        tvguide::ProgrammeCell cell(QStringLiteral("News"), nullptr, 0);
+        QCOMPARE(glyphs(cell.laid_out(font, 200)), 4);
+        cell.setText(QStringLiteral("Weather"));
+        QCOMPARE(glyphs(cell.laid_out(font, 200)), 7);
+        const int small = width(cell.laid_out(font, 200));
+        font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 2 : 30);
+        QVERIFY(width(cell.laid_out(font, 200)) > small);
     }
 
     void theme_close_and_reopen() {
