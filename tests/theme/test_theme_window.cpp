@@ -274,14 +274,21 @@ private Q_SLOTS:
 
         // What the screen shows: the toolbar's own background, light or dark,
         // over the video, and its rounded corner letting the video through.
+        // Both read from one grab, taken again until the screen shows both:
+        // the toolbar and the label are repainted apart under load.
         QScreen* screen = w_->screen();
         QImage shot;
+        const auto label_of = [&] {
+            return shot.pixelColor(u.buffer_time_left->x() + 3,
+                                   u.buffer_time_left->y() + u.buffer_time_left->height() / 2);
+        };
+        const auto themed = [&](const QColor& colour, int dark_below, int light_above) {
+            return theme::is_dark(name) ? brightness(colour) < dark_below : brightness(colour) > light_above;
+        };
         QTRY_VERIFY((shot = screen->grabWindow(container()->winId()).toImage(),
-                     theme::is_dark(name) ? brightness(shot.pixelColor(tb.x() + 7, tb.y() + 22)) < 80
-                                   : brightness(shot.pixelColor(tb.x() + 7, tb.y() + 22)) > 180));
+                     themed(shot.pixelColor(tb.x() + 7, tb.y() + 22), 80, 180) && themed(label_of(), 120, 150)));
         shot.save(QStringLiteral("theme_window_%1.png").arg(name));
-        const QColor label = shot.pixelColor(u.buffer_time_left->x() + 3, u.buffer_time_left->y() + u.buffer_time_left->height() / 2);
-        QVERIFY2(theme::is_dark(name) ? brightness(label) < 120 : brightness(label) > 150, qPrintable(label.name()));
+        QVERIFY2(themed(label_of(), 120, 150), qPrintable(label_of().name()));
     }
 
     // While the toolbar and the bar are up the subtitles sit above them, and
