@@ -35,8 +35,9 @@ void GuideTable::lay_out_cells_in_view() const {
     initViewItemOption(&option);
     const QRect view = viewport()->rect();
     const int first = std::max(0, rowAt(view.top()));
-    const int last = rowAt(view.bottom()) < 0 ? rowCount() - 1 : rowAt(view.bottom());
-    const int right = columnAt(view.right()) < 0 ? columnCount() - 1 : columnAt(view.right());
+    const int bottom = rowAt(view.bottom()), right_column = columnAt(view.right());
+    const int last = bottom < 0 ? rowCount() - 1 : bottom;
+    const int right = right_column < 0 ? columnCount() - 1 : right_column;
     for (int row = first; row <= last; ++row) {
         // A programme that began before the first column in view still
         // shows in it: its cell sits at its span's first column.
@@ -112,22 +113,20 @@ const CellText& ProgrammeCell::laid_out(const QFont& font, int width) const {
 
 // ---- painting -----------------------------------------------------------------------
 
-const CellText& GridCellDelegate::text_of(const QStyleOptionViewItem& opt, const QModelIndex& index,
-                                          CellText& scratch) {
-    const int width = text_area(opt.rect).width();
+const ProgrammeCell* GridCellDelegate::programme_cell(const QStyleOptionViewItem& opt, const QModelIndex& index) {
     const auto* table = dynamic_cast<const GuideTable*>(opt.widget);
     const QTableWidgetItem* cell = table != nullptr ? table->cell_at(index) : nullptr;
-    if (cell != nullptr && cell->type() == ProgrammeCell::TYPE)
-        return static_cast<const ProgrammeCell*>(cell)->laid_out(opt.font, width);
-    scratch = lay_out_cell_text(opt.text, opt.font, width);
-    return scratch;
+    return cell != nullptr && cell->type() == ProgrammeCell::TYPE ? static_cast<const ProgrammeCell*>(cell) : nullptr;
 }
 
 void GridCellDelegate::lay_out(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // Only a cell that keeps its text gains from having it laid out ahead.
+    const ProgrammeCell* cell = programme_cell(option, index);
+    if (cell == nullptr) return;
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    CellText scratch;
-    if (!opt.text.isEmpty() && text_area(opt.rect).width() > 0) text_of(opt, index, scratch);
+    const int width = text_area(opt.rect).width();
+    if (!opt.text.isEmpty() && width > 0) cell->laid_out(opt.font, width);
 }
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -143,7 +142,9 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect area = text_area(opt.rect);
     if (!opt.text.isEmpty() && area.width() > 0) {
         CellText scratch;
-        const CellText& text = text_of(opt, index, scratch);
+        const ProgrammeCell* cell = programme_cell(opt, index);
+        const CellText& text = cell != nullptr ? cell->laid_out(opt.font, area.width())
+                                               : (scratch = lay_out_cell_text(opt.text, opt.font, area.width()));
         const QPointF origin(area.left(), area.top() + (area.height() - int(text.height)) / 2);
         painter->save();
         painter->setClipRect(opt.rect, Qt::IntersectClip);

@@ -117,9 +117,9 @@ public:
 private:
     // Where a cell's text goes inside the cell.
     static QRect text_area(const QRect& cell) { return cell.adjusted(TEXT_INSET, PADDING, -TEXT_INSET, -PADDING); }
-    // The cell's text laid out for `opt`: the cell's own copy where it keeps
-    // one, else `scratch`.
-    static const CellText& text_of(const QStyleOptionViewItem& opt, const QModelIndex& index, CellText& scratch);
+    // The programme cell at `index` of the delegate's table; null for any
+    // other cell.
+    static const ProgrammeCell* programme_cell(const QStyleOptionViewItem& opt, const QModelIndex& index);
 
     QColor selection_;
 };
