@@ -292,6 +292,7 @@ int SidebarBench::run(int argc, char** argv) {
     window.guide().reset_stall_report();
     watchdog.take_worst_ms();
     app.take_slowest();
+    mark("guide rows");
     int guide_lines = 0;
     int moved = 0;  // steps after which the list no longer stood where it was put
     for (int step = 0; step <= 60; ++step) {

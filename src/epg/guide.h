@@ -154,11 +154,21 @@ private:
     // rest of an older one that was left for the next turn.
     quint64 _epg_rows_generation = 0;
     static constexpr qint64 EPG_ROWS_SLICE_MS = 8;
+    // Where a pass left off, and the timer that goes on with it on a later
+    // turn: a timer, not a posted call, so that input, painting and the
+    // other timers get their turn between two slices of the pass (posted
+    // calls posted meanwhile all run in one go).
+    struct EpgRowsNext {
+        quint64 generation = 0;
+        int row = 0, last = -1, offset = 0;
+    };
+    EpgRowsNext _epg_rows_next;
+    QTimer* _epg_rows_timer = nullptr;
+    void _go_on_with_epg_rows();
 
     // What a pass changes on a row's widget or height, kept until the pass
-    // ends and then done in one go: every such change makes the list lay all
-    // its rows out again, once in each turn of the event loop that made one
-    // (on a list of a whole large playlist, each of those is a full pass).
+    // ends and then done in one go: the rows below the changed ones move
+    // once, and no line shows before the pass has built them all.
     struct PendingGuideRow {
         QPersistentModelIndex index;
         QPointer<SidebarEpgWidget> widget;  // null for a row that turns plain
@@ -174,6 +184,8 @@ private:
     std::vector<QPersistentModelIndex> _epg_rows_lined;
     std::pair<int, int> _epg_rows_range{0, -1};
     void _apply_pending_epg_rows();
+    // Puts a pass's changes on the rows, and takes the lines far from it off.
+    void _put_epg_rows(std::vector<PendingGuideRow>& pending);
     void _drop_pending_epg_rows();
     void _make_sidebar_row_plain(QListWidgetItem* item, const QString& name);
 

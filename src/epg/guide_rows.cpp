@@ -12,6 +12,7 @@
 #include "epg/autodetect.h"
 #include "epg/sidebar_epg_widget.h"
 #include "lists/lists.h"
+#include "sidebar/channel_list.h"
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/guide_row_marker.h"
 #include "sidebar/rows.h"
@@ -136,15 +137,15 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
     spent.start();
     for (int row = std::max(0, first); row <= last && row < list->count(); ++row) {
         if (spent.elapsed() >= EPG_ROWS_SLICE_MS) {
-            const quint64 generation = _epg_rows_generation;
-            QTimer::singleShot(0, this, [this, generation, row, last, offset] {
-                if (generation != _epg_rows_generation) return;
-                if (services().sidebar().showing_categories()) {
-                    _drop_pending_epg_rows();
-                    return;
-                }
-                _refresh_visible_epg_rows(row, last, offset);
-            });
+            _epg_rows_next = {_epg_rows_generation, row, last, offset};
+            if (_epg_rows_timer == nullptr) {
+                _epg_rows_timer = new QTimer(this);
+                _epg_rows_timer->setObjectName(QStringLiteral("guide lines"));
+                _epg_rows_timer->setSingleShot(true);
+                _epg_rows_timer->setInterval(0);
+                connect(_epg_rows_timer, &QTimer::timeout, this, &Guide::_go_on_with_epg_rows);
+            }
+            _epg_rows_timer->start();
             return;
         }
         QListWidgetItem* item = list->item(row);
@@ -210,9 +211,28 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
     _apply_pending_epg_rows();
 }
 
+void Guide::_go_on_with_epg_rows() {
+    const EpgRowsNext next = _epg_rows_next;
+    if (next.generation != _epg_rows_generation) return;
+    if (services().sidebar().showing_categories()) {
+        _drop_pending_epg_rows();
+        return;
+    }
+    _refresh_visible_epg_rows(next.row, next.last, next.offset);
+}
+
 void Guide::_apply_pending_epg_rows() {
     std::vector<PendingGuideRow> pending = std::move(_epg_rows_pending);
     _epg_rows_pending.clear();
+    // The rows that change height move the rows below them in place: the
+    // list would lay all its rows out again after every pass.
+    if (auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar))
+        channel_list->change_row_heights([&] { _put_epg_rows(pending); });
+    else
+        _put_epg_rows(pending);
+}
+
+void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
     QListWidget* list = ui().sidebar;
     for (PendingGuideRow& change : pending) {
         QListWidgetItem* item = list != nullptr && change.index.isValid() ? list->item(change.index.row()) : nullptr;

@@ -1,5 +1,6 @@
 #include "sidebar/channel_list.h"
 
+#include "sidebar/row_positions.h"
 #include "theme/palette.h"
 
 #include <QEvent>
@@ -38,6 +39,7 @@ void ChannelList::doItemsLayout() {
     if (taller_than_view(count(), layout_metrics_->height()))
         row_width_ = layout_option().rect.width();
     ++layouts_done_;
+    if (row_changes_) row_changes_->laid_out = true;
     // Updates are held back only around Qt's own layout; anything it changes
     // in view brings a repaint of the whole view afterwards. Rows put in drop
     // the layout at once: what was in view is taken before they come.
@@ -56,6 +58,7 @@ void ChannelList::doItemsLayout() {
 }
 
 void ChannelList::rowsInserted(const QModelIndex& parent, int start, int end) {
+    if (row_changes_) row_changes_->whole = true;
     if (!rows_came_) {
         in_view_before_rows_ = in_view();
         rows_came_ = true;
@@ -94,12 +97,96 @@ std::optional<ChannelList::InView> ChannelList::in_view() const {
     return out;
 }
 
+void ChannelList::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    if (row_changes_) row_changes_->whole = true;
+    QListWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void ChannelList::reset() {
+    if (row_changes_) row_changes_->whole = true;
+    QListWidget::reset();
+}
+
+void ChannelList::change_row_heights(const std::function<void()>& change) {
+    if (row_changes_ || !row_positions::available()) {
+        change();
+        return;
+    }
+    row_changes_.emplace();
+    // A layout owed already runs as it would. Otherwise the view is marked
+    // as owing one for the time of the change, so that neither a changed row
+    // nor a row widget put on a row asks for one; the rows are moved after.
+    if (!row_positions::layout_pending(*this)) {
+        row_changes_->layout_held = true;
+        row_positions::set_layout_pending(*this, true);
+    }
+    change();
+    RowChanges changes = std::move(*row_changes_);
+    row_changes_.reset();
+    // Something that needed the rows' places laid them out whole meanwhile
+    // (and cleared the mark): what changed after that asked for its own layout.
+    if (!changes.layout_held || changes.laid_out) return;
+    row_positions::set_layout_pending(*this, false);
+    std::sort(changes.rows.begin(), changes.rows.end());
+    changes.rows.erase(std::unique(changes.rows.begin(), changes.rows.end()), changes.rows.end());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    if (changes.whole || !row_positions::move_rows_for_heights(*this, changes.rows, option)) {
+        scheduleDelayedItemsLayout();
+        return;
+    }
+    _follow_moved_rows();
+}
+
+void ChannelList::_follow_moved_rows() {
+    rows_moved_ = 0;
+    // A layout owed meanwhile places every row anyway.
+    if (row_positions::layout_pending(*this)) return;
+    // What the view does after a layout: the scroll bars and the row widgets
+    // follow the rows, and the view is painted again.
+    const State old_state = state();
+    setState(ExpandingState);
+    QAbstractItemView::doItemsLayout();
+    setState(old_state);
+}
+
 void ChannelList::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right, const QList<int>& roles) {
+    if (row_changes_) {
+        // A range past a screenful is left to a whole layout.
+        constexpr int MAX_CHANGED_RANGE = 256;
+        const int first = top_left.row();
+        const int last = bottom_right.row();
+        if (first < 0 || last < first || last - first >= MAX_CHANGED_RANGE)
+            row_changes_->whole = true;
+        else
+            for (int row = first; row <= last; ++row) row_changes_->rows.push_back(row);
+    }
     const bool icon_only = roles.size() == 1 && roles.front() == Qt::DecorationRole;
     if (icon_only && top_left == bottom_right && top_left.data(Qt::SizeHintRole).toSize().isValid()) {
         // What the view does besides the layout: the row is painted again.
         QAbstractItemView::dataChanged(top_left, bottom_right, roles);
         return;
+    }
+    if (!row_changes_ && top_left.isValid() && top_left == bottom_right && !row_positions::layout_pending(*this)) {
+        // One row's data changed (a logo came, a text was set): when its size
+        // is as before nothing moves; otherwise the rows below it move by the
+        // difference now and the scroll bars and row widgets follow on the
+        // next turn, as after Qt's own layout, which would measure every row.
+        // Many rows changed in one turn are laid out whole instead.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int row = top_left.row();
+        if (row_positions::row_keeps_place(*this, row, option)) {
+            QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+            return;
+        }
+        constexpr int MAX_ROWS_MOVED_IN_A_TURN = 64;
+        if (rows_moved_ < MAX_ROWS_MOVED_IN_A_TURN && row_positions::move_rows_for_heights(*this, {row}, option)) {
+            ++rows_moved_;
+            if (rows_moved_ == 1) QTimer::singleShot(0, this, [this] { _follow_moved_rows(); });
+            QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+            return;
+        }
     }
     QListWidget::dataChanged(top_left, bottom_right, roles);
 }

@@ -15,7 +15,9 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace sidebar {
 
@@ -61,6 +63,14 @@ public:
     // Full layouts of the rows so far (a test reads it).
     int layouts_done() const { return layouts_done_; }
 
+    // Runs `change`, which gives rows another height (a guide line put on a
+    // row or taken off it) or puts widgets on rows, and then moves the rows
+    // below each changed row by the difference, instead of the view laying
+    // every row out again on the next turn. The view lays out whole as
+    // before when a layout was owed already, when rows came or went meanwhile,
+    // or when its rows cannot be moved in place.
+    void change_row_heights(const std::function<void()>& change);
+
 protected:
     // A logo put on a row whose size is set does not lay the list out again:
     // the list view would lay out every row for each turn in which a logo
@@ -76,6 +86,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
 
 private:
     // Lays the rows out again if the style changed their size.
@@ -104,6 +116,19 @@ private:
     // What was in view when rows first came since the last layout.
     std::optional<InView> in_view_before_rows_;
     bool rows_came_ = false;
+
+    // The scroll bars and row widgets put where the rows moved in place are.
+    void _follow_moved_rows();
+    int rows_moved_ = 0;  // rows moved in place by their own change this turn
+
+    // What happened inside change_row_heights.
+    struct RowChanges {
+        bool layout_held = false;  // the layout's mark set by us at the start
+        bool whole = false;        // rows came or went, or too many changed
+        bool laid_out = false;     // the rows were laid out whole meanwhile
+        std::vector<int> rows;     // rows whose data changed
+    };
+    std::optional<RowChanges> row_changes_;
 };
 
 // Measures rows of a chunked fill as the list's layout measures them (the

@@ -6,12 +6,14 @@
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/now_marker_overlay.h"
+#include "sidebar/row_positions.h"
 #include "sidebar/text_fits.h"
 #include "support/activation_paints.h"
 #include "support/pool_hold.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -41,6 +43,44 @@ QImage grab(NowMarkerOverlay& w) {
     image.fill(Qt::transparent);
     w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
+}
+
+// Where a list shows its rows: each row's rectangle, the rectangle of each
+// widget on a row, and the scroll bar's range and place.
+struct ListPlaces {
+    QList<QRect> rows;
+    QList<QRect> widgets;
+    int maximum = 0, value = 0;
+    bool operator==(const ListPlaces&) const = default;
+};
+
+ListPlaces places_of(QListWidget& list) {
+    ListPlaces out;
+    for (int row = 0; row < list.count(); ++row) {
+        out.rows.push_back(list.visualItemRect(list.item(row)));
+        if (QWidget* widget = list.itemWidget(list.item(row))) out.widgets.push_back(widget->geometry());
+    }
+    out.maximum = list.verticalScrollBar()->maximum();
+    out.value = list.verticalScrollBar()->value();
+    return out;
+}
+
+// A shown list of `rows` channels scrolled to `top`, laid out to its end.
+void show_long_list(sidebar::ChannelList& list, int rows, int top) {
+    for (int i = 0; i < rows; ++i) list.addItem(QStringLiteral("Channel %1").arg(i));
+    list.resize(300, 240);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_VERIFY(list.visualItemRect(list.item(rows - 1)).top() > list.visualItemRect(list.item(0)).top());
+    list.verticalScrollBar()->setValue(top);
+    QTRY_COMPARE(list.verticalScrollBar()->value(), top);
+    // Nothing owed from showing it.
+    QTRY_VERIFY(!sidebar::row_positions::layout_pending(list));
+}
+
+// Turns of the event loop enough for a layout the list owes to run.
+void let_owed_layouts_run() {
+    for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
 }
 
 // An application style sheet like the theme's: colours and the rows' padding.
@@ -264,6 +304,89 @@ private Q_SLOTS:
         qApp->setStyleSheet(list_sheet(QStringLiteral("#f2f4f8"), 20));
         QTRY_VERIFY_WITH_TIMEOUT(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top() > row_height, 20000);
         qApp->setStyleSheet(QString());
+    }
+
+    // Rows given another height (a guide line put on or taken off) move the
+    // rows below them in place: every row stands where a layout of all the
+    // rows puts it, the row widgets on their rows, and no such layout ran.
+    void channel_list_moves_rows_in_place_data() {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("widgets");
+        QTest::newRow("a row in view") << 0 << QList<int>{1205} << false;
+        QTest::newRow("rows above and in view, with widgets") << 0 << QList<int>{3, 1198, 1201, 1210} << true;
+        QTest::newRow("the first and the last row") << 0 << QList<int>{0, 2999} << false;
+        QTest::newRow("spaced rows, with widgets") << 3 << QList<int>{10, 1200, 1203, 2999} << true;
+    }
+    void channel_list_moves_rows_in_place() {
+        QFETCH(int, spacing);
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, widgets);
+        QVERIFY(sidebar::row_positions::available());
+        sidebar::ChannelList list;
+        list.setSpacing(spacing);
+        show_long_list(list, 3000, 1200);
+        if (QTest::currentTestFailed()) return;
+        const int layouts = list.layouts_done();
+
+        // Taller rows of several heights, then the same rows plain again.
+        for (const bool lined : {true, false}) {
+            list.change_row_heights([&] {
+                for (const int row : rows) {
+                    QListWidgetItem* item = list.item(row);
+                    item->setSizeHint(lined ? QSize(240, 40 + (row % 3) * 9) : QSize());
+                    if (widgets) list.setItemWidget(item, lined ? new QLabel(QStringLiteral("line")) : nullptr);
+                }
+            });
+            let_owed_layouts_run();
+            QCOMPARE(list.layouts_done(), layouts + (lined ? 0 : 1));
+            const ListPlaces moved = places_of(list);
+            QCOMPARE(list.layouts_done(), layouts + (lined ? 0 : 1));
+            QCOMPARE(moved.value, 1200);
+            if (widgets && lined) {
+                QCOMPARE(moved.widgets.size(), rows.size());
+                for (int i = 0; i < rows.size(); ++i) QCOMPARE(moved.widgets[i], moved.rows[rows[i]]);
+            }
+            if (lined) QCOMPARE(moved.rows[rows.back()].height(), 40 + (rows.back() % 3) * 9);
+            list.doItemsLayout();
+            QCOMPARE(places_of(list), moved);
+        }
+    }
+
+    // Outside such a change: a row whose size stays moves nothing, one that
+    // grows moves the rows below it, and rows that come or go within a
+    // change have the list laid out whole, as before.
+    void channel_list_lays_out_whole_only_when_it_must() {
+        QVERIFY(sidebar::row_positions::available());
+        sidebar::ChannelList list;
+        show_long_list(list, 3000, 1200);
+        if (QTest::currentTestFailed()) return;
+        const int layouts = list.layouts_done();
+
+        list.item(1204)->setText(QStringLiteral("Channel 9999"));  // as wide and as high
+        list.item(1205)->setSizeHint(QSize(280, 55));
+        let_owed_layouts_run();
+        QCOMPARE(list.layouts_done(), layouts);
+        const ListPlaces moved = places_of(list);
+        QCOMPARE(moved.rows[1205].height(), 55);
+        QCOMPARE(moved.rows[1206].top(), moved.rows[1205].bottom() + 1);
+        list.doItemsLayout();
+        QCOMPARE(places_of(list), moved);
+
+        // A row wider than the view gives the list a horizontal scroll bar.
+        const int before_wide = list.layouts_done();
+        list.change_row_heights([&] { list.item(1207)->setSizeHint(QSize(900, 30)); });
+        QTRY_VERIFY(list.layouts_done() > before_wide);
+        QTRY_VERIFY(list.horizontalScrollBar()->maximum() > 0);
+
+        const int laid_out = list.layouts_done();
+        list.change_row_heights([&] {
+            list.item(1206)->setSizeHint(QSize(280, 70));
+            list.insertItem(0, QStringLiteral("New first"));
+        });
+        QTRY_VERIFY(list.layouts_done() > laid_out);
+        QCOMPARE(list.visualItemRect(list.item(1207)).height(), 70);
+        QCOMPARE(list.visualItemRect(list.item(1208)).top(), list.visualItemRect(list.item(1207)).bottom() + 1);
     }
 
     // The main window losing and regaining the focus repaints the rows only

@@ -297,7 +297,7 @@ private Q_SLOTS:
     }
 
     // A logo arriving on a row of a set size only paints the row again; a
-    // size that changes lays the list out.
+    // size that changes moves the rows below it.
     void a_logo_on_a_row_does_not_lay_the_list_out_again() {
         hand_over(playlist(1, 300));
         w_->sidebar().show_channels_for(QStringLiteral("Cat 00"));
@@ -322,8 +322,12 @@ private Q_SLOTS:
         QCOMPARE(list->layouts_done(), before);
         QCOMPARE(row->icon().pixmap(list->iconSize()).toImage().pixelColor(2, 2), QColor(Qt::red));
 
+        // A size that changes moves the rows below the row by as much.
+        const int height = list->visualItemRect(row).height();
+        const int next_top = list->visualItemRect(list->item(6)).top();
         row->setSizeHint(QSize(row->sizeHint().width(), row->sizeHint().height() + 40));
-        QTRY_VERIFY(list->layouts_done() > before);
+        QTRY_COMPARE(list->visualItemRect(row).height(), height + 40);
+        QCOMPARE(list->visualItemRect(list->item(6)).top(), next_top + 40);
     }
 
     // A fill lays the list out after every chunk, and Qt paints the whole
