@@ -183,6 +183,12 @@ private:
     // pile up (each a widget of its own the list moves at every layout).
     std::vector<QPersistentModelIndex> _epg_rows_lined;
     std::pair<int, int> _epg_rows_range{0, -1};
+    // Lines taken off their rows, kept for the next rows that get one:
+    // building a line and styling it costs a few milliseconds, the most of
+    // what a pass spends on a row.
+    std::vector<QPointer<SidebarEpgWidget>> _spare_epg_widgets;
+    static constexpr std::size_t SPARE_EPG_WIDGETS_MAX = 64;
+    bool _keep_spare_epg_widget(QWidget* widget);
     void _apply_pending_epg_rows();
     // Puts a pass's changes on the rows, and takes the lines far from it off.
     void _put_epg_rows(std::vector<PendingGuideRow>& pending);

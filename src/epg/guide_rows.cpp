@@ -238,7 +238,7 @@ void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
         QListWidgetItem* item = list != nullptr && change.index.isValid() ? list->item(change.index.row()) : nullptr;
         if (item == nullptr) {
             // The row went meanwhile (another list): a line never put on it goes too.
-            if (change.fresh) delete change.widget.data();
+            if (change.fresh && !_keep_spare_epg_widget(change.widget.data())) delete change.widget.data();
             continue;
         }
         if (!change.fresh && change.widget == nullptr) {
@@ -280,14 +280,16 @@ void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
 
 void Guide::_drop_pending_epg_rows() {
     for (const PendingGuideRow& change : _epg_rows_pending)
-        if (change.fresh) delete change.widget.data();
+        if (change.fresh && !_keep_spare_epg_widget(change.widget.data())) delete change.widget.data();
     _epg_rows_pending.clear();
 }
 
 void Guide::_make_sidebar_row_plain(QListWidgetItem* item, const QString& name) {
     QListWidget* list = ui().sidebar;
     if (list == nullptr || item == nullptr) return;
-    list->setItemWidget(item, nullptr);
+    // Taken off as Qt closes a row's editor, which hands it to the list's
+    // delegate: the guide keeps it for another row.
+    if (list->itemWidget(item) != nullptr) list->closePersistentEditor(item);
     item->setText(name);
     item->setSizeHint(QSize());
     const Json meta = sidebar::Sidebar::_row_meta(sidebar::variant_json(item->data(sidebar::ROLE_META)));
@@ -302,9 +304,37 @@ void Guide::_make_sidebar_row_plain(QListWidgetItem* item, const QString& name) 
 // style sheet.
 SidebarEpgWidget* Guide::_make_sidebar_epg_widget() {
     QListWidget* list = ui().sidebar;
-    auto* widget = new SidebarEpgWidget(list != nullptr ? list->viewport() : nullptr);
+    QWidget* parent = list != nullptr ? list->viewport() : nullptr;
+    // The list hands the lines it lets go of to the guide, which keeps some.
+    if (auto* delegate = list != nullptr ? qobject_cast<EpgItemDelegate*>(list->itemDelegate()) : nullptr;
+        delegate != nullptr && !delegate->has_widget_keeper())
+        delegate->set_widget_keeper([guide = QPointer<Guide>(this)](QWidget* widget) {
+            return guide != nullptr && guide->_keep_spare_epg_widget(widget);
+        });
+    while (!_spare_epg_widgets.empty()) {
+        QPointer<SidebarEpgWidget> spare = _spare_epg_widgets.back();
+        _spare_epg_widgets.pop_back();
+        if (spare == nullptr || spare->parentWidget() != parent) continue;
+        spare->clear();
+        spare->hide();
+        return spare;
+    }
+    auto* widget = new SidebarEpgWidget(parent);
     widget->hide();
     return widget;
+}
+
+bool Guide::_keep_spare_epg_widget(QWidget* widget) {
+    QListWidget* list = ui().sidebar;
+    auto* line = sidebar::is_guide_row_widget(widget) ? qobject_cast<SidebarEpgWidget*>(widget) : nullptr;
+    if (line == nullptr || list == nullptr || line->parentWidget() != list->viewport() ||
+        _spare_epg_widgets.size() >= SPARE_EPG_WIDGETS_MAX)
+        return false;
+    // The list watched it while it stood on a row.
+    line->removeEventFilter(list);
+    line->hide();
+    _spare_epg_widgets.emplace_back(line);
+    return true;
 }
 
 void Guide::_style_sidebar_epg_widget(SidebarEpgWidget* w) {

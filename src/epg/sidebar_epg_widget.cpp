@@ -58,6 +58,15 @@ SidebarEpgWidget::SidebarEpgWidget(QWidget* parent) : QWidget(parent) {
     outer->addLayout(inner, 1);
 }
 
+void SidebarEpgWidget::clear() {
+    iconLabel->clear();
+    channelLabel->clear();
+    eventLabel->clear();
+    startLabel->setText(QStringLiteral("--:--"));
+    endLabel->setText(QStringLiteral("--:--"));
+    progress->reset();
+}
+
 void set_style_sheet_if_changed(QWidget* widget, const QString& sheet) {
     if (widget != nullptr && widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }

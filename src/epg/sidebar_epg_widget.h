@@ -15,6 +15,10 @@ class SidebarEpgWidget : public QWidget {
 public:
     explicit SidebarEpgWidget(QWidget* parent = nullptr);
 
+    // Back to what it shows when built: no logo, no texts, no times, the
+    // bar without a value (a line kept to be put on another row).
+    void clear();
+
     QLabel* iconLabel = nullptr;
     QLabel* channelLabel = nullptr;
     QLabel* eventLabel = nullptr;

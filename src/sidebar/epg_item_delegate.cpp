@@ -114,6 +114,11 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     return size;
 }
 
+void EpgItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (_widget_keeper && editor != nullptr && _widget_keeper(editor)) return;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 std::optional<QSize> EpgItemDelegate::_one_line_size(const QStyleOptionViewItem& opt) const {
     if (!(opt.features & QStyleOptionViewItem::HasDisplay) || opt.text.isEmpty() || opt.rect.width() <= 0)
         return std::nullopt;

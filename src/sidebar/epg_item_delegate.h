@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,14 @@ public:
 
     std::size_t cached_sizes() const { return _size_cache.size(); }
 
+    // Where the widgets the list lets go of go (a row's widget taken off it,
+    // or its row gone): a keeper that takes one for later answers true; the
+    // others are deleted, as Qt does.
+    using WidgetKeeper = std::function<bool(QWidget* widget)>;
+    void set_widget_keeper(WidgetKeeper keeper) { _widget_keeper = std::move(keeper); }
+    bool has_widget_keeper() const { return bool(_widget_keeper); }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
 private:
     // The size of a row whose text fits one line in the list's own font,
     // without laying the text out: that of a one-line probe row with the
@@ -86,4 +95,5 @@ private:
     mutable QFont _raw_font_of;
     mutable QRawFont _raw_font;  // the list font's own face, without fallbacks
     mutable sidebar::SizeCache _size_cache{SIZE_CACHE_MAX};
+    WidgetKeeper _widget_keeper;
 };

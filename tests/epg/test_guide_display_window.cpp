@@ -195,6 +195,45 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().sidebar->item(0)->text(), QStringLiteral("Channel 0"));
     }
 
+    // A line taken off its row is kept and put on the next row that gets
+    // one, showing that row's channel and programme, not the one it showed.
+    void lines_taken_off_are_put_on_other_rows() {
+        open_playlist(0);
+        epg::Guide& g = w_->guide();
+        int first = 0;
+        int last = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((std::tie(first, last) = g._visible_row_range(), last > first && lined(first, last)), LONG);
+        std::vector<QPointer<epg::SidebarEpgWidget>> before;
+        for (int row = first; row <= last; ++row) before.emplace_back(line(row));
+
+        // Scrolled to the end, the rows at the top go plain; back at the top,
+        // their rows get lines again, the ones they gave up.
+        QScrollBar* bar = w_->ui().sidebar->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        int end_first = 0;
+        QTRY_VERIFY((end_first = g._visible_row_range().first, end_first > last && lined(end_first, CHANNELS - 1)));
+        QTRY_VERIFY(line(0) == nullptr);
+        bar->setValue(0);
+        QTRY_VERIFY((std::tie(first, last) = g._visible_row_range(), first == 0 && lined(first, last)));
+        QTRY_VERIFY(line(CHANNELS - 1) == nullptr);
+        int reused = 0;
+        for (int row = first; row <= last; ++row)
+            if (std::find(before.begin(), before.end(), line(row)) != before.end()) ++reused;
+        QVERIFY(reused > 0);
+        check_rows(first, last, 0);
+
+        // A kept line comes back as built.
+        epg::SidebarEpgWidget* spare = g._make_sidebar_epg_widget();
+        QVERIFY(spare != nullptr);
+        QVERIFY(spare->iconLabel->pixmap().isNull());
+        QVERIFY(spare->channelLabel->text().isEmpty() && spare->eventLabel->text().isEmpty());
+        QCOMPARE(spare->startLabel->text(), QStringLiteral("--:--"));
+        QCOMPARE(spare->endLabel->text(), QStringLiteral("--:--"));
+        QCOMPARE(spare->progress->value(), spare->progress->minimum() - 1);
+        QVERIFY(!spare->isVisible());
+        delete spare;
+    }
+
     void rows_turn_plain_when_nothing_is_on_air() {
         open_playlist(0);
         QTRY_VERIFY_WITH_TIMEOUT(line(0) != nullptr, LONG);
