@@ -192,6 +192,8 @@ private:
     void _apply_pending_epg_rows();
     // Puts a pass's changes on the rows, and takes the lines far from it off.
     void _put_epg_rows(std::vector<PendingGuideRow>& pending);
+    // Takes the lines far from the rows of the latest pass off their rows.
+    void _take_far_epg_lines_off();
     void _drop_pending_epg_rows();
     void _make_sidebar_row_plain(QListWidgetItem* item, const QString& name);
 

@@ -83,6 +83,10 @@ void Guide::_refresh_visible_epg() {
     // re-polishes every one of them (over 100 ms on a long list).
     ++_epg_rows_generation;
     _epg_rows_range = {first, last};
+    // After a jump the lines left far behind go first, so the new rows get
+    // them rather than new ones.
+    if (auto* channel_list = qobject_cast<sidebar::ChannelList*>(list); channel_list != nullptr && !_epg_rows_lined.empty())
+        channel_list->change_row_heights([this] { _take_far_epg_lines_off(); });
     _refresh_visible_epg_rows(first, last, offset);
 }
 
@@ -258,8 +262,13 @@ void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
         }
     }
 
+    _take_far_epg_lines_off();
+}
+
+void Guide::_take_far_epg_lines_off() {
     // Lines far from the rows refreshed go; the rows above the view turning
     // plain do not move it, as the list scrolls by rows.
+    QListWidget* list = ui().sidebar;
     const auto [first, last] = _epg_rows_range;
     const int span = std::max(0, last - first + 1);
     const int keep_first = first - span;

@@ -206,21 +206,17 @@ private Q_SLOTS:
         std::vector<QPointer<epg::SidebarEpgWidget>> before;
         for (int row = first; row <= last; ++row) before.emplace_back(line(row));
 
-        // Scrolled to the end, the rows at the top go plain; back at the top,
-        // their rows get lines again, the ones they gave up.
+        // Scrolled to the end: the rows at the top go plain, and the rows at
+        // the end get the lines they gave up.
         QScrollBar* bar = w_->ui().sidebar->verticalScrollBar();
         bar->setValue(bar->maximum());
-        int end_first = 0;
-        QTRY_VERIFY((end_first = g._visible_row_range().first, end_first > last && lined(end_first, CHANNELS - 1)));
+        QTRY_VERIFY((first = g._visible_row_range().first, first > last && lined(first, CHANNELS - 1)));
         QTRY_VERIFY(line(0) == nullptr);
-        bar->setValue(0);
-        QTRY_VERIFY((std::tie(first, last) = g._visible_row_range(), first == 0 && lined(first, last)));
-        QTRY_VERIFY(line(CHANNELS - 1) == nullptr);
         int reused = 0;
-        for (int row = first; row <= last; ++row)
+        for (int row = first; row <= CHANNELS - 1; ++row)
             if (std::find(before.begin(), before.end(), line(row)) != before.end()) ++reused;
         QVERIFY(reused > 0);
-        check_rows(first, last, 0);
+        check_rows(first, CHANNELS - 1, 0);
 
         // A kept line comes back as built.
         epg::SidebarEpgWidget* spare = g._make_sidebar_epg_widget();
