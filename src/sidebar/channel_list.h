@@ -4,7 +4,9 @@
 // them in one pass. A style or font change that leaves the rows' sizes as
 // they were (the theme switched: only colours change) keeps the layout: Qt
 // would lay every row out again, the first batch of thousands inside the
-// switch itself, and lose the scroll position of a long list meanwhile.
+// switch itself, and lose the scroll position of a long list meanwhile. Rows
+// that change height (a guide line, a logo) move the rows below them in
+// place rather than have every row measured again.
 // GUI thread; owned by the window's widget tree.
 #pragma once
 
