@@ -189,6 +189,8 @@ private:
     std::vector<QPointer<SidebarEpgWidget>> _spare_epg_widgets;
     static constexpr std::size_t SPARE_EPG_WIDGETS_MAX = 64;
     bool _keep_spare_epg_widget(QWidget* widget);
+    // A line never put on a row: kept, or deleted.
+    void _let_go_of_epg_widget(SidebarEpgWidget* widget);
     void _apply_pending_epg_rows();
     // Puts a pass's changes on the rows, and takes the lines far from it off.
     void _put_epg_rows(std::vector<PendingGuideRow>& pending);

@@ -85,8 +85,7 @@ void Guide::_refresh_visible_epg() {
     _epg_rows_range = {first, last};
     // After a jump the lines left far behind go first, so the new rows get
     // them rather than new ones.
-    if (auto* channel_list = qobject_cast<sidebar::ChannelList*>(list); channel_list != nullptr && !_epg_rows_lined.empty())
-        channel_list->change_row_heights([this] { _take_far_epg_lines_off(); });
+    if (!_epg_rows_lined.empty()) sidebar::change_row_heights(list, [this] { _take_far_epg_lines_off(); });
     _refresh_visible_epg_rows(first, last, offset);
 }
 
@@ -230,10 +229,7 @@ void Guide::_apply_pending_epg_rows() {
     _epg_rows_pending.clear();
     // The rows that change height move the rows below them in place: the
     // list would lay all its rows out again after every pass.
-    if (auto* channel_list = qobject_cast<sidebar::ChannelList*>(ui().sidebar))
-        channel_list->change_row_heights([&] { _put_epg_rows(pending); });
-    else
-        _put_epg_rows(pending);
+    sidebar::change_row_heights(ui().sidebar, [&] { _put_epg_rows(pending); });
 }
 
 void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
@@ -242,7 +238,7 @@ void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
         QListWidgetItem* item = list != nullptr && change.index.isValid() ? list->item(change.index.row()) : nullptr;
         if (item == nullptr) {
             // The row went meanwhile (another list): a line never put on it goes too.
-            if (change.fresh && !_keep_spare_epg_widget(change.widget.data())) delete change.widget.data();
+            if (change.fresh) _let_go_of_epg_widget(change.widget.data());
             continue;
         }
         if (!change.fresh && change.widget == nullptr) {
@@ -289,7 +285,7 @@ void Guide::_take_far_epg_lines_off() {
 
 void Guide::_drop_pending_epg_rows() {
     for (const PendingGuideRow& change : _epg_rows_pending)
-        if (change.fresh && !_keep_spare_epg_widget(change.widget.data())) delete change.widget.data();
+        if (change.fresh) _let_go_of_epg_widget(change.widget.data());
     _epg_rows_pending.clear();
 }
 
@@ -325,7 +321,6 @@ SidebarEpgWidget* Guide::_make_sidebar_epg_widget() {
         _spare_epg_widgets.pop_back();
         if (spare == nullptr || spare->parentWidget() != parent) continue;
         spare->clear();
-        spare->hide();
         return spare;
     }
     auto* widget = new SidebarEpgWidget(parent);
@@ -344,6 +339,10 @@ bool Guide::_keep_spare_epg_widget(QWidget* widget) {
     line->hide();
     _spare_epg_widgets.emplace_back(line);
     return true;
+}
+
+void Guide::_let_go_of_epg_widget(SidebarEpgWidget* widget) {
+    if (!_keep_spare_epg_widget(widget)) delete widget;
 }
 
 void Guide::_style_sidebar_epg_widget(SidebarEpgWidget* w) {

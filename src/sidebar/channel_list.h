@@ -159,6 +159,15 @@ private:
 // in; a shorter list (no scroll bar) is left to the layout.
 inline constexpr int MEASURE_WRAPPED_FROM_ROWS = 200;
 
+// Runs `change` on `list` as ChannelList::change_row_heights does, or just
+// runs it for another list.
+inline void change_row_heights(QListWidget* list, const std::function<void()>& change) {
+    if (auto* channel_list = qobject_cast<ChannelList*>(list))
+        channel_list->change_row_heights(change);
+    else
+        change();
+}
+
 // The largest viewport width of the list that owns a row: ChannelList's kept
 // figure, or Qt's for another list; -1 without a list.
 inline int owner_max_viewport_width(const QListWidget* owner) {
