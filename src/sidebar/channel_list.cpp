@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace sidebar {
 
@@ -135,18 +136,22 @@ void ChannelList::change_row_heights(const std::function<void()>& change) {
         scheduleDelayedItemsLayout();
         return;
     }
+    moved_in_view_ = true;
     _follow_moved_rows();
 }
 
 void ChannelList::_follow_moved_rows() {
     rows_moved_ = 0;
+    const bool repaint = std::exchange(moved_in_view_, false);
     // A layout owed meanwhile places every row anyway.
     if (row_positions::layout_pending(*this)) return;
     // What the view does after a layout: the scroll bars and the row widgets
-    // follow the rows, and the view is painted again.
+    // follow the rows, and the view is painted again when what it shows
+    // moved. Painting a screenful of rows that wrap costs milliseconds.
     const State old_state = state();
     setState(ExpandingState);
-    QAbstractItemView::doItemsLayout();
+    updateGeometries();
+    if (repaint) viewport()->update();
     setState(old_state);
 }
 
@@ -181,8 +186,10 @@ void ChannelList::dataChanged(const QModelIndex& top_left, const QModelIndex& bo
             return;
         }
         constexpr int MAX_ROWS_MOVED_IN_A_TURN = 64;
+        const bool in_view = visualRect(top_left).top() <= viewport()->rect().bottom();
         if (rows_moved_ < MAX_ROWS_MOVED_IN_A_TURN && row_positions::move_rows_for_heights(*this, {row}, option)) {
             ++rows_moved_;
+            moved_in_view_ = moved_in_view_ || in_view;
             if (rows_moved_ == 1) QTimer::singleShot(0, this, [this] { _follow_moved_rows(); });
             QAbstractItemView::dataChanged(top_left, bottom_right, roles);
             return;

@@ -122,6 +122,10 @@ private:
     // The scroll bars and row widgets put where the rows moved in place are.
     void _follow_moved_rows();
     int rows_moved_ = 0;  // rows moved in place by their own change this turn
+    // Whether a row moved this turn starts above the view's bottom edge, so
+    // that what the view shows moved; rows changed below it (a search's rows
+    // measured as they wait there) leave the view as it was painted.
+    bool moved_in_view_ = false;
 
     // What happened inside change_row_heights.
     struct RowChanges {

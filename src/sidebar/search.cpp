@@ -40,6 +40,9 @@ constexpr int LONG_LIST_CHUNK_MS = 15;
 // The time a turn of a search's render may spend measuring rows below the
 // view that are too long for one line.
 constexpr int SEARCH_MEASURE_MS = 6;
+// The pause after a turn that only measured such rows: nothing of it is in
+// view, so the pause only has to let input and painting have their turn.
+constexpr int SEARCH_MEASURE_PAUSE_MS = 1;
 // Pending lists longer than this (never a search's results) fill by the
 // playlist fill's chunks.
 constexpr int LONG_PENDING_LIST_ROWS = 2000;
@@ -284,6 +287,7 @@ void Sidebar::_render_next_search_chunk() {
     // at a two-line size while each turn measures some of them, for a few
     // milliseconds.
     const std::optional<sidebar::RowMeasure> measure = _wrapped_row_measure(total, !long_list);
+    bool measured = false;
     if (measure && !_search_unmeasured.empty()) {
         std::size_t done = 0;
         while (done < _search_unmeasured.size() && spent.elapsed() < SEARCH_MEASURE_MS) {
@@ -294,8 +298,7 @@ void Sidebar::_render_next_search_chunk() {
             sized->set_fill_size_for_this_width(measure->size_of(row));
         }
         _search_unmeasured.erase(_search_unmeasured.begin(), _search_unmeasured.begin() + std::ptrdiff_t(done));
-        // Nothing goes in on this turn to lay the list out with their sizes.
-        if (start >= total) ui().sidebar->doItemsLayout();
+        measured = done > 0;
     }
     const int measure_now_below = long_list ? total : start == 0 ? _rows_in_view() + 1 : 0;
     int i = start;
@@ -323,8 +326,15 @@ void Sidebar::_render_next_search_chunk() {
         }
     }
     _pending_search_index = i;
+    // The rows put in or measured are laid out on this turn. Left to the
+    // list, the layout runs inside the paint that follows, and the repaint
+    // it asks for there comes as one more paint of every row in view on the
+    // next turn: a screenful of rows that wrap, painted twice.
+    if ((i > start && !long_list) || measured) ui().sidebar->doItemsLayout();
     if (i < total || !_search_unmeasured.empty()) {
-        _search_chunk_timer->start(long_list ? LONG_LIST_CHUNK_PAUSE_MS : SEARCH_CHUNK_INTERVAL_MS);
+        _search_chunk_timer->start(long_list  ? LONG_LIST_CHUNK_PAUSE_MS
+                                   : i >= total ? SEARCH_MEASURE_PAUSE_MS
+                                                : SEARCH_CHUNK_INTERVAL_MS);
         return;
     }
     _end_chunked_layout(total);

@@ -9,6 +9,7 @@
 #include "sidebar/row_positions.h"
 #include "sidebar/text_fits.h"
 #include "support/activation_paints.h"
+#include "support/event_counter.h"
 #include "support/pool_hold.h"
 
 #include <QApplication>
@@ -387,6 +388,47 @@ private Q_SLOTS:
         QTRY_VERIFY(list.layouts_done() > laid_out);
         QCOMPARE(list.visualItemRect(list.item(1207)).height(), 70);
         QCOMPARE(list.visualItemRect(list.item(1208)).top(), list.visualItemRect(list.item(1207)).bottom() + 1);
+    }
+
+    // A row that changes height on its own paints the view again only when
+    // what the view shows moved: a row above the view or in it, not one below.
+    void channel_list_repaints_only_for_rows_moved_in_view_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("repainted");
+        QTest::newRow("a row above the view") << 40 << true;
+        QTest::newRow("a row in view") << 1203 << true;
+        QTest::newRow("a row below the view") << 1500 << false;
+    }
+    void channel_list_repaints_only_for_rows_moved_in_view() {
+        QFETCH(int, row);
+        QFETCH(bool, repainted);
+        QVERIFY(sidebar::row_positions::available());
+        sidebar::ChannelList list;
+        show_long_list(list, 3000, 1200);
+        if (QTest::currentTestFailed()) return;
+        // A row widget further down shows when the rows have been followed.
+        QListWidgetItem* marked = list.item(row + 5);
+        auto* widget = new QLabel(QStringLiteral("line"));
+        list.setItemWidget(marked, widget);
+        QTRY_COMPARE(widget->geometry().top(), list.visualItemRect(marked).top());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const int layouts = list.layouts_done();
+        const auto below_changed = [&] { return list.visualItemRect(marked).top() - list.visualItemRect(list.item(row)).top(); };
+        const int below_before = below_changed();
+
+        support::EventCounter paints(list.viewport(), QEvent::Paint);
+        list.item(row)->setSizeHint(QSize(280, list.visualItemRect(list.item(row)).height() + 30));
+        QCOMPARE(below_changed(), below_before + 30);
+        QTRY_COMPARE(widget->geometry().top(), list.visualItemRect(marked).top());
+        if (repainted) {
+            QTRY_VERIFY(paints.count() > 0);
+        } else {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(paints.count(), 0);
+        }
+        QCOMPARE(list.layouts_done(), layouts);
     }
 
     // The main window losing and regaining the focus repaints the rows only

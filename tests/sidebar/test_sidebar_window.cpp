@@ -548,6 +548,34 @@ private Q_SLOTS:
         w_->ui().searchEdit->clear();
     }
 
+    // The rows a search shows are painted once: laying them out is done
+    // before the paint, not inside it, where what the layout asks to be
+    // painted is painted again on the next turn.
+    void search_rows_in_view_are_painted_once() {
+        const QString long_name = QStringLiteral(
+            "|PT| Ciné Select Sport Klub ช่อง Gold Belgesel Select Discovery Ταινίες Doku Premium Extra Channel %1 FHD");
+        QList<m3u::Channel> list;
+        for (int i = 0; i < 150; ++i)
+            list << ch(i % 3 ? long_name.arg(i) : QStringLiteral("Sport %1").arg(i), QStringLiteral("http://h/%1.ts").arg(i), "A");
+        hand_over(list);
+        QListWidget* side = w_->ui().sidebar;
+        QTRY_VERIFY(side->count() > 0);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const auto search_done = [this, side] {
+            return side->count() == 150 && !w_->sidebar()._search_debounce_timer->isActive() &&
+                   !w_->sidebar()._search_chunk_timer->isActive();
+        };
+        w_->ui().searchEdit->setText(QStringLiteral("sport"));
+        QTRY_VERIFY(w_->sidebar()._search_debounce_timer->isActive() || side->count() == 150);
+        support::EventCounter paints(side->viewport(), QEvent::Paint);
+        QTRY_VERIFY(search_done());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count(), 1);
+        w_->ui().searchEdit->clear();
+    }
+
     void search_limit_footer_and_chunks() {
         QList<m3u::Channel> list;
         for (int i = 0; i < 501; ++i) list << ch(QStringLiteral("Match %1").arg(i), QStringLiteral("http://h/%1.ts").arg(i), "Big");
