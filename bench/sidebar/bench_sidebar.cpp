@@ -215,6 +215,7 @@ int SidebarBench::run(int argc, char** argv) {
     app.take_slowest();
     std::printf("widgets in the application: %lld, style sheet %lld characters\n", (long long)QApplication::allWidgets().size(),
                 (long long)qApp->styleSheet().size());
+    mark("theme");
     window.theme().set_theme(QStringLiteral("dark"));
     spin(50);
     window.theme().set_theme(QStringLiteral("light"));
