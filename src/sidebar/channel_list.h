@@ -123,8 +123,8 @@ private:
     void _follow_moved_rows();
     int rows_moved_ = 0;  // rows moved in place by their own change this turn
     // Whether a row moved this turn starts above the view's bottom edge, so
-    // that what the view shows moved; rows changed below it (a search's rows
-    // measured as they wait there) leave the view as it was painted.
+    // that what the view shows moved; rows changed below it (a logo or a
+    // guide line come to a row further down) leave the view as it was painted.
     bool moved_in_view_ = false;
 
     // What happened inside change_row_heights.
