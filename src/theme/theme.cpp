@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -163,7 +164,15 @@ void Theme::_release_held_windows() {
         // Outer layouts first: what they resize lays itself out on the way.
         for (const QPointer<QLayout>& layout : h.layouts)
             if (layout != nullptr) layout->activate();
-        if (h.window != nullptr) h.window->setUpdatesEnabled(true);
+        if (h.window == nullptr) continue;
+        h.window->setUpdatesEnabled(true);
+        // A repaint the window had asked for before it was held (the menu
+        // bar's, as the menu that chose the theme closed) came while it was
+        // held and painted nothing; Qt then takes what is marked since,
+        // this whole window included, as already asked for, and the window
+        // would show the old theme and the closed menu until the next
+        // click. Asked for here again, it paints on the next turn.
+        QCoreApplication::postEvent(h.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
 }
 

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -226,6 +227,34 @@ private Q_SLOTS:
         }
         QCOMPARE(list->layouts_done(), layouts);
         list->clear();
+    }
+
+    // Chosen from the View menu, the theme is on screen once the switch
+    // ends: the menu closing asks for the menu bar to be repainted just
+    // before the window is held, and the window paints again afterwards
+    // without waiting for the next click.
+    void a_theme_chosen_from_the_menu_is_painted() {
+        theme().set_theme(QStringLiteral("light"));
+        QTRY_VERIFY(w_->updatesEnabled());
+        QAction* dark = w_->ui().darkModeAction;
+        QMenu* view = nullptr;
+        for (QAction* entry : w_->menuBar()->actions())
+            if (entry->menu() != nullptr && entry->menu()->actions().contains(dark)) view = entry->menu();
+        QVERIFY(view != nullptr);
+        w_->menuBar()->setActiveAction(view->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QCoreApplication::processEvents();
+
+        support::EventCounter paints(w_->ui().searchEdit, QEvent::Paint);
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(dark).center());
+        QTRY_VERIFY(!view->isVisible());
+        const QString sheet = theme::application_stylesheet(QStringLiteral("dark"), theme::palette_for(QStringLiteral("dark")),
+                                                            app::get_resource_path(QStringLiteral("icons")));
+        QTRY_COMPARE(qApp->styleSheet(), sheet);
+        QTRY_VERIFY(w_->updatesEnabled());
+        QTRY_VERIFY(paints.count() > 0);
+        theme().set_theme(QStringLiteral("light"));
+        QTRY_VERIFY(w_->updatesEnabled());
     }
 
     void toolbar_and_buffer_bar_over_a_playing_clip_data() {
