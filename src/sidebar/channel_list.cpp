@@ -186,10 +186,10 @@ void ChannelList::dataChanged(const QModelIndex& top_left, const QModelIndex& bo
             return;
         }
         constexpr int MAX_ROWS_MOVED_IN_A_TURN = 64;
-        const bool in_view = visualRect(top_left).top() <= viewport()->rect().bottom();
         if (rows_moved_ < MAX_ROWS_MOVED_IN_A_TURN && row_positions::move_rows_for_heights(*this, {row}, option)) {
             ++rows_moved_;
-            moved_in_view_ = moved_in_view_ || in_view;
+            // The row's own top stays where it was; the rows after it moved.
+            moved_in_view_ = moved_in_view_ || visualRect(top_left).top() <= viewport()->rect().bottom();
             if (rows_moved_ == 1) QTimer::singleShot(0, this, [this] { _follow_moved_rows(); });
             QAbstractItemView::dataChanged(top_left, bottom_right, roles);
             return;
