@@ -4,6 +4,7 @@
 #include "core/diagnostics.h"
 #include "core/http_json.h"
 #include "core/prompt.h"
+#include "core/worker.h"
 #include "epg/autodetect.h"
 #include "lists/lists.h"
 #include "manager/manager.h"
@@ -39,7 +40,13 @@ Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent
     if (app::STALL_WATCHDOG) _start_stall_watchdog();
 }
 
-void Guide::cancel_workers(int wait_ms) { _state->cancel_workers(wait_ms); }
+void Guide::cancel_workers(int wait_ms) {
+    _state->cancel_workers(wait_ms);
+    // Short-guide requests have no cancel; they end within their time-out,
+    // and nothing they bring is shown any more.
+    ++_short_epg_generation;
+    core::cancel_set_and_wait(_short_epg_workers, wait_ms);
+}
 
 // ---------------------------------------------------------------- guide state
 
