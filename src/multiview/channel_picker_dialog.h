@@ -52,7 +52,7 @@ public:
 
     void _load_m3u_playlist(const QString& playlist_name);
     void _load_xtream_categories(const QString& account_name);
-    void _on_categories_loaded(const Json& categories);
+    void _on_categories_loaded(const xtream::Categories& categories);
     void _on_category_changed(int index);
     void _load_xtream_streams(const Json& category_id);
     void _on_channels_loaded(const QList<m3u::Channel>& channels);
@@ -97,7 +97,7 @@ private:
     QString current_source_type;
     Json xtream_account;  // null until an account is looked up
     PickerNetwork xtream_network;  // that account's own agent and proxy
-    Json xtream_categories = Json::array();
+    xtream::Categories xtream_categories;
     Json xtream_category_id;  // null: none chosen
     QString xtream_category_name;  // the category whose streams were asked for
     bool _loading = false;

@@ -359,11 +359,25 @@ private Q_SLOTS:
         QCOMPARE(same, 1);
     }
 
+    // Many panels spell the release date "releasedate"; the page shows it
+    // rather than "N/A".
+    void a_movie_page_shows_a_releasedate() {
+        server_->set_info(QStringLiteral("get_vod_info"), QStringLiteral("8"),
+                          Json{{"info", {{"name", "Dated"}, {"releasedate", "2019-05-06"}}}});
+        open_account();
+        w_->xtream().show_movie_detail_page(QStringLiteral("8"), QString(), Json{{"stream_id", 8}});
+        QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Dated"));
+        const QString summary = w_->ui().detailSummary->toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("Release: 2019-05-06")), qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("Genre: N/A")));
+    }
+
     void series_page_lists_seasons_in_order_and_copies_the_watch_url() {
         open_account();
         w_->xtream().show_series_detail_page(QStringLiteral(" 55 "), QStringLiteral("Long Show"), Json{{"series_id", 55}});
         QTRY_VERIFY(w_->xtream().showing_detail);
-        QCOMPARE(w_->xtream().detail_context()["series_id"], Json("55"));
+        QVERIFY(w_->xtream()._shown_series() != nullptr);
+        QCOMPARE(w_->xtream()._shown_series()->series_id, Json("55"));
         QComboBox* seasons = w_->ui().detailSeasonsCombo;
         QStringList labels;
         for (int i = 0; i < seasons->count(); ++i) labels << seasons->itemText(i);
@@ -524,7 +538,7 @@ private Q_SLOTS:
         w_->xtream().show_series_detail_page(QStringLiteral("55"), QStringLiteral("Newest"), Json::object());
         QTRY_VERIFY(w_->xtream().detail_request_worker.isNull());
         QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Newest"));
-        QCOMPARE(w_->xtream().detail_context()["type"], Json("series"));
+        QVERIFY(w_->xtream()._shown_series() != nullptr);
         // Opening an account again drops what was asked for before it.
         w_->xtream()._show_video_page();
         w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Dropped"), Json::object());
