@@ -129,11 +129,6 @@ public:
     // The open category's items; the list is shared with the rows still
     // being drawn from it, never copied.
     void set_current_items(Json items);
-    Json detail_context() const {
-        if (std::holds_alternative<MovieDetail>(shown_)) return Json{{"type", "movie"}};
-        if (std::holds_alternative<SeriesDetail>(shown_)) return Json{{"type", "series"}};
-        return Json::object();
-    }
     // A movie's or a series' page was shown last (and not left for a playlist).
     bool has_title_page() const { return !std::holds_alternative<std::monostate>(shown_); }
     // The series page shown last; nullptr when the page shows a movie or nothing.

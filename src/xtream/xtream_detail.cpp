@@ -251,7 +251,9 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
     const QString resume_key = services().playback()._resume_key_for_movie(core::js(stream_id)).value_or(QString());
     QPointer<Xtream> self(this);
     _set_detail_watch_callback([self, url, shown, resume_key] {
-        if (self) self->services().playback()._play_single_source(url, shown, shown, resume_key);
+        if (self)
+            self->services().playback().play(playback::PlayRequest{
+                .url = url, .title = shown, .kind = QStringLiteral("movie"), .resume_key = resume_key, .from_detail_page = true});
     });
     const Json account = xtream_account_ ? *xtream_account_ : Json::object();
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
@@ -408,7 +410,12 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
         _set_detail_watch_callback(nullptr);  // an episode without id cannot play
     } else {
         _set_detail_watch_callback([self, url, title, resume_key] {
-            if (self) self->services().playback()._play_single_source(url, title, title, resume_key);
+            if (self)
+                self->services().playback().play(playback::PlayRequest{.url = url,
+                                                                       .title = title,
+                                                                       .kind = QStringLiteral("series"),
+                                                                       .resume_key = resume_key,
+                                                                       .from_detail_page = true});
         });
     }
     if (ui().detailBackToSeriesButton) ui().detailBackToSeriesButton->hide();

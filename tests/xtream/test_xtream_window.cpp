@@ -369,6 +369,29 @@ private Q_SLOTS:
         QCOMPARE(same, 1);
     }
 
+    // What plays after a film watched from its page is what it is: a stream
+    // opened by its address is saved in Recent Streams as a plain stream, not
+    // as the film, and keeps no place to resume.
+    void a_stream_played_after_a_movie_page_is_no_movie() {
+        open_account();
+        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Great Film"), Json{{"stream_id", 7}});
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
+        w_->ui().detailWatchButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        QCOMPARE(w_->lists().recent_channels().front()["type"], Json("movie"));
+        w_->playback()._stop_playback();
+        QCOMPARE(w_->ui().rightStack->currentIndex(), 1);
+
+        const QString live = server_->base_url() + server_->stream_path(QStringLiteral("live"), QStringLiteral("42.ts"));
+        w_->playback()._play_single_source(live, QStringLiteral("By Address"));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), live);
+        const Json first = w_->lists().recent_channels().front();
+        QCOMPARE(first["url"], Json(core::ss(live)));
+        QVERIFY2(!first.contains("type"), first.dump().c_str());
+        QVERIFY(!w_->playback().current_resume_key_);
+    }
+
     // Many panels spell the release date "releasedate"; the page shows it
     // rather than "N/A".
     void a_movie_page_shows_a_releasedate() {
