@@ -142,15 +142,22 @@ Categories read_categories(const Json& answer) {
     return out;
 }
 
+namespace {
+QString listed_id(const Category& c) { return is_missing(c.id) ? QString() : value_text(c.id).trimmed(); }
+}  // namespace
+
+QString listed_name(const Category& category) {
+    const QString name = category.name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Category ") + listed_id(category) : name;
+}
+
 ListedCategories listed_categories(const Categories& categories) {
     ListedCategories out;
     for (const Category& c : categories) {
         if (!c.is_record) continue;
-        const QString id = is_missing(c.id) ? QString() : value_text(c.id).trimmed();
+        const QString id = listed_id(c);
         if (id.isEmpty()) continue;
-        QString name = c.name.trimmed();
-        if (name.isEmpty()) name = QStringLiteral("Category ") + id;
-        out.push_back(ListedCategory{id, name});
+        out.push_back(ListedCategory{id, listed_name(c)});
     }
     return out;
 }
@@ -247,6 +254,41 @@ SeriesDetail read_series_detail(const Json& series_id, const Json& answer, const
         d.seasons.push_back(std::move(season));
     }
     return d;
+}
+
+AccountInfo read_account_info(const Json& answer) {
+    static const Json no_record = Json::object();
+    const auto object_at = [&](const char* key) -> const Json& {
+        const Json& v = core::member(answer, key);
+        return v.is_object() ? v : no_record;
+    };
+    const Json& user = object_at("user_info");
+    const Json& srv = object_at("server_info");
+    const auto get = [](const Json& record, const char* key) {
+        const auto it = record.find(key);
+        return it == record.end() ? Json("") : *it;
+    };
+    AccountInfo out;
+    out.user.username = get(user, "username");
+    out.user.status = get(user, "status");
+    out.user.message = get(user, "message");
+    out.user.auth = get(user, "auth");
+    out.user.exp_date = get(user, "exp_date");
+    out.user.created_at = get(user, "created_at");
+    out.user.active_cons = get(user, "active_cons");
+    out.user.max_connections = get(user, "max_connections");
+    out.user.is_trial = get(user, "is_trial");
+    if (user.contains("allowed_output_formats")) out.user.allowed_output_formats = user.at("allowed_output_formats");
+    out.server.url = get(srv, "url");
+    out.server.port = get(srv, "port");
+    out.server.https_port = get(srv, "https_port");
+    out.server.rtmp_port = get(srv, "rtmp_port");
+    out.server.server_protocol = get(srv, "server_protocol");
+    out.server.timestamp_now = get(srv, "timestamp_now");
+    out.server.timezone = get(srv, "timezone");
+    out.server.time_now = get(srv, "time_now");
+    out.refusal = login_refusal(answer);
+    return out;
 }
 
 ShortEpgListings read_short_epg(const Json& answer) {

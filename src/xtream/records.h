@@ -40,8 +40,13 @@ struct ListedCategory {
 using ListedCategories = std::vector<ListedCategory>;
 
 // The categories that can be opened: those whose id is present (trimmed),
-// named by their trimmed name or else "Category <id>".
+// named by listed_name.
 ListedCategories listed_categories(const Categories& categories);
+
+// The name a category is known by wherever the program lists it, and the
+// one it is protected and starred under: its trimmed name, or else
+// "Category <id>" with the trimmed id.
+QString listed_name(const Category& category);
 
 // ---- live streams (get_live_streams) as the picker and the guide window read them
 
@@ -119,6 +124,28 @@ struct SeriesDetail {
 // lists (named by their episodes' season field, else by position from 0);
 // episodes without an id are kept, unplayable.
 SeriesDetail read_series_detail(const core::Json& series_id, const core::Json& answer, const core::Json& from_list);
+
+// ---- account information (player_api.php asked with the credentials only)
+
+// The account and server descriptions of the answer. Every member keeps the
+// JSON kind it was sent in (a count or a time stamp may come as a number or
+// as a text); a member its object leaves out reads as the empty text, as
+// does every member of a `user_info` or `server_info` that is absent or no
+// object, and of an answer that is no object.
+struct AccountInfo {
+    struct User {
+        core::Json username, status, message, auth, exp_date, created_at, active_cons, max_connections, is_trial;
+        core::Json allowed_output_formats = core::Json::array();  // a list when left out
+    } user;
+    struct Server {
+        core::Json url, port, https_port, rtmp_port, server_protocol, timestamp_now, timezone, time_now;
+    } server;
+    // The server's word against the login (see login_refusal); nullopt when
+    // it says nothing against it.
+    std::optional<QString> refusal;
+};
+
+AccountInfo read_account_info(const core::Json& answer);
 
 // ---- short guide (get_short_epg)
 

@@ -1,5 +1,6 @@
 // The readers of the server's answers, over tables of the shapes real
-// panels send: categories, live stream lists, movie and series details.
+// panels send: categories, live stream lists, movie and series details and
+// the account information.
 #include "xtream/records.h"
 
 #include "xtream/api.h"
@@ -231,6 +232,51 @@ private slots:
         QVERIFY(!eps[1].duration && !eps[1].air_date && !eps[1].title);
         QVERIFY(eps[2].id.is_null());
         QCOMPARE(eps[2].extension, QStringLiteral("mp4"));
+    }
+
+    // The account answer: members keep the kind they were sent in (null and
+    // absent give different dates, the text "0" and the number 0 different
+    // trial lines), and answers of any other shape read as empty.
+    void account_info_data() {
+        QTest::addColumn<Json>("answer");
+        QTest::addColumn<Json>("exp_date");
+        QTest::addColumn<Json>("is_trial");
+        QTest::addColumn<Json>("formats");
+        QTest::addColumn<Json>("url");
+        QTest::addColumn<QString>("refusal");  // "-": none
+        QTest::newRow("active, values as sent")
+            << Json{{"user_info", {{"auth", 1}, {"status", "Active"}, {"exp_date", "1767225600"}, {"is_trial", "0"},
+                                   {"allowed_output_formats", Json::array({"m3u8", "ts"})}}},
+                    {"server_info", {{"url", "panel.example"}, {"port", 8080}}}}
+            << Json("1767225600") << Json("0") << Json::array({"m3u8", "ts"}) << Json("panel.example") << "-";
+        QTest::newRow("a number stays a number, null stays null")
+            << Json{{"user_info", {{"auth", 1}, {"exp_date", nullptr}, {"is_trial", 0}, {"allowed_output_formats", nullptr}}}}
+            << Json() << Json(0) << Json() << Json("") << "-";
+        QTest::newRow("a refused login with only auth 0")
+            << Json{{"user_info", {{"auth", 0}}}} << Json("") << Json("") << Json::array() << Json("") << "";
+        QTest::newRow("an expired account")
+            << Json{{"user_info", {{"auth", 1}, {"status", "Expired"}, {"exp_date", 1600000000}}}} << Json(1600000000)
+            << Json("") << Json::array() << Json("") << "Expired";
+        QTest::newRow("descriptions that are no objects")
+            << Json{{"user_info", "none"}, {"server_info", Json::array({{{"url", "x"}}})}} << Json("") << Json("")
+            << Json::array() << Json("") << "-";
+        QTest::newRow("a list") << Json::array({{{"user_info", {{"auth", 0}}}}}) << Json("") << Json("") << Json::array()
+                                << Json("") << "-";
+        QTest::newRow("null") << Json() << Json("") << Json("") << Json::array() << Json("") << "-";
+    }
+    void account_info() {
+        QFETCH(Json, answer);
+        QFETCH(Json, exp_date);
+        QFETCH(Json, is_trial);
+        QFETCH(Json, formats);
+        QFETCH(Json, url);
+        QFETCH(QString, refusal);
+        const xtream::AccountInfo info = xtream::read_account_info(answer);
+        QCOMPARE(info.user.exp_date, exp_date);
+        QCOMPARE(info.user.is_trial, is_trial);
+        QCOMPARE(info.user.allowed_output_formats, formats);
+        QCOMPARE(info.server.url, url);
+        QCOMPARE(info.refusal.value_or(QStringLiteral("-")), refusal);
     }
 };
 
