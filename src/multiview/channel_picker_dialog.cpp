@@ -401,8 +401,9 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     const xtream::Category& record = xtream_categories[size_t(chosen.toInt())];
     const Json id = record.id;
     if (id.is_null()) return;
-    // A protected category asks for the PIN once, as in the sidebar.
-    const QString category = record.name;
+    // A protected category asks for the PIN once, as in the sidebar, and
+    // by the name the sidebar protects it under (" Kids " is "Kids").
+    const QString category = xtream::listed_name(record);
     if (!services_.lists()._unlock_category(category)) {
         const QSignalBlocker blocker(category_combo);
         category_combo->setCurrentIndex(0);

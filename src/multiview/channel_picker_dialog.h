@@ -27,6 +27,7 @@ class QHBoxLayout;
 class TestMultiviewPicker;
 class TestMultiviewWindow;
 class TestParentalDoors;
+class TestXtreamWindow;
 
 namespace window {
 class WindowServices;
@@ -83,6 +84,7 @@ private:
     friend class ::TestMultiviewPicker;
     friend class ::TestMultiviewWindow;
     friend class ::TestParentalDoors;
+    friend class ::TestXtreamWindow;
 
     void start_loader(ChannelPickerLoadThread* loader);
     void end_load();

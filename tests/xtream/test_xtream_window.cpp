@@ -11,6 +11,8 @@
 #include "config/config_store.h"
 #include "core/pool.h"
 #include "lists/lists.h"
+#include "lists/parental_pin.h"
+#include "multiview/channel_picker_dialog.h"
 #include "playback/playback.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/epg_item_delegate.h"
@@ -46,6 +48,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtTest>
@@ -390,6 +393,48 @@ private Q_SLOTS:
         QCOMPARE(first["url"], Json(core::ss(live)));
         QVERIFY2(!first.contains("type"), first.dump().c_str());
         QVERIFY(!w_->playback().current_resume_key_);
+    }
+
+    // The multi-view picker knows a category by the name the sidebar protects
+    // it under: the server's " News " is "News", and stays closed without the
+    // PIN; an open category files its channels under that same name.
+    void the_picker_keeps_a_category_protected_under_its_listed_name() {
+        open_account();
+        const int streams_asked = [&] {
+            int n = 0;
+            for (const auto& params : server_->api_requests())
+                n += params.contains({QStringLiteral("action"), QStringLiteral("get_live_streams")});
+            return n;
+        }();
+        w_->settings()._update_config_value("protectedCategories", Json::array({"News"}));
+        w_->settings()._update_config_value("parentalPin", core::js(*lists::protect_pin(QStringLiteral("1234"))));
+        multiview::ChannelPickerDialog picker(*w_, w_.get());
+        int source = -1;
+        for (int i = 0; i < picker.source_combo->count(); ++i)
+            if (picker.source_type(i) == u"xtream") source = i;
+        QVERIFY(source >= 0);
+        if (picker.source_combo->currentIndex() != source) picker.source_combo->setCurrentIndex(source);
+        QTRY_COMPARE_WITH_TIMEOUT(picker.category_combo->count(), 4, 20000);
+        const int news = picker.category_combo->findText(QStringLiteral(" News "));
+        const int sports = picker.category_combo->findText(QStringLiteral("Sports"));
+        QVERIFY(news > 0 && sports > 0);
+
+        picker.category_combo->setCurrentIndex(news);  // the PIN dialog is cancelled
+        int asked = 0;
+        for (const auto& call : prompts_->calls) asked += call.kind == u"dialog";
+        QCOMPARE(asked, 1);
+        QCOMPARE(picker.category_combo->currentIndex(), 0);
+        QCOMPARE(picker.tree->topLevelItemCount(), 0);
+
+        picker.category_combo->setCurrentIndex(sports);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.tree->topLevelItemCount() > 0, 20000);
+        QCOMPARE(picker.current_channels.front().category.value_or(QString()), QStringLiteral("Sports"));
+        int streams_now = 0;
+        for (const auto& params : server_->api_requests())
+            streams_now += params.contains({QStringLiteral("action"), QStringLiteral("get_live_streams")});
+        QCOMPARE(streams_now, streams_asked + 1);  // Sports only
+        w_->settings().config.erase("protectedCategories");
+        w_->settings().config.erase("parentalPin");
     }
 
     // Many panels spell the release date "releasedate"; the page shows it
