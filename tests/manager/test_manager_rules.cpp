@@ -296,7 +296,9 @@ void ManagerRulesTest::info_lines_show_server_values_escaped_and_as_sent() {
 
 void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agent() {
     support::LoopbackServer server;
-    server.route(u"/player_api.php"_qs, support::Response::with_body(R"({"user_info": {"auth": 1}})", "application/json"));
+    // With the byte-order mark some panels put in front of their JSON.
+    server.route(u"/player_api.php"_qs,
+                 support::Response::with_body("\xEF\xBB\xBF" R"({"user_info": {"auth": 1}})", "application/json"));
     manager::AccountInfoQuery query;
     query.server = server.base_url() + u"/"_qs;
     query.username = u"us er"_qs;
@@ -306,7 +308,9 @@ void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agen
     QSignalSpy ready(worker, &manager::AccountInfoWorker::resultReady);
     worker->start();
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 20000);
-    QCOMPARE(ready[0][0].value<xtream::AccountInfo>().user.auth, Json(1));
+    const xtream::AccountInfo info = ready[0][0].value<xtream::AccountInfo>();
+    QCOMPARE(info.user.auth, Json(1));
+    QVERIFY(!info.refusal);
     const support::Request req = server.requests().first();
     QCOMPARE(req.query, QByteArray("username=us%20er&password=p%26ss"));
     QCOMPARE(req.headers.value("user-agent"), QByteArray("Own/1.0"));
