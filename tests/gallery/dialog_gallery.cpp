@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -218,8 +219,17 @@ int main(int argc, char** argv) {
         click(d, "add_xtream_button");
         click(d, "edit_xtream_button");
     };
-    gallery.inside[QObject::tr("Preferences")] = [](QDialog& d) {
+    gallery.inside[QObject::tr("Preferences")] = [&gallery](QDialog& d) {
         click(d, "clear_pin_btn");
+        // A long error of the proxy test, as a refused proxy gives it.
+        auto* result = d.findChild<QLabel*>(QStringLiteral("proxy_test_result"));
+        auto* tabs = d.findChild<QTabWidget*>();
+        if (result != nullptr && tabs != nullptr) {
+            result->setText(QStringLiteral("Error: Connection broken: the connection was closed by the proxy before "
+                                           "it answered (proxy 127.0.0.1:9, http://www.google.com/generate_204)"));
+            tabs->setCurrentIndex(tabs->count() - 1);
+            gallery.grab(d, d.windowTitle() + QStringLiteral(" proxy error"));
+        }
     };
 
     const bool guide_ready = add_guide_playlist(*w, home.path(), 40);
