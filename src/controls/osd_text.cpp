@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QStringList>
 
 namespace controls {
 
@@ -36,7 +37,13 @@ QString fit_osd_message(const QString& message, const QString& path, QSize video
     if (room <= 0.0 || osd_text_width(whole) <= room) return whole;
     const double rest = osd_text_width(QString(message).replace(QStringLiteral("%s"), QString()));
     const QFontMetricsF metrics(osd_font());
-    const QString shortened = metrics.elidedText(path, Qt::ElideMiddle, std::max(0.0, room - rest));
+    QString shortened = metrics.elidedText(path, Qt::ElideMiddle, std::max(0.0, room - rest));
+    // Too little room for both ends (a tall video): the folder's own name
+    // stays, after "…/", rather than no folder at all.
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString name = parts.isEmpty() ? path : parts.last();
+    if (!shortened.endsWith(name) || shortened.size() <= name.size() + 1)
+        shortened = parts.size() > 1 ? QString(QChar(0x2026)) + QLatin1Char('/') + name : name;
     return QString(message).replace(QStringLiteral("%s"), shortened);
 }
 

@@ -11,7 +11,8 @@ namespace controls {
 
 // `message` with its "%s" replaced by `path`, the path shortened in the
 // middle (with "…") so that the whole line fits across a video of `video`
-// pixels. A video with no size yet takes the path whole.
+// pixels. Where even that leaves no room for both ends, "…/" and the
+// folder's own name are shown. A video with no size yet takes the path whole.
 QString fit_osd_message(const QString& message, const QString& path, QSize video);
 
 // The width the message takes on the display's canvas and the width there
