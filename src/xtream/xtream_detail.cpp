@@ -253,7 +253,7 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
     _set_detail_watch_callback([self, url, shown, resume_key] {
         if (self)
             self->services().playback().play(playback::PlayRequest{
-                .url = url, .title = shown, .kind = QStringLiteral("movie"), .resume_key = resume_key, .from_detail_page = true});
+                .url = url, .title = shown, .record_name = {}, .kind = QStringLiteral("movie"), .resume_key = resume_key, .from_detail_page = true});
     });
     const Json account = xtream_account_ ? *xtream_account_ : Json::object();
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
@@ -413,6 +413,7 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
             if (self)
                 self->services().playback().play(playback::PlayRequest{.url = url,
                                                                        .title = title,
+                                                                       .record_name = {},
                                                                        .kind = QStringLiteral("series"),
                                                                        .resume_key = resume_key,
                                                                        .from_detail_page = true});
