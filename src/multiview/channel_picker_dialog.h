@@ -27,6 +27,7 @@ class QHBoxLayout;
 class TestMultiviewPicker;
 class TestMultiviewWindow;
 class TestParentalDoors;
+class TestNetworkDoors;
 
 namespace window {
 class WindowServices;
@@ -83,6 +84,7 @@ private:
     friend class ::TestMultiviewPicker;
     friend class ::TestMultiviewWindow;
     friend class ::TestParentalDoors;
+    friend class ::TestNetworkDoors;
 
     void start_loader(ChannelPickerLoadThread* loader);
     void end_load();
@@ -96,7 +98,7 @@ private:
     QList<m3u::Channel> current_channels;
     QString current_source_type;
     Json xtream_account;  // null until an account is looked up
-    PickerNetwork xtream_network;  // that account's own agent and proxy
+    core::RequestIdentity xtream_network;  // that account's own agent and proxy
     Json xtream_categories = Json::array();
     Json xtream_category_id;  // null: none chosen
     QString xtream_category_name;  // the category whose streams were asked for
