@@ -67,29 +67,29 @@ void Preferences::_apply_proxy_settings() {
 
 void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
     if (proxy_name.isEmpty()) return;
-    const Json cleared{{"enabled", false}, {"name", ""}};
-    const auto names_it = [&](const Json& record) {
-        const Json& proxy = core::member(record, "proxy");
-        return proxy.is_object() && core::member(proxy, "name").is_string() &&
-               core::to_qstring(core::member(proxy, "name")) == proxy_name;
+    // The records patch the one member they change: every other member of an
+    // entry, and every entry the account reader would leave out, stays as stored.
+    config::Sources sources = config::read_sources(config());
+    const auto clear = [&proxy_name](config::ProxyChoice& proxy) {
+        if (proxy.name != proxy_name) return false;
+        proxy = {false, QString()};
+        return true;
     };
     Json playlists = _get_config_dict(config::keys::SAVED_PLAYLISTS);
     bool playlists_changed = false;
-    for (auto& [name, entry] : playlists.items()) {
-        if (!entry.is_object() || !names_it(entry)) continue;
-        entry["proxy"] = cleared;
+    for (config::PlaylistRecord& playlist : sources.playlists) {
+        if (!clear(playlist.proxy)) continue;
+        playlists[core::ss(playlist.name)] = config::write_playlist(playlist);
         playlists_changed = true;
     }
     if (playlists_changed) _update_config_value(config::keys::SAVED_PLAYLISTS, playlists);
 
-    Json accounts = services().lists()._get_xtream_accounts();
+    Json accounts = _get_config_list(config::keys::XTREAM_ACCOUNTS);
     bool accounts_changed = false;
-    if (accounts.is_array()) {
-        for (Json& account : accounts) {
-            if (!account.is_object() || !names_it(account)) continue;
-            account["proxy"] = cleared;
-            accounts_changed = true;
-        }
+    for (std::size_t i = 0; i < sources.accounts.size() && i < accounts.size(); ++i) {
+        if (!clear(sources.accounts[i].proxy)) continue;
+        accounts[i] = config::write_account(sources.accounts[i]);
+        accounts_changed = true;
     }
     if (accounts_changed) _update_config_value(config::keys::XTREAM_ACCOUNTS, accounts);
 }
