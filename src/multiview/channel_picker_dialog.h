@@ -28,6 +28,7 @@ class TestMultiviewPicker;
 class TestMultiviewWindow;
 class TestParentalDoors;
 class TestNetworkDoors;
+class TestXtreamWindow;
 
 namespace window {
 class WindowServices;
@@ -53,7 +54,7 @@ public:
 
     void _load_m3u_playlist(const QString& playlist_name);
     void _load_xtream_categories(const QString& account_name);
-    void _on_categories_loaded(const Json& categories);
+    void _on_categories_loaded(const xtream::Categories& categories);
     void _on_category_changed(int index);
     void _load_xtream_streams(const Json& category_id);
     void _on_channels_loaded(const QList<m3u::Channel>& channels);
@@ -85,6 +86,7 @@ private:
     friend class ::TestMultiviewWindow;
     friend class ::TestParentalDoors;
     friend class ::TestNetworkDoors;
+    friend class ::TestXtreamWindow;
 
     void start_loader(ChannelPickerLoadThread* loader);
     void end_load();
@@ -99,7 +101,7 @@ private:
     QString current_source_type;
     Json xtream_account;  // null until an account is looked up
     core::RequestIdentity xtream_network;  // that account's own agent and proxy
-    Json xtream_categories = Json::array();
+    xtream::Categories xtream_categories;
     Json xtream_category_id;  // null: none chosen
     QString xtream_category_name;  // the category whose streams were asked for
     bool _loading = false;

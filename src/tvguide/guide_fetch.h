@@ -10,6 +10,7 @@
 #include "core/request_identity.h"
 #include "core/result.h"
 #include "core/worker.h"
+#include "xtream/records.h"
 
 #include <QString>
 
@@ -33,7 +34,8 @@ public:
     const core::RequestIdentity identity;
 
 Q_SIGNALS:
-    void resultReady(core::Json answer);
+    // The answer read into streams in this thread.
+    void resultReady(const xtream::LiveStreams& streams);
     void error(core::Error failure);
 
 protected:
