@@ -65,15 +65,15 @@ Json pin_aside(Json settings) {
 }  // namespace
 
 // Settings texts (no "//" inside: moc would read a comment there).
-const char* const FIXTURE_0 = R"([{"name": "A", "username": "u", "password": "pw-a", "server": "s.example", "epg_offset": 0},
+const char* const ACCOUNTS_IN_CLEAR = R"([{"name": "A", "username": "u", "password": "pw-a", "server": "s.example", "epg_offset": 0},
                              {"name": "B", "username": "v", "password": "pw-b", "server": "t.example", "epg_offset": 0}])";
-const char* const FIXTURE_1 = R"([{"name": "A", "username": "u", "server": "s.example", "epg_offset": "0", "extra": [1]},
+const char* const ACCOUNTS_OF_OTHER_VERSIONS = R"([{"name": "A", "username": "u", "server": "s.example", "epg_offset": "0", "extra": [1]},
                              {"name": "B", "username": "v", "server": "t.example"}])";
-const char* const FIXTURE_2 = R"({"proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-proxy"},
+const char* const GLOBAL_AND_SAVED_PROXIES = R"({"proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-proxy"},
                               "savedProxies": {"office": {"type": "http", "host": "q", "port": 3128, "username": "qu", "password": "pw-saved"}},
                               "theme": "dark"})";
-const char* const FIXTURE_3 = R"(xtream:["s.example","u"])";
-const char* const FIXTURE_4 = R"(xtream:["t.example","v"])";
+const char* const OLDER_ITEM_OF_A = R"(xtream:["s.example","u"])";
+const char* const OLDER_ITEM_OF_B = R"(xtream:["t.example","v"])";
 
 class ConfigSecretsTest : public QObject {
     Q_OBJECT
@@ -495,22 +495,22 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("accounts");
         QTest::addColumn<bool>("legacy_items");  // the passwords sit in the older shared items
         QTest::newRow("passwords in clear")
-            << QByteArray(FIXTURE_0)
+            << QByteArray(ACCOUNTS_IN_CLEAR)
             << false;
         QTest::newRow("passwords in older items, members of other versions")
-            << QByteArray(FIXTURE_1)
+            << QByteArray(ACCOUNTS_OF_OTHER_VERSIONS)
             << true;
     }
     void accounts_without_ids_stay_single_through_later_saves() {
         QFETCH(QByteArray, accounts);
         QFETCH(bool, legacy_items);
-        Json settings = J(FIXTURE_2);
+        Json settings = J(GLOBAL_AND_SAVED_PROXIES);
         settings["xtreamAccounts"] = J(accounts);
         write_settings(dir_, settings);
         auto secrets = std::make_shared<MemorySecretStore>();
         if (legacy_items) {
-            secrets->write(QString::fromUtf8(FIXTURE_3), QStringLiteral("pw-a"));
-            secrets->write(QString::fromUtf8(FIXTURE_4), QStringLiteral("pw-b"));
+            secrets->write(QString::fromUtf8(OLDER_ITEM_OF_A), QStringLiteral("pw-a"));
+            secrets->write(QString::fromUtf8(OLDER_ITEM_OF_B), QStringLiteral("pw-b"));
         }
         {
             auto store = make_store(dir_, secrets, nullptr, false);
