@@ -130,7 +130,8 @@ void Xtream::_add_thumbnails(const QStringList& urls, int max_w, int max_h) {
         if (!url.isEmpty()) wanted << url;
     if (wanted.isEmpty()) return;
     if (image_worker) image_worker->cancel();
-    auto* worker = new ImageFetchThread(wanted, QSize(max_w, max_h));
+    // Artwork goes out as the account's other requests do.
+    auto* worker = new ImageFetchThread(wanted, QSize(max_w, max_h), _request_snapshot().identity);
     core::delete_when_finished(worker);
     image_worker = worker;
     const quint64 generation = thumbnail_generation;
