@@ -9,11 +9,9 @@
 #include "lists/lists.h"
 #include "manager/manager.h"
 #include "manager/playlist_manager_dialog.h"
-#include "menus/menus.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
-#include "tvguide/tv_guide_window.h"
 #include "window/ui.h"
 #include "xtream/xtream.h"
 
@@ -132,9 +130,20 @@ std::optional<core::ProxyMap> Guide::proxies_for(const Json& entry) {
 
 void Guide::index_installed(const QString& key) {
     _refresh_visible_epg();
-    // A shown guide window takes the index when it shows that source.
-    if (tvguide::TVGuideWindow* window = services().menus().tv_guide_dialog(); window && window->isVisible())
-        window->_on_epg_data_updated(key);
+    Q_EMIT guideReady(key);
+}
+
+void Guide::reread_offset(const QString& key) {
+    // The context keeps the offset it was completed with: completed again,
+    // it reads the source's stored offset.
+    if (_current_live_epg) {
+        Json ctx = *_current_live_epg;
+        ctx.erase("offset");
+        _set_current_live_epg(ctx);
+        if (ui().epgPanel != nullptr && ui().epgPanel->isVisible()) _show_epg_from_index(*_current_live_epg);
+    }
+    if (key == _current_epg_key()) _refresh_visible_epg();
+    Q_EMIT offsetChanged(key);
 }
 
 void Guide::statuses_changed(bool reload_lists) {
