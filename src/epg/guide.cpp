@@ -91,7 +91,7 @@ void Guide::store_xtream_accounts(Json list) {
     Json stored = _get_config_list("xtreamAccounts");
     if (!stored.is_array()) return;
     static const char* const FIELDS[] = {"epg_path", "epg_size", "epg_channels", "epg_programmes",
-                                         "epg_last_update", "epg_last_error"};
+                                         "epg_last_update", "epg_last_attempt", "epg_last_error"};
     for (const Json& account : list) {
         const Json& name = core::member(account, "name");
         for (Json& raw : stored) {
