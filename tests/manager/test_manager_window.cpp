@@ -394,11 +394,10 @@ private Q_SLOTS:
             auto* list = find<QListWidget>(d, "xtream_list");
             QCOMPARE(texts(list), QStringList({u"Acc"_qs}));
             list->setCurrentRow(0);
-            // The background guide download fails (no guide here) and the
-            // status line says when and why.
-            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Last TV guide update: "_qs),
-                                     LONG);
-            QVERIFY(find<QLabel>(d, "xtream_epg_status")->text().contains(u"Error: "_qs));
+            // The background guide download fails (no guide here): the status
+            // line says why, and names no last update, since none brought a guide.
+            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Error: "_qs), LONG);
+            QVERIFY(!find<QLabel>(d, "xtream_epg_status")->text().contains(u"Last TV guide update"_qs));
         });
         QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["password"]), u"s3cret!"_qs);
 
