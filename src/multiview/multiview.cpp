@@ -152,7 +152,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
 
     start_grid_players();
     if (!multiview_widget_) return;
-    multiview_active_ = true;
+    set_multiview_active(true);
     if (!_multiview_original_url.isEmpty())
         multiview_widget_->play_in_cell(0, _multiview_original_url, _multiview_original_name, QString());
     services().preferences()._apply_network_to_multiview_cells();
@@ -217,8 +217,8 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
         grid->deleteLater();
         multiview_widget_.clear();
     }
-    multiview_active_ = false;
     _multiview_cell_fullscreen = false;
+    set_multiview_active(false);
     if (player::MPVWidget* video = ui().videoWidget) {
         video->show();
         video->raise();
@@ -352,8 +352,13 @@ void MultiView::_restore_multiview_state(const Json& state) {
     });
 }
 
+void MultiView::set_multiview_active(bool on) {
+    multiview_active_ = on;
+    Q_EMIT viewModeChanged(view_mode());
+}
+
 void MultiView::_restore_last_multiview() {
-    if (services().pip().pip_active()) {
+    if (pip_) {
         core::debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
         return;
     }
@@ -415,7 +420,7 @@ void MultiView::_show_overlays_after_multiview(bool playing) {
         }
         theme._update_buffer_bar_visibility();
         theme._update_buffer_info_labels();
-        if (!services().pip().is_fullscreen()) {
+        if (!fullscreen_) {
             const QPointer<MultiView> self(this);
             QTimer::singleShot(3000, this, [self] {
                 if (!self) return;

@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "multiview/layouts.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -84,6 +85,14 @@ public:
     // The grid follows the video container's size.
     void fit_to_container() { _resize_multiview_to_container(); }
     bool multiview_active() const { return multiview_active_; }
+    // The whole view mode: the grid's part and the kept fullscreen and
+    // picture-in-picture parts.
+    window::ViewMode view_mode() const { return {fullscreen_, pip_, multiview_active_}; }
+    // Follows the fullscreen and picture-in-picture parts of the view mode.
+    void on_view_mode_changed(const window::ViewMode& mode) {
+        fullscreen_ = mode.fullscreen;
+        pip_ = mode.pip;
+    }
     MultiViewWidget* multiview_widget() const;
     // Whether the grid exists, and the players of its cells in layout order
     // (cells without a player left out): the network settings reach them.
@@ -114,13 +123,22 @@ public:
     const QString& multiview_original_url() const { return _multiview_original_url; }
     const QString& multiview_original_name() const { return _multiview_original_name; }
 
+Q_SIGNALS:
+    // The grid was shown or left (once the window counts as in multi-view,
+    // or no longer does); `mode` is the whole view mode after the change.
+    void viewModeChanged(const window::ViewMode& mode);
+
 private:
     TAVRIN_AREA_TESTS;
 
+    // Sets whether the window counts as in multi-view and announces it.
+    void set_multiview_active(bool on);
     void start_grid_players();
     void set_toolbar_audio(bool muted, double volume);
 
     bool multiview_active_ = false;
+    bool fullscreen_ = false;  // kept from the fullscreen announcements
+    bool pip_ = false;
     // True while an entry builds the grid: a key or click queued meanwhile
     // must not start a second entry on the half-built grid.
     bool entering_ = false;

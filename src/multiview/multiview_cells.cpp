@@ -132,7 +132,7 @@ void MultiView::_on_multiview_cell_double_click(int cell_index) {
     core::debug_print(QStringLiteral("[MultiView] Double-click: cell ") + QString::number(cell_index) +
                       QStringLiteral(" to fullscreen"));
     multiview_widget_->maximize_cell(cell_index, true);
-    if (!services().pip().is_fullscreen()) {
+    if (!fullscreen_) {
         _multiview_cell_fullscreen = true;
         services().pip().toggle_fullscreen();
     }
@@ -143,7 +143,7 @@ void MultiView::_restore_multiview_cell() {
     const bool entered_for_cell = _multiview_cell_fullscreen;
     _multiview_cell_fullscreen = false;
     multiview_widget_->restore_grid();
-    if (entered_for_cell && services().pip().is_fullscreen()) services().pip().toggle_fullscreen();
+    if (entered_for_cell && fullscreen_) services().pip().toggle_fullscreen();
 }
 
 }  // namespace multiview

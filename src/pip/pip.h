@@ -7,6 +7,7 @@
 
 #include "pip/display_sleep.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QList>
 #include <QObject>
@@ -46,6 +47,10 @@ public:
     void _close_pip_on_exit();
     bool is_fullscreen() const { return is_fullscreen_; }
     bool pip_active() const { return pip_active_; }
+    // The whole view mode: its own two parts and the grid's, as kept.
+    window::ViewMode view_mode() const { return {is_fullscreen_, pip_active_, multiview_on_}; }
+    // Follows the grid's part of the view mode.
+    void on_view_mode_changed(const window::ViewMode& mode) { multiview_on_ = mode.multiview; }
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 
@@ -73,6 +78,11 @@ public:
     void hide_loading_overlay();
     void _update_loading_overlay_geometry();
 
+Q_SIGNALS:
+    // Fullscreen or picture-in-picture was entered or left; `mode` is the
+    // whole view mode after the change.
+    void viewModeChanged(const window::ViewMode& mode);
+
 private:
     TAVRIN_AREA_TESTS;
 
@@ -80,11 +90,14 @@ private:
     void _restore_pip_ui();
     void _set_cursor_hidden(bool hidden);
     QList<QPointer<QWidget>> _cursor_targets() const;
-    void _after_fullscreen_change();
+    // Sets the fullscreen flag and announces the new view mode.
+    void set_fullscreen_state(bool on);
+    void set_pip_state(bool on);
 
     // Window modes.
     bool is_fullscreen_ = false;
     bool pip_active_ = false;
+    bool multiview_on_ = false;  // kept from the grid's announcements
     QPointer<PiPWindow> pip_window_;
     QPointer<QLayout> _pip_video_layout;
     QTimer* _cursor_hide_timer = nullptr;

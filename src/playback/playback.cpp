@@ -111,8 +111,8 @@ void Playback::_listen_to_video_widget() {
 // In multi-view the stream goes to the active cell, whose audio follows a
 // moment later.
 bool Playback::_play_in_multiview(const QString& url, const QString& name) {
+    if (!view_mode_.multiview) return false;
     multiview::MultiView& grid = services().multiview();
-    if (!grid.multiview_active()) return false;
     core::debug_print(QStringLiteral("[MultiView] Playing in the active cell: ") + name);
     if (!grid.play_in_active_cell(url, name)) return false;
     const QPointer<Playback> self(this);
@@ -295,7 +295,7 @@ void Playback::_on_playback_started() {
     }
     _update_recording_menu_state();
 
-    if (services().pip().is_fullscreen() || services().multiview().multiview_active()) return;
+    if (view_mode_.fullscreen || view_mode_.multiview) return;
     services().theme().show_toolbar_after_start();
     services().theme()._layout_overlays();
 }
@@ -349,7 +349,7 @@ void Playback::_on_buffer_state_changed(double percent, bool paused_for_cache) {
     const double fill = has_percent ? std::clamp(percent, 0.0, 100.0) : 0.0;
     services().theme().set_buffer_fill(services().lists()._cache_fill_enabled() ? fill : 0.0, paused_for_cache);
     services().theme()._update_buffer_bar_visibility();
-    if (paused_for_cache && !services().pip().is_fullscreen()) services().theme()._show_toolbar_for_interaction(false);
+    if (paused_for_cache && !view_mode_.fullscreen) services().theme()._show_toolbar_for_interaction(false);
     if (!paused_for_cache) services().theme()._maybe_hide_toolbar_fullscreen();
     services().theme()._layout_overlays();
     services().theme()._update_buffer_info_labels();

@@ -8,6 +8,7 @@
 
 #include "core/json.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -143,6 +144,9 @@ public:
     // Replaced by tests: asks the desktop to open a folder.
     std::function<void(const QUrl&)> _open_folder_fn;
 
+    // Follows the view mode: the recording badge is not shown in fullscreen.
+    void on_view_mode_changed(const window::ViewMode& mode);
+
 private:
     TAVRIN_AREA_TESTS;
 
@@ -152,6 +156,8 @@ private:
     void _take_back_empty_recording();
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name);
+
+    window::ViewMode view_mode_;
 
     // Preferences read at start.
     std::optional<double> last_volume_;

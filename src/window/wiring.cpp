@@ -5,8 +5,13 @@
 // question to the user belongs to the command that emits, before it emits.
 #include "window/wiring.h"
 
+#include "controls/controls.h"
 #include "epg/guide.h"
 #include "menus/menus.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "theme/theme.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -14,6 +19,29 @@ namespace window {
 void wire_areas(MainWindow& window) {
     epg::Guide* guide = &window.guide();
     menus::Menus* menus = &window.menus();
+    pip::Pip* pip = &window.pip();
+    multiview::MultiView* multiview = &window.multiview();
+    playback::Playback* playback = &window.playback();
+    theme::Theme* theme = &window.theme();
+    controls::Controls* controls = &window.controls();
+
+    // Fullscreen or picture-in-picture entered or left (the window's chrome,
+    // the cursor and the small window are done): the grid keeps the mode,
+    // the recording badge is put away in fullscreen, then the toolbar and
+    // the bar follow their rules; the controls keep the mode.
+    QObject::connect(pip, &pip::Pip::viewModeChanged, multiview, &multiview::MultiView::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
+
+    // The window counts as in multi-view from the moment the grid's players
+    // have started until the grid is torn down: every area keeps that, before
+    // the first cell plays on entry and before the resumed stream starts on
+    // leaving.
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, pip, &pip::Pip::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
 
     // The live guide context of the playing channel changed: the View menu's
     // "TV Guide" is offered exactly while there is one.

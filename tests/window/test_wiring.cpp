@@ -1,14 +1,28 @@
 // The areas' events and who follows them, in the real window: for each event
 // the effects of its followers are recorded as they happen, and their order
 // is the order the window promises.
+#include "controls/controls.h"
 #include "epg/guide.h"
+#include "multiview/multiview.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
+#include "pip/pip.h"
+#include "pip/pip_window.h"
+#include "playback/playback.h"
+#include "player/mpv_widget.h"
+#include "theme/theme.h"
 #include "window/main_window.h"
+#include "window/recording_indicator.h"
 #include "window/ui.h"
 
+#include "support/clips.h"
+#include "support/http_server.h"
+#include "support/shown_window.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QEvent>
 #include <QWidget>
 #include <QtTest>
@@ -18,19 +32,23 @@
 
 namespace {
 
-// Calls `on_hide` when the watched widget is hidden.
+// Calls `on_hide` when the watched widget is hidden (and `on_show`, when
+// given, when it is shown).
 class HideProbe : public QObject {
 public:
-    HideProbe(QWidget* widget, std::function<void()> on_hide) : QObject(widget), on_hide_(std::move(on_hide)) {
+    HideProbe(QWidget* widget, std::function<void()> on_hide, std::function<void()> on_show = {})
+        : QObject(widget), on_hide_(std::move(on_hide)), on_show_(std::move(on_show)) {
         widget->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Hide) on_hide_();
+        if (event->type() == QEvent::Show && on_show_) on_show_();
         return false;
     }
 
 private:
     std::function<void()> on_hide_;
+    std::function<void()> on_show_;
 };
 
 }  // namespace
@@ -41,7 +59,21 @@ class TestWiring : public QObject {
     std::unique_ptr<MainWindow> w_;
     QStringList effects_;
 
+    // Who keeps which view mode, as one text: fullscreen, picture-in-picture
+    // and multi-view as each follower knows them.
+    static QString kept_modes(MainWindow& w) {
+        const auto text = [](const window::ViewMode& m) -> QString {
+            return QString(QLatin1Char(m.fullscreen ? 'F' : '-')) + QLatin1Char(m.pip ? 'P' : '-') +
+                   QLatin1Char(m.multiview ? 'M' : '-');
+        };
+        return QStringList{text(w.pip().view_mode()), text(w.multiview().view_mode()), text(w.playback().view_mode_),
+                           text(w.theme().view_mode_), text(w.controls().view_mode_)}
+            .join(QLatin1Char(' '));
+    }
+
 private Q_SLOTS:
+    void initTestCase() { support::quiet_players(); }
+
     void init() {
         home_ = std::make_unique<support::TempHome>();
         w_ = support::window_without_video();
@@ -79,6 +111,114 @@ private Q_SLOTS:
         QCOMPARE(effects_, (QStringList{"entry on", "announced"}));
         QCOMPARE(g.live_context().channel_name, QStringLiteral("Sport"));
         QVERIFY(g.live_context().xtream_live);
+    }
+
+    // Fullscreen entered while a recording runs: the window's chrome goes,
+    // then the badge, then the toolbar (its hover dropped); by the time the
+    // change is announced every area keeps the new mode. Leaving brings the
+    // badge back and leaves the toolbar to its rule.
+    void view_mode_changed_by_fullscreen() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        w->playback().is_recording_active_ = true;
+        w->playback()._update_recording_indicator_visibility();
+        QVERIFY(u.recordIndicator->isVisible());
+        w->theme()._show_toolbar_for_interaction(false);
+        QVERIFY(u.floatingToolbar->isVisible());
+
+        new HideProbe(w->menuBar(), [this] { effects_ << QStringLiteral("menu bar hidden"); },
+                      [this] { effects_ << QStringLiteral("menu bar shown"); });
+        new HideProbe(u.recordIndicator, [this] { effects_ << QStringLiteral("badge hidden"); },
+                      [this] { effects_ << QStringLiteral("badge shown"); });
+        new HideProbe(u.floatingToolbar, [this] { effects_ << QStringLiteral("toolbar hidden"); },
+                      [this] { effects_ << QStringLiteral("toolbar shown"); });
+        MainWindow* win = w.get();
+        connect(&w->pip(), &pip::Pip::viewModeChanged, this,
+                [this, win](const window::ViewMode&) { effects_ << QStringLiteral("announced ") + kept_modes(*win); });
+
+        w->pip().toggle_fullscreen();
+        QCOMPARE(effects_, (QStringList{"menu bar hidden", "badge hidden", "toolbar hidden", "announced F-- F-- F-- F-- F--"}));
+        effects_.clear();
+        w->pip().toggle_fullscreen();
+        QCOMPARE(effects_, (QStringList{"menu bar shown", "badge shown", "announced --- --- --- --- ---"}));
+        QVERIFY(!u.floatingToolbar->isVisible());
+        w->playback().is_recording_active_ = false;
+        w->playback()._update_recording_indicator_visibility();
+        w->close();
+    }
+
+    // Picture-in-picture entered: the video moves to the small window and the
+    // placeholder takes its place, then the toolbar stays up over it; leaving
+    // is announced before the window's overlays are put back.
+    void view_mode_changed_by_pip() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        u.floatingToolbar->hide();
+        MainWindow* win = w.get();
+        connect(&w->pip(), &pip::Pip::viewModeChanged, this, [this, win](const window::ViewMode&) {
+            const bool in_small_window = win->pip().pip_window() != nullptr && win->pip().pip_window()->isVisible();
+            effects_ << QStringLiteral("announced ") + kept_modes(*win) +
+                            (in_small_window ? QStringLiteral(" small window") : QStringLiteral(" main window"));
+        });
+        new HideProbe(u.floatingToolbar, [this] { effects_ << QStringLiteral("toolbar hidden"); },
+                      [this] { effects_ << QStringLiteral("toolbar shown"); });
+        w->pip().toggle_pip();
+        QVERIFY(w->pip().pip_active());
+        QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- small window"}));
+        effects_.clear();
+        w->pip().toggle_pip();
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- main window"}));
+        w->close();
+    }
+
+    // The grid counts as shown once its players have started and before the
+    // first cell is given the stream that played; leaving, the mode is back
+    // to single view before the main video shows again and the stream of the
+    // cell is resumed there.
+    void view_mode_changed_by_multiview() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        multiview::MultiView& mv = w->multiview();
+        MainWindow* win = w.get();
+        connect(&mv, &multiview::MultiView::viewModeChanged, this, [this, win](const window::ViewMode& mode) {
+            multiview::MultiViewWidget* grid = win->multiview().multiview_widget();
+            QString cell = QStringLiteral("no grid");
+            if (grid != nullptr && !grid->cells.isEmpty())
+                cell = grid->cells[0]->channel_url.isEmpty() ? QStringLiteral("cell empty") : QStringLiteral("cell playing");
+            effects_ << QStringLiteral("announced ") + kept_modes(*win) + QLatin1Char(' ') + cell;
+            if (mode.multiview)
+                effects_ << QStringLiteral("placeholder wanted: ") +
+                                (win->pip()._should_show_placeholder() ? QStringLiteral("yes") : QStringLiteral("no"));
+        });
+        new HideProbe(w->ui().videoWidget, [this] { effects_ << QStringLiteral("main video hidden"); },
+                      [this] { effects_ << QStringLiteral("main video shown"); });
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(effects_, (QStringList{"main video hidden", "announced --M --M --M --M --M cell empty",
+                                        "placeholder wanted: no"}));
+        QCOMPARE(mv.multiview_widget()->cells[0]->channel_url, server->url(QStringLiteral("/live.ts")));
+        effects_.clear();
+        mv._exit_multiview();
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- no grid", "main video shown"}));
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server->url(QStringLiteral("/live.ts"))));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        w->close();
+    }
+
+private:
+    // A window of its own with the real video, playing a live clip.
+    std::pair<std::unique_ptr<support::LoopbackServer>, std::unique_ptr<MainWindow>> playing_window() {
+        cleanup();
+        home_ = std::make_unique<support::TempHome>();
+        auto server = std::make_unique<support::LoopbackServer>();
+        server->route(QStringLiteral("/live.ts"), support::live_clip_response());
+        auto w = support::shown_window();
+        w->playback()._play_channel(server->url(QStringLiteral("/live.ts")), QStringLiteral("Live"));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000); }();
+        effects_.clear();
+        return {std::move(server), std::move(w)};
     }
 };
 
