@@ -14,6 +14,7 @@
 #include "lists/parental_gate.h"
 #include "m3u/m3u_parser.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QObject>
 #include <QString>
@@ -121,6 +122,11 @@ public:
     // ---- window title and source labels ----
     void _refresh_window_title(const QString& extra = {});
     QString _friendly_source_label(const QString& source, const QString& name = {});
+    // Followers of the grid: while it shows, the title names the channel of
+    // its active cell, the one heard, instead of the stream the main player
+    // played before it.
+    void on_view_mode_changed(const window::ViewMode& mode);
+    void on_heard_channel_changed(const QString& name);
 
     // ---- search scope and search field ----
     void _build_search_scope_menu();
@@ -167,6 +173,9 @@ private:
     QString category_sort_order_ = QStringLiteral("playlist");
     QString channel_sort_order_ = QStringLiteral("playlist");
     std::optional<Json> current_watch_later_entry;  // last row of a watch-later menu
+    // The active cell's channel while the grid shows (empty: the cell holds
+    // none); none in the single view.
+    std::optional<QString> multiview_heard_;
     // The stored value of each list key as this player last read or wrote it.
     std::map<std::string, Json> seen_;
 };

@@ -132,6 +132,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         connect(grid, &MultiViewWidget::cell_double_clicked, this, &MultiView::_on_multiview_cell_double_click);
         connect(grid, &MultiViewWidget::resized, this, &MultiView::_layout_multiview_toolbar);
         connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_sync_toolbar_to_active_cell);
+        connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_announce_heard_channel);
         // Players are made in the background: each one takes the audio
         // routing and the deinterlacing when it arrives.
         connect(grid, &MultiViewWidget::cell_player_created, this, [this](int index) {
@@ -354,7 +355,22 @@ void MultiView::_restore_multiview_state(const Json& state) {
 
 void MultiView::set_multiview_active(bool on) {
     multiview_active_ = on;
+    heard_channel_.reset();
     Q_EMIT viewModeChanged(view_mode());
+}
+
+void MultiView::_announce_heard_channel() {
+    if (!multiview_active_ || !multiview_widget_) return;
+    QString name;
+    const int index = multiview_widget_->active_cell_index;
+    if (index >= 0 && index < multiview_widget_->cells.size()) {
+        const MultiViewCell* cell = multiview_widget_->cells[index];
+        // A stream without a name is known by its address, as in the single view.
+        if (!cell->channel_url.isEmpty()) name = cell->channel_name.isEmpty() ? cell->channel_url : cell->channel_name;
+    }
+    if (heard_channel_ == name) return;
+    heard_channel_ = name;
+    Q_EMIT heardChannelChanged(name);
 }
 
 void MultiView::_restore_last_multiview() {

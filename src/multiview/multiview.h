@@ -71,6 +71,8 @@ public:
     void _connect_multiview_cell_menus();
     void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
     void _pick_channel_for_cell(int cell_index);
+    // The cell menu's "Remove Stream": the cell stops and stands empty.
+    void _remove_cell_stream(int cell_index);
     void _on_multiview_cell_double_click(int cell_index);
     void _restore_multiview_cell();
 
@@ -127,16 +129,23 @@ Q_SIGNALS:
     // The grid was shown or left (once the window counts as in multi-view,
     // or no longer does); `mode` is the whole view mode after the change.
     void viewModeChanged(const window::ViewMode& mode);
+    // While the grid shows: the channel of the active cell, the one heard,
+    // changed (another cell made active, a stream given to it or removed);
+    // empty when the active cell holds no stream.
+    void heardChannelChanged(const QString& name);
 
 private:
     TAVRIN_AREA_TESTS;
 
     // Sets whether the window counts as in multi-view and announces it.
     void set_multiview_active(bool on);
+    // Announces the active cell's channel when it is not the one announced last.
+    void _announce_heard_channel();
     void start_grid_players();
     void set_toolbar_audio(bool muted, double volume);
 
     bool multiview_active_ = false;
+    std::optional<QString> heard_channel_;  // the one announced last in this grid
     bool fullscreen_ = false;  // kept from the fullscreen announcements
     bool pip_ = false;
     // True while an entry builds the grid: a key or click queued meanwhile

@@ -62,8 +62,8 @@ void MultiView::_show_multiview_cell_menu(int cell_index, const QPoint& pos) {
         });
     });
     if (cell && !cell->channel_url.isEmpty()) {
-        connect(menu->addAction(tr("Remove Stream")), &QAction::triggered, this, [cell] {
-            if (cell) cell->stop_stream();
+        connect(menu->addAction(tr("Remove Stream")), &QAction::triggered, this, [self, cell_index] {
+            if (self) self->_remove_cell_stream(cell_index);
         });
     }
     menu->addSeparator();
@@ -86,6 +86,13 @@ void MultiView::_show_multiview_cell_menu(int cell_index, const QPoint& pos) {
         if (self) self->_exit_multiview();
     });
     menu->exec(pos);
+}
+
+void MultiView::_remove_cell_stream(int cell_index) {
+    if (!multiview_widget_ || cell_index < 0 || cell_index >= multiview_widget_->cells.size()) return;
+    multiview_widget_->cells[cell_index]->stop_stream();
+    // A stopped cell tells the grid nothing: the channel heard is looked at here.
+    _announce_heard_channel();
 }
 
 void MultiView::_pick_channel_for_cell(int cell_index) {

@@ -7,6 +7,7 @@
 
 #include "controls/controls.h"
 #include "epg/guide.h"
+#include "lists/lists.h"
 #include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
@@ -24,6 +25,7 @@ void wire_areas(MainWindow& window) {
     playback::Playback* playback = &window.playback();
     theme::Theme* theme = &window.theme();
     controls::Controls* controls = &window.controls();
+    lists::Lists* lists = &window.lists();
 
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,
@@ -42,6 +44,11 @@ void wire_areas(MainWindow& window) {
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, lists, &lists::Lists::on_view_mode_changed);
+
+    // The grid's active cell, the one heard, has another channel or none:
+    // the window title names it.
+    QObject::connect(multiview, &multiview::MultiView::heardChannelChanged, lists, &lists::Lists::on_heard_channel_changed);
 
     // The live guide context of the playing channel changed: the View menu's
     // "TV Guide" is offered exactly while there is one.

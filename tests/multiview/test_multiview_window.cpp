@@ -5,7 +5,9 @@
 // picker lists its sources, reopens the last category, filters and plays the
 // choice in the cell.
 #include "window/main_window.h"
+#include "app/constants.h"
 #include "controls/controls.h"
+#include "lists/lists.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/layout_thumbnail.h"
 #include "multiview/multiview.h"
@@ -217,6 +219,48 @@ private Q_SLOTS:
         mv._exit_multiview();
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/c.ts"))));
         QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("c")));
+    }
+
+    // While the grid shows, the title names the channel heard, the active
+    // cell's: a removed stream leaves it, and the stream the main player
+    // played before the grid does not come back with the next refresh.
+    void the_title_names_the_channel_heard() {
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        const QString b = server_->url(QStringLiteral("/b.ts"));
+        w->playback()._play_channel(server_->url(QStringLiteral("/a.ts")), QStringLiteral("Channel A"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        const QString idle = app::PLAYER_NAME;
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel A"));
+
+        mv._remove_cell_stream(0);
+        QCOMPARE(w->windowTitle(), idle);
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), idle);
+
+        // A channel played into the active cell is heard, and named; another
+        // cell made active names its own, or nothing.
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        w->playback()._play_channel(b, QStringLiteral("Channel B"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        QTest::mouseClick(grid(*w)->cells[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w->windowTitle(), idle);
+        w->lists()._refresh_window_title(QStringLiteral("News"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("News"));
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+
+        // Leaving resumes the heard stream in the main player, under its name.
+        mv._exit_multiview();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        mv._exit_multiview(false);
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), idle);
     }
 
     void picker_lists_sources_reopens_the_category_and_plays_in_the_cell() {
