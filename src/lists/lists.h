@@ -13,6 +13,7 @@
 #include "core/json.h"
 #include "lists/parental_gate.h"
 #include "m3u/m3u_parser.h"
+#include "playback/now_playing.h"
 #include "window/area.h"
 #include "window/view_mode.h"
 
@@ -46,6 +47,9 @@ public:
     void add_recent_channel(const QString& name, const QString& url, const Json& resume_key = nullptr,
                             const Json& entry_type = nullptr, const Json& epg_ctx = nullptr);
     void _record_last_channel(const QString& name, const QString& url);
+    // Follows a start of playback: it becomes the last channel and the
+    // newest recent entry, and the window title names it.
+    void on_channel_starting(const playback::NowPlaying& now);
     void update_recent_menu();
     void show_recent_channels();
     const Json& recent_channels() const { return recent_channels_; }

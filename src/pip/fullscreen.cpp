@@ -72,11 +72,6 @@ void Pip::set_fullscreen_state(bool on) {
     Q_EMIT viewModeChanged(view_mode());
 }
 
-void Pip::set_pip_state(bool on) {
-    pip_active_ = on;
-    Q_EMIT viewModeChanged(view_mode());
-}
-
 // A window manager that leaves fullscreen on its own (a key of its own, a
 // workspace switch) goes through the same leave branch, so the chrome
 // comes back and the next toggle enters again.

@@ -92,7 +92,6 @@ private:
     QList<QPointer<QWidget>> _cursor_targets() const;
     // Sets the fullscreen flag and announces the new view mode.
     void set_fullscreen_state(bool on);
-    void set_pip_state(bool on);
 
     // Window modes.
     bool is_fullscreen_ = false;

@@ -178,10 +178,11 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
         services().guide()._ensure_current_live_epg();
         epg_ctx = services().guide().current_live_epg().value_or(Json(nullptr));
     }
-    services().lists()._record_last_channel(display, url);
-    const Json entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr);
-    services().lists().add_recent_channel(display, url, nullptr, entry_type, epg_ctx);
-    services().lists()._refresh_window_title(display);
+    Q_EMIT channelStarting(NowPlaying{.url = url,
+                                      .name = display,
+                                      .entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr),
+                                      .guide_context = epg_ctx,
+                                      .as_channel = true});
 }
 
 void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
@@ -259,10 +260,11 @@ void Playback::_play_single_source(const QString& source, const QString& label, 
         services().guide()._set_current_live_epg(ctx.empty() ? Json(nullptr) : ctx);
     }
 
-    services().lists()._record_last_channel(recording_name, source);
-    services().lists().add_recent_channel(recording_name, source, key.isEmpty() ? Json(nullptr) : core::js(key), type,
-                       services().guide().current_live_epg().value_or(Json(nullptr)));
-    services().lists()._refresh_window_title(recording_name);
+    Q_EMIT channelStarting(NowPlaying{.url = source,
+                                      .name = recording_name,
+                                      .resume_key = key.isEmpty() ? Json(nullptr) : core::js(key),
+                                      .entry_type = type,
+                                      .guide_context = services().guide().current_live_epg().value_or(Json(nullptr))});
 }
 
 // ---- playback events -----------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "playback/now_playing.h"
 #include "window/area.h"
 #include "window/view_mode.h"
 
@@ -146,6 +147,12 @@ public:
 
     // Follows the view mode: the recording badge is not shown in fullscreen.
     void on_view_mode_changed(const window::ViewMode& mode);
+
+Q_SIGNALS:
+    // A stream was handed to the main player (the resume question, if any,
+    // answered; the loading overlay up): its name and what the recent list
+    // keeps of it. Not for a stream played into a multi-view cell.
+    void channelStarting(const playback::NowPlaying& now);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -12,6 +12,7 @@
 #include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
+#include "sidebar/sidebar.h"
 #include "theme/theme.h"
 #include "window/main_window.h"
 
@@ -26,6 +27,13 @@ void wire_areas(MainWindow& window) {
     theme::Theme* theme = &window.theme();
     controls::Controls* controls = &window.controls();
     lists::Lists* lists = &window.lists();
+    sidebar::Sidebar* sidebar = &window.sidebar();
+
+    // A stream was handed to the main player: it becomes the last channel and
+    // the newest recent entry and the window title names it, then the
+    // sidebar's current row is the one that plays it.
+    QObject::connect(playback, &playback::Playback::channelStarting, lists, &lists::Lists::on_channel_starting);
+    QObject::connect(playback, &playback::Playback::channelStarting, sidebar, &sidebar::Sidebar::on_channel_starting);
 
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,

@@ -15,6 +15,8 @@
 #include "playback/playback.h"
 #include "player/mpv_widget.h"
 #include "sidebar/now_marker_overlay.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
 #include "support/activation_paints.h"
 #include "support/fake_clock.h"
 #include "support/http_server.h"
@@ -549,6 +551,46 @@ private Q_SLOTS:
 
         g.source_combo->setCurrentIndex(1);
         QCOMPARE(g.footer_label->text(), QStringLiteral("Select a program to see details"));
+    }
+
+    // A channel played from the guide that the sidebar lists becomes its
+    // current row, and the next channel is the one after it there.
+    void playing_from_the_guide_moves_the_sidebar_row() {
+        QByteArray list = "#EXTM3U\n";
+        for (int c = 0; c < 5; ++c)
+            list += "#EXTINF:-1 tvg-id=\"" + id_of(c) + "\" group-title=\"" + (c < 4 ? "G" : "H") + "\",Channel " +
+                    QByteArray::number(c) + "\nhttp://127.0.0.1:9/stream/" + QByteArray::number(c) + ".ts\n";
+        w_->playlists()._load_playlist_data(QString::fromUtf8(list), server_->url(QStringLiteral("/list.m3u")),
+                                            QStringLiteral("Fixture"));
+        w_->sidebar().show_channels_for(QStringLiteral("G"));
+        QListWidget* rows = w_->ui().sidebar;
+        const auto row_of = [rows](int c) {
+            const QString url = QStringLiteral("http://127.0.0.1:9/stream/%1.ts").arg(c);
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->item(i)->data(sidebar::ROLE_URL).toString() == url) return i;
+            return -1;
+        };
+        QTRY_VERIFY(row_of(3) >= 0);
+        rows->scrollToItem(rows->item(row_of(1)));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(row_of(1))).center());
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 1"));
+        QCOMPARE(rows->currentRow(), row_of(1));
+
+        tvguide::TVGuideWindow& g = open_guide();
+        wait_for_grid(g, 5);
+        if (QTest::currentTestFailed()) return;
+        g._on_channel_double_clicked(3, 0);
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 3"));
+        QCOMPARE(rows->currentRow(), row_of(3));
+        w_->playback().play_next_channel();
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 0"));
+        QCOMPARE(rows->currentRow(), row_of(0));
+        // A channel of another category leaves the current row as it is.
+        g._on_channel_double_clicked(4, 0);
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 4"));
+        QCOMPARE(rows->currentRow(), row_of(0));
+        w_->playback().play_next_channel();
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 1"));
     }
 
     // Xtream rows are the guide's channels by id, named as the guide names

@@ -9,6 +9,9 @@
 #include "pip/pip.h"
 #include "pip/pip_window.h"
 #include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
 #include "player/mpv_widget.h"
 #include "theme/theme.h"
 #include "window/main_window.h"
@@ -22,6 +25,8 @@
 #include "support/window_without_video.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QEvent>
 #include <QWidget>
@@ -49,6 +54,23 @@ public:
 private:
     std::function<void()> on_hide_;
     std::function<void()> on_show_;
+};
+
+// Calls `on_event` for every event of `type` the watched object gets.
+class EventProbe : public QObject {
+public:
+    EventProbe(QObject* watched, QEvent::Type type, std::function<void()> on_event)
+        : QObject(watched), type_(type), on_event_(std::move(on_event)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) on_event_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> on_event_;
 };
 
 }  // namespace
@@ -111,6 +133,57 @@ private Q_SLOTS:
         QCOMPARE(effects_, (QStringList{"entry on", "announced"}));
         QCOMPARE(g.live_context().channel_name, QStringLiteral("Sport"));
         QVERIFY(g.live_context().xtream_live);
+    }
+
+    // A channel started from outside the sidebar (as the TV guide window
+    // starts one): the last channel is stored and the recent list takes it,
+    // then the title names it, then the sidebar's current row moves to it;
+    // a single source moves the row but not where stepping goes on from.
+    void channel_starting() {
+        QByteArray list = "#EXTM3U\n";
+        for (int c = 0; c < 3; ++c)
+            list += "#EXTINF:-1 group-title=\"G\",Channel " + QByteArray::number(c) + "\nhttp://example.invalid/" +
+                    QByteArray::number(c) + ".ts\n";
+        w_->playlists()._load_playlist_data(QString::fromUtf8(list), QStringLiteral("http://example.invalid/list.m3u"),
+                                            QStringLiteral("Fixture"));
+        w_->sidebar().show_channels_for(QStringLiteral("G"));
+        QListWidget* rows = w_->ui().sidebar;
+        const auto row_of = [rows](int c) {
+            const QString url = QStringLiteral("http://example.invalid/%1.ts").arg(c);
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->item(i)->data(sidebar::ROLE_URL).toString() == url) return i;
+            return -1;
+        };
+        QTRY_VERIFY(row_of(2) >= 0);
+        rows->setCurrentRow(row_of(0));
+
+        const auto last_channel = [this] {
+            return core::to_qstring(core::member(core::member(w_->settings().config, "lastChannel"), "name"));
+        };
+        bool recent_noted = false;
+        new EventProbe(w_->ui().recentMenu, QEvent::ActionAdded, [&, this] {
+            if (recent_noted) return;
+            recent_noted = true;
+            effects_ << QStringLiteral("recent listed, last channel ") + last_channel();
+        });
+        new EventProbe(w_.get(), QEvent::WindowTitleChange,
+                       [this] { effects_ << QStringLiteral("title ") + w_->windowTitle(); });
+        connect(rows, &QListWidget::currentRowChanged, this,
+                [this](int row) { effects_ << QStringLiteral("current row %1").arg(row); });
+        connect(&w_->playback(), &playback::Playback::channelStarting, this,
+                [this](const playback::NowPlaying& now) { effects_ << QStringLiteral("announced ") + now.name; });
+
+        w_->playback()._play_channel(QStringLiteral("http://example.invalid/2.ts"), QStringLiteral("Channel 2"));
+        QCOMPARE(effects_, (QStringList{"recent listed, last channel Channel 2", "title Channel 2",
+                                        QStringLiteral("current row %1").arg(row_of(2)), "announced Channel 2"}));
+        QCOMPARE(w_->playback().current_channel_index(), row_of(2));
+
+        effects_.clear();
+        recent_noted = false;
+        w_->playback()._play_single_source(QStringLiteral("http://example.invalid/1.ts"), QStringLiteral("One"));
+        QCOMPARE(effects_, (QStringList{"recent listed, last channel One", "title One",
+                                        QStringLiteral("current row %1").arg(row_of(1)), "announced One"}));
+        QCOMPARE(w_->playback().current_channel_index(), -1);
     }
 
     // Fullscreen entered while a recording runs: the window's chrome goes,
