@@ -38,6 +38,8 @@ player::MpvPlayer* Controls::main_player() const {
     return widget != nullptr ? widget->player : nullptr;
 }
 
+void Controls::on_playback_started() { _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true)); }
+
 bool Controls::multiview_on() const {
     return view_mode_.multiview && services().multiview().has_multiview_widget();
 }

@@ -117,6 +117,8 @@ public:
     // multi-view, and the video widget's events belong to the small window
     // in picture-in-picture.
     void on_view_mode_changed(const window::ViewMode& mode) { view_mode_ = mode; }
+    // Follows a confirmed start of the main player: deinterlacing as set.
+    void on_playback_started();
 
 private:
     TAVRIN_AREA_TESTS;

@@ -51,6 +51,9 @@ public:
     window::ViewMode view_mode() const { return {is_fullscreen_, pip_active_, multiview_on_}; }
     // Follows the grid's part of the view mode.
     void on_view_mode_changed(const window::ViewMode& mode) { multiview_on_ = mode.multiview; }
+    // Follows a confirmed start of the main player: the loading overlay and
+    // the idle placeholder go.
+    void on_playback_started();
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 

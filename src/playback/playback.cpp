@@ -273,15 +273,10 @@ void Playback::_on_playback_started() {
     core::debug_print(QStringLiteral("mpv playback started"));
     const QString url = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
     _offline_playback_active = playback::is_same_local_file(url, offline_video_path_);
-    services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
     if (ui().videoWidget) ui().videoWidget->setFocus();
     // The offline clip stands in for a channel that failed: the notice that
     // says so stays up its while.
     if (!_offline_playback_active) clear_status();
-    services().pip()._show_video_loading_overlay(false);
-    services().playlists()._update_playlist_refresh_rate_limits();
-    services().pip()._show_video_placeholder(false);
-    services().theme()._update_play_button_icon(false, true);
 
     if (pending_seek_position_ && *pending_seek_position_ > 0) {
         const double pos = *pending_seek_position_;
@@ -296,10 +291,10 @@ void Playback::_on_playback_started() {
         pending_seek_position_.reset();
     }
     _update_recording_menu_state();
-
-    if (view_mode_.fullscreen || view_mode_.multiview) return;
-    services().theme().show_toolbar_after_start();
-    services().theme()._layout_overlays();
+    // Deinterlacing, the overlays, the refresh speed caps and the toolbar follow.
+    Q_EMIT playbackStarted(NowPlaying{.url = url,
+                                      .name = current_channel_name_.value_or(QString()),
+                                      .resume_key = current_resume_key_ ? core::js(*current_resume_key_) : Json(nullptr)});
 }
 
 void Playback::_on_playback_failed() {

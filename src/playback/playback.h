@@ -153,6 +153,10 @@ Q_SIGNALS:
     // answered; the loading overlay up): its name and what the recent list
     // keeps of it. Not for a stream played into a multi-view cell.
     void channelStarting(const playback::NowPlaying& now);
+    // The main player confirmed that its stream plays (the offline clip
+    // included), once the resume position has been asked for: `now` is the
+    // stream and the name it plays under.
+    void playbackStarted(const playback::NowPlaying& now);
 
 private:
     TAVRIN_AREA_TESTS;

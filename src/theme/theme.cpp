@@ -287,6 +287,13 @@ void Theme::keep_overlays_on_top() {
 
 bool Theme::should_show_placeholder() const { return services().pip()._should_show_placeholder(); }
 
+void Theme::on_playback_started() {
+    _update_play_button_icon(false, true);
+    if (view_mode_.fullscreen || view_mode_.multiview) return;
+    show_toolbar_after_start();
+    _layout_overlays();
+}
+
 void Theme::on_view_mode_changed(const window::ViewMode& mode) {
     const window::ViewMode before = std::exchange(view_mode_, mode);
     if (mode.fullscreen != before.fullscreen) {

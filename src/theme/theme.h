@@ -138,6 +138,9 @@ public:
     // puts the toolbar and the bar under their rules again; picture-in-picture
     // entered keeps both up over the empty video area.
     void on_view_mode_changed(const window::ViewMode& mode);
+    // Follows a confirmed start of the main player: the play button shows
+    // pause, and outside fullscreen and multi-view the toolbar shows a while.
+    void on_playback_started();
 
 private:
     TAVRIN_AREA_TESTS;

@@ -12,6 +12,7 @@
 #include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
+#include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
 #include "theme/theme.h"
 #include "window/main_window.h"
@@ -28,12 +29,23 @@ void wire_areas(MainWindow& window) {
     controls::Controls* controls = &window.controls();
     lists::Lists* lists = &window.lists();
     sidebar::Sidebar* sidebar = &window.sidebar();
+    playlists::Playlists* playlists = &window.playlists();
 
     // A stream was handed to the main player: it becomes the last channel and
     // the newest recent entry and the window title names it, then the
     // sidebar's current row is the one that plays it.
     QObject::connect(playback, &playback::Playback::channelStarting, lists, &lists::Lists::on_channel_starting);
     QObject::connect(playback, &playback::Playback::channelStarting, sidebar, &sidebar::Sidebar::on_channel_starting);
+
+    // The main player confirmed its start (the resume position asked for):
+    // deinterlacing as set, the loading overlay and the placeholder gone, the
+    // refresh speed caps of a playing window, then the play button and the
+    // toolbar.
+    QObject::connect(playback, &playback::Playback::playbackStarted, controls, &controls::Controls::on_playback_started);
+    QObject::connect(playback, &playback::Playback::playbackStarted, pip, &pip::Pip::on_playback_started);
+    QObject::connect(playback, &playback::Playback::playbackStarted, playlists,
+                     &playlists::Playlists::_update_playlist_refresh_rate_limits);
+    QObject::connect(playback, &playback::Playback::playbackStarted, theme, &theme::Theme::on_playback_started);
 
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,

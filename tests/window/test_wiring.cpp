@@ -13,6 +13,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
 #include "theme/theme.h"
 #include "window/main_window.h"
 #include "window/recording_indicator.h"
@@ -25,6 +26,7 @@
 #include "support/window_without_video.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -184,6 +186,37 @@ private Q_SLOTS:
         QCOMPARE(effects_, (QStringList{"recent listed, last channel One", "title One",
                                         QStringLiteral("current row %1").arg(row_of(1)), "announced One"}));
         QCOMPARE(w_->playback().current_channel_index(), -1);
+    }
+
+    // The main player confirms its stream: the loading overlay goes, then
+    // the toolbar shows for a while (the pointer far from it), all before the
+    // start is announced to anyone else.
+    void playback_started() {
+        cleanup();
+        home_ = std::make_unique<support::TempHome>();
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/live.ts"), support::live_clip_response());
+        w_ = support::shown_window();
+        window::Ui& u = w_->ui();
+        QCursor::setPos(w_->mapToGlobal(QPoint(5, 5)));
+        u.floatingToolbar->hide();
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); },
+                      [this] { effects_ << QStringLiteral("loading overlay shown"); });
+        // The toolbar may hide and show again on its own (its rule runs on
+        // every buffer report): the first showing counts.
+        new HideProbe(u.floatingToolbar, [] {}, [this] {
+            if (!effects_.contains(QStringLiteral("toolbar shown"))) effects_ << QStringLiteral("toolbar shown");
+        });
+        connect(&w_->playback(), &playback::Playback::playbackStarted, this,
+                [this](const playback::NowPlaying& now) { effects_ << QStringLiteral("announced ") + now.name; });
+        w_->playback()._play_channel(server.url(QStringLiteral("/live.ts")), QStringLiteral("Live"));
+        QTRY_VERIFY_WITH_TIMEOUT(effects_.contains(QStringLiteral("announced Live")), 20000);
+        effects_ = effects_.mid(0, effects_.indexOf(QStringLiteral("announced Live")) + 1);
+        QCOMPARE(effects_, (QStringList{"loading overlay shown", "loading overlay hidden", "toolbar shown", "announced Live"}));
+        QVERIFY(u.videoPlaceholder == nullptr || !u.videoPlaceholder->isVisible());
+        QVERIFY(u.videoPlaceholderVideo == nullptr || !u.videoPlaceholderVideo->isVisible());
+        w_->close();
+        w_.reset();
     }
 
     // Fullscreen entered while a recording runs: the window's chrome goes,
