@@ -157,6 +157,9 @@ Q_SIGNALS:
     // included), once the resume position has been asked for: `now` is the
     // stream and the name it plays under.
     void playbackStarted(const playback::NowPlaying& now);
+    // A recording became active (its file has data) or ended; the menu entry
+    // and the badge have followed already.
+    void recordingChanged(bool active);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -204,7 +204,7 @@ void Playback::_check_recording_file() {
         is_recording_active_ = true;
         _update_recording_menu_state();
         _update_recording_indicator_visibility();
-        services().controls()._update_record_button_icon();
+        Q_EMIT recordingChanged(true);
         return;
     }
     if (_recording_file_clock.elapsed() < RECORDING_FILE_WAIT_MS) return;
@@ -231,7 +231,7 @@ void Playback::_on_recording_stopped() {
     is_recording_active_ = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
-    services().controls()._update_record_button_icon();
+    Q_EMIT recordingChanged(false);
 }
 
 void Playback::on_view_mode_changed(const window::ViewMode& mode) {

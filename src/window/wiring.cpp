@@ -47,6 +47,11 @@ void wire_areas(MainWindow& window) {
                      &playlists::Playlists::_update_playlist_refresh_rate_limits);
     QObject::connect(playback, &playback::Playback::playbackStarted, theme, &theme::Theme::on_playback_started);
 
+    // A recording became active or ended (the menu entry and the badge are
+    // the recording's own): the toolbar's record button follows.
+    QObject::connect(playback, &playback::Playback::recordingChanged, controls,
+                     &controls::Controls::_update_record_button_icon);
+
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,
     // the recording badge is put away in fullscreen, then the toolbar and

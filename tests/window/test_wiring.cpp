@@ -31,6 +31,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QEvent>
+#include <QFile>
+#include <QPushButton>
 #include <QWidget>
 #include <QtTest>
 
@@ -217,6 +219,32 @@ private Q_SLOTS:
         QVERIFY(u.videoPlaceholderVideo == nullptr || !u.videoPlaceholderVideo->isVisible());
         w_->close();
         w_.reset();
+    }
+
+    // A recording whose file has data becomes active: the menu entry and the
+    // badge are the recording's own and follow first, then the toolbar's
+    // button; its end takes all three back.
+    void recording_changed() {
+        window::Ui& u = w_->ui();
+        playback::Playback& pb = w_->playback();
+        const QString file = home_->file(QStringLiteral("rec.ts"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("data");
+        out.close();
+        connect(&pb, &playback::Playback::recordingChanged, this, [this, &u](bool active) {
+            effects_ << QStringLiteral("announced %1: entry %2, badge %3, button %4")
+                            .arg(active ? QStringLiteral("on") : QStringLiteral("off"),
+                                 u.toggleRecordAction->text().section(QLatin1Char('\t'), 0, 0),
+                                 u.recordIndicator->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                 u.toolbar_record_btn->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        });
+        QVERIFY(!u.toolbar_record_btn->isChecked());
+        pb._on_recording_started(file);
+        QCOMPARE(effects_, (QStringList{"announced on: entry Stop Recording, badge shown, button checked"}));
+        effects_.clear();
+        pb._on_recording_stopped();
+        QCOMPARE(effects_, (QStringList{"announced off: entry Start Recording, badge hidden, button unchecked"}));
     }
 
     // Fullscreen entered while a recording runs: the window's chrome goes,
