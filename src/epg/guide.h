@@ -103,6 +103,9 @@ public:
     // own views take it (the live context, the rows, the side panel), and
     // the others are told.
     void reread_offset(const QString& key);
+    // Follows a failed main player: the channel that failed has no live
+    // guide context any more.
+    void on_playback_failed() { _set_current_live_epg(nullptr); }
 
     // ---- stall watchdog ----
     void _start_stall_watchdog();

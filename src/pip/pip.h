@@ -54,6 +54,8 @@ public:
     // Follows a confirmed start of the main player: the loading overlay and
     // the idle placeholder go.
     void on_playback_started();
+    // Follows a failed or stopped main player: the loading overlay goes.
+    void on_playback_ended() { _show_video_loading_overlay(false); }
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 

@@ -300,9 +300,10 @@ void Playback::_on_playback_failed() {
     core::debug_print(QStringLiteral("Playback failed. Current URL: ") +
                      (ui().videoWidget ? ui().videoWidget->current_url.value_or(QStringLiteral("None")) : QStringLiteral("None")) +
                      QStringLiteral(" Current channel: ") + current_channel_name_.value_or(QStringLiteral("None")));
-    services().pip()._show_video_loading_overlay(false);
-    services().theme()._update_play_button_icon(true, false);
-    services().guide()._set_current_live_epg(nullptr);
+    // The loading overlay, the play button and the live guide context follow
+    // first; then the offline clip stands in.
+    Q_EMIT playbackFailed(NowPlaying{.url = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString(),
+                                     .name = current_channel_name_.value_or(QString())});
     // When the offline clip itself cannot be played, playing it again would
     // only fail again, for ever: the status line says it instead.
     const QString failed = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();

@@ -176,6 +176,12 @@ Q_SIGNALS:
     // A recording became active (its file has data) or ended; the menu entry
     // and the badge have followed already.
     void recordingChanged(bool active);
+    // The main player reported that its stream failed (before the offline
+    // clip stands in for it): `now` is the stream that failed.
+    void playbackFailed(const playback::NowPlaying& now);
+    // The user stopped the main player: nothing plays, the placeholder (or
+    // the detail page the film came from) is back.
+    void playbackStopped();
 
 private:
     TAVRIN_AREA_TESTS;

@@ -46,9 +46,9 @@ void Playback::_stop_playback() {
     if (view_mode_.fullscreen) services().pip().toggle_fullscreen();
     if (to_detail) services().xtream()._show_detail_page();
     else services().pip()._show_video_placeholder(true);
-    services().pip()._show_video_loading_overlay(false);
-    services().theme()._update_play_button_icon(true, false);
     _update_recording_menu_state();
+    // The loading overlay and the play button follow.
+    Q_EMIT playbackStopped();
 }
 
 void Playback::_reset_offline_playback_if_active() {

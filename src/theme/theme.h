@@ -141,6 +141,8 @@ public:
     // Follows a confirmed start of the main player: the play button shows
     // pause, and outside fullscreen and multi-view the toolbar shows a while.
     void on_playback_started();
+    // Follows a failed or stopped main player: the play button shows play.
+    void on_playback_ended() { _update_play_button_icon(true, false); }
 
 private:
     TAVRIN_AREA_TESTS;

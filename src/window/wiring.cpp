@@ -47,6 +47,18 @@ void wire_areas(MainWindow& window) {
                      &playlists::Playlists::_update_playlist_refresh_rate_limits);
     QObject::connect(playback, &playback::Playback::playbackStarted, theme, &theme::Theme::on_playback_started);
 
+    // The main player's stream failed (the offline clip stands in after the
+    // followers): the loading overlay goes, the play button shows play, and
+    // the channel's live guide context is cleared (the View menu follows).
+    QObject::connect(playback, &playback::Playback::playbackFailed, pip, &pip::Pip::on_playback_ended);
+    QObject::connect(playback, &playback::Playback::playbackFailed, theme, &theme::Theme::on_playback_ended);
+    QObject::connect(playback, &playback::Playback::playbackFailed, guide, &epg::Guide::on_playback_failed);
+
+    // The user stopped the main player (the placeholder or the detail page is
+    // back): the loading overlay goes and the play button shows play.
+    QObject::connect(playback, &playback::Playback::playbackStopped, pip, &pip::Pip::on_playback_ended);
+    QObject::connect(playback, &playback::Playback::playbackStopped, theme, &theme::Theme::on_playback_ended);
+
     // A recording became active or ended (the menu entry and the badge are
     // the recording's own): the toolbar's record button follows.
     QObject::connect(playback, &playback::Playback::recordingChanged, controls,

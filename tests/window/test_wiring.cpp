@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
@@ -219,6 +220,45 @@ private Q_SLOTS:
         QVERIFY(u.videoPlaceholderVideo == nullptr || !u.videoPlaceholderVideo->isVisible());
         w_->close();
         w_.reset();
+    }
+
+    // The main player's stream failed while loading a channel with a live
+    // guide context: the loading overlay goes, then the View menu's guide
+    // entry, both before the announcement is over; only then does the
+    // offline clip stand in, with the status line saying so.
+    void playback_failed() {
+        window::Ui& u = w_->ui();
+        w_->guide()._set_current_live_epg(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}});
+        w_->pip()._show_video_loading_overlay(true);
+        QVERIFY(u.tvGuideAction->isEnabled());
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); });
+        connect(u.tvGuideAction, &QAction::changed, this, [this, &u] {
+            if (!u.tvGuideAction->isEnabled()) effects_ << QStringLiteral("entry off");
+        });
+        connect(&w_->playback(), &playback::Playback::playbackFailed, this, [this, &u] {
+            effects_ << QStringLiteral("announced, status ") + (u.statusLabel->isVisible() ? u.statusLabel->text() : QStringLiteral("none"));
+        });
+        w_->playback()._on_playback_failed();
+        QCOMPARE(effects_, (QStringList{"loading overlay hidden", "entry off", "announced, status none"}));
+        QTRY_VERIFY(u.statusLabel->isVisible());
+    }
+
+    // Stopped by the user: the placeholder is back (the stop's own work),
+    // then the loading overlay goes, before the announcement is over.
+    void playback_stopped() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        w->pip()._show_video_loading_overlay(true);
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); });
+        connect(&w->playback(), &playback::Playback::playbackStopped, this, [this, &u] {
+            const bool placeholder = (u.videoPlaceholder != nullptr && u.videoPlaceholder->isVisible()) ||
+                                     (u.videoPlaceholderVideo != nullptr && u.videoPlaceholderVideo->isVisible());
+            effects_ << QStringLiteral("announced, placeholder ") + (placeholder ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        });
+        w->playback()._stop_playback();
+        QCOMPARE(effects_, (QStringList{"loading overlay hidden", "announced, placeholder shown"}));
+        w->close();
     }
 
     // A recording whose file has data becomes active: the menu entry and the
