@@ -31,9 +31,16 @@ core::Result<MpvPlayer*> MpvPlayer::create(const MpvApi* api, const OptionMap& o
     return new MpvPlayer(api, h);
 }
 
+std::atomic<int> MpvPlayer::alive_{0};
+
+MpvPlayer::MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) { ++alive_; }
+
 MpvPlayer::~MpvPlayer() {
     if (handle_) api_->mpv_terminate_destroy(handle_);
+    --alive_;
 }
+
+int MpvPlayer::alive() { return alive_.load(); }
 
 namespace {
 
@@ -68,6 +75,14 @@ core::Result<void> MpvPlayer::command_async(const QStringList& args) {
 core::Result<void> MpvPlayer::set_flag_async(const QString& name, bool value) {
     int flag = value ? 1 : 0;
     if (int rc = api_->mpv_set_property_async(handle_, 0, name.toUtf8().constData(), MPV_FORMAT_FLAG, &flag); rc < 0)
+        return std::unexpected(error(rc));
+    ++in_flight_;
+    return {};
+}
+
+core::Result<void> MpvPlayer::set_double_async(const QString& name, double value) {
+    // libmpv copies the value before it returns.
+    if (int rc = api_->mpv_set_property_async(handle_, 0, name.toUtf8().constData(), MPV_FORMAT_DOUBLE, &value); rc < 0)
         return std::unexpected(error(rc));
     ++in_flight_;
     return {};

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <optional>
 
 namespace player {
@@ -41,6 +42,7 @@ public:
     // too. An error here means the request was refused before queuing.
     core::Result<void> command_async(const QStringList& args);
     core::Result<void> set_flag_async(const QString& name, bool value);
+    core::Result<void> set_double_async(const QString& name, double value);
     // Queued requests not answered yet.
     int requests_in_flight() const { return in_flight_; }
     void request_replied() {
@@ -55,8 +57,13 @@ public:
 
     core::Error error(int code) const;
 
+    // Players of this process not destroyed yet, wherever they were made or
+    // are being ended: none may outlive the windows they draw into.
+    static int alive();
+
 private:
-    MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) {}
+    MpvPlayer(const MpvApi* api, mpv_handle* handle);
+    static std::atomic<int> alive_;
     const MpvApi* api_;
     mpv_handle* handle_;
     int in_flight_ = 0;

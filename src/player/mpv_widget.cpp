@@ -130,9 +130,9 @@ void MPVWidget::create_player_in_background() {
     // video output then, and the core answers nobody meanwhile. The making
     // thread waits for that (a few seconds at most), not the GUI thread.
     const bool wait_for_output = _force_window;
-    const auto prepare = [setup, wait_for_output, lines = _setup_lines](MpvPlayer& created) {
+    const auto prepare = [setup, wait_for_output, lines = _setup_lines, ticket = _ticket](MpvPlayer& created) {
         *lines = set_up_new_player(created, setup);
-        for (int i = 0; wait_for_output && i < 600; ++i) {
+        for (int i = 0; wait_for_output && i < 600 && !ticket->abandoned(); ++i) {
             if (!created.get_string(QStringLiteral("current-vo")).value_or(QString()).isEmpty()) break;
             QThread::msleep(5);
         }
@@ -468,9 +468,8 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
 void MPVWidget::_maybe_emit_position(double pos) {
     const double now = double(core::clock().monotonic_ms()) / 1000.0;
     if (_last_position_emit != 0.0 && now - _last_position_emit < position_emit_interval) return;
-    // Telling live from seekable reads three properties synchronously, each
-    // waiting for the player's core (long while a stream starts); a widget
-    // nobody follows the position of (a multi-view cell) skips them.
+    // A widget nobody follows the position of (a multi-view cell) skips
+    // the signal and the live rule behind it.
     static const QMetaMethod position_signal = QMetaMethod::fromSignal(&MPVWidget::positionUpdated);
     if (!isSignalConnected(position_signal)) return;
     // A live stream's length is only what has arrived so far: it has none.
@@ -480,8 +479,7 @@ void MPVWidget::_maybe_emit_position(double pos) {
 
 bool MPVWidget::is_live_stream() const {
     if (player == nullptr) return false;
-    MpvPlayer* const p = player;
-    return player::is_live_stream(read_stream_shape([p](const QString& name) { return p->get_node(name); }));
+    return player::is_live_stream(read_stream_shape([this](const QString& name) { return observed(name); }));
 }
 
 core::Result<void> MPVWidget::step_frame(bool back) {
@@ -541,6 +539,7 @@ void MPVWidget::cleanup() {
     // before the widget can.
     _setup_lines.reset();
     if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) {
+        ticket->abandon();
         if (std::optional<core::Result<MpvPlayer*>> outcome = ticket->take(true); outcome && *outcome)
             delete **outcome;
     }
@@ -550,6 +549,7 @@ void MPVWidget::cleanup() {
         _debug(QStringLiteral("stop() failed during cleanup, continuing: ") + text_of(r.error()));
     // No wakeup may reach this widget once the player is gone.
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
+    _observed.clear();
     MpvPlayer* ending = std::exchange(player, nullptr);
     delete ending;  // terminate-and-destroy; waits for the player's threads
 }
@@ -557,6 +557,7 @@ void MPVWidget::cleanup() {
 void MPVWidget::release_player_in_background(std::function<void()> done) {
     _url_waiting_for_player.reset();
     if (_ticket) {
+        _ticket->abandon();
         _release_when_arrived = std::move(done);
         return;
     }
@@ -568,6 +569,7 @@ void MPVWidget::release_player_in_background(std::function<void()> done) {
     // No wakeup may reach this widget once the player is going; ending it
     // stops its playback too.
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
+    _observed.clear();
     destroy_in_background(std::exchange(player, nullptr), this, std::move(done));
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace player {
 
@@ -113,6 +114,13 @@ public:
     double current_duration = 0.0;
     double position_emit_interval = 5.0;
     int start_timeout_ms = 10000;  // how long a start may take before playbackFailed
+
+    // The last value the player reported for one of the properties the
+    // widget observes: null before the first report, while the player calls
+    // it unavailable, and while there is no player. Never waits for the
+    // player, so the interface may read it at any time, also while the
+    // player is busy.
+    QVariant observed(QStringView name) const;
 
     const QString& log_tag() const { return _log_tag; }
     bool debug_enabled() const { return _debug_enabled; }
@@ -235,6 +243,8 @@ private:
     bool _force_window = false;
     bool _keep_open_pause = true;
     std::optional<double> _last_right_click_time;
+    // The observed properties' last values, in the order of their table.
+    std::vector<QVariant> _observed;
     // Set by libmpv's wakeup callback (any thread) while a drain is queued.
     std::atomic<bool> _drain_queued{false};
 };

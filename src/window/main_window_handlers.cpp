@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "config/config_store.h"
+#include "core/diagnostics.h"
 #include "controls/controls.h"
 #include "epg/guide.h"
 #include "help/help.h"
@@ -98,5 +99,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     _sidebar->shutdown_logos(100);
     if (ui_.videoPlaceholderVideo != nullptr) ui_.videoPlaceholderVideo->cleanup();
     if (ui_.videoWidget != nullptr) ui_.videoWidget->cleanup();
+    // The grid's players end on a thread of their own after the grid is
+    // left. The native windows they draw into go as soon as this close is
+    // accepted, and a player whose window has gone fails in the X server's
+    // hands (which ends the process): each has ended before.
+    if (!_multiview->end_players_now(PLAYERS_END_WAIT)) {
+        // One is stuck (inside its audio output, for one) and may never end:
+        // the window leaves the screen with its native windows kept, and the
+        // program ends without the player (see app::run).
+        core::debug_print(QStringLiteral("[Exit] A video player did not end in time; ending without it"));
+        hide();
+        event->ignore();
+        Q_EMIT closeUnfinished();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
