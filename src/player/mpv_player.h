@@ -13,6 +13,9 @@
 #include <QVariant>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 namespace player {
@@ -54,6 +57,11 @@ public:
     std::optional<qint64> get_int(const QString& name) const;
     std::optional<bool> get_flag(const QString& name) const;  // mpv flags are ints
     QVariant get_node(const QString& name) const;             // maps, lists, scalars; null when unavailable
+    // The property asked on a thread of its own, waited for at most
+    // `at_most`: none when the core did not answer by then (it is busy, or
+    // stuck in a library it loaded). A read still out when the player is
+    // destroyed is waited for there, as the destruction waits for the core.
+    std::optional<double> get_double_within(const QString& name, std::chrono::milliseconds at_most);
 
     core::Error error(int code) const;
 
@@ -67,6 +75,10 @@ private:
     const MpvApi* api_;
     mpv_handle* handle_;
     int in_flight_ = 0;
+    // Reads of get_double_within still on their threads.
+    std::mutex readers_mutex_;
+    std::condition_variable readers_done_;
+    int readers_ = 0;
 };
 
 // A libmpv node as a Qt value (maps keep libmpv's order through QVariantMap's sort).

@@ -484,8 +484,12 @@ std::optional<MPVWidget::PlaybackPoint> MPVWidget::playback_point() const {
     if (!_playback_restart_seen) return std::nullopt;
     // The observed position trails the player by the events not yet
     // drained (a seek just made shows only in the player's own answer);
-    // once the player has stopped, it is all there is.
-    std::optional<double> now = player ? player->get_double(QStringLiteral("time-pos")) : std::nullopt;
+    // once the player has stopped, it is all there is. The player is asked
+    // for a moment only: one that is busy (with its audio output, say) holds
+    // its core for long, or for good, and every end of a playback asks, the
+    // window's close among them.
+    std::optional<double> now =
+        player ? player->get_double_within(QStringLiteral("time-pos"), std::chrono::milliseconds(250)) : std::nullopt;
     if (!now) now = _last_time_pos;
     if (!now) return std::nullopt;
     return PlaybackPoint{*now, _last_report_live ? 0.0 : current_duration};
@@ -585,6 +589,16 @@ void MPVWidget::release_player_in_background(std::function<void()> done) {
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
     _observed.clear();
     destroy_in_background(std::exchange(player, nullptr), this, std::move(done));
+}
+
+void MPVWidget::abandon_player() {
+    _url_waiting_for_player.reset();
+    _release_when_arrived = {};
+    _setup_lines.reset();
+    // The making thread holds the ticket too: with this widget's share
+    // gone, the player ends with the ticket there, once it is made.
+    if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) ticket->abandon();
+    if (player) release_player_in_background({});
 }
 
 void MPVWidget::closeEvent(QCloseEvent* event) {

@@ -102,6 +102,11 @@ public:
     // there is none). The widget, whose window the player draws into, has to
     // stay until then.
     void release_player_in_background(std::function<void()> done);
+    // Lets go of the player for good without waiting for it, one still being
+    // made included (it ends as soon as it is made): it ends among the
+    // background players (see wait_for_background_players) and nothing of it
+    // reaches this widget again. The widget has to stay until it has ended.
+    void abandon_player();
 
     // Public state read (and for `player`, driven) by the owner.
     MpvPlayer* player = nullptr;  // null before creation and after cleanup
@@ -164,10 +169,10 @@ public:
     // without a player.
     bool is_live_stream() const;
     // Where the current playback is: the player's position now (after a
-    // stop, the last one it told) and the length a position report would
-    // carry (0 for a live stream). Unlike the reports it knows of a seek or
-    // a pause made since the last one. None before this playback's first
-    // picture.
+    // stop, or when the player does not answer within a moment, the last
+    // one it told) and the length a position report would carry (0 for a
+    // live stream). Unlike the reports it knows of a seek or a pause made
+    // since the last one. None before this playback's first picture.
     struct PlaybackPoint {
         double position = 0.0;
         double duration = 0.0;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -30,6 +31,9 @@ public:
     // Runs when the player is ended, on the thread that ends it, before it
     // counts as destroyed: a test makes a player that hangs there.
     std::function<void()> on_destroy;
+    // Runs as a property is read, on the reading thread, before the answer:
+    // a test makes a player that is busy there.
+    std::function<void(const QString&)> on_get;
 
     // A player handle on this fake; null only if the table were broken.
     player::MpvPlayer* make_player() {
@@ -51,6 +55,13 @@ public:
     }
 
 private:
+    // Reads may come from a thread of their own.
+    std::mutex waited_mutex_;
+    void note_waited(const QString& call) {
+        const std::lock_guard lock(waited_mutex_);
+        waited << call;
+    }
+
     static FakeMpv* of(mpv_handle* h) { return reinterpret_cast<FakeMpv*>(h); }
 
     // Waited-for and queued requests are recorded alike, in the order sent:
@@ -82,31 +93,39 @@ private:
             };
             t.mpv_set_option_string = [](mpv_handle*, const char*, const char*) { return 0; };
             t.mpv_command = [](mpv_handle* h, const char** args) {
-                of(h)->waited << QStringLiteral("command ") + QString::fromUtf8(args[0] ? args[0] : "");
+                of(h)->note_waited(QStringLiteral("command ") + QString::fromUtf8(args[0] ? args[0] : ""));
                 return record_command(h, args);
             };
             t.mpv_command_async = [](mpv_handle* h, uint64_t, const char** args) { return record_command(h, args); };
             t.mpv_set_property = [](mpv_handle* h, const char* name, mpv_format format, void* data) {
-                of(h)->waited << QStringLiteral("set ") + QString::fromUtf8(name);
+                of(h)->note_waited(QStringLiteral("set ") + QString::fromUtf8(name));
                 return record_property(h, name, format, data);
             };
             t.mpv_set_property_async = [](mpv_handle* h, uint64_t, const char* name, mpv_format format, void* data) {
                 return record_property(h, name, format, data);
             };
             t.mpv_set_property_string = [](mpv_handle* h, const char* name, const char* value) {
-                of(h)->waited << QStringLiteral("set ") + QString::fromUtf8(name);
+                of(h)->note_waited(QStringLiteral("set ") + QString::fromUtf8(name));
                 of(h)->properties << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value);
                 return of(h)->failing.contains(QString::fromUtf8(name)) ? -1 : 0;
             };
             t.mpv_get_property = [](mpv_handle* h, const char* name, mpv_format, void*) {
-                of(h)->waited << QStringLiteral("get ") + QString::fromUtf8(name);
+                if (of(h)->on_get) of(h)->on_get(QString::fromUtf8(name));
+                of(h)->note_waited(QStringLiteral("get ") + QString::fromUtf8(name));
                 return -1;
             };
             t.mpv_get_property_string = [](mpv_handle* h, const char* name) -> char* {
-                of(h)->waited << QStringLiteral("get ") + QString::fromUtf8(name);
+                if (of(h)->on_get) of(h)->on_get(QString::fromUtf8(name));
+                of(h)->note_waited(QStringLiteral("get ") + QString::fromUtf8(name));
                 return nullptr;
             };
             t.mpv_set_wakeup_callback = [](mpv_handle*, void (*)(void*), void*) {};
+            // No events: a drain queued by the real player it stands in for finds none.
+            t.mpv_wait_event = [](mpv_handle*, double) -> mpv_event* {
+                static mpv_event none{};
+                none.event_id = MPV_EVENT_NONE;
+                return &none;
+            };
             return t;
         }();
         pending() = this;
@@ -125,6 +144,11 @@ public:
     void wait() {
         std::unique_lock lock(mutex_);
         opened_.wait(lock, [this] { return open_; });
+    }
+    // False when the door was still shut after `at_most`.
+    bool wait_for(std::chrono::milliseconds at_most) {
+        std::unique_lock lock(mutex_);
+        return opened_.wait_for(lock, at_most, [this] { return open_; });
     }
     void open() {
         const std::lock_guard lock(mutex_);
