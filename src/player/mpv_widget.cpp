@@ -595,8 +595,9 @@ void MPVWidget::abandon_player() {
     _url_waiting_for_player.reset();
     _release_when_arrived = {};
     _setup_lines.reset();
-    // The making thread holds the ticket too: with this widget's share
-    // gone, the player ends with the ticket there, once it is made.
+    // While the player is being made, the making thread holds the ticket
+    // too: with this widget's share gone, the ticket, and the player with
+    // it, ends on that thread as soon as the player is made.
     if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) ticket->abandon();
     if (player) release_player_in_background({});
 }
