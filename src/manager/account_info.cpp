@@ -2,6 +2,7 @@
 
 #include "core/diagnostics.h"
 #include "xtream/api.h"
+#include "xtream/records.h"
 
 #include <QUrl>
 
@@ -19,8 +20,7 @@ std::expected<Json, AccountInfoFailure> fetch_account_info(const AccountInfoQuer
     request.url = account_info_url(query);
     request.connect_timeout = ACCOUNT_INFO_TIMEOUT;
     request.read_timeout = ACCOUNT_INFO_TIMEOUT;
-    request.headers = query.headers;
-    request.proxies = query.proxies;
+    core::apply(query.identity, request);
     request.max_body = ACCOUNT_INFO_MAX_BYTES;
     const auto answer = core::http_get(request);
     if (!answer) return std::unexpected(AccountInfoFailure{core::redact(answer.error().message), answer.error().status});
@@ -37,7 +37,7 @@ AccountInfoWorker::AccountInfoWorker(AccountInfoQuery query) : query_(std::move(
 void AccountInfoWorker::run() {
     auto reply = fetch_account_info(query_);
     if (reply)
-        _emit(&AccountInfoWorker::resultReady, *reply);
+        _emit(&AccountInfoWorker::resultReady, xtream::read_account_info(*reply));
     else
         _emit(&AccountInfoWorker::error, reply.error().message, reply.error().status);
 }

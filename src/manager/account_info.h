@@ -6,7 +6,9 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "core/worker.h"
+#include "xtream/records.h"
 
 #include <QString>
 
@@ -22,8 +24,7 @@ struct AccountInfoQuery {
     QString server;    // normalised, without trailing slashes
     QString username;  // trimmed
     QString password;  // trimmed
-    core::HttpHeaders headers;
-    std::optional<core::ProxyMap> proxies;
+    core::RequestIdentity identity;
 };
 
 // server + "/player_api.php?username=…&password=…", the values percent-encoded.
@@ -46,7 +47,8 @@ public:
     explicit AccountInfoWorker(AccountInfoQuery query);
 
 Q_SIGNALS:
-    void resultReady(core::Json reply);
+    // The answer, read in this thread.
+    void resultReady(xtream::AccountInfo info);
     void error(QString message, int status);
 
 protected:

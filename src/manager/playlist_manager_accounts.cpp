@@ -3,9 +3,9 @@
 // guide update and the account information box.
 #include "manager/playlist_manager_dialog.h"
 
+#include "config/sources.h"
 #include "config/keys.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
@@ -172,9 +172,7 @@ void PlaylistManagerDialog::show_xtream_info() {
         return;
     }
     if (info_worker_) return;  // the answer to the running query is on its way
-    preferences::Preferences& prefs = services().preferences();
-    query.headers = {{"User-Agent", prefs._entry_user_agent(account).toUtf8()}};
-    query.proxies = core::proxies_from_json(prefs._entry_proxies(account));
+    query.identity = config::request_identity(account, services().settings().config);
     const QString username = query.username;
     const QString server = query.server;
 
@@ -182,7 +180,7 @@ void PlaylistManagerDialog::show_xtream_info() {
     info_worker_ = worker;
     info_xtream_button->setEnabled(false);
     connect(worker, &AccountInfoWorker::resultReady, this,
-            [this, username, server](const Json& reply) { on_info_ready(reply, username, server); });
+            [this, username, server](const xtream::AccountInfo& info) { on_info_ready(info, username, server); });
     connect(worker, &AccountInfoWorker::error, this,
             [this](const QString& message, int status) { on_info_error(message, status); });
     worker->start();
@@ -197,7 +195,7 @@ void PlaylistManagerDialog::on_info_error(const QString& message, int status) {
     core::prompts().warning(this, tr("Xtream API Info"), text + core::redact(message));
 }
 
-void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& username, const QString& server) {
+void PlaylistManagerDialog::on_info_ready(const xtream::AccountInfo& info, const QString& username, const QString& server) {
     info_worker_ = nullptr;
     info_xtream_button->setEnabled(true);
     InfoLabels labels;
@@ -219,10 +217,10 @@ void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& user
     labels.protocol = tr("Protocol:");
     labels.server_time = tr("Server Time:");
     labels.unknown = tr("Unknown");
-    QStringList lines = account_info_lines(reply, username, server, labels);
+    QStringList lines = account_info_lines(info, username, server, labels);
     // A refused login is said first, in words, not left to "Auth: -".
-    if (const std::optional<QString> refusal = xtream::login_refusal(reply))
-        lines.prepend(QStringLiteral("<b>") + xtream::login_refused_text(*refusal).toHtmlEscaped() + QStringLiteral("</b>"));
+    if (info.refusal)
+        lines.prepend(QStringLiteral("<b>") + xtream::login_refused_text(*info.refusal).toHtmlEscaped() + QStringLiteral("</b>"));
     core::prompts().information_rich(this, tr("Xtream API Account Info"), lines.join(QStringLiteral("<br>")));
 }
 

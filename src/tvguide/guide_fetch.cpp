@@ -1,6 +1,7 @@
 #include "tvguide/guide_fetch.h"
 
 #include "xtream/api.h"
+#include "xtream/records.h"
 
 #include <QUrl>
 
@@ -15,16 +16,15 @@ QString live_streams_url(const core::Json& account) {
            QStringLiteral("&action=get_live_streams");
 }
 
-LiveStreamsFetch::LiveStreamsFetch(core::Json account_, QString user_agent_, std::optional<core::ProxyMap> proxies_)
-    : account(std::move(account_)), user_agent(std::move(user_agent_)), proxies(std::move(proxies_)) {}
+LiveStreamsFetch::LiveStreamsFetch(core::Json account_, core::RequestIdentity identity_)
+    : account(std::move(account_)), identity(std::move(identity_)) {}
 
 void LiveStreamsFetch::run() {
     core::HttpRequest request;
     request.url = live_streams_url(account);
     request.connect_timeout = 15.0;
     request.read_timeout = 15.0;
-    request.headers = {{QByteArrayLiteral("User-Agent"), user_agent.toUtf8()}};
-    request.proxies = proxies;
+    core::apply(identity, request);
     request.max_body = LIVE_STREAMS_MAX_BYTES;
     request.cancel = &_cancelled;
     auto response = core::http_get(request);
@@ -39,7 +39,9 @@ void LiveStreamsFetch::run() {
         Q_EMIT error(core::Error{QStringLiteral("The server's live stream list is not JSON")});
         return;
     }
-    Q_EMIT resultReady(std::move(*answer));
+    xtream::LiveStreams streams = xtream::read_live_streams(*answer, &_cancelled);
+    if (_cancelled.load()) return;
+    Q_EMIT resultReady(streams);
 }
 
 }  // namespace tvguide

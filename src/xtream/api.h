@@ -8,6 +8,7 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "core/result.h"
 
 #include <QByteArrayView>
@@ -29,6 +30,10 @@ inline constexpr int XTREAM_DEFAULT_TIMEOUT = 10;  // seconds
 // Answers bigger than this are refused: a category of tens of thousands of
 // streams stays far below it.
 inline constexpr qint64 XTREAM_MAX_ANSWER_BYTES = 256LL * 1024 * 1024;
+// The bytes of an answer kept in memory while it comes; the rest of a longer
+// one waits in a temporary file, so that an answer refused at the cap never
+// holds its bytes in memory, and one that is read holds them once.
+inline constexpr qint64 XTREAM_MEMORY_ANSWER_BYTES = 16LL * 1024 * 1024;
 
 // "" for empty input; trimmed, trailing "/" removed, "http://" in front
 // unless it starts with "http://" or "https://" (case-sensitive).
@@ -50,8 +55,7 @@ std::string value_utf8(const Json& value);
 // worker never reads the window's account or settings.
 struct RequestSnapshot {
     Json account;  // {server, username, password, ...}; null or empty: none open
-    QString user_agent;
-    std::optional<core::ProxyMap> proxies;  // nullopt: the process-wide proxy
+    core::RequestIdentity identity;  // no own proxy: the process-wide one
 };
 
 // The parameters in order: username, password, action (left out when empty:
@@ -94,13 +98,6 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
 // network identity as the caller set them; a body cap of 0 or less becomes
 // XTREAM_MAX_ANSWER_BYTES. Fails as xtream_request does.
 core::Result<Json> player_api_get(core::HttpRequest request);
-
-// The category list of an answer: [{id, name}] in server order. An answer
-// that is not a list gives an empty list. Like the item lists, one odd entry
-// does not cost the others: elements that are not objects are skipped, a
-// numeric category_name is read as its text and any other name that is not
-// text counts as missing.
-core::Result<Json> parse_categories(const Json& answer);
 
 // The items of a category answer (see the item table of the player API):
 // {name, url, logo, kind, stream_id, id, meta, ext}; ids keep their JSON

@@ -16,6 +16,12 @@ using namespace multiview;
 
 namespace {
 
+core::RequestIdentity own_agent(const QByteArray& agent) {
+    core::RequestIdentity network;
+    network.user_agent = agent;
+    return network;
+}
+
 Json account_for(const support::LoopbackServer& server, const QString& suffix = {}) {
     return Json{{"name", "Acc"}, {"server", core::ss(server.base_url() + suffix)}, {"username", "u s"},
                 {"password", "p&w"}};
@@ -102,7 +108,7 @@ private slots:
                        support::Response::with_body("#EXTM3U\n#EXTINF:-1,A\nhttp://a/1.ts\n#EXTINF:-1,B\nhttp://a/2.ts\n",
                                                     "audio/x-mpegurl"));
         Run r = run(new ChannelPickerLoadThread(QStringLiteral("m3u_url"), server_->url("/list.m3u"), nullptr, nullptr,
-                                                PickerNetwork{QStringLiteral("Own Agent/1"), std::nullopt}));
+                                                own_agent("Own Agent/1")));
         QCOMPARE(r.channels->count(), 1);
         QCOMPARE(r.channels->at(0).at(0).value<QList<m3u::Channel>>().size(), 2);
         QCOMPARE(server_->requests().last().headers.value("user-agent"), QByteArray("Own Agent/1"));
@@ -126,7 +132,10 @@ private slots:
         Run cats = run(new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, account_for(*server_, "//")));
         QCOMPARE(cats.errors->count(), 0);
         QCOMPARE(cats.categories->count(), 1);
-        QCOMPARE(cats.categories->at(0).at(0).value<Json>(), Json::parse(R"([{"category_id": "5", "category_name": "News"}])"));
+        const auto listed = cats.categories->at(0).at(0).value<xtream::Categories>();
+        QCOMPARE(listed.size(), std::size_t(1));
+        QCOMPARE(listed[0].id, Json("5"));
+        QCOMPARE(listed[0].name, QStringLiteral("News"));
         const support::Request first = server_->requests().last();
         QCOMPARE(first.path, QByteArray("/player_api.php"));
         QCOMPARE(first.query, QByteArray("username=u%20s&password=p%26w&action=get_live_categories"));
@@ -163,7 +172,7 @@ private slots:
             server_->route(QStringLiteral("/player_api.php"), support::Response::with_body(empty, "application/json"));
             Run none = run(new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, account));
             QCOMPARE(none.categories->count(), 1);
-            QCOMPARE(none.categories->at(0).at(0).value<Json>(), Json::array());
+            QVERIFY(none.categories->at(0).at(0).value<xtream::Categories>().empty());
         }
 
         server_->route(QStringLiteral("/player_api.php"), support::Response::with_body("not json", "application/json"));

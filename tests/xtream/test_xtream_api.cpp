@@ -2,6 +2,7 @@
 // the request against the loopback Xtream server with its failures, and the
 // readers of categories, items, detail answers and season keys.
 #include "xtream/api.h"
+#include "xtream/records.h"
 #include "xtream/request_thread.h"
 
 #include "support/xtream_server.h"
@@ -10,6 +11,28 @@
 #include <QtTest>
 
 using core::Json;
+
+namespace {
+
+// Temporary files go into a folder of the test's own while it lives.
+class OwnTempFolder {
+public:
+    OwnTempFolder() : old_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR")) {
+        qputenv("TMPDIR", dir_.path().toLocal8Bit());
+    }
+    ~OwnTempFolder() {
+        if (had_) qputenv("TMPDIR", old_);
+        else qunsetenv("TMPDIR");
+    }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+    bool had_;
+};
+
+}  // namespace
 
 class XtreamApiTest : public QObject {
     Q_OBJECT
@@ -63,7 +86,7 @@ private slots:
         server.load_sample();
         xtream::RequestSnapshot snap;
         snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "us er"}, {"password", "p&w/#"}};
-        snap.user_agent = QStringLiteral("TestAgent/1");
+        snap.identity.user_agent = "TestAgent/1";
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
         QCOMPARE(answer->size(), std::size_t(3));
@@ -101,6 +124,7 @@ private slots:
         QTest::addColumn<QString>("needle");
         QTest::newRow("nested 200,000 levels") << "deep" << "nests deeper than 512 levels";
         QTest::newRow("announced larger than the cap") << "huge" << "larger than 256 MiB";
+        QTest::newRow("no length, on past the cap") << "endless" << "larger than 256 MiB";
         // The time-out the category requests use; a drip of 2 bytes a second
         // stays under any silence limit but not under the minimum rate.
         QTest::newRow("2 bytes a second") << "drip" << "timed out";
@@ -117,6 +141,11 @@ private slots:
             r.fill = "{\"category_id\": \"1\", \"category_name\": \"x\"},";
             r.generated_size = xtream::XTREAM_MAX_ANSWER_BYTES + 1;
         }
+        if (kind == u"endless") {
+            r.body = "[";
+            r.fill = "{\"category_id\": \"1\", \"category_name\": \"x\"},";
+            r.endless = true;
+        }
         if (kind == u"drip") {
             r.body = "[" + QByteArray("{\"category_id\": \"1\"},").repeated(1000) + "{}]";
             r.drip_bytes = 2;
@@ -125,10 +154,48 @@ private slots:
         server.http().route(QStringLiteral("/player_api.php"), r);
         xtream::RequestSnapshot snap;
         snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        // The long ones wait in temporary files: none is left behind.
+        OwnTempFolder temp;
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY(!answer.has_value());
         QVERIFY2(answer.error().message.contains(needle), qPrintable(answer.error().message));
         QVERIFY2(!answer.error().message.contains(QStringLiteral("secret")), qPrintable(answer.error().message));
+        QCOMPARE(temp.files(), QStringList());
+    }
+
+    // An answer longer than what is kept in memory, with and without a length
+    // and gzipped, reads the same as a short one, from its temporary file,
+    // which goes once the answer stands.
+    void long_answers_read_whole_data() {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("gzip");
+        QTest::newRow("announced") << true << false;
+        QTest::newRow("no length") << false << false;
+        QTest::newRow("gzip, packed below the memory part") << true << true;
+    }
+    void long_answers_read_whole() {
+        QFETCH(bool, announced);
+        QFETCH(bool, gzip);
+        const QByteArray entry = "{\"category_id\": \"7\", \"category_name\": \"Sport Klub\"},";
+        const qsizetype n = xtream::XTREAM_MEMORY_ANSWER_BYTES / entry.size() + 1000;
+        // With the byte-order mark some panels send.
+        QByteArray body = "\xEF\xBB\xBF[";
+        body += entry.repeated(n) + "{\"category_id\": \"8\", \"category_name\": \"last\"}]";
+        support::XtreamServer server(QStringLiteral("user"), QStringLiteral("secret"));
+        support::Response r;
+        r.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        r.gzip = gzip;
+        r.body = body;
+        r.no_length = !announced;
+        server.http().route(QStringLiteral("/player_api.php"), r);
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        OwnTempFolder temp;
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), nullptr, 60);
+        QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
+        QCOMPARE(answer->size(), std::size_t(n + 1));
+        QCOMPARE(answer->back().value("category_name", ""), std::string("last"));
+        QCOMPARE(temp.files(), QStringList());
     }
 
     // An object of 200,000 members (3 MB) once took minutes to read: every
@@ -145,7 +212,7 @@ private slots:
         QVERIFY(answer.has_value());
         QCOMPARE(answer->size(), std::size_t(200000));
         QCOMPARE((*answer)["m7"], Json("last"));
-        QCOMPARE(xtream::parse_categories(*answer)->size(), std::size_t(0));
+        QCOMPARE(xtream::listed_categories(xtream::read_categories(*answer)).size(), std::size_t(0));
     }
 
     void object_for_a_list_is_no_failure() {
@@ -156,7 +223,7 @@ private slots:
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY(answer.has_value());
         QVERIFY(answer->is_object());
-        QCOMPARE(xtream::parse_categories(*answer)->size(), std::size_t(0));
+        QCOMPARE(xtream::listed_categories(xtream::read_categories(*answer)).size(), std::size_t(0));
     }
 
     void no_account_sends_nothing() {
@@ -165,19 +232,6 @@ private slots:
         QVERIFY(!answer.has_value());
         QCOMPARE(answer.error().message, QStringLiteral("Xtream account is not configured"));
         QCOMPARE(server.api_requests().size(), 0);
-    }
-
-    void categories() {
-        const Json answer = Json::array({{{"category_id", 5}, {"category_name", "  Kids "}},
-                                         {{"category_id", ""}, {"category_name", "X"}},
-                                         {{"category_id", "9"}},
-                                         {{"category_id", 0}, {"category_name", "zero"}},
-                                         {{"category_id", "0"}, {"category_name", "text zero"}}});
-        const auto cats = xtream::parse_categories(answer);
-        QVERIFY(cats.has_value());
-        QCOMPARE(*cats, Json::array({{{"id", "5"}, {"name", "Kids"}},
-                                     {{"id", "9"}, {"name", "Category 9"}},
-                                     {{"id", "0"}, {"name", "text zero"}}}));
     }
 
     // What real panels send: a byte-order mark before the JSON, and among
@@ -194,12 +248,8 @@ private slots:
         snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
-        const auto cats = xtream::parse_categories(*answer);
-        QVERIFY(cats.has_value());
-        QCOMPARE(*cats, Json::array({{{"id", "1"}, {"name", "News"}},
-                                     {{"id", "2"}, {"name", "2024"}},
-                                     {{"id", "3"}, {"name", "Category 3"}},
-                                     {{"id", "4"}, {"name", "Kids"}}}));
+        const xtream::ListedCategories cats = xtream::listed_categories(xtream::read_categories(*answer));
+        QCOMPARE(cats, (xtream::ListedCategories{{"1", "News"}, {"2", "2024"}, {"3", "Category 3"}, {"4", "Kids"}}));
         // A mark alone before a web page is still no JSON.
         server.set_raw_answer(QStringLiteral("get_vod_categories"), "\xEF\xBB\xBF<html>");
         const auto page = xtream::xtream_request(snap, QStringLiteral("get_vod_categories"));
