@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace core {
 
@@ -29,6 +30,18 @@ inline void apply(const RequestIdentity& identity, HttpRequest& request, const Q
     const QByteArray& agent = identity.user_agent.isEmpty() ? fallback_agent : identity.user_agent;
     if (!agent.isEmpty()) request.headers.append({QByteArrayLiteral("User-Agent"), agent});
     request.proxies = identity.proxies;
+}
+
+// A GET of `url` for a source: its identity, one time-out for connecting and
+// for silence, and a cap on the body (<= 0: none). Callers add the rest.
+inline HttpRequest request_for(QString url, const RequestIdentity& identity, double timeout_s, qint64 max_body) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.connect_timeout = timeout_s;
+    request.read_timeout = timeout_s;
+    apply(identity, request);
+    request.max_body = max_body > 0 ? max_body : -1;
+    return request;
 }
 
 }  // namespace core

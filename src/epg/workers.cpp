@@ -143,12 +143,7 @@ core::Result<qint64> EPGXmlFetchThread::_download(const QString& tmp_path) {
         return true;
     };
 
-    core::HttpRequest req;
-    req.url = url;
-    req.connect_timeout = timeout;
-    req.read_timeout = timeout;
-    core::apply(identity, req);
-    req.max_body = max_bytes;
+    core::HttpRequest req = core::request_for(url, identity, timeout, max_bytes);
     req.chunk_size = EPG_FETCH_CHUNK;
     req.rate_limit_bps = &rate_limit_bps;
     req.cancel = &_cancelled;
@@ -274,12 +269,7 @@ EPGFetchThread::EPGFetchThread(QString url_, core::RequestIdentity identity_)
 
 void EPGFetchThread::run() {
     core::debug_print(QStringLiteral("[EPG] Short guide request: ") + url);
-    core::HttpRequest request;
-    request.url = url;
-    request.connect_timeout = TIMEOUT;
-    request.read_timeout = TIMEOUT;
-    core::apply(identity, request);
-    request.max_body = MAX_BYTES;
+    const core::HttpRequest request = core::request_for(url, identity, TIMEOUT, MAX_BYTES);
     try {
         const core::Result<Json> answer = xtream::player_api_get(std::move(request));
         if (!answer) {

@@ -16,12 +16,8 @@ QString account_info_url(const AccountInfoQuery& query) {
 }
 
 std::expected<Json, AccountInfoFailure> fetch_account_info(const AccountInfoQuery& query) {
-    core::HttpRequest request;
-    request.url = account_info_url(query);
-    request.connect_timeout = ACCOUNT_INFO_TIMEOUT;
-    request.read_timeout = ACCOUNT_INFO_TIMEOUT;
-    core::apply(query.identity, request);
-    request.max_body = ACCOUNT_INFO_MAX_BYTES;
+    const core::HttpRequest request =
+        core::request_for(account_info_url(query), query.identity, ACCOUNT_INFO_TIMEOUT, ACCOUNT_INFO_MAX_BYTES);
     const auto answer = core::http_get(request);
     if (!answer) return std::unexpected(AccountInfoFailure{core::redact(answer.error().message), answer.error().status});
     auto reply = xtream::parse_answer(answer->body);

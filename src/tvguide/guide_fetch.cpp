@@ -20,12 +20,7 @@ LiveStreamsFetch::LiveStreamsFetch(core::Json account_, core::RequestIdentity id
     : account(std::move(account_)), identity(std::move(identity_)) {}
 
 void LiveStreamsFetch::run() {
-    core::HttpRequest request;
-    request.url = live_streams_url(account);
-    request.connect_timeout = 15.0;
-    request.read_timeout = 15.0;
-    core::apply(identity, request);
-    request.max_body = LIVE_STREAMS_MAX_BYTES;
+    core::HttpRequest request = core::request_for(live_streams_url(account), identity, 15.0, LIVE_STREAMS_MAX_BYTES);
     request.cancel = &_cancelled;
     auto response = core::http_get(request);
     if (_cancelled.load()) return;

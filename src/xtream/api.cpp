@@ -131,12 +131,8 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
                                   int timeout, const std::atomic<bool>* cancel) {
     if (core::is_empty_value(snapshot.account)) return core::fail(QStringLiteral("Xtream account is not configured"));
     core::debug_print(request_debug_line(snapshot.account, action, extra));
-    core::HttpRequest request;
-    request.url = player_api_url(snapshot.account, action, extra);
-    request.connect_timeout = timeout;
-    request.read_timeout = timeout;
-    core::apply(snapshot.identity, request);
-    request.max_body = XTREAM_MAX_ANSWER_BYTES;
+    core::HttpRequest request =
+        core::request_for(player_api_url(snapshot.account, action, extra), snapshot.identity, timeout, XTREAM_MAX_ANSWER_BYTES);
     request.cancel = cancel;
     return player_api_get(std::move(request));
 }

@@ -16,12 +16,7 @@ void ImageFetchThread::run() {
             core::debug_print(QStringLiteral("Failed to load artwork ") + url + QStringLiteral(": not an http or https address"));
             continue;
         }
-        core::HttpRequest request;
-        request.url = url;
-        request.connect_timeout = ARTWORK_TIMEOUT_S;
-        request.read_timeout = ARTWORK_TIMEOUT_S;
-        core::apply(identity_, request);
-        request.max_body = ARTWORK_MAX_BYTES;
+        core::HttpRequest request = core::request_for(url, identity_, ARTWORK_TIMEOUT_S, ARTWORK_MAX_BYTES);
         request.cancel = &_cancelled;
         const auto response = core::http_get(request);
         if (!response) {
