@@ -1,5 +1,5 @@
 #include "installed_tree.h"
-#include "x_windows.h"
+#include "support/x_display.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <fcntl.h>
 
 using namespace install_test;
+using support::XDisplay;
 
 // The installed program as a desktop gets it: `cmake --install` into a
 // temporary DESTDIR, its desktop entry and AppStream metadata checked by the

@@ -14,66 +14,10 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "support/x_display.h"
+
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t out = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return out;
-}
-
-// The largest viewable top-level window of process `pid`, or 0.
-xcb_window_t main_window_of(xcb_connection_t* c, qint64 pid) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t pid_atom = atom(c, "_NET_WM_PID");
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (tree == nullptr) return 0;
-    xcb_window_t best = 0;
-    int best_area = 0;
-    const xcb_window_t* kids = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-        xcb_get_property_reply_t* prop = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, kids[i], pid_atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        const bool ours = prop != nullptr && xcb_get_property_value_length(prop) == 4 &&
-                          *static_cast<const uint32_t*>(xcb_get_property_value(prop)) == uint32_t(pid);
-        std::free(prop);
-        if (!ours) continue;
-        xcb_get_window_attributes_reply_t* attr =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
-        xcb_get_geometry_reply_t* geom = xcb_get_geometry_reply(c, xcb_get_geometry(c, kids[i]), nullptr);
-        const int area = geom != nullptr ? geom->width * geom->height : 0;
-        if (attr != nullptr && attr->map_state == XCB_MAP_STATE_VIEWABLE && area > best_area) {
-            best = kids[i];
-            best_area = area;
-        }
-        std::free(attr);
-        std::free(geom);
-    }
-    std::free(tree);
-    return best;
-}
-
-// What a window manager sends when the user closes the window.
-void ask_to_close(xcb_connection_t* c, xcb_window_t window) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = atom(c, "WM_PROTOCOLS");
-    event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
-}
-
-}  // namespace
 
 class TestMultiviewClose : public QObject {
     Q_OBJECT
@@ -111,9 +55,8 @@ private Q_SLOTS:
         // bring down (SDL's, JACK's).
         support::write_file(home.file(QStringLiteral(".asoundrc")), "pcm.!default { type null }\n");
 
-        xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-        QVERIFY(xcb_connection_has_error(x) == 0);
-        const auto disconnect = qScopeGuard([x] { xcb_disconnect(x); });
+        support::XDisplay x;
+        QVERIFY(x.connected());
 
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -138,10 +81,10 @@ private Q_SLOTS:
         QElapsedTimer waited;
         waited.start();
         while (seen() < times && waited.elapsed() < 30000) QTest::qWait(50);
-        xcb_window_t window = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((window = main_window_of(x, pid)) != 0, 10000);
+        std::optional<xcb_window_t> window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = x.largest_window_of(pid)).has_value(), 10000);
 
-        ask_to_close(x, window);
+        x.request_close(*window);
         QVERIFY2(program.waitForFinished(30000), "the program did not end after its window was closed");
         const QByteArray errors = program.readAllStandardError();
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, errors.right(3000).constData());

@@ -17,67 +17,13 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "support/x_display.h"
+
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-// The window manager's side of our window, seen and asked over X.
-class Wm {
-public:
-    Wm() : c_(xcb_connect(nullptr, nullptr)) {
-        if (!xcb_connection_has_error(c_)) root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-    }
-    ~Wm() { xcb_disconnect(c_); }
-    Wm(const Wm&) = delete;
-    Wm& operator=(const Wm&) = delete;
-
-    // Whether the manager's _NET_WM_STATE of `window` holds fullscreen.
-    bool fullscreen(xcb_window_t window) {
-        const xcb_atom_t state = atom("_NET_WM_STATE");
-        const xcb_atom_t full = atom("_NET_WM_STATE_FULLSCREEN");
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, window, state, XCB_ATOM_ATOM, 0, 64), nullptr);
-        bool found = false;
-        if (reply != nullptr) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int n = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-            for (int i = 0; i < n; ++i) found = found || atoms[i] == full;
-        }
-        std::free(reply);
-        return found;
-    }
-
-    // What a pager or the manager's own key asks: fullscreen off.
-    void remove_fullscreen(xcb_window_t window) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = atom("_NET_WM_STATE");
-        event.data.data32[0] = 0;  // remove
-        event.data.data32[1] = atom("_NET_WM_STATE_FULLSCREEN");
-        event.data.data32[3] = 2;  // from a pager: the user's own wish
-        xcb_send_event(c_, false, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(c_);
-    }
-
-private:
-    xcb_atom_t atom(const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply != nullptr ? reply->atom : XCB_NONE;
-        std::free(reply);
-        return value;
-    }
-
-    xcb_connection_t* c_;
-    xcb_window_t root_ = XCB_NONE;
-};
 
 // Counts the window states the window system reports for a window.
 class Reports : public QObject {
@@ -132,7 +78,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->windowStates().testFlag(Qt::WindowMaximized), 10000);
         w->playback()._play_channel(server_->url(QStringLiteral("/long.ts")), QStringLiteral("News - Channel One"));
         QVERIFY(support::wait_playback_started(*w, 15000));
-        Wm wm;
+        support::XDisplay wm;
         const auto xid = xcb_window_t(w->winId());
         Reports reports(w->windowHandle());
         pip::Pip& pip = w->pip();

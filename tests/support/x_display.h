@@ -1,6 +1,7 @@
-// The X windows of another process, seen the way a desktop sees them: found
-// by the process id and title they carry, their WM_CLASS read, and closed
-// with the window manager's polite request.
+// X windows seen the way a desktop sees them: another process's windows found
+// by the process id and title they carry, their WM_CLASS and window-manager
+// state read, and asked what a window manager or pager asks (close, leave
+// fullscreen). Header-only; a test using it links xcb.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 #include <cstring>
 #include <optional>
 
-namespace install_test {
+namespace support {
 
 class XDisplay {
 public:
@@ -54,6 +55,64 @@ public:
         }
         std::free(tree);
         return found;
+    }
+
+    // The largest viewable top-level window of process `pid` (its main
+    // window, whatever it is titled), if any.
+    std::optional<xcb_window_t> largest_window_of(qint64 pid) {
+        std::optional<xcb_window_t> best;
+        int best_area = 0;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+        if (!tree) return best;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            const xcb_window_t window = children[i];
+            const QByteArray pid_bytes = property(window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+            quint32 window_pid = 0;
+            if (pid_bytes.size() == 4) std::memcpy(&window_pid, pid_bytes.constData(), 4);
+            if (pid_bytes.size() != 4 || qint64(window_pid) != pid) continue;
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, window), nullptr);
+            xcb_get_geometry_reply_t* geometry =
+                xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+            const int area = geometry ? geometry->width * geometry->height : 0;
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && area > best_area) {
+                best = window;
+                best_area = area;
+            }
+            std::free(attributes);
+            std::free(geometry);
+        }
+        std::free(tree);
+        return best;
+    }
+
+    // Whether the window manager's _NET_WM_STATE of `window` holds fullscreen.
+    bool fullscreen(xcb_window_t window) {
+        const QByteArray state = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        const xcb_atom_t full = atom("_NET_WM_STATE_FULLSCREEN");
+        for (qsizetype at = 0; at + qsizetype(sizeof(xcb_atom_t)) <= state.size(); at += sizeof(xcb_atom_t)) {
+            xcb_atom_t one = XCB_NONE;
+            std::memcpy(&one, state.constData() + at, sizeof one);
+            if (one == full) return true;
+        }
+        return false;
+    }
+
+    // What a pager or the manager's own key asks: fullscreen off.
+    void remove_fullscreen(xcb_window_t window) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("_NET_WM_STATE");
+        event.data.data32[0] = 0;  // remove
+        event.data.data32[1] = atom("_NET_WM_STATE_FULLSCREEN");
+        event.data.data32[3] = 2;  // from a pager: the user's own wish
+        xcb_send_event(connection_, false, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(connection_);
     }
 
     // The class part of WM_CLASS ("instance\0class\0").
@@ -99,4 +158,4 @@ private:
     xcb_window_t root_ = XCB_NONE;
 };
 
-}  // namespace install_test
+}  // namespace support
