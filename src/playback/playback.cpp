@@ -105,11 +105,11 @@ void Playback::_listen_to_video_widget() {
 
 // In multi-view the stream goes to the active cell, whose audio follows a
 // moment later.
-bool Playback::_play_in_multiview(const QString& url, const QString& name) {
+bool Playback::_play_in_multiview(const QString& url, const QString& name, const core::ChannelRef* channel) {
     multiview::MultiView& grid = services().multiview();
     if (!grid.multiview_active()) return false;
     core::debug_print(QStringLiteral("[MultiView] Playing in the active cell: ") + name);
-    if (!grid.play_in_active_cell(url, name)) return false;
+    if (!grid.play_in_active_cell(url, name, channel)) return false;
     const QPointer<Playback> self(this);
     QTimer::singleShot(200, this, [self] {
         if (self) self->services().multiview()._apply_audio_to_active_cell();
@@ -125,9 +125,10 @@ std::function<std::optional<QString>()> Playback::_make_record_path_provider(con
     };
 }
 
-void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta) {
+void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta,
+                             const core::ChannelRef* channel) {
     if (url.isEmpty()) return;
-    if (_play_in_multiview(url, channel_name)) return;
+    if (_play_in_multiview(url, channel_name, channel)) return;
 
     clear_status();
     services().pip()._show_video_placeholder(false);
@@ -172,19 +173,30 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
         services().guide()._ensure_current_live_epg();
         epg_ctx = services().guide().current_live_epg().value_or(Json(nullptr));
     }
-    services().lists()._record_last_channel(display, url);
+    core::ChannelRef played = channel ? *channel : core::ChannelRef::address(url);
+    played.url = url;
+    played.name = display;
+    now_channel_ = played;
+    services().lists()._record_last_channel(played);
     const Json entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr);
-    services().lists().add_recent_channel(display, url, nullptr, entry_type, epg_ctx);
+    services().lists().add_recent_channel(played, nullptr, entry_type, epg_ctx);
     services().lists()._refresh_window_title(display);
 }
 
+void Playback::_play_given_source(const QString& source, const QString& label) {
+    core::ChannelRef given = core::ChannelRef::address(source, label);
+    given.category = services().lists().channel_category(given).value_or(QString());
+    _play_single_source(source, label, {}, {}, {}, nullptr, &given);
+}
+
 void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
-                                     const QString& resume_key, const QString& entry_type, const Json& epg_ctx) {
+                                     const QString& resume_key, const QString& entry_type, const Json& epg_ctx,
+                                     const core::ChannelRef* channel) {
     if (services().preferences()._local_file_needs_reopening(source)) {
         services().preferences()._tell_to_open_file_again();
         return;
     }
-    if (_play_in_multiview(source, label)) return;
+    if (_play_in_multiview(source, label, channel)) return;
 
     const QString detail_type = core::to_qstring(core::member(services().xtream().detail_context(), "type"));
     const bool from_detail =
@@ -248,8 +260,12 @@ void Playback::_play_single_source(const QString& source, const QString& label, 
         services().guide()._set_current_live_epg(ctx.empty() ? Json(nullptr) : ctx);
     }
 
-    services().lists()._record_last_channel(recording_name, source);
-    services().lists().add_recent_channel(recording_name, source, key.isEmpty() ? Json(nullptr) : core::js(key), type,
+    core::ChannelRef played = channel ? *channel : core::ChannelRef::address(source);
+    played.url = source;
+    played.name = recording_name;
+    now_channel_ = played;
+    services().lists()._record_last_channel(played);
+    services().lists().add_recent_channel(played, key.isEmpty() ? Json(nullptr) : core::js(key), type,
                        services().guide().current_live_epg().value_or(Json(nullptr)));
     services().lists()._refresh_window_title(recording_name);
 }

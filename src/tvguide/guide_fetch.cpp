@@ -6,17 +6,19 @@
 
 namespace tvguide {
 
-QString live_streams_url(const core::Json& account) {
+QString live_streams_url(const core::Json& account, const QString& action) {
     const auto enc = [&](std::string_view key) {
         return QString::fromLatin1(QUrl::toPercentEncoding(core::to_qstring(core::member(account, key))));
     };
     return core::to_qstring(core::member(account, "server")) + QStringLiteral("/player_api.php?username=") +
            enc("username") + QStringLiteral("&password=") + enc("password") +
-           QStringLiteral("&action=get_live_streams");
+           QStringLiteral("&action=") + action;
 }
 
-LiveStreamsFetch::LiveStreamsFetch(core::Json account_, QString user_agent_, std::optional<core::ProxyMap> proxies_)
-    : account(std::move(account_)), user_agent(std::move(user_agent_)), proxies(std::move(proxies_)) {}
+LiveStreamsFetch::LiveStreamsFetch(core::Json account_, QString user_agent_, std::optional<core::ProxyMap> proxies_,
+                                   bool with_categories_)
+    : account(std::move(account_)), user_agent(std::move(user_agent_)), proxies(std::move(proxies_)),
+      with_categories(with_categories_) {}
 
 void LiveStreamsFetch::run() {
     core::HttpRequest request;
@@ -39,7 +41,17 @@ void LiveStreamsFetch::run() {
         Q_EMIT error(core::Error{QStringLiteral("The server's live stream list is not JSON")});
         return;
     }
-    Q_EMIT resultReady(std::move(*answer));
+    core::Json categories = nullptr;
+    if (with_categories) {
+        request.url = live_streams_url(account, QStringLiteral("get_live_categories"));
+        auto listed = core::http_get(request);
+        if (_cancelled.load()) return;
+        if (listed) {
+            if (std::optional<core::Json> names = xtream::parse_answer(listed->body); names && names->is_array())
+                categories = std::move(*names);
+        }
+    }
+    Q_EMIT resultReady(std::move(*answer), std::move(categories));
 }
 
 }  // namespace tvguide

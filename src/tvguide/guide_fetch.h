@@ -1,5 +1,7 @@
-// The guide window's one request of an Xtream account: its live streams
-// (get_live_streams), which give the grid's rows their stream addresses.
+// The guide window's requests of an Xtream account: its live streams
+// (get_live_streams), which give the grid's rows their stream addresses,
+// and, while a category is protected, its live categories
+// (get_live_categories), which name the category each stream is filed under.
 // Created on the GUI thread with a snapshot of the account and its network
 // identity; runs on its own thread, reports once through queued signals and
 // nothing once cancelled. Parentless; deletes itself after finishing.
@@ -21,19 +23,23 @@ inline constexpr qint64 LIVE_STREAMS_MAX_BYTES = 256LL * 1024 * 1024;
 
 // server + "/player_api.php" with username, password and action, each value
 // percent-encoded.
-QString live_streams_url(const core::Json& account);
+QString live_streams_url(const core::Json& account, const QString& action = QStringLiteral("get_live_streams"));
 
 class LiveStreamsFetch : public core::WorkerThread {
     Q_OBJECT
 public:
-    LiveStreamsFetch(core::Json account, QString user_agent, std::optional<core::ProxyMap> proxies);
+    LiveStreamsFetch(core::Json account, QString user_agent, std::optional<core::ProxyMap> proxies,
+                     bool with_categories = false);
 
     const core::Json account;
     const QString user_agent;
     const std::optional<core::ProxyMap> proxies;
+    const bool with_categories;
 
 Q_SIGNALS:
-    void resultReady(core::Json answer);
+    // `categories`: the get_live_categories answer when it was asked for and
+    // came as a list, else null (the streams' categories are then unknown).
+    void resultReady(core::Json answer, core::Json categories);
     void error(core::Error failure);
 
 protected:
