@@ -70,6 +70,10 @@ public:
     // entries say of its address; nullopt when nothing knows it.
     std::optional<QString> channel_category(const core::ChannelRef& channel);
     ChannelAccess channel_access(const core::ChannelRef& channel);
+    // Entries stored before categories were kept take their channel's
+    // category and logo from the open playlist, in one pass over it, and
+    // keep them, so later showings search nothing.
+    void _file_older_entries(Json& entries);
     // Listed unless its category is locked.
     bool may_list(const core::ChannelRef& channel);
     // Played when open; a locked channel, or one whose category cannot be

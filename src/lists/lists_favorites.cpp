@@ -103,6 +103,7 @@ void Lists::remove_from_favorites(const QString& url) {
 
 void Lists::show_favorites() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Favorites));
+    _file_older_entries(favorites_);
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list != nullptr) {

@@ -9,6 +9,8 @@
 #include "lists/entries.h"
 #include "lists/parental_pin.h"
 #include "sidebar/sidebar.h"
+#include "xtream/xtream.h"
+#include "playlists/playlists.h"
 #include "lists/pin_dialog.h"
 #include "lists/set_pin_dialog.h"
 
@@ -118,6 +120,27 @@ std::optional<QString> Lists::channel_category(const core::ChannelRef& channel) 
         }
     }
     return std::nullopt;
+}
+
+void Lists::_file_older_entries(Json& entries) {
+    if (!entries.is_array() || services().xtream().xtream_mode()) return;
+    QHash<QString, Json*> older;
+    for (Json& entry : entries) {
+        if (!entry.is_object()) continue;
+        if (const core::ChannelRef channel = read_channel_entry(entry); !channel.category && !channel.url.isEmpty())
+            older.insert(channel.url, &entry);
+    }
+    if (older.isEmpty()) return;
+    for (const m3u::Channel& found : services().playlists().channels()) {
+        const auto it = older.find(found.url);
+        if (it == older.end()) continue;
+        core::ChannelRef filed;
+        filed.category = found.category.value_or(QString());
+        if (core::to_qstring(core::member(**it, "logo")).isEmpty()) filed.logo = found.logo.value_or(QString());
+        write_channel_members(**it, filed);
+        older.erase(it);
+        if (older.isEmpty()) break;
+    }
 }
 
 ChannelAccess Lists::channel_access(const core::ChannelRef& channel) {

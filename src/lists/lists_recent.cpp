@@ -55,6 +55,7 @@ void Lists::update_recent_menu() {
     QMenu* menu = ui().recentMenu;
     if (menu == nullptr) return;
     menu->clear();  // deletes the old entries
+    _file_older_entries(recent_channels_);
     if (recent_channels_.empty()) {
         menu->addAction(tr("(no recent streams)"))->setEnabled(false);
         return;
@@ -123,6 +124,7 @@ void Lists::on_recent_channel_selected() {
 
 void Lists::show_recent_channels() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Recent));
+    _file_older_entries(recent_channels_);
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;

@@ -498,6 +498,24 @@ private Q_SLOTS:
         guide->hide();
     }
 
+    void older_entries_take_their_category_from_the_open_playlist() {
+        // Stored before categories were kept; the playlist holding them is open.
+        w_->lists().recent_channels_ = Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}},
+                                                    Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}},
+                                                    Json{{"url", "http://127.0.0.1:9/gone.ts"}, {"name", "Gone"}}});
+        w_->lists().show_recent_channels();
+        const QStringList view = texts(w_->ui().sidebar);
+        QVERIFY(!mentions_adult(view));
+        QVERIFY(view.join(u'|').contains(QStringLiteral("News One")));
+        QVERIFY(view.contains(QStringLiteral("Gone")));  // nothing knows it: listed, played with the PIN only
+        // Each entry keeps what the playlist said of it; the unknown one stays unknown.
+        const Json& recent = w_->lists().recent_channels();
+        QCOMPARE(recent[0]["category"], Json("News"));
+        QCOMPARE(recent[1]["category"], Json("Adult"));
+        QVERIFY(!recent[2].contains("category"));
+        QCOMPARE(pin_asks(), 0);
+    }
+
     void an_open_category_is_the_one_unlocked() {
         // Opened with the PIN, the category's channels are listed by the other
         // doors too; leaving it locks them again.
