@@ -457,18 +457,29 @@ private Q_SLOTS:
     }
 
     void a_channel_carried_into_multiview_keeps_its_category() {
-        // The main view plays a channel of the protected category (opened
-        // with the PIN); multi-view takes it into its first cell, and the
-        // grid saved on leaving keeps it locked.
-        w_->playback()._play_channel(ADULT_URL, QStringLiteral("Adult Movie"));
-        QCOMPARE(w_->ui().videoWidget->current_url.value_or(QString()), ADULT_URL);
+        // The main view plays a channel of the protected category, opened
+        // with the PIN from the sidebar (an address no other test plays).
+        const QString late = QStringLiteral("http://127.0.0.1:9/adult-late.ts");
+        w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
+                                       m3u::Channel(QStringLiteral("Adult Late"), late, QStringLiteral("Adult"))});
+        w_->sidebar().show_categories();
+        type_pin_ = true;
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Adult Late")));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), late);
+        // The user moves on (another source: the playlist and the lists no
+        // longer know the channel); multi-view takes it into its first cell,
+        // and the grid saved on leaving keeps it locked.
+        w_->sidebar().current_category_.reset();
+        forget_categories();
         w_->multiview()._enter_multiview_with_config(*multiview::MULTIVIEW_LAYOUTS.find(QStringLiteral("2x2")));
         QVERIFY(w_->multiview().multiview_active());
         w_->multiview()._save_multiview_state();
         leave_multiview();
         const Json& cell = w_->settings().config["lastMultiView"]["streams"][0];
-        QCOMPARE(core::to_qstring(core::member(cell, "url")), ADULT_URL);
+        QCOMPARE(core::to_qstring(core::member(cell, "url")), late);
         QCOMPARE(core::to_qstring(core::member(cell, "category")), QStringLiteral("Adult"));
+        QCOMPARE(pin_asks(), 1);
     }
 
     // The sidebar has the category open (with the PIN), so the guide lists
