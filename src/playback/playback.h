@@ -45,6 +45,10 @@ public:
     // filed under no category unless the open playlist or the lists know it.
     void _play_given_source(const QString& source, const QString& label);
     void _stop_playback();
+    // Stores where the user is in the keyed item now playing and writes it
+    // to the settings at once; every road that ends such a playback (stop,
+    // another item, the end of the file, closing the window) calls it first.
+    void _store_resume_position_now();
     void _reset_offline_playback_if_active();
     void play_next_channel();
     void play_previous_channel();
