@@ -26,6 +26,21 @@ class QTimer;
 
 namespace playback {
 
+// One address to play and what it is, said by whoever starts it, so
+// playback never asks the page or list it came from.
+struct PlayRequest {
+    QString url;
+    QString title;        // shown; "" : "Stream"
+    QString record_name;  // the name recordings and lists use; "" : the title as shown
+    QString kind;         // "movie", "series" (an episode), "live", "vod"; "" : a file or an address
+    QString resume_key;   // "" : by address for an on-demand kind, else none
+    bool from_detail_page = false;  // Stop returns to the detail page it came from
+    Json epg_ctx = nullptr;  // a live channel's guide identity, when known
+    // The channel as the door listed it (its category and logo go into the
+    // recent list and the last channel); none: known by its address.
+    std::optional<core::ChannelRef> channel{};
+};
+
 class Playback : public QObject, public window::Area {
     Q_OBJECT
 
@@ -38,12 +53,16 @@ public:
     // is known by its address.
     void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr,
                        const core::ChannelRef* channel = nullptr);
+    // play() of a request made of these values, none from a detail page.
     void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
                              const QString& resume_key = {}, const QString& entry_type = {},
                              const Json& epg_ctx = nullptr, const core::ChannelRef* channel = nullptr);
     // A stream the user gives by its address or file (Open Stream, a drop):
     // filed under no category unless the open playlist or the lists know it.
     void _play_given_source(const QString& source, const QString& label);
+    // Plays what `request` names, as the request says it is: nothing is
+    // asked of the page or the list it came from.
+    void play(const PlayRequest& request);
     void _stop_playback();
     // Stores where the user is in the keyed item now playing and writes it
     // to the settings at once; every road that ends such a playback (stop,

@@ -1,6 +1,7 @@
 #include "tvguide/guide_fetch.h"
 
 #include "xtream/api.h"
+#include "xtream/records.h"
 
 #include <QUrl>
 
@@ -41,17 +42,18 @@ void LiveStreamsFetch::run() {
         Q_EMIT error(core::Error{QStringLiteral("The server's live stream list is not JSON")});
         return;
     }
-    core::Json categories = nullptr;
+    GuideStreams streams{xtream::read_live_streams(*answer, &_cancelled), std::nullopt};
+    if (_cancelled.load()) return;
     if (with_categories) {
         request.url = live_streams_url(account, QStringLiteral("get_live_categories"));
         auto listed = core::http_get(request);
         if (_cancelled.load()) return;
         if (listed) {
             if (std::optional<core::Json> names = xtream::parse_answer(listed->body); names && names->is_array())
-                categories = std::move(*names);
+                streams.categories = category_names(xtream::read_categories(*names));
         }
     }
-    Q_EMIT resultReady(std::move(*answer), std::move(categories));
+    Q_EMIT resultReady(streams);
 }
 
 }  // namespace tvguide

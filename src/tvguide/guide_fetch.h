@@ -11,6 +11,8 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "core/worker.h"
+#include "tvguide/guide_grid.h"
+#include "xtream/records.h"
 
 #include <QString>
 
@@ -37,9 +39,9 @@ public:
     const bool with_categories;
 
 Q_SIGNALS:
-    // `categories`: the get_live_categories answer when it was asked for and
-    // came as a list, else null (the streams' categories are then unknown).
-    void resultReady(core::Json answer, core::Json categories);
+    // The answers read in this thread; the categories only when asked for
+    // and sent as a list (the streams' categories are unknown otherwise).
+    void resultReady(const tvguide::GuideStreams& streams);
     void error(core::Error failure);
 
 protected:

@@ -1,5 +1,6 @@
 #include "tvguide/guide_grid.h"
 
+#include "xtream/records.h"
 #include "xtream/stream_urls.h"
 
 #include <QDateTime>
@@ -115,57 +116,52 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
     return day;
 }
 
-bool usable_live_streams(const Json& answer) {
-    if (!answer.is_array() || answer.empty()) return false;
-    return std::all_of(answer.begin(), answer.end(), [](const Json& stream) { return stream.is_object(); });
+bool usable_live_streams(const xtream::LiveStreams& answer) {
+    return answer.problem == xtream::LiveStreams::Problem::None && !answer.streams.empty();
 }
 
-CategoryNames read_category_names(const Json& answer) {
+CategoryNames category_names(const xtream::Categories& categories) {
     CategoryNames out;
-    if (!answer.is_array()) return out;
-    for (const Json& category : answer) {
-        const Json& id = core::member(category, "category_id");
-        if (id.is_null()) continue;
-        out.insert(core::to_qstring(id), core::to_qstring(core::member(category, "category_name")));
+    for (const xtream::Category& category : categories) {
+        if (category.id.is_null()) continue;
+        // Keyed as the streams name it, under the name it is protected by.
+        out.insert(core::to_qstring(category.id).trimmed(), xtream::listed_name(category));
     }
     return out;
 }
 
-core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
+core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const Json& account, const QString& live_extension,
                                       std::vector<GuideChannelRow>& rows, const CategoryNames* categories,
                                       const QString& source) {
-    if (core::is_falsy(answer)) return {};
-    if (!answer.is_array())
+    if (read.problem == xtream::LiveStreams::Problem::NotList)
         return std::unexpected(core::Error{QStringLiteral("get_live_streams did not return a list")});
+    if (read.problem == xtream::LiveStreams::Problem::NotRecord)
+        return std::unexpected(core::Error{QStringLiteral("get_live_streams listed a value that is no stream")});
     // The rows of each lower-cased id, the first of them first, built once.
     QHash<QString, std::vector<size_t>> rows_of;
     for (size_t i = 0; i < rows.size(); ++i) rows_of[rows[i].id.toLower()].push_back(i);
-    for (const Json& stream : answer) {
-        if (!stream.is_object())
-            return std::unexpected(core::Error{QStringLiteral("get_live_streams listed a value that is no stream")});
-        const Json& epg_id = core::member(stream, "epg_channel_id");
-        if (epg_id.is_null()) continue;
-        const QString id = core::to_qstring(epg_id).trimmed().toLower();
+    for (const xtream::LiveStream& stream : read.streams) {
+        if (!stream.epg_channel_id.text) continue;
+        const QString id = stream.epg_channel_id.text->trimmed().toLower();
         if (id.isEmpty()) continue;
-        const Json& stream_id = core::member(stream, "stream_id");
-        if (core::is_falsy(stream_id)) continue;
-        const QString name = core::to_qstring(core::member(stream, "name"));
-        const QString logo = core::to_qstring(core::member(stream, "stream_icon"));
-        const QString ext = core::to_qstring(core::member(stream, "container_extension"));
-        auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream_id),
-                                            ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
-        if (!url) return std::unexpected(url.error());
+        if (core::is_falsy(stream.stream_id)) continue;
         const auto it = rows_of.constFind(id);
         if (it == rows_of.constEnd()) continue;
+        const QString name = stream.name.or_empty();
+        const QString logo = stream.logo.or_empty();
+        const QString& ext = stream.extension;
+        auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream.stream_id),
+                                            ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
+        if (!url) return std::unexpected(url.error());
         core::ChannelRef channel;
         channel.source = source;
         channel.kind = QStringLiteral("live");
         channel.url = *url;
-        channel.id = stream_id;
+        channel.id = stream.stream_id;
         channel.name = name;
         channel.logo = logo;
         if (categories != nullptr) {
-            const auto known = categories->constFind(core::to_qstring(core::member(stream, "category_id")));
+            const auto known = categories->constFind(core::to_qstring(stream.category_id).trimmed());
             if (known != categories->constEnd()) channel.category = *known;
         }
         for (const size_t i : *it) rows[i].channel = channel;

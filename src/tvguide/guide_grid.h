@@ -9,6 +9,7 @@
 #include "core/result.h"
 #include "epg/index.h"
 #include "m3u/m3u_parser.h"
+#include "xtream/records.h"
 
 #include <QHash>
 #include <QList>
@@ -34,10 +35,18 @@ struct GuideChannelRow {
     std::optional<core::ChannelRef> channel{};
 };
 
-// The names of an account's live categories by their id, as the
-// get_live_categories answer gives them.
+// The names of an account's live categories by their trimmed id, each the
+// name the program lists and protects it under.
 using CategoryNames = QHash<QString, QString>;
-CategoryNames read_category_names(const Json& answer);
+CategoryNames category_names(const xtream::Categories& categories);
+
+// What the guide window learns of an account's live streams, read in the
+// worker: the streams and, when they were asked for (a category is
+// protected) and came, the names of their categories.
+struct GuideStreams {
+    xtream::LiveStreams live;
+    std::optional<CategoryNames> categories;
+};
 
 // The rows of one day and, per row, the channel's whole programme list, which
 // holds at least one programme of that day. The day's programmes of a row are
@@ -77,20 +86,20 @@ GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& 
 GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names, const epg::ChannelTextMap& logos,
                     double day_start, int offset_hours = 0);
 
-// Gives the rows the live streams of a get_live_streams answer: each row
-// whose lower-cased id is a stream's trimmed, lower-cased epg_channel_id
+// Gives the rows the live streams read from a get_live_streams answer: each
+// row whose lower-cased id is a stream's trimmed, lower-cased epg_channel_id
 // plays that stream (the last stream of an id wins), under the name of its
 // category in `categories` (not known without them, or for an id they lack);
 // the first row of that id takes the stream's name and, when it has none,
 // its logo. Stream URLs carry the credentials percent-encoded. Fails on an
 // answer that is not a list of objects (changes made before the failure stay).
-core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
-                                      std::vector<GuideChannelRow>& rows, const CategoryNames* categories = nullptr,
-                                      const QString& source = {});
+core::Result<void> apply_live_streams(const xtream::LiveStreams& answer, const Json& account,
+                                      const QString& live_extension, std::vector<GuideChannelRow>& rows,
+                                      const CategoryNames* categories = nullptr, const QString& source = {});
 
 // A get_live_streams answer worth keeping: a non-empty list of streams (an
 // error object, an empty or broken answer is asked for again next time).
-bool usable_live_streams(const Json& answer);
+bool usable_live_streams(const xtream::LiveStreams& answer);
 
 // Where one programme sits in the day's slot columns.
 struct CellPlacement {

@@ -191,8 +191,8 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     // asked for again.
     const bool with_categories = !lists::locked_categories(services_.lists().parental_state()).isEmpty();
     if (const auto it = _live_streams.constFind(key);
-        it != _live_streams.constEnd() && (!with_categories || !it->categories.is_null())) {
-        _apply_live_streams(key, it->streams, it->categories);
+        it != _live_streams.constEnd() && (!with_categories || (*it)->categories)) {
+        _apply_live_streams(key, **it);
         _finish_xtream_render(generation, key);
         return;
     }
@@ -203,12 +203,12 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
     const QPointer<TVGuideWindow> self(this);
-    connect(worker, &LiveStreamsFetch::resultReady, this,
-            [self, key, generation](const Json& answer, const Json& categories) {
+    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const GuideStreams& read) {
         if (!self) return;
+        const auto answer = std::make_shared<const GuideStreams>(read);
         const bool current = generation == self->_render_generation;
-        if (current ? self->_apply_live_streams(key, answer, categories) : usable_live_streams(answer))
-            self->_live_streams.insert(key, LiveStreams{answer, categories});
+        if (current ? self->_apply_live_streams(key, *answer) : usable_live_streams(answer->live))
+            self->_live_streams.insert(key, answer);
         if (current) self->_finish_xtream_render(generation, key);
     });
     connect(worker, &LiveStreamsFetch::error, this, [self, key, generation](const core::Error& failure) {
@@ -219,16 +219,15 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     worker->start();
 }
 
-bool TVGuideWindow::_apply_live_streams(const QString& key, const Json& answer, const Json& categories) {
+bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& answer) {
     const std::optional<Json> account = _account_for_key(key);
     if (!account || !_pending_day) return false;
     const Json& ext_setting = core::member(services_.settings().config, "xtreamLiveExtension");
     const QString ext = core::is_empty_value(ext_setting) ? QString() : core::to_qstring(ext_setting);
-    const CategoryNames names = read_category_names(categories);
-    auto done = apply_live_streams(answer, *account, ext.isEmpty() ? QStringLiteral("ts") : ext, _pending_day->rows,
-                                   categories.is_array() ? &names : nullptr, key);
+    auto done = apply_live_streams(answer.live, *account, ext.isEmpty() ? QStringLiteral("ts") : ext,
+                                   _pending_day->rows, answer.categories ? &*answer.categories : nullptr, key);
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
-    return done.has_value() && usable_live_streams(answer);
+    return done.has_value() && usable_live_streams(answer.live);
 }
 
 void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key) {

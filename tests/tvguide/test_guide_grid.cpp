@@ -190,11 +190,15 @@ private Q_SLOTS:
                  {"container_extension", "m3u8"}, {"category_id", 7}},
             Json{{"epg_channel_id", "ch3.uk"}, {"stream_id", 31}, {"category_id", "99"}},
         });
-        const CategoryNames names = read_category_names(Json::array(
-            {Json{{"category_id", "4"}, {"category_name", "News"}}, Json{{"category_id", 7}, {"category_name", "Kids"}},
-             Json{{"category_name", "No id"}}, Json("not a category")}));
-        QCOMPARE(names.size(), 2);
-        QVERIFY(apply_live_streams(answer, account, QStringLiteral("ts"), rows, &names, QStringLiteral("xtream::A"))
+        const CategoryNames names = category_names(xtream::read_categories(Json::array(
+            {Json{{"category_id", "4"}, {"category_name", "News"}}, Json{{"category_id", 7}, {"category_name", " Kids "}},
+             Json{{"category_id", " 8 "}}, Json{{"category_name", "No id"}}, Json("not a category")})));
+        // Named as the program lists and protects them; keyed by the trimmed id.
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(names.value(QStringLiteral("7")), QStringLiteral("Kids"));
+        QCOMPARE(names.value(QStringLiteral("8")), QStringLiteral("Category 8"));
+        const xtream::LiveStreams read = xtream::read_live_streams(answer);
+        QVERIFY(apply_live_streams(read, account, QStringLiteral("ts"), rows, &names, QStringLiteral("xtream::A"))
                     .has_value());
         QVERIFY(rows[0].channel && rows[1].channel && rows[2].channel && rows[3].channel);
         QCOMPARE(rows[0].channel->url, QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/11.ts"));
@@ -217,14 +221,17 @@ private Q_SLOTS:
 
         // Without the categories nothing is known of them.
         std::vector<GuideChannelRow> unnamed{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString()}};
-        QVERIFY(apply_live_streams(answer, account, QStringLiteral("ts"), unnamed).has_value());
+        QVERIFY(apply_live_streams(read, account, QStringLiteral("ts"), unnamed).has_value());
         QCOMPARE(unnamed[0].channel->category, std::nullopt);
 
         std::vector<GuideChannelRow> untouched{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString()}};
-        QVERIFY(apply_live_streams(Json::array(), account, QStringLiteral("ts"), untouched).has_value());
-        QVERIFY(apply_live_streams(nullptr, account, QStringLiteral("ts"), untouched).has_value());
-        QVERIFY(!apply_live_streams(Json{{"error", "denied"}}, account, QStringLiteral("ts"), untouched));
-        QVERIFY(!apply_live_streams(Json::array({1}), account, QStringLiteral("ts"), untouched));
+        const auto apply = [&](const Json& sent) {
+            return apply_live_streams(xtream::read_live_streams(sent), account, QStringLiteral("ts"), untouched);
+        };
+        QVERIFY(apply(Json::array()).has_value());
+        QVERIFY(apply(nullptr).has_value());
+        QVERIFY(!apply(Json{{"error", "denied"}}));
+        QVERIFY(!apply(Json::array({1})));
         QVERIFY(!untouched[0].channel);
         QCOMPARE(live_streams_url(account),
                  QStringLiteral("http://srv.example//player_api.php?username=us%20er&password=p%2Fss%231"
