@@ -94,7 +94,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     in.showing_recent = showing_recent;
     in.xtream_mode = services().xtream().xtream_mode();
     const sidebar::ClickPlan plan = sidebar::plan_click(in);
-    const core::ChannelRef channel = _row_channel(*item, in.meta, plan);
+    const core::ChannelRef channel = _row_channel(*item, in, plan);
     // `item` is not touched from here on: the calls below may rebuild the list.
 
     if (plan.set_search_before) {
@@ -148,8 +148,9 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     }
 }
 
-core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const Json& meta,
+core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sidebar::ClickInputs& in,
                                        const sidebar::ClickPlan& plan) const {
+    const Json& meta = in.meta;
     const bool detail = plan.action == sidebar::ClickAction::MovieDetail ||
                         plan.action == sidebar::ClickAction::SeriesDetail;
     core::ChannelRef channel = core::ChannelRef::address(detail ? QString() : plan.url, plan.channel_name);

@@ -37,6 +37,7 @@ class QTimer;
 namespace sidebar {
 
 class LogoQueue;
+struct ClickInputs;
 struct ClickPlan;
 class SearchIndexHolder;
 struct LogoRow;
@@ -220,7 +221,7 @@ private:
     bool _may_play_planned(const ClickPlan& plan, const core::ChannelRef& channel);
     // The channel a clicked row lists, as the play takes it: its category
     // and logo come from the row, not from a search by its address.
-    core::ChannelRef _row_channel(const QListWidgetItem& item, const Json& meta, const ClickPlan& plan) const;
+    core::ChannelRef _row_channel(const QListWidgetItem& item, const ClickInputs& in, const ClickPlan& plan) const;
     TAVRIN_AREA_TESTS;
 
     LogoQueue& _logos();
