@@ -59,7 +59,9 @@ public:
     void _on_channels_loaded(const QList<m3u::Channel>& channels);
     void _on_xtream_streams_loaded(const QList<m3u::Channel>& channels);
     void _on_load_error(const QString& error);
-    void _populate_tree(const QString& filter_text = {}, bool group_by_category = true);
+    // Fills the list; returns how many channels it shows, which the count line says.
+    int _populate_tree(const QString& filter_text = {}, bool group_by_category = true);
+    void _show_listed_count(int listed);
     void _filter_channels(const QString& text);
     void _on_selection_changed();
     void _on_item_double_clicked(QTreeWidgetItem* item, int column);

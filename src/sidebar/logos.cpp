@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QListWidgetItem>
 
@@ -98,9 +99,19 @@ std::optional<QIcon> Sidebar::_make_channel_icon(const QString& source) {
 
 std::optional<QIcon> Sidebar::_make_channel_icon(const QImage& source) {
     // An image already fitted to the box costs no scaling here.
-    const QImage fitted = net::fit_image(source, QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
+    const QSize box(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H);
+    const QImage fitted = net::fit_image(source, box);
     if (fitted.isNull()) return std::nullopt;
-    const QPixmap pixmap = QPixmap::fromImage(fitted);
+    // Every icon, logo or placeholder, is the whole box wide, the picture
+    // centred in it: a row's text starts after the icon's own width, so
+    // narrower icons would set rows' texts at different places.
+    QImage padded(box, QImage::Format_ARGB32_Premultiplied);
+    padded.fill(Qt::transparent);
+    {
+        QPainter painter(&padded);
+        painter.drawImage(QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+    }
+    const QPixmap pixmap = QPixmap::fromImage(padded);
     if (pixmap.isNull()) return std::nullopt;
     return QIcon(pixmap);
 }

@@ -171,6 +171,11 @@ private Q_SLOTS:
         }
         const QByteArray text = file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")));
         QVERIFY2(!text.contains("\"parentalPin\": \"4321\"") && !text.contains("2468"), text.constData());
+        // The backup of the file as it was keeps no PIN in clear either.
+        const QByteArray backup = file_bytes(QDir(dir_).filePath(QStringLiteral("config.bak")));
+        QVERIFY2(!backup.contains("\"4321\""), backup.constData());
+        if (!store_at_first_start && file.contains("4321"))
+            QVERIFY(opens_with(core::to_qstring(J(backup.constData())["parentalPin"]), "4321"));
         if (store_at_first_start) {
             QVERIFY2(!text.contains("parentalPin"), "the store took it");
             QVERIFY(opens_with(secrets->contents().value(QStringLiteral("parentalPin")), pin.constData()));
