@@ -1,8 +1,9 @@
 #include "multiview/channel_picker_dialog.h"
 
+#include "config/sources.h"
+
 #include "config/config_store.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/plain_text.h"
 #include "fit/screen_fit.h"
 #include "lists/lists.h"
@@ -302,13 +303,9 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     }
     _show_loading(tr("Loading playlist:") + u'\n' + playlist_name);
     const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
-    PickerNetwork network;
-    if (entry.is_object()) {
-        preferences::Preferences& prefs = services_.preferences();
-        network.user_agent = prefs._entry_user_agent(entry);
-        network.proxies = core::proxies_from_json(prefs._entry_proxies(entry));
-    }
-    auto* loader = new ChannelPickerLoadThread(type, source, nullptr, nullptr, std::move(network));
+    // The playlist's agent and own proxy, as when it is opened in the main window.
+    auto* loader = new ChannelPickerLoadThread(type, source, nullptr, nullptr,
+                                               config::request_identity(entry, services_.settings().config));
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_channels_loaded);
     start_loader(loader);
 }
@@ -338,14 +335,14 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     }
     _show_loading(tr("Loading categories:") + u'\n' + account_name);
     // The stored account carries its own user agent and proxy.
-    PickerNetwork network;
+    core::RequestIdentity network;
     xtream_network = {};
     const Json& stored = core::member(services_.settings().config, "xtreamAccounts");
     if (stored.is_array()) {
         for (const Json& raw : stored) {
             if (raw.is_object() && listing_name(raw) == account_name) {
-                network.user_agent = preferences::entry_user_agent(raw, QString());
-                network.proxies = core::proxies_from_json(services_.preferences()._entry_proxies(raw));
+                // The same agent and proxy as the account's requests in the main window.
+                network = config::request_identity(raw, services_.settings().config);
                 xtream_network = network;
                 break;
             }

@@ -27,6 +27,7 @@ class QHBoxLayout;
 class TestMultiviewPicker;
 class TestMultiviewWindow;
 class TestParentalDoors;
+class TestNetworkDoors;
 class TestXtreamWindow;
 
 namespace window {
@@ -86,6 +87,7 @@ private:
     friend class ::TestMultiviewPicker;
     friend class ::TestMultiviewWindow;
     friend class ::TestParentalDoors;
+    friend class ::TestNetworkDoors;
     friend class ::TestXtreamWindow;
 
     void start_loader(ChannelPickerLoadThread* loader);
@@ -100,7 +102,7 @@ private:
     QList<m3u::Channel> current_channels;
     QString current_source_type;
     Json xtream_account;  // null until an account is looked up
-    PickerNetwork xtream_network;  // that account's own agent and proxy
+    core::RequestIdentity xtream_network;  // that account's own agent and proxy
     xtream::Categories xtream_categories;
     Json xtream_category_id;  // null: none chosen
     QString xtream_category_name;  // the category whose streams were asked for

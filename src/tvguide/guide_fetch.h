@@ -9,6 +9,7 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "core/result.h"
 #include "core/worker.h"
 #include "tvguide/guide_grid.h"
@@ -30,12 +31,10 @@ QString live_streams_url(const core::Json& account, const QString& action = QStr
 class LiveStreamsFetch : public core::WorkerThread {
     Q_OBJECT
 public:
-    LiveStreamsFetch(core::Json account, QString user_agent, std::optional<core::ProxyMap> proxies,
-                     bool with_categories = false);
+    LiveStreamsFetch(core::Json account, core::RequestIdentity identity, bool with_categories = false);
 
     const core::Json account;
-    const QString user_agent;
-    const std::optional<core::ProxyMap> proxies;
+    const core::RequestIdentity identity;
     const bool with_categories;
 
 Q_SIGNALS:

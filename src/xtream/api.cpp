@@ -135,8 +135,7 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     request.url = player_api_url(snapshot.account, action, extra);
     request.connect_timeout = timeout;
     request.read_timeout = timeout;
-    request.headers.append({"User-Agent", snapshot.user_agent.toUtf8()});
-    request.proxies = snapshot.proxies;
+    core::apply(snapshot.identity, request);
     request.max_body = XTREAM_MAX_ANSWER_BYTES;
     request.cancel = cancel;
     return player_api_get(std::move(request));

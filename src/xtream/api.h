@@ -8,6 +8,7 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "core/result.h"
 
 #include <QByteArrayView>
@@ -54,8 +55,7 @@ std::string value_utf8(const Json& value);
 // worker never reads the window's account or settings.
 struct RequestSnapshot {
     Json account;  // {server, username, password, ...}; null or empty: none open
-    QString user_agent;
-    std::optional<core::ProxyMap> proxies;  // nullopt: the process-wide proxy
+    core::RequestIdentity identity;  // no own proxy: the process-wide one
 };
 
 // The parameters in order: username, password, action (left out when empty:

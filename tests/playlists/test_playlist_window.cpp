@@ -430,13 +430,13 @@ private Q_SLOTS:
             QCOMPARE(icon.availableSizes().value(0), box);
             const QImage shown = icon.pixmap(box).toImage();
             QCOMPARE(shown.pixelColor(box.width() / 2, box.height() / 2), logos[row].colour);
-            const QRect picture(QPoint((box.width() - logos[row].shown.width()) / 2,
-                                       (box.height() - logos[row].shown.height()) / 2),
-                                logos[row].shown);
-            for (const QPoint corner : {picture.topLeft(), picture.bottomRight()})
+            const QRect placed(QPoint((box.width() - logos[row].shown.width()) / 2,
+                                      (box.height() - logos[row].shown.height()) / 2),
+                               logos[row].shown);
+            for (const QPoint corner : {placed.topLeft(), placed.bottomRight()})
                 QCOMPARE(shown.pixelColor(corner), logos[row].colour);
-            if (picture.left() > 0) QCOMPARE(shown.pixelColor(picture.left() - 1, box.height() / 2).alpha(), 0);
-            if (picture.top() > 0) QCOMPARE(shown.pixelColor(box.width() / 2, picture.top() - 1).alpha(), 0);
+            if (placed.left() > 0) QCOMPARE(shown.pixelColor(placed.left() - 1, box.height() / 2).alpha(), 0);
+            if (placed.top() > 0) QCOMPARE(shown.pixelColor(box.width() / 2, placed.top() - 1).alpha(), 0);
         }
     }
 

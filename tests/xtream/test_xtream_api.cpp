@@ -86,7 +86,7 @@ private slots:
         server.load_sample();
         xtream::RequestSnapshot snap;
         snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "us er"}, {"password", "p&w/#"}};
-        snap.user_agent = QStringLiteral("TestAgent/1");
+        snap.identity.user_agent = "TestAgent/1";
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
         QCOMPARE(answer->size(), std::size_t(3));
