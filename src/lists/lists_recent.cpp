@@ -51,6 +51,12 @@ void Lists::_record_last_channel(const core::ChannelRef& channel) {
     _update_config_value("lastChannel", last_channel_entry(kept));
 }
 
+void Lists::on_channel_starting(const playback::NowPlaying& now) {
+    _record_last_channel(now.channel);
+    add_recent_channel(now.channel, now.resume_key, now.entry_type, now.guide_context);
+    _refresh_window_title(now.name);
+}
+
 void Lists::update_recent_menu() {
     QMenu* menu = ui().recentMenu;
     if (menu == nullptr) return;
