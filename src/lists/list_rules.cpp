@@ -1,5 +1,7 @@
 #include "lists/list_rules.h"
 
+#include "lists/entries.h"
+
 #include "core/menu_text.h"
 
 #include <QDir>
@@ -82,10 +84,10 @@ Json normalize_recent_channels(const Json& stored) {
     for (const Json& element : stored) {
         QString url;
         QString name;
-        QString category;
+        core::ChannelRef filed;  // its category and logo, when the entry has them
         if (element.is_object()) {
             url = text_or_empty(core::member(element, "url"));
-            category = text_or_empty(core::member(element, "category"));
+            filed = read_channel_entry(element);
             if (!element.contains("name")) {
                 name = url;
             } else {
@@ -99,9 +101,10 @@ Json normalize_recent_channels(const Json& stored) {
         if (url.isEmpty() || seen.contains(url)) continue;
         seen.insert(url);
         Json kept{{"url", core::ss(url)}, {"name", core::ss(name)}};
-        // The category outlives a restart: the parental PIN still guards the
-        // entry when its playlist is not open.
-        if (!category.isEmpty()) kept["category"] = core::ss(category);
+        // The category outlives a restart, so the parental PIN still guards
+        // the entry when its playlist is not open; the logo too, so the view
+        // shows it without looking for the channel.
+        write_channel_members(kept, filed);
         out.push_back(std::move(kept));
         if (static_cast<int>(out.size()) >= RECENT_CHANNELS_LIMIT) break;
     }

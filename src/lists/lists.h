@@ -10,6 +10,7 @@
 // saved, the lists whose keys this player has not changed are read again.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 #include "lists/parental_gate.h"
 #include "m3u/m3u_parser.h"
@@ -44,9 +45,11 @@ public:
     // ---- recent channels and the last channel ----
     Json load_recent_channels();
     void save_recent_channels();
-    void add_recent_channel(const QString& name, const QString& url, const Json& resume_key = nullptr,
+    // The entry keeps the channel's category and logo, so showing and
+    // replaying it needs no search of the playlist.
+    void add_recent_channel(const core::ChannelRef& channel, const Json& resume_key = nullptr,
                             const Json& entry_type = nullptr, const Json& epg_ctx = nullptr);
-    void _record_last_channel(const QString& name, const QString& url);
+    void _record_last_channel(const core::ChannelRef& channel);
     // Follows a start of playback: it becomes the last channel and the
     // newest recent entry, and the window title names it.
     void on_channel_starting(const playback::NowPlaying& now);
@@ -65,13 +68,22 @@ public:
     // the user gave up.
     bool _unlock_category(const QString& category_name);
     // The one answer to "may this channel be listed / played now", with the
-    // sidebar's open category as the one unlocked. `category` is the one the
-    // door knows; without it the channel's category is looked up by URL.
+    // sidebar's open category as the one unlocked.
     ParentalState parental_state();
-    QString channel_category(const QString& url, const QString& category = {});
-    bool may_list_channel(const QString& url, const QString& category = {});
-    // As may_list_channel, but a locked channel asks for the PIN once.
-    bool may_play_channel(const QString& url, const QString& category = {});
+    // The category of a channel a door names: its own when known, else (an
+    // entry stored without one) what the open playlist or the remembered
+    // entries say of its address; nullopt when nothing knows it.
+    std::optional<QString> channel_category(const core::ChannelRef& channel);
+    ChannelAccess channel_access(const core::ChannelRef& channel);
+    // Entries stored before categories were kept take their channel's
+    // category and logo from the open playlist, in one pass over it, and
+    // keep them, so later showings search nothing.
+    void _file_older_entries(Json& entries);
+    // Listed unless its category is locked.
+    bool may_list(const core::ChannelRef& channel);
+    // Played when open; a locked channel, or one whose category cannot be
+    // known while a category is locked, asks for the PIN once.
+    bool may_play(const core::ChannelRef& channel);
 
     // ---- sorting ----
     void _build_sort_menu();

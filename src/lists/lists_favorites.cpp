@@ -5,6 +5,7 @@
 #include "config/config_store.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
+#include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
@@ -102,23 +103,23 @@ void Lists::remove_from_favorites(const QString& url) {
 
 void Lists::show_favorites() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Favorites));
+    _file_older_entries(favorites_);
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list != nullptr) {
         for (const Json& entry : favorites_) {
-            const QString url = core::to_qstring(core::member(entry, "url"));
-            if (url.isEmpty() || !may_list_channel(url, core::to_qstring(core::member(entry, "category")))) continue;
+            const core::ChannelRef channel = read_channel_entry(entry);
+            const QString& url = channel.url;
+            if (url.isEmpty() || !may_list(channel)) continue;
             const QString label = core::redact(favorite_label(entry));
             auto* item = new QListWidgetItem(label);
             item->setData(sidebar::ROLE_URL, url);
             if (bar.default_icon()) item->setIcon(*bar.default_icon());
             list->addItem(item);
             _apply_item_tooltip(item, label);
-            QString logo = core::to_qstring(core::member(entry, "logo"));
-            if (logo.isEmpty()) {
-                if (const auto channel = _find_channel_by_url(url)) logo = channel->logo.value_or(QString());
-            }
-            if (!logo.isEmpty()) bar.queue_icon(logo, item);
+            // The entry carries its logo (the placeholder's file when the
+            // channel had none), so nothing searches the playlist for it.
+            if (!channel.logo.isEmpty()) bar.queue_icon(channel.logo, item);
         }
         bar.start_icon_queue();
         if (favorites_.empty()) {

@@ -6,8 +6,11 @@
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
+#include "lists/entries.h"
 #include "lists/parental_pin.h"
 #include "sidebar/sidebar.h"
+#include "xtream/xtream.h"
+#include "playlists/playlists.h"
 #include "lists/pin_dialog.h"
 #include "lists/set_pin_dialog.h"
 
@@ -106,30 +109,53 @@ ParentalState Lists::parental_state() {
     return state;
 }
 
-QString Lists::channel_category(const QString& url, const QString& category) {
-    if (!category.isEmpty() || url.isEmpty()) return category;
-    if (const std::optional<m3u::Channel> channel = _find_channel_by_url(url); channel && channel->category)
-        return *channel->category;
+std::optional<QString> Lists::channel_category(const core::ChannelRef& channel) {
+    if (channel.category || channel.url.isEmpty()) return channel.category;
+    if (const std::optional<m3u::Channel> found = _find_channel_by_url(channel.url))
+        return found->category.value_or(QString());
     // Remembered entries carry the category the channel was filed under.
     for (const Json* list : {&favorites_, &recent_channels_}) {
         for (const Json& entry : *list) {
-            if (core::to_qstring(core::member(entry, "url")) != url) continue;
-            const QString known = core::to_qstring(core::member(entry, "category"));
-            if (!known.isEmpty()) return known;
+            if (core::to_qstring(core::member(entry, "url")) != channel.url) continue;
+            if (const core::ChannelRef known = read_channel_entry(entry); known.category) return known.category;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
-bool Lists::may_list_channel(const QString& url, const QString& category) {
+void Lists::_file_older_entries(Json& entries) {
+    if (!entries.is_array() || services().xtream().xtream_mode()) return;
+    QHash<QString, Json*> older;
+    for (Json& entry : entries) {
+        if (!entry.is_object()) continue;
+        if (const core::ChannelRef channel = read_channel_entry(entry); !channel.category && !channel.url.isEmpty())
+            older.insert(channel.url, &entry);
+    }
+    if (older.isEmpty()) return;
+    for (const m3u::Channel& found : services().playlists().channels()) {
+        const auto it = older.find(found.url);
+        if (it == older.end()) continue;
+        core::ChannelRef filed;
+        filed.category = found.category.value_or(QString());
+        if (core::to_qstring(core::member(**it, "logo")).isEmpty()) filed.logo = found.logo.value_or(QString());
+        write_channel_members(**it, filed);
+        older.erase(it);
+        if (older.isEmpty()) break;
+    }
+}
+
+ChannelAccess Lists::channel_access(const core::ChannelRef& channel) {
     const ParentalState state = parental_state();
-    if (!state.pin_set || state.protected_names.isEmpty()) return true;  // no lookup needed
-    return channel_open(state, channel_category(url, category));
+    if (!state.pin_set || state.protected_names.isEmpty()) return ChannelAccess::Open;  // no lookup needed
+    return lists::channel_access(state, channel_category(channel));
 }
 
-bool Lists::may_play_channel(const QString& url, const QString& category) {
-    if (may_list_channel(url, category)) return true;
+bool Lists::may_list(const core::ChannelRef& channel) { return channel_access(channel) != ChannelAccess::Locked; }
+
+bool Lists::may_play(const core::ChannelRef& channel) {
+    if (channel_access(channel) == ChannelAccess::Open) return true;
     return _verify_parental_pin(tr("Enter PIN to access this category"));
 }
+
 
 }  // namespace lists

@@ -4,6 +4,7 @@
 
 #include "core/diagnostics.h"
 #include "epg/guide.h"
+#include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "playback/playback.h"
 #include "sidebar/rows.h"
@@ -22,28 +23,37 @@ Json Lists::load_recent_channels() { return normalize_recent_channels(_get_confi
 
 void Lists::save_recent_channels() { write_list("recentChannels", recent_channels_for_storage(recent_channels_)); }
 
-void Lists::add_recent_channel(const QString& name, const QString& url, const Json& resume_key,
-                               const Json& entry_type, const Json& epg_ctx) {
-    if (url.isEmpty()) return;
-    Json entry = make_recent_entry(name, url, resume_key, entry_type, epg_ctx);
-    // An Xtream channel is known only by the category the sidebar has open.
-    QString category = channel_category(url);
-    if (category.isEmpty() && services().xtream().xtream_mode())
-        category = services().sidebar().current_category().value_or(QString());
-    if (!category.isEmpty()) entry["category"] = core::ss(category);
+void Lists::add_recent_channel(const core::ChannelRef& channel, const Json& resume_key, const Json& entry_type,
+                               const Json& epg_ctx) {
+    if (channel.url.isEmpty()) return;
+    Json entry = make_recent_entry(channel.name, channel.url, resume_key, entry_type, epg_ctx);
+    core::ChannelRef kept = channel;
+    if (!kept.category) {
+        // A door that named the channel by its address alone: what the open
+        // playlist or the lists know, else for an Xtream channel the category
+        // the sidebar has open.
+        kept.category = channel_category(channel);
+        if (!kept.category && services().xtream().xtream_mode()) {
+            const QString open = services().sidebar().current_category().value_or(QString());
+            if (!open.isEmpty()) kept.category = open;
+        }
+    }
+    write_channel_members(entry, kept);
     recent_channels_ = push_recent_channel(recent_channels_, entry);
     save_recent_channels();
     update_recent_menu();
 }
 
-void Lists::_record_last_channel(const QString& name, const QString& url) {
-    if (url.isEmpty()) return;
-    _update_config_value("lastChannel", Json{{"name", core::ss(name.isEmpty() ? url : name)}, {"url", core::ss(url)}});
+void Lists::_record_last_channel(const core::ChannelRef& channel) {
+    if (channel.url.isEmpty()) return;
+    core::ChannelRef kept = channel;
+    if (!kept.category) kept.category = channel_category(channel);
+    _update_config_value("lastChannel", last_channel_entry(kept));
 }
 
 void Lists::on_channel_starting(const playback::NowPlaying& now) {
-    _record_last_channel(now.name, now.url);
-    add_recent_channel(now.name, now.url, now.resume_key, now.entry_type, now.guide_context);
+    _record_last_channel(now.channel);
+    add_recent_channel(now.channel, now.resume_key, now.entry_type, now.guide_context);
     _refresh_window_title(now.name);
 }
 
@@ -51,6 +61,7 @@ void Lists::update_recent_menu() {
     QMenu* menu = ui().recentMenu;
     if (menu == nullptr) return;
     menu->clear();  // deletes the old entries
+    _file_older_entries(recent_channels_);
     if (recent_channels_.empty()) {
         menu->addAction(tr("(no recent streams)"))->setEnabled(false);
         return;
@@ -60,7 +71,7 @@ void Lists::update_recent_menu() {
         const QString url = core::to_qstring(core::member(entry, "url"));
         const QString name = recent_display_name(entry);
         const int at = position++;
-        if (url.isEmpty() || !may_list_channel(url, core::to_qstring(core::member(entry, "category")))) continue;
+        if (url.isEmpty() || !may_list(read_channel_entry(entry))) continue;
         // A stream known only by its URL is shown without its credentials.
         QString label = core::redact(name);
         if (at == 0) label += QStringLiteral(" (") + tr("Last played") + QLatin1Char(')');
@@ -98,31 +109,36 @@ void Lists::on_recent_channel_selected() {
             }
         }
     }
-    if (!may_play_channel(url)) return;
-    const bool newest = !recent_channels_.empty() && core::to_qstring(core::member(recent_channels_[0], "url")) == url;
-    const QString label = newest ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name) : name;
     // The entry's kind and guide context go with it, so a replayed channel
-    // keeps its programme guide.
+    // keeps its programme guide; its category decides the PIN.
+    core::ChannelRef channel = core::ChannelRef::address(url, name);
     QString entry_type;
     Json epg_ctx = nullptr;
     for (const Json& entry : recent_channels_) {
         if (core::to_qstring(core::member(entry, "url")) != url) continue;
+        channel = read_channel_entry(entry);
+        channel.name = name;
         entry_type = core::to_qstring(core::member(entry, "type"));
         epg_ctx = core::member(entry, "epg_ctx");
         break;
     }
-    services().playback()._play_single_source(url, label, name, {}, entry_type, epg_ctx);
+    if (!may_play(channel)) return;
+    const bool newest = !recent_channels_.empty() && core::to_qstring(core::member(recent_channels_[0], "url")) == url;
+    const QString label = newest ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name) : name;
+    services().playback()._play_single_source(url, label, name, {}, entry_type, epg_ctx, &channel);
 }
 
 void Lists::show_recent_channels() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Recent));
+    _file_older_entries(recent_channels_);
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
     int position = 0;
     for (const Json& entry : recent_channels_) {
-        const QString url = core::to_qstring(core::member(entry, "url"));
-        if (!may_list_channel(url, core::to_qstring(core::member(entry, "category")))) {
+        const core::ChannelRef channel = read_channel_entry(entry);
+        const QString& url = channel.url;
+        if (!may_list(channel)) {
             ++position;
             continue;
         }
@@ -140,9 +156,7 @@ void Lists::show_recent_channels() {
         if (bar.default_icon()) item->setIcon(*bar.default_icon());
         list->addItem(item);
         _apply_item_tooltip(item, label);
-        if (const auto channel = _find_channel_by_url(url); channel && !channel->logo.value_or(QString()).isEmpty()) {
-            bar.queue_icon(*channel->logo, item);
-        }
+        if (!channel.logo.isEmpty()) bar.queue_icon(channel.logo, item);
     }
     bar.start_icon_queue();
     if (recent_channels_.empty()) {

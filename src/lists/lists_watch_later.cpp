@@ -4,6 +4,7 @@
 #include "lists/lists.h"
 
 #include "core/prompt.h"
+#include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "lists/watch_later_rules.h"
 #include "sidebar/rows.h"
@@ -79,7 +80,7 @@ void Lists::show_watch_later() {
         // An entry stored without a key gets one here; it reaches the file
         // with the next save of the list.
         if (entry.is_object() && !entry.contains("key")) entry["key"] = core::ss(watch_later_made_key(entry));
-        if (list == nullptr || !may_list_channel({}, core::to_qstring(core::member(entry, "category")))) continue;
+        if (list == nullptr || !may_list(read_channel_entry(entry))) continue;
         const QString text = watch_later_row_text(entry, texts);
         auto* item = new QListWidgetItem(text);
         item->setData(sidebar::ROLE_URL, QVariant::fromValue(entry));

@@ -7,6 +7,11 @@ bool channel_open(const ParentalState& state, const QString& category) {
     return state.unlocked_category && *state.unlocked_category == category;
 }
 
+ChannelAccess channel_access(const ParentalState& state, const std::optional<QString>& category) {
+    if (category) return channel_open(state, *category) ? ChannelAccess::Open : ChannelAccess::Locked;
+    return locked_categories(state).isEmpty() ? ChannelAccess::Open : ChannelAccess::Unknown;
+}
+
 QSet<QString> locked_categories(const ParentalState& state) {
     QSet<QString> out;
     if (!state.pin_set) return out;

@@ -24,6 +24,12 @@ struct ParentalState {
 // it is the category the user unlocked; otherwise it is locked.
 bool channel_open(const ParentalState& state, const QString& category);
 
+// The answer for a channel whose category may not be known (nullopt): such
+// a channel is Unknown while any protected category is locked, since it may
+// be one of them, and open otherwise.
+enum class ChannelAccess { Open, Locked, Unknown };
+ChannelAccess channel_access(const ParentalState& state, const std::optional<QString>& category);
+
 // The protected names that are locked now: what a listing must leave out.
 QSet<QString> locked_categories(const ParentalState& state);
 

@@ -13,6 +13,7 @@
 #include "core/menu_text.h"
 #include "epg/guide.h"
 #include "help/help.h"
+#include "lists/entries.h"
 #include "lists/lists.h"
 #include "manager/manager.h"
 #include "multiview/multiview.h"
@@ -242,10 +243,12 @@ QMenu* Menus::_build_recent_streams_menu(QMenu* parent_menu) {
     // Entries the parental PIN keeps locked now are left out.
     lists::Lists& lists = services().lists();
     Json open_entries = Json::array();
+    std::vector<core::ChannelRef> open_channels;
     for (const Json& entry : lists.recent_channels()) {
-        if (lists.may_list_channel(core::to_qstring(core::member(entry, "url")),
-                                   core::to_qstring(core::member(entry, "category"))))
-            open_entries.push_back(entry);
+        core::ChannelRef channel = lists::read_channel_entry(entry);
+        if (!lists.may_list(channel)) continue;
+        open_entries.push_back(entry);
+        open_channels.push_back(std::move(channel));
     }
     const std::vector<RecentStreamEntry> entries = recent_stream_entries(open_entries, tr("Stream"));
     if (entries.empty()) {
@@ -255,9 +258,16 @@ QMenu* Menus::_build_recent_streams_menu(QMenu* parent_menu) {
     QPointer<playback::Playback> playback(&services().playback());
     QPointer<lists::Lists> gate(&lists);
     for (const RecentStreamEntry& entry : entries) {
-        add_entry(menu, core::menu_entry_text(entry.name), this, [playback, gate, entry] {
-            if (!gate || !gate->may_play_channel(entry.url)) return;
-            if (playback) playback->_play_single_source(entry.url, entry.name, entry.name, {}, entry.entry_type, entry.epg_ctx);
+        // The entry's own category decides, as it was stored.
+        core::ChannelRef channel = core::ChannelRef::address(entry.url, entry.name);
+        for (const core::ChannelRef& known : open_channels)
+            if (known.url == entry.url) channel = known;
+        channel.name = entry.name;
+        add_entry(menu, core::menu_entry_text(entry.name), this, [playback, gate, entry, channel] {
+            if (!gate || !gate->may_play(channel)) return;
+            if (playback)
+                playback->_play_single_source(entry.url, entry.name, entry.name, {}, entry.entry_type, entry.epg_ctx,
+                                              &channel);
         });
     }
     return menu;

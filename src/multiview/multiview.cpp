@@ -3,6 +3,7 @@
 #include "controls/controls.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
+#include "lists/entries.h"
 #include "lists/lists.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview_widget.h"
@@ -159,8 +160,17 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
     start_grid_players();
     if (!multiview_widget_) return;
     set_multiview_active(true);
-    if (!_multiview_original_url.isEmpty())
+    if (!_multiview_original_url.isEmpty()) {
+        // The channel carried in from the main view keeps its category, so
+        // the saved grid does not lose its protection.
+        const core::ChannelRef& playing = services().playback().now_channel();
+        const core::ChannelRef carried =
+            playing.url == _multiview_original_url ? playing : core::ChannelRef::address(_multiview_original_url);
+        const std::optional<QString> category =
+            carried.category ? carried.category : services().lists().channel_category(carried);
+        if (category) stream_categories_[_multiview_original_url] = *category;
         multiview_widget_->play_in_cell(0, _multiview_original_url, _multiview_original_name, QString());
+    }
     services().preferences()._apply_network_to_multiview_cells();
     _connect_multiview_cell_menus();
     _hide_overlays_for_multiview();
@@ -255,7 +265,11 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
                           (candidate.first.isEmpty() ? QStringLiteral("pre-multi-view fallback (may be stale)")
                                                      : QStringLiteral("cell")) +
                           QStringLiteral("]"));
-        services().playback()._play_channel(url, name);
+        // The cell's channel goes back with the category it was filed under.
+        core::ChannelRef channel = core::ChannelRef::address(url, name);
+        if (const auto known = stream_categories_.constFind(url); known != stream_categories_.constEnd())
+            channel.category = *known;
+        services().playback()._play_channel(url, name, nullptr, &channel);
         _apply_global_audio_to_main_player();
         _show_overlays_after_multiview(true);
     } else {
@@ -286,8 +300,10 @@ void MultiView::_save_multiview_state() {
     for (const CellStream& s : streams) {
         with_url += !s.url.isEmpty();
         Json entry{{"url", core::ss(s.url)}, {"name", core::ss(s.name)}, {"logo", core::ss(s.logo)}};
-        const QString category = stream_categories_.value(s.url);
-        if (!category.isEmpty()) entry["category"] = core::ss(category);
+        // Known categories are kept, an empty one too, so a restored cell is
+        // not taken for one saved without it.
+        if (const auto category = stream_categories_.constFind(s.url); category != stream_categories_.constEnd())
+            entry["category"] = core::ss(*category);
         list.push_back(std::move(entry));
     }
     if (with_url == 0) {
@@ -346,12 +362,15 @@ void MultiView::_restore_multiview_state(const Json& state) {
         const Json& entry = streams[size_t(i)];
         const QString url = text(entry, "url");
         if (url.isEmpty()) continue;
-        const QString category = lists.channel_category(url, text(entry, "category"));
-        if (!lists.may_list_channel(url, category)) {
-            if (!unlocked) unlocked = lists.may_play_channel(url, category);
+        core::ChannelRef channel = lists::read_channel_entry(entry);
+        // A cell saved without its category is looked up first; one nothing
+        // knows the category of asks, as a locked one does.
+        channel.category = lists.channel_category(channel);
+        if (lists.channel_access(channel) != lists::ChannelAccess::Open) {
+            if (!unlocked) unlocked = lists.may_play(channel);
             if (!*unlocked) continue;
         }
-        if (!category.isEmpty()) stream_categories_[url] = category;
+        if (channel.category) stream_categories_[url] = *channel.category;
         const int cell = packed ? next++ : i;
         if (cell < grid->cells.size()) grid->play_in_cell(cell, url, text(entry, "name"), text(entry, "logo"));
     }
@@ -543,8 +562,12 @@ void MultiView::_apply_global_audio_to_main_player() {
 
 // ---- what other areas ask -------------------------------------------------------------
 
-bool MultiView::play_in_active_cell(const QString& url, const QString& name) {
+bool MultiView::play_in_active_cell(const QString& url, const QString& name, const core::ChannelRef* channel) {
     if (!multiview_active_ || !multiview_widget_) return false;
+    const std::optional<QString> category = channel && channel->category
+                                                ? channel->category
+                                                : services().lists().channel_category(core::ChannelRef::address(url));
+    if (category) stream_categories_[url] = *category;
     multiview_widget_->play_in_cell(multiview_widget_->active_cell_index, url, name);
     return true;
 }

@@ -4,6 +4,7 @@
 // active cell. A child of the main window; GUI thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 #include "multiview/layouts.h"
 #include "window/area.h"
@@ -84,7 +85,9 @@ public:
 
     // ---- what other areas ask ----
     // Plays `url` in the active cell; false when multi-view is not shown.
-    bool play_in_active_cell(const QString& url, const QString& name);
+    // `channel`: the channel as the door listed it, whose category the
+    // saved grid keeps; without it the category is looked up by address.
+    bool play_in_active_cell(const QString& url, const QString& name, const core::ChannelRef* channel = nullptr);
     // The grid follows the video container's size.
     void fit_to_container() { _resize_multiview_to_container(); }
     bool multiview_active() const { return multiview_active_; }

@@ -28,7 +28,7 @@ bool Playback::_handle_local_drop(const QString& path) {
     }
     QString label = playback::drop_label(path);
     if (label.isEmpty()) label = tr("File");
-    _play_single_source(path, label);
+    _play_given_source(path, label);
     return true;
 }
 
@@ -40,7 +40,7 @@ bool Playback::_handle_url_drop(const QString& text) {
         services().playlists().load_playlist_from_url(line);
         return true;
     }
-    _play_single_source(line, tr("Stream"));
+    _play_given_source(line, tr("Stream"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // playback area on the GUI thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ struct NowPlaying {
     // resumed multi-view cell), not as a single source: stepping goes on
     // from its row.
     bool as_channel = false;
+    // The channel as the door named it, its url and name those above: its
+    // category and logo go into the last channel and the recent entry.
+    core::ChannelRef channel{};
 };
 
 }  // namespace playback

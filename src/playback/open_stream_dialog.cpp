@@ -63,7 +63,7 @@ void Playback::open_stream() {
                "*.opus *.flac *.wav);;All Files (*)"));
         if (path.isEmpty()) return;
         file_edit->setText(path);
-        _play_single_source(path, label_for(path));
+        _play_given_source(path, label_for(path));
         dialog.accept();
     });
 
@@ -79,14 +79,14 @@ void Playback::open_stream() {
                 core::prompts().warning(&dialog, tr("Open Stream"), tr("Please enter a stream URL."));
                 return;
             }
-            _play_single_source(url, tr("Stream"));
+            _play_given_source(url, tr("Stream"));
         } else {
             const QString path = file_edit->text().trimmed();
             if (path.isEmpty()) {
                 core::prompts().warning(&dialog, tr("Open Stream"), tr("Please choose a local file."));
                 return;
             }
-            _play_single_source(path, label_for(path));
+            _play_given_source(path, label_for(path));
         }
         dialog.accept();
     });

@@ -110,11 +110,11 @@ void Playback::_listen_to_video_widget() {
 
 // In multi-view the stream goes to the active cell, whose audio follows a
 // moment later.
-bool Playback::_play_in_multiview(const QString& url, const QString& name) {
+bool Playback::_play_in_multiview(const QString& url, const QString& name, const core::ChannelRef* channel) {
     if (!view_mode_.multiview) return false;
     multiview::MultiView& grid = services().multiview();
     core::debug_print(QStringLiteral("[MultiView] Playing in the active cell: ") + name);
-    if (!grid.play_in_active_cell(url, name)) return false;
+    if (!grid.play_in_active_cell(url, name, channel)) return false;
     const QPointer<Playback> self(this);
     QTimer::singleShot(200, this, [self] {
         if (self) self->services().multiview()._apply_audio_to_active_cell();
@@ -130,9 +130,10 @@ std::function<std::optional<QString>()> Playback::_make_record_path_provider(con
     };
 }
 
-void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta) {
+void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta,
+                             const core::ChannelRef* channel) {
     if (url.isEmpty()) return;
-    if (_play_in_multiview(url, channel_name)) return;
+    if (_play_in_multiview(url, channel_name, channel)) return;
 
     _store_resume_position_now();
     clear_status();
@@ -178,32 +179,46 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
         services().guide()._ensure_current_live_epg();
         epg_ctx = services().guide().current_live_epg().value_or(Json(nullptr));
     }
+    core::ChannelRef played = channel ? *channel : core::ChannelRef::address(url);
+    played.url = url;
+    played.name = display;
+    now_channel_ = played;
     Q_EMIT channelStarting(NowPlaying{.url = url,
                                       .name = display,
                                       .entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr),
                                       .guide_context = epg_ctx,
-                                      .as_channel = true});
+                                      .as_channel = true,
+                                      .channel = std::move(played)});
+}
+
+void Playback::_play_given_source(const QString& source, const QString& label) {
+    core::ChannelRef given = core::ChannelRef::address(source, label);
+    given.category = services().lists().channel_category(given).value_or(QString());
+    _play_single_source(source, label, {}, {}, {}, nullptr, &given);
 }
 
 void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
-                                     const QString& resume_key, const QString& entry_type, const Json& epg_ctx) {
+                                     const QString& resume_key, const QString& entry_type, const Json& epg_ctx,
+                                     const core::ChannelRef* channel) {
     play(PlayRequest{.url = source,
                      .title = label,
                      .record_name = record_name,
                      .kind = entry_type,
                      .resume_key = resume_key,
-                     .epg_ctx = epg_ctx});
+                     .epg_ctx = epg_ctx,
+                     .channel = channel ? std::optional(*channel) : std::nullopt});
 }
 
 void Playback::play(const PlayRequest& request) {
     const QString& source = request.url;
     const QString& label = request.title;
     const QString& entry_type = request.kind;
+    const core::ChannelRef* channel = request.channel ? &*request.channel : nullptr;
     if (services().preferences()._local_file_needs_reopening(source)) {
         services().preferences()._tell_to_open_file_again();
         return;
     }
-    if (_play_in_multiview(source, label)) return;
+    if (_play_in_multiview(source, label, channel)) return;
 
     const bool from_detail =
         request.from_detail_page && services().xtream().detail_return_armed() && services().xtream().xtream_mode();
@@ -259,11 +274,16 @@ void Playback::play(const PlayRequest& request) {
     if (entry_type == u"live")
         services().guide()._set_current_live_epg(is_non_empty_map(request.epg_ctx) ? request.epg_ctx : Json(nullptr));
 
+    core::ChannelRef played = channel ? *channel : core::ChannelRef::address(source);
+    played.url = source;
+    played.name = recording_name;
+    now_channel_ = played;
     Q_EMIT channelStarting(NowPlaying{.url = source,
                                       .name = recording_name,
                                       .resume_key = key.isEmpty() ? Json(nullptr) : core::js(key),
                                       .entry_type = type,
-                                      .guide_context = services().guide().current_live_epg().value_or(Json(nullptr))});
+                                      .guide_context = services().guide().current_live_epg().value_or(Json(nullptr)),
+                                      .channel = std::move(played)});
 }
 
 // ---- playback events -----------------------------------------------------

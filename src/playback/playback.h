@@ -6,6 +6,7 @@
 // reports from other threads are carried over to it).
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 #include "playback/now_playing.h"
 #include "window/area.h"
@@ -37,6 +38,9 @@ struct PlayRequest {
     QString resume_key;   // "" : by address for an on-demand kind, else none
     bool from_detail_page = false;  // Stop returns to the detail page it came from
     Json epg_ctx = nullptr;  // a live channel's guide identity, when known
+    // The channel as the door listed it (its category and logo go into the
+    // recent list and the last channel); none: known by its address.
+    std::optional<core::ChannelRef> channel{};
 };
 
 class Playback : public QObject, public window::Area {
@@ -46,11 +50,18 @@ public:
     explicit Playback(window::WindowServices& services, QObject* parent);
 
     // ---- play paths ----
-    void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr);
+    // `channel`: the channel as the door listed it (its category and logo
+    // go into the recent list and the last channel); without it the channel
+    // is known by its address.
+    void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr,
+                       const core::ChannelRef* channel = nullptr);
     // play() of a request made of these values, none from a detail page.
     void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
                              const QString& resume_key = {}, const QString& entry_type = {},
-                             const Json& epg_ctx = nullptr);
+                             const Json& epg_ctx = nullptr, const core::ChannelRef* channel = nullptr);
+    // A stream the user gives by its address or file (Open Stream, a drop):
+    // filed under no category unless the open playlist or the lists know it.
+    void _play_given_source(const QString& source, const QString& label);
     // Plays what `request` names, as the request says it is: nothing is
     // asked of the page or the list it came from.
     void play(const PlayRequest& request);
@@ -138,6 +149,8 @@ public:
     int current_channel_index() const { return current_channel_index_; }
     void set_current_channel_index(int index) { current_channel_index_ = index; }
     const std::optional<QString>& current_channel_name() const { return current_channel_name_; }
+    // The channel last started in the single video area, as its door named it.
+    const core::ChannelRef& now_channel() const { return now_channel_; }
     bool is_recording_active() const { return is_recording_active_; }
     bool record_enabled() const { return record_enabled_; }
     bool low_latency_recording() const { return low_latency_recording_; }
@@ -191,7 +204,7 @@ private:
     // A recording whose file never came is stopped and the user told.
     void _take_back_empty_recording();
     void _step(int direction, const char* label);
-    bool _play_in_multiview(const QString& url, const QString& name);
+    bool _play_in_multiview(const QString& url, const QString& name, const core::ChannelRef* channel);
 
     window::ViewMode view_mode_;
 
@@ -213,6 +226,7 @@ private:
     bool direct_local_playback_ = false;
     int current_channel_index_ = -1;
     std::optional<QString> current_channel_name_;
+    core::ChannelRef now_channel_;
 
     // Recording.
     bool _record_indicator_on = true;

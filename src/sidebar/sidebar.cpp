@@ -17,6 +17,7 @@
 #include "core/prompt.h"
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
+#include "sidebar/channel_row.h"
 #include "sidebar/rows.h"
 
 #include <QLineEdit>
@@ -66,18 +67,14 @@ void Sidebar::shutdown_logos(int wait_ms) {
 }
 
 
-bool Sidebar::_may_play_planned(const sidebar::ClickPlan& plan) {
+bool Sidebar::_may_play_planned(const sidebar::ClickPlan& plan, const core::ChannelRef& channel) {
     using sidebar::ClickAction;
     const bool detail = plan.action == ClickAction::MovieDetail || plan.action == ClickAction::SeriesDetail;
     if (plan.action != ClickAction::PlayChannel && plan.action != ClickAction::PlaySingleSource &&
         !(detail && showing_watch_later)) {
         return true;
     }
-    // A row of an open category plays under that category; a row of a list
-    // view (favourites, recent, watch later) under its own.
-    QString category = current_category_.value_or(QString());
-    if (showing_watch_later) category = core::to_qstring(core::member(plan.entry, "category"));
-    return services().lists().may_play_channel(detail ? QString() : plan.url, category);
+    return services().lists().may_play(channel);
 }
 
 void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
@@ -97,6 +94,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     in.showing_recent = showing_recent;
     in.xtream_mode = services().xtream().xtream_mode();
     const sidebar::ClickPlan plan = sidebar::plan_click(in);
+    const core::ChannelRef channel = _row_channel(*item, in, plan);
     // `item` is not touched from here on: the calls below may rebuild the list.
 
     if (plan.set_search_before) {
@@ -111,7 +109,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     if (plan.gate && !services().lists()._unlock_category(plan.gate_category)) {
         return;
     }
-    if (!_may_play_planned(plan)) {
+    if (!_may_play_planned(plan, channel)) {
         return;
     }
     if (!plan.debug_line.isEmpty()) {
@@ -140,16 +138,57 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     case ClickAction::MovieDetail: services().xtream().show_movie_detail_page(plan.item_id, plan.name, plan.meta); break;
     case ClickAction::SeriesDetail: services().xtream().show_series_detail_page(plan.item_id, plan.name, plan.meta); break;
     case ClickAction::PlayChannel:
-        if (plan.pass_xt_meta) {
-            services().playback()._play_channel(plan.url, plan.channel_name, plan.xt_meta);
-        } else {
-            services().playback()._play_channel(plan.url, plan.channel_name);
-        }
+        services().playback()._play_channel(plan.url, plan.channel_name, plan.pass_xt_meta ? plan.xt_meta : Json(nullptr),
+                                            &channel);
         break;
     case ClickAction::PlaySingleSource:
-        services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name, core::to_qstring(plan.resume_key));
+        services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name,
+                                                  core::to_qstring(plan.resume_key), {}, nullptr, &channel);
         break;
     }
+}
+
+core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sidebar::ClickInputs& in,
+                                       const sidebar::ClickPlan& plan) const {
+    const Json& meta = in.meta;
+    const bool detail = plan.action == sidebar::ClickAction::MovieDetail ||
+                        plan.action == sidebar::ClickAction::SeriesDetail;
+    core::ChannelRef channel = core::ChannelRef::address(detail ? QString() : plan.url, plan.channel_name);
+    const auto text = [&](std::string_view key) {
+        const Json& value = core::member(meta, key);
+        return value.is_string() ? std::optional<QString>(core::to_qstring(value)) : std::nullopt;
+    };
+    if (item.type() == sidebar::ChannelRow::ROW_TYPE) {
+        // A row of the channel list: its own playlist entry.
+        const m3u::Channel& entry = static_cast<const sidebar::ChannelRow&>(item).channel();
+        channel.category = entry.category.value_or(QString());
+        channel.logo = entry.logo.value_or(QString());
+    } else if (showing_watch_later) {
+        // A watch-later item is filed under the category it was saved with;
+        // one saved without it is not known.
+        const Json& category = core::member(plan.entry, "category");
+        if (category.is_string() && !category.get_ref<const std::string&>().empty())
+            channel.category = core::to_qstring(category);
+    } else if (showing_recent || showing_favorites_) {
+        // A remembered channel: the gate finds its category in its entry.
+    } else if (services().xtream().xtream_mode()) {
+        // An Xtream row carries the category its list is filed under.
+        if (const std::optional<QString> category = text("category"); category && !category->isEmpty())
+            channel.category = *category;
+        else if (current_category_ && !current_category_->isEmpty())
+            channel.category = *current_category_;
+        channel.kind = text("kind").value_or(QString());
+        channel.id = core::member(meta, "id");
+        channel.logo = text("logo").value_or(QString());
+    } else if (const std::optional<QString> category = text("category")) {
+        // A search row carries its channel's category and logo.
+        channel.category = *category;
+        channel.logo = text("logo").value_or(QString());
+    } else if (current_category_) {
+        // A row of an open playlist category.
+        channel.category = *current_category_;
+    }
+    return channel;
 }
 
 void Sidebar::on_channel_starting(const playback::NowPlaying& now) {

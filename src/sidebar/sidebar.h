@@ -4,6 +4,7 @@
 // the copy actions. A child of the main window; GUI thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "m3u/m3u_parser.h"
@@ -37,6 +38,7 @@ class QTimer;
 namespace sidebar {
 
 class LogoQueue;
+struct ClickInputs;
 struct ClickPlan;
 class SearchIndexHolder;
 struct LogoRow;
@@ -222,7 +224,10 @@ public:
 private:
     // A click that plays (or opens a watch-later item) asks the parental
     // check first; false when the channel stays locked.
-    bool _may_play_planned(const ClickPlan& plan);
+    bool _may_play_planned(const ClickPlan& plan, const core::ChannelRef& channel);
+    // The channel a clicked row lists, as the play takes it: its category
+    // and logo come from the row, not from a search by its address.
+    core::ChannelRef _row_channel(const QListWidgetItem& item, const ClickInputs& in, const ClickPlan& plan) const;
     TAVRIN_AREA_TESTS;
 
     LogoQueue& _logos();

@@ -7,17 +7,17 @@
 
 namespace tvguide {
 
-QString live_streams_url(const core::Json& account) {
+QString live_streams_url(const core::Json& account, const QString& action) {
     const auto enc = [&](std::string_view key) {
         return QString::fromLatin1(QUrl::toPercentEncoding(core::to_qstring(core::member(account, key))));
     };
     return core::to_qstring(core::member(account, "server")) + QStringLiteral("/player_api.php?username=") +
            enc("username") + QStringLiteral("&password=") + enc("password") +
-           QStringLiteral("&action=get_live_streams");
+           QStringLiteral("&action=") + action;
 }
 
-LiveStreamsFetch::LiveStreamsFetch(core::Json account_, core::RequestIdentity identity_)
-    : account(std::move(account_)), identity(std::move(identity_)) {}
+LiveStreamsFetch::LiveStreamsFetch(core::Json account_, core::RequestIdentity identity_, bool with_categories_)
+    : account(std::move(account_)), identity(std::move(identity_)), with_categories(with_categories_) {}
 
 void LiveStreamsFetch::run() {
     core::HttpRequest request = core::request_for(live_streams_url(account), identity, 15.0, LIVE_STREAMS_MAX_BYTES);
@@ -34,8 +34,17 @@ void LiveStreamsFetch::run() {
         Q_EMIT error(core::Error{QStringLiteral("The server's live stream list is not JSON")});
         return;
     }
-    xtream::LiveStreams streams = xtream::read_live_streams(*answer, &_cancelled);
+    GuideStreams streams{xtream::read_live_streams(*answer, &_cancelled), std::nullopt};
     if (_cancelled.load()) return;
+    if (with_categories) {
+        request.url = live_streams_url(account, QStringLiteral("get_live_categories"));
+        auto listed = core::http_get(request);
+        if (_cancelled.load()) return;
+        if (listed) {
+            if (std::optional<core::Json> names = xtream::parse_answer(listed->body); names && names->is_array())
+                streams.categories = category_names(xtream::read_categories(*names));
+        }
+    }
     Q_EMIT resultReady(streams);
 }
 

@@ -1,5 +1,7 @@
-// The guide window's one request of an Xtream account: its live streams
-// (get_live_streams), which give the grid's rows their stream addresses.
+// The guide window's requests of an Xtream account: its live streams
+// (get_live_streams), which give the grid's rows their stream addresses,
+// and, while a category is protected, its live categories
+// (get_live_categories), which name the category each stream is filed under.
 // Created on the GUI thread with a snapshot of the account and its network
 // identity; runs on its own thread, reports once through queued signals and
 // nothing once cancelled. Parentless; deletes itself after finishing.
@@ -10,6 +12,7 @@
 #include "core/request_identity.h"
 #include "core/result.h"
 #include "core/worker.h"
+#include "tvguide/guide_grid.h"
 #include "xtream/records.h"
 
 #include <QString>
@@ -23,19 +26,21 @@ inline constexpr qint64 LIVE_STREAMS_MAX_BYTES = 256LL * 1024 * 1024;
 
 // server + "/player_api.php" with username, password and action, each value
 // percent-encoded.
-QString live_streams_url(const core::Json& account);
+QString live_streams_url(const core::Json& account, const QString& action = QStringLiteral("get_live_streams"));
 
 class LiveStreamsFetch : public core::WorkerThread {
     Q_OBJECT
 public:
-    LiveStreamsFetch(core::Json account, core::RequestIdentity identity);
+    LiveStreamsFetch(core::Json account, core::RequestIdentity identity, bool with_categories = false);
 
     const core::Json account;
     const core::RequestIdentity identity;
+    const bool with_categories;
 
 Q_SIGNALS:
-    // The answer read into streams in this thread.
-    void resultReady(const xtream::LiveStreams& streams);
+    // The answers read in this thread; the categories only when asked for
+    // and sent as a list (the streams' categories are unknown otherwise).
+    void resultReady(const tvguide::GuideStreams& streams);
     void error(core::Error failure);
 
 protected:

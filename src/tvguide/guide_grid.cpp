@@ -56,7 +56,7 @@ bool has_day_programmes(const epg::ProgrammeList& list, double day_start, int of
 }
 
 GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
-                      PlaybackMapping& mapping, int offset_hours) {
+                      int offset_hours, const QString& source) {
     GuideDay day;
     day.day_start = day_start;
     day.offset_hours = offset_hours;
@@ -65,12 +65,15 @@ GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& 
         const epg::ProgrammeListPtr* list = index.find(ch.tvg_id->toLower());
         if (list == nullptr) continue;
         ++day.matched;
-        const QString name = ch.name.value_or(QString());
-        const QString category = ch.category.value_or(QString());
-        mapping.insert(*ch.tvg_id, GuidePlaybackTarget{name, ch.url, ch.logo.value_or(QString()), nullptr, category});
         if (!*list) continue;
         if (!has_day_programmes(**list, day_start, offset_hours)) continue;
-        day.rows.push_back(GuideChannelRow{*ch.tvg_id, name, ch.logo.value_or(QString()), ch.url, category});
+        core::ChannelRef channel;
+        channel.source = source;
+        channel.url = ch.url;
+        channel.name = ch.name.value_or(QString());
+        channel.category = ch.category.value_or(QString());
+        channel.logo = ch.logo.value_or(QString());
+        day.rows.push_back(GuideChannelRow{*ch.tvg_id, channel.name, channel.logo, std::move(channel)});
         day.sources.push_back(*list);
     }
     return day;
@@ -107,7 +110,7 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
         const QString* name = names.find(channel.id);
         const QString* logo = logos.find(channel.id);
         day.rows.push_back(GuideChannelRow{channel.id, (name && !name->isEmpty()) ? *name : channel.id,
-                                           logo ? *logo : QString(), std::nullopt, QString()});
+                                           logo ? *logo : QString(), std::nullopt});
         day.sources.push_back(*channel.list);
     }
     return day;
@@ -117,35 +120,54 @@ bool usable_live_streams(const xtream::LiveStreams& answer) {
     return answer.problem == xtream::LiveStreams::Problem::None && !answer.streams.empty();
 }
 
+CategoryNames category_names(const xtream::Categories& categories) {
+    CategoryNames out;
+    for (const xtream::Category& category : categories) {
+        if (category.id.is_null()) continue;
+        // Keyed as the streams name it, under the name it is protected by.
+        out.insert(core::to_qstring(category.id).trimmed(), xtream::listed_name(category));
+    }
+    return out;
+}
+
 core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const Json& account, const QString& live_extension,
-                                      std::vector<GuideChannelRow>& rows, PlaybackMapping& mapping) {
+                                      std::vector<GuideChannelRow>& rows, const CategoryNames* categories,
+                                      const QString& source) {
     if (read.problem == xtream::LiveStreams::Problem::NotList)
         return std::unexpected(core::Error{QStringLiteral("get_live_streams did not return a list")});
     if (read.problem == xtream::LiveStreams::Problem::NotRecord)
         return std::unexpected(core::Error{QStringLiteral("get_live_streams listed a value that is no stream")});
-    // The first row of each lower-cased id, built once.
-    QHash<QString, size_t> first_row;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const QString id = rows[i].id.toLower();
-        if (!first_row.contains(id)) first_row.insert(id, i);
-    }
+    // The rows of each lower-cased id, the first of them first, built once.
+    QHash<QString, std::vector<size_t>> rows_of;
+    for (size_t i = 0; i < rows.size(); ++i) rows_of[rows[i].id.toLower()].push_back(i);
     for (const xtream::LiveStream& stream : read.streams) {
         if (!stream.epg_channel_id.text) continue;
         const QString id = stream.epg_channel_id.text->trimmed().toLower();
         if (id.isEmpty()) continue;
         if (core::is_falsy(stream.stream_id)) continue;
+        const auto it = rows_of.constFind(id);
+        if (it == rows_of.constEnd()) continue;
         const QString name = stream.name.or_empty();
         const QString logo = stream.logo.or_empty();
         const QString& ext = stream.extension;
         auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream.stream_id),
                                             ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
         if (!url) return std::unexpected(url.error());
-        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream.stream_id, QString()});
-        if (const auto it = first_row.constFind(id); it != first_row.constEnd()) {
-            GuideChannelRow& row = rows[*it];
-            if (!name.isEmpty()) row.name = name;
-            if (row.logo.isEmpty() && !logo.isEmpty()) row.logo = logo;
+        core::ChannelRef channel;
+        channel.source = source;
+        channel.kind = QStringLiteral("live");
+        channel.url = *url;
+        channel.id = stream.stream_id;
+        channel.name = name;
+        channel.logo = logo;
+        if (categories != nullptr) {
+            const auto known = categories->constFind(core::to_qstring(stream.category_id).trimmed());
+            if (known != categories->constEnd()) channel.category = *known;
         }
+        for (const size_t i : *it) rows[i].channel = channel;
+        GuideChannelRow& first = rows[it->front()];
+        if (!name.isEmpty()) first.name = name;
+        if (first.logo.isEmpty() && !logo.isEmpty()) first.logo = logo;
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // Plain values and functions, any thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "epg/index.h"
@@ -23,25 +24,29 @@ namespace tvguide {
 
 using core::Json;
 
-// One grid row: the guide channel id, its name and logo, and for playlist
-// sources the channel's own stream address.
+// One grid row: the guide channel id, its name and logo, and the channel
+// it plays, made with the row: a playlist row's own channel, an Xtream row's
+// live stream of that guide id; none for a guide channel nothing plays.
+// Each row carries its own, so a row can never play another source's stream.
 struct GuideChannelRow {
     QString id;
     QString name;
     QString logo;
-    std::optional<QString> url;
-    QString category;  // playlist sources: the channel's group, for the parental PIN
+    std::optional<core::ChannelRef> channel{};
 };
 
-// What to play for a guide channel id.
-struct GuidePlaybackTarget {
-    QString name;
-    QString url;
-    QString logo;
-    Json stream_id;  // Xtream sources: as the server sent it
-    QString category;  // playlist sources: the channel's group, for the parental PIN
+// The names of an account's live categories by their trimmed id, each the
+// name the program lists and protects it under.
+using CategoryNames = QHash<QString, QString>;
+CategoryNames category_names(const xtream::Categories& categories);
+
+// What the guide window learns of an account's live streams, read in the
+// worker: the streams and, when they were asked for (a category is
+// protected) and came, the names of their categories.
+struct GuideStreams {
+    xtream::LiveStreams live;
+    std::optional<CategoryNames> categories;
 };
-using PlaybackMapping = QHash<QString, GuidePlaybackTarget>;
 
 // The rows of one day and, per row, the channel's whole programme list, which
 // holds at least one programme of that day. The day's programmes of a row are
@@ -67,10 +72,10 @@ epg::ProgrammeList day_programmes(const epg::ProgrammeList& list, double day_sta
 bool has_day_programmes(const epg::ProgrammeList& list, double day_start, int offset_hours = 0);
 
 // Playlist rows: channels whose tvg-id, lower-cased, is a key of the index,
-// in playlist order, each with its programmes of the day; `mapping` gets the
-// channel under its tvg-id (a later channel with the same id replaces it).
+// in playlist order, each with its programmes of the day and its channel
+// (listed under `source`, with its group as its category).
 GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
-                      PlaybackMapping& mapping, int offset_hours = 0);
+                      int offset_hours = 0, const QString& source = {});
 
 // Xtream rows: one per guide channel, keyed by its channel id (the keys
 // sharing a programme list are one channel's id and display names; the id is
@@ -81,13 +86,16 @@ GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& 
 GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names, const epg::ChannelTextMap& logos,
                     double day_start, int offset_hours = 0);
 
-// Adds the live streams read from a get_live_streams answer to `mapping` (keyed by
-// trimmed, lower-cased epg_channel_id; the last stream of an id wins) and
-// gives the first row of that id the stream's name and, when it has none, its
-// logo. Stream URLs carry the credentials percent-encoded. Fails on an answer
-// that is not a list of objects (changes made before the failure stay).
-core::Result<void> apply_live_streams(const xtream::LiveStreams& answer, const Json& account, const QString& live_extension,
-                                      std::vector<GuideChannelRow>& rows, PlaybackMapping& mapping);
+// Gives the rows the live streams read from a get_live_streams answer: each
+// row whose lower-cased id is a stream's trimmed, lower-cased epg_channel_id
+// plays that stream (the last stream of an id wins), under the name of its
+// category in `categories` (not known without them, or for an id they lack);
+// the first row of that id takes the stream's name and, when it has none,
+// its logo. Stream URLs carry the credentials percent-encoded. Fails on an
+// answer that is not a list of objects (changes made before the failure stay).
+core::Result<void> apply_live_streams(const xtream::LiveStreams& answer, const Json& account,
+                                      const QString& live_extension, std::vector<GuideChannelRow>& rows,
+                                      const CategoryNames* categories = nullptr, const QString& source = {});
 
 // A get_live_streams answer worth keeping: a non-empty list of streams (an
 // error object, an empty or broken answer is asked for again next time).

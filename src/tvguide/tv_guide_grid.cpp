@@ -100,8 +100,7 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
         unsetCursor();
         return;
     }
-    _playback_mapping.clear();
-    GuideDay day = playlist_day(channels, *index, _get_day_start(), _playback_mapping, _offset_hours(key));
+    GuideDay day = playlist_day(channels, *index, _get_day_start(), _offset_hours(key), key);
     const int matched = day.matched;
     const int kept = int(day.rows.size());
     core::debug_print(QStringLiteral("[TVGuide] Loaded ") + QString::number(kept) +
@@ -185,22 +184,28 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     // A good live-stream list is kept for the window's life (day steps reuse
     // it, "Refresh EPG" forgets it); a failed or unusable answer is not, so
     // the next render asks again.
-    if (const auto it = _live_streams.constFind(key); it != _live_streams.constEnd()) {
+    // While a category is locked the streams' categories are needed to keep
+    // its channels out of the grid; a list kept from before without them is
+    // asked for again.
+    const bool with_categories = !lists::locked_categories(services_.lists().parental_state()).isEmpty();
+    if (const auto it = _live_streams.constFind(key);
+        it != _live_streams.constEnd() && (!with_categories || (*it)->categories)) {
         _apply_live_streams(key, **it);
         _finish_xtream_render(generation, key);
         return;
     }
     // The account's own agent and proxy, as its requests in the main window have them.
-    auto* worker = new LiveStreamsFetch(*account, config::request_identity(*account, services_.settings().config));
+    auto* worker = new LiveStreamsFetch(*account, config::request_identity(*account, services_.settings().config),
+                                        with_categories);
     core::delete_when_finished(worker);
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
     const QPointer<TVGuideWindow> self(this);
-    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const xtream::LiveStreams& read) {
+    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const GuideStreams& read) {
         if (!self) return;
-        const auto answer = std::make_shared<const xtream::LiveStreams>(read);
+        const auto answer = std::make_shared<const GuideStreams>(read);
         const bool current = generation == self->_render_generation;
-        if (current ? self->_apply_live_streams(key, *answer) : usable_live_streams(*answer))
+        if (current ? self->_apply_live_streams(key, *answer) : usable_live_streams(answer->live))
             self->_live_streams.insert(key, answer);
         if (current) self->_finish_xtream_render(generation, key);
     });
@@ -212,15 +217,15 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     worker->start();
 }
 
-bool TVGuideWindow::_apply_live_streams(const QString& key, const xtream::LiveStreams& answer) {
+bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& answer) {
     const std::optional<Json> account = _account_for_key(key);
     if (!account || !_pending_day) return false;
     const Json& ext_setting = core::member(services_.settings().config, "xtreamLiveExtension");
     const QString ext = core::is_empty_value(ext_setting) ? QString() : core::to_qstring(ext_setting);
-    auto done = apply_live_streams(answer, *account, ext.isEmpty() ? QStringLiteral("ts") : ext, _pending_day->rows,
-                                   _playback_mapping);
+    auto done = apply_live_streams(answer.live, *account, ext.isEmpty() ? QStringLiteral("ts") : ext,
+                                   _pending_day->rows, answer.categories ? &*answer.categories : nullptr, key);
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
-    return done.has_value() && usable_live_streams(answer);
+    return done.has_value() && usable_live_streams(answer.live);
 }
 
 void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key) {
@@ -241,10 +246,12 @@ void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key
 void TVGuideWindow::_hand_over(GuideDay day) {
     // Channels of a category the parental PIN keeps locked are not listed.
     const lists::ParentalState parental = services_.lists().parental_state();
+    _listed_under_locks = lists::locked_categories(parental);
     _channels.clear();
     _program_sources.clear();
     for (size_t i = 0; i < day.rows.size(); ++i) {
-        if (!lists::channel_open(parental, day.rows[i].category)) continue;
+        const std::optional<core::ChannelRef>& channel = day.rows[i].channel;
+        if (channel && lists::channel_access(parental, channel->category) == lists::ChannelAccess::Locked) continue;
         _channels.push_back(std::move(day.rows[i]));
         _program_sources.push_back(std::move(day.sources[i]));
     }
@@ -643,22 +650,29 @@ void TVGuideWindow::_on_cell_clicked(int row, int col) {
     if (!context.empty()) _show_program_info(context);
 }
 
-void TVGuideWindow::_play(const QString& url, const QString& name, const QString& category) {
-    if (!services_.lists().may_play_channel(url, category)) return;
+void TVGuideWindow::_play(const core::ChannelRef& channel, const QString& name) {
+    if (!services_.lists().may_play(channel)) return;
     core::debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
-    services_.playback()._play_channel(url, name);
+    services_.playback()._play_channel(channel.url, name, nullptr, &channel);
     _focus_main_window();
 }
+
+namespace {
+
+// A playlist row's channel is the row itself; an Xtream row plays a stream
+// of the server, which may name it otherwise.
+bool own_channel(const core::ChannelRef& channel) { return channel.kind.isEmpty(); }
+
+}  // namespace
 
 void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
     const GuideCellContext context = _cell_context(row, col);
     if (context.empty()) return;
     const GuideChannelRow& channel = *context.channel;
-    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, channel.name, channel.category);
-    const auto it = _playback_mapping.constFind(channel.id);
-    if (it != _playback_mapping.constEnd() && !it->url.isEmpty()) {
-        const QString name = !it->name.isEmpty() ? it->name : !channel.name.isEmpty() ? channel.name : tr("Channel");
-        return _play(it->url, name, it->category);
+    if (channel.channel && !channel.channel->url.isEmpty()) {
+        const core::ChannelRef& target = *channel.channel;
+        if (own_channel(target)) return _play(target, channel.name);
+        return _play(target, !target.name.isEmpty() ? target.name : !channel.name.isEmpty() ? channel.name : tr("Channel"));
     }
     core::debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel.name);
     if (!context.program) return;
@@ -675,13 +689,13 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
     if (row < 0 || row >= int(_channels.size())) return;
     const GuideChannelRow& channel = _channels[size_t(row)];
     const QString name = channel.name.isEmpty() ? tr("Channel") : channel.name;
-    if (channel.url && !channel.url->isEmpty()) return _play(*channel.url, name, channel.category);
-    const auto it = _playback_mapping.constFind(channel.id);
-    if (it == _playback_mapping.constEnd()) {
+    if (!channel.channel) {
         core::debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + name);
         return;
     }
-    if (!it->url.isEmpty()) _play(it->url, it->name.isEmpty() ? name : it->name, it->category);
+    const core::ChannelRef& target = *channel.channel;
+    if (target.url.isEmpty()) return;
+    _play(target, own_channel(target) || target.name.isEmpty() ? name : target.name);
 }
 
 void TVGuideWindow::_focus_main_window() {

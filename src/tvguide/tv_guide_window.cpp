@@ -312,6 +312,19 @@ void TVGuideWindow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+void TVGuideWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) _relist_if_locks_changed();
+}
+
+void TVGuideWindow::_relist_if_locks_changed() {
+    // A grid listed while a category was open (or before one was protected)
+    // must not keep showing its channels once it is locked.
+    if (!_initialized || _closing || _current_key.isEmpty() || _pending_day) return;
+    if (lists::locked_categories(services_.lists().parental_state()) == _listed_under_locks) return;
+    _load_epg_data(_current_key);
+}
+
 void TVGuideWindow::refresh_on_reopen() {
     if (!_initialized) return;
     _closing = false;
@@ -325,6 +338,10 @@ void TVGuideWindow::refresh_on_reopen() {
     if (_day_offset == 0 && _built_day_start && std::abs(_get_day_start() - *_built_day_start) > 1.0 &&
         !key.isEmpty()) {
         core::debug_print(QStringLiteral("[TVGuide] Day changed while closed - reloading"));
+        _load_epg_data(key);
+        return;
+    }
+    if (lists::locked_categories(services_.lists().parental_state()) != _listed_under_locks && !key.isEmpty()) {
         _load_epg_data(key);
         return;
     }

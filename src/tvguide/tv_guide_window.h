@@ -90,6 +90,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Coming back to the window, the grid is drawn again when the categories
+    // the PIN keeps locked are no longer those it was listed under.
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class ::TestTvGuideWindow;
@@ -133,7 +136,7 @@ private:
     void _load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key);
     void _build_xtream_playback_mapping(const QString& key, quint64 generation);
     // True when the answer was a usable list (one worth keeping).
-    bool _apply_live_streams(const QString& key, const xtream::LiveStreams& answer);
+    bool _apply_live_streams(const QString& key, const GuideStreams& answer);
     // The source's guide offset in whole hours, by the main window's rule.
     int _offset_hours(const QString& key);
     std::optional<Json> _account_for_key(const QString& key) const;
@@ -187,7 +190,7 @@ private:
     void _focus_main_window();
     void _show_program_info(const GuideCellContext& info);
     // Plays in the main window after the parental check.
-    void _play(const QString& url, const QString& name, const QString& category);
+    void _play(const core::ChannelRef& channel, const QString& name);
 
     window::WindowServices& services_;
     QWidget* main_window;
@@ -202,7 +205,6 @@ private:
     int _programs_offset = 0;
     const epg::ProgrammeList& _row_programs(int row) const;
     int _day_offset = 0;
-    PlaybackMapping _playback_mapping;
     int _slot_minutes = 30;
     std::map<QString, QString> _colors;
     QHash<QString, QPixmap> _icon_cache;
@@ -244,11 +246,16 @@ private:
     // Renders and the requests behind them: a newer one drops the older's result.
     quint64 _render_generation = 0;
     bool _reload_on_reopen = false;
+    // The categories locked when the rows shown were listed.
+    QSet<QString> _listed_under_locks;
+    // Draws the grid again when the locks changed since it was listed.
+    void _relist_if_locks_changed();
     // An Xtream render waiting for its live streams.
     std::optional<GuideDay> _pending_day;
     QList<QPointer<QObject>> _workers;
-    // The live-stream lists fetched during this window's life, by account key.
-    QHash<QString, std::shared_ptr<const xtream::LiveStreams>> _live_streams;
+    // The live-stream lists fetched during this window's life, by account
+    // key, with the account's live categories when they were asked for.
+    QHash<QString, std::shared_ptr<const GuideStreams>> _live_streams;
 
     QComboBox* source_combo = nullptr;
     QPushButton* refresh_btn = nullptr;

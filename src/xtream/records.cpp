@@ -182,6 +182,7 @@ LiveStreams read_live_streams(const Json& answer, const std::atomic<bool>* cance
         s.logo = sent_text(element, "stream_icon");
         s.extension = core::to_qstring(core::member(element, "container_extension"));
         s.epg_channel_id = sent_text(element, "epg_channel_id");
+        s.category_id = core::member(element, "category_id");
         out.streams.push_back(std::move(s));
     }
     return out;

@@ -63,6 +63,7 @@ struct LiveStream {
     SentText logo;          // stream_icon
     QString extension;      // container_extension; "" when none
     SentText epg_channel_id;
+    core::Json category_id;  // as sent; null when absent
 };
 
 struct LiveStreams {

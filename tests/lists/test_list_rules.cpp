@@ -1,6 +1,7 @@
 // The lists' window-free rules: the cleaned account and folder readers, the
 // stored forms of recent channels, favourites, history and watch later, the
 // sort orders, the window title, where Back leads, and the PIN's protection.
+#include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "lists/parental_gate.h"
 #include "lists/parental_pin.h"
@@ -619,6 +620,92 @@ private slots:
         QCOMPARE(lists::channel_open(state, category), open);
         // A listing leaves out exactly the names that are locked.
         QCOMPARE(lists::locked_categories(state).contains(category), !open);
+    }
+
+    void a_channel_of_unknown_category_is_not_taken_for_open_data() {
+        QTest::addColumn<bool>("pin_set");
+        QTest::addColumn<QString>("unlocked");
+        QTest::addColumn<int>("access");
+        using A = lists::ChannelAccess;
+        QTest::newRow("a category locked") << true << "" << int(A::Unknown);
+        QTest::newRow("one of two unlocked") << true << "Adult" << int(A::Unknown);
+        QTest::newRow("no PIN set") << false << "" << int(A::Open);
+    }
+    void a_channel_of_unknown_category_is_not_taken_for_open() {
+        QFETCH(bool, pin_set);
+        QFETCH(QString, unlocked);
+        QFETCH(int, access);
+        lists::ParentalState state;
+        state.protected_names = {QStringLiteral("Adult"), QStringLiteral("Kids")};
+        state.pin_set = pin_set;
+        if (!unlocked.isEmpty()) state.unlocked_category = unlocked;
+        QCOMPARE(int(lists::channel_access(state, std::nullopt)), access);
+        // A known category is answered as channel_open answers it, none too.
+        for (const QString& known : {QStringLiteral("Adult"), QStringLiteral("News"), QString()})
+            QCOMPARE(lists::channel_access(state, known) == lists::ChannelAccess::Open,
+                     lists::channel_open(state, known));
+        lists::ParentalState none;
+        none.pin_set = true;
+        QCOMPARE(lists::channel_access(none, std::nullopt), lists::ChannelAccess::Open);
+    }
+
+    // Stored channel entries of every shape the settings file has held.
+    void stored_channel_entries_read_tolerantly_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("category");  // invalid: not known
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("today's favourite")
+            << QByteArray("{\"url\":\"http://h/1\",\"name\":\"One\",\"category\":\"News\",\"logo\":\"http://l/1\"}")
+            << "http://h/1" << "One" << QVariant(QStringLiteral("News")) << "http://l/1";
+        QTest::newRow("known to have none")
+            << QByteArray("{\"url\":\"http://h/1\",\"name\":\"One\",\"category\":\"\"}") << "http://h/1" << "One"
+            << QVariant(QString()) << "";
+        QTest::newRow("older, without a category") << QByteArray("{\"url\":\"http://h/1\",\"name\":\"One\"}")
+                                                   << "http://h/1" << "One" << QVariant() << "";
+        QTest::newRow("null category") << QByteArray("{\"url\":\"http://h/1\",\"category\":null}") << "http://h/1"
+                                       << "http://h/1" << QVariant() << "";
+        QTest::newRow("numbers as sent") << QByteArray("{\"url\":\"http://h/2\",\"name\":7,\"category\":5}")
+                                         << "http://h/2" << "7" << QVariant(QStringLiteral("5")) << "";
+        QTest::newRow("a list where a text belongs")
+            << QByteArray("{\"url\":\"http://h/3\",\"name\":[\"A\"],\"category\":{\"x\":1},\"logo\":[1]}") << "http://h/3"
+            << "http://h/3" << QVariant() << "";
+        QTest::newRow("not an object") << QByteArray("\"http://h/4\"") << "" << "" << QVariant() << "";
+    }
+    void stored_channel_entries_read_tolerantly() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, url);
+        QFETCH(QString, name);
+        QFETCH(QVariant, category);
+        QFETCH(QString, logo);
+        const Json entry = *core::parse_json(stored);
+        const core::ChannelRef channel = lists::read_channel_entry(entry);
+        QCOMPARE(channel.url, url);
+        QCOMPARE(channel.name, name);
+        QCOMPARE(channel.category.has_value(), category.isValid());
+        if (category.isValid()) QCOMPARE(*channel.category, category.toString());
+        QCOMPARE(channel.logo, logo);
+    }
+
+    void stored_channel_entries_keep_todays_shape() {
+        core::ChannelRef channel = core::ChannelRef::address(QStringLiteral("http://h/1"), QStringLiteral("One"));
+        // Known only by its address: the last channel is {name, url} as before.
+        const std::string bare = "{\"name\":\"One\",\"url\":\"http://h/1\"}";
+        QCOMPARE(lists::last_channel_entry(channel).dump(), bare);
+        channel.category = QStringLiteral("Kids");
+        channel.logo = QStringLiteral("http://l/1");
+        const std::string filed = "{\"name\":\"One\",\"url\":\"http://h/1\",\"category\":\"Kids\"}";
+        QCOMPARE(lists::last_channel_entry(channel).dump(), filed);
+        Json recent{{"name", "One"}, {"url", "http://h/1"}, {"type", "live"}};
+        lists::write_channel_members(recent, channel);
+        const std::string kept = "{\"name\":\"One\",\"url\":\"http://h/1\",\"type\":\"live\",\"category\":\"Kids\",\"logo\":\"http://l/1\"}";
+        QCOMPARE(recent.dump(), kept);
+        // Read back, it names the same channel.
+        const core::ChannelRef back = lists::read_channel_entry(recent);
+        QCOMPARE(back.category, channel.category);
+        QCOMPARE(back.logo, channel.logo);
+        QCOMPARE(back.kind, QStringLiteral("live"));
     }
 
     void unreadable_pin_opens_nothing() {

@@ -163,8 +163,8 @@ private Q_SLOTS:
         server.route_file(QStringLiteral("/live/u/p/7.ts"), support::clip("clip.ts"), "video/mp2t");
         const QString url = server.url(QStringLiteral("/live/u/p/7.ts"));
         const Json ctx{{"stream_id", "7"}, {"account", Json{{"name", "Acc"}}}, {"offset", 2}};
-        w_->lists().add_recent_channel(QStringLiteral("Seven"), url, nullptr, "live", ctx);
-        w_->lists().add_recent_channel(QStringLiteral("Other"), QStringLiteral("http://h/other.ts"));
+        w_->lists().add_recent_channel(core::ChannelRef::address(url, QStringLiteral("Seven")), nullptr, "live", ctx);
+        w_->lists().add_recent_channel(core::ChannelRef::address(QStringLiteral("http://h/other.ts"), QStringLiteral("Other")));
         w_->ui().recentMenu->actions().at(1)->trigger();
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
         const Json& front = w_->lists().recent_channels()[0];
@@ -176,7 +176,7 @@ private Q_SLOTS:
     }
 
     void a_stream_without_a_name_shows_no_credentials() {
-        w_->lists().add_recent_channel(QString(), QStringLiteral("http://h/live/joe/secret/7.ts"));
+        w_->lists().add_recent_channel(core::ChannelRef::address(QStringLiteral("http://h/live/joe/secret/7.ts")));
         QCOMPARE(w_->ui().recentMenu->actions().at(0)->text(), QStringLiteral("http://h/live/***/***/7.ts (Last played)"));
         QCOMPARE(core::to_qstring(w_->lists().recent_channels()[0]["url"]), QStringLiteral("http://h/live/joe/secret/7.ts"));
         w_->lists()._refresh_window_title(QStringLiteral("http://u:pw@h/x.m3u?password=pw"));

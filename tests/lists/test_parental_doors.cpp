@@ -7,6 +7,7 @@
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "config/secret_store.h"
+#include "lists/entries.h"
 #include "lists/lists.h"
 #include "lists/parental_pin.h"
 #include "menus/menus.h"
@@ -26,6 +27,8 @@
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
+#include "support/xmltv_gen.h"
+#include "support/xtream_server.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -65,6 +68,7 @@ class TestParentalDoors : public QObject {
     Q_OBJECT
 
     std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<support::XtreamServer> xtream_;
     std::shared_ptr<config::MemorySecretStore> secrets_;
     std::unique_ptr<MainWindow> w_;
     std::unique_ptr<support::PromptRecorder> prompts_;
@@ -83,6 +87,46 @@ class TestParentalDoors : public QObject {
         QVERIFY(row);
         w_->ui().sidebar->scrollToItem(row);
         QTest::mouseClick(w_->ui().sidebar->viewport(), Qt::LeftButton, {}, w_->ui().sidebar->visualItemRect(row).center());
+    }
+    bool played_name(const QString& name) const {
+        const Json& recent = w_->lists().recent_channels();
+        return !recent.empty() && core::to_qstring(core::member(recent[0], "name")) == name;
+    }
+    // Start-up with an older settings file: the playlist is not loaded yet
+    // and no list remembers the channel's category.
+    void forget_categories() {
+        w_->playlists()._set_channels({});
+        w_->lists().favorites_ = Json::array();
+        w_->lists().recent_channels_ = Json::array();
+    }
+    static QStringList guide_rows(const tvguide::TVGuideWindow& guide) {
+        QStringList names;
+        for (const auto& row : guide._channels) names << row.name;
+        return names;
+    }
+    // The TV guide window showing the source `key`, once its grid lists `row`.
+    tvguide::TVGuideWindow* show_guide_source(const QString& key, const QString& row) {
+        if (key.startsWith(u"playlist::")) {
+            // The open playlist, its channels known to the guide.
+            w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News"),
+                                                        {}, QStringLiteral("news.x")),
+                                           m3u::Channel(QStringLiteral("Adult Movie"), ADULT_URL,
+                                                        QStringLiteral("Adult"), {}, QStringLiteral("adult.x"))});
+            w_->playlists().set_current_playlist_name(key.mid(10));
+        }
+        w_->menus()._show_global_tv_guide();
+        tvguide::TVGuideWindow* guide = w_->menus().tv_guide_dialog();
+        [&] { QVERIFY(guide); }();
+        if (guide == nullptr) return nullptr;
+        guide->_load_playlist_selector();
+        [&] { QTRY_VERIFY(guide->source_combo->findData(key) >= 0); }();
+        guide->source_combo->setCurrentIndex(guide->source_combo->findData(key));
+        if (guide->_current_key == key) guide->_load_epg_data(key);
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(guide->_current_key == key && !guide->_pending_day &&
+                                         guide_rows(*guide).contains(row), 30000);
+        }();
+        return QTest::currentTestFailed() ? nullptr : guide;
     }
     void leave_multiview() {
         if (w_->multiview().multiview_active()) w_->multiview()._exit_multiview(false, false);
@@ -151,10 +195,12 @@ class TestParentalDoors : public QObject {
             const double now = double(QDateTime::currentSecsSinceEpoch());
             const epg::ProgrammeList shows{epg::EpgProgramme{now - 600, now + 600, "Show", ""}};
             tvguide::GuideDay day;
-            day.rows = {tvguide::GuideChannelRow{QStringLiteral("adult"), QStringLiteral("Adult Movie"), QString(),
-                                                 ADULT_URL, QStringLiteral("Adult")},
-                        tvguide::GuideChannelRow{QStringLiteral("news"), QStringLiteral("News One"), QString(), NEWS_URL,
-                                                 QStringLiteral("News")}};
+            core::ChannelRef adult = core::ChannelRef::address(ADULT_URL, QStringLiteral("Adult Movie"));
+            adult.category = QStringLiteral("Adult");
+            core::ChannelRef news = core::ChannelRef::address(NEWS_URL, QStringLiteral("News One"));
+            news.category = QStringLiteral("News");
+            day.rows = {tvguide::GuideChannelRow{QStringLiteral("adult"), QStringLiteral("Adult Movie"), QString(), adult},
+                        tvguide::GuideChannelRow{QStringLiteral("news"), QStringLiteral("News One"), QString(), news}};
             const auto listing = std::make_shared<const epg::ProgrammeList>(shows);
             day.sources = {listing, listing};
             day.day_start = now - 3600;
@@ -168,6 +214,72 @@ class TestParentalDoors : public QObject {
             guide->_on_channel_double_clicked(0, 0);
             out.played = played(ADULT_URL);
             guide->hide();
+        } else if (door == u"TV guide, playlist source" || door == u"TV guide, Xtream source") {
+            // Both sources show the one guide file, rendered by the window.
+            const bool xtream = door.endsWith(u"Xtream source");
+            const QString key = xtream ? QStringLiteral("xtream::Acc") : QStringLiteral("playlist::Home");
+            tvguide::TVGuideWindow* guide = show_guide_source(key, xtream ? QStringLiteral("News Live") : QStringLiteral("News One"));
+            if (guide == nullptr) return out;
+            const auto shown = [&] { return guide_rows(*guide); };
+            const auto wait_for_rows = [&](const QString& row) {
+                [&] {
+                    QTRY_VERIFY_WITH_TIMEOUT(guide->_current_key == key && !guide->_pending_day &&
+                                                 shown().contains(row), 30000);
+                }();
+            };
+            out.listed = mentions_adult(shown());
+            // A grid built while the category was open still asks when played.
+            w_->sidebar().current_category_ = QStringLiteral("Adult");
+            guide->_load_epg_data(key);
+            wait_for_rows(QStringLiteral("Adult Movie"));
+            w_->sidebar().current_category_.reset();
+            if (QTest::currentTestFailed()) return out;
+            guide->_on_channel_double_clicked(int(shown().indexOf(QStringLiteral("Adult Movie"))), 0);
+            out.played = played_name(QStringLiteral("Adult Movie"));
+            guide->hide();
+        } else if (door == u"last channel at start, older settings") {
+            forget_categories();
+            w_->settings().config["lastChannel"] = Json{{"name", "Adult Movie"}, {"url", core::ss(ADULT_URL)}};
+            w_->settings().startup_action = QStringLiteral("lastChannel");
+            w_->settings()._run_startup_action();
+            out.played = played(ADULT_URL);
+        } else if (door == u"recent entry without a category") {
+            forget_categories();
+            w_->lists().recent_channels_ =
+                Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}});
+            w_->lists().update_recent_menu();
+            QAction* entry = nullptr;
+            for (QAction* a : w_->ui().recentMenu->actions())
+                if (a->text().startsWith(QStringLiteral("Adult Movie"))) entry = a;
+            [&] { QVERIFY(entry); }();
+            if (entry == nullptr) return out;
+            w_->lists().recent_channels_ = Json::array();  // played again: the entry returns on top
+            entry->trigger();
+            out.played = played(ADULT_URL);
+        } else if (door == u"recent view, entry without a category") {
+            // Listed (nothing says it is locked), but played only with the PIN.
+            forget_categories();
+            w_->lists().recent_channels_ =
+                Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}},
+                             Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}});
+            w_->lists().show_recent_channels();
+            QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Adult Movie"));
+            [&] { QVERIFY(row); }();
+            if (row == nullptr) return out;
+            click(row);
+            out.played = played(ADULT_URL);
+        } else if (door == u"restored multi-view, older settings") {
+            forget_categories();
+            const Json state{{"layout_id", "1x2_horizontal"},
+                             {"active_cell", 0},
+                             {"streams", Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}},
+                                                      Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}}})}};
+            w_->multiview()._restore_multiview_state(state);
+            multiview::MultiViewWidget* grid = w_->multiview().multiview_widget();
+            [&] { QVERIFY(grid); }();
+            if (grid == nullptr) return out;
+            for (const auto& stream : grid->get_all_streams()) out.played |= stream.url == ADULT_URL;
+            leave_multiview();
         } else if (door == u"restored multi-view") {
             const Json state{{"layout_id", "1x2_horizontal"},
                              {"active_cell", 0},
@@ -229,6 +341,41 @@ private Q_SLOTS:
         QCOMPARE(lists::check_pin(QStringLiteral("1234"), core::to_qstring(w_->settings().config["parentalPin"])),
                  lists::PinMatch::Match);
         QCOMPARE(w_->settings().config["protectedCategories"], Json::array({"Adult"}));
+
+        // An Xtream account whose "Adult" live category holds a channel of
+        // its guide.
+        xtream_ = std::make_unique<support::XtreamServer>();
+        xtream_->set_answer(QStringLiteral("get_live_categories"),
+                            Json::array({Json{{"category_id", "1"}, {"category_name", "News"}},
+                                         Json{{"category_id", "5"}, {"category_name", "Adult"}}}));
+        xtream_->set_answer(QStringLiteral("get_live_streams"),
+                            Json::array({Json{{"stream_id", 51}, {"name", "Adult Movie"}, {"category_id", "5"},
+                                              {"epg_channel_id", "adult.x"}},
+                                         Json{{"stream_id", 11}, {"name", "News Live"}, {"category_id", "1"},
+                                              {"epg_channel_id", "news.x"}}}));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QByteArray guide = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+        for (const char* id : {"adult.x", "news.x"}) {
+            guide += QByteArray("<channel id=\"") + id + "\"><display-name>" + id + "</display-name></channel>\n";
+            guide += "<programme start=\"" + support::xmltv_stamp(now - 3600) + "\" stop=\"" +
+                     support::xmltv_stamp(now + 3600) + "\" channel=\"" + id + "\"><title>Show</title></programme>\n";
+        }
+        guide += "</tv>\n";
+        const QString guide_path = home_->file(QStringLiteral("xtream-guide.xml"));
+        QFile file_out(guide_path);
+        QVERIFY(file_out.open(QIODevice::WriteOnly));
+        file_out.write(guide);
+        file_out.close();
+        w_->settings()._update_config_value("epgReloadPolicy", Json("manual"));
+        // The open playlist is saved with the same guide.
+        w_->settings()._update_config_value(
+            "savedPlaylists", Json{{"Home", {{"mode", "url"}, {"value", "http://127.0.0.1:9/home.m3u"}, {"epg_url", ""},
+                                             {"epg_auto", false}, {"epg_path", core::ss(guide_path)}}}});
+        w_->settings()._update_config_value(
+            "xtreamAccounts", Json::array({Json{{"name", "Acc"}, {"server", core::ss(xtream_->base_url())},
+                                                {"username", core::ss(xtream_->username())},
+                                                {"password", core::ss(xtream_->password())}, {"epg_url", ""},
+                                                {"epg_auto", false}, {"epg_path", core::ss(guide_path)}}}));
     }
 
     void init() {
@@ -249,6 +396,7 @@ private Q_SLOTS:
         w_->sidebar().previous_view_state.reset();
         w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
                                        m3u::Channel(QStringLiteral("Adult Movie"), ADULT_URL, QStringLiteral("Adult"))});
+        w_->playlists().set_current_playlist_name(QString());
         w_->sidebar().show_categories();
         QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
         // Remembered while the category was open.
@@ -259,7 +407,7 @@ private Q_SLOTS:
         w_->lists().watch_later_ = Json::array({Json{{"key", "movie:7"}, {"type", "movie"}, {"id", "7"}, {"name", "Adult Film"}, {"category", "Adult"}},
                                                 Json{{"key", "movie:8"}, {"type", "movie"}, {"id", "8"}, {"name", "Evening Film"}}});
         // Nothing played yet: the newest recent entry is not the locked one.
-        w_->lists().add_recent_channel(QStringLiteral("News One"), NEWS_URL);
+        w_->lists().add_recent_channel(core::ChannelRef::address(NEWS_URL, QStringLiteral("News One")));
     }
     void cleanup() {
         type_pin_ = false;
@@ -267,6 +415,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() {
         w_.reset();
+        xtream_.reset();
         home_.reset();
         MainWindow::use_secret_store(nullptr);
     }
@@ -276,7 +425,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("plays");  // the door plays (and so asks); else it only lists
         for (const char* door : {"sidebar search", "favourites", "recent", "watch later", "multi-view picker"})
             QTest::newRow(door) << QString::fromLatin1(door) << false;
-        for (const char* door : {"sidebar category", "TV guide", "restored multi-view", "last channel at start"})
+        for (const char* door : {"sidebar category", "TV guide", "TV guide, playlist source", "TV guide, Xtream source",
+                                 "restored multi-view", "restored multi-view, older settings", "last channel at start",
+                                 "last channel at start, older settings", "recent entry without a category",
+                                 "recent view, entry without a category"})
             QTest::newRow(door) << QString::fromLatin1(door) << true;
     }
     void no_door_opens_a_locked_channel_without_the_pin() {
@@ -296,6 +448,83 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QVERIFY2(typed.played, "the PIN did not open it");
         QCOMPARE(pin_asks(), 1);
+        // What was played is remembered under its category, so the recent
+        // list keeps it locked too.
+        if (door.startsWith(u"TV guide")) {
+            QCOMPARE(core::to_qstring(core::member(w_->lists().recent_channels()[0], "category")), QStringLiteral("Adult"));
+            QVERIFY(!w_->lists().may_list(lists::read_channel_entry(w_->lists().recent_channels()[0])));
+        }
+    }
+
+    void a_channel_carried_into_multiview_keeps_its_category() {
+        // The main view plays a channel of the protected category, opened
+        // with the PIN from the sidebar (an address no other test plays).
+        const QString late = QStringLiteral("http://127.0.0.1:9/adult-late.ts");
+        w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
+                                       m3u::Channel(QStringLiteral("Adult Late"), late, QStringLiteral("Adult"))});
+        w_->sidebar().show_categories();
+        type_pin_ = true;
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Adult Late")));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), late);
+        // The user moves on (another source: the playlist and the lists no
+        // longer know the channel); multi-view takes it into its first cell,
+        // and the grid saved on leaving keeps it locked.
+        w_->sidebar().current_category_.reset();
+        forget_categories();
+        w_->multiview()._enter_multiview_with_config(*multiview::MULTIVIEW_LAYOUTS.find(QStringLiteral("2x2")));
+        QVERIFY(w_->multiview().multiview_active());
+        w_->multiview()._save_multiview_state();
+        leave_multiview();
+        const Json& cell = w_->settings().config["lastMultiView"]["streams"][0];
+        QCOMPARE(core::to_qstring(core::member(cell, "url")), late);
+        QCOMPARE(core::to_qstring(core::member(cell, "category")), QStringLiteral("Adult"));
+        QCOMPARE(pin_asks(), 1);
+    }
+
+    // The sidebar has the category open (with the PIN), so the guide lists
+    // its channels; once the sidebar leaves it, the guide drops them when the
+    // user comes back to it.
+    void a_guide_listed_while_a_category_was_open_drops_it_when_locked_again_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("open_row");
+        QTest::newRow("playlist source") << QStringLiteral("playlist::Home") << QStringLiteral("News One");
+        QTest::newRow("Xtream source") << QStringLiteral("xtream::Acc") << QStringLiteral("News Live");
+    }
+    void a_guide_listed_while_a_category_was_open_drops_it_when_locked_again() {
+        QFETCH(QString, key);
+        QFETCH(QString, open_row);
+        w_->sidebar().current_category_ = QStringLiteral("Adult");
+        tvguide::TVGuideWindow* guide = show_guide_source(key, QStringLiteral("Adult Movie"));
+        if (guide == nullptr) return;
+        w_->sidebar().current_category_.reset();
+        w_->activateWindow();
+        QTRY_VERIFY(w_->isActiveWindow());
+        guide->activateWindow();
+        QTRY_VERIFY(guide->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!guide->_pending_day && guide_rows(*guide).contains(open_row) &&
+                                     !guide_rows(*guide).contains(QStringLiteral("Adult Movie")),
+                                 30000);
+        QCOMPARE(pin_asks(), 0);
+        guide->hide();
+    }
+
+    void older_entries_take_their_category_from_the_open_playlist() {
+        // Stored before categories were kept; the playlist holding them is open.
+        w_->lists().recent_channels_ = Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}},
+                                                    Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}},
+                                                    Json{{"url", "http://127.0.0.1:9/gone.ts"}, {"name", "Gone"}}});
+        w_->lists().show_recent_channels();
+        const QStringList view = texts(w_->ui().sidebar);
+        QVERIFY(!mentions_adult(view));
+        QVERIFY(view.join(u'|').contains(QStringLiteral("News One")));
+        QVERIFY(view.contains(QStringLiteral("Gone")));  // nothing knows it: listed, played with the PIN only
+        // Each entry keeps what the playlist said of it; the unknown one stays unknown.
+        const Json& recent = w_->lists().recent_channels();
+        QCOMPARE(recent[0]["category"], Json("News"));
+        QCOMPARE(recent[1]["category"], Json("Adult"));
+        QVERIFY(!recent[2].contains("category"));
+        QCOMPARE(pin_asks(), 0);
     }
 
     void an_open_category_is_the_one_unlocked() {
@@ -304,12 +533,12 @@ private Q_SLOTS:
         type_pin_ = true;
         click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
         QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("Adult Movie")));
-        QVERIFY(w_->lists().may_list_channel(ADULT_URL));
+        QVERIFY(w_->lists().may_list(core::ChannelRef::address(ADULT_URL)));
         w_->lists().update_recent_menu();
         QVERIFY(texts(w_->ui().recentMenu).join(u'|').contains(QStringLiteral("Adult Movie")));
         w_->lists().on_back_clicked();
-        QVERIFY(!w_->lists().may_list_channel(ADULT_URL));
-        QVERIFY(w_->lists().may_list_channel(NEWS_URL));
+        QVERIFY(!w_->lists().may_list(core::ChannelRef::address(ADULT_URL)));
+        QVERIFY(w_->lists().may_list(core::ChannelRef::address(NEWS_URL)));
         QCOMPARE(pin_asks(), 1);
     }
 };

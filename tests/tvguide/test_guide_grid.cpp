@@ -111,8 +111,8 @@ private Q_SLOTS:
         auto old = std::make_shared<ProgrammeList>(ProgrammeList{prog(at(-30, 0), at(-29, 0))});
         const epg::EpgIndex index = index_of({{"news.uk", news}, {"news one", news}, {"old.uk", old}});
         const QList<m3u::Channel> channels{
-            m3u::Channel(QStringLiteral("News A"), QStringLiteral("http://a"), {}, QStringLiteral("http://logo/a"),
-                         QStringLiteral("NEWS.uk")),
+            m3u::Channel(QStringLiteral("News A"), QStringLiteral("http://a"), QStringLiteral("News"),
+                         QStringLiteral("http://logo/a"), QStringLiteral("NEWS.uk")),
             m3u::Channel(QStringLiteral("No id"), QStringLiteral("http://b"), {}, {}, QString()),
             m3u::Channel(QStringLiteral("news.uk"), QStringLiteral("http://c"), {}, {}, std::nullopt),
             m3u::Channel(QStringLiteral("Spaced"), QStringLiteral("http://d"), {}, {}, QStringLiteral(" news.uk")),
@@ -120,17 +120,21 @@ private Q_SLOTS:
             m3u::Channel(QStringLiteral("News B"), QStringLiteral("http://f"), {}, {}, QStringLiteral("NEWS.uk")),
             m3u::Channel(QStringLiteral("Old"), QStringLiteral("http://g"), {}, {}, QStringLiteral("old.uk")),
         };
-        PlaybackMapping mapping;
-        const GuideDay day = playlist_day(channels, index, day0(), mapping);
+        const GuideDay day = playlist_day(channels, index, day0(), 0, QStringLiteral("playlist::P"));
         QCOMPARE(day.matched, 4);
         QCOMPARE(day.rows.size(), size_t(3));
         QCOMPARE(day.rows[0].id, QStringLiteral("NEWS.uk"));
-        QCOMPARE(day.rows[0].url.value_or(QString()), QStringLiteral("http://a"));
+        // Each row plays its own channel, listed under the source with its group.
+        QVERIFY(day.rows[0].channel);
+        QCOMPARE(day.rows[0].channel->url, QStringLiteral("http://a"));
+        QCOMPARE(day.rows[0].channel->source, QStringLiteral("playlist::P"));
+        QCOMPARE(day.rows[0].channel->category, std::optional<QString>(QStringLiteral("News")));
+        QCOMPARE(day.rows[0].channel->logo, QStringLiteral("http://logo/a"));
         QCOMPARE(day.rows[1].name, QStringLiteral("By name"));
-        QCOMPARE(day.rows[2].url.value_or(QString()), QStringLiteral("http://f"));
+        // A channel without a group is known to have none.
+        QCOMPARE(day.rows[1].channel->category, std::optional<QString>(QString()));
+        QCOMPARE(day.rows[2].channel->url, QStringLiteral("http://f"));  // same id, its own address
         QCOMPARE(day_programmes(*day.sources[2], day0()).size(), size_t(1));
-        QCOMPARE(mapping.value(QStringLiteral("NEWS.uk")).url, QStringLiteral("http://f"));  // the later one
-        QVERIFY(mapping.contains(QStringLiteral("old.uk")));
     }
 
     void xtream_rows_come_one_per_channel() {
@@ -167,43 +171,68 @@ private Q_SLOTS:
                                      QStringLiteral("Alpha TV")}));
         QCOMPARE(day.rows[3].logo, QStringLiteral("http://logo/a"));
         QCOMPARE(day.rows[1].logo, QStringLiteral("http://logo/b"));
-        QVERIFY(!day.rows[1].url);
+        QVERIFY(!day.rows[1].channel);
     }
 
     void live_streams_give_targets_and_names() {
-        std::vector<GuideChannelRow> rows{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString(), std::nullopt, QString()},
-                                          {QStringLiteral("ch2.uk"), QStringLiteral("Two"), QStringLiteral("http://l/2"),
-                                           std::nullopt, QString()}};
+        std::vector<GuideChannelRow> rows{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString()},
+                                          {QStringLiteral("ch2.uk"), QStringLiteral("Two"), QStringLiteral("http://l/2")},
+                                          {QStringLiteral("ch2.uk"), QStringLiteral("Two again"), QString()},
+                                          {QStringLiteral("ch3.uk"), QStringLiteral("Three"), QString()}};
         const Json account{{"server", "http://srv.example/"}, {"username", "us er"}, {"password", "p/ss#1"}};
         const Json answer = Json::array({
-            Json{{"epg_channel_id", "  CH1.uk "}, {"stream_id", 11}, {"name", "One"}, {"stream_icon", "http://i/1"}},
+            Json{{"epg_channel_id", "  CH1.uk "}, {"stream_id", 11}, {"name", "One"}, {"stream_icon", "http://i/1"},
+                 {"category_id", "4"}},
             Json{{"epg_channel_id", nullptr}, {"stream_id", 12}, {"name", "Skipped"}},
             Json{{"epg_channel_id", "   "}, {"stream_id", 13}, {"name", "Skipped"}},
             Json{{"epg_channel_id", "ch2.uk"}, {"stream_id", 0}, {"name", "Skipped"}},
             Json{{"epg_channel_id", "ch2.uk"}, {"stream_id", "21"}, {"name", "Two HD"}, {"stream_icon", "http://i/2"},
-                 {"container_extension", "m3u8"}},
+                 {"container_extension", "m3u8"}, {"category_id", 7}},
+            Json{{"epg_channel_id", "ch3.uk"}, {"stream_id", 31}, {"category_id", "99"}},
         });
-        PlaybackMapping mapping;
-        QVERIFY(apply_live_streams(xtream::read_live_streams(answer), account, QStringLiteral("ts"), rows, mapping).has_value());
-        QCOMPARE(mapping.size(), 2);
-        QCOMPARE(mapping.value(QStringLiteral("ch1.uk")).url,
-                 QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/11.ts"));
-        QCOMPARE(mapping.value(QStringLiteral("ch2.uk")).url,
-                 QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/21.m3u8"));
+        const CategoryNames names = category_names(xtream::read_categories(Json::array(
+            {Json{{"category_id", "4"}, {"category_name", "News"}}, Json{{"category_id", 7}, {"category_name", " Kids "}},
+             Json{{"category_id", " 8 "}}, Json{{"category_name", "No id"}}, Json("not a category")})));
+        // Named as the program lists and protects them; keyed by the trimmed id.
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(names.value(QStringLiteral("7")), QStringLiteral("Kids"));
+        QCOMPARE(names.value(QStringLiteral("8")), QStringLiteral("Category 8"));
+        const xtream::LiveStreams read = xtream::read_live_streams(answer);
+        QVERIFY(apply_live_streams(read, account, QStringLiteral("ts"), rows, &names, QStringLiteral("xtream::A"))
+                    .has_value());
+        QVERIFY(rows[0].channel && rows[1].channel && rows[2].channel && rows[3].channel);
+        QCOMPARE(rows[0].channel->url, QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/11.ts"));
+        QCOMPARE(rows[0].channel->id, Json(11));
+        QCOMPARE(rows[0].channel->kind, QStringLiteral("live"));
+        QCOMPARE(rows[0].channel->source, QStringLiteral("xtream::A"));
+        QCOMPARE(rows[1].channel->url, QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/21.m3u8"));
+        QCOMPARE(rows[1].channel->id, Json("21"));  // as the server sent it
+        // Each stream is filed under its category, by id whatever its type;
+        // an id the categories lack leaves it unknown.
+        QCOMPARE(rows[0].channel->category, std::optional<QString>(QStringLiteral("News")));
+        QCOMPARE(rows[1].channel->category, std::optional<QString>(QStringLiteral("Kids")));
+        QCOMPARE(rows[2].channel->url, rows[1].channel->url);  // every row of the id plays it
+        QCOMPARE(rows[3].channel->category, std::nullopt);
         QCOMPARE(rows[0].name, QStringLiteral("One"));
         QCOMPARE(rows[0].logo, QStringLiteral("http://i/1"));
         QCOMPARE(rows[1].name, QStringLiteral("Two HD"));
         QCOMPARE(rows[1].logo, QStringLiteral("http://l/2"));  // the index's logo stays
+        QCOMPARE(rows[2].name, QStringLiteral("Two again"));  // only the first row is renamed
 
-        PlaybackMapping none;
+        // Without the categories nothing is known of them.
+        std::vector<GuideChannelRow> unnamed{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString()}};
+        QVERIFY(apply_live_streams(read, account, QStringLiteral("ts"), unnamed).has_value());
+        QCOMPARE(unnamed[0].channel->category, std::nullopt);
+
+        std::vector<GuideChannelRow> untouched{{QStringLiteral("ch1.uk"), QStringLiteral("ch1.uk"), QString()}};
         const auto apply = [&](const Json& sent) {
-            return apply_live_streams(xtream::read_live_streams(sent), account, QStringLiteral("ts"), rows, none);
+            return apply_live_streams(xtream::read_live_streams(sent), account, QStringLiteral("ts"), untouched);
         };
         QVERIFY(apply(Json::array()).has_value());
         QVERIFY(apply(nullptr).has_value());
         QVERIFY(!apply(Json{{"error", "denied"}}));
         QVERIFY(!apply(Json::array({1})));
-        QVERIFY(none.isEmpty());
+        QVERIFY(!untouched[0].channel);
         QCOMPARE(live_streams_url(account),
                  QStringLiteral("http://srv.example//player_api.php?username=us%20er&password=p%2Fss%231"
                                 "&action=get_live_streams"));

@@ -331,7 +331,8 @@ private Q_SLOTS:
         QTRY_COMPARE(g.source_combo->count(), 2);
         QCOMPARE(g.source_combo->currentIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && g._pending_day == std::nullopt &&
-                                     !g._channels.empty() && g._channels[0].url == std::nullopt,
+                                     !g._channels.empty() && g._channels[0].channel &&
+                                     g._channels[0].channel->kind == u"live",
                                  LONG);
         QCOMPARE(g._channels.size(), size_t(CHANNELS));
         // Rows in key order, one per channel, named by their stream.
@@ -339,8 +340,7 @@ private Q_SLOTS:
         QCOMPARE(g._channels[0].name, QStringLiteral("Live 0"));
         QCOMPARE(g._channels[1].id, QStringLiteral("ch1.example"));
         QCOMPARE(g._channels[1].name, QStringLiteral("Channel 1"));  // no stream: the guide's name
-        const tvguide::GuidePlaybackTarget target = g._playback_mapping.value(QStringLiteral("ch0.example"));
-        QCOMPARE(target.url, server_->base_url() + QStringLiteral("/live/user/p%40ss%20word/1000.ts"));
+        QCOMPARE(g._channels[0].channel->url, server_->base_url() + QStringLiteral("/live/user/p%40ss%20word/1000.ts"));
         QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 1);
 
         // A day step renders from the same stream list.
@@ -367,6 +367,57 @@ private Q_SLOTS:
         // On an empty slot of that channel nothing opens.
         g._on_cell_double_clicked(1, 47 + 1);
         QCOMPARE(prompts.calls.size(), 1);
+    }
+
+    // The playlist and the account share one guide, so their rows have the
+    // same ids; channel 1 has a playlist stream and no server stream. Shown
+    // after the playlist, the account's rows play only the server's streams,
+    // whether its stream list comes or fails.
+    void a_source_switch_plays_only_the_shown_sources_streams_data() {
+        QTest::addColumn<bool>("streams_fail");
+        QTest::newRow("stream list") << false;
+        QTest::newRow("stream list refused") << true;
+    }
+    void a_source_switch_plays_only_the_shown_sources_streams() {
+        QFETCH(bool, streams_fail);
+        support::PromptRecorder prompts;
+        if (streams_fail)
+            server_->route(QStringLiteral("/player_api.php"),
+                           support::Response::with_body(R"({"user_info":{"auth":0}})", "application/json"));
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(g._current_key, QStringLiteral("playlist::Fixture"));
+
+        g.source_combo->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && !g._pending_day &&
+                                     g._channels.size() == size_t(CHANNELS) &&
+                                     server_->hits(QStringLiteral("/player_api.php")) == 1,
+                                 LONG);
+        QCOMPARE(g._channels[1].id, QStringLiteral("ch1.example"));
+        const auto played = [&] { return w_->ui().videoWidget->current_url.value_or(QString()); };
+        g._on_channel_double_clicked(1, 0);  // the server has no stream for it
+        QCOMPARE(played(), QString());
+        g._on_channel_double_clicked(0, 0);
+        QCOMPARE(played(), streams_fail ? QString()
+                                        : server_->base_url() + QStringLiteral("/live/user/p%40ss%20word/1000.ts"));
+        // A programme of a channel the account has no stream for shows its
+        // details instead.
+        g._built_rows.clear();
+        g._build_row(1);
+        g._on_cell_double_clicked(1, 18);
+        QVERIFY(!played().contains(QStringLiteral("/stream/")));
+        QCOMPARE(prompts.calls.size(), 1);
+        QCOMPARE(prompts.calls[0].title, QStringLiteral("Program Details"));
+
+        // Back on the playlist, its rows play its own streams again.
+        g.source_combo->setCurrentIndex(0);
+        // (The account's row of channel 1 plays nothing, so the first play
+        // comes from the playlist's row.)
+        QTRY_COMPARE_WITH_TIMEOUT((g._on_channel_double_clicked(1, 0), played()),
+                                  QStringLiteral("http://127.0.0.1:9/stream/1.ts"), LONG);
+        QCOMPARE(g._current_key, QStringLiteral("playlist::Fixture"));
     }
 
     void a_close_cuts_a_waiting_render_and_the_reopen_loads_again() {
@@ -629,12 +680,14 @@ private Q_SLOTS:
                        support::Response::with_body(QByteArray::fromStdString(streams.dump()), "application/json"));
         // The next render asks again.
         g._next_day();
-        QTRY_VERIFY_WITH_TIMEOUT(g._day_offset == 1 && !g._pending_day && g._playback_mapping.size() == 2, LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(g._day_offset == 1 && !g._pending_day &&
+                                     server_->hits(QStringLiteral("/player_api.php")) == 2, LONG);
         QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 2);
         g._prev_day();
         QTRY_VERIFY_WITH_TIMEOUT(!g._pending_day && g._channels.size() == 2, LONG);
         QCOMPARE(g._channels[0].name, QStringLiteral("Alpha One"));  // the stream has no name
         QCOMPARE(g._channels[1].name, QStringLiteral("Two Live"));
+        QVERIFY(g._channels[0].channel && g._channels[1].channel);
         QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 2);  // a good list is kept
 
         // A double click on the grid plays the channel's stream.

@@ -415,6 +415,9 @@ private Q_SLOTS:
         QVERIFY(source >= 0);
         if (picker.source_combo->currentIndex() != source) picker.source_combo->setCurrentIndex(source);
         QTRY_COMPARE_WITH_TIMEOUT(picker.category_combo->count(), 4, 20000);
+        // The picker may reopen the category chosen last and load its streams
+        // first; a choice made meanwhile is not taken.
+        QTRY_VERIFY_WITH_TIMEOUT(!picker._loading, 20000);
         const int news = picker.category_combo->findText(QStringLiteral(" News "));
         const int sports = picker.category_combo->findText(QStringLiteral("Sports"));
         QVERIFY(news > 0 && sports > 0);

@@ -1,0 +1,39 @@
+// What the user can play, named once where it is listed: a playlist
+// channel, an Xtream live stream, a movie or an episode. Rows, clicks, list
+// entries, guide rows and multi-view cells carry it, so no door has to find
+// the channel again from its address. Plain data, any thread.
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace core {
+
+struct ChannelRef {
+    // The source it was listed in ("playlist::<name>", "xtream::<account>"),
+    // empty when the door does not know it.
+    QString source;
+    // As the lists store it: empty for a playlist channel or a bare address,
+    // "live", "movie" or "series" for Xtream items.
+    QString kind;
+    QString url;
+    Json id = nullptr;  // an Xtream stream id, as the server sent it
+    QString name;
+    // The category it is filed under; empty when it has none, nullopt when
+    // it cannot be known (an entry stored before categories were kept).
+    std::optional<QString> category;
+    QString logo;
+
+    // A channel known by its address alone.
+    static ChannelRef address(QString url_, QString name_ = {}) {
+        ChannelRef ref;
+        ref.url = std::move(url_);
+        ref.name = std::move(name_);
+        return ref;
+    }
+};
+
+}  // namespace core
