@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "player/reconnect_backoff.h"
 #include "window/area.h"
 
 #include <QElapsedTimer>
@@ -56,9 +57,25 @@ public:
     void _on_playback_position(double pos, double duration);
     void _on_pause_toggled(bool paused, double position);
     void _on_buffer_state_changed(double percent, bool paused_for_cache);
+    // The main player reached the end of what it plays: a recording closes
+    // with it, a direct local file rewinds, a live channel is tried again
+    // (see below); a film at its end stays on its last picture.
+    void _on_stream_ended();
     // A request the video widget refused (a recording file it could not
     // open, a player it could not make): the user is told.
     void _on_video_error(const QString& message);
+
+    // ---- a live channel that ended ----
+    // Tried again after the players' back-off; when every attempt has failed
+    // the offline clip stands in with the error, as for a channel that never
+    // started. A new play, a stop or the offline clip ends the attempts.
+    bool _is_reconnectable_live_stream();
+    void _schedule_live_reconnect();
+    void _retry_live_stream();
+    void _end_live_reconnect();
+    bool live_reconnect_running() const { return !_live_reconnect_url.isEmpty(); }
+    // The wait before the next attempt; null until the first one.
+    QTimer* live_reconnect_timer() const { return _live_reconnect_timer; }
 
     // ---- status line ----
     void clear_status();
@@ -114,6 +131,9 @@ public:
     // ---- what other areas read ----
     bool direct_local_playback() const { return direct_local_playback_; }
     int current_channel_index() const { return current_channel_index_; }
+    // The offline clip is what the player shows (it stands in for a channel
+    // that failed).
+    bool offline_clip_shown() const { return _offline_playback_active; }
     void set_current_channel_index(int index) { current_channel_index_ = index; }
     const std::optional<QString>& current_channel_name() const { return current_channel_name_; }
     bool is_recording_active() const { return is_recording_active_; }
@@ -148,6 +168,9 @@ private:
     void _take_back_empty_recording();
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name);
+    // The offline clip with the error shown beside it, for a channel that
+    // failed or did not come back.
+    void _stand_in_for_failed_channel();
 
     // Preferences read at start.
     std::optional<double> last_volume_;
@@ -167,6 +190,12 @@ private:
     bool direct_local_playback_ = false;
     int current_channel_index_ = -1;
     std::optional<QString> current_channel_name_;
+
+    // A live channel being tried again: its address (empty: none), the
+    // attempts so far and the wait before the next one (made on first need).
+    QString _live_reconnect_url;
+    player::ReconnectBackoff _live_backoff;
+    QTimer* _live_reconnect_timer = nullptr;
 
     // Recording.
     bool _record_indicator_on = true;
