@@ -153,6 +153,9 @@ void MPVWidget::_drain_events() {
         case MPV_EVENT_PLAYBACK_RESTART:
             on_playback_restart();
             break;
+        case MPV_EVENT_START_FILE:
+            _awaiting_start_file = false;
+            break;
         case MPV_EVENT_COMMAND_REPLY:
         case MPV_EVENT_SET_PROPERTY_REPLY:
             player->request_replied();
@@ -339,7 +342,10 @@ void MPVWidget::on_end_file(const QString& reason, int error, const QString& fil
                .arg(file_error.isEmpty() ? QStringLiteral("None") : file_error, current_url.value_or(QStringLiteral("None"))));
     const bool failed = error != 0 || reason.toLower() == QLatin1String("error")
                         || file_error.toLower().contains(QLatin1String("loading failed"));
-    if (failed) {
+    if (failed && _awaiting_start_file) {
+        // The file a new load replaces failed late: the new one has not begun.
+        _debug(QStringLiteral("Failure of the replaced file, not of the new one: reason=%1").arg(reason));
+    } else if (failed) {
         _debug(QStringLiteral("Triggering playbackFailed from end-file: reason=%1 file_error=%2").arg(reason, file_error));
         Q_EMIT playbackFailed();
         return;
@@ -369,7 +375,7 @@ void MPVWidget::_mpv_log(const QString& level, const QString& component, const Q
     Q_EMIT logMessage(level, component, message);
     if (!self || !_debug_enabled) return;
     _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ") + message);
-    if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error")) {
+    if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error") && !_awaiting_start_file) {
         _debug(QStringLiteral("mpv stream error detected -> playbackFailed"));
         Q_EMIT playbackFailed();
     }
