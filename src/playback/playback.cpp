@@ -121,6 +121,7 @@ std::function<std::optional<QString>()> Playback::_make_record_path_provider(con
 
 void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta) {
     if (url.isEmpty()) return;
+    cancel_drop_check();  // a choice made after a drop wins over it
     if (_play_in_multiview(url, channel_name)) return;
 
     _end_live_reconnect();
@@ -175,6 +176,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
 
 void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
                                      const QString& resume_key, const QString& entry_type, const Json& epg_ctx) {
+    cancel_drop_check();  // a choice made after a drop wins over it
     if (services().preferences()._local_file_needs_reopening(source)) {
         services().preferences()._tell_to_open_file_again();
         return;

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -23,6 +24,10 @@
 
 
 class QTimer;
+
+namespace net {
+class HeadFetcher;
+}
 
 namespace playback {
 
@@ -126,6 +131,11 @@ public:
     bool _handle_dropped_urls(const QList<QUrl>& urls);
     bool _handle_local_drop(const QString& path);
     bool _handle_url_drop(const QString& text);
+    // A dropped link named like a playlist is read first: an HLS stream plays,
+    // a channel list opens (see drops.cpp). Anything the user starts meanwhile
+    // (a play, a stop, another drop) or the window closing drops that check.
+    void cancel_drop_check();
+    bool drop_check_running() const { return _drop_check_pending; }
     void _restart_application();
 
     // ---- what other areas read ----
@@ -171,6 +181,8 @@ private:
     // The offline clip with the error shown beside it, for a channel that
     // failed or did not come back.
     void _stand_in_for_failed_channel();
+    void _check_dropped_playlist_link(const QString& link);
+    void _open_checked_playlist_link(const QString& link, bool hls);
 
     // Preferences read at start.
     std::optional<double> last_volume_;
@@ -196,6 +208,13 @@ private:
     QString _live_reconnect_url;
     player::ReconnectBackoff _live_backoff;
     QTimer* _live_reconnect_timer = nullptr;
+
+    // The first bytes of a dropped playlist link being fetched (the worker,
+    // whether its answer is awaited) and the count of checks begun or dropped:
+    // only the newest one's answer counts.
+    QPointer<net::HeadFetcher> _drop_check;
+    bool _drop_check_pending = false;
+    quint64 _drop_check_generation = 0;
 
     // Recording.
     bool _record_indicator_on = true;

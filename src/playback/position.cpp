@@ -28,6 +28,7 @@ QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
 
 void Playback::_stop_playback() {
     _end_live_reconnect();
+    cancel_drop_check();
     player::MpvPlayer* mpv = ui().videoWidget ? ui().videoWidget->player : nullptr;
     if (mpv == nullptr) return;
     if (auto done = mpv->command({QStringLiteral("stop")}); !done) {

@@ -1,11 +1,12 @@
-// The main window against streams that end or never play, with real libmpv
-// under Xvfb and the loopback server: a live channel whose server ends it is
-// tried again with the players' back-off and told when it does not come back,
-// a film at its end is left alone, and a dead channel's error stays up beside
-// the offline clip.
+// The main window against live streams, with real libmpv under Xvfb and the
+// loopback server: a live channel whose server ends it is tried again with
+// the players' back-off and told when it does not come back, a film at its
+// end is left alone, a dead channel's error stays up beside the offline clip,
+// and a dropped HLS address plays while a dropped channel list opens.
 #include "window/main_window.h"
 #include "app/folders.h"
 #include "playback/playback.h"
+#include "playlists/playlists.h"
 #include "window/ui.h"
 #include "window_drive.h"
 
@@ -20,6 +21,7 @@
 #include "support/temp_home.h"
 
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -42,9 +44,10 @@ QString offline_clip() { return app::get_resource_path(QStringLiteral("offline.m
 // The play button shows "play" (nothing plays), not "pause".
 bool shows_playing(MainWindow& w) { return w.ui().toolbar_play_btn->toolTip() == QStringLiteral("Pause"); }
 
-QByteArray hls_media_playlist(bool ended) {
+// Its segments under `base` (the server's root when empty).
+QByteArray hls_media_playlist(bool ended, const QByteArray& base = {}) {
     QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n";
-    for (int i = 0; i < SEGMENTS; ++i) text += "#EXTINF:2.0,\n/hls/seg" + QByteArray::number(i) + ".ts\n";
+    for (int i = 0; i < SEGMENTS; ++i) text += "#EXTINF:2.0,\n" + base + "/hls/seg" + QByteArray::number(i) + ".ts\n";
     if (ended) text += "#EXT-X-ENDLIST\n";
     return text;
 }
@@ -272,6 +275,94 @@ private Q_SLOTS:
         QVERIFY(!status->isVisible());
         QVERIFY(started(*w));
         QVERIFY(!status->isVisible());
+    }
+
+    // ---- a dropped link or file named like a playlist -------------------
+
+    // Its first bytes tell: an HLS media or master playlist plays as a
+    // stream, as from Open Stream; a channel list opens as the playlist.
+    void dropped_playlist_is_told_by_its_content_data() {
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("label");  // of the stream played; empty: a channel list
+        // "{base}" stands for the server's address, which each row's own
+        // server has.
+        const QByteArray base = "{base}";
+        const QByteArray list = "#EXTM3U\n#EXTINF:-1 tvg-id=\"one\" group-title=\"News\",One\n" + base +
+                                "/hls/one.m3u8\n#EXTINF:-1 group-title=\"News\",Two\n" + base + "/two.ts\n";
+        QTest::newRow("HLS media playlist link") << false << "live.m3u8" << hls_media_playlist(false) << "Stream";
+        QTest::newRow("HLS master playlist link")
+            << false << "master.M3U8"
+            << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=500000,RESOLUTION=320x240\n/hls/media.m3u8\n")
+            << "Stream";
+        QTest::newRow("channel list link") << false << "list.m3u8" << list << "";
+        QTest::newRow("local HLS file") << true << "Recorded.m3u8" << hls_media_playlist(true, base) << "Recorded";
+        QTest::newRow("local channel list") << true << "list.m3u" << list << "";
+    }
+    void dropped_playlist_is_told_by_its_content() {
+        QFETCH(bool, local);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, label);
+        body.replace("{base}", server_->base_url().toUtf8());
+        server_->route(QStringLiteral("/hls/media.m3u8"),
+                       Response::with_body(hls_media_playlist(false), "application/vnd.apple.mpegurl"));
+        QString address;
+        if (local) {
+            address = home_->file(QStringLiteral("drop/") + name);
+            support::write_file(address, body);
+        } else {
+            // Served as channel lists often are, with the HLS type.
+            server_->route(QStringLiteral("/drop/") + name, Response::with_body(body, "application/vnd.apple.mpegurl"));
+            address = server_->url(QStringLiteral("/drop/") + name);
+        }
+        auto w = support::shown_window();
+        auto* data = new QMimeData;
+        data->setUrls({local ? QUrl::fromLocalFile(address) : QUrl(address)});
+        QVERIFY(drop_on(*w, data));
+        delete data;
+        if (label.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(w->playlists().channels().size(), 2, 15000);
+            QCOMPARE(w->playlists().channels().first().url, server_->url(QStringLiteral("/hls/one.m3u8")));
+            QVERIFY(!w->ui().videoWidget->current_url.has_value());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(playing(*w), address, 15000);
+            QVERIFY(started(*w));
+            QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(label));
+            QTRY_VERIFY_WITH_TIMEOUT(server_->hits(QStringLiteral("/hls/seg0.ts")) > 0, 10000);
+            QVERIFY(w->playlists().channels().isEmpty());
+            QVERIFY(!w->ui().statusLabel->isVisible());
+        }
+        QVERIFY(!w->playback().drop_check_running());
+        QVERIFY(!w->ui().video_loading_overlay->isVisible());
+        QVERIFY2(prompts_->calls.isEmpty(), qPrintable(prompts_->calls.value(0).text));
+    }
+
+    // A link that cannot be read is the playlist loader's to report, as
+    // before; a choice made while the link is read wins over the drop.
+    void dropped_link_that_fails_or_is_overtaken() {
+        Response slow = Response::with_body(hls_media_playlist(false), "application/vnd.apple.mpegurl");
+        slow.stall = true;
+        server_->route(QStringLiteral("/slow.m3u8"), slow);
+        server_->route(QStringLiteral("/ok.ts"), Response::with_body(support::read_file(support::clip("clip.ts")), "video/mp2t"));
+        auto w = support::shown_window();
+        QVERIFY(w->playback()._handle_url_drop(server_->url(QStringLiteral("/missing.m3u8"))));
+        QTRY_COMPARE_WITH_TIMEOUT(prompts_->calls.size(), 1, 15000);
+        QVERIFY2(prompts_->calls.first().text.contains(QStringLiteral("404")), qPrintable(prompts_->calls.first().text));
+        QCOMPARE(server_->hits(QStringLiteral("/missing.m3u8")), 2);  // the check, then the loader
+        QVERIFY(!w->ui().videoWidget->current_url.has_value());
+
+        QVERIFY(w->playback()._handle_url_drop(server_->url(QStringLiteral("/slow.m3u8"))));
+        QTRY_COMPARE_WITH_TIMEOUT(server_->hits(QStringLiteral("/slow.m3u8")), 1, 10000);
+        QVERIFY(w->playback().drop_check_running());
+        QVERIFY(w->ui().video_loading_overlay->isVisible());  // the drop is being worked on
+        const QString ok = server_->url(QStringLiteral("/ok.ts"));
+        w->playback()._play_channel(ok, QStringLiteral("Chosen"));
+        QVERIFY(!w->playback().drop_check_running());
+        QVERIFY(started(*w));
+        QCOMPARE(playing(*w), ok);
+        QCOMPARE(prompts_->calls.size(), 1);
     }
 };
 
