@@ -26,6 +26,9 @@ void Playback::_on_stream_ended() {
         _on_playback_ended(QStringLiteral("eof"));
         return;
     }
+    // A film that reached its end keeps its place there, so its next start
+    // begins anew without a question.
+    _store_resume_position_now();
     // An attempt under way reports through its start or its failure.
     if (live_reconnect_running()) return;
     if (!_is_reconnectable_live_stream()) return;

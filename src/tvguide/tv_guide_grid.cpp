@@ -14,6 +14,7 @@
 #include "epg/guide.h"
 #include "lists/lists.h"
 #include "net/icon_loader.h"
+#include "net/image_decode.h"
 #include "net/playlist_fetch.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,7 +188,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     // it, "Refresh EPG" forgets it); a failed or unusable answer is not, so
     // the next render asks again.
     if (const auto it = _live_streams.constFind(key); it != _live_streams.constEnd()) {
-        _apply_live_streams(key, *it);
+        _apply_live_streams(key, **it);
         _finish_xtream_render(generation, key);
         return;
     }
@@ -199,10 +199,11 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
     const QPointer<TVGuideWindow> self(this);
-    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const Json& answer) {
+    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const xtream::LiveStreams& read) {
         if (!self) return;
+        const auto answer = std::make_shared<const xtream::LiveStreams>(read);
         const bool current = generation == self->_render_generation;
-        if (current ? self->_apply_live_streams(key, answer) : usable_live_streams(answer))
+        if (current ? self->_apply_live_streams(key, *answer) : usable_live_streams(*answer))
             self->_live_streams.insert(key, answer);
         if (current) self->_finish_xtream_render(generation, key);
     });
@@ -214,7 +215,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     worker->start();
 }
 
-bool TVGuideWindow::_apply_live_streams(const QString& key, const Json& answer) {
+bool TVGuideWindow::_apply_live_streams(const QString& key, const xtream::LiveStreams& answer) {
     const std::optional<Json> account = _account_for_key(key);
     if (!account || !_pending_day) return false;
     const Json& ext_setting = core::member(services_.settings().config, "xtreamLiveExtension");
@@ -597,11 +598,12 @@ void TVGuideWindow::_start_icon_loaders() {
     if (_closing || !_icon_cache_dir) return;
     while (!_icon_queue.isEmpty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
         const GuideLogoJob job = _icon_queue.takeFirst();
-        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir);
+        // The loader decodes and scales the logo on its own thread.
+        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, std::nullopt, QSize(ICON_BOX, ICON_BOX));
         core::delete_when_finished(loader);
         connect(loader, &net::IconLoader::iconReady, this,
-                [this, id = job.channel_id, row = job.row](const QString&, const QString& path) {
-                    _on_icon_ready(id, row, path);
+                [this, id = job.channel_id, row = job.row](const QString&, const QString& path, const QImage& image) {
+                    _on_icon_ready(id, row, path, image);
                 });
         connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
         _icon_loaders.append(loader);
@@ -615,12 +617,9 @@ void TVGuideWindow::_on_loader_finished(net::IconLoader* loader) {
     if (!_closing) _start_icon_loaders();
 }
 
-void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path) {
-    if (_closing || path.isEmpty() || !QFileInfo::exists(path)) return;
-    const QImage image = net::read_logo_image(path);
-    if (image.isNull()) return;
-    const QPixmap scaled =
-        QPixmap::fromImage(image.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path, const QImage& image) {
+    if (_closing || path.isEmpty() || image.isNull()) return;
+    const QPixmap scaled = QPixmap::fromImage(net::fit_image(image, QSize(ICON_BOX, ICON_BOX)));
     _icon_cache.insert(channel_id, scaled);
     // A result from before a rebuild applies only where its channel still is.
     if (row < 0 || row >= int(_channels.size()) || _channels[size_t(row)].id != channel_id) return;

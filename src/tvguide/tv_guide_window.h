@@ -64,6 +64,8 @@ public:
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
+    // Each logo fits this square in the channel column.
+    static constexpr int ICON_BOX = 32;
     static constexpr qint64 FILL_SLICE_MS = 10;
     // The pause between a hand-over's fill of the grid and the grid's paint.
     static constexpr int PAINT_PAUSE_MS = 10;
@@ -125,7 +127,7 @@ private:
     void _load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key);
     void _build_xtream_playback_mapping(const QString& key, quint64 generation);
     // True when the answer was a usable list (one worth keeping).
-    bool _apply_live_streams(const QString& key, const Json& answer);
+    bool _apply_live_streams(const QString& key, const xtream::LiveStreams& answer);
     // The source's guide offset in whole hours, by the main window's rule.
     int _offset_hours(const QString& key);
     std::optional<Json> _account_for_key(const QString& key) const;
@@ -167,7 +169,8 @@ private:
     void _load_channel_icons();
     void _start_icon_loaders();
     void _on_loader_finished(net::IconLoader* loader);
-    void _on_icon_ready(const QString& channel_id, int row, const QString& path);
+    // `image` is the logo as its loader decoded it into the 32-pixel box.
+    void _on_icon_ready(const QString& channel_id, int row, const QString& path, const QImage& image);
 
     // ---- playback and details ----
     void _on_cell_clicked(int row, int col);
@@ -235,7 +238,7 @@ private:
     std::optional<GuideDay> _pending_day;
     QList<QPointer<QObject>> _workers;
     // The live-stream lists fetched during this window's life, by account key.
-    QHash<QString, Json> _live_streams;
+    QHash<QString, std::shared_ptr<const xtream::LiveStreams>> _live_streams;
 
     QComboBox* source_combo = nullptr;
     QPushButton* refresh_btn = nullptr;

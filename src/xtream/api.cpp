@@ -16,8 +16,6 @@ namespace xtream {
 
 namespace {
 
-QString trimmed_text(const Json& value) { return value_text(value).trimmed(); }
-
 // White space as QString::trimmed sees it, for one byte of ASCII.
 bool ascii_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -137,6 +135,12 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     request.proxies = snapshot.proxies;
     request.max_body = XTREAM_MAX_ANSWER_BYTES;
     request.cancel = cancel;
+    return player_api_get(std::move(request));
+}
+
+core::Result<Json> player_api_get(core::HttpRequest request) {
+    if (request.max_body <= 0) request.max_body = XTREAM_MAX_ANSWER_BYTES;
+    const qint64 cap = request.max_body;
     QByteArray body;
     bool judged = false;
     bool not_json = false;
@@ -148,7 +152,7 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
         bool known = false;
         const qint64 announced = head.header("Content-Length").trimmed().toLongLong(&known);
         if (!known || announced <= 0) return true;
-        if (announced > XTREAM_MAX_ANSWER_BYTES) {
+        if (announced > cap) {
             too_large = true;
             return false;
         }
@@ -175,8 +179,7 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     }, on_head);
     if (not_json) return core::fail(QStringLiteral("The server's answer is not JSON: ") + core::redact(request.url));
     if (too_large)
-        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ")
-                              .arg(XTREAM_MAX_ANSWER_BYTES / (1024 * 1024)) +
+        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ").arg(cap / (1024 * 1024)) +
                           core::redact(request.url));
     if (!result) {
         const int status = result.error().status;
@@ -223,22 +226,6 @@ QString login_refused_text(const QString& status) {
     return QCoreApplication::translate("xtream::Xtream",
                                        "The server refused the login or the account is not active (status: %1).")
         .arg(shown);
-}
-
-core::Result<Json> parse_categories(const Json& answer) {
-    Json out = Json::array();
-    if (!answer.is_array()) return out;
-    for (const Json& element : answer) {
-        if (!element.is_object()) continue;
-        const Json& raw_id = core::member(element, "category_id");
-        const QString id = is_missing(raw_id) ? QString() : trimmed_text(raw_id);
-        if (id.isEmpty()) continue;
-        const Json& raw_name = core::member(element, "category_name");
-        QString name = raw_name.is_string() || raw_name.is_number() ? trimmed_text(raw_name) : QString();
-        if (name.isEmpty()) name = QStringLiteral("Category ") + id;
-        out.push_back(Json{{"id", core::ss(id)}, {"name", core::ss(name)}});
-    }
-    return out;
 }
 
 namespace {
