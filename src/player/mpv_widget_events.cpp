@@ -13,6 +13,16 @@ namespace player {
 
 namespace {
 
+// The address a stream error line is about ("Failed to open <address>."),
+// when it names one.
+std::optional<QString> stream_error_address(const QString& message) {
+    static const QString prefix = QStringLiteral("Failed to open ");
+    if (!message.startsWith(prefix)) return std::nullopt;
+    QString address = message.mid(prefix.size()).trimmed();
+    if (address.endsWith(QLatin1Char('.'))) address.chop(1);
+    return address;
+}
+
 struct ObservedProperty {
     const char* name;
     mpv_format format;
@@ -298,6 +308,9 @@ void MPVWidget::_confirm_if_started(const QVariant& value) {
 
 void MPVWidget::on_time_pos_change(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return;
+    // A position queued before this playback's first picture may still be
+    // the previous item's.
+    if (_playback_restart_seen) _last_time_pos = value.toDouble();
     _confirm_if_started(value);
     _maybe_emit_position(value.toDouble());
 }
@@ -376,6 +389,13 @@ void MPVWidget::_mpv_log(const QString& level, const QString& component, const Q
     if (!self || !_debug_enabled) return;
     _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ") + message);
     if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error") && !_awaiting_start_file) {
+        // The player hands its log lines over only once no other event
+        // waits, so a line about the file a new load replaced can come after
+        // the new file has begun: it is no failure of the new one.
+        if (const auto about = stream_error_address(message); about && *about != current_url.value_or(QString())) {
+            _debug(QStringLiteral("Stream error of a replaced file, not of the current one: ") + *about);
+            return;
+        }
         _debug(QStringLiteral("mpv stream error detected -> playbackFailed"));
         Q_EMIT playbackFailed();
     }
