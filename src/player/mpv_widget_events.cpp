@@ -392,7 +392,7 @@ void MPVWidget::_mpv_log(const QString& level, const QString& component, const Q
         // The player hands its log lines over only once no other event
         // waits, so a line about the file a new load replaced can come after
         // the new file has begun: it is no failure of the new one.
-        if (const auto about = stream_error_address(message); about && *about != current_url.value_or(QString())) {
+        if (const auto about = stream_error_address(message); about && current_url && *about != *current_url) {
             _debug(QStringLiteral("Stream error of a replaced file, not of the current one: ") + *about);
             return;
         }
