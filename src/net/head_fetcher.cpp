@@ -4,12 +4,10 @@
 
 namespace net {
 
-HeadFetcher::HeadFetcher(QString url_, core::HttpHeaders headers_, qsizetype max_bytes_,
-                         std::optional<core::ProxyMap> proxies_, double timeout_)
+HeadFetcher::HeadFetcher(QString url_, core::RequestIdentity identity_, qsizetype max_bytes_, double timeout_)
     : url(std::move(url_)),
-      headers(std::move(headers_)),
+      identity(std::move(identity_)),
       max_bytes(std::max<qsizetype>(max_bytes_, 1)),
-      proxies(std::move(proxies_)),
       timeout(timeout_) {}
 
 void HeadFetcher::run() {
@@ -18,8 +16,7 @@ void HeadFetcher::run() {
     req.connect_timeout = timeout;
     req.read_timeout = timeout;
     req.first_byte_timeout = timeout;
-    req.headers = headers;
-    req.proxies = proxies;
+    core::apply(identity, req);
     req.cancel = &_cancelled;
     QByteArray head;
     const auto res = core::http_stream(req, [this, &head](QByteArrayView chunk) {

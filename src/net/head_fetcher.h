@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/http_client.h"
+#include "core/request_identity.h"
 #include "core/result.h"
 #include "core/worker.h"
 
@@ -19,15 +20,14 @@ namespace net {
 class HeadFetcher : public core::DaemonWorker {
     Q_OBJECT
 public:
-    // `timeout` bounds the connection, the wait for the answer and every
-    // silence after it, in seconds. No proxies: the process-wide proxy.
-    HeadFetcher(QString url, core::HttpHeaders headers, qsizetype max_bytes,
-                std::optional<core::ProxyMap> proxies = std::nullopt, double timeout = 10.0);
+    // The request goes out with `identity` (its agent and own proxy, else
+    // the global proxy). `timeout` bounds the connection, the wait for the
+    // answer and every silence after it, in seconds.
+    HeadFetcher(QString url, core::RequestIdentity identity, qsizetype max_bytes, double timeout = 10.0);
 
     const QString url;
-    const core::HttpHeaders headers;
+    const core::RequestIdentity identity;
     const qsizetype max_bytes;
-    const std::optional<core::ProxyMap> proxies;
     const double timeout;
 
 Q_SIGNALS:

@@ -8,7 +8,7 @@
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
-#include "core/http_json.h"
+#include "config/sources.h"
 #include "net/head_fetcher.h"
 #include "playback/drop_rules.h"
 #include "playlists/playlists.h"
@@ -73,12 +73,8 @@ bool Playback::_handle_url_drop(const QString& text) {
 // the stream (the open source's user agent and proxy, else the defaults), so
 // that a server that answers only its own players' agent answers the check.
 void Playback::_check_dropped_playlist_link(const QString& link) {
-    preferences::Preferences& prefs = services().preferences();
-    const Json entry = prefs.network_entry();
-    std::optional<core::ProxyMap> proxies;
-    if (entry.is_object()) proxies = core::proxies_from_json(prefs._entry_proxies(entry));
-    auto* check = new net::HeadFetcher(link, core::headers_from_json(prefs._build_playlist_headers(entry)),
-                                       playback::PLAYLIST_HEAD_BYTES, std::move(proxies));
+    auto* check = new net::HeadFetcher(
+        link, config::request_identity(services().preferences().network_entry(), config()), playback::PLAYLIST_HEAD_BYTES);
     const quint64 generation = ++_drop_check_generation;
     _drop_check = check;
     _drop_check_pending = true;

@@ -155,7 +155,9 @@ private slots:
         Response gzip = Response::with_body(prefix);
         gzip.gzip = true;
         server.route("/gzip", gzip);
-        auto* fetcher = new net::HeadFetcher(server.url(path), {{"User-Agent", "Tester/1"}}, 512);
+        core::RequestIdentity identity;
+        identity.user_agent = "Tester/1";
+        auto* fetcher = new net::HeadFetcher(server.url(path), identity, 512);
         SignalLog results(fetcher, &net::HeadFetcher::resultReady);
         SignalLog errors(fetcher, &net::HeadFetcher::error);
         fetcher->start();
