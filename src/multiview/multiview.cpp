@@ -132,6 +132,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         connect(grid, &MultiViewWidget::cell_double_clicked, this, &MultiView::_on_multiview_cell_double_click);
         connect(grid, &MultiViewWidget::resized, this, &MultiView::_layout_multiview_toolbar);
         connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_sync_toolbar_to_active_cell);
+        connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_announce_heard_channel);
         // Players are made in the background: each one takes the audio
         // routing and the deinterlacing when it arrives.
         connect(grid, &MultiViewWidget::cell_player_created, this, [this](int index) {
@@ -152,7 +153,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
 
     start_grid_players();
     if (!multiview_widget_) return;
-    multiview_active_ = true;
+    set_multiview_active(true);
     if (!_multiview_original_url.isEmpty())
         multiview_widget_->play_in_cell(0, _multiview_original_url, _multiview_original_name, QString());
     services().preferences()._apply_network_to_multiview_cells();
@@ -217,8 +218,8 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
         grid->deleteLater();
         multiview_widget_.clear();
     }
-    multiview_active_ = false;
     _multiview_cell_fullscreen = false;
+    set_multiview_active(false);
     if (player::MPVWidget* video = ui().videoWidget) {
         video->show();
         video->raise();
@@ -352,8 +353,28 @@ void MultiView::_restore_multiview_state(const Json& state) {
     });
 }
 
+void MultiView::set_multiview_active(bool on) {
+    multiview_active_ = on;
+    heard_channel_.reset();
+    Q_EMIT viewModeChanged(view_mode());
+}
+
+void MultiView::_announce_heard_channel() {
+    if (!multiview_active_ || !multiview_widget_) return;
+    QString name;
+    const int index = multiview_widget_->active_cell_index;
+    if (index >= 0 && index < multiview_widget_->cells.size()) {
+        const MultiViewCell* cell = multiview_widget_->cells[index];
+        // A stream without a name is known by its address, as in the single view.
+        if (!cell->channel_url.isEmpty()) name = cell->channel_name.isEmpty() ? cell->channel_url : cell->channel_name;
+    }
+    if (heard_channel_ == name) return;
+    heard_channel_ = name;
+    Q_EMIT heardChannelChanged(name);
+}
+
 void MultiView::_restore_last_multiview() {
-    if (services().pip().pip_active()) {
+    if (pip_) {
         core::debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
         return;
     }
@@ -415,7 +436,7 @@ void MultiView::_show_overlays_after_multiview(bool playing) {
         }
         theme._update_buffer_bar_visibility();
         theme._update_buffer_info_labels();
-        if (!services().pip().is_fullscreen()) {
+        if (!fullscreen_) {
             const QPointer<MultiView> self(this);
             QTimer::singleShot(3000, this, [self] {
                 if (!self) return;

@@ -37,7 +37,6 @@ public:
     config::ConfigStore& settings() override { return *_config_store; }
     window::Ui& ui() override { return ui_; }
     player::MPVWidget* _make_video_widget() override;
-    void _update_epg_menu_state() override;
     playlists::Playlists& playlists() override { return *_playlists; }
     sidebar::Sidebar& sidebar() override { return *_sidebar; }
     playback::Playback& playback() override { return *_playback; }
@@ -56,6 +55,10 @@ public:
     help::Help& help() override { return *_help; }
     cleanup::Cleanup& cleanup() override { return *_cleanup; }
     updates::Updates& updates() override { return *_updates; }
+
+    // "TV Guide" in the View menu: enabled exactly while there is a live
+    // guide context (follows the guide's liveContextChanged).
+    void _update_epg_menu_state();
 
     // Paints `widget` opaquely black, so the video pages never show through.
     static void _make_opaque(QWidget* widget);

@@ -5,7 +5,9 @@
 // picker lists its sources, reopens the last category, filters and plays the
 // choice in the cell.
 #include "window/main_window.h"
+#include "app/constants.h"
 #include "controls/controls.h"
+#include "lists/lists.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/layout_thumbnail.h"
 #include "multiview/multiview.h"
@@ -13,6 +15,8 @@
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
 #include "window/ui.h"
 
 #include "player/mpv_player.h"
@@ -34,12 +38,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cctype>
 #include <memory>
 
 using multiview::MultiViewWidget;
@@ -217,6 +223,92 @@ private Q_SLOTS:
         mv._exit_multiview();
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/c.ts"))));
         QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("c")));
+    }
+
+    // While the grid shows, the title names the channel heard, the active
+    // cell's: a removed stream leaves it, and the stream the main player
+    // played before the grid does not come back with the next refresh.
+    void the_title_names_the_channel_heard() {
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        const QString b = server_->url(QStringLiteral("/b.ts"));
+        w->playback()._play_channel(server_->url(QStringLiteral("/a.ts")), QStringLiteral("Channel A"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        const QString idle = app::PLAYER_NAME;
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel A"));
+
+        mv._remove_cell_stream(0);
+        QCOMPARE(w->windowTitle(), idle);
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), idle);
+
+        // A channel played into the active cell is heard, and named; another
+        // cell made active names its own, or nothing.
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        w->playback()._play_channel(b, QStringLiteral("Channel B"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        QTest::mouseClick(grid(*w)->cells[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w->windowTitle(), idle);
+        w->lists()._refresh_window_title(QStringLiteral("News"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("News"));
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+
+        // Leaving resumes the heard stream in the main player, under its name.
+        mv._exit_multiview();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        mv._exit_multiview(false);
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), idle);
+    }
+
+    // Leaving resumes the active cell's channel in the main player: the
+    // sidebar's current row is that channel's, and stepping goes on from it.
+    void leaving_moves_the_sidebar_row_to_the_resumed_channel() {
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        QByteArray list = "#EXTM3U\n";
+        for (const char* c : {"a", "b", "c"})
+            list += QByteArray("#EXTINF:-1 group-title=\"G\",Channel ") + char(std::toupper(*c)) + "\n" +
+                    server_->url(QStringLiteral("/%1.ts").arg(QLatin1String(c))).toUtf8() + "\n";
+        w->playlists()._load_playlist_data(QString::fromUtf8(list), server_->url(QStringLiteral("/list.m3u")),
+                                           QStringLiteral("Fixture"));
+        w->sidebar().show_channels_for(QStringLiteral("G"));
+        QListWidget* rows = w->ui().sidebar;
+        const auto row_of = [&](const char* c) {
+            const QString url = server_->url(QStringLiteral("/%1.ts").arg(QLatin1String(c)));
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->item(i)->data(sidebar::ROLE_URL).toString() == url) return i;
+            return -1;
+        };
+        const auto click_row = [&](const char* c) {
+            QListWidgetItem* item = rows->item(row_of(c));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(item).center());
+        };
+        QTRY_VERIFY(row_of("c") >= 0);
+        click_row("a");
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        // B goes into cell 2, the row clicked becomes current; then cell 1,
+        // playing A, is made the one heard.
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        click_row("b");
+        QCOMPARE(urls(grid(*w)).value(1), server_->url(QStringLiteral("/b.ts")));
+        QCOMPARE(rows->currentRow(), row_of("b"));
+        QTest::mouseClick(grid(*w)->cells[0], Qt::LeftButton, {}, QPoint(5, 5));
+
+        mv._exit_multiview();
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/a.ts"))));
+        QCOMPARE(rows->currentRow(), row_of("a"));
+        w->playback().play_next_channel();
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/b.ts"))));
+        QCOMPARE(rows->currentRow(), row_of("b"));
     }
 
     void picker_lists_sources_reopens_the_category_and_plays_in_the_cell() {
