@@ -9,6 +9,7 @@
 #include "multiview/saved_state.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
+#include "player/background_players.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -112,8 +113,12 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
     _multiview_global_muted = false;
     _multiview_global_volume = 100.0;
     if (main_player != nullptr) {
-        _multiview_global_muted = main_player->get_flag(QStringLiteral("mute")).value_or(false);
-        _multiview_global_volume = main_player->get_double(QStringLiteral("volume")).value_or(100.0);
+        // What the main player last reported: a player busy with its stream
+        // would hold the window while it answered.
+        const QVariant mute = video->observed(u"mute");
+        const QVariant volume = video->observed(u"volume");
+        _multiview_global_muted = !mute.isNull() && mute.toBool();
+        _multiview_global_volume = volume.isNull() ? 100.0 : volume.toDouble();
     }
 
     // A recording closes its file before its stream goes away under it.
@@ -194,9 +199,11 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
     core::debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
 }
 
-void MultiView::end_players_now() {
+bool MultiView::end_players_now(std::optional<std::chrono::milliseconds> at_most) {
+    if (!player::wait_for_background_players(at_most)) return false;
     if (QWidget* container = ui().video_container)
         for (MultiViewWidget* grid : container->findChildren<MultiViewWidget*>()) grid->end_players_now();
+    return true;
 }
 
 void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
@@ -215,7 +222,9 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
     if (MultiViewWidget* grid = multiview_widget_) {
         grid->cleanup();
         grid->hide();
-        grid->deleteLater();
+        // Deleted once its cells' players have ended in the background: the
+        // window never waits for them here.
+        grid->dispose();
         multiview_widget_.clear();
     }
     _multiview_cell_fullscreen = false;
@@ -477,15 +486,17 @@ void MultiView::_apply_audio_to_active_cell() {
     core::debug_print(QStringLiteral("[MultiView] Audio routing: active cell=") + QString::number(active) +
                       QStringLiteral(", global_muted=") + py_bool(muted) + QStringLiteral(", volume=") +
                       number_text(volume));
+    // Queued, not waited for: a cell's player may be busy starting or
+    // reconnecting its stream, and the routing runs at every start.
     for (MultiViewCell* cell : std::as_const(multiview_widget_->cells)) {
         player::MpvPlayer* p = cell->player_widget != nullptr ? cell->player_widget->player : nullptr;
         if (p == nullptr) continue;
         core::Result<void> done;
         if (cell->cell_index == active) {
-            done = p->set_flag(QStringLiteral("mute"), muted);
-            if (done) done = p->set_double(QStringLiteral("volume"), volume);
+            done = p->set_flag_async(QStringLiteral("mute"), muted);
+            if (done) done = p->set_double_async(QStringLiteral("volume"), volume);
         } else {
-            done = p->set_flag(QStringLiteral("mute"), true);
+            done = p->set_flag_async(QStringLiteral("mute"), true);
         }
         if (!done)
             core::debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ") +
@@ -500,9 +511,11 @@ void MultiView::_sync_toolbar_to_active_cell(int cell_index) {
     _apply_audio_to_active_cell();
     if (!multiview_widget_ || cell_index >= multiview_widget_->cells.size()) return;
     MultiViewCell* cell = multiview_widget_->cells[cell_index];
-    player::MpvPlayer* p = cell->player_widget != nullptr ? cell->player_widget->player : nullptr;
-    if (p == nullptr) return;
-    const std::optional<bool> paused = p->get_flag(QStringLiteral("pause"));
+    player::MPVWidget* video = cell->player_widget;
+    if (video == nullptr || video->player == nullptr) return;
+    // What the player last said, without waiting for it.
+    const QVariant pause = video->observed(u"pause");
+    const std::optional<bool> paused = pause.isNull() ? std::nullopt : std::optional<bool>(pause.toBool());
     if (!paused) {
         core::debug_print(QStringLiteral("[MultiView] Toolbar sync error: pause unreadable"));
         return;
@@ -519,8 +532,8 @@ void MultiView::_apply_global_audio_to_main_player() {
                       QStringLiteral(", volume=") + number_text(volume));
     player::MPVWidget* video = ui().videoWidget;
     if (player::MpvPlayer* p = video != nullptr ? video->player : nullptr) {
-        core::Result<void> done = p->set_flag(QStringLiteral("mute"), muted);
-        if (done) done = p->set_double(QStringLiteral("volume"), volume);
+        core::Result<void> done = p->set_flag_async(QStringLiteral("mute"), muted);
+        if (done) done = p->set_double_async(QStringLiteral("volume"), volume);
         if (!done)
             core::debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") +
                               done.error().message);

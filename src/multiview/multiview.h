@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -100,8 +101,9 @@ public:
     // (cells without a player left out): the network settings reach them.
     bool has_multiview_widget() const { return !multiview_widget_.isNull(); }
     // Ends the players of every grid, one being let go included; the window
-    // calls it before its native windows go.
-    void end_players_now();
+    // calls it before its native windows go. With `at_most`, false when
+    // players still being made or ended have not finished in that time.
+    bool end_players_now(std::optional<std::chrono::milliseconds> at_most = std::nullopt);
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
     // The active cell's index and video widget (null when the index lies

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <memory>
 
 namespace config {
@@ -63,12 +64,20 @@ public:
     // Paints `widget` opaquely black, so the video pages never show through.
     static void _make_opaque(QWidget* widget);
 
+    // How long closing waits for the players still ending in the background
+    // (a dozen cells end in well under this).
+    static constexpr std::chrono::milliseconds PLAYERS_END_WAIT{5000};
+
     // ---- Qt handlers -------------------------------------------------------
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 Q_SIGNALS:
     // Follows every save request of the settings store.
     void configSaveRequested();
+    // A close ran its whole sequence but a player would not end in time: the
+    // window is hidden with its native windows kept (the player draws into
+    // one), and the program should end without waiting for it.
+    void closeUnfinished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
