@@ -239,7 +239,7 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
         return;
     }
     start_player();
-    _reconnect_attempt = 0;
+    _reconnect.reset();
     _reconnect_timer->stop();
     _show_loading(name);
     if (!channel_url.isEmpty()) {
@@ -347,7 +347,7 @@ void MultiViewCell::_show_reconnecting() {
 
 void MultiViewCell::_on_playback_started() {
     _debug(QStringLiteral("Playback started: ") + channel_name);
-    _reconnect_attempt = 0;
+    _reconnect.reset();
     _reconnect_timer->stop();
     _hide_loading();
     Q_EMIT stream_changed();
@@ -362,19 +362,18 @@ void MultiViewCell::_on_playback_failed() {
 
 void MultiViewCell::_on_stream_ended() {
     if (channel_url.isEmpty() || _reconnect_timer->isActive()) return;
-    if (_reconnect_attempt >= int(RECONNECT_DELAYS_MS.size())) {
-        _debug(QStringLiteral("Stream did not come back after ") + QString::number(_reconnect_attempt)
+    const std::optional<int> delay = _reconnect.next_delay_ms();
+    if (!delay) {
+        _debug(QStringLiteral("Stream did not come back after ") + QString::number(_reconnect.attempts())
                + QStringLiteral(" attempts, giving up"));
         _hide_loading();
         show_overlay_text(numbered(QT_TR_NOOP("Cell {num}\n\nStream unavailable\nRight-click to change")));
         return;
     }
-    const int delay = RECONNECT_DELAYS_MS[size_t(_reconnect_attempt)];
-    ++_reconnect_attempt;
-    _debug(QStringLiteral("Stream ended, reconnecting in ") + QString::number(delay) + QStringLiteral(" ms (attempt ")
-           + QString::number(_reconnect_attempt) + QLatin1Char(')'));
+    _debug(QStringLiteral("Stream ended, reconnecting in ") + QString::number(*delay) + QStringLiteral(" ms (attempt ")
+           + QString::number(_reconnect.attempts()) + QLatin1Char(')'));
     _show_reconnecting();
-    _reconnect_timer->start(delay);
+    _reconnect_timer->start(*delay);
 }
 
 void MultiViewCell::_retry_current_stream() {
@@ -394,7 +393,7 @@ void MultiViewCell::_retry_current_stream() {
 void MultiViewCell::stop_stream() {
     _reconnect_timer->stop();
     _waiting_for_player = false;
-    _reconnect_attempt = 0;
+    _reconnect.reset();
     _pending_url.reset();
     _pending_name.reset();
     _pending_logo.reset();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "player/mpv_widget.h"
+#include "player/reconnect_backoff.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,7 +29,7 @@ class MultiViewCell : public QFrame {
 public:
     static constexpr int BORDER = 2;  // inset of the overlay area on every side
     static constexpr int LOADING_TIMEOUT_MS = 20000;
-    static constexpr std::array<int, 5> RECONNECT_DELAYS_MS{1000, 2000, 4000, 8000, 15000};
+    static constexpr auto RECONNECT_DELAYS_MS = player::ReconnectBackoff::DELAYS_MS;
 
     explicit MultiViewCell(int cell_index, QWidget* parent = nullptr, bool debug_enabled = false,
                            player::DebugWriter debug_cb = {});
@@ -89,7 +90,7 @@ public:
     QLabel* name_label = nullptr;
 
     bool chrome_visible() const { return _chrome_visible; }
-    int reconnect_attempt() const { return _reconnect_attempt; }
+    int reconnect_attempt() const { return _reconnect.attempts(); }
     QTimer* reconnect_timer() const { return _reconnect_timer; }
     QTimer* loading_timeout() const { return _loading_timeout; }
     std::optional<QString> pending_url() const { return _pending_url; }
@@ -113,7 +114,7 @@ private:
 
     player::DebugWriter debug_cb;
     bool _chrome_visible = true;
-    int _reconnect_attempt = 0;
+    player::ReconnectBackoff _reconnect;
     QTimer* _reconnect_timer = nullptr;
     QTimer* _loading_timeout = nullptr;
     std::optional<QString> _pending_url;

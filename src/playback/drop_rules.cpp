@@ -52,6 +52,27 @@ bool is_playlist_link(const QString& link) {
     return lower.endsWith(QStringLiteral(".m3u")) || lower.endsWith(QStringLiteral(".m3u8"));
 }
 
+bool is_hls_playlist_head(QByteArrayView head) {
+    if (head.startsWith("\xEF\xBB\xBF")) head = head.sliced(3);
+    bool first = true, hls_tag = false;
+    while (!head.isEmpty()) {
+        const qsizetype end = head.indexOf('\n');
+        const QByteArrayView line = (end < 0 ? head : head.first(end)).trimmed();
+        head = end < 0 ? QByteArrayView() : head.sliced(end + 1);
+        if (line.isEmpty()) continue;
+        if (first && !line.startsWith("#EXTM3U")) return false;
+        first = false;
+        if (line.startsWith("#EXT-X-")) {
+            hls_tag = true;
+        } else if (line.startsWith("#EXTINF:")) {
+            const QByteArrayView info = line.sliced(8);
+            const qsizetype comma = info.indexOf(',');
+            if ((comma < 0 ? info : info.first(comma)).contains('=')) return false;
+        }
+    }
+    return hls_tag;
+}
+
 QString file_name_of(const QString& path) {
     return last_component(path);
 }

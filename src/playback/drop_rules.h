@@ -2,6 +2,7 @@
 // play, with its label. Plain functions over paths and text, any thread.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace playback {
@@ -18,6 +19,16 @@ QString drop_label(const QString& path);
 QString first_line(const QString& text);
 // Whether a link, taken whole, ends with ".m3u" or ".m3u8" (any case).
 bool is_playlist_link(const QString& link);
+// How much of a dropped playlist file or link is read to tell a stream from
+// a channel list.
+inline constexpr qsizetype PLAYLIST_HEAD_BYTES = 8192;
+// Whether the first bytes of something named like a playlist are an HLS media
+// or master playlist, a stream to play, rather than a channel list: it opens
+// with "#EXTM3U", one of its lines is an HLS tag ("#EXT-X-..."), and no entry
+// carries the attributes of a channel list (`#EXTINF:-1 tvg-id="..." ...,Name`),
+// which an HLS entry ("#EXTINF:<duration>,<title>") never has. A line cut off
+// at the end of the head counts as far as it goes.
+bool is_hls_playlist_head(QByteArrayView head);
 // The last path component (the file name with its extension).
 QString file_name_of(const QString& path);
 

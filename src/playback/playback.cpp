@@ -93,18 +93,7 @@ void Playback::_listen_to_video_widget() {
     const QPointer<player::MPVWidget> source(widget);
     connect(widget, &player::MPVWidget::streamEnded, follower, [self, source] {
         if (!self || !source || self->ui().videoWidget != source.data()) return;
-        // A recording ends with its stream, so its file is whole and closed
-        // now rather than when the next channel starts.
-        if (self->_recording_file_pending) self->_take_back_empty_recording();
-        else if (self->is_recording_active_) self->stop_recording();
-        // Network streams that reach their end are left as they are; a
-        // film that did keeps its place at the end, so its next start
-        // begins anew without a question.
-        if (!self->direct_local_playback_) {
-            self->_store_resume_position_now();
-            return;
-        }
-        self->_on_playback_ended(QStringLiteral("eof"));
+        self->_on_stream_ended();
     });
 }
 
@@ -133,9 +122,11 @@ std::function<std::optional<QString>()> Playback::_make_record_path_provider(con
 void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta,
                              const core::ChannelRef* channel) {
     if (url.isEmpty()) return;
+    cancel_drop_check();  // a choice made after a drop wins over it
     if (_play_in_multiview(url, channel_name, channel)) return;
 
     _store_resume_position_now();
+    _end_live_reconnect();
     clear_status();
     services().pip()._show_video_placeholder(false);
     current_resume_key_.reset();
@@ -214,6 +205,7 @@ void Playback::play(const PlayRequest& request) {
     const QString& label = request.title;
     const QString& entry_type = request.kind;
     const core::ChannelRef* channel = request.channel ? &*request.channel : nullptr;
+    cancel_drop_check();  // a choice made after a drop wins over it
     if (services().preferences()._local_file_needs_reopening(source)) {
         services().preferences()._tell_to_open_file_again();
         return;
@@ -226,6 +218,7 @@ void Playback::play(const PlayRequest& request) {
     services().xtream().set_detail_return_armed(false);
 
     core::debug_print(QStringLiteral("Opening single source: ") + source);
+    _end_live_reconnect();
     clear_status();
     services().pip()._show_video_placeholder(false);
 
@@ -290,6 +283,8 @@ void Playback::play(const PlayRequest& request) {
 
 void Playback::_on_playback_started() {
     core::debug_print(QStringLiteral("mpv playback started"));
+    // A channel tried again is back: its next end starts the attempts over.
+    _end_live_reconnect();
     const QString url = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
     _offline_playback_active = playback::is_same_local_file(url, offline_video_path_);
     if (ui().videoWidget) ui().videoWidget->setFocus();
@@ -317,6 +312,15 @@ void Playback::_on_playback_started() {
 }
 
 void Playback::_on_playback_failed() {
+    if (live_reconnect_running()) {
+        // An attempt at a channel that ended: the next one follows, or the
+        // attempts are given up. A report of an attempt already followed by
+        // its wait changes nothing.
+        if (_live_reconnect_timer != nullptr && _live_reconnect_timer->isActive()) return;
+        core::debug_print(QStringLiteral("Reconnect failed: ") + current_channel_name_.value_or(QStringLiteral("None")));
+        _schedule_live_reconnect();
+        return;
+    }
     core::debug_print(QStringLiteral("Playback failed. Current URL: ") +
                      (ui().videoWidget ? ui().videoWidget->current_url.value_or(QStringLiteral("None")) : QStringLiteral("None")) +
                      QStringLiteral(" Current channel: ") + current_channel_name_.value_or(QStringLiteral("None")));
@@ -332,9 +336,18 @@ void Playback::_on_playback_failed() {
         show_status(QStringLiteral("Channel offline"), true);
         return;
     }
-    // The clip alone would look like a channel that plays: say it failed.
+    _stand_in_for_failed_channel();
+}
+
+void Playback::_stand_in_for_failed_channel() {
+    // The clip alone would look like a channel that plays: the error is told
+    // beside it, and stays up for as long as the clip stands in for that
+    // channel (playing something else, a stop or another list ends both).
     show_status(QStringLiteral("Channel offline"), true);
     play_offline_video();
+    const QString shown = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
+    if (_offline_playback_active && playback::is_same_local_file(shown, offline_video_path_))
+        ui().statusHideTimer->stop();
 }
 
 void Playback::_on_playback_ended(const QString& reason) {

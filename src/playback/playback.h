@@ -9,11 +9,13 @@
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "playback/now_playing.h"
+#include "player/reconnect_backoff.h"
 #include "window/area.h"
 #include "window/view_mode.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -25,6 +27,10 @@
 
 
 class QTimer;
+
+namespace net {
+class HeadFetcher;
+}
 
 namespace playback {
 
@@ -89,9 +95,25 @@ public:
     void _on_playback_position(double pos, double duration);
     void _on_pause_toggled(bool paused, double position);
     void _on_buffer_state_changed(double percent, bool paused_for_cache);
+    // The main player reached the end of what it plays: a recording closes
+    // with it, a direct local file rewinds, a live channel is tried again
+    // (see below); a film at its end stays on its last picture.
+    void _on_stream_ended();
     // A request the video widget refused (a recording file it could not
     // open, a player it could not make): the user is told.
     void _on_video_error(const QString& message);
+
+    // ---- a live channel that ended ----
+    // Tried again after the players' back-off; when every attempt has failed
+    // the offline clip stands in with the error, as for a channel that never
+    // started. A new play, a stop or the offline clip ends the attempts.
+    bool _is_reconnectable_live_stream();
+    void _schedule_live_reconnect();
+    void _retry_live_stream();
+    void _end_live_reconnect();
+    bool live_reconnect_running() const { return !_live_reconnect_url.isEmpty(); }
+    // The wait before the next attempt; null until the first one.
+    QTimer* live_reconnect_timer() const { return _live_reconnect_timer; }
 
     // ---- status line ----
     void clear_status();
@@ -142,11 +164,19 @@ public:
     bool _handle_dropped_urls(const QList<QUrl>& urls);
     bool _handle_local_drop(const QString& path);
     bool _handle_url_drop(const QString& text);
+    // A dropped link named like a playlist is read first: an HLS stream plays,
+    // a channel list opens (see drops.cpp). Anything the user starts meanwhile
+    // (a play, a stop, another drop) or the window closing drops that check.
+    void cancel_drop_check();
+    bool drop_check_running() const { return _drop_check_pending; }
     void _restart_application();
 
     // ---- what other areas read ----
     bool direct_local_playback() const { return direct_local_playback_; }
     int current_channel_index() const { return current_channel_index_; }
+    // The offline clip is what the player shows (it stands in for a channel
+    // that failed).
+    bool offline_clip_shown() const { return _offline_playback_active; }
     void set_current_channel_index(int index) { current_channel_index_ = index; }
     const std::optional<QString>& current_channel_name() const { return current_channel_name_; }
     // The channel last started in the single video area, as its door named it.
@@ -205,6 +235,11 @@ private:
     void _take_back_empty_recording();
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name, const core::ChannelRef* channel);
+    // The offline clip with the error shown beside it, for a channel that
+    // failed or did not come back.
+    void _stand_in_for_failed_channel();
+    void _check_dropped_playlist_link(const QString& link);
+    void _open_checked_playlist_link(const QString& link, bool hls);
 
     window::ViewMode view_mode_;
 
@@ -227,6 +262,19 @@ private:
     int current_channel_index_ = -1;
     std::optional<QString> current_channel_name_;
     core::ChannelRef now_channel_;
+
+    // A live channel being tried again: its address (empty: none), the
+    // attempts so far and the wait before the next one (made on first need).
+    QString _live_reconnect_url;
+    player::ReconnectBackoff _live_backoff;
+    QTimer* _live_reconnect_timer = nullptr;
+
+    // The first bytes of a dropped playlist link being fetched (the worker,
+    // whether its answer is awaited) and the count of checks begun or dropped:
+    // only the newest one's answer counts.
+    QPointer<net::HeadFetcher> _drop_check;
+    bool _drop_check_pending = false;
+    quint64 _drop_check_generation = 0;
 
     // Recording.
     bool _record_indicator_on = true;

@@ -27,6 +27,8 @@ QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
 }  // namespace
 
 void Playback::_stop_playback() {
+    _end_live_reconnect();
+    cancel_drop_check();
     player::MpvPlayer* mpv = ui().videoWidget ? ui().videoWidget->player : nullptr;
     if (mpv == nullptr) return;
     _store_resume_position_now();
@@ -36,6 +38,7 @@ void Playback::_stop_playback() {
     }
     ui().videoWidget->playback_started = false;
     ui().videoWidget->current_url.reset();
+    clear_status();  // an error told over the offline clip goes with it
     current_channel_name_.reset();
     current_resume_key_.reset();
     pending_seek_position_.reset();
@@ -59,6 +62,7 @@ void Playback::_reset_offline_playback_if_active() {
         ui().videoWidget->playback_started = false;
         ui().videoWidget->current_url.reset();
     }
+    clear_status();  // the error the clip stood beside
     services().pip()._show_video_placeholder(true);
     services().theme()._update_play_button_icon(true, false);
 }

@@ -63,6 +63,7 @@ void Playback::_play_channel_at_index(int index) {
 }
 
 void Playback::play_offline_video() {
+    _end_live_reconnect();
     _offline_playback_active = true;
     current_channel_name_.reset();
     current_resume_key_.reset();

@@ -276,6 +276,8 @@ void MPVWidget::_load_url(const QString& url, const QString& failure_prefix) {
     }
     if (auto r = player->command({QStringLiteral("loadfile"), url, QStringLiteral("replace")}); !r)
         _debug(failure_prefix + text_of(r.error()));
+    else
+        _awaiting_start_file = true;
 }
 
 void MPVWidget::play(const QString& url, const std::optional<QString>& record_path,

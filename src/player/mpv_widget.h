@@ -241,6 +241,10 @@ private:
     RecordPathProvider _record_path_provider;
     std::optional<QString> _pending_record_path;
     bool _starting_new_playback = false;
+    // A load was sent and its file has not started yet: what the player still
+    // reports until then (an end, a stream error) is the replaced file's, not
+    // a failure of the new one.
+    bool _awaiting_start_file = false;
     double _last_position_emit = 0.0;
     std::optional<double> _last_time_pos;
     bool _last_report_live = false;

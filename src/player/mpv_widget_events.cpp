@@ -13,6 +13,16 @@ namespace player {
 
 namespace {
 
+// The address a stream error line is about ("Failed to open <address>."),
+// when it names one.
+std::optional<QString> stream_error_address(const QString& message) {
+    static const QString prefix = QStringLiteral("Failed to open ");
+    if (!message.startsWith(prefix)) return std::nullopt;
+    QString address = message.mid(prefix.size()).trimmed();
+    if (address.endsWith(QLatin1Char('.'))) address.chop(1);
+    return address;
+}
+
 struct ObservedProperty {
     const char* name;
     mpv_format format;
@@ -170,6 +180,9 @@ void MPVWidget::_drain_events() {
         }
         case MPV_EVENT_PLAYBACK_RESTART:
             on_playback_restart();
+            break;
+        case MPV_EVENT_START_FILE:
+            _awaiting_start_file = false;
             break;
         case MPV_EVENT_COMMAND_REPLY:
         case MPV_EVENT_SET_PROPERTY_REPLY:
@@ -360,7 +373,10 @@ void MPVWidget::on_end_file(const QString& reason, int error, const QString& fil
                .arg(file_error.isEmpty() ? QStringLiteral("None") : file_error, current_url.value_or(QStringLiteral("None"))));
     const bool failed = error != 0 || reason.toLower() == QLatin1String("error")
                         || file_error.toLower().contains(QLatin1String("loading failed"));
-    if (failed) {
+    if (failed && _awaiting_start_file) {
+        // The file a new load replaces failed late: the new one has not begun.
+        _debug(QStringLiteral("Failure of the replaced file, not of the new one: reason=%1").arg(reason));
+    } else if (failed) {
         _debug(QStringLiteral("Triggering playbackFailed from end-file: reason=%1 file_error=%2").arg(reason, file_error));
         Q_EMIT playbackFailed();
         return;
@@ -390,7 +406,14 @@ void MPVWidget::_mpv_log(const QString& level, const QString& component, const Q
     Q_EMIT logMessage(level, component, message);
     if (!self || !_debug_enabled) return;
     _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ") + message);
-    if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error")) {
+    if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error") && !_awaiting_start_file) {
+        // The player hands its log lines over only once no other event
+        // waits, so a line about the file a new load replaced can come after
+        // the new file has begun: it is no failure of the new one.
+        if (const auto about = stream_error_address(message); about && current_url && *about != *current_url) {
+            _debug(QStringLiteral("Stream error of a replaced file, not of the current one: ") + *about);
+            return;
+        }
         _debug(QStringLiteral("mpv stream error detected -> playbackFailed"));
         Q_EMIT playbackFailed();
     }

@@ -212,7 +212,10 @@ void Theme::_update_play_button_icon(std::optional<bool> paused, std::optional<b
     QStyle* style = window_widget()->style();
     if (toolbar_play_icon_.isNull()) toolbar_play_icon_ = style->standardIcon(QStyle::SP_MediaPlay);
     if (toolbar_pause_icon_.isNull()) toolbar_pause_icon_ = style->standardIcon(QStyle::SP_MediaPause);
-    const bool is_playing = playing.value_or(u.videoWidget != nullptr && u.videoWidget->playback_started);
+    // The offline clip plays only to say that a channel does not: it never
+    // shows as playing.
+    const bool is_playing = playing.value_or(u.videoWidget != nullptr && u.videoWidget->playback_started) &&
+                            !services().playback().offline_clip_shown();
     const bool is_paused = paused.value_or(false);
     if (is_playing && !is_paused) {
         u.toolbar_play_btn->setIcon(toolbar_pause_icon_);

@@ -94,6 +94,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     _pip->_close_pip_on_exit();
     _multiview->_close_multiview_on_exit();
     _sidebar->stop_search_timers();
+    _playback->cancel_drop_check();
     // Workers that are threads get a moment to stop before the players go.
     _playlists->cancel_workers(1000);
     _guide->cancel_workers(1000);

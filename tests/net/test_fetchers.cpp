@@ -3,6 +3,7 @@
 #include "core/http_client.h"
 #include "core/worker.h"
 #include "net/binary_downloader.h"
+#include "net/head_fetcher.h"
 #include "net/json_fetchers.h"
 #include "signal_log.h"
 #include "support/http_server.h"
@@ -128,6 +129,46 @@ private slots:
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(slow->_cancelled);
         QVERIFY(slow->wait());
+    }
+
+    // The first bytes of an answer: no more than asked for, decoded, and the
+    // transfer ends there (an endless body would otherwise never end).
+    void head_fetch_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("head");  // empty: an error
+        const QByteArray prefix = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n";
+        QTest::newRow("shorter body, whole") << "/short" << prefix;
+        QTest::newRow("endless body, cut") << "/endless" << QByteArray(prefix + QByteArray("#EXTINF:2.0,\nx.ts\n").repeated(40)).left(512);
+        QTest::newRow("gzip body, decoded") << "/gzip" << prefix;
+        QTest::newRow("missing") << "/missing" << QByteArray();
+    }
+    void head_fetch() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, head);
+        const QByteArray prefix = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n";
+        LoopbackServer server;
+        server.route("/short", Response::with_body(prefix));
+        Response endless = Response::with_body(prefix);
+        endless.endless = true;
+        endless.fill = "#EXTINF:2.0,\nx.ts\n";
+        server.route("/endless", endless);
+        Response gzip = Response::with_body(prefix);
+        gzip.gzip = true;
+        server.route("/gzip", gzip);
+        core::RequestIdentity identity;
+        identity.user_agent = "Tester/1";
+        auto* fetcher = new net::HeadFetcher(server.url(path), identity, 512);
+        SignalLog results(fetcher, &net::HeadFetcher::resultReady);
+        SignalLog errors(fetcher, &net::HeadFetcher::error);
+        fetcher->start();
+        QTRY_COMPARE_WITH_TIMEOUT(results.count() + errors.count(), 1, 15000);
+        QCOMPARE(server.requests().first().headers.value("user-agent"), QByteArray("Tester/1"));
+        if (head.isEmpty()) {
+            QCOMPARE(std::get<0>(errors.first()).message, "404 Client Error: Not Found for url: " + server.url(path));
+            QCOMPARE(std::get<0>(errors.first()).code, 404);
+            return;
+        }
+        QCOMPARE(std::get<0>(results.first()), head);
     }
 
     void json_object_results_data() {

@@ -377,6 +377,42 @@ private Q_SLOTS:
         QCOMPARE(playback::file_name_of(QStringLiteral("/x/movie.mkv")), QStringLiteral("movie.mkv"));
     }
 
+    // What a file or link named like a playlist holds, by its first bytes:
+    // an HLS stream plays, anything else opens as a channel list.
+    void hls_or_channel_list_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("hls");
+        QTest::newRow("HLS media playlist")
+            << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n#EXTINF:6.0,\nseg0.ts\n") << true;
+        QTest::newRow("HLS master playlist")
+            << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360\nlow/index.m3u8\n") << true;
+        QTest::newRow("byte-order mark, CRLF, blank lines first")
+            << QByteArray("\xEF\xBB\xBF\r\n#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:7\r\n") << true;
+        QTest::newRow("titled HLS entries")
+            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,title=intro\nseg0.ts\n") << true;
+        QTest::newRow("tag cut off at the end of the head") << QByteArray("#EXTM3U\n#EXT-X-TARG") << true;
+        QTest::newRow("channel list")
+            << QByteArray("#EXTM3U x-tvg-url=\"http://g/x.xml\"\n#EXTINF:-1 tvg-id=\"a\" group-title=\"News\",One\n"
+                          "http://h/live/one.m3u8\n")
+            << false;
+        QTest::newRow("channel list without attributes")
+            << QByteArray("#EXTM3U\n#EXTINF:-1,One\nhttp://h/one.ts\n") << false;
+        // A list that borrowed an HLS line is still a list: its entries say so.
+        QTest::newRow("channel list with an HLS tag")
+            << QByteArray("#EXTM3U\n#EXT-X-SESSION-DATA:DATA-ID=\"x\"\n#EXTINF:-1 tvg-name=\"One\",One\nhttp://h/1.ts\n")
+            << false;
+        QTest::newRow("HLS tag before the header") << QByteArray("#EXT-X-VERSION:3\n#EXTM3U\n") << false;
+        QTest::newRow("headerless list") << QByteArray("http://h/one.ts\nhttp://h/two.ts\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("HTML error page") << QByteArray("<html><body>#EXT-X-VERSION</body></html>") << false;
+        QTest::newRow("transport stream") << QByteArray("\x47\x40\x00\x10\x00\x00\xb0\x0d", 8) << false;
+    }
+    void hls_or_channel_list() {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, hls);
+        QCOMPARE(playback::is_hls_playlist_head(head), hls);
+    }
+
     // ---- local paths --------------------------------------------------
     void same_local_file() {
         QTemporaryDir dir;

@@ -1,8 +1,9 @@
 // MPVWidget and PlaceholderVideoWidget with real libmpv under Xvfb, playing
 // the generated clips from the loopback HTTP server: start confirmation,
-// time-out, load failures, recording through the player, owner callbacks,
-// proxy handling, teardown, a picture that fills the widget, and the idle
-// clip that pauses while its window is away.
+// time-out, load failures (a late one of a replaced file included),
+// recording through the player, owner callbacks, proxy handling, teardown, a
+// picture that fills the widget, and the idle clip that pauses while its
+// window is away.
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "core/network_settings.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void served_clip_starts_exactly_once();
     void silent_server_fails_after_the_time_out();
     void missing_stream_fails_through_end_file();
+    void late_failure_of_a_replaced_file_is_not_the_new_ones();
     void recording_grows_stops_on_pause_and_new_play();
     void resume_records_into_a_fresh_file();
     void resume_after_pause_data();
@@ -156,6 +158,24 @@ void TestMpvPlayback::missing_stream_fails_through_end_file() {
     QTRY_VERIFY_WITH_TIMEOUT(lines.any_starts("Triggering playbackFailed from end-file: reason=error"), 10000);
     QCOMPARE(ended.count(), 0);
     QVERIFY(w->error_timeout() && w->error_timeout()->isActive());
+}
+
+// The owner answers the first failure report at once with another file (as
+// the window does with its offline clip); the player's later reports of the
+// failed file are no failure of the file that replaced it.
+void TestMpvPlayback::late_failure_of_a_replaced_file_is_not_the_new_ones() {
+    Lines lines;  // with diagnostics on, the stream's error line reports the failure first
+    auto w = shown_widget(&lines);
+    w->start_timeout_ms = 60000;
+    QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
+    int failures = 0;
+    connect(w.get(), &MPVWidget::playbackFailed, w.get(), [&] {
+        if (++failures == 1) w->play(server_.url("/clip.ts"));
+    });
+    w->play(server_.url("/missing.ts"));
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 15000);
+    QCOMPARE(failures, 1);
+    QCOMPARE(w->current_url, std::optional<QString>(server_.url("/clip.ts")));
 }
 
 void TestMpvPlayback::recording_grows_stops_on_pause_and_new_play() {

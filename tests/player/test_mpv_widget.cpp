@@ -60,6 +60,8 @@ private Q_SLOTS:
     void end_file();
     void stream_errors_in_log_data();
     void stream_errors_in_log();
+    void stream_error_names_its_file_data();
+    void stream_error_names_its_file();
     void buffering_relay_data();
     void buffering_relay();
     void position_throttle();
@@ -272,6 +274,26 @@ void TestMpvWidget::stream_errors_in_log() {
         w->_mpv_log(level, component, "and again");
         QCOMPARE(failed.count(), 3);
     }
+}
+
+// The player hands its log lines over only once no other event waits: a line
+// about the file a new load replaced can come once the new one has begun.
+void TestMpvWidget::stream_error_names_its_file_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("failures");
+    QTest::newRow("the file playing now") << "Failed to open http://x/new.ts." << 1;
+    QTest::newRow("the file it replaced") << "Failed to open http://x/old.ts." << 0;
+    QTest::newRow("no file named") << "No stream found." << 1;
+}
+void TestMpvWidget::stream_error_names_its_file() {
+    QFETCH(QString, message);
+    QFETCH(int, failures);
+    Lines lines;
+    auto w = deferred(&lines);
+    w->current_url = QStringLiteral("http://x/new.ts");
+    QSignalSpy failed(w.get(), &MPVWidget::playbackFailed);
+    w->_mpv_log(QStringLiteral("error"), QStringLiteral("stream"), message);
+    QCOMPARE(failed.count(), failures);
 }
 
 void TestMpvWidget::buffering_relay_data() {

@@ -15,6 +15,7 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
+#include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "tvguide/tv_guide_window.h"
 #include "window/ui.h"
@@ -190,6 +191,15 @@ class TestNetworkDoors : public QObject {
                 }
             });
         }
+        if (door == u"dropped playlist link") {
+            // Read first to tell a stream from a list, as the player of the
+            // open source would fetch it.
+            open_playlist();
+            (void)QTest::qWaitFor([&] { return player_identity().agent == PLAYLIST_AGENT; }, LONG);
+            return request_for("/drop/live.m3u8", [&] {
+                (void)w_->playback()._handle_url_drop(server_->base_url() + QStringLiteral("/drop/live.m3u8"));
+            });
+        }
         if (door == u"player of a playlist") {
             open_playlist();
             // The players take the source's identity once it is open.
@@ -263,6 +273,9 @@ private Q_SLOTS:
                    support::Response::with_body("#EXTM3U\n#EXTINF:-1 tvg-id=\"one.example\" tvg-logo=\"" + logo.toUtf8() +
                                                     "\" group-title=\"News\",One\nhttp://127.0.0.1:9/one.ts\n",
                                                 "audio/x-mpegurl"));
+        http.route(QStringLiteral("/drop/live.m3u8"),
+                   support::Response::with_body("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n/drop/seg0.ts\n#EXT-X-ENDLIST\n",
+                                                "application/vnd.apple.mpegurl"));
         http.route(QStringLiteral("/guide.xml"), support::Response::with_body(guide_xml(guide_logo), "application/xml"));
         http.route(QStringLiteral("/account-guide.xml"),
                    support::Response::with_body(guide_xml(guide_logo), "application/xml"));
@@ -332,6 +345,7 @@ private Q_SLOTS:
         row("playlist guide download", PLAYLIST_AGENT);
         row("player of a playlist", PLAYLIST_AGENT);
         row("sidebar logos", QByteArray());
+        row("dropped playlist link", PLAYLIST_AGENT);
         row("multi-view picker, playlist", PLAYLIST_AGENT);
         row("multi-view picker, account", ACCOUNT_AGENT);
         row("account information", ACCOUNT_AGENT);
