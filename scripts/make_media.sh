@@ -9,11 +9,15 @@
 #   loading.gif  loading animation
 #   red_dot.png  recording badge
 #   icons/app.png  application icon (among the icons, where the program looks)
-# Usage: scripts/make_media.sh [output folder]   (default: resources/)
+# and, for the desktop's icon theme, the application icon in smaller sizes
+# (<size>.png in the second folder).
+# Usage: scripts/make_media.sh [output folder [icon sizes folder]]
+#        (default: resources/ and packaging/linux/icons/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/resources}
-mkdir -p "$out/icons"
+sizes_out=${2:-$root/packaging/linux/icons}
+mkdir -p "$out/icons" "$sizes_out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -63,10 +67,18 @@ done
 convert -delay 8 -loop 0 -dispose previous "${frames[@]}" -strip "$out/loading.gif"
 
 # Application icon: a rounded blue tile with a white play mark, 256 x 256.
-convert -size 256x256 gradient:'#2d6cdf-#173a7a' \
+# The tile's alpha is switched on before it is cut to the rounded shape, or
+# the cut-off corners come out opaque black instead of transparent.
+convert -size 256x256 gradient:'#2d6cdf-#173a7a' -alpha set \
   \( -size 256x256 xc:none -fill white -draw "roundrectangle 8,8 247,247 48,48" \) \
   -compose DstIn -composite -compose Over \
   -fill white -draw "polygon 100,72 100,184 192,128" \
   -depth 8 -strip -define png:exclude-chunks=date,time "$out/icons/app.png"
 
+for size in 32 48 64 128; do
+  convert "$out/icons/app.png" -resize ${size}x${size} \
+    -depth 8 -strip -define png:exclude-chunks=date,time "$sizes_out/$size.png"
+done
+
 echo "make_media: wrote base.mp4 base.png offline.mp4 default.png loading.gif red_dot.png icons/app.png to $out"
+echo "make_media: wrote the application icon in 32, 48, 64 and 128 pixels to $sizes_out"

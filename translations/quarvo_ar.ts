@@ -596,6 +596,14 @@
         <translation>عدد البرامج: {n} (مخزّنة مؤقتًا)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>برنامج واحد (من الخادم)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>عدد البرامج: {n} (من الخادم)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>دليل البرامج - {channel}</translation>
     </message>

@@ -596,6 +596,14 @@
         <translation>{n} Sendungen (zwischengespeichert)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 Sendung (vom Server)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} Sendungen (vom Server)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>Programmführer – {channel}</translation>
     </message>

@@ -596,6 +596,14 @@
         <translation>{n} programas (en caché)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 programa (del servidor)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} programas (del servidor)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>Guía de TV - {channel}</translation>
     </message>

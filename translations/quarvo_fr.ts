@@ -596,6 +596,14 @@
         <translation>{n} programmes (en cache)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 programme (du serveur)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} programmes (du serveur)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>Guide TV - {channel}</translation>
     </message>

@@ -596,6 +596,14 @@
         <translation>{n} programmi (in cache)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 programma (dal server)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} programmi (dal server)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>Guida TV - {channel}</translation>
     </message>

@@ -596,6 +596,14 @@
         <translation>{n} programma&apos;s (in cache)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 programma (van de server)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} programma&apos;s (van de server)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>TV-gids - {channel}</translation>
     </message>

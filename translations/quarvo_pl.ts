@@ -596,6 +596,14 @@
         <translation>Audycje: {n} (z pamięci podręcznej)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 audycja (z serwera)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>Audycje: {n} (z serwera)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>Program TV – {channel}</translation>
     </message>

@@ -596,6 +596,14 @@
         <translation>{n} programas (em cache)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 programa (do servidor)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} programas (do servidor)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>Guia de TV - {channel}</translation>
     </message>

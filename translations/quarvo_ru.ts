@@ -596,6 +596,14 @@
         <translation>Передач: {n} (из кэша)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 передача (с сервера)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>Передач: {n} (с сервера)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>Телепрограмма — {channel}</translation>
     </message>

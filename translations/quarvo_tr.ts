@@ -596,6 +596,14 @@
         <translation>{n} program (önbellekte)</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 program (sunucudan)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} program (sunucudan)</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>TV Rehberi - {channel}</translation>
     </message>

@@ -596,6 +596,14 @@
         <translation>{n} 个节目（已缓存）</translation>
     </message>
     <message>
+        <source>1 programme (from the server)</source>
+        <translation>1 个节目（来自服务器）</translation>
+    </message>
+    <message>
+        <source>{n} programmes (from the server)</source>
+        <translation>{n} 个节目（来自服务器）</translation>
+    </message>
+    <message>
         <source>TV Guide - {channel}</source>
         <translation>节目指南 - {channel}</translation>
     </message>

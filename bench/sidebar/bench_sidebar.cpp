@@ -5,7 +5,10 @@
 // loop. Prints the worst gap per phase, the time until the first 500 rows
 // show and until the fill completes. Last, with a guide of the first 20,000
 // channels, "All Channels" is scrolled again and the window's own stall
-// watchdog reports what the now-playing lines cost.
+// watchdog reports what the now-playing lines cost. Then a small playlist is
+// opened whose one category shows logos from a loopback server, a few of
+// them 4000 x 4000 pictures among ordinary ones, until every logo is on its
+// row.
 // Usage (under Xvfb): bench_sidebar [FILE | entries]
 //   FILE: that playlist, read as the program reads a local playlist; a number:
 //   a generated playlist of that many entries (200,000 without an argument).
@@ -14,6 +17,7 @@
 #include "epg/guide.h"
 #include "epg/xmltv.h"
 #include "lists/lists.h"
+#include "support/http_server.h"
 #include "support/xmltv_gen.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
@@ -29,6 +33,7 @@
 #include "player/placeholder_video_widget.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QElapsedTimer>
@@ -36,6 +41,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -57,6 +63,31 @@ void mark(const char* phase) {
     if (!on) return;
     std::fprintf(stderr, "phase %s\n", phase);
     std::fflush(stderr);
+}
+
+// A logo as providers serve them: a coloured disc with a letter on a white
+// ground, `size` pixels, as PNG.
+QByteArray logo_png(QSize size, int hue) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromHsv(hue % 360, 200, 220));
+        const int side = std::min(size.width(), size.height());
+        painter.drawEllipse(QRect(QPoint((size.width() - side) / 2, (size.height() - side) / 2), QSize(side, side)));
+        QFont font;
+        font.setPixelSize(std::max(8, side / 2));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(image.rect(), Qt::AlignCenter, QString(QChar(u'A' + hue % 26)));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 }  // namespace
@@ -322,6 +353,44 @@ int SidebarBench::run(int argc, char** argv) {
     const double clear_ms = t.nsecsElapsed() / 1e6;
     const double clear_cpu_ms = thread_cpu_ms() - clear_cpu_start;
 
+    // Large logos: a category of 40 channels, 6 of whose logos are 4000 x
+    // 4000 PNGs, the rest ordinary sizes, all from the loopback server and
+    // not yet in the logo cache. The phase ends when every logo is on its row.
+    constexpr int LOGO_ROWS = 40;
+    constexpr int LARGE_LOGOS = 6;
+    support::LoopbackServer logo_server;
+    QList<m3u::Channel> logo_channels;
+    const QString logo_category = QStringLiteral("Big Logos");
+    const QSize ordinary_sizes[] = {{64, 64}, {200, 100}, {120, 120}, {400, 225}, {96, 56}, {256, 256}};
+    for (int i = 0; i < LOGO_ROWS; ++i) {
+        // The large ones spread through the list, as a provider's would be.
+        const bool large = i % (LOGO_ROWS / LARGE_LOGOS) == 3 && i / (LOGO_ROWS / LARGE_LOGOS) < LARGE_LOGOS;
+        const QString path = QStringLiteral("/logos/%1.png").arg(i);
+        const QSize size = large ? QSize(4000, 4000) : ordinary_sizes[i % std::size(ordinary_sizes)];
+        logo_server.route(path, support::Response::with_body(logo_png(size, i * 37), "image/png"));
+        logo_channels.append(m3u::Channel(QStringLiteral("Logo Channel %1").arg(i),
+                                          QStringLiteral("http://streams.example.invalid/live/%1.ts").arg(i),
+                                          logo_category, logo_server.url(path)));
+    }
+    window.playlists()._set_channels(logo_channels);
+    window.sidebar().show_categories();
+    spin(300);
+    watchdog.take_worst_ms();
+    app.take_slowest();
+    mark("large logos");
+    t.restart();
+    window.sidebar().show_channels_for(logo_category);
+    const auto logos_on_rows = [&] {
+        for (const m3u::Channel& c : std::as_const(logo_channels))
+            if (window.sidebar().channel_icon(*c.logo) == nullptr) return false;
+        return true;
+    };
+    const bool logos_all = wait_until(logos_on_rows, 120000, 2);
+    const double logos_ms = t.nsecsElapsed() / 1e6;
+    spin(200);
+    const double worst_logos = watchdog.take_worst_ms();
+    const QString slowest_logos = app.take_slowest(&watchdog);
+
     std::printf("entries                 %d\n", entries);
     std::printf("emptying the full list  %.1f ms (%.1f ms of CPU)\n", clear_ms, clear_cpu_ms);
     std::printf("category list shown     %.1f ms (search index ready after %.1f ms)\n", handover_ms, index_ms);
@@ -338,8 +407,11 @@ int SidebarBench::run(int argc, char** argv) {
                 worst_theme <= 50.0 ? "met" : "MISSED");
     std::printf("guide rows scrolled     worst_ms %lld, over_100ms %d (bench watchdog %.1f ms; %d lines seen, %d moves)\n",
                 guide_report.worst_ms, guide_report.over_100ms, worst_guide, guide_lines, moved);
-    const double worst =
-        std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_sorted, worst_theme, worst_guide});
+    std::printf("large logos             %d rows, %d of them 4000 x 4000: %s after %.1f ms; worst GUI gap %.1f ms  (budget <= 50 ms: %s; %s)\n",
+                LOGO_ROWS, LARGE_LOGOS, logos_all ? "all on their rows" : "NOT ALL on their rows", logos_ms, worst_logos,
+                worst_logos <= 50.0 ? "met" : "MISSED", qPrintable(slowest_logos));
+    const double worst = std::max({worst_open, worst_fill, worst_search, worst_scroll, worst_back, worst_sorted,
+                                   worst_theme, worst_guide, worst_logos});
     std::printf("slowest events: open %s | fill %s | search %s | scroll %s | theme %s | back %s | guide rows %s\n",
                 qPrintable(slowest_open), qPrintable(slowest_fill), qPrintable(slowest_search), qPrintable(slowest_scroll),
                 qPrintable(slowest_theme), qPrintable(slowest_back), qPrintable(slowest_guide));

@@ -1,6 +1,7 @@
 #include "app/translations.h"
 
 #include "app/folders.h"
+#include "platform/paths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,6 +47,8 @@ std::optional<QLatin1StringView> qt_locale_of(const QString& code) {
 
 QString get_translations_path() {
     if (is_packaged_run()) return program_folder();
+    if (const QString installed = platform::installed_data_dir(); !installed.isEmpty())
+        return installed + QLatin1String("/translations");
     return program_folder() + QLatin1String("/translations");
 }
 

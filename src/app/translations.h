@@ -61,7 +61,8 @@ inline constexpr std::array<LanguageName, 12> LANGUAGE_NAMES{{
 std::optional<QLatin1StringView> qt_locale_of(const QString& code);
 
 // The catalogue folder: the packaged program's own folder in a packaged run,
-// else "translations" beside the executable. Not checked for existence.
+// "translations" in the data folder of an installed program, else
+// "translations" beside the executable. Not checked for existence.
 QString get_translations_path();
 
 // "en" first, then every other supported code whose "quarvo_<code>.qm"

@@ -4,6 +4,7 @@
 #include "core/diagnostics.h"
 #include "core/http_json.h"
 #include "core/prompt.h"
+#include "core/worker.h"
 #include "epg/autodetect.h"
 #include "lists/lists.h"
 #include "manager/manager.h"
@@ -26,7 +27,7 @@ Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent
     _state = new GuideState(*this, this);
     _epg_auto_timer = new QTimer(this);
     _epg_auto_timer->setObjectName(QStringLiteral("_epg_auto_timer"));
-    // A coarse timer may fire minutes early over hours, before a source is due.
+    // Ticks that keep their pace, so the full sweeps stay an interval apart.
     _epg_auto_timer->setTimerType(Qt::PreciseTimer);
     connect(_epg_auto_timer, &QTimer::timeout, this, &Guide::_on_epg_auto_timer);
     _configure_epg_auto_reload({.reset_startup = true});
@@ -39,7 +40,13 @@ Guide::Guide(window::WindowServices& services, QObject* parent) : QObject(parent
     if (app::STALL_WATCHDOG) _start_stall_watchdog();
 }
 
-void Guide::cancel_workers(int wait_ms) { _state->cancel_workers(wait_ms); }
+void Guide::cancel_workers(int wait_ms) {
+    _state->cancel_workers(wait_ms);
+    // Short-guide requests have no cancel; they end within their time-out,
+    // and nothing they bring is shown any more.
+    ++_short_epg_generation;
+    core::cancel_set_and_wait(_short_epg_workers, wait_ms);
+}
 
 // ---------------------------------------------------------------- guide state
 
@@ -196,7 +203,7 @@ void Guide::_trigger_xtream_epg_background(const QString& account_name) { _state
 
 void Guide::_auto_update_due_epg(const QString& reason) { _state->_auto_update_due_epg(reason); }
 
-void Guide::_on_epg_auto_timer() { _auto_update_due_epg(QStringLiteral("timer")); }
+void Guide::_on_epg_auto_timer() { _state->_on_reload_check(); }
 
 void Guide::_maybe_run_startup_epg_reload() {
     if (!_epg_startup_reload_pending) return;
@@ -208,9 +215,10 @@ void Guide::_configure_epg_auto_reload(EpgAutoReloadOptions options) {
     const QString policy = reload_policy();
     if (_epg_auto_timer != nullptr) {
         _epg_auto_timer->stop();
-        if (const auto ms = GuideState::_epg_reload_interval_ms(policy)) {
+        if (const auto ms = GuideState::_epg_reload_check_ms(policy)) {
             _epg_auto_timer->setInterval(*ms);
             _epg_auto_timer->start();
+            _state->_restart_reload_checks();
         }
     }
     if (options.reset_startup) _epg_startup_reload_pending = GuideState::_epg_policy_requires_startup(policy);

@@ -11,6 +11,7 @@
 #include "epg/display_rules.h"
 #include "epg/guide_state.h"
 #include "window/area.h"
+#include "xtream/records.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -104,6 +105,9 @@ public:
     // restyles them with the rows on the list.
     std::vector<QWidget*> panel_rows_off_list() const;
     void _ensure_current_live_epg();
+    // Fills the panel from the index, else, for a live Xtream channel, from
+    // its server's short guide once that has come; the box when neither has
+    // programmes.
     void _open_epg_for_current();
     void _set_current_live_epg(const Json& ctx);
     QString _current_epg_key();
@@ -208,6 +212,25 @@ private:
         bool current = false;
     };
     std::vector<PanelRow> _panel_rows;
+    // One row from a programme's stored times and raw texts.
+    static PanelRow _panel_row(double start, double stop, const QString& title, const QString& desc, int offset,
+                               double now);
+    // Shows `rows` in the panel with `status`, the programme on air at the top.
+    void _fill_epg_panel(const Json& ctx, std::vector<PanelRow> rows, const QString& status, const QElapsedTimer& opened);
+    void _say_no_cached_guide();
+
+    // The short guide of a live Xtream channel: asked for when the index has
+    // nothing for it; an answer is shown only while its generation is the
+    // last one asked for (a newer ask, or closing the panel, moves it on)
+    // and the context still names its channel.
+    quint64 _short_epg_generation = 0;
+    QSet<QObject*> _short_epg_workers;  // running; they delete themselves
+    // The stored account a context names (with its password), if any.
+    std::optional<Json> _live_context_account(const Json& ctx);
+    // Starts the request; false when the context is no live Xtream channel
+    // of a known account.
+    bool _fetch_short_epg(const Json& ctx, quint64 generation);
+    void _show_short_epg(quint64 generation, const Json& ctx, const xtream::ShortEpgListings& listings);
     quint64 _panel_pass = 0;  // a newer fill or re-wrap drops an older pass's rest
     // While a fill places and shows the panel: the widths change on the way,
     // and the rows are laid out once, at the width the panel is shown with.

@@ -1,9 +1,10 @@
 // Guide members of the side panel over the video and of the live guide
 // context it shows: the context is completed and stored as the playback and
 // the channel list set it, the panel lists the context's programmes from the
-// open source's index with the one on air marked and scrolled to the top,
-// re-wraps its rows to the list's width and shows the channel's logo.
-// GUI thread.
+// open source's index (or, for a live Xtream channel the index lacks, from
+// its server's short guide: guide_short_epg.cpp) with the one on air marked
+// and scrolled to the top, re-wraps its rows to the list's width and shows
+// the channel's logo. GUI thread.
 #include "epg/guide.h"
 
 #include "core/clock.h"
@@ -139,14 +140,33 @@ void Guide::_open_epg_for_current() {
         core::prompts().information(window_widget(), tr("TV Guide"), tr("EPG is only available for live Xtream API streams."));
         return;
     }
-    if (!_show_epg_from_index(*_current_live_epg)) {
-        core::prompts().information(window_widget(), tr("TV Guide"),
-                                    tr("No cached TV guide entries for this channel. Update the TV guide from Manage "
-                                       "Playlists to refresh the cache."));
-    }
+    // A newer ask drops the short guide an older one still waits for.
+    const quint64 generation = ++_short_epg_generation;
+    if (_show_epg_from_index(*_current_live_epg)) return;
+    // A live Xtream channel that the index has nothing for: its server's
+    // short guide, shown when it comes (or the box then).
+    if (_fetch_short_epg(*_current_live_epg, generation)) return;
+    _say_no_cached_guide();
+}
+
+void Guide::_say_no_cached_guide() {
+    core::prompts().information(window_widget(), tr("TV Guide"),
+                                tr("No cached TV guide entries for this channel. Update the TV guide from Manage "
+                                   "Playlists to refresh the cache."));
 }
 
 // ---------------------------------------------------------------- side panel
+
+Guide::PanelRow Guide::_panel_row(double start, double stop, const QString& title, const QString& desc, int offset,
+                                  double now) {
+    PanelRow row;
+    row.shown_start = shifted_time(start, offset);
+    row.shown_stop = shifted_time(stop, offset);
+    std::tie(row.title, row.desc) = programme_lines(title, desc);
+    if (row.title.isEmpty()) row.title = tr("(No title)");
+    row.current = row.shown_start <= now && now <= row.shown_stop;
+    return row;
+}
 
 bool Guide::_show_epg_from_index(const Json& ctx) {
     QListWidget* list = ui().epgList;
@@ -175,18 +195,11 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
                           sample.join(QStringLiteral(", ")) + QLatin1Char(']'));
     }
 
-    // Rows are only items at first; their widgets are built for the rows in
-    // view at once and for the rest a slice at a time (a 14-day channel holds
-    // hundreds, and a widget costs milliseconds).
     QElapsedTimer opened;
     opened.start();
-    ++_panel_pass;
-    _clear_panel_rows(list);
-    _panel_rows.clear();
-    _panel_rows.reserve(programmes->size());
-    const PanelWidths widths = panel_widths(list->viewport()->width());
     const double now = core::clock().now_secs();
-    int on_air = -1;
+    std::vector<PanelRow> rows;
+    rows.reserve(programmes->size());
     for (const EpgProgramme& p : *programmes) {
         const QString raw_title = QString::fromStdString(p.title);
         const QString raw_desc = QString::fromStdString(p.desc);
@@ -194,15 +207,30 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
             core::debug_print(QStringLiteral("[EPG] listing entry raw: start=") + QString::number(p.start, 'f', 0) +
                               QStringLiteral(" end=") + QString::number(p.stop, 'f', 0) + QStringLiteral(" title='") +
                               raw_title + QStringLiteral("' desc='") + raw_desc + QLatin1Char('\''));
-        PanelRow row;
-        row.shown_start = shifted_time(p.start, offset);
-        row.shown_stop = shifted_time(p.stop, offset);
-        std::tie(row.title, row.desc) = programme_lines(raw_title, raw_desc);
-        if (row.title.isEmpty()) row.title = tr("(No title)");
-        row.current = row.shown_start <= now && now <= row.shown_stop;
-        if (row.current) on_air = int(_panel_rows.size());
-        _panel_rows.push_back(std::move(row));
+        rows.push_back(_panel_row(p.start, p.stop, raw_title, raw_desc, offset, now));
     }
+    const qsizetype n = qsizetype(programmes->size());
+    _fill_epg_panel(ctx, std::move(rows),
+                    n == 1 ? tr("1 programme (cached)")
+                           : tr("{n} programmes (cached)").replace(QStringLiteral("{n}"), QString::number(n)),
+                    opened);
+    return true;
+}
+
+void Guide::_fill_epg_panel(const Json& ctx, std::vector<PanelRow> rows, const QString& status,
+                            const QElapsedTimer& opened) {
+    QListWidget* list = ui().epgList;
+    if (list == nullptr) return;
+    // Rows are only items at first; their widgets are built for the rows in
+    // view at once and for the rest a slice at a time (a 14-day channel holds
+    // hundreds, and a widget costs milliseconds).
+    ++_panel_pass;
+    _clear_panel_rows(list);
+    _panel_rows = std::move(rows);
+    const PanelWidths widths = panel_widths(list->viewport()->width());
+    int on_air = -1;
+    for (size_t i = 0; i < _panel_rows.size(); ++i)
+        if (_panel_rows[i].current) on_air = int(i);
     // Scrolled by whole rows, the row at the top stays there while the rows
     // above it are built and change height.
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -213,10 +241,7 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
     }
     if (on_air >= 0) list->scrollToItem(list->item(on_air), QAbstractItemView::PositionAtTop);
 
-    const qsizetype n = qsizetype(programmes->size());
-    if (ui().epgStatus != nullptr)
-        ui().epgStatus->setText(n == 1 ? tr("1 programme (cached)")
-                                       : tr("{n} programmes (cached)").replace(QStringLiteral("{n}"), QString::number(n)));
+    if (ui().epgStatus != nullptr) ui().epgStatus->setText(status);
     if (ui().epgTitle != nullptr) {
         const QString shown = text_of(ctx, "channel_name");
         ui().epgTitle->setText(
@@ -241,7 +266,6 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
             break;
         }
     }
-    return true;
 }
 
 void Guide::_relayout_epg_items() {
@@ -533,6 +557,8 @@ void Guide::_update_epg_header_logo(const Json& ctx) {
 }
 
 void Guide::_hide_epg_panel() {
+    // A panel closed while a short guide is on its way stays closed.
+    ++_short_epg_generation;
     if (ui().epgPanel != nullptr) ui().epgPanel->hide();
 }
 

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace epg {
 
 namespace {
@@ -549,14 +551,28 @@ std::optional<int> GuideState::_epg_reload_interval_ms(const QString& policy) {
     return std::nullopt;
 }
 
+std::optional<int> GuideState::_epg_reload_check_ms(const QString& policy) {
+    if (!_epg_reload_interval_ms(policy)) return std::nullopt;
+    return EPG_RELOAD_CHECK_MS;
+}
+
+void GuideState::_on_reload_check() {
+    ++reload_checks_;
+    // Read afresh: another player may have changed the policy meanwhile.
+    const std::optional<int> interval = _epg_policy_interval_seconds(host_.reload_policy());
+    const qint64 per_interval = interval ? std::max<qint64>(1, qint64(*interval) * 1000 / EPG_RELOAD_CHECK_MS) : 1;
+    _auto_update_due_epg(QStringLiteral("timer"), reload_checks_ % per_interval == 0);
+}
+
 bool GuideState::_epg_policy_requires_startup(const QString& policy) {
     return policy == u"startup" || policy == u"6h" || policy == u"12h" || policy == u"24h";
 }
 
-bool GuideState::_epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url) {
+bool GuideState::_epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url,
+                                     bool missing_cache_due) {
     const std::optional<int> interval = _epg_policy_interval_seconds(policy);
     if (!interval) return false;
-    if (!epg_url.isEmpty()) {
+    if (missing_cache_due && !epg_url.isEmpty()) {
         const QFileInfo file(host_.guide_file_for_url(epg_url));
         if (!file.exists() || file.size() <= EPG_MIN_GUIDE_BYTES) {
             core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
@@ -570,10 +586,11 @@ bool GuideState::_epg_due_for_update(const Json& last_update, const QString& pol
     if (!last.isValid()) return true;
     // Elapsed real time: a daylight-saving change neither adds nor takes an hour.
     const double elapsed = core::clock().now_secs() - double(last.toSecsSinceEpoch());
-    return elapsed >= *interval - EPG_DUE_TOLERANCE_SECS;
+    return elapsed >= *interval;
 }
 
-bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason) {
+bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason,
+                                           bool missing_cache_due) {
     const Json saved = host_.saved_playlists();
     const std::string k = core::ss(playlist_name);
     if (!saved.is_object() || !saved.contains(k) || core::is_empty_value(saved[k])) return false;
@@ -587,7 +604,7 @@ bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const Q
                           QStringLiteral("': missing URL"));
         return false;
     }
-    if (!_epg_due_for_update(core::member(entry, "epg_last_update"), policy, url)) return false;
+    if (!_epg_due_for_update(core::member(entry, "epg_last_update"), policy, url, missing_cache_due)) return false;
     core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for playlist '") +
                       playlist_name + u'\'');
     _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", guide_offset_hours(entry)}});
@@ -595,7 +612,8 @@ bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const Q
     return true;
 }
 
-bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason) {
+bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason,
+                                         bool missing_cache_due) {
     const Json accounts = host_.xtream_accounts();
     const Json* account = nullptr;
     for (const Json& a : accounts)
@@ -611,7 +629,7 @@ bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QStr
                           QStringLiteral("': missing URL"));
         return false;
     }
-    if (!_epg_due_for_update(core::member(*account, "epg_last_update"), policy, url)) return false;
+    if (!_epg_due_for_update(core::member(*account, "epg_last_update"), policy, url, missing_cache_due)) return false;
     core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for Xtream '") + account_name +
                       u'\'');
     _start_epg_xml_fetch(url, Json{{"type", "xtream"}, {"name", core::ss(account_name)},
@@ -620,7 +638,7 @@ bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QStr
     return true;
 }
 
-void GuideState::_auto_update_due_epg(const QString& reason) {
+void GuideState::_auto_update_due_epg(const QString& reason, bool missing_cache_due) {
     const QString policy = host_.reload_policy();
     if (policy == u"manual") return;
     bool started_any = false;
@@ -632,7 +650,7 @@ void GuideState::_auto_update_due_epg(const QString& reason) {
         for (const auto& [k, v] : saved.items()) names.append(core::qs(k));
     if (!open.playlist.isEmpty() && names.removeOne(open.playlist)) names.prepend(open.playlist);
     for (const QString& name : names)
-        if (_auto_update_playlist_epg(name, policy, reason)) started_any = true;
+        if (_auto_update_playlist_epg(name, policy, reason, missing_cache_due)) started_any = true;
 
     const Json accounts = host_.xtream_accounts();
     QStringList first, rest;
@@ -642,7 +660,7 @@ void GuideState::_auto_update_due_epg(const QString& reason) {
     }
     for (const QString& name : first + rest) {
         if (name.isEmpty()) continue;
-        if (_auto_update_xtream_epg(name, policy, reason)) started_any = true;
+        if (_auto_update_xtream_epg(name, policy, reason, missing_cache_due)) started_any = true;
     }
     if (started_any) host_.statuses_changed(false);
 }

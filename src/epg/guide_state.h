@@ -34,11 +34,10 @@ inline constexpr int EPG_INDEX_CACHE_MAX = 2;
 inline constexpr int EPG_STARTUP_SWEEP_DELAY_MS = 15000;
 // A cached guide this small or smaller counts as missing.
 inline constexpr qint64 EPG_MIN_GUIDE_BYTES = 1024;
-// A source counts as due this much before its interval is up: the reload
-// timer's tick and the sweep that stamped the source never fall on the same
-// second, and a tick that found it a few seconds short would put the next
-// download off by a whole interval.
-inline constexpr int EPG_DUE_TOLERANCE_SECS = 600;
+// Under a policy with a reload interval the reload timer ticks this often:
+// a guide is downloaded again at most this long after its interval is up,
+// however its last update falls against the timer.
+inline constexpr int EPG_RELOAD_CHECK_MS = 600000;
 
 // What the guide state asks of the window. GUI thread.
 class GuideHost {
@@ -130,12 +129,29 @@ public:
     Handover update_xtream(const QString& account_name, bool manual);
 
     // ---- automatic reload ----
-    void _auto_update_due_epg(const QString& reason);
-    bool _auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason);
-    bool _auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason);
-    bool _epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url);
+    // `missing_cache_due` false: a missing or too small guide cache file does
+    // not make a source due by itself; its last update decides.
+    void _auto_update_due_epg(const QString& reason, bool missing_cache_due = true);
+    bool _auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason,
+                                   bool missing_cache_due = true);
+    bool _auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason,
+                                 bool missing_cache_due = true);
+    bool _epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url,
+                             bool missing_cache_due = true);
     static std::optional<int> _epg_policy_interval_seconds(const QString& policy);
+    // The policy's interval in milliseconds (none for "startup" and "manual").
     static std::optional<int> _epg_reload_interval_ms(const QString& policy);
+    // The reload timer's period: EPG_RELOAD_CHECK_MS under a policy with an
+    // interval, none (timer stopped) otherwise.
+    static std::optional<int> _epg_reload_check_ms(const QString& policy);
+    // One tick of the reload timer. Every tick downloads the guides whose last
+    // update is an interval old. The ticks a whole interval after the timer
+    // started are full sweeps that also take a missing cache file as due; the
+    // ticks between them do not, so a guide that keeps failing before it ever
+    // had a cache file is tried once an interval, not at every tick.
+    void _on_reload_check();
+    // The reload timer started again: its ticks count from now.
+    void _restart_reload_checks() { reload_checks_ = 0; }
     static bool _epg_policy_requires_startup(const QString& policy);
 
     void cancel_workers(int wait_ms);
@@ -174,6 +190,7 @@ private:
     QSet<SourcePair> manual_;  // sources whose running update the user asked for by hand
     QHash<QObject*, QStringList> index_sharers_;  // running build -> further keys it serves
     int work_generation_ = 0;  // bumped when all work is cancelled
+    qint64 reload_checks_ = 0;  // reload timer ticks since it last started
 };
 
 // "%Y-%m-%d %H:%M:%S" of core::clock()'s local time.

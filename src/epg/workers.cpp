@@ -4,6 +4,7 @@
 #include "epg/index_cache.h"
 #include "epg/xmltv.h"
 #include "platform/fsutil.h"
+#include "xtream/api.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -267,6 +268,30 @@ void EPGXmlFetchThread::run() {
         Q_EMIT resultReady(std::move(*result));
     } else {
         Q_EMIT error(core::Error{core::redact(result.error().message), result.error().code});
+    }
+}
+
+EPGFetchThread::EPGFetchThread(QString url_, ShortEpgFetchOptions options_)
+    : QThread(nullptr), url(std::move(url_)), options(std::move(options_)) {}
+
+void EPGFetchThread::run() {
+    core::debug_print(QStringLiteral("[EPG] Short guide request: ") + url);
+    core::HttpRequest request;
+    request.url = url;
+    request.connect_timeout = TIMEOUT;
+    request.read_timeout = TIMEOUT;
+    if (!options.user_agent.isEmpty()) request.headers.append({"User-Agent", options.user_agent});
+    request.proxies = options.proxies;
+    request.max_body = MAX_BYTES;
+    try {
+        const core::Result<Json> answer = xtream::player_api_get(std::move(request));
+        if (!answer) {
+            Q_EMIT error(answer.error());
+            return;
+        }
+        Q_EMIT resultReady(xtream::read_short_epg(*answer));
+    } catch (const std::exception& e) {
+        Q_EMIT error(core::Error{QString::fromUtf8(e.what())});
     }
 }
 

@@ -1,8 +1,9 @@
-// The two guide workers. EPGIndexThread builds one source's index from its
+// The guide workers. EPGIndexThread builds one source's index from its
 // XMLTV file and writes the index cache file beside it; EPGXmlFetchThread
-// downloads one guide into the guide cache. Both are created, started and
-// cancelled on the GUI thread, run on their own thread, touch nothing of the
-// window and report once through queued signals (nothing once cancelled
+// downloads one guide into the guide cache; EPGFetchThread asks an Xtream
+// server for the short guide of one channel. All are created and started on
+// the GUI thread, run on their own thread, touch nothing of the window and
+// report once through queued signals (the first two nothing once cancelled
 // while working). Parentless; the owner deletes them after `finished`.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "core/result.h"
 #include "core/worker.h"
 #include "epg/index.h"
+#include "xtream/records.h"
 
 #include <QString>
 
@@ -98,6 +100,38 @@ protected:
 private:
     core::Result<Json> work();
     bool early_refusal_ = false;
+};
+
+// The network identity of a short-guide request, as the source's other
+// Xtream requests have it.
+struct ShortEpgFetchOptions {
+    QByteArray user_agent;                  // empty: the HTTP client's own
+    std::optional<core::ProxyMap> proxies;  // absent: the process-wide proxy
+};
+
+// The short guide of one Xtream channel: one GET of its get_short_epg address
+// (built by the owner, credentials encoded), read into listings. It has no
+// cancel: it always reports, once, at the latest when the 7 s time-out ends
+// the request; an owner that no longer wants the answer drops it.
+class EPGFetchThread : public QThread {
+    Q_OBJECT
+public:
+    static constexpr int TIMEOUT = 7;  // seconds, to connect and between bytes
+    // A channel's short guide is a few kilobytes; a day of a busy channel stays far below this.
+    static constexpr qint64 MAX_BYTES = qint64(16) << 20;
+
+    explicit EPGFetchThread(QString url, ShortEpgFetchOptions options = {});
+
+    const QString url;
+    const ShortEpgFetchOptions options;
+
+Q_SIGNALS:
+    // The answer's listings; none when it holds no "epg_listings" list or is not an object.
+    void resultReady(xtream::ShortEpgListings listings);
+    void error(core::Error failure);
+
+protected:
+    void run() override;
 };
 
 }  // namespace epg

@@ -144,6 +144,9 @@ void PlaylistManagerDialog::remove_playlist() {
     core::debug_print(QStringLiteral("[PLAYLIST] Current playlist_key: '") + key.value_or(QStringLiteral("None")) +
                       QStringLiteral("'"));
 
+    // An opening of the removed playlist still under way would bring it back;
+    // an opening of another one goes on and lands as usual.
+    pl.drop_opening_of(name, source);
     if (removal_unloads(name, source, last_url, key)) {
         core::debug_print(
             QStringLiteral("[PLAYLIST] Deleted playlist is currently loaded - clearing UI and lastPlaylistURL"));

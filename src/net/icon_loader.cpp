@@ -7,16 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-
-#include <mutex>
 
 namespace net {
 
 namespace {
-
-// Megabytes a single decoded logo may take.
-constexpr int kImageAllocationLimitMb = 64;
 
 struct Failure {
     QString kind;
@@ -125,8 +119,9 @@ std::optional<QByteArray> decode_data_url(const QString& url) {
     return percent_decode_to_bytes(payload);
 }
 
-IconLoader::IconLoader(std::optional<QString> logo_url_, QString cache_dir_, std::optional<core::ProxyMap> proxies_)
-    : logo_url(std::move(logo_url_)), cache_dir(std::move(cache_dir_)), proxies(std::move(proxies_)) {}
+IconLoader::IconLoader(std::optional<QString> logo_url_, QString cache_dir_, std::optional<core::ProxyMap> proxies_,
+                       QSize fit_box_)
+    : logo_url(std::move(logo_url_)), cache_dir(std::move(cache_dir_)), proxies(std::move(proxies_)), fit_box(fit_box_) {}
 
 bool IconLoader::_is_image_payload(QByteArrayView content, QByteArrayView content_type) {
     if (content.size() < 12) return false;
@@ -149,7 +144,9 @@ bool IconLoader::_is_image_payload(QByteArrayView content, QByteArrayView conten
 
 void IconLoader::report(const QString& path) {
     if (_cancelled.load()) return;
-    Q_EMIT iconReady(logo_url.value_or(QString()), path);
+    const QImage image = path.isEmpty() || fit_box.isEmpty() ? QImage() : decode_image(path, fit_box);
+    if (_cancelled.load()) return;
+    Q_EMIT iconReady(logo_url.value_or(QString()), path, image);
 }
 
 void IconLoader::run() {
@@ -214,21 +211,6 @@ void IconLoader::run() {
     core::debug_print(QStringLiteral("[Icon] ") + failure->kind + QStringLiteral(" for ") + url.left(80) +
                      QStringLiteral(": ") + failure->message);
     report(QString());
-}
-
-QImage read_logo_image(const QString& path, QSize max_size) {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (QImageReader::allocationLimit() == 0 || QImageReader::allocationLimit() > kImageAllocationLimitMb)
-            QImageReader::setAllocationLimit(kImageAllocationLimitMb);
-    });
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (max_size.isValid() && reader.size().isValid()) {
-        const QSize scaled = reader.size().scaled(max_size, Qt::KeepAspectRatio);
-        if (scaled.width() < reader.size().width()) reader.setScaledSize(scaled);
-    }
-    return reader.read();
 }
 
 }  // namespace net

@@ -1,14 +1,18 @@
 // Fetches one channel logo in the background and keeps it in the icon cache
 // (one file per logo URL, named by the MD5 of the URL plus ".png", holding the
 // bytes as received whatever their format). One loader serves one URL; it
-// emits iconReady(url, path) once, with an empty path when there is no usable
-// logo, and nothing at all once cancelled. Without a usable cache folder
-// (empty or relative) it stores nothing and reports no logo. Lives on the GUI
-// thread; run() executes on its own thread.
+// emits iconReady(url, path, image) once, with an empty path when there is no
+// usable logo, and nothing at all once cancelled. Given a box, it also decodes
+// the logo to its size in that box on its own thread, so that its owner only
+// turns a small image into a pixmap; the image is null without a box or when
+// the file is no readable picture. Without a usable cache folder (empty or
+// relative) it stores nothing and reports no logo. Lives on the GUI thread;
+// run() executes on its own thread.
 #pragma once
 
 #include "core/http_client.h"
 #include "core/worker.h"
+#include "net/image_decode.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -23,21 +27,24 @@ class IconLoader : public core::WorkerThread {
     Q_OBJECT
 public:
     // A logo body larger than this is no logo.
-    static constexpr qint64 MAX_LOGO_BYTES = 20 * 1024 * 1024;
+    static constexpr qint64 MAX_LOGO_BYTES = MAX_IMAGE_BYTES;
     static constexpr double TIMEOUT_SECS = 5.0;
 
-    IconLoader(std::optional<QString> logo_url, QString cache_dir, std::optional<core::ProxyMap> proxies = std::nullopt);
+    IconLoader(std::optional<QString> logo_url, QString cache_dir, std::optional<core::ProxyMap> proxies = std::nullopt,
+               QSize fit_box = {});
 
     const std::optional<QString> logo_url;
     const QString cache_dir;
     const std::optional<core::ProxyMap> proxies;
+    // The box the logo is decoded into (empty: not decoded).
+    const QSize fit_box;
 
     // Whether bytes look like an image: a known signature (PNG, JPEG, GIF, BMP,
     // TIFF, WebP), an SVG document, or a body its server typed "image/...".
     static bool _is_image_payload(QByteArrayView content, QByteArrayView content_type = {});
 
 Q_SIGNALS:
-    void iconReady(QString logo_url, QString path);
+    void iconReady(QString logo_url, QString path, QImage image);
 
 protected:
     void run() override;
@@ -53,10 +60,5 @@ QString icon_cache_file_name(const QString& logo_url);
 // Decodes a data: URL's payload (Base64 when the header says "base64", else
 // percent-encoding); nothing when it has no payload or does not decode.
 std::optional<QByteArray> decode_data_url(const QString& url);
-
-// Reads a cached logo off the GUI thread, scaled down to fit `max_size` when
-// one is given, under Qt's image allocation limit so that a hostile file
-// cannot claim unbounded memory. A null image when it does not decode.
-QImage read_logo_image(const QString& path, QSize max_size = {});
 
 }  // namespace net

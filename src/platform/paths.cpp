@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include "platform/constants.h"
+#include "platform/install_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,14 @@ QString running_executable() {
 }
 
 QString package_root() { return QFileInfo(running_executable()).absolutePath(); }
+
+QString installed_data_dir() {
+    const QString executable = running_executable();
+    if (executable.isEmpty()) return {};
+    const QString folder =
+        QDir::cleanPath(QFileInfo(executable).absolutePath() + QStringLiteral("/" TAVRIN_DATA_FROM_PROGRAM));
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
 
 FolderContext FolderContext::current(const QString& os_name) {
     FolderContext ctx;
@@ -277,7 +286,10 @@ core::Result<QString> _windows_dir(const QString& kind) {
 }
 
 QString get_resource_path(const QString& filename) {
-    const QString base = is_frozen() ? package_root() : QStringLiteral(TAVRIN_RESOURCE_DIR);
+    QString base;
+    if (is_frozen()) base = package_root();
+    else if (const QString installed = installed_data_dir(); !installed.isEmpty()) base = installed;
+    else base = QStringLiteral(TAVRIN_RESOURCE_DIR);
     return join_path(base, filename);
 }
 

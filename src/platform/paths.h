@@ -49,6 +49,11 @@ QString get_app_name();
 QString running_executable();
 // The folder that holds the packaged program's files (the executable's folder).
 QString package_root();
+// The own data folder of an installed program (share/tavrin beside the bin
+// folder of the running executable, as cmake --install lays it out), or an
+// empty text when the executable has none there, as in a run from the build
+// tree.
+QString installed_data_dir();
 
 // Windows known-folder lookup for one of the kinds "data", "videos", "pictures",
 // "documents". nullopt or an empty text (or a thrown exception) means: no answer.
@@ -104,9 +109,10 @@ core::Result<QString> windows_dir(const QString& kind, const KnownFolderLookup& 
 // The same rule for the running process.
 core::Result<QString> _windows_dir(const QString& kind);
 
-// Path of a resource file: beside the packaged program, or in the resource
-// folder the build assembles (the checked-in resources plus the generated
-// icons, in the package's layout). Existence is not tested.
+// Path of a resource file: beside the packaged program, in the data folder of
+// an installed one, or in the resource folder the build assembles (the
+// checked-in resources plus the generated icons, in the package's layout).
+// Existence is not tested.
 QString get_resource_path(const QString& filename);
 QString get_icon_path(const QString& filename);
 

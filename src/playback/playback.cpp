@@ -97,8 +97,13 @@ void Playback::_listen_to_video_widget() {
         // now rather than when the next channel starts.
         if (self->_recording_file_pending) self->_take_back_empty_recording();
         else if (self->is_recording_active_) self->stop_recording();
-        // Network streams that reach their end are left as they are.
-        if (!self->direct_local_playback_) return;
+        // Network streams that reach their end are left as they are; a
+        // film that did keeps its place at the end, so its next start
+        // begins anew without a question.
+        if (!self->direct_local_playback_) {
+            self->_store_resume_position_now();
+            return;
+        }
         self->_on_playback_ended(QStringLiteral("eof"));
     });
 }
@@ -129,6 +134,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     if (url.isEmpty()) return;
     if (_play_in_multiview(url, channel_name)) return;
 
+    _store_resume_position_now();
     clear_status();
     services().pip()._show_video_placeholder(false);
     current_resume_key_.reset();
@@ -214,6 +220,9 @@ void Playback::_play_single_source(const QString& source, const QString& label, 
     const QString recording_name = record_name.isEmpty() ? display : record_name;
     current_channel_name_ = recording_name;
 
+    // The item playing now is left: where the user is in it is kept first,
+    // since the question may be about that very item.
+    _store_resume_position_now();
     double start = 0.0;
     if (!key.isEmpty()) {
         start = _maybe_prompt_resume(key);
@@ -221,7 +230,9 @@ void Playback::_play_single_source(const QString& source, const QString& label, 
                          playback::format_seconds(start));
     }
     // The key becomes current only now: reports of the item that played
-    // while the question was open stay under that item's own key.
+    // while the question was open stay under that item's own key, and where
+    // it got to meanwhile is kept as it ends.
+    if (!key.isEmpty()) _store_resume_position_now();
     current_resume_key_ = key.isEmpty() ? std::nullopt : std::optional<QString>(key);
     pending_seek_position_ = start > 0 ? std::optional<double>(start) : std::nullopt;
 

@@ -37,6 +37,10 @@ public:
                              const QString& resume_key = {}, const QString& entry_type = {},
                              const Json& epg_ctx = nullptr);
     void _stop_playback();
+    // Stores where the user is in the keyed item now playing and writes it
+    // to the settings at once; every road that ends such a playback (stop,
+    // another item, the end of the file, closing the window) calls it first.
+    void _store_resume_position_now();
     void _reset_offline_playback_if_active();
     void play_next_channel();
     void play_previous_channel();

@@ -29,6 +29,7 @@ QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
 void Playback::_stop_playback() {
     player::MpvPlayer* mpv = ui().videoWidget ? ui().videoWidget->player : nullptr;
     if (mpv == nullptr) return;
+    _store_resume_position_now();
     if (auto done = mpv->command({QStringLiteral("stop")}); !done) {
         core::debug_print(QStringLiteral("Failed to stop playback: ") + done.error().message);
         return;
@@ -89,6 +90,9 @@ void Playback::_on_playback_position(double pos, double duration) {
     if (!services().multiview().multiview_active()) services().theme().set_buffer_position(pos, duration);
     if (direct_local_playback_) return;
     if (!current_resume_key_ || current_resume_key_->isEmpty()) return;
+    // Until the start has been taken to the resume position, the player
+    // reports where the item begins, not where the user left it.
+    if (pending_seek_position_) return;
     const QString key = *current_resume_key_;
     const playback::PositionOutcome out = playback::record_position(resume_positions_, _resume_last_save, key, pos,
                                                                     duration, core::clock().now_secs());
@@ -96,6 +100,25 @@ void Playback::_on_playback_position(double pos, double duration) {
     _update_config_value("resumePositions", resume_positions_);
     core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
                      playback::format_seconds(pos) + QStringLiteral(" dur=") + playback::format_seconds(duration));
+}
+
+// The position reports come seconds apart and miss a seek or a pause made
+// since the last one, and between settings writes the newest record lives
+// only in memory: the end of a playback takes the player's own position and
+// writes it through.
+void Playback::_store_resume_position_now() {
+    if (direct_local_playback_ || !current_resume_key_ || current_resume_key_->isEmpty()) return;
+    // A start not yet taken to its resume position has not moved the user.
+    if (pending_seek_position_ || ui().videoWidget == nullptr) return;
+    const std::optional<player::MPVWidget::PlaybackPoint> point = ui().videoWidget->playback_point();
+    if (!point) return;
+    const QString key = *current_resume_key_;
+    playback::record_final_position(resume_positions_, _resume_last_save, key, point->position, point->duration,
+                                    core::clock().now_secs());
+    _update_config_value("resumePositions", resume_positions_);
+    core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
+                     playback::format_seconds(point->position) + QStringLiteral(" dur=") +
+                     playback::format_seconds(point->duration));
 }
 
 // ---- resume store ------------------------------------------------------------

@@ -17,6 +17,7 @@ void Playback::_restart_application() {
     // Where the new program replaces this process, nothing after the call
     // runs: the settings are written and the players let go of their files
     // and devices first.
+    _store_resume_position_now();
     settings()._flush_config_now();
     const QString url = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
     const bool was_playing = ui().videoWidget && ui().videoWidget->playback_started;

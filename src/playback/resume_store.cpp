@@ -114,6 +114,20 @@ QString format_seconds(double value) {
     return text;
 }
 
+namespace {
+
+void replace_record(Json& store, const std::string& k, const Json& previous, double position, double duration,
+                    double now) {
+    const double kept_duration = duration != 0.0 ? duration : number_of(previous, "duration");
+    Json record = Json::object();
+    record["position"] = position;
+    record["duration"] = kept_duration;
+    record["updated"] = now;
+    store[k] = std::move(record);  // a replaced record keeps its place
+}
+
+}  // namespace
+
 PositionOutcome record_position(Json& store, std::map<std::string, double>& last_save, const QString& key,
                                 double position, double duration, double now) {
     PositionOutcome out;
@@ -122,12 +136,7 @@ PositionOutcome record_position(Json& store, std::map<std::string, double>& last
     const Json previous = store.contains(k) ? store[k] : Json::object();
     const double previous_position = number_of(previous, "position");
     if (std::abs(position - previous_position) < 1.0) return out;
-    const double kept_duration = duration != 0.0 ? duration : number_of(previous, "duration");
-    Json record = Json::object();
-    record["position"] = position;
-    record["duration"] = kept_duration;
-    record["updated"] = now;
-    store[k] = std::move(record);  // a replaced record keeps its place
+    replace_record(store, k, previous, position, duration, now);
     out.replaced = true;
     const auto it = last_save.find(k);
     const double last = it == last_save.end() ? 0.0 : it->second;
@@ -137,6 +146,16 @@ PositionOutcome record_position(Json& store, std::map<std::string, double>& last
         out.save = true;
     }
     return out;
+}
+
+void record_final_position(Json& store, std::map<std::string, double>& last_save, const QString& key,
+                           double position, double duration, double now) {
+    if (!store.is_object()) store = Json::object();
+    const std::string k = key.toStdString();
+    const Json previous = store.contains(k) ? store[k] : Json::object();
+    replace_record(store, k, previous, position, duration, now);
+    last_save[k] = now;
+    trim_resume_positions(store);
 }
 
 }  // namespace playback

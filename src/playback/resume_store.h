@@ -64,5 +64,11 @@ struct PositionOutcome {
 // the write time is noted and the store trimmed for saving.
 PositionOutcome record_position(Json& store, std::map<std::string, double>& last_save, const QString& key,
                                 double position, double duration, double now);
+// Applies where the item keyed `key` was when its playback ended: the
+// record is replaced however little it moved (a missing duration keeps the
+// previous one), the write time is noted and the store trimmed, and the
+// caller writes it to the settings at once.
+void record_final_position(Json& store, std::map<std::string, double>& last_save, const QString& key,
+                           double position, double duration, double now);
 
 }  // namespace playback

@@ -289,6 +289,8 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     current_duration = 0.0;
     _frame_step_pending = false;
     _last_position_emit = 0.0;
+    _last_time_pos.reset();
+    _last_report_live = false;
     _debug(QStringLiteral("Starting playback: ") + url);
     _record_path_provider = std::move(record_path_provider);
     _stop_and_clear_for_new_playback();
@@ -474,8 +476,20 @@ void MPVWidget::_maybe_emit_position(double pos) {
     static const QMetaMethod position_signal = QMetaMethod::fromSignal(&MPVWidget::positionUpdated);
     if (!isSignalConnected(position_signal)) return;
     // A live stream's length is only what has arrived so far: it has none.
-    Q_EMIT positionUpdated(pos, is_live_stream() ? 0.0 : current_duration);
+    _last_report_live = is_live_stream();
+    Q_EMIT positionUpdated(pos, _last_report_live ? 0.0 : current_duration);
     _last_position_emit = now;
+}
+
+std::optional<MPVWidget::PlaybackPoint> MPVWidget::playback_point() const {
+    if (!_playback_restart_seen) return std::nullopt;
+    // The observed position trails the player by the events not yet
+    // drained (a seek just made shows only in the player's own answer);
+    // once the player has stopped, it is all there is.
+    std::optional<double> now = player ? player->get_double(QStringLiteral("time-pos")) : std::nullopt;
+    if (!now) now = _last_time_pos;
+    if (!now) return std::nullopt;
+    return PlaybackPoint{*now, _last_report_live ? 0.0 : current_duration};
 }
 
 bool MPVWidget::is_live_stream() const {

@@ -155,6 +155,16 @@ public:
     // Whether the item playing is a live stream (see live_rule.h); false
     // without a player.
     bool is_live_stream() const;
+    // Where the current playback is: the player's position now (after a
+    // stop, the last one it told) and the length a position report would
+    // carry (0 for a live stream). Unlike the reports it knows of a seek or
+    // a pause made since the last one. None before this playback's first
+    // picture.
+    struct PlaybackPoint {
+        double position = 0.0;
+        double duration = 0.0;
+    };
+    std::optional<PlaybackPoint> playback_point() const;
     // One frame forward (`back` false) or back. A forward step from a pause
     // briefly unpauses the player; that unpause is not taken for a resume.
     core::Result<void> step_frame(bool back);
@@ -219,6 +229,8 @@ private:
     std::optional<QString> _pending_record_path;
     bool _starting_new_playback = false;
     double _last_position_emit = 0.0;
+    std::optional<double> _last_time_pos;
+    bool _last_report_live = false;
     std::optional<double> _buffering_percent;
     bool _paused_for_cache = false;
     bool _playback_restart_seen = false;

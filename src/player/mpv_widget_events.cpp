@@ -295,6 +295,9 @@ void MPVWidget::_confirm_if_started(const QVariant& value) {
 
 void MPVWidget::on_time_pos_change(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return;
+    // A position queued before this playback's first picture may still be
+    // the previous item's.
+    if (_playback_restart_seen) _last_time_pos = value.toDouble();
     _confirm_if_started(value);
     _maybe_emit_position(value.toDouble());
 }

@@ -78,11 +78,22 @@ const char* const OPEN_GENERATION = "tavrin_open_generation";
 }  // namespace
 
 void Playlists::unload_playlist() {
-    _open_generations.begin();
     _set_channels({});
     current_playlist_key_.reset();
     current_playlist_name_.clear();
     current_playlist_source_.clear();
+}
+
+void Playlists::drop_opening_of(const QString& name, const QString& source) {
+    if (!_opening) return;
+    const bool same = (!name.isEmpty() && _opening->name == name) || (!source.isEmpty() && _opening->url == source);
+    if (!same) return;
+    core::debug_print(QStringLiteral("[PLAYLIST] opening of '") + label_of(_opening->name, _opening->url) +
+                      QStringLiteral("' dropped"));
+    // A generation no worker holds: the dropped opening's answer is kept out.
+    _open_generations.begin();
+    _opening.reset();
+    services().pip().hide_loading_overlay();
 }
 
 // ---- saved entries -----------------------------------------------------------
@@ -189,7 +200,11 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
         _ensure_refresh_rate_timer();
     }
     // Only the newest foreground opening reaches the window.
-    if (!options.background) worker->setProperty(OPEN_GENERATION, QVariant::fromValue(_open_generations.begin()));
+    const quint64 generation = options.background ? 0 : _open_generations.begin();
+    if (!options.background) {
+        worker->setProperty(OPEN_GENERATION, QVariant::fromValue(generation));
+        _opening = Opening{generation, url, name};
+    }
     if (!options.overlay.isEmpty()) services().pip().show_loading_overlay(options.overlay);
 
     QPointer<net::PlaylistFetchThread> guard(worker);
@@ -201,8 +216,10 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
     connect(worker, &net::PlaylistFetchThread::error, this, [this, guard](const core::Error& error) {
         _on_playlist_error(error, guard);
     });
-    connect(worker, &QThread::finished, this, [this, worker] {
+    connect(worker, &QThread::finished, this, [this, worker, generation] {
         _playlist_workers.remove(worker);
+        // Cancelled at closing: it answered nothing.
+        if (_opening && generation != 0 && _opening->generation == generation) _opening.reset();
         _refresh_playlist_header();
     });
     core::delete_when_finished(worker);
@@ -224,6 +241,7 @@ void Playlists::_on_playlist_ready(const net::PlaylistFetchResult& result, quint
             _record_playlist_cache_meta(name, url, &result.channels);
             return;
         }
+        _opening.reset();
         services().pip().hide_loading_overlay();
         _load_playlist_data(QString(), url, name, &result.channels);
         _record_playlist_cache_meta(name, url, &result.channels);
@@ -260,6 +278,7 @@ void Playlists::_on_playlist_error(const core::Error& error, const QPointer<net:
         core::debug_print(QStringLiteral("[PLAYLIST] superseded opening failed: ") + text);
         return;
     }
+    _opening.reset();
     services().pip().hide_loading_overlay();
     // The cause in plain words first ("The server did not respond"), then
     // the client's own text; the playlist open before stays open.

@@ -139,8 +139,12 @@ public:
     const std::optional<QString>& current_playlist_key() const { return current_playlist_key_; }
     const QString& playlists_dir() const { return playlists_dir_; }
     // Forgets the open playlist (its channels, categories, key, name and
-    // source); an opening still under way no longer reaches the window.
+    // source). An opening still under way goes on and lands as usual.
     void unload_playlist();
+    // An opening still under way of the playlist saved as `name`, or of
+    // `source`, no longer reaches the window, and its loading overlay goes;
+    // an opening of any other playlist goes on.
+    void drop_opening_of(const QString& name, const QString& source);
 
 private:
     TAVRIN_AREA_TESTS;
@@ -169,6 +173,13 @@ private:
     // Workers and their bookkeeping.
     QSet<QObject*> _playlist_workers;
     OpenGenerations _open_generations;  // newest foreground opening wins
+    // The newest foreground opening, until its result or error is in.
+    struct Opening {
+        quint64 generation = 0;
+        QString url;
+        QString name;
+    };
+    std::optional<Opening> _opening;
     std::optional<QString> _reload_icon_state;     // "reload" or "stop"
     std::optional<QString> _reload_icon_colour;
     QTimer* _refresh_rate_timer = nullptr;  // made on first capped download

@@ -57,7 +57,8 @@ QString validated_reload_policy(const Json& stored);
 // Seconds between reloads for a reload policy ("startup" and "24h": a day,
 // "6h", "12h"); none for "manual" or an unknown policy.
 std::optional<int> reload_policy_interval_seconds(const QString& policy);
-// The guide timer's interval: only "6h", "12h" and "24h" have one.
+// The guide reload interval in milliseconds: only "6h", "12h" and "24h" have
+// one (the reload timer itself looks for due guides more often).
 std::optional<int> epg_reload_interval_ms(const QString& policy);
 // Whether the one-time start-up guide sweep is owed under `policy`.
 bool epg_policy_requires_startup(const QString& policy);

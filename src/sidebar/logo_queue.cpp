@@ -83,8 +83,8 @@ void LogoQueue::process_icon_queue() {
         if (active_loaders.contains(url)) continue;
         const quint64 generation = generation_;
         QPointer<LogoQueue> self(this);
-        Deliver deliver = [self, generation](const QString& u, const QString& path) {
-            if (self && self->generation_ == generation) self->on_icon_ready(u, path);
+        Deliver deliver = [self, generation](const QString& u, const QString& path, const QImage& image) {
+            if (self && self->generation_ == generation) self->on_icon_ready(u, path, image);
         };
         QThread* loader = factory_ ? factory_(url, proxies, this, std::move(deliver)) : nullptr;
         if (!loader) continue;
@@ -100,9 +100,9 @@ void LogoQueue::process_icon_queue() {
 
 void LogoQueue::on_loader_finished(const QString& logo_url) { active_loaders.erase(logo_url); }
 
-void LogoQueue::on_icon_ready(const QString& logo_url, const QString& file_path) {
+void LogoQueue::on_icon_ready(const QString& logo_url, const QString& file_path, const QImage& image) {
     std::optional<QIcon> icon;
-    if (!file_path.isEmpty() && maker_) icon = maker_(file_path);
+    if (!file_path.isEmpty() && !image.isNull() && maker_) icon = maker_(image);
     if (icon && icon->isNull()) icon.reset();
     if (icon) channel_icons[logo_url] = *icon;
     std::vector<LogoRow> rows = pending_items.take(logo_url);

@@ -4,13 +4,16 @@
 // referred to by a guarded handle (row index plus a token stored on the row),
 // never by pointer, so a list rebuilt meanwhile is never touched. Loaders are
 // made by a factory, which keeps this class free of the network and lets the
-// tests drive it. GUI thread; loaders run in their own threads.
+// tests drive it. The loaders decode and scale the logos on their own
+// threads: the GUI thread only turns a finished small image into an icon.
+// GUI thread; loaders run in their own threads.
 #pragma once
 
 #include "core/json.h"
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -70,8 +73,9 @@ private:
 class LogoQueue final : public QObject {
     Q_OBJECT
 public:
-    // Delivers a loader's result: (logo URL, cached file path or "").
-    using Deliver = std::function<void(const QString&, const QString&)>;
+    // Delivers a loader's result: (logo URL, cached file path or "", the
+    // logo decoded to its shown size or a null image).
+    using Deliver = std::function<void(const QString&, const QString&, const QImage&)>;
     // Makes and wires (but does not start) a parentless loader thread for a
     // URL; it calls `deliver` on the GUI thread through a connection whose
     // context is `context`.
@@ -80,8 +84,9 @@ public:
     // Shows `icon` on a row (when it still exists); `with_widget` also puts it
     // into the row's guide widget.
     using RowApplier = std::function<void(const LogoRow& row, const QIcon& icon, bool with_widget)>;
-    // An icon from a cached file; nullopt when it is no readable image.
-    using IconMaker = std::function<std::optional<QIcon>(const QString& path)>;
+    // An icon from a loader's decoded logo (never null); nullopt when none
+    // can be made.
+    using IconMaker = std::function<std::optional<QIcon>(const QImage& image)>;
     // The proxies for the loaders of one tick.
     using ProxiesProvider = std::function<Json()>;
 
@@ -92,7 +97,7 @@ public:
     void queue_icon(const QString& logo_url, const LogoRow& row);
     void start_icon_queue();
     void process_icon_queue();
-    void on_icon_ready(const QString& logo_url, const QString& file_path);
+    void on_icon_ready(const QString& logo_url, const QString& file_path, const QImage& image);
     void on_loader_finished(const QString& logo_url);
     void clear_icon_queue();
     void cleanup_abandoned_loaders();

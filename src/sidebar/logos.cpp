@@ -7,6 +7,7 @@
 #include "app/constants.h"
 #include "core/http_json.h"
 #include "net/icon_loader.h"
+#include "net/image_decode.h"
 #include "sidebar/logo_queue.h"
 #include "epg/guide.h"
 #include "preferences/preferences.h"
@@ -24,9 +25,12 @@ sidebar::LogoQueue& Sidebar::_logos() {
             channel_icons,
             [this](const QString& url, const Json& proxies, QObject* context,
                    sidebar::LogoQueue::Deliver deliver) -> QThread* {
-                auto* loader = new net::IconLoader(url, icon_cache_dir, core::proxies_from_json(proxies));
+                // The loader decodes and scales the logo to the row's box on
+                // its own thread.
+                auto* loader = new net::IconLoader(url, icon_cache_dir, core::proxies_from_json(proxies),
+                                                   QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
                 connect(loader, &net::IconLoader::iconReady, context,
-                        [deliver](const QString& u, const QString& path) { deliver(u, path); });
+                        [deliver](const QString& u, const QString& path, const QImage& image) { deliver(u, path, image); });
                 return loader;
             },
             [this](const sidebar::LogoRow& row, const QIcon& icon, bool with_widget) {
@@ -35,7 +39,7 @@ sidebar::LogoQueue& Sidebar::_logos() {
                 item->setIcon(icon);
                 if (with_widget) _apply_item_widget_icon(item, icon);
             },
-            [this](const QString& path) { return _make_channel_icon(path); },
+            [this](const QImage& image) { return _make_channel_icon(image); },
             [this] { return services().preferences()._entry_proxies(services().preferences()._active_entry()); }, this);
         // Quitting waits a moment for detached loaders, as closing the window does.
         connect(qApp, &QCoreApplication::aboutToQuit, _logo_queue, [queue = QPointer(_logo_queue)] {
@@ -71,8 +75,8 @@ void Sidebar::start_icon_queue() { _logos().start_icon_queue(); }
 
 void Sidebar::process_icon_queue() { _logos().process_icon_queue(); }
 
-void Sidebar::on_icon_ready(const QString& logo_url, const QString& file_path) {
-    _logos().on_icon_ready(logo_url, file_path);
+void Sidebar::on_icon_ready(const QString& logo_url, const QString& file_path, const QImage& image) {
+    _logos().on_icon_ready(logo_url, file_path, image);
 }
 
 void Sidebar::on_loader_finished(const QString& logo_url) { _logos().on_loader_finished(logo_url); }
@@ -86,17 +90,17 @@ void Sidebar::_cleanup_abandoned_loaders() {
 }
 
 std::optional<QIcon> Sidebar::_make_channel_icon(const QString& source) {
-    // Decoded under the image allocation limit; a hostile file gets no icon.
-    const QImage image = net::read_logo_image(source);
-    if (image.isNull()) return std::nullopt;
-    return _make_channel_icon(QPixmap::fromImage(image));
+    // Decoded within the image limits, straight to the logo box; a hostile
+    // file gets no icon. Only the small placeholder is read here, on the GUI
+    // thread: downloaded logos come decoded from their loaders.
+    return _make_channel_icon(net::decode_image(source, QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H)));
 }
 
-std::optional<QIcon> Sidebar::_make_channel_icon(const QPixmap& source) {
-    if (source.isNull()) return std::nullopt;
-    const QSize box(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H);
-    QPixmap pixmap = source;
-    if (pixmap.size() != box) pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+std::optional<QIcon> Sidebar::_make_channel_icon(const QImage& source) {
+    // An image already fitted to the box costs no scaling here.
+    const QImage fitted = net::fit_image(source, QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
+    if (fitted.isNull()) return std::nullopt;
+    const QPixmap pixmap = QPixmap::fromImage(fitted);
     if (pixmap.isNull()) return std::nullopt;
     return QIcon(pixmap);
 }

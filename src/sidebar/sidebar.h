@@ -16,6 +16,7 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -147,7 +148,7 @@ public:
     void queue_icon(const QString& logo_url, QListWidgetItem* list_item);
     void start_icon_queue();
     void process_icon_queue();
-    void on_icon_ready(const QString& logo_url, const QString& file_path);
+    void on_icon_ready(const QString& logo_url, const QString& file_path, const QImage& image);
     void on_loader_finished(const QString& logo_url);
     void clear_icon_queue();
     // The channel-logo cache folder (empty when it could not be made) and
@@ -156,7 +157,8 @@ public:
     void clear_channel_icons() { channel_icons.clear(); }
     void _cleanup_abandoned_loaders();
     std::optional<QIcon> _make_channel_icon(const QString& source);
-    std::optional<QIcon> _make_channel_icon(const QPixmap& source);
+    // A logo icon from a decoded image, fitted to the logo box.
+    std::optional<QIcon> _make_channel_icon(const QImage& source);
     void _apply_item_widget_icon(QListWidgetItem* list_item, const std::optional<QIcon>& icon);
     const std::optional<QIcon>& default_icon() const { return default_icon_; }
     // A loaded logo by its URL, or null when it is not loaded (yet).

@@ -14,6 +14,7 @@
 #include "epg/guide.h"
 #include "lists/lists.h"
 #include "net/icon_loader.h"
+#include "net/image_decode.h"
 #include "net/playlist_fetch.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -597,11 +597,12 @@ void TVGuideWindow::_start_icon_loaders() {
     if (_closing || !_icon_cache_dir) return;
     while (!_icon_queue.isEmpty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
         const GuideLogoJob job = _icon_queue.takeFirst();
-        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir);
+        // The loader decodes and scales the logo on its own thread.
+        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, std::nullopt, QSize(ICON_BOX, ICON_BOX));
         core::delete_when_finished(loader);
         connect(loader, &net::IconLoader::iconReady, this,
-                [this, id = job.channel_id, row = job.row](const QString&, const QString& path) {
-                    _on_icon_ready(id, row, path);
+                [this, id = job.channel_id, row = job.row](const QString&, const QString& path, const QImage& image) {
+                    _on_icon_ready(id, row, path, image);
                 });
         connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
         _icon_loaders.append(loader);
@@ -615,12 +616,9 @@ void TVGuideWindow::_on_loader_finished(net::IconLoader* loader) {
     if (!_closing) _start_icon_loaders();
 }
 
-void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path) {
-    if (_closing || path.isEmpty() || !QFileInfo::exists(path)) return;
-    const QImage image = net::read_logo_image(path);
-    if (image.isNull()) return;
-    const QPixmap scaled =
-        QPixmap::fromImage(image.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path, const QImage& image) {
+    if (_closing || path.isEmpty() || image.isNull()) return;
+    const QPixmap scaled = QPixmap::fromImage(net::fit_image(image, QSize(ICON_BOX, ICON_BOX)));
     _icon_cache.insert(channel_id, scaled);
     // A result from before a rebuild applies only where its channel still is.
     if (row < 0 || row >= int(_channels.size()) || _channels[size_t(row)].id != channel_id) return;

@@ -64,6 +64,8 @@ public:
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
+    // Each logo fits this square in the channel column.
+    static constexpr int ICON_BOX = 32;
     static constexpr qint64 FILL_SLICE_MS = 10;
     // The pause between a hand-over's fill of the grid and the grid's paint.
     static constexpr int PAINT_PAUSE_MS = 10;
@@ -167,7 +169,8 @@ private:
     void _load_channel_icons();
     void _start_icon_loaders();
     void _on_loader_finished(net::IconLoader* loader);
-    void _on_icon_ready(const QString& channel_id, int row, const QString& path);
+    // `image` is the logo as its loader decoded it into the 32-pixel box.
+    void _on_icon_ready(const QString& channel_id, int row, const QString& path, const QImage& image);
 
     // ---- playback and details ----
     void _on_cell_clicked(int row, int col);

@@ -84,6 +84,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A film's place goes into the settings written just below.
+    _playback->_store_resume_position_now();
     // Waits for a lock another player holds instead of leaving keys unsaved.
     _config_store->_flush_config_for_exit();
     // The dialog reads the players; it goes before they are cleaned up.

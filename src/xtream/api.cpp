@@ -137,6 +137,12 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     request.proxies = snapshot.proxies;
     request.max_body = XTREAM_MAX_ANSWER_BYTES;
     request.cancel = cancel;
+    return player_api_get(std::move(request));
+}
+
+core::Result<Json> player_api_get(core::HttpRequest request) {
+    if (request.max_body <= 0) request.max_body = XTREAM_MAX_ANSWER_BYTES;
+    const qint64 cap = request.max_body;
     QByteArray body;
     bool judged = false;
     bool not_json = false;
@@ -148,7 +154,7 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
         bool known = false;
         const qint64 announced = head.header("Content-Length").trimmed().toLongLong(&known);
         if (!known || announced <= 0) return true;
-        if (announced > XTREAM_MAX_ANSWER_BYTES) {
+        if (announced > cap) {
             too_large = true;
             return false;
         }
@@ -175,8 +181,7 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     }, on_head);
     if (not_json) return core::fail(QStringLiteral("The server's answer is not JSON: ") + core::redact(request.url));
     if (too_large)
-        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ")
-                              .arg(XTREAM_MAX_ANSWER_BYTES / (1024 * 1024)) +
+        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ").arg(cap / (1024 * 1024)) +
                           core::redact(request.url));
     if (!result) {
         const int status = result.error().status;

@@ -90,6 +90,10 @@ inline bool is_login_refused(const core::Error& error) { return error.code == 40
 // fails with login_refused_text and a code is_login_refused knows.
 core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const Json& extra = nullptr,
                                   int timeout = XTREAM_DEFAULT_TIMEOUT, const std::atomic<bool>* cancel = nullptr);
+// The same GET for a request already made: its address, time-outs and
+// network identity as the caller set them; a body cap of 0 or less becomes
+// XTREAM_MAX_ANSWER_BYTES. Fails as xtream_request does.
+core::Result<Json> player_api_get(core::HttpRequest request);
 
 // The category list of an answer: [{id, name}] in server order. An answer
 // that is not a list gives an empty list. Like the item lists, one odd entry

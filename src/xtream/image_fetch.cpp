@@ -4,8 +4,6 @@
 #include "core/http_client.h"
 #include "xtream/api.h"
 
-#include <QBuffer>
-#include <QImageReader>
 
 namespace xtream {
 
@@ -29,14 +27,13 @@ void ImageFetchThread::run() {
             core::debug_print(QStringLiteral("Failed to load artwork ") + url + QStringLiteral(": ") + response.error().message);
             continue;
         }
-        QByteArray body = response->body;
-        QBuffer buffer(&body);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);  // Qt's allocation limit bounds the decoded size
-        const QImage image = reader.read();
-        if (image.isNull()) continue;  // an error page sent with 200: silently nothing
+        QSize full_size;
+        const QImage view = net::decode_image(response->body, ARTWORK_VIEW_BOX, net::Fit::ShrinkOnly, &full_size);
+        if (view.isNull()) continue;  // an error page sent with 200: silently nothing
+        // Sized by the full picture's proportions, not the view's rounded ones.
+        const QImage thumbnail = net::fit_image(view, thumbnail_box_, net::Fit::Box, full_size);
         if (is_cancelled()) return;
-        emit imageReady(i, image);
+        emit imageReady(i, thumbnail, view);
     }
 }
 

@@ -209,11 +209,17 @@ void Xtream::account_edited(const Json& old_record, const Json& record) {
 }
 
 RequestSnapshot Xtream::_request_snapshot() {
+    if (!xtream_account_ || core::is_empty_value(*xtream_account_)) return {};
+    return request_snapshot_for(*xtream_account_);
+}
+
+RequestSnapshot Xtream::request_snapshot_for(const Json& account) {
     RequestSnapshot snapshot;
-    if (!xtream_account_ || core::is_empty_value(*xtream_account_)) return snapshot;
-    snapshot.account = *xtream_account_;
-    snapshot.user_agent = services().preferences()._entry_user_agent(*xtream_account_);
-    snapshot.proxies = core::proxies_from_json(services().preferences()._entry_proxies(*xtream_account_));
+    if (!account.is_object() || account.empty()) return snapshot;
+    snapshot.account = account;
+    snapshot.account["server"] = core::ss(_normalize_xtream_server(value_text(core::member(account, "server"))));
+    snapshot.user_agent = services().preferences()._entry_user_agent(account);
+    snapshot.proxies = core::proxies_from_json(services().preferences()._entry_proxies(account));
     return snapshot;
 }
 

@@ -55,6 +55,8 @@ public:
     void account_edited(const Json& old_record, const Json& record);
     // The open account, its user agent and proxy, as a request started now uses them.
     RequestSnapshot _request_snapshot();
+    // The same for a stored account (its server normalised), which need not be the open one.
+    RequestSnapshot request_snapshot_for(const Json& account);
     core::Result<QString> _xtream_build_url(const QString& kind, const QString& stream_id,
                                             const std::optional<QString>& extension = std::nullopt);
 

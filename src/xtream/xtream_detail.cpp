@@ -28,7 +28,8 @@ namespace xtream {
 
 namespace {
 
-// A thumbnail that opens the full image on any mouse button.
+// A thumbnail that opens the picture enlarged on any mouse button. It keeps
+// the picture at the largest size the enlarged view shows.
 class Thumbnail : public QLabel {
 public:
     Thumbnail(QImage full, QString title, std::function<void(const QPixmap&, const QString&)> open)
@@ -138,19 +139,21 @@ void Xtream::_add_thumbnails(const QStringList& urls, int max_w, int max_h) {
         if (!url.isEmpty()) wanted << url;
     if (wanted.isEmpty()) return;
     if (image_worker) image_worker->cancel();
-    auto* worker = new ImageFetchThread(wanted);
+    auto* worker = new ImageFetchThread(wanted, QSize(max_w, max_h));
     core::delete_when_finished(worker);
     image_worker = worker;
     const quint64 generation = thumbnail_generation;
     // The popup title is the page title when the page was built.
     const QString title = ui().detailTitle ? ui().detailTitle->text() : QString();
     QPointer<Xtream> self(this);
-    connect(worker, &ImageFetchThread::imageReady, this, [self, generation, title, max_w, max_h](int, const QImage& image) {
+    // Both pictures come decoded and scaled from the worker's thread.
+    connect(worker, &ImageFetchThread::imageReady, this,
+            [self, generation, title](int, const QImage& thumbnail, const QImage& view) {
         if (!self || generation != self->thumbnail_generation || self->ui().detailImagesLayout == nullptr) return;
-        auto* label = new Thumbnail(image, title, [self](const QPixmap& pixmap, const QString& t) {
+        auto* label = new Thumbnail(view, title, [self](const QPixmap& pixmap, const QString& t) {
             if (self) self->_show_image_popup(pixmap, t);
         });
-        label->setPixmap(QPixmap::fromImage(image.scaled(max_w, max_h, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        label->setPixmap(QPixmap::fromImage(thumbnail));
         self->ui().detailImagesLayout->addWidget(label);
     });
     worker->start();

@@ -3,7 +3,9 @@
 // (title, times and progress, shifted by the playlist's offset), rows that
 // come into view after a scroll, rows turning plain when their programme
 // ends, the side panel of a live Xtream channel opened from View > TV Guide,
-// the two boxes, and no account password in config.json after a restart.
+// the two boxes, the server's short guide for a live Xtream channel the
+// index has nothing for (against the loopback Xtream server, late answers
+// dropped), and no account password in config.json after a restart.
 // Runs with TZ=Europe/London.
 #include "window/main_window.h"
 
@@ -17,9 +19,11 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "support/fake_clock.h"
+#include "support/list_rows.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "support/xtream_server.h"
 #include "support/xmltv_gen.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -527,6 +531,144 @@ private Q_SLOTS:
         g._set_current_live_epg(Json::object());
         QVERIFY(!g.current_live_epg().has_value());
         QVERIFY(!w_->ui().epgPanel->isVisible());
+    }
+
+    // A live Xtream channel that the open account's guide index has no
+    // programmes for gets its server's short guide in the side panel: asked
+    // for with the account's credentials and user agent, shown with the
+    // account's offset, its texts as plain text; a channel in the index is
+    // shown from it without asking; one the server has nothing for gets the
+    // box. An answer that comes after another channel was asked for, or
+    // after the panel was closed, is dropped.
+    void the_side_panel_shows_the_server_short_guide() {
+        const QString user = QStringLiteral("us er");
+        const QString password = QStringLiteral("p&w/#1");
+        support::XtreamServer server(user, password);
+        server.load_sample();
+        server.set_streams(QStringLiteral("get_live_streams"), QStringLiteral("3"),
+                           Json::array({{{"stream_id", 11}, {"name", "Eleven"}, {"epg_channel_id", "nowhere.example"}},
+                                        {{"stream_id", 12}, {"name", "Twelve"}},
+                                        {{"stream_id", 13}, {"name", "Channel 3"}, {"epg_channel_id", "ch3.example"}},
+                                        {{"stream_id", 14}, {"name", "Fourteen"}}}));
+        // 08:00 to 11:00 UTC; with the offset of 1 hour, 09:00 to 10:00 is on air at 10:20.
+        const qint64 eight = GUIDE_START;
+        server.set_short_epg(QStringLiteral("11"),
+                             {{QStringLiteral("Before"), QString(), eight, eight + 3600},
+                              {QStringLiteral("<b>Early</b> & co"), QStringLiteral("Told <i>plainly</i>"), eight + 3600,
+                               eight + 7200},
+                              {QStringLiteral("Later"), QString(), eight + 7200, eight + 10800}});
+        server.set_short_epg(QStringLiteral("12"), {{QStringLiteral("Twelve news"), QString(), eight, eight + 3600}});
+        w_->settings()._update_config_value("epgReloadPolicy", Json("manual"));
+        w_->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({{{"name", "Acc"}, {"server", core::ss(server.base_url())}, {"username", core::ss(user)},
+                          {"password", core::ss(password)}, {"epg_url", ""}, {"epg_auto", false}, {"epg_offset", 1},
+                          {"epg_path", core::ss(guide_path_)},
+                          {"userAgent", {{"enabled", true}, {"value", "ShortGuideTest/2"}}}}}));
+        xtream::Xtream& xt = w_->xtream();
+        epg::Guide& g = w_->guide();
+        xt.load_xtream_account(QStringLiteral("Acc"), user, password, server.base_url());
+        QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_indices.contains(QStringLiteral("xtream::Acc")), LONG);
+        QListWidget* bar = w_->ui().sidebar;
+        const auto click = [bar](const QString& name) {
+            QListWidgetItem* row = nullptr;
+            for (int i = 0; i < bar->count() && row == nullptr; ++i)
+                if (bar->item(i)->text() == name || bar->item(i)->data(sidebar::ROLE_NAME).toString() == name)
+                    row = bar->item(i);
+            QVERIFY2(row != nullptr, qPrintable(name));
+            bar->scrollToItem(row);
+            QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, bar->visualItemRect(row).center());
+        };
+        QTRY_VERIFY(support::find_row(bar, QStringLiteral("LIVE TV")) != nullptr);
+        click(QStringLiteral("LIVE TV"));
+        QTRY_COMPARE(xt.xtream_level(), QStringLiteral("category_list"));
+        QTRY_VERIFY(support::find_row(bar, QStringLiteral("Sports")) != nullptr);
+        click(QStringLiteral("Sports"));
+        QTRY_COMPARE(xt.xtream_level(), QStringLiteral("items"));
+        QTRY_COMPARE(bar->count(), 4);
+        const auto short_guide_requests = [&server] {
+            QList<QList<QPair<QString, QString>>> out;
+            for (const auto& params : server.api_requests())
+                if (params.contains({QStringLiteral("action"), QStringLiteral("get_short_epg")})) out << params;
+            return out;
+        };
+        const auto play_and_open = [&](const QString& name, int stream_id) {
+            click(name);
+            QTRY_VERIFY(g.current_live_epg().has_value() &&
+                        core::to_int(core::member(*g.current_live_epg(), "stream_id")) == stream_id);
+            w_->ui().tvGuideAction->setEnabled(true);
+            w_->ui().tvGuideAction->trigger();
+        };
+        support::PromptRecorder prompts;
+        QListWidget* list = w_->ui().epgList;
+
+        play_and_open(QStringLiteral("Eleven"), 11);
+        QTRY_VERIFY(w_->ui().epgPanel->isVisible());
+        QVERIFY(prompts.calls.isEmpty());
+        QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Eleven"));
+        QCOMPARE(w_->ui().epgStatus->text(), QStringLiteral("3 programmes (from the server)"));
+        QCOMPARE(list->count(), 3);
+        const QList<QPair<QString, QString>> asked{{QStringLiteral("username"), user},
+                                                   {QStringLiteral("password"), password},
+                                                   {QStringLiteral("action"), QStringLiteral("get_short_epg")},
+                                                   {QStringLiteral("stream_id"), QStringLiteral("11")}};
+        const QList<QList<QPair<QString, QString>>> received{asked};
+        QCOMPARE(short_guide_requests(), received);
+        bool own_agent = false;
+        for (const support::Request& r : server.http().requests())
+            if (r.query.contains("get_short_epg")) own_agent = r.headers.value("user-agent") == "ShortGuideTest/2";
+        QVERIFY(own_agent);
+        // The programme on air marked, its times shifted by the hour; the
+        // server's markup stays text.
+        QTRY_VERIFY(list->itemWidget(list->item(0)) != nullptr && list->itemWidget(list->item(1)) != nullptr &&
+                    list->itemWidget(list->item(2)) != nullptr);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list->itemWidget(list->item(i))->objectName() == QStringLiteral("epg_current_item"), i == 1);
+        const QList<QLabel*> labels = list->itemWidget(list->item(1))->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 3);
+        QCOMPARE(labels[0]->text(), epg::panel_time_line(double(eight + 7200), double(eight + 10800)));
+        QCOMPARE(labels[1]->text(), QStringLiteral("<b>Early</b> & co"));
+        QCOMPARE(labels[2]->text(), QStringLiteral("Told <i>plainly</i>"));
+        for (QLabel* label : labels) QCOMPARE(label->textFormat(), Qt::PlainText);
+
+        // In the index: shown from it, nothing asked of the server.
+        play_and_open(QStringLiteral("Channel 3"), 13);
+        QTRY_COMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Channel 3"));
+        QVERIFY(w_->ui().epgStatus->text().endsWith(QStringLiteral("programmes (cached)")));
+        QCOMPARE(short_guide_requests().size(), 1);
+
+        // Nothing from the server either: the box, and the panel keeps Channel 3.
+        play_and_open(QStringLiteral("Fourteen"), 14);
+        QTRY_COMPARE(prompts.count(QStringLiteral("information")), 1);
+        QCOMPARE(prompts.calls.last().text,
+                 QStringLiteral("No cached TV guide entries for this channel. Update the TV guide from Manage Playlists "
+                                "to refresh the cache."));
+        QCOMPARE(short_guide_requests().size(), 2);
+        QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Channel 3"));
+        QVERIFY(g._short_epg_workers.isEmpty());
+
+        // Eleven's answer comes after Twelve's: Twelve stays.
+        server.hold(QStringLiteral("get_short_epg"), QStringLiteral("11"));
+        play_and_open(QStringLiteral("Eleven"), 11);
+        QTRY_COMPARE(server.held_waiting(), 1);
+        play_and_open(QStringLiteral("Twelve"), 12);
+        QTRY_COMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Twelve"));
+        QCOMPARE(w_->ui().epgStatus->text(), QStringLiteral("1 programme (from the server)"));
+        server.release(QStringLiteral("get_short_epg"), QStringLiteral("11"));
+        QTRY_VERIFY(g._short_epg_workers.isEmpty());
+        QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Twelve"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(prompts.calls.size(), 1);
+
+        // Closed while the answer is on its way, the panel stays closed.
+        server.hold(QStringLiteral("get_short_epg"), QStringLiteral("12"));
+        w_->ui().tvGuideAction->trigger();
+        QTRY_COMPARE(server.held_waiting(), 1);
+        w_->ui().epgCloseButton->click();
+        server.release(QStringLiteral("get_short_epg"), QStringLiteral("12"));
+        QTRY_VERIFY(g._short_epg_workers.isEmpty());
+        QVERIFY(!w_->ui().epgPanel->isVisible());
+        QCOMPARE(prompts.calls.size(), 1);
     }
 
     void no_password_in_the_settings_after_a_restart() {

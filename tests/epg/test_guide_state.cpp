@@ -471,12 +471,11 @@ private slots:
         QTest::newRow("stamp of another form") << "24h" << "27/10/2024 11:00" << qint64(2000) << true;
         // 23 hours on the wall clock, 24 real hours: the change gave an hour back.
         QTest::newRow("a day across the change") << "24h" << "2024-10-26 13:00:00" << qint64(2000) << true;
-        // A tick a little short of the interval still counts it as due.
-        QTest::newRow("ten minutes short of a day") << "24h" << "2024-10-26 13:10:00" << qint64(2000) << true;
-        QTest::newRow("more than ten minutes short") << "24h" << "2024-10-26 13:10:01" << qint64(2000) << false;
+        QTest::newRow("a second short of a day") << "24h" << "2024-10-26 13:00:01" << qint64(2000) << false;
         QTest::newRow("startup policy: a day") << "startup" << "2024-10-26 13:00:00" << qint64(2000) << true;
         QTest::newRow("6h: six hours") << "6h" << "2024-10-27 06:00:00" << qint64(2000) << true;
-        QTest::newRow("6h: not yet") << "6h" << "2024-10-27 06:10:01" << qint64(2000) << false;
+        QTest::newRow("6h: not yet") << "6h" << "2024-10-27 06:00:01" << qint64(2000) << false;
+        QTest::newRow("a stamp in the future") << "6h" << "2024-10-27 12:30:00" << qint64(2000) << false;
         // Local midnight was still summer time: 13 real hours ago.
         QTest::newRow("12h from before the change") << "12h" << "2024-10-27 00:00:00" << qint64(2000) << true;
     }
@@ -495,49 +494,104 @@ private slots:
         QCOMPARE(s._epg_due_for_update(core::js(last_update), policy, url), due);
     }
 
-    // "Every N hours" downloads on every tick of the reload timer, though the
-    // sweep that stamped the source ran a little after the timer started and
-    // its download took a while.
-    void each_reload_tick_downloads_data() {
+    // However a guide's last update falls against the reload timer (the
+    // start-up sweep's download, a playlist opened late, an update by hand,
+    // one from before the window opened), each tick of the timer that follows
+    // downloads it again at most ten minutes after its interval is up, and
+    // never before, cycle after cycle.
+    void a_due_guide_waits_at_most_ten_minutes_data() {
         QTest::addColumn<QString>("policy");
-        QTest::addColumn<int>("hours");
-        QTest::newRow("6h") << "6h" << 6;
-        QTest::newRow("12h") << "12h" << 12;
-        QTest::newRow("24h") << "24h" << 24;
+        QTest::addColumn<int>("stamp_s");  // seconds after the timer started
+        QTest::newRow("6h, in step") << "6h" << 0;
+        QTest::newRow("6h, start-up sweep") << "6h" << 20;
+        QTest::newRow("6h, ten minutes out") << "6h" << 600;
+        QTest::newRow("6h, just over ten minutes out") << "6h" << 601;
+        QTest::newRow("6h, an hour out") << "6h" << 3600;
+        QTest::newRow("6h, just before a full tick") << "6h" << 6 * 3600 - 1;
+        QTest::newRow("6h, before the window opened") << "6h" << -5 * 3600 - 123;
+        QTest::newRow("12h, seven hours out") << "12h" << 7 * 3600 + 17;
+        QTest::newRow("24h, half a day out") << "24h" << 12 * 3600 + 599;
     }
-    void each_reload_tick_downloads() {
+    void a_due_guide_waits_at_most_ten_minutes() {
         QFETCH(QString, policy);
-        QFETCH(int, hours);
+        QFETCH(int, stamp_s);
+        const qint64 timer_start = jan_15_noon_ms();
+        support::FakeClock clock(timer_start + qint64(stamp_s) * 1000);
+        support::ScopedClock scoped(clock);
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/g.xml"), support::Response::with_body(guide("Late"), "application/xml"));
+        QTemporaryDir dir;
+        FakeHost host(dir.path());
+        host.policy = policy;
+        const QString url = server.url(QStringLiteral("/g.xml"));
+        Json entry = playlist_entry(url);
+        entry["epg_last_update"] = core::ss(local_time_text());
+        host.saved["P"] = entry;
+        touch(host.guide_file_for_url(url), 2000);
+        GuideState s(host);
+        s._restart_reload_checks();
+
+        const qint64 interval_ms = qint64(*GuideState::_epg_policy_interval_seconds(policy)) * 1000;
+        const std::optional<int> tick_ms = GuideState::_epg_reload_check_ms(policy);
+        QVERIFY(tick_ms.has_value());
+        qint64 due_ms = clock.now_ms() + interval_ms;
+        qint64 at = timer_start;
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            qint64 fetched_ms = -1;
+            while (fetched_ms < 0 && at <= due_ms + interval_ms) {
+                at += *tick_ms;
+                clock.set_now_ms(at);
+                s._on_reload_check();
+                if (s._epg_inflight.isEmpty()) continue;
+                fetched_ms = at;
+                clock.advance_ms(30000);  // the download takes its time
+                QTRY_VERIFY_WITH_TIMEOUT(s._epg_inflight.isEmpty() && s._epg_workers.isEmpty(), 60000);
+            }
+            QCOMPARE(server.hits(QStringLiteral("/g.xml")), cycle);
+            QVERIFY2(fetched_ms >= due_ms, qPrintable(QString::number((due_ms - fetched_ms) / 1000) +
+                                                      QStringLiteral(" s early in cycle ") + QString::number(cycle)));
+            QVERIFY2(fetched_ms - due_ms <= 10 * 60 * 1000,
+                     qPrintable(QString::number((fetched_ms - due_ms) / 1000) + QStringLiteral(" s late in cycle ") +
+                                QString::number(cycle)));
+            // The download is stamped with the moment it was asked for.
+            due_ms = fetched_ms + interval_ms;
+        }
+    }
+
+    // A guide that keeps failing before it ever had a cache file is tried
+    // once an interval, on the timer's full ticks, not at every tick.
+    void a_guide_that_keeps_failing_is_tried_once_an_interval() {
         const qint64 timer_start = jan_15_noon_ms();
         support::FakeClock clock(timer_start);
         support::ScopedClock scoped(clock);
         support::LoopbackServer server;
-        server.route(QStringLiteral("/g.xml"), support::Response::with_body(guide("Tick"), "application/xml"));
+        support::Response gone;
+        gone.status = 404;
+        server.route(QStringLiteral("/g.xml"), gone);
         QTemporaryDir dir;
         FakeHost host(dir.path());
-        host.policy = policy;
+        host.policy = QStringLiteral("6h");
         host.saved["P"] = playlist_entry(server.url(QStringLiteral("/g.xml")));
         GuideState s(host);
-        auto sweep = [&](const char* reason) {
-            s._auto_update_due_epg(QString::fromLatin1(reason));
-            clock.advance_ms(45000);  // the download takes its time
+        s._restart_reload_checks();
+        QList<qint64> tried_s;  // seconds after the timer started
+        auto note = [&] {
+            if (s._epg_inflight.isEmpty()) return;
+            tried_s.append((clock.now_ms() - timer_start) / 1000);
             QTRY_VERIFY_WITH_TIMEOUT(s._epg_inflight.isEmpty() && s._epg_workers.isEmpty(), 60000);
         };
-        // The start-up sweep, 15 s after the playlist opened.
         clock.advance_ms(20000);
-        sweep("startup");
-        QCOMPARE(server.hits(QStringLiteral("/g.xml")), 1);
-        const qint64 interval_ms = qint64(hours) * 3600 * 1000;
-        for (int tick = 1; tick <= 3; ++tick) {
-            // An hour before the tick the guide is not yet due...
-            clock.set_now_ms(timer_start + tick * interval_ms - 3600 * 1000);
-            sweep("timer");
-            QCOMPARE(server.hits(QStringLiteral("/g.xml")), tick);
-            // ...and on the tick it is.
-            clock.set_now_ms(timer_start + tick * interval_ms);
-            sweep("timer");
-            QCOMPARE(server.hits(QStringLiteral("/g.xml")), tick + 1);
+        s._auto_update_due_epg(QStringLiteral("startup"));
+        note();
+        const int tick_ms = *GuideState::_epg_reload_check_ms(host.policy);
+        for (qint64 at = timer_start + tick_ms; at <= timer_start + 2 * 21600 * 1000; at += tick_ms) {
+            clock.set_now_ms(at);
+            s._on_reload_check();
+            note();
         }
+        QCOMPARE(tried_s, (QList<qint64>{20, 21600, 43200}));
+        QCOMPARE(server.hits(QStringLiteral("/g.xml")), 3);
+        QVERIFY(!core::to_qstring(host.saved["P"]["epg_last_error"]).isEmpty());
     }
 
     void autodetect_data() {
@@ -615,6 +669,9 @@ private slots:
     void policy_tables() {
         QCOMPARE(GuideState::_epg_reload_interval_ms(QStringLiteral("6h")), std::optional<int>(21600000));
         QCOMPARE(GuideState::_epg_reload_interval_ms(QStringLiteral("startup")), std::nullopt);
+        QCOMPARE(GuideState::_epg_reload_check_ms(QStringLiteral("24h")), std::optional<int>(EPG_RELOAD_CHECK_MS));
+        QCOMPARE(GuideState::_epg_reload_check_ms(QStringLiteral("startup")), std::nullopt);
+        QCOMPARE(GuideState::_epg_reload_check_ms(QStringLiteral("manual")), std::nullopt);
         QCOMPARE(GuideState::_epg_policy_interval_seconds(QStringLiteral("startup")), std::optional<int>(86400));
         QCOMPARE(GuideState::_epg_policy_interval_seconds(QStringLiteral("manual")), std::nullopt);
         QVERIFY(GuideState::_epg_policy_requires_startup(QStringLiteral("12h")));

@@ -117,9 +117,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("policy");
         QTest::addColumn<int>("interval");  // 0: timer stopped
         QTest::addColumn<bool>("sweeps");
-        QTest::newRow("6h") << "6h" << 21600000 << true;
+        // The timer looks for due guides every ten minutes under every policy with an interval.
+        QTest::newRow("6h") << "6h" << 600000 << true;
         QTest::newRow("startup") << "startup" << 0 << true;
-        QTest::newRow("unknown is 24h") << "weekly" << 86400000 << true;
+        QTest::newRow("unknown is 24h") << "weekly" << 600000 << true;
         QTest::newRow("manual") << "manual" << 0 << false;
     }
     void reload_policy_sets_the_timer_and_the_startup_sweep() {

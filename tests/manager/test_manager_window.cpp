@@ -1,10 +1,12 @@
 // The playlist manager in the real main window under Xvfb, with loopback
 // servers: Ctrl+P opens it; a playlist added from a file is stored as a copy,
-// opened, edited, reopened by double-click and removed while open; a stored
-// copy that is gone is never downloaded; an account is added with its guide
-// status, edited (its copies follow), asked for its information and removed
-// with its password gone from the file and the credential store; accounts
-// without a name can be edited and removed.
+// opened, edited, reopened by double-click and removed while open; removing
+// a playlist while another one opens leaves that opening going, and removing
+// the one being opened drops it; a stored copy that is gone is never
+// downloaded; an account is added with its guide status, edited (its copies
+// follow), asked for its information and removed with its password gone from
+// the file and the credential store; accounts without a name can be edited
+// and removed.
 #include "window/main_window.h"
 
 #include "config/config_store.h"
@@ -36,7 +38,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -77,6 +82,7 @@ const char* const TWO_PLAYLISTS = "{\"savedPlaylists\": {\"A\": \"http://h/a\", 
 
 const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://s/1\n"
                             "#EXTINF:-1 group-title=\"Sport\",Two\nhttp://s/2\n";
+const QByteArray OTHER_PLAYLIST = "#EXTM3U\n#EXTINF:-1 group-title=\"Films\",Three\nhttp://s/3\n";
 
 }  // namespace
 
@@ -261,6 +267,84 @@ private Q_SLOTS:
         QVERIFY(w_->playlists().channels().isEmpty());
         QVERIFY(!w_->windowTitle().contains(u"Mine"_qs));
         QVERIFY(QFileInfo::exists(stored));
+    }
+
+    // A playlist added while another is open, then a removal before the new
+    // one's download is in: removing the open one leaves the opening going
+    // (it opens, or tells why it could not); removing the one being opened
+    // drops that opening and keeps the open one.
+    void removing_a_playlist_while_another_opens_data() {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<int>("status");  // what the added playlist's server answers
+        QTest::newRow("the open one; the added one opens") << "First" << 200;
+        QTest::newRow("the open one; the added one fails") << "First" << 404;
+        QTest::newRow("the one being opened") << "Second" << 200;
+    }
+    void removing_a_playlist_while_another_opens() {
+        QFETCH(QString, removed);
+        QFETCH(int, status);
+        // The added playlist's answer waits until the removal is done.
+        auto go = std::make_shared<std::atomic<bool>>(false);
+        server_->route(u"/first.m3u"_qs, support::Response::with_body(PLAYLIST, "audio/x-mpegurl"));
+        server_->route(u"/second.m3u"_qs, support::Handler([go, status](const support::Request&) {
+            for (int i = 0; i < 3000 && !go->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            support::Response r = support::Response::with_body(OTHER_PLAYLIST, "audio/x-mpegurl");
+            r.status = status;
+            return r;
+        }));
+        const QString first = server_->url(u"/first.m3u"_qs);
+        const QString second = server_->url(u"/second.m3u"_qs);
+        Json config = Json::object();
+        config["savedPlaylists"] = Json{{"First", Json{{"mode", "url"}, {"value", core::ss(first)}}}};
+        make_window(QByteArray::fromStdString(config.dump()));
+        w_->playlists().load_playlist_from_url(first, u"First"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(u"First"_qs), LONG);
+        QCOMPARE(core::to_qstring(config_value("lastPlaylistURL")), first);
+
+        form_ = [&](QDialog& d) {
+            if (d.windowTitle() != u"Add Playlist"_qs) return int(QDialog::Rejected);
+            find<QLineEdit>(d, "playlist_name_input")->setText(u"Second"_qs);
+            find<QLineEdit>(d, "playlist_url_input")->setText(second);
+            click_ok(d);
+            return d.result();
+        };
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QPushButton>(d, "add_button")->click();
+            auto* list = find<QListWidget>(d, "playlist_list");
+            QCOMPARE(texts(list), QStringList({u"First"_qs, u"Second"_qs}));
+            QTRY_VERIFY_WITH_TIMEOUT(server_->hits(u"/second.m3u"_qs) == 1, LONG);
+            list->setCurrentRow(int(texts(list).indexOf(removed)));
+            find<QPushButton>(d, "remove_button")->click();
+        });
+        QVERIFY(!config_value("savedPlaylists").contains(core::ss(removed)));
+        // While the added one is still on its way, the overlay says so.
+        QCOMPARE(w_->ui().loadingOverlay->isVisible(), removed == u"First"_qs);
+        go->store(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->ui().loadingOverlay->isVisible(), LONG);
+
+        if (removed == u"Second"_qs) {
+            QVERIFY(loaded(u"First"_qs));
+            QCOMPARE(core::to_qstring(config_value("lastPlaylistURL")), first);
+            QCOMPARE(prompts_->count(u"information"_qs), 0);
+            QCOMPARE(prompts_->count(u"warning"_qs), 0);
+            return;
+        }
+        QCOMPARE(last_prompt(u"information"_qs),
+                 u"Playlist Removed | The playlist was removed and unloaded from the player."_qs);
+        if (status == 200) {
+            QTRY_VERIFY_WITH_TIMEOUT(loaded(u"Second"_qs), LONG);
+            QCOMPARE(w_->playlists().current_playlist_source(), second);
+            QCOMPARE(core::to_qstring(config_value("lastPlaylistURL")), second);
+            QVERIFY(w_->windowTitle().contains(u"Second"_qs));
+        } else {
+            QVERIFY2(last_prompt(u"warning"_qs).startsWith(u"Error | Failed to download playlist:\n"_qs),
+                     qPrintable(last_prompt(u"warning"_qs)));
+            QVERIFY(!w_->playlists().current_playlist_key().has_value());
+            QCOMPARE(w_->ui().sidebar->count(), 0);
+            QCOMPARE(core::to_qstring(config_value("lastPlaylistURL")), QString());
+        }
     }
 
     void a_stored_copy_that_is_gone_is_never_downloaded() {

@@ -1,5 +1,6 @@
 // The channel-logo loader: the image test, data URLs, the icon cache and its
-// reuse, downloads with failures, caps and cancellation, and logo decoding.
+// reuse, downloads with failures, caps and cancellation, and the decoded
+// logo it hands on.
 #include "net/icon_loader.h"
 #include "signal_log.h"
 #include "support/http_server.h"
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zlib.h>
 
 using net::IconLoader;
 using support::LoopbackServer;
@@ -32,8 +32,10 @@ QByteArray png_bytes(int w = 16, int h = 8) {
     return out;
 }
 
-// Runs one loader to its end and returns its emissions.
-QList<std::tuple<QString, QString>> run_loader(IconLoader* loader, bool cancel_first = false) {
+// Runs one loader to its end and returns its emissions (URL, path); the
+// images they carried go to `images` when given.
+QList<std::tuple<QString, QString>> run_loader(IconLoader* loader, bool cancel_first = false,
+                                               QList<QImage>* images = nullptr) {
     QPointer<IconLoader> guard(loader);
     core::delete_when_finished(loader);
     SignalLog log(loader, &IconLoader::iconReady);
@@ -43,7 +45,12 @@ QList<std::tuple<QString, QString>> run_loader(IconLoader* loader, bool cancel_f
     loader->start();
     if (!QTest::qWaitFor([&] { return finished; }, 15000)) qFatal("loader did not finish");
     testing::settle(50);
-    return log.calls;
+    QList<std::tuple<QString, QString>> calls;
+    for (const auto& [url, path, image] : log.calls) {
+        calls.append({url, path});
+        if (images) images->append(image);
+    }
+    return calls;
 }
 
 }  // namespace
@@ -232,27 +239,34 @@ private slots:
         QVERIFY(proxy.requests().value(0).via_proxy);
     }
 
-    void logo_images_decode_within_limits() {
-        const QString path = dir_.filePath(QStringLiteral("logo.png"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(png_bytes(400, 200));
-        f.close();
-        const QImage full = net::read_logo_image(path);
-        QCOMPARE(full.size(), QSize(400, 200));
-        QCOMPARE(net::read_logo_image(path, QSize(40, 40)).size(), QSize(40, 20));
-        QVERIFY(QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() <= 64);
+    // Given a box, the loader hands on the logo decoded to its size there,
+    // from a download, from its cache and from a data: URL alike; without a
+    // box, or for a cached file that is no picture, the image is null.
+    void decoded_logo_comes_with_the_path() {
+        LoopbackServer server;
+        server.route("/wide.png", Response::with_body(png_bytes(4000, 1000), "image/png"));
+        const QString url = server.url("/wide.png");
+        const QSize box(48, 28);
+        QList<QImage> images;
+        auto calls = run_loader(new IconLoader(url, cache_, std::nullopt, box), false, &images);
+        QCOMPARE(calls.value(0), std::make_tuple(url, cached_path(url)));
+        QCOMPARE(images.value(0).size(), QSize(48, 12));
+        QCOMPARE(images.value(0).pixelColor(24, 6), QColor(Qt::red));
+        run_loader(new IconLoader(url, cache_, std::nullopt, box), false, &images);  // from the cache
+        QCOMPARE(images.value(1).size(), QSize(48, 12));
+        QCOMPARE(server.hits("/wide.png"), 1);
+        run_loader(new IconLoader(url, cache_), false, &images);
+        QVERIFY(images.value(2).isNull());
 
-        // A header that claims a huge picture is refused instead of allocated.
-        QByteArray bomb = png_bytes(1, 1);
-        bomb[16] = '\0'; bomb[17] = '\1'; bomb[18] = '\0'; bomb[19] = '\0';  // width 65536
-        bomb[20] = '\0'; bomb[21] = '\1'; bomb[22] = '\0'; bomb[23] = '\0';  // height 65536
-        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bomb.constData() + 12), 17);
-        for (int i = 0; i < 4; ++i) bomb[29 + i] = char((crc >> (24 - 8 * i)) & 0xff);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bomb);
-        f.close();
-        QVERIFY(net::read_logo_image(path).isNull());
+        const QString data_url = "data:image/png;base64," + QString::fromLatin1(png_bytes(16, 16).toBase64());
+        run_loader(new IconLoader(data_url, cache_, std::nullopt, QSize(32, 32)), false, &images);
+        QCOMPARE(images.value(3).size(), QSize(32, 32));
+
+        const QString broken = QStringLiteral("http://127.0.0.1:1/broken.png");
+        QFile(cached_path(broken)).open(QIODevice::WriteOnly);
+        calls = run_loader(new IconLoader(broken, cache_, std::nullopt, box), false, &images);
+        QCOMPARE(calls.value(0), std::make_tuple(broken, cached_path(broken)));
+        QVERIFY(images.value(4).isNull());
     }
 };
 

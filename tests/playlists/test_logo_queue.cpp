@@ -11,7 +11,8 @@
 
 using namespace sidebar;
 
-// A loader that reports only when the test releases it.
+// A loader that reports only when the test releases it. Like the real one
+// it hands on the logo decoded: "bad" stands for a file that is no image.
 class FakeLoader final : public QThread {
     Q_OBJECT
 public:
@@ -21,12 +22,17 @@ public:
         gate_.release();
     }
 Q_SIGNALS:
-    void iconReady(const QString& url, const QString& path);
+    void iconReady(const QString& url, const QString& path, const QImage& image);
 
 protected:
     void run() override {
         gate_.acquire();
-        Q_EMIT iconReady(url_, path_);
+        QImage image;
+        if (!path_.isEmpty() && path_ != u"bad"_qs) {
+            image = QImage(48, 28, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+        }
+        Q_EMIT iconReady(url_, path_, image);
     }
 
 private:
@@ -58,14 +64,14 @@ struct Harness {
             [this](const QString& url, const Json&, QObject* context, LogoQueue::Deliver deliver) -> QThread* {
                 auto* loader = new FakeLoader(url);
                 QObject::connect(loader, &FakeLoader::iconReady, context,
-                                 [deliver](const QString& u, const QString& p) { deliver(u, p); });
+                                 [deliver](const QString& u, const QString& p, const QImage& i) { deliver(u, p, i); });
                 loaders.append(loader);
                 started.append(url);
                 return loader;
             },
             [this](const LogoRow& row, const QIcon& icon, bool) { applied.append({row, icon.cacheKey()}); },
-            [this](const QString& path) -> std::optional<QIcon> {
-                if (path == u"bad"_qs) return std::nullopt;
+            [this](const QImage& image) -> std::optional<QIcon> {
+                if (image.isNull()) return std::nullopt;
                 return good;
             },
             [] { return Json(); });

@@ -386,6 +386,49 @@ private Q_SLOTS:
         QVERIFY(other->icon().isNull());
     }
 
+    // Logos of thousands of pixels a side reach their rows fitted to the
+    // logo box, beside an ordinary one, each showing its own picture.
+    void large_logos_arrive_on_their_rows() {
+        const auto picture = [](QSize size, QColor colour) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return bytes;
+        };
+        struct Logo {
+            QString path;
+            QSize shown;
+            QColor colour;
+        };
+        const QList<Logo> logos{{u"/big.png"_qs, QSize(28, 28), QColor(Qt::darkGreen)},
+                                {u"/wide.png"_qs, QSize(48, 12), QColor(Qt::magenta)},
+                                {u"/logo.png"_qs, QSize(48, 28), QColor(Qt::blue)}};
+        server_->route(logos[0].path, support::Response::with_body(picture(QSize(4000, 4000), logos[0].colour), "image/png"));
+        server_->route(logos[1].path, support::Response::with_body(picture(QSize(4000, 1000), logos[1].colour), "image/png"));
+        server_->route(logos[2].path, support::Response::with_body(png_bytes(), "image/png"));
+        QByteArray list = "#EXTM3U\n";
+        for (int i = 0; i < logos.size(); ++i)
+            list += "#EXTINF:-1 tvg-logo=\"" + server_->url(logos[i].path).toUtf8() + "\" group-title=\"Sport\",Sport " +
+                    QByteArray::number(i) + "\nhttp://streams/s" + QByteArray::number(i) + "\n";
+        const QString url = server_->url(u"/list.m3u"_qs);
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(list, "audio/x-mpegurl"));
+        open_and_wait(url, QString());
+        w_->sidebar().show_channels_for(u"Sport"_qs);
+        QCOMPARE(sidebar_rows(), int(logos.size()));
+        for (const Logo& logo : logos)
+            QTRY_VERIFY_WITH_TIMEOUT(w_->sidebar().channel_icon(server_->url(logo.path)) != nullptr, LONG);
+        for (int row = 0; row < logos.size(); ++row) {
+            const QIcon icon = w_->ui().sidebar->item(row)->icon();
+            QCOMPARE(icon.cacheKey(), w_->sidebar().channel_icon(server_->url(logos[row].path))->cacheKey());
+            QCOMPARE(icon.availableSizes().value(0), logos[row].shown);
+            const QImage shown = icon.pixmap(logos[row].shown).toImage();
+            QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), logos[row].colour);
+        }
+    }
+
     void context_menu_per_row_kind() {
         const QString url = server_->url(u"/list.m3u"_qs);
         server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));

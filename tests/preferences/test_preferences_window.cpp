@@ -472,7 +472,7 @@ private Q_SLOTS:
         make_window(R"({"epgReloadPolicy": "12h"})");
         preferences::Preferences& p = w_->preferences();
         QVERIFY(w_->guide()._epg_auto_timer->isActive());
-        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 43200000);
+        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 600000);
         QVERIFY(w_->guide().epg_startup_reload_pending());
         w_->settings()._update_config_value("epgReloadPolicy", Json("manual"));
         p._configure_epg_auto_reload(true);
@@ -480,12 +480,13 @@ private Q_SLOTS:
         QVERIFY(!w_->guide().epg_startup_reload_pending());
         w_->settings()._update_config_value("epgReloadPolicy", Json("24h"));
         p._configure_epg_auto_reload(false);
-        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 86400000);
+        QVERIFY(w_->guide()._epg_auto_timer->isActive());
         QVERIFY(!w_->guide().epg_startup_reload_pending());  // kept without reset
         // Imported settings re-arm both through the window.
+        w_->guide()._epg_auto_timer->stop();
         w_->settings()._update_config_value("epgReloadPolicy", Json("6h"));
         w_->settings()._apply_loaded_config();
-        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 21600000);
+        QCOMPARE(w_->guide()._epg_auto_timer->interval(), 600000);
         QVERIFY(w_->guide()._epg_auto_timer->isActive());
         QVERIFY(w_->guide().epg_startup_reload_pending());
     }

@@ -6,6 +6,7 @@
 //   tracks.mkv 30 s with two audio tracks (language; title) and three
 //              subtitle tracks (language; title and language, default; bare)
 //   live.ts    90 s as MPEG-TS with a broadcast's clock (starting at 36000 s)
+//   film.mp4   120 s as MP4 with its index at the end, for resume positions
 #pragma once
 
 #include "support/http_server.h"

@@ -39,4 +39,8 @@ ff -f lavfi -i testsrc=size=320x240:rate=25:duration=30 -f lavfi -i sine=frequen
 ff -f lavfi -i testsrc=size=160x120:rate=25:duration=90 -f lavfi -i sine=frequency=550:duration=90 \
    -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 25 -b:v 150k -c:a aac -b:a 48k -shortest \
    -output_ts_offset 36000 -f mpegts "$out/live.ts"
+# A film: two minutes of MP4 with its index at the end, as many servers keep
+# them, to be left at a place, resumed there and played to its end.
+ff -f lavfi -i testsrc=size=160x120:rate=10:duration=120 -f lavfi -i sine=frequency=440:duration=120 \
+   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 10 -b:v 60k -c:a aac -b:a 32k -shortest "$out/film.mp4"
 touch "$out/.stamp"

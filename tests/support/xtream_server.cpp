@@ -1,6 +1,7 @@
 #include "support/xtream_server.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
 #include <QUrl>
 #include <QUrlQuery>
@@ -16,6 +17,55 @@ QByteArray json_body(const core::Json& value) { return QByteArray::fromStdString
 XtreamServer::XtreamServer(QString username, QString password)
     : username_(std::move(username)), password_(std::move(password)) {
     http_.route(QStringLiteral("/player_api.php"), Handler([this](const Request& r) { return answer(r); }));
+}
+
+XtreamServer::~XtreamServer() {
+    {
+        std::lock_guard lock(mutex_);
+        releasing_all_ = true;
+    }
+    held_cv_.notify_all();
+    http_.stop();
+}
+
+void XtreamServer::set_raw_info(const QString& action, const QString& id, QByteArray body) {
+    std::lock_guard lock(mutex_);
+    raw_keyed_[action + QLatin1Char('\n') + id] = std::move(body);
+}
+
+void XtreamServer::set_short_epg(const QString& stream_id, const QList<Listing>& listings) {
+    core::Json list = core::Json::array();
+    const auto base64 = [](const QString& text) { return text.toUtf8().toBase64().toStdString(); };
+    const auto date = [](qint64 secs) {
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    };
+    for (const Listing& l : listings)
+        list.push_back(core::Json{{"id", "1"},
+                                  {"title", base64(l.title)},
+                                  {"description", base64(l.description)},
+                                  {"start", date(l.start)},
+                                  {"end", date(l.stop)},
+                                  {"start_timestamp", std::to_string(l.start)},
+                                  {"stop_timestamp", std::to_string(l.stop)}});
+    set_info(QStringLiteral("get_short_epg"), stream_id, core::Json{{"epg_listings", list}});
+}
+
+void XtreamServer::hold(const QString& action, const QString& id) {
+    std::lock_guard lock(mutex_);
+    held_.insert(action + QLatin1Char('\n') + id);
+}
+
+void XtreamServer::release(const QString& action, const QString& id) {
+    {
+        std::lock_guard lock(mutex_);
+        held_.erase(action + QLatin1Char('\n') + id);
+    }
+    held_cv_.notify_all();
+}
+
+int XtreamServer::held_waiting() const {
+    std::lock_guard lock(mutex_);
+    return held_waiting_;
 }
 
 void XtreamServer::set_answer(const QString& action, core::Json value) {
@@ -98,8 +148,18 @@ Response XtreamServer::answer(const Request& request) {
             if (key == QLatin1String(name)) return value;
         return QString();
     };
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     requests_.append(params);
+    const QString held = param("action") + QLatin1Char('\n') +
+                         param(param("action") == QLatin1String("get_short_epg") ? "stream_id"
+                               : param("action") == QLatin1String("get_vod_info") ? "vod_id"
+                               : param("action") == QLatin1String("get_series_info") ? "series_id"
+                                                                                      : "category_id");
+    if (held_.contains(held)) {
+        ++held_waiting_;
+        held_cv_.wait(lock, [&] { return releasing_all_ || !held_.contains(held); });
+        --held_waiting_;
+    }
     switch (fault_) {
     case XtreamFault::Stall: {
         Response r;
@@ -147,6 +207,8 @@ Response XtreamServer::answer(const Request& request) {
         key = param("stream_id");
     }
     if (!key.isNull()) {
+        if (const auto raw = raw_keyed_.find(action + QLatin1Char('\n') + key); raw != raw_keyed_.end())
+            return Response::with_body(raw->second, "application/json");
         const auto it = keyed_.find(action + QLatin1Char('\n') + key);
         if (it != keyed_.end()) return Response::with_body(json_body(it->second), "application/json");
         // Unknown ids: what such servers send, an empty list.

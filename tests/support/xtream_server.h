@@ -5,7 +5,8 @@
 // test's event loop may talk to it freely. Fault modes make the API answer
 // 401, 404, an HTML page with status 200, an object where a list belongs, or
 // never answer at all. Wrong credentials get what real panels send: status
-// 200 with {"user_info":{"auth":0}}.
+// 200 with {"user_info":{"auth":0}}. An answer can be held back until the
+// test lets it go, to make it arrive late.
 #pragma once
 
 #include "core/json.h"
@@ -13,8 +14,10 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace support {
 
@@ -23,6 +26,8 @@ enum class XtreamFault { None, Unauthorized, NotFound, HtmlPage, ObjectForList, 
 class XtreamServer {
 public:
     explicit XtreamServer(QString username = QStringLiteral("user"), QString password = QStringLiteral("pass"));
+    // Lets every held answer go before the server stops.
+    ~XtreamServer();
 
     QString base_url() const { return http_.base_url(); }
     LoopbackServer& http() { return http_; }
@@ -38,6 +43,24 @@ public:
     // The body of `action` sent exactly as given ("" for the account query),
     // for answers no JSON writer makes (a byte-order mark in front).
     void set_raw_answer(const QString& action, QByteArray body);
+    // The same for the answer to one id (a stream list's category, an info's
+    // or a short guide's stream).
+    void set_raw_info(const QString& action, const QString& id, QByteArray body);
+    // The listings of the short guide of `stream_id` (get_short_epg), each
+    // {title, description, start, end} with the texts Base64-encoded as
+    // servers send them and the times both as stamps and as UTC date texts.
+    struct Listing {
+        QString title;
+        QString description;
+        qint64 start = 0;
+        qint64 stop = 0;
+    };
+    void set_short_epg(const QString& stream_id, const QList<Listing>& listings);
+    // Requests for `action` and `id` wait for their answer until released.
+    void hold(const QString& action, const QString& id);
+    void release(const QString& action, const QString& id);
+    // The requests waiting on a hold right now.
+    int held_waiting() const;
     // The status the account query reports ("Active" by default); any other
     // makes the action queries answer as such panels do, with a user_info
     // that refuses the login.
@@ -72,6 +95,11 @@ private:
     std::map<QString, core::Json> keyed_;  // action + "\n" + id
     XtreamFault fault_ = XtreamFault::None;
     std::map<QString, QByteArray> raw_;
+    std::map<QString, QByteArray> raw_keyed_;  // action + "\n" + id
+    std::set<QString> held_;                   // action + "\n" + id
+    std::condition_variable held_cv_;
+    int held_waiting_ = 0;
+    bool releasing_all_ = false;
     QString status_ = QStringLiteral("Active");
     QList<QList<QPair<QString, QString>>> requests_;
 };

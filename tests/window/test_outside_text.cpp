@@ -7,6 +7,7 @@
 #include "window/main_window.h"
 #include "core/plain_text.h"
 #include "core/prompt.h"
+#include "epg/guide.h"
 #include "epg/sidebar_epg_widget.h"
 #include "manager/manager_rules.h"
 #include "multiview/multiview_cell.h"
@@ -23,6 +24,7 @@
 #include "support/xtream_server.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
@@ -73,6 +75,22 @@ class TestOutsideText : public QObject {
         return read(w_->ui().detailTitle);
     }
 
+    // The title (0) or description (1) of the side panel's row of a short
+    // guide the server sent.
+    QString short_guide_row(int line) {
+        QListWidget* list = w_->ui().epgList;
+        if (list->count() != 1 || list->itemWidget(list->item(0)) == nullptr) {
+            w_->guide()._set_current_live_epg(
+                Json{{"stream_id", 5}, {"account", {{"name", "TV"}}}, {"channel_name", "Five"}});
+            w_->guide()._open_epg_for_current();
+            if (!QTest::qWaitFor([list] { return list->count() == 1 && list->itemWidget(list->item(0)) != nullptr; },
+                                 30000))
+                return {};
+        }
+        const QList<QLabel*> labels = list->itemWidget(list->item(0))->findChildren<QLabel*>();
+        return labels.size() == 3 ? read(labels[1 + line]) : QString();
+    }
+
     QString multiview_cell(bool badge) {
         multiview::MultiViewCell cell(0);
         cell.resize(400, 300);
@@ -94,6 +112,7 @@ private Q_SLOTS:
                                {"movie_data", {{"stream_id", 7}, {"container_extension", "mp4"}}}});
         server_->set_info(QStringLiteral("get_series_info"), QStringLiteral("55"),
                           Json{{"info", {{"name", core::ss(HOSTILE)}}}, {"episodes", Json::object()}});
+        server_->set_short_epg(QStringLiteral("5"), {{HOSTILE, HOSTILE, 1746093600, 1746097200}});
         w_ = std::make_unique<MainWindow>();
         w_->resize(1200, 700);
         w_->show();
@@ -121,6 +140,8 @@ private Q_SLOTS:
             w_->ui().epgTitle->setText(HOSTILE);
             return read(w_->ui().epgTitle);
         };
+        doors_[QStringLiteral("guide side panel short-guide title")] = [this] { return short_guide_row(0); };
+        doors_[QStringLiteral("guide side panel short-guide description")] = [this] { return short_guide_row(1); };
         doors_[QStringLiteral("TV guide cell tooltip")] = [] {
             const epg::EpgProgramme p{0, 1800, HOSTILE.toStdString(), HOSTILE.toStdString()};
             return read_tooltip(tvguide::cell_tooltip(p));

@@ -1,12 +1,13 @@
 // Every address the program builds from an account passes through redact
 // without its user name and password: the stream paths per kind, with and
-// without extension, the multi-view picker's short address, the API and
-// guide queries. The table is built by the program's own builders, so a new
-// form that redact does not know fails here.
+// without extension, the multi-view picker's short address, the API,
+// short-guide and guide queries. The table is built by the program's own
+// builders, so a new form that redact does not know fails here.
 #include "core/diagnostics.h"
 #include "core/known_logins.h"
 #include "epg/autodetect.h"
 #include "multiview/channel_picker_loader.h"
+#include "xtream/api.h"
 #include "xtream/stream_urls.h"
 
 #include <QtTest>
@@ -48,6 +49,10 @@ private slots:
             << multiview::xtream_api_url(account(QStringLiteral("http://tv.example")), QStringLiteral("get_live_streams"),
                                          core::Json("3"))
             << QStringLiteral("username=***&password=***&action=get_live_streams&category_id=3");
+        QTest::newRow("short guide query")
+            << xtream::player_api_url(account(QStringLiteral("http://tv.example")), QStringLiteral("get_short_epg"),
+                                      core::Json{{"stream_id", 4711}})
+            << QStringLiteral("username=***&password=***&action=get_short_epg&stream_id=4711");
         QTest::newRow("guide query")
             << epg::compute_autodetect_epg_url(QStringLiteral("http://tv.example:8080"), USER, PASSWORD)
             << QStringLiteral("xmltv.php?username=***&password=***");

@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,7 +130,8 @@ private Q_SLOTS:
         server_->serve_stream(QStringLiteral("live"), QStringLiteral("42.ts"), support::clip("clip.ts"));
         server_->serve_stream(QStringLiteral("movie"), QStringLiteral("7.mp4"), support::clip("clip.mp4"), "video/mp4");
         server_->serve_stream(QStringLiteral("series"), QStringLiteral("901.mkv"), support::clip("clip.ts"));
-        const QString poster = server_->serve_image(QStringLiteral("/poster.png"), 300, 450);
+        // A poster as large as some servers send them.
+        const QString poster = server_->serve_image(QStringLiteral("/poster.png"), 3000, 4500);
         server_->set_info(QStringLiteral("get_vod_info"), QStringLiteral("7"),
                           Json{{"info",
                                 {{"name", "Great Film (server)"},
@@ -333,6 +335,14 @@ private Q_SLOTS:
         QTRY_COMPARE(w_->ui().detailImagesLayout->count(), 1);
         auto* thumb = qobject_cast<QLabel*>(w_->ui().detailImagesLayout->itemAt(0)->widget());
         QCOMPARE(thumb->pixmap().size(), QSize(80, 120));
+        // A press opens it enlarged, as large as the view shows it.
+        QSize enlarged;
+        prompts_->on_dialog = [&enlarged](QDialog& dialog) {
+            if (auto* label = dialog.findChild<QLabel*>()) enlarged = label->pixmap().size();
+        };
+        QTest::mousePress(thumb, Qt::LeftButton);
+        QCOMPARE(enlarged, QSize(466, 700));
+        prompts_->on_dialog = nullptr;
         QVERIFY(w_->ui().detailHeaderWatchLater->isVisible());
         QCOMPARE(w_->windowTitle(), QStringLiteral("Great Film"));
 

@@ -1,0 +1,35 @@
+# A Debian package of what cmake/Install.cmake installs, under /usr:
+# `cpack -G DEB` in the build folder (scripts/package does it) writes
+# <name>_<version>_<architecture>.deb. Its dependencies are those of the
+# libraries the program links (dpkg-shlibdeps) plus what it needs but does not
+# link: libmpv, which it loads at run time, Qt's SVG plugins, which draw its
+# icons, and Qt's platform plugins (the X11 one moved there in later Debian
+# releases; without it no window opens).
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${TAVRIN_SHORT_NAME})
+set(CPACK_PACKAGE_VERSION ${TAVRIN_VERSION})
+set(CPACK_PACKAGE_VENDOR ${tavrin_app_name_short})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${TAVRIN_PLAYER_NAME}: a desktop player for internet television")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Plays live channels, movies and series episodes from M3U/M3U8 playlists and\n"
+  "Xtream-style server accounts, with XMLTV programme guides, a multi-view grid\n"
+  "of up to twelve streams, recording and screenshots.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TAVRIN_SITE_URL})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+
+set(TAVRIN_PACKAGE_MAINTAINER "${tavrin_app_name_short} <packages@${TAVRIN_SITE_HOST}>" CACHE STRING
+  "Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TAVRIN_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION video)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmpv2, libqt6svg6, qt6-qpa-plugins")
+# Qt's own texts (standard buttons, file dialogs) in the interface's language,
+# and the emoji font of the star that marks favourites.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-color-emoji")
+
+include(CPack)

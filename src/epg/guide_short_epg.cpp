@@ -1,0 +1,103 @@
+// Guide members of the side panel's second road: a live Xtream channel that
+// the open source's guide index has no programmes for is shown from its
+// server's short guide (get_short_epg), asked for in a worker with the
+// account's own network identity. An answer is shown only while it is still
+// wanted: for the channel whose guide was asked last, with the panel not
+// closed since. GUI thread.
+#include "epg/guide.h"
+
+#include "core/clock.h"
+#include "core/diagnostics.h"
+#include "core/worker.h"
+#include "epg/display_rules.h"
+#include "epg/workers.h"
+#include "lists/lists.h"
+#include "window/ui.h"
+#include "xtream/api.h"
+#include "xtream/xtream.h"
+
+#include <QElapsedTimer>
+
+namespace epg {
+
+namespace {
+
+QString text_of(const Json& object, const char* key) { return core::to_qstring(core::member(object, key)); }
+
+// The channel a guide context names, as far as its short guide goes.
+bool same_live_channel(const Json& a, const Json& b) {
+    return xtream::value_text(core::member(a, "stream_id")) == xtream::value_text(core::member(b, "stream_id")) &&
+           text_of(core::member(a, "account"), "name") == text_of(core::member(b, "account"), "name");
+}
+
+}  // namespace
+
+std::optional<Json> Guide::_live_context_account(const Json& ctx) {
+    // The context names its account only; the open account, else the stored
+    // one of that name (one stored without a name goes by its server).
+    const QString name = text_of(core::member(ctx, "account"), "name");
+    if (name.isEmpty()) return std::nullopt;
+    const std::optional<Json>& open = services().xtream().xtream_account();
+    if (open && open->is_object() && text_of(*open, "name") == name) return *open;
+    for (const Json& stored : services().lists()._get_xtream_accounts()) {
+        QString stored_name = text_of(stored, "name");
+        if (stored_name.isEmpty()) stored_name = xtream::_normalize_xtream_server(text_of(stored, "server"));
+        if (stored_name == name) return stored;
+    }
+    return std::nullopt;
+}
+
+bool Guide::_fetch_short_epg(const Json& ctx, quint64 generation) {
+    const Json& stream_id = core::member(ctx, "stream_id");
+    if (core::is_empty_value(stream_id) || stream_id.is_structured()) return false;
+    const std::optional<Json> account = _live_context_account(ctx);
+    if (!account) return false;
+    const xtream::RequestSnapshot snapshot = services().xtream().request_snapshot_for(*account);
+    if (text_of(snapshot.account, "server").isEmpty()) return false;
+    const QString url = xtream::player_api_url(snapshot.account, QStringLiteral("get_short_epg"),
+                                               Json{{"stream_id", stream_id}});
+    auto* worker = new EPGFetchThread(url, ShortEpgFetchOptions{snapshot.user_agent.toUtf8(), snapshot.proxies});
+    core::delete_when_finished(worker);
+    _short_epg_workers.insert(worker);
+    const Json asked = ctx;
+    connect(worker, &EPGFetchThread::resultReady, this,
+            [this, generation, asked](const xtream::ShortEpgListings& listings) {
+                _show_short_epg(generation, asked, listings);
+            });
+    connect(worker, &EPGFetchThread::error, this, [this, generation, asked](const core::Error& failure) {
+        core::debug_print(QStringLiteral("[EPG] Short guide failed: ") + failure.message);
+        _show_short_epg(generation, asked, {});
+    });
+    connect(worker, &QThread::finished, this, [this, worker] { _short_epg_workers.remove(worker); });
+    worker->start();
+    return true;
+}
+
+void Guide::_show_short_epg(quint64 generation, const Json& ctx, const xtream::ShortEpgListings& listings) {
+    if (generation != _short_epg_generation || !_current_live_epg || !same_live_channel(*_current_live_epg, ctx)) {
+        core::debug_print(QStringLiteral("[EPG] Short guide no longer wanted for ") + text_of(ctx, "channel_name"));
+        return;
+    }
+    if (listings.empty() || ui().epgList == nullptr) {
+        core::debug_print(QStringLiteral("[EPG] No short guide entries for ") + text_of(ctx, "channel_name"));
+        _say_no_cached_guide();
+        return;
+    }
+    core::debug_print(QStringLiteral("[EPG] Short guide for ") + text_of(ctx, "channel_name") +
+                      QStringLiteral(" count=") + QString::number(listings.size()));
+    QElapsedTimer opened;
+    opened.start();
+    const int offset = context_offset_hours(ctx);
+    const double now = core::clock().now_secs();
+    std::vector<PanelRow> rows;
+    rows.reserve(listings.size());
+    for (const xtream::ShortEpgListing& listing : listings)
+        rows.push_back(_panel_row(listing.start, listing.stop, listing.title, listing.description, offset, now));
+    const qsizetype n = qsizetype(listings.size());
+    _fill_epg_panel(ctx, std::move(rows),
+                    n == 1 ? tr("1 programme (from the server)")
+                           : tr("{n} programmes (from the server)").replace(QStringLiteral("{n}"), QString::number(n)),
+                    opened);
+}
+
+}  // namespace epg
