@@ -2,6 +2,7 @@
 
 #include "core/diagnostics.h"
 #include "xtream/api.h"
+#include "xtream/records.h"
 
 #include <QUrl>
 
@@ -37,7 +38,7 @@ AccountInfoWorker::AccountInfoWorker(AccountInfoQuery query) : query_(std::move(
 void AccountInfoWorker::run() {
     auto reply = fetch_account_info(query_);
     if (reply)
-        _emit(&AccountInfoWorker::resultReady, *reply);
+        _emit(&AccountInfoWorker::resultReady, xtream::read_account_info(*reply));
     else
         _emit(&AccountInfoWorker::error, reply.error().message, reply.error().status);
 }

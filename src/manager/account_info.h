@@ -7,6 +7,7 @@
 #include "core/http_client.h"
 #include "core/json.h"
 #include "core/worker.h"
+#include "xtream/records.h"
 
 #include <QString>
 
@@ -46,7 +47,8 @@ public:
     explicit AccountInfoWorker(AccountInfoQuery query);
 
 Q_SIGNALS:
-    void resultReady(core::Json reply);
+    // The answer, read in this thread.
+    void resultReady(xtream::AccountInfo info);
     void error(QString message, int status);
 
 protected:

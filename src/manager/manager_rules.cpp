@@ -310,30 +310,18 @@ QString fmt_epoch(const Json& value, const QString& unknown) {
            QStringLiteral(" UTC");
 }
 
-QStringList account_info_lines(const Json& reply, const QString& username, const QString& server,
+QStringList account_info_lines(const xtream::AccountInfo& info, const QString& username, const QString& server,
                                const InfoLabels& labels) {
-    const auto object_at = [&](const char* key) {
-        const Json& v = core::member(reply, key);
-        return v.is_object() ? v : Json::object();
-    };
-    const Json user = object_at("user_info");
-    const Json srv = object_at("server_info");
-    // An absent field reads as the empty text.
-    const auto get = [](const Json& obj, const char* key) {
-        auto it = obj.find(key);
-        return it == obj.end() ? Json("") : *it;
-    };
+    const xtream::AccountInfo::User& user = info.user;
+    const xtream::AccountInfo::Server& srv = info.server;
     const auto present = [](const Json& v) { return !core::is_falsy(v); };
-    const auto or_dash = [&](const Json& obj, const char* key) {
-        const Json v = get(obj, key);
-        return present(v) ? value_text(v) : QStringLiteral("-");
-    };
+    const auto or_dash = [&](const Json& v) { return present(v) ? value_text(v) : QStringLiteral("-"); };
     const auto row = [](const QString& label, const QString& value) -> QString {
         return QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral("</b> ") + value.toHtmlEscaped();
     };
 
     QString formats = QStringLiteral("-");
-    const Json allowed = get(user, "allowed_output_formats");
+    const Json& allowed = user.allowed_output_formats;
     if (allowed.is_array()) {
         QStringList parts;
         for (const Json& f : allowed) parts << value_text(f);
@@ -342,32 +330,29 @@ QStringList account_info_lines(const Json& reply, const QString& username, const
         formats = value_text(allowed);
     }
 
-    const Json user_name = get(user, "username");
-    const Json url = get(srv, "url");
-    const Json time_now = get(srv, "time_now");
-    const Json zone = get(srv, "timezone");
-    const QString server_time = (present(time_now) ? value_text(time_now) : fmt_epoch(get(srv, "timestamp_now"), labels.unknown)) +
-                                QStringLiteral(" (") + (present(zone) ? value_text(zone) : QStringLiteral("UTC")) +
-                                QStringLiteral(")");
+    const QString server_time =
+        (present(srv.time_now) ? value_text(srv.time_now) : fmt_epoch(srv.timestamp_now, labels.unknown)) +
+        QStringLiteral(" (") + (present(srv.timezone) ? value_text(srv.timezone) : QStringLiteral("UTC")) +
+        QStringLiteral(")");
 
     return {
-        row(labels.username, present(user_name) ? value_text(user_name) : username),
+        row(labels.username, present(user.username) ? value_text(user.username) : username),
         row(labels.password, QString(8, QChar(0x2022))),
-        row(labels.status, or_dash(user, "status")),
-        row(labels.message, or_dash(user, "message")),
-        row(labels.auth, or_dash(user, "auth")),
-        row(labels.expires, fmt_epoch(get(user, "exp_date"), labels.unknown)),
-        row(labels.created, fmt_epoch(get(user, "created_at"), labels.unknown)),
-        row(labels.active, or_dash(user, "active_cons")),
-        row(labels.max, or_dash(user, "max_connections")),
-        row(labels.trial, or_dash(user, "is_trial")),
+        row(labels.status, or_dash(user.status)),
+        row(labels.message, or_dash(user.message)),
+        row(labels.auth, or_dash(user.auth)),
+        row(labels.expires, fmt_epoch(user.exp_date, labels.unknown)),
+        row(labels.created, fmt_epoch(user.created_at, labels.unknown)),
+        row(labels.active, or_dash(user.active_cons)),
+        row(labels.max, or_dash(user.max_connections)),
+        row(labels.trial, or_dash(user.is_trial)),
         row(labels.formats, formats),
         QStringLiteral("<hr>"),
-        row(labels.url, present(url) ? value_text(url) : server),
-        row(labels.port, or_dash(srv, "port")),
-        row(labels.https_port, or_dash(srv, "https_port")),
-        row(labels.rtmp_port, or_dash(srv, "rtmp_port")),
-        row(labels.protocol, or_dash(srv, "server_protocol")),
+        row(labels.url, present(srv.url) ? value_text(srv.url) : server),
+        row(labels.port, or_dash(srv.port)),
+        row(labels.https_port, or_dash(srv.https_port)),
+        row(labels.rtmp_port, or_dash(srv.rtmp_port)),
+        row(labels.protocol, or_dash(srv.server_protocol)),
         row(labels.server_time, server_time),
     };
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "xtream/records.h"
 
 #include <QString>
 #include <QStringList>
@@ -187,8 +188,8 @@ struct InfoLabels {
 };
 
 // The eighteen lines of the box (rich text, every server value escaped):
-// `reply` the decoded answer, `username` and `server` the account's own.
-QStringList account_info_lines(const Json& reply, const QString& username, const QString& server,
+// `info` the answer as read, `username` and `server` the account's own.
+QStringList account_info_lines(const xtream::AccountInfo& info, const QString& username, const QString& server,
                                const InfoLabels& labels);
 
 }  // namespace manager

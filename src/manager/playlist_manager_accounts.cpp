@@ -182,7 +182,7 @@ void PlaylistManagerDialog::show_xtream_info() {
     info_worker_ = worker;
     info_xtream_button->setEnabled(false);
     connect(worker, &AccountInfoWorker::resultReady, this,
-            [this, username, server](const Json& reply) { on_info_ready(reply, username, server); });
+            [this, username, server](const xtream::AccountInfo& info) { on_info_ready(info, username, server); });
     connect(worker, &AccountInfoWorker::error, this,
             [this](const QString& message, int status) { on_info_error(message, status); });
     worker->start();
@@ -197,7 +197,7 @@ void PlaylistManagerDialog::on_info_error(const QString& message, int status) {
     core::prompts().warning(this, tr("Xtream API Info"), text + core::redact(message));
 }
 
-void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& username, const QString& server) {
+void PlaylistManagerDialog::on_info_ready(const xtream::AccountInfo& info, const QString& username, const QString& server) {
     info_worker_ = nullptr;
     info_xtream_button->setEnabled(true);
     InfoLabels labels;
@@ -219,10 +219,10 @@ void PlaylistManagerDialog::on_info_ready(const Json& reply, const QString& user
     labels.protocol = tr("Protocol:");
     labels.server_time = tr("Server Time:");
     labels.unknown = tr("Unknown");
-    QStringList lines = account_info_lines(reply, username, server, labels);
+    QStringList lines = account_info_lines(info, username, server, labels);
     // A refused login is said first, in words, not left to "Auth: -".
-    if (const std::optional<QString> refusal = xtream::login_refusal(reply))
-        lines.prepend(QStringLiteral("<b>") + xtream::login_refused_text(*refusal).toHtmlEscaped() + QStringLiteral("</b>"));
+    if (info.refusal)
+        lines.prepend(QStringLiteral("<b>") + xtream::login_refused_text(*info.refusal).toHtmlEscaped() + QStringLiteral("</b>"));
     core::prompts().information_rich(this, tr("Xtream API Account Info"), lines.join(QStringLiteral("<br>")));
 }
 

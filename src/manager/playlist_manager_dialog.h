@@ -72,7 +72,7 @@ private:
     // Asks before a name in use is taken over; true to go on.
     bool confirm_replace_account(const QString& name);
     std::optional<AccountForm> _prompt_complete_account(const AccountForm& initial, const Json& entry = nullptr);
-    void on_info_ready(const Json& reply, const QString& username, const QString& server);
+    void on_info_ready(const xtream::AccountInfo& info, const QString& username, const QString& server);
     void on_info_error(const QString& message, int status);
 
     QListWidget* playlist_list = nullptr;

@@ -358,21 +358,17 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     start_loader(loader);
 }
 
-void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
+void ChannelPickerDialog::_on_categories_loaded(const xtream::Categories& categories) {
     category_label->show();
     category_combo->show();
-    xtream_categories = categories.is_array() ? categories : Json::array();
+    xtream_categories = categories;
     {
         const QSignalBlocker blocker(category_combo);
         category_combo->clear();
         category_combo->addItem(tr("-- Select a category --"));
         for (int i = 0; i < int(xtream_categories.size()); ++i) {
-            const Json& record = xtream_categories[size_t(i)];
-            const Json& name = core::member(record, "category_name");
-            category_combo->addItem(name.is_null() && !(record.is_object() && record.contains("category_name"))
-                                        ? tr("Unknown")
-                                        : core::to_qstring(name),
-                                    i);
+            const xtream::Category& record = xtream_categories[size_t(i)];
+            category_combo->addItem(record.name_sent ? record.name : tr("Unknown"), i);
         }
     }
     status_label->setText(tr("%d categories. Select one to see channels.")
@@ -382,8 +378,8 @@ void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
     if (!_pending_category_id.is_null()) {
         const Json wanted = std::exchange(_pending_category_id, Json());
         for (int i = 1; i < category_combo->count(); ++i) {
-            const Json& record = xtream_categories[size_t(category_combo->itemData(i).toInt())];
-            if (core::member(record, "category_id") == wanted) {
+            const xtream::Category& record = xtream_categories[size_t(category_combo->itemData(i).toInt())];
+            if (record.id == wanted) {
                 category_combo->setCurrentIndex(i);
                 _on_category_changed(i);
                 break;
@@ -402,11 +398,12 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     if (index != category_combo->currentIndex()) return;
     const QVariant chosen = category_combo->currentData();
     if (!chosen.isValid()) return;
-    const Json& record = xtream_categories[size_t(chosen.toInt())];
-    const Json& id = core::member(record, "category_id");
+    const xtream::Category& record = xtream_categories[size_t(chosen.toInt())];
+    const Json id = record.id;
     if (id.is_null()) return;
-    // A protected category asks for the PIN once, as in the sidebar.
-    const QString category = core::to_qstring(core::member(record, "category_name"));
+    // A protected category asks for the PIN once, as in the sidebar, and
+    // by the name the sidebar protects it under (" Kids " is "Kids").
+    const QString category = xtream::listed_name(record);
     if (!services_.lists()._unlock_category(category)) {
         const QSignalBlocker blocker(category_combo);
         category_combo->setCurrentIndex(0);

@@ -27,6 +27,7 @@ class QHBoxLayout;
 class TestMultiviewPicker;
 class TestMultiviewWindow;
 class TestParentalDoors;
+class TestXtreamWindow;
 
 namespace window {
 class WindowServices;
@@ -52,7 +53,7 @@ public:
 
     void _load_m3u_playlist(const QString& playlist_name);
     void _load_xtream_categories(const QString& account_name);
-    void _on_categories_loaded(const Json& categories);
+    void _on_categories_loaded(const xtream::Categories& categories);
     void _on_category_changed(int index);
     void _load_xtream_streams(const Json& category_id);
     void _on_channels_loaded(const QList<m3u::Channel>& channels);
@@ -83,6 +84,7 @@ private:
     friend class ::TestMultiviewPicker;
     friend class ::TestMultiviewWindow;
     friend class ::TestParentalDoors;
+    friend class ::TestXtreamWindow;
 
     void start_loader(ChannelPickerLoadThread* loader);
     void end_load();
@@ -97,7 +99,7 @@ private:
     QString current_source_type;
     Json xtream_account;  // null until an account is looked up
     PickerNetwork xtream_network;  // that account's own agent and proxy
-    Json xtream_categories = Json::array();
+    xtream::Categories xtream_categories;
     Json xtream_category_id;  // null: none chosen
     QString xtream_category_name;  // the category whose streams were asked for
     bool _loading = false;

@@ -4,6 +4,7 @@
 #include "net/text_decode.h"
 #include "platform/constants.h"
 #include "xtream/api.h"
+#include "xtream/records.h"
 
 #include <QFile>
 #include <QUrl>
@@ -48,22 +49,21 @@ QString xtream_live_url(const Json& account, const QString& stream_id) {
 
 std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const Json& account,
                                                                    const std::atomic<bool>* cancel) {
+    const xtream::LiveStreams read = xtream::read_live_streams(reply, cancel);
+    if (read.problem == xtream::LiveStreams::Problem::NotList)
+        return std::unexpected(QStringLiteral("Unexpected stream list reply (not a list)"));
+    if (read.problem == xtream::LiveStreams::Problem::NotRecord)
+        return std::unexpected(QStringLiteral("Unexpected stream list element (not an object)"));
     QList<m3u::Channel> out;
-    if (core::is_falsy(reply)) return out;
-    if (!reply.is_array()) return std::unexpected(QStringLiteral("Unexpected stream list reply (not a list)"));
-    out.reserve(qsizetype(reply.size()));
-    for (const Json& element : reply) {
+    out.reserve(qsizetype(read.streams.size()));
+    for (const xtream::LiveStream& stream : read.streams) {
         if (cancel != nullptr && cancel->load()) return out;
-        if (!element.is_object()) return std::unexpected(QStringLiteral("Unexpected stream list element (not an object)"));
-        const Json& id = core::member(element, "stream_id");
         // Without an id there is nothing to play.
-        if (id.is_null() || id_text(id).isEmpty()) continue;
+        if (stream.stream_id.is_null() || id_text(stream.stream_id).isEmpty()) continue;
         m3u::Channel ch;
-        if (!element.contains("name")) ch.name = QStringLiteral("Unknown");
-        else if (!element["name"].is_null()) ch.name = core::to_qstring(element["name"]);
-        ch.url = xtream_live_url(account, id_text(id));
-        if (!element.contains("stream_icon")) ch.logo = QString();
-        else if (!element["stream_icon"].is_null()) ch.logo = core::to_qstring(element["stream_icon"]);
+        ch.name = stream.name.sent ? stream.name.text : QStringLiteral("Unknown");
+        ch.url = xtream_live_url(account, id_text(stream.stream_id));
+        ch.logo = stream.logo.sent ? stream.logo.text : QString();
         ch.category = QString();
         out.append(std::move(ch));
     }
@@ -158,7 +158,7 @@ void ChannelPickerLoadThread::run() {
             fail(QStringLiteral("Unexpected category reply (not a list)"));
             return;
         }
-        Q_EMIT categories_loaded(*reply);
+        Q_EMIT categories_loaded(xtream::read_categories(*reply));
     } else if (load_type == QLatin1String("xtream_streams")) {
         const auto reply = get_json(QStringLiteral("get_live_streams"));
         if (is_cancelled()) return;

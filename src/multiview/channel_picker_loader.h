@@ -10,6 +10,7 @@
 #include "core/json.h"
 #include "core/worker.h"
 #include "m3u/m3u_parser.h"
+#include "xtream/records.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +53,7 @@ public:
 
 Q_SIGNALS:
     void finished_loading(const QList<m3u::Channel>& channels);
-    void categories_loaded(const core::Json& categories);
+    void categories_loaded(const xtream::Categories& categories);
     void error_occurred(const QString& error);
 
 protected:

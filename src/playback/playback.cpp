@@ -186,15 +186,26 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
 
 void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
                                      const QString& resume_key, const QString& entry_type, const Json& epg_ctx) {
+    play(PlayRequest{.url = source,
+                     .title = label,
+                     .record_name = record_name,
+                     .kind = entry_type,
+                     .resume_key = resume_key,
+                     .epg_ctx = epg_ctx});
+}
+
+void Playback::play(const PlayRequest& request) {
+    const QString& source = request.url;
+    const QString& label = request.title;
+    const QString& entry_type = request.kind;
     if (services().preferences()._local_file_needs_reopening(source)) {
         services().preferences()._tell_to_open_file_again();
         return;
     }
     if (_play_in_multiview(source, label)) return;
 
-    const QString detail_type = core::to_qstring(core::member(services().xtream().detail_context(), "type"));
     const bool from_detail =
-        services().xtream().detail_return_armed() && services().xtream().xtream_mode() && (detail_type == u"movie" || detail_type == u"series");
+        request.from_detail_page && services().xtream().detail_return_armed() && services().xtream().xtream_mode();
     services().xtream().set_detail_return_active(from_detail);
     services().xtream().set_detail_return_armed(false);
 
@@ -213,11 +224,11 @@ void Playback::_play_single_source(const QString& source, const QString& label, 
         }
     }
 
-    QString key = resume_key;
+    QString key = request.resume_key;
     if (key.isEmpty() && !source.isEmpty() && !local && playback::is_on_demand_type(entry_type)) key = source;
 
     const QString display = label.isEmpty() ? tr("Stream") : label;
-    const QString recording_name = record_name.isEmpty() ? display : record_name;
+    const QString recording_name = request.record_name.isEmpty() ? display : request.record_name;
     current_channel_name_ = recording_name;
 
     // The item playing now is left: where the user is in it is kept first,
@@ -243,21 +254,9 @@ void Playback::_play_single_source(const QString& source, const QString& label, 
     _listen_to_video_widget();
     ui().videoWidget->play(source, record_path, provider);
 
-    Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);
-    if (type.is_null() && services().xtream().detail_context().is_object()) type = core::member(services().xtream().detail_context(), "type");
-
-    if (core::to_qstring(type) == u"live") {
-        Json ctx = is_non_empty_map(epg_ctx) ? epg_ctx : Json::object();
-        if (ctx.empty()) {
-            Json stream_id = core::member(core::member(services().xtream().detail_context(), "meta"), "stream_id");
-            if (core::is_empty_value(stream_id)) stream_id = core::member(services().xtream().detail_context(), "stream_id");
-            const Json account = services().xtream().xtream_account().value_or(Json(nullptr));
-            if (!core::is_empty_value(stream_id) && is_non_empty_map(account)) {
-                ctx = Json{{"stream_id", stream_id}, {"account", account}, {"channel_name", core::ss(recording_name)}};
-            }
-        }
-        services().guide()._set_current_live_epg(ctx.empty() ? Json(nullptr) : ctx);
-    }
+    const Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);
+    if (entry_type == u"live")
+        services().guide()._set_current_live_epg(is_non_empty_map(request.epg_ctx) ? request.epg_ctx : Json(nullptr));
 
     services().lists()._record_last_channel(recording_name, source);
     services().lists().add_recent_channel(recording_name, source, key.isEmpty() ? Json(nullptr) : core::js(key), type,

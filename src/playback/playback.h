@@ -25,6 +25,18 @@ class QTimer;
 
 namespace playback {
 
+// One address to play and what it is, said by whoever starts it, so
+// playback never asks the page or list it came from.
+struct PlayRequest {
+    QString url;
+    QString title;        // shown; "" : "Stream"
+    QString record_name;  // the name recordings and lists use; "" : the title as shown
+    QString kind;         // "movie", "series" (an episode), "live", "vod"; "" : a file or an address
+    QString resume_key;   // "" : by address for an on-demand kind, else none
+    bool from_detail_page = false;  // Stop returns to the detail page it came from
+    Json epg_ctx = nullptr;  // a live channel's guide identity, when known
+};
+
 class Playback : public QObject, public window::Area {
     Q_OBJECT
 
@@ -33,9 +45,13 @@ public:
 
     // ---- play paths ----
     void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr);
+    // play() of a request made of these values, none from a detail page.
     void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
                              const QString& resume_key = {}, const QString& entry_type = {},
                              const Json& epg_ctx = nullptr);
+    // Plays what `request` names, as the request says it is: nothing is
+    // asked of the page or the list it came from.
+    void play(const PlayRequest& request);
     void _stop_playback();
     // Stores where the user is in the keyed item now playing and writes it
     // to the settings at once; every road that ends such a playback (stop,

@@ -40,8 +40,8 @@ void Playback::_stop_playback() {
     current_resume_key_.reset();
     pending_seek_position_.reset();
     last_paused_position_.reset();
-    const QString type = core::to_qstring(core::member(services().xtream().detail_context(), "type"));
-    const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() && (type == u"movie" || type == u"series");
+    const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() &&
+                           services().xtream().has_title_page();
     services().xtream().set_detail_return_active(false);
     if (services().pip().is_fullscreen()) services().pip().toggle_fullscreen();
     if (to_detail) services().xtream()._show_detail_page();

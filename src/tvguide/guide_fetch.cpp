@@ -1,6 +1,7 @@
 #include "tvguide/guide_fetch.h"
 
 #include "xtream/api.h"
+#include "xtream/records.h"
 
 #include <QUrl>
 
@@ -39,7 +40,9 @@ void LiveStreamsFetch::run() {
         Q_EMIT error(core::Error{QStringLiteral("The server's live stream list is not JSON")});
         return;
     }
-    Q_EMIT resultReady(std::move(*answer));
+    xtream::LiveStreams streams = xtream::read_live_streams(*answer, &_cancelled);
+    if (_cancelled.load()) return;
+    Q_EMIT resultReady(streams);
 }
 
 }  // namespace tvguide

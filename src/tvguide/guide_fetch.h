@@ -9,6 +9,7 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "core/worker.h"
+#include "xtream/records.h"
 
 #include <QString>
 
@@ -33,7 +34,8 @@ public:
     const std::optional<core::ProxyMap> proxies;
 
 Q_SIGNALS:
-    void resultReady(core::Json answer);
+    // The answer read into streams in this thread.
+    void resultReady(const xtream::LiveStreams& streams);
     void error(core::Error failure);
 
 protected:

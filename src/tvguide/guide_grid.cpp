@@ -1,5 +1,6 @@
 #include "tvguide/guide_grid.h"
 
+#include "xtream/records.h"
 #include "xtream/stream_urls.h"
 
 #include <QDateTime>
@@ -112,38 +113,34 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
     return day;
 }
 
-bool usable_live_streams(const Json& answer) {
-    if (!answer.is_array() || answer.empty()) return false;
-    return std::all_of(answer.begin(), answer.end(), [](const Json& stream) { return stream.is_object(); });
+bool usable_live_streams(const xtream::LiveStreams& answer) {
+    return answer.problem == xtream::LiveStreams::Problem::None && !answer.streams.empty();
 }
 
-core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
+core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const Json& account, const QString& live_extension,
                                       std::vector<GuideChannelRow>& rows, PlaybackMapping& mapping) {
-    if (core::is_falsy(answer)) return {};
-    if (!answer.is_array())
+    if (read.problem == xtream::LiveStreams::Problem::NotList)
         return std::unexpected(core::Error{QStringLiteral("get_live_streams did not return a list")});
+    if (read.problem == xtream::LiveStreams::Problem::NotRecord)
+        return std::unexpected(core::Error{QStringLiteral("get_live_streams listed a value that is no stream")});
     // The first row of each lower-cased id, built once.
     QHash<QString, size_t> first_row;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString id = rows[i].id.toLower();
         if (!first_row.contains(id)) first_row.insert(id, i);
     }
-    for (const Json& stream : answer) {
-        if (!stream.is_object())
-            return std::unexpected(core::Error{QStringLiteral("get_live_streams listed a value that is no stream")});
-        const Json& epg_id = core::member(stream, "epg_channel_id");
-        if (epg_id.is_null()) continue;
-        const QString id = core::to_qstring(epg_id).trimmed().toLower();
+    for (const xtream::LiveStream& stream : read.streams) {
+        if (!stream.epg_channel_id.text) continue;
+        const QString id = stream.epg_channel_id.text->trimmed().toLower();
         if (id.isEmpty()) continue;
-        const Json& stream_id = core::member(stream, "stream_id");
-        if (core::is_falsy(stream_id)) continue;
-        const QString name = core::to_qstring(core::member(stream, "name"));
-        const QString logo = core::to_qstring(core::member(stream, "stream_icon"));
-        const QString ext = core::to_qstring(core::member(stream, "container_extension"));
-        auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream_id),
+        if (core::is_falsy(stream.stream_id)) continue;
+        const QString name = stream.name.or_empty();
+        const QString logo = stream.logo.or_empty();
+        const QString& ext = stream.extension;
+        auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream.stream_id),
                                             ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
         if (!url) return std::unexpected(url.error());
-        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream_id, QString()});
+        mapping.insert(id, GuidePlaybackTarget{name, *url, logo, stream.stream_id, QString()});
         if (const auto it = first_row.constFind(id); it != first_row.constEnd()) {
             GuideChannelRow& row = rows[*it];
             if (!name.isEmpty()) row.name = name;

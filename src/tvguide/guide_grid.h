@@ -8,6 +8,7 @@
 #include "core/result.h"
 #include "epg/index.h"
 #include "m3u/m3u_parser.h"
+#include "xtream/records.h"
 
 #include <QHash>
 #include <QList>
@@ -80,17 +81,17 @@ GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& 
 GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names, const epg::ChannelTextMap& logos,
                     double day_start, int offset_hours = 0);
 
-// Adds the live streams of a get_live_streams answer to `mapping` (keyed by
+// Adds the live streams read from a get_live_streams answer to `mapping` (keyed by
 // trimmed, lower-cased epg_channel_id; the last stream of an id wins) and
 // gives the first row of that id the stream's name and, when it has none, its
 // logo. Stream URLs carry the credentials percent-encoded. Fails on an answer
 // that is not a list of objects (changes made before the failure stay).
-core::Result<void> apply_live_streams(const Json& answer, const Json& account, const QString& live_extension,
+core::Result<void> apply_live_streams(const xtream::LiveStreams& answer, const Json& account, const QString& live_extension,
                                       std::vector<GuideChannelRow>& rows, PlaybackMapping& mapping);
 
 // A get_live_streams answer worth keeping: a non-empty list of streams (an
 // error object, an empty or broken answer is asked for again next time).
-bool usable_live_streams(const Json& answer);
+bool usable_live_streams(const xtream::LiveStreams& answer);
 
 // Where one programme sits in the day's slot columns.
 struct CellPlacement {

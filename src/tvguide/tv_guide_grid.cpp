@@ -188,7 +188,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     // it, "Refresh EPG" forgets it); a failed or unusable answer is not, so
     // the next render asks again.
     if (const auto it = _live_streams.constFind(key); it != _live_streams.constEnd()) {
-        _apply_live_streams(key, *it);
+        _apply_live_streams(key, **it);
         _finish_xtream_render(generation, key);
         return;
     }
@@ -199,10 +199,11 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
     const QPointer<TVGuideWindow> self(this);
-    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const Json& answer) {
+    connect(worker, &LiveStreamsFetch::resultReady, this, [self, key, generation](const xtream::LiveStreams& read) {
         if (!self) return;
+        const auto answer = std::make_shared<const xtream::LiveStreams>(read);
         const bool current = generation == self->_render_generation;
-        if (current ? self->_apply_live_streams(key, answer) : usable_live_streams(answer))
+        if (current ? self->_apply_live_streams(key, *answer) : usable_live_streams(*answer))
             self->_live_streams.insert(key, answer);
         if (current) self->_finish_xtream_render(generation, key);
     });
@@ -214,7 +215,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     worker->start();
 }
 
-bool TVGuideWindow::_apply_live_streams(const QString& key, const Json& answer) {
+bool TVGuideWindow::_apply_live_streams(const QString& key, const xtream::LiveStreams& answer) {
     const std::optional<Json> account = _account_for_key(key);
     if (!account || !_pending_day) return false;
     const Json& ext_setting = core::member(services_.settings().config, "xtreamLiveExtension");

@@ -127,7 +127,7 @@ private:
     void _load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key);
     void _build_xtream_playback_mapping(const QString& key, quint64 generation);
     // True when the answer was a usable list (one worth keeping).
-    bool _apply_live_streams(const QString& key, const Json& answer);
+    bool _apply_live_streams(const QString& key, const xtream::LiveStreams& answer);
     // The source's guide offset in whole hours, by the main window's rule.
     int _offset_hours(const QString& key);
     std::optional<Json> _account_for_key(const QString& key) const;
@@ -238,7 +238,7 @@ private:
     std::optional<GuideDay> _pending_day;
     QList<QPointer<QObject>> _workers;
     // The live-stream lists fetched during this window's life, by account key.
-    QHash<QString, Json> _live_streams;
+    QHash<QString, std::shared_ptr<const xtream::LiveStreams>> _live_streams;
 
     QComboBox* source_combo = nullptr;
     QPushButton* refresh_btn = nullptr;

@@ -16,8 +16,6 @@ namespace xtream {
 
 namespace {
 
-QString trimmed_text(const Json& value) { return value_text(value).trimmed(); }
-
 // White space as QString::trimmed sees it, for one byte of ASCII.
 bool ascii_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -228,22 +226,6 @@ QString login_refused_text(const QString& status) {
     return QCoreApplication::translate("xtream::Xtream",
                                        "The server refused the login or the account is not active (status: %1).")
         .arg(shown);
-}
-
-core::Result<Json> parse_categories(const Json& answer) {
-    Json out = Json::array();
-    if (!answer.is_array()) return out;
-    for (const Json& element : answer) {
-        if (!element.is_object()) continue;
-        const Json& raw_id = core::member(element, "category_id");
-        const QString id = is_missing(raw_id) ? QString() : trimmed_text(raw_id);
-        if (id.isEmpty()) continue;
-        const Json& raw_name = core::member(element, "category_name");
-        QString name = raw_name.is_string() || raw_name.is_number() ? trimmed_text(raw_name) : QString();
-        if (name.isEmpty()) name = QStringLiteral("Category ") + id;
-        out.push_back(Json{{"id", core::ss(id)}, {"name", core::ss(name)}});
-    }
-    return out;
 }
 
 namespace {

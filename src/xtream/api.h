@@ -95,13 +95,6 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
 // XTREAM_MAX_ANSWER_BYTES. Fails as xtream_request does.
 core::Result<Json> player_api_get(core::HttpRequest request);
 
-// The category list of an answer: [{id, name}] in server order. An answer
-// that is not a list gives an empty list. Like the item lists, one odd entry
-// does not cost the others: elements that are not objects are skipped, a
-// numeric category_name is read as its text and any other name that is not
-// text counts as missing.
-core::Result<Json> parse_categories(const Json& answer);
-
 // The items of a category answer (see the item table of the player API):
 // {name, url, logo, kind, stream_id, id, meta, ext}; ids keep their JSON
 // type. `live_url` builds the URL of a live item from its id text and

@@ -63,6 +63,43 @@ void append_listing(const Json& entry, ShortEpgListings& out) {
                                   short_epg_text(core::member(entry, "description")), *start, *stop});
 }
 
+
+// The text of the first candidate the server actually filled in.
+std::optional<QString> first_text(std::initializer_list<const Json*> candidates) {
+    for (const Json* c : candidates)
+        if (!is_missing(*c)) return value_text(*c);
+    return std::nullopt;
+}
+
+std::optional<QString> present_text(const Json& value) {
+    if (value.is_null()) return std::nullopt;
+    return value_text(value);
+}
+
+SentText sent_text(const Json& record, const char* key) {
+    SentText out;
+    const auto it = record.find(key);
+    if (it == record.end()) return out;
+    out.sent = true;
+    if (!it->is_null()) out.text = core::to_qstring(*it);
+    return out;
+}
+
+Episode read_episode(const Json& sent) {
+    Episode e;
+    const Json& title = core::member(sent, "title");
+    if (!is_missing(title)) e.title = value_text(title);
+    e.number = value_text(core::member(sent, "episode_num"));
+    e.id = core::member(sent, "id");
+    const Json& info = core::member(sent, "info");
+    const Json* ext = &core::member(sent, "container_extension");
+    if (is_missing(*ext) && info.is_object()) ext = &core::member(info, "container_extension");
+    if (!is_missing(*ext)) e.extension = value_text(*ext);
+    if (info.is_object() && !info.empty()) e.duration = present_text(first_present(info, {"duration", "duration_secs"}));
+    if (info.is_object()) e.air_date = present_text(first_present(info, {"air_date"}));
+    return e;
+}
+
 }  // namespace
 
 QString short_epg_text(const Json& value) {
@@ -87,6 +124,171 @@ std::optional<double> short_epg_time(const Json& value) {
     if (!when.isValid()) return std::nullopt;
     if (when.timeSpec() == Qt::LocalTime) when = QDateTime(when.date(), when.time(), Qt::UTC);
     return usable_time(double(when.toSecsSinceEpoch()));
+}
+
+Categories read_categories(const Json& answer) {
+    Categories out;
+    if (!answer.is_array()) return out;
+    out.reserve(answer.size());
+    for (const Json& element : answer) {
+        Category c;
+        c.is_record = element.is_object();
+        c.id = core::member(element, "category_id");
+        const Json& name = core::member(element, "category_name");
+        c.name_sent = c.is_record && element.contains("category_name");
+        if (name.is_string() || name.is_number()) c.name = value_text(name);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+namespace {
+QString listed_id(const Category& c) { return is_missing(c.id) ? QString() : value_text(c.id).trimmed(); }
+}  // namespace
+
+QString listed_name(const Category& category) {
+    const QString name = category.name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Category ") + listed_id(category) : name;
+}
+
+ListedCategories listed_categories(const Categories& categories) {
+    ListedCategories out;
+    for (const Category& c : categories) {
+        if (!c.is_record) continue;
+        const QString id = listed_id(c);
+        if (id.isEmpty()) continue;
+        out.push_back(ListedCategory{id, listed_name(c)});
+    }
+    return out;
+}
+
+LiveStreams read_live_streams(const Json& answer, const std::atomic<bool>* cancel) {
+    LiveStreams out;
+    if (core::is_falsy(answer)) return out;
+    if (!answer.is_array()) {
+        out.problem = LiveStreams::Problem::NotList;
+        return out;
+    }
+    out.streams.reserve(answer.size());
+    for (const Json& element : answer) {
+        if (cancel != nullptr && cancel->load()) return out;
+        if (!element.is_object()) {
+            out.problem = LiveStreams::Problem::NotRecord;
+            return out;
+        }
+        LiveStream s;
+        s.stream_id = core::member(element, "stream_id");
+        s.name = sent_text(element, "name");
+        s.logo = sent_text(element, "stream_icon");
+        s.extension = core::to_qstring(core::member(element, "container_extension"));
+        s.epg_channel_id = sent_text(element, "epg_channel_id");
+        out.streams.push_back(std::move(s));
+    }
+    return out;
+}
+
+MovieDetail read_vod_info(const Json& answer, const Json& from_list) {
+    static const Json no_meta = Json::object();
+    const Json& meta = from_list.is_object() ? from_list : no_meta;
+    const Json root = dict_from_payload(answer);
+    const Json info = dict_from_payload(core::member(root, "info"));
+    const Json movie = dict_from_payload(core::member(root, "movie_data"));
+    const auto in = [&](const char* key) { return &core::member(info, key); };
+    const auto row = [&](const char* key) { return &core::member(meta, key); };
+    MovieDetail d;
+    d.info.name = value_text(first_present(info, {"name"}));
+    d.info.plot = first_text({in("plot"), row("plot"), row("description")});
+    d.info.cast = first_text({in("cast"), row("cast")});
+    d.info.director = first_text({in("director"), row("director")});
+    d.info.genre = first_text({in("genre"), row("genre")});
+    // Many panels spell it "releasedate": read after the usual spellings.
+    d.info.release = first_text({in("releaseDate"), in("release_date"), row("releaseDate"), row("release_date"),
+                                 in("releasedate")});
+    d.info.rating = first_text({in("rating_5based"), in("rating"), row("rating_5based"), row("rating")});
+    d.info.added = first_text({in("added"), row("added")});
+    if (const auto ext = first_text({in("container_extension"), &core::member(movie, "container_extension"), row("ext"),
+                                     row("container_extension")}))
+        d.extension = *ext;
+    d.poster = first_text({in("movie_image"), row("stream_icon")}).value_or(QString());
+    return d;
+}
+
+QString Episode::row_text(const QString& episode_label) const {
+    if (title && !title->isEmpty()) return *title;
+    return QString(episode_label).replace(QStringLiteral("{n}"), number);
+}
+
+SeriesDetail read_series_detail(const Json& series_id, const Json& answer, const Json& from_list) {
+    static const Json no_meta = Json::object();
+    const Json& meta = from_list.is_object() ? from_list : no_meta;
+    const Json& raw_info = core::member(answer, "info");
+    const Json& info = raw_info.is_object() ? raw_info : no_meta;
+    const auto in = [&](const char* key) { return &core::member(info, key); };
+    const auto row = [&](const char* key) { return &core::member(meta, key); };
+    SeriesDetail d;
+    d.series_id = series_id;
+    d.info.name = value_text(first_present(info, {"name"}));
+    d.info.plot = first_text({in("plot"), row("plot")});
+    d.info.cast = first_text({in("cast"), row("cast")});
+    d.info.director = first_text({in("director"), row("director")});
+    d.info.genre = first_text({in("genre"), row("genre")});
+    d.info.release = first_text({in("releaseDate"), in("release_date"), row("releaseDate"), row("release_date")});
+    d.info.rating = first_text({in("rating_5based"), in("rating"), row("rating_5based"), row("rating")});
+    const Json& backdrops = core::member(info, "backdrop_path");
+    if (backdrops.is_array()) {
+        for (const Json& url : backdrops) {
+            if (d.backdrops.size() == 6) break;
+            d.backdrops << value_text(url);
+        }
+    }
+    // Seasons come as a map of lists, or as a list of lists from servers
+    // whose seasons count from 0.
+    const Json episodes = episodes_by_season(core::member(answer, "episodes"));
+    for (const QString& key : season_keys(episodes)) {
+        Season season{key, {}};
+        const Json& list = core::member(episodes, core::ss(key));
+        if (list.is_array()) {
+            season.episodes.reserve(list.size());
+            for (const Json& episode : list) season.episodes.push_back(read_episode(episode));
+        }
+        d.seasons.push_back(std::move(season));
+    }
+    return d;
+}
+
+AccountInfo read_account_info(const Json& answer) {
+    static const Json no_record = Json::object();
+    const auto object_at = [&](const char* key) -> const Json& {
+        const Json& v = core::member(answer, key);
+        return v.is_object() ? v : no_record;
+    };
+    const Json& user = object_at("user_info");
+    const Json& srv = object_at("server_info");
+    const auto get = [](const Json& record, const char* key) {
+        const auto it = record.find(key);
+        return it == record.end() ? Json("") : *it;
+    };
+    AccountInfo out;
+    out.user.username = get(user, "username");
+    out.user.status = get(user, "status");
+    out.user.message = get(user, "message");
+    out.user.auth = get(user, "auth");
+    out.user.exp_date = get(user, "exp_date");
+    out.user.created_at = get(user, "created_at");
+    out.user.active_cons = get(user, "active_cons");
+    out.user.max_connections = get(user, "max_connections");
+    out.user.is_trial = get(user, "is_trial");
+    if (user.contains("allowed_output_formats")) out.user.allowed_output_formats = user.at("allowed_output_formats");
+    out.server.url = get(srv, "url");
+    out.server.port = get(srv, "port");
+    out.server.https_port = get(srv, "https_port");
+    out.server.rtmp_port = get(srv, "rtmp_port");
+    out.server.server_protocol = get(srv, "server_protocol");
+    out.server.timestamp_now = get(srv, "timestamp_now");
+    out.server.timezone = get(srv, "timezone");
+    out.server.time_now = get(srv, "time_now");
+    out.refusal = login_refusal(answer);
+    return out;
 }
 
 ShortEpgListings read_short_epg(const Json& answer) {

@@ -6,11 +6,148 @@
 #include "core/json.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
 namespace xtream {
+
+// ---- categories (get_live_categories, get_vod_categories, get_series_categories)
+
+// One element of a category list, as sent.
+struct Category {
+    core::Json id;  // category_id as the server sent it; null when absent
+    // category_name as text (a number as its digits); "" for anything else.
+    QString name;
+    bool name_sent = false;  // the element has a category_name member at all
+    bool is_record = false;  // the element is an object
+};
+using Categories = std::vector<Category>;
+
+// Every element of a category answer, in the server's order (an element that
+// is not an object gives an empty entry, so positions stay those of the
+// answer). An answer that is not a list gives none.
+Categories read_categories(const core::Json& answer);
+
+// A category as the sidebar lists it: its id as text and its shown name.
+struct ListedCategory {
+    QString id;
+    QString name;
+    friend bool operator==(const ListedCategory&, const ListedCategory&) = default;
+};
+using ListedCategories = std::vector<ListedCategory>;
+
+// The categories that can be opened: those whose id is present (trimmed),
+// named by listed_name.
+ListedCategories listed_categories(const Categories& categories);
+
+// The name a category is known by wherever the program lists it, and the
+// one it is protected and starred under: its trimmed name, or else
+// "Category <id>" with the trimmed id.
+QString listed_name(const Category& category);
+
+// ---- live streams (get_live_streams) as the picker and the guide window read them
+
+// A member as sent: absent, null, or a value in text form.
+struct SentText {
+    bool sent = false;
+    std::optional<QString> text;  // nullopt when absent or null
+    QString or_empty() const { return text.value_or(QString()); }
+};
+
+struct LiveStream {
+    core::Json stream_id;  // as sent; null when absent
+    SentText name;
+    SentText logo;          // stream_icon
+    QString extension;      // container_extension; "" when none
+    SentText epg_channel_id;
+};
+
+struct LiveStreams {
+    enum class Problem { None, NotList, NotRecord };
+    std::vector<LiveStream> streams;
+    Problem problem = Problem::None;
+};
+
+// The streams of a live stream answer in order. A false, empty or null
+// answer lists none; an answer that is not a list, or a list holding a value
+// that is no object, is a problem (the streams read before it are kept).
+// Stops early, with what it has, once `cancel` is set.
+LiveStreams read_live_streams(const core::Json& answer, const std::atomic<bool>* cancel = nullptr);
+
+// ---- detail pages (get_vod_info, get_series_info)
+
+// What a detail page shows of a title: each value as the server sent it in
+// text form, nullopt when the answer and the list row both leave it out.
+struct TitleInfo {
+    QString name;  // the answer's own name; "" when none
+    std::optional<QString> plot, cast, director, genre, release, rating, added;
+};
+
+// A movie's page: get_vod_info read together with the row it was opened from.
+struct MovieDetail {
+    TitleInfo info;
+    QString extension = QStringLiteral("mp4");
+    QString poster;  // "" when none
+};
+
+// `from_list` is the meta of the list row (or saved entry) the page was
+// opened from; its values fill in what the answer leaves out.
+MovieDetail read_vod_info(const core::Json& answer, const core::Json& from_list);
+
+struct Episode {
+    core::Json id;                // as sent; a missing id leaves Watch off
+    std::optional<QString> title;  // nullopt when missing
+    QString number;               // episode_num as text
+    QString extension = QStringLiteral("mp4");
+    std::optional<QString> duration, air_date;
+    // The row's text: its title, or "Episode <number>" in `episode_label`
+    // ("Episode {n}").
+    QString row_text(const QString& episode_label) const;
+};
+
+struct Season {
+    QString key;
+    std::vector<Episode> episodes;
+};
+
+struct SeriesDetail {
+    core::Json series_id;
+    TitleInfo info;
+    QStringList backdrops;  // at most six addresses, in the answer's order
+    std::vector<Season> seasons;  // numbered seasons first, by number
+};
+
+// A series' page: seasons sent as a map of lists, or as a list of season
+// lists (named by their episodes' season field, else by position from 0);
+// episodes without an id are kept, unplayable.
+SeriesDetail read_series_detail(const core::Json& series_id, const core::Json& answer, const core::Json& from_list);
+
+// ---- account information (player_api.php asked with the credentials only)
+
+// The account and server descriptions of the answer. Every member keeps the
+// JSON kind it was sent in (a count or a time stamp may come as a number or
+// as a text); a member its object leaves out reads as the empty text, as
+// does every member of a `user_info` or `server_info` that is absent or no
+// object, and of an answer that is no object.
+struct AccountInfo {
+    struct User {
+        core::Json username, status, message, auth, exp_date, created_at, active_cons, max_connections, is_trial;
+        core::Json allowed_output_formats = core::Json::array();  // a list when left out
+    } user;
+    struct Server {
+        core::Json url, port, https_port, rtmp_port, server_protocol, timestamp_now, timezone, time_now;
+    } server;
+    // The server's word against the login (see login_refusal); nullopt when
+    // it says nothing against it.
+    std::optional<QString> refusal;
+};
+
+AccountInfo read_account_info(const core::Json& answer);
+
+// ---- short guide (get_short_epg)
 
 // One programme of a channel's short guide (the get_short_epg answer).
 // Texts are plain text, never markup; times are seconds since the epoch as

@@ -131,7 +131,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     xtream_level_ = QStringLiteral("root");
     xtream_current_kind_.reset();
     services().sidebar().set_search_before_category(std::nullopt);
-    xtream_categories_cache = Json::object();
+    xtream_categories_cache.clear();
     set_current_items(Json::array());
     _drop_pending_requests();
 
@@ -236,10 +236,7 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
     return url;
 }
 
-Json Xtream::cached_categories(const QString& kind) const {
-    const Json& cached = core::member(xtream_categories_cache, core::ss(kind));
-    return cached.is_array() ? cached : Json::array();
-}
+ListedCategories Xtream::cached_categories(const QString& kind) const { return xtream_categories_cache.value(kind); }
 
 void Xtream::leave_for_playlist() {
     xtream_mode_ = false;
@@ -247,9 +244,9 @@ void Xtream::leave_for_playlist() {
     xtream_level_ = QStringLiteral("root");
     xtream_current_kind_.reset();
     set_current_items(Json::array());
-    xtream_categories_cache = Json::object();
+    xtream_categories_cache.clear();
     showing_detail = false;
-    detail_context_ = Json::object();
+    shown_ = std::monostate{};
     _drop_pending_requests();
 }
 

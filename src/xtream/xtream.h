@@ -9,7 +9,9 @@
 #include "core/result.h"
 #include "window/area.h"
 #include "xtream/api.h"
+#include "xtream/records.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QListWidgetItem;
@@ -65,7 +68,7 @@ public:
     void load_xtream_items_for_category(const QString& kind, const Json& category_id, const QString& category_name);
     void show_xtream_search_results(const QString& text);
     void show_xtream_root(bool keep_video_page = false);
-    void show_xtream_categories(const QString& kind, const Json& categories, bool keep_video_page = false,
+    void show_xtream_categories(const QString& kind, const ListedCategories& categories, bool keep_video_page = false,
                                 bool from_search = false);
     // Draws the open category's items again (another order chosen).
     void _render_current_items();
@@ -76,9 +79,9 @@ public:
     void show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta);
     void show_series_detail_page(const QString& series_id, const QString& display_name, const Json& meta);
     void _render_movie_detail(const QString& stream_id, const QString& display_name, const Json& meta,
-                              const Json& info_data);
+                              const MovieDetail& movie);
     void _render_series_detail(const QString& series_id, const QString& display_name, const Json& meta,
-                               const Json& data);
+                               SeriesDetail series);
     void _populate_episode_list();
     void _clear_detail_view();
     // Thumbnails scaled into max_w x max_h, fetched and decoded off the GUI
@@ -102,6 +105,7 @@ public:
     void _on_detail_watch_later_clicked();
     void _on_detail_season_changed(int index);
     void _on_detail_episode_clicked(QListWidgetItem* item);
+    const Episode* _episode_of(QListWidgetItem* item) const;
     void _show_episode_context_menu(const QPoint& position);
     void _on_detail_back_to_series();
     void _on_detail_watch_clicked();
@@ -120,12 +124,15 @@ public:
     const std::optional<Json>& xtream_account() const { return xtream_account_; }
     bool showing_detail_page() const { return showing_detail; }
     // The categories of `kind` fetched before; an empty list when none.
-    Json cached_categories(const QString& kind) const;
+    ListedCategories cached_categories(const QString& kind) const;
     const Json& current_items() const { return *xtream_current_items; }
     // The open category's items; the list is shared with the rows still
     // being drawn from it, never copied.
     void set_current_items(Json items);
-    const Json& detail_context() const { return detail_context_; }
+    // A movie's or a series' page was shown last (and not left for a playlist).
+    bool has_title_page() const { return !std::holds_alternative<std::monostate>(shown_); }
+    // The series page shown last; nullptr when the page shows a movie or nothing.
+    const SeriesDetail* _shown_series() const;
     bool detail_return_armed() const { return detail_return_armed_; }
     void set_detail_return_armed(bool armed) { detail_return_armed_ = armed; }
     bool detail_return_active() const { return detail_return_active_; }
@@ -163,11 +170,13 @@ private:
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
     std::shared_ptr<const Json> xtream_current_items = std::make_shared<const Json>(Json::array());
-    Json xtream_categories_cache = Json::object();
+    QHash<QString, ListedCategories> xtream_categories_cache;
     QString xtream_live_extension = QStringLiteral("ts");
 
     bool showing_detail = false;
-    Json detail_context_ = Json::object();
+    // What the detail page shows, as read from the server's answer; its
+    // episode rows name their episode by season and position in it.
+    std::variant<std::monostate, MovieDetail, SeriesDetail> shown_;
     bool detail_return_armed_ = false;
     bool detail_return_active_ = false;
     std::function<void()> detailWatchCallback;

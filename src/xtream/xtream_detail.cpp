@@ -56,14 +56,6 @@ QString id_text(const Json& value) {
     return text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ? QString() : text;
 }
 
-QString text_of(const Json& value) { return value_text(value); }
-
-// The first candidate the server actually filled in, or null.
-Json pick(std::initializer_list<const Json*> candidates) {
-    for (const Json* c : candidates)
-        if (!is_missing(*c)) return *c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -109,8 +101,7 @@ void Xtream::_set_detail_watch_later_callback(std::function<void()> fn) {
 
 void Xtream::_on_detail_watch_clicked() {
     if (!detailWatchCallback) return;
-    const QString type = text_of(core::member(detail_context_, "type"));
-    detail_return_armed_ = xtream_mode_ && (type == u"movie" || type == u"series");
+    detail_return_armed_ = xtream_mode_ && has_title_page();
     _show_video_page();
     // The action may replace the callback; run a copy.
     const std::function<void()> action = detailWatchCallback;
@@ -207,53 +198,50 @@ void Xtream::show_movie_detail_page(const QString& stream_id, const QString& dis
     _open_detail(
         stream_id, tr("Missing movie id."), QStringLiteral("get_vod_info"), "vod_id",
         [display_name, meta](Xtream& x, const QString& id, const Json& answer) {
-            x._render_movie_detail(id, display_name, meta, answer);
+            x._render_movie_detail(id, display_name, meta, read_vod_info(answer, meta));
         },
         tr("Failed to load movie info:"), tr("Loading movie details..."));
 }
 
+namespace {
+
+QString detail_line(const QString& label, const QString& value) { return server_text_html(label + QLatin1Char(' ') + value); }
+
+// The lines every title page shows: a value the server left out reads "N/A"
+// (genre, release, rating) or its line is left out.
+QStringList title_lines(const TitleInfo& info, const QString& na) {
+    return {
+        detail_line(Xtream::tr("Genre:"), info.genre.value_or(na)),
+        detail_line(Xtream::tr("Release:"), info.release.value_or(na)),
+        detail_line(Xtream::tr("Rating:"), info.rating.value_or(na)),
+    };
+}
+
+QString optional_line(const QString& label, const std::optional<QString>& value) {
+    return value ? detail_line(label, *value) : QString();
+}
+
+}  // namespace
+
 void Xtream::_render_movie_detail(const QString& stream_id, const QString& display_name, const Json& meta_in,
-                                  const Json& info_data) {
+                                  const MovieDetail& movie) {
     const Json meta = meta_in.is_object() ? meta_in : Json::object();
-    const Json root = dict_from_payload(info_data);
-    const Json info = dict_from_payload(core::member(root, "info"));
-    const Json movie = dict_from_payload(core::member(root, "movie_data"));
     QString title = display_name;
-    if (title.isEmpty()) title = text_of(first_present(info, {"name"}));
+    if (title.isEmpty()) title = movie.info.name;
     if (title.isEmpty()) title = tr("Movie");
-    const Json plot = pick({&core::member(info, "plot"), &core::member(meta, "plot"), &core::member(meta, "description")});
-    const Json cast = pick({&core::member(info, "cast"), &core::member(meta, "cast")});
-    const Json director = pick({&core::member(info, "director"), &core::member(meta, "director")});
-    const Json genre = pick({&core::member(info, "genre"), &core::member(meta, "genre")});
-    const Json release = pick({&core::member(info, "releaseDate"), &core::member(info, "release_date"),
-                               &core::member(meta, "releaseDate"), &core::member(meta, "release_date")});
-    const Json rating = pick({&core::member(info, "rating_5based"), &core::member(info, "rating"),
-                              &core::member(meta, "rating_5based"), &core::member(meta, "rating")});
-    const Json added = pick({&core::member(info, "added"), &core::member(meta, "added")});
-    const Json ext_value = pick({&core::member(info, "container_extension"), &core::member(movie, "container_extension"),
-                                 &core::member(meta, "ext"), &core::member(meta, "container_extension")});
-    const QString ext = ext_value.is_null() ? QStringLiteral("mp4") : text_of(ext_value);
-    const QString poster = text_of(pick({&core::member(info, "movie_image"), &core::member(meta, "stream_icon")}));
+    const QString& ext = movie.extension;
 
     _clear_detail_view();
     window::Ui& u = ui();
     if (u.detailTitle) u.detailTitle->setText(title);
-    const QString na = tr("N/A");
-    const auto line = [](const QString& label, const Json& value) { return server_text_html(detail_field(label, value)); };
-    const QStringList fields{
-        line(tr("Genre:"), genre.is_null() ? core::js(na) : genre),
-        line(tr("Release:"), release.is_null() ? core::js(na) : release),
-        line(tr("Rating:"), rating.is_null() ? core::js(na) : rating),
-        added.is_null() ? QString() : line(tr("Added:"), added),
-        line(tr("Extension:"), core::js(ext)),
-        cast.is_null() ? QString() : line(tr("Cast:"), cast),
-        director.is_null() ? QString() : line(tr("Director:"), director),
-    };
+    QStringList fields = title_lines(movie.info, tr("N/A"));
+    fields << optional_line(tr("Added:"), movie.info.added) << detail_line(tr("Extension:"), ext)
+           << optional_line(tr("Cast:"), movie.info.cast) << optional_line(tr("Director:"), movie.info.director);
     if (u.detailSummary) {
         u.detailSummary->setHtml(build_info_html(tr("Movie Details").toHtmlEscaped(), fields,
-                                                 {plot.is_null() ? QString() : server_text_html(text_of(plot))}));
+                                                 {movie.info.plot ? server_text_html(*movie.info.plot) : QString()}));
     }
-    _add_thumbnails({poster}, 120, 120);
+    _add_thumbnails({movie.poster}, 120, 120);
     if (u.detailSeasonsCombo) u.detailSeasonsCombo->hide();
     if (u.detailEpisodesList) u.detailEpisodesList->hide();
     if (u.detailEpisodeInfo) u.detailEpisodeInfo->hide();
@@ -263,7 +251,9 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
     const QString resume_key = services().playback()._resume_key_for_movie(core::js(stream_id)).value_or(QString());
     QPointer<Xtream> self(this);
     _set_detail_watch_callback([self, url, shown, resume_key] {
-        if (self) self->services().playback()._play_single_source(url, shown, shown, resume_key);
+        if (self)
+            self->services().playback().play(playback::PlayRequest{
+                .url = url, .title = shown, .kind = QStringLiteral("movie"), .resume_key = resume_key, .from_detail_page = true});
     });
     const Json account = xtream_account_ ? *xtream_account_ : Json::object();
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
@@ -280,7 +270,7 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
     if (u.detailWatchButton) u.detailWatchButton->setText(tr("Watch"));
     if (u.detailBackToSeriesButton) u.detailBackToSeriesButton->hide();
     if (u.detailWatchLaterButton) u.detailWatchLaterButton->hide();
-    detail_context_ = Json{{"type", "movie"}};
+    shown_ = movie;
     _show_detail_page();
     services().lists()._refresh_window_title(u.detailTitle ? u.detailTitle->text() : title);
 }
@@ -292,58 +282,33 @@ void Xtream::show_series_detail_page(const QString& series_id, const QString& di
     _open_detail(
         series_id, tr("Missing series id."), QStringLiteral("get_series_info"), "series_id",
         [display_name, meta](Xtream& x, const QString& id, const Json& answer) {
-            x._render_series_detail(id, display_name, meta, answer);
+            x._render_series_detail(id, display_name, meta, read_series_detail(core::js(id), answer, meta));
         },
         tr("Failed to load series info:"), tr("Loading series details..."));
 }
 
 void Xtream::_render_series_detail(const QString& series_id, const QString& display_name, const Json& meta_in,
-                                   const Json& data) {
+                                   SeriesDetail series) {
     const Json meta = meta_in.is_object() ? meta_in : Json::object();
-    const Json& raw_info = core::member(data, "info");
-    const Json info = raw_info.is_object() ? raw_info : Json::object();
-    // Seasons come as a map of lists, or as a list of lists from servers
-    // whose seasons count from 0; the page reads them as a map.
-    const Json episodes = episodes_by_season(core::member(data, "episodes"));
-    detail_context_ = Json{{"type", "series"}, {"series_id", core::ss(series_id)}, {"episodes", episodes}, {"info", info}};
-
     QString title = display_name;
-    if (title.isEmpty()) title = text_of(first_present(info, {"name"}));
+    if (title.isEmpty()) title = series.info.name;
     if (title.isEmpty()) title = tr("Series");
-    const Json plot = pick({&core::member(info, "plot"), &core::member(meta, "plot")});
-    const Json cast = pick({&core::member(info, "cast"), &core::member(meta, "cast")});
-    const Json director = pick({&core::member(info, "director"), &core::member(meta, "director")});
-    const Json genre = pick({&core::member(info, "genre"), &core::member(meta, "genre")});
-    const Json release = pick({&core::member(info, "releaseDate"), &core::member(info, "release_date"),
-                               &core::member(meta, "releaseDate"), &core::member(meta, "release_date")});
-    const Json rating = pick({&core::member(info, "rating_5based"), &core::member(info, "rating"),
-                              &core::member(meta, "rating_5based"), &core::member(meta, "rating")});
+    const TitleInfo info = series.info;
+    const QStringList backdrops = series.backdrops;
+    QStringList seasons;
+    for (const Season& season : series.seasons) seasons << season.key;
+    shown_ = std::move(series);
 
     _clear_detail_view();
     window::Ui& u = ui();
     if (u.detailTitle) u.detailTitle->setText(title);
-    const QString na = tr("N/A");
-    const auto line = [](const QString& label, const Json& value) { return server_text_html(detail_field(label, value)); };
-    const QStringList fields{
-        line(tr("Genre:"), genre.is_null() ? core::js(na) : genre),
-        line(tr("Release:"), release.is_null() ? core::js(na) : release),
-        line(tr("Rating:"), rating.is_null() ? core::js(na) : rating),
-        cast.is_null() ? QString() : line(tr("Cast:"), cast),
-        director.is_null() ? QString() : line(tr("Director:"), director),
-    };
+    QStringList fields = title_lines(info, tr("N/A"));
+    fields << optional_line(tr("Cast:"), info.cast) << optional_line(tr("Director:"), info.director);
     if (u.detailSummary) {
         u.detailSummary->setHtml(build_info_html(tr("Series Details").toHtmlEscaped(), fields,
-                                                 {plot.is_null() ? QString() : server_text_html(text_of(plot))}));
+                                                 {info.plot ? server_text_html(*info.plot) : QString()}));
     }
-    const Json& backdrops = core::member(info, "backdrop_path");
-    if (backdrops.is_array()) {
-        QStringList urls;
-        for (const Json& url : backdrops) {
-            if (urls.size() == 6) break;
-            urls << text_of(url);
-        }
-        _add_thumbnails(urls, 120, 120);
-    }
+    if (!backdrops.isEmpty()) _add_thumbnails(backdrops, 120, 120);
     if (u.detailHeaderWatchLater) u.detailHeaderWatchLater->show();
     const Json account = xtream_account_ ? *xtream_account_ : Json::object();
     QPointer<Xtream> self(this);
@@ -357,7 +322,6 @@ void Xtream::_render_series_detail(const QString& series_id, const QString& disp
                                                          {"meta", meta},
                                                          {"account", account}});
     });
-    const QStringList seasons = season_keys(episodes);
     if (u.detailSeasonsCombo) {
         const QSignalBlocker block(u.detailSeasonsCombo);
         u.detailSeasonsCombo->clear();
@@ -376,21 +340,34 @@ void Xtream::_render_series_detail(const QString& series_id, const QString& disp
     services().lists()._refresh_window_title(u.detailTitle ? u.detailTitle->text() : title);
 }
 
+const SeriesDetail* Xtream::_shown_series() const { return std::get_if<SeriesDetail>(&shown_); }
+
+const Episode* Xtream::_episode_of(QListWidgetItem* item) const {
+    const SeriesDetail* series = _shown_series();
+    if (series == nullptr || item == nullptr) return nullptr;
+    const QVariant season = item->data(Qt::UserRole);
+    const QVariant row = item->data(Qt::UserRole + 1);
+    if (!season.isValid() || !row.isValid()) return nullptr;
+    const auto s = static_cast<std::size_t>(season.toLongLong());
+    const auto r = static_cast<std::size_t>(row.toLongLong());
+    if (s >= series->seasons.size() || r >= series->seasons[s].episodes.size()) return nullptr;
+    return &series->seasons[s].episodes[r];
+}
+
 void Xtream::_populate_episode_list() {
-    if (text_of(core::member(detail_context_, "type")) != u"series") return;
+    const SeriesDetail* series = _shown_series();
+    if (series == nullptr) return;
     window::Ui& u = ui();
     if (u.detailEpisodesList == nullptr) return;
-    const QString key = u.detailSeasonsCombo ? u.detailSeasonsCombo->currentData().toString() : QString();
-    const Json& season = core::member(core::member(detail_context_, "episodes"), core::ss(key));
+    const int at = u.detailSeasonsCombo ? u.detailSeasonsCombo->currentIndex() : -1;
     u.detailEpisodesList->clear();
-    if (season.is_array()) {
-        for (const Json& episode : season) {
-            QString text = text_of(core::member(episode, "title"));
-            if (is_missing(core::member(episode, "title")) || text.isEmpty()) {
-                text = tr("Episode {n}").replace(QStringLiteral("{n}"), text_of(core::member(episode, "episode_num")));
-            }
-            auto* row = new QListWidgetItem(text);
-            row->setData(Qt::UserRole, QVariant::fromValue(episode.is_object() ? episode : Json::object()));
+    if (at >= 0 && static_cast<std::size_t>(at) < series->seasons.size()) {
+        const Season& season = series->seasons[static_cast<std::size_t>(at)];
+        for (std::size_t i = 0; i < season.episodes.size(); ++i) {
+            auto* row = new QListWidgetItem(season.episodes[i].row_text(tr("Episode {n}")));
+            // The row names its episode by place; the page's record holds it.
+            row->setData(Qt::UserRole, QVariant::fromValue(qlonglong(at)));
+            row->setData(Qt::UserRole + 1, QVariant::fromValue(qlonglong(i)));
             u.detailEpisodesList->addItem(row);
         }
     }
@@ -404,57 +381,41 @@ void Xtream::_populate_episode_list() {
 }
 
 void Xtream::_on_detail_season_changed(int) {
-    if (showing_detail && text_of(core::member(detail_context_, "type")) == u"series") _populate_episode_list();
+    if (showing_detail && _shown_series() != nullptr) _populate_episode_list();
 }
-
-namespace {
-
-Json episode_of(QListWidgetItem* item) {
-    const QVariant data = item->data(Qt::UserRole);
-    return data.canConvert<Json>() ? data.value<Json>() : Json::object();
-}
-
-QString episode_extension(const Json& episode) {
-    const Json& info = core::member(episode, "info");
-    Json ext = core::member(episode, "container_extension");
-    if (is_missing(ext) && info.is_object()) ext = core::member(info, "container_extension");
-    return is_missing(ext) ? QStringLiteral("mp4") : text_of(ext);
-}
-
-}  // namespace
 
 void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
-    if (item == nullptr || text_of(core::member(detail_context_, "type")) != u"series") return;
-    const Json episode = episode_of(item);
+    const Episode* found = _episode_of(item);
+    if (found == nullptr) return;
+    const Episode episode = *found;
+    const Json series_id = _shown_series()->series_id;
     const QString series_title = ui().detailTitle ? ui().detailTitle->text() : QString();
-    const Json& raw_title = core::member(episode, "title");
-    const QString title = is_missing(raw_title) ? series_title : text_of(raw_title);
-    const QString ext = episode_extension(episode);
-    const Json& info = core::member(episode, "info");
-    Json duration, air_date;
-    if (info.is_object() && !info.empty()) duration = first_present(info, {"duration", "duration_secs"});
-    if (info.is_object()) air_date = first_present(info, {"air_date"});
-    const auto line = [](const QString& label, const Json& value) { return server_text_html(detail_field(label, value)); };
+    const QString title = episode.title.value_or(series_title);
+    const QString& ext = episode.extension;
     const QStringList fields{
-        line(tr("Episode:"), core::js(title)),
-        duration.is_null() ? QString() : line(tr("Duration:"), duration),
-        air_date.is_null() ? QString() : line(tr("Air date:"), air_date),
-        line(tr("Extension:"), core::js(ext)),
+        detail_line(tr("Episode:"), title),
+        optional_line(tr("Duration:"), episode.duration),
+        optional_line(tr("Air date:"), episode.air_date),
+        detail_line(tr("Extension:"), ext),
     };
     if (ui().detailEpisodeInfo) ui().detailEpisodeInfo->setHtml(build_info_html(tr("Episode Details").toHtmlEscaped(), fields, {}));
-    const Json& id = core::member(episode, "id");
     // An episode without an id has no address: Watch stays disabled rather
     // than pointing at ".../series/<user>/<password>/.mp4".
-    const QString url =
-        is_missing(id) ? QString() : _xtream_build_url(QStringLiteral("series"), value_text(id), ext).value_or(QString());
-    const QString resume_key =
-        services().playback()._resume_key_for_episode(core::member(detail_context_, "series_id"), id).value_or(QString());
+    const QString url = is_missing(episode.id)
+                            ? QString()
+                            : _xtream_build_url(QStringLiteral("series"), value_text(episode.id), ext).value_or(QString());
+    const QString resume_key = services().playback()._resume_key_for_episode(series_id, episode.id).value_or(QString());
     QPointer<Xtream> self(this);
     if (url.isEmpty()) {
         _set_detail_watch_callback(nullptr);  // an episode without id cannot play
     } else {
         _set_detail_watch_callback([self, url, title, resume_key] {
-            if (self) self->services().playback()._play_single_source(url, title, title, resume_key);
+            if (self)
+                self->services().playback().play(playback::PlayRequest{.url = url,
+                                                                       .title = title,
+                                                                       .kind = QStringLiteral("series"),
+                                                                       .resume_key = resume_key,
+                                                                       .from_detail_page = true});
         });
     }
     if (ui().detailBackToSeriesButton) ui().detailBackToSeriesButton->hide();
@@ -466,18 +427,15 @@ void Xtream::_show_episode_context_menu(const QPoint& position) {
     QListWidget* list = ui().detailEpisodesList;
     if (list == nullptr) return;
     QListWidgetItem* item = list->itemAt(position);
-    if (item == nullptr || text_of(core::member(detail_context_, "type")) != u"series") return;
-    const Json episode = episode_of(item);
-    const Json& id = core::member(episode, "id");
-    if (is_missing(id)) return;
-    const core::Result<QString> url = _xtream_build_url(QStringLiteral("series"), value_text(id), episode_extension(episode));
+    const Episode* episode = _episode_of(item);
+    if (episode == nullptr || is_missing(episode->id)) return;
+    const core::Result<QString> url = _xtream_build_url(QStringLiteral("series"), value_text(episode->id), episode->extension);
     if (!url) {
         core::debug_print(QStringLiteral("[copy] could not build an episode URL: ") + url.error().message);
         return;
     }
     if (url->isEmpty()) return;
-    const Json& raw_title = core::member(episode, "title");
-    const QString title = is_missing(raw_title) ? item->text() : text_of(raw_title);
+    const QString title = episode->title.value_or(item->text());
     QMenu menu(list);
     QPointer<Xtream> self(this);
     const QString copied = *url;

@@ -30,11 +30,19 @@ namespace {
 
 QString name_of(const Json& record, const char* key = "name") { return value_text(core::member(record, key)); }
 
+// Positions of `names` in `order`; stable both ways.
+std::vector<std::size_t> sorted_names(std::vector<QString> names, const QString& order) {
+    if (!lists::is_sorting_order(order)) {
+        std::vector<std::size_t> positions(names.size());
+        for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+        return positions;
+    }
+    return lists::sorted_positions(names, order);
+}
+
 // Positions of `records` in `order` by their name; stable both ways.
 std::vector<std::size_t> sorted_by_name(const std::vector<const Json*>& records, const QString& order) {
-    std::vector<std::size_t> positions(records.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
-    if (!lists::is_sorting_order(order)) return positions;
+    if (!lists::is_sorting_order(order)) return sorted_names(std::vector<QString>(records.size()), order);
     std::vector<QString> keys;
     keys.reserve(records.size());
     for (const Json* record : records) keys.push_back(name_of(*record));
@@ -146,25 +154,28 @@ void Xtream::load_xtream_categories(const QString& kind) {
     if (ui().searchEdit) ui().searchEdit->clear();
     const QString overlay =
         tr("Loading {kind} categories...").replace(QStringLiteral("{kind}"), services().lists()._xtream_kind_label(kind));
+    // The answer is read into categories in the worker.
+    auto read = std::make_shared<ListedCategories>();
+    ListPrepare prepare = [read](const RequestSnapshot&, Json answer) {
+        *read = listed_categories(read_categories(answer));
+        return Json(read->size());
+    };
     QPointer<Xtream> self(this);
     _start_list_request(
         action, nullptr, XTREAM_DEFAULT_TIMEOUT, overlay,
-        [self, kind](const Json& answer) {
+        [self, kind, read](const Json&) {
             if (!self) return;
-            core::Result<Json> categories = parse_categories(answer);
-            if (!categories) {
-                self->_warn(tr("Failed to load categories:"), categories.error());
-                return;
-            }
-            self->xtream_categories_cache[core::ss(kind)] = *categories;
-            self->show_xtream_categories(kind, *categories);
+            self->xtream_categories_cache.insert(kind, *read);
+            self->show_xtream_categories(kind, *read);
         },
         [self](const core::Error& err) {
             if (self) self->_warn(tr("Failed to load categories:"), err);
-        });
+        },
+        std::move(prepare));
 }
 
-void Xtream::show_xtream_categories(const QString& kind, const Json& categories, bool keep_video_page, bool from_search) {
+void Xtream::show_xtream_categories(const QString& kind, const ListedCategories& categories, bool keep_video_page,
+                                    bool from_search) {
     services().playback()._reset_offline_playback_if_active();
     if (!keep_video_page) _show_video_page();
     sidebar::Sidebar& side = services().sidebar();
@@ -176,7 +187,7 @@ void Xtream::show_xtream_categories(const QString& kind, const Json& categories,
     side.clear_icon_queue();
     lists._set_search_state(true, tr("Search categories..."), QString(), !from_search);
 
-    const bool empty = !categories.is_array() || categories.empty();
+    const bool empty = categories.empty();
     if (empty && !from_search) {
         core::prompts().information(_window(), tr("Xtream API"), tr("No items in this category."));
         show_xtream_root();
@@ -188,19 +199,20 @@ void Xtream::show_xtream_categories(const QString& kind, const Json& categories,
     QSet<QString> starred_names;
     for (const Json& entry : lists._get_xtream_favorite_categories()) starred_names.insert(name_of(entry));
 
-    std::vector<const Json*> starred, others;
-    if (categories.is_array()) {
-        for (const Json& category : categories) {
-            const QString match = name_of(category).isEmpty() ? QStringLiteral("Unnamed") : name_of(category);
-            (starred_names.contains(match) ? starred : others).push_back(&category);
-        }
+    std::vector<const ListedCategory*> starred, others;
+    for (const ListedCategory& category : categories) {
+        const QString match = category.name.isEmpty() ? QStringLiteral("Unnamed") : category.name;
+        (starred_names.contains(match) ? starred : others).push_back(&category);
     }
     QListWidget* list = ui().sidebar;
     const QString order = lists.category_sort_order();
     for (const auto* part : {&starred, &others}) {
-        for (std::size_t i : sorted_by_name(*part, order)) {
-            const Json& category = *(*part)[i];
-            const QString raw = name_of(category);
+        std::vector<QString> names;
+        names.reserve(part->size());
+        for (const ListedCategory* category : *part) names.push_back(category->name);
+        for (std::size_t i : sorted_names(std::move(names), order)) {
+            const ListedCategory& category = *(*part)[i];
+            const QString raw = category.name;
             const QString match = raw.isEmpty() ? QStringLiteral("Unnamed") : raw;
             const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
             const bool is_protected = protected_names.contains(match);
@@ -210,7 +222,7 @@ void Xtream::show_xtream_categories(const QString& kind, const Json& categories,
             auto* row = new QListWidgetItem(prefix + shown);
             const Json node{{"type", "xtream-cat"},
                             {"kind", core::ss(kind)},
-                            {"id", core::member(category, "id")},
+                            {"id", core::ss(category.id)},
                             {"name", core::ss(match)}};
             row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
             if (list) list->addItem(row);
@@ -355,14 +367,14 @@ void Xtream::show_xtream_search_results(const QString& text) {
     if (!xtream_mode_) return;
     const QString query = text.trimmed().toLower();
     if (xtream_level_ == QLatin1String("category_list") && xtream_current_kind_) {
-        const Json source = cached_categories(*xtream_current_kind_);
+        const ListedCategories source = cached_categories(*xtream_current_kind_);
         if (query.isEmpty()) {
             show_xtream_categories(*xtream_current_kind_, source, true, false);
             return;
         }
-        Json kept = Json::array();
-        for (const Json& category : source)
-            if (name_of(category).toLower().contains(query)) kept.push_back(category);
+        ListedCategories kept;
+        for (const ListedCategory& category : source)
+            if (category.name.toLower().contains(query)) kept.push_back(category);
         show_xtream_categories(*xtream_current_kind_, kept, true, true);
         return;
     }

@@ -1,6 +1,7 @@
 #include "installed_tree.h"
 #include "x_windows.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -332,9 +333,12 @@ void TestInstall::installed_program_runs() {
         const QList<QByteArray> files = trace_files(trace);
         return std::any_of(files.begin(), files.end(), [&](const QByteArray& f) { return f.contains(quoted_icon); });
     };
+    QElapsedTimer clock;
+    clock.start();
     std::optional<xcb_window_t> window;
     QTRY_VERIFY_WITH_TIMEOUT((window = display_.window_of(pid, QStringLiteral(PLAYER_NAME))).has_value(), 120000);
     QTRY_VERIFY_WITH_TIMEOUT(icons_shown(), 60000);
+    qInfo("window and toolbar after %lld ms", static_cast<long long>(clock.elapsed()));
     // A few more looks while the window settles (the idle clip starts).
     for (int i = 0; i < 10; ++i) {
         QTest::qWait(200);
@@ -345,7 +349,9 @@ void TestInstall::installed_program_runs() {
     QCOMPARE(display_.window_class(*window), startup_class);
 
     display_.request_close(*window);
+    clock.restart();
     QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 60000);
+    qInfo("ended %lld ms after the close request", static_cast<long long>(clock.elapsed()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 

@@ -261,7 +261,7 @@ void ManagerRulesTest::fmt_epoch() {
 }
 
 void ManagerRulesTest::info_lines_of_a_rejected_login_fall_back_everywhere() {
-    const QStringList lines = manager::account_info_lines(parse(R"({"user_info": {"auth": 0}})"), u"me"_qs,
+    const QStringList lines = manager::account_info_lines(xtream::read_account_info(parse(R"({"user_info": {"auth": 0}})")), u"me"_qs,
                                                           u"http://h:1"_qs, manager::InfoLabels());
     QCOMPARE(lines.size(), 18);
     QCOMPARE(lines[0], u"<b>Username:</b> me"_qs);
@@ -272,7 +272,7 @@ void ManagerRulesTest::info_lines_of_a_rejected_login_fall_back_everywhere() {
     QCOMPARE(lines[11], u"<hr>"_qs);
     QCOMPARE(lines[12], u"<b>URL:</b> http://h:1"_qs);
     QCOMPARE(lines[17], u"<b>Server Time:</b>  (UTC)"_qs);
-    QCOMPARE(manager::account_info_lines(Json::array({1}), u"me"_qs, u"s"_qs, {}).size(), 18);
+    QCOMPARE(manager::account_info_lines(xtream::read_account_info(Json::array({1})), u"me"_qs, u"s"_qs, {}).size(), 18);
 }
 
 void ManagerRulesTest::info_lines_show_server_values_escaped_and_as_sent() {
@@ -281,7 +281,7 @@ void ManagerRulesTest::info_lines_show_server_values_escaped_and_as_sent() {
                                  "allowed_output_formats": ["m3u8", "ts", "rtmp"]},
                                  "server_info": {"url": "srv&co", "port": 80, "time_now": "now", "timestamp_now": 1,
                                  "timezone": "Europe/Paris"}})");
-    const QStringList lines = manager::account_info_lines(reply, u"me"_qs, u"s"_qs, manager::InfoLabels());
+    const QStringList lines = manager::account_info_lines(xtream::read_account_info(reply), u"me"_qs, u"s"_qs, manager::InfoLabels());
     QCOMPARE(lines[0], u"<b>Username:</b> &lt;i&gt;x&lt;/i&gt;"_qs);
     QVERIFY(!lines.join(QString()).contains(u"secret"_qs));
     QCOMPARE(lines[4], u"<b>Auth:</b> True"_qs);
@@ -296,7 +296,9 @@ void ManagerRulesTest::info_lines_show_server_values_escaped_and_as_sent() {
 
 void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agent() {
     support::LoopbackServer server;
-    server.route(u"/player_api.php"_qs, support::Response::with_body(R"({"user_info": {"auth": 1}})", "application/json"));
+    // With the byte-order mark some panels put in front of their JSON.
+    server.route(u"/player_api.php"_qs,
+                 support::Response::with_body("\xEF\xBB\xBF" R"({"user_info": {"auth": 1}})", "application/json"));
     manager::AccountInfoQuery query;
     query.server = server.base_url() + u"/"_qs;
     query.username = u"us er"_qs;
@@ -306,7 +308,9 @@ void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agen
     QSignalSpy ready(worker, &manager::AccountInfoWorker::resultReady);
     worker->start();
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 20000);
-    QCOMPARE(core::to_int(ready[0][0].value<Json>()["user_info"]["auth"]), 1);
+    const xtream::AccountInfo info = ready[0][0].value<xtream::AccountInfo>();
+    QCOMPARE(info.user.auth, Json(1));
+    QVERIFY(!info.refusal);
     const support::Request req = server.requests().first();
     QCOMPARE(req.query, QByteArray("username=us%20er&password=p%26ss"));
     QCOMPARE(req.headers.value("user-agent"), QByteArray("Own/1.0"));

@@ -126,7 +126,10 @@ private slots:
         Run cats = run(new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, account_for(*server_, "//")));
         QCOMPARE(cats.errors->count(), 0);
         QCOMPARE(cats.categories->count(), 1);
-        QCOMPARE(cats.categories->at(0).at(0).value<Json>(), Json::parse(R"([{"category_id": "5", "category_name": "News"}])"));
+        const auto listed = cats.categories->at(0).at(0).value<xtream::Categories>();
+        QCOMPARE(listed.size(), std::size_t(1));
+        QCOMPARE(listed[0].id, Json("5"));
+        QCOMPARE(listed[0].name, QStringLiteral("News"));
         const support::Request first = server_->requests().last();
         QCOMPARE(first.path, QByteArray("/player_api.php"));
         QCOMPARE(first.query, QByteArray("username=u%20s&password=p%26w&action=get_live_categories"));
@@ -163,7 +166,7 @@ private slots:
             server_->route(QStringLiteral("/player_api.php"), support::Response::with_body(empty, "application/json"));
             Run none = run(new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, account));
             QCOMPARE(none.categories->count(), 1);
-            QCOMPARE(none.categories->at(0).at(0).value<Json>(), Json::array());
+            QVERIFY(none.categories->at(0).at(0).value<xtream::Categories>().empty());
         }
 
         server_->route(QStringLiteral("/player_api.php"), support::Response::with_body("not json", "application/json"));

@@ -184,7 +184,7 @@ private Q_SLOTS:
                  {"container_extension", "m3u8"}},
         });
         PlaybackMapping mapping;
-        QVERIFY(apply_live_streams(answer, account, QStringLiteral("ts"), rows, mapping).has_value());
+        QVERIFY(apply_live_streams(xtream::read_live_streams(answer), account, QStringLiteral("ts"), rows, mapping).has_value());
         QCOMPARE(mapping.size(), 2);
         QCOMPARE(mapping.value(QStringLiteral("ch1.uk")).url,
                  QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/11.ts"));
@@ -196,10 +196,13 @@ private Q_SLOTS:
         QCOMPARE(rows[1].logo, QStringLiteral("http://l/2"));  // the index's logo stays
 
         PlaybackMapping none;
-        QVERIFY(apply_live_streams(Json::array(), account, QStringLiteral("ts"), rows, none).has_value());
-        QVERIFY(apply_live_streams(nullptr, account, QStringLiteral("ts"), rows, none).has_value());
-        QVERIFY(!apply_live_streams(Json{{"error", "denied"}}, account, QStringLiteral("ts"), rows, none));
-        QVERIFY(!apply_live_streams(Json::array({1}), account, QStringLiteral("ts"), rows, none));
+        const auto apply = [&](const Json& sent) {
+            return apply_live_streams(xtream::read_live_streams(sent), account, QStringLiteral("ts"), rows, none);
+        };
+        QVERIFY(apply(Json::array()).has_value());
+        QVERIFY(apply(nullptr).has_value());
+        QVERIFY(!apply(Json{{"error", "denied"}}));
+        QVERIFY(!apply(Json::array({1})));
         QVERIFY(none.isEmpty());
         QCOMPARE(live_streams_url(account),
                  QStringLiteral("http://srv.example//player_api.php?username=us%20er&password=p%2Fss%231"

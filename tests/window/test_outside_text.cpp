@@ -161,7 +161,7 @@ private Q_SLOTS:
         doors_[QStringLiteral("account info box")] = [] {
             const Json reply{{"user_info", {{"username", core::ss(HOSTILE)}, {"message", core::ss(HOSTILE)}}},
                              {"server_info", {{"url", core::ss(HOSTILE)}}}};
-            const QString html = manager::account_info_lines(reply, HOSTILE, HOSTILE, {}).join(QStringLiteral("<br>"));
+            const QString html = manager::account_info_lines(xtream::read_account_info(reply), HOSTILE, HOSTILE, {}).join(QStringLiteral("<br>"));
             const auto box = core::message_box(QMessageBox::Information, nullptr, {}, html, QMessageBox::Ok, Qt::RichText);
             return read_as(box->text(), box->textFormat());
         };

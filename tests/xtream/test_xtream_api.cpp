@@ -2,6 +2,7 @@
 // the request against the loopback Xtream server with its failures, and the
 // readers of categories, items, detail answers and season keys.
 #include "xtream/api.h"
+#include "xtream/records.h"
 #include "xtream/request_thread.h"
 
 #include "support/xtream_server.h"
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(answer.has_value());
         QCOMPARE(answer->size(), std::size_t(200000));
         QCOMPARE((*answer)["m7"], Json("last"));
-        QCOMPARE(xtream::parse_categories(*answer)->size(), std::size_t(0));
+        QCOMPARE(xtream::listed_categories(xtream::read_categories(*answer)).size(), std::size_t(0));
     }
 
     void object_for_a_list_is_no_failure() {
@@ -156,7 +157,7 @@ private slots:
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY(answer.has_value());
         QVERIFY(answer->is_object());
-        QCOMPARE(xtream::parse_categories(*answer)->size(), std::size_t(0));
+        QCOMPARE(xtream::listed_categories(xtream::read_categories(*answer)).size(), std::size_t(0));
     }
 
     void no_account_sends_nothing() {
@@ -165,19 +166,6 @@ private slots:
         QVERIFY(!answer.has_value());
         QCOMPARE(answer.error().message, QStringLiteral("Xtream account is not configured"));
         QCOMPARE(server.api_requests().size(), 0);
-    }
-
-    void categories() {
-        const Json answer = Json::array({{{"category_id", 5}, {"category_name", "  Kids "}},
-                                         {{"category_id", ""}, {"category_name", "X"}},
-                                         {{"category_id", "9"}},
-                                         {{"category_id", 0}, {"category_name", "zero"}},
-                                         {{"category_id", "0"}, {"category_name", "text zero"}}});
-        const auto cats = xtream::parse_categories(answer);
-        QVERIFY(cats.has_value());
-        QCOMPARE(*cats, Json::array({{{"id", "5"}, {"name", "Kids"}},
-                                     {{"id", "9"}, {"name", "Category 9"}},
-                                     {{"id", "0"}, {"name", "text zero"}}}));
     }
 
     // What real panels send: a byte-order mark before the JSON, and among
@@ -194,12 +182,8 @@ private slots:
         snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
-        const auto cats = xtream::parse_categories(*answer);
-        QVERIFY(cats.has_value());
-        QCOMPARE(*cats, Json::array({{{"id", "1"}, {"name", "News"}},
-                                     {{"id", "2"}, {"name", "2024"}},
-                                     {{"id", "3"}, {"name", "Category 3"}},
-                                     {{"id", "4"}, {"name", "Kids"}}}));
+        const xtream::ListedCategories cats = xtream::listed_categories(xtream::read_categories(*answer));
+        QCOMPARE(cats, (xtream::ListedCategories{{"1", "News"}, {"2", "2024"}, {"3", "Category 3"}, {"4", "Kids"}}));
         // A mark alone before a web page is still no JSON.
         server.set_raw_answer(QStringLiteral("get_vod_categories"), "\xEF\xBB\xBF<html>");
         const auto page = xtream::xtream_request(snap, QStringLiteral("get_vod_categories"));

@@ -11,6 +11,8 @@
 #include "config/config_store.h"
 #include "core/pool.h"
 #include "lists/lists.h"
+#include "lists/parental_pin.h"
+#include "multiview/channel_picker_dialog.h"
 #include "playback/playback.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/epg_item_delegate.h"
@@ -46,6 +48,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtTest>
@@ -369,11 +372,90 @@ private Q_SLOTS:
         QCOMPARE(same, 1);
     }
 
+    // What plays after a film watched from its page is what it is: a stream
+    // opened by its address is saved in Recent Streams as a plain stream, not
+    // as the film, and keeps no place to resume.
+    void a_stream_played_after_a_movie_page_is_no_movie() {
+        open_account();
+        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Great Film"), Json{{"stream_id", 7}});
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
+        w_->ui().detailWatchButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        QCOMPARE(w_->lists().recent_channels().front()["type"], Json("movie"));
+        w_->playback()._stop_playback();
+        QCOMPARE(w_->ui().rightStack->currentIndex(), 1);
+
+        const QString live = server_->base_url() + server_->stream_path(QStringLiteral("live"), QStringLiteral("42.ts"));
+        w_->playback()._play_single_source(live, QStringLiteral("By Address"));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), live);
+        const Json first = w_->lists().recent_channels().front();
+        QCOMPARE(first["url"], Json(core::ss(live)));
+        QVERIFY2(!first.contains("type"), first.dump().c_str());
+        QVERIFY(!w_->playback().current_resume_key_);
+    }
+
+    // The multi-view picker knows a category by the name the sidebar protects
+    // it under: the server's " News " is "News", and stays closed without the
+    // PIN; an open category files its channels under that same name.
+    void the_picker_keeps_a_category_protected_under_its_listed_name() {
+        open_account();
+        const int streams_asked = [&] {
+            int n = 0;
+            for (const auto& params : server_->api_requests())
+                n += params.contains({QStringLiteral("action"), QStringLiteral("get_live_streams")});
+            return n;
+        }();
+        w_->settings()._update_config_value("protectedCategories", Json::array({"News"}));
+        w_->settings()._update_config_value("parentalPin", core::js(*lists::protect_pin(QStringLiteral("1234"))));
+        multiview::ChannelPickerDialog picker(*w_, w_.get());
+        int source = -1;
+        for (int i = 0; i < picker.source_combo->count(); ++i)
+            if (picker.source_type(i) == u"xtream") source = i;
+        QVERIFY(source >= 0);
+        if (picker.source_combo->currentIndex() != source) picker.source_combo->setCurrentIndex(source);
+        QTRY_COMPARE_WITH_TIMEOUT(picker.category_combo->count(), 4, 20000);
+        const int news = picker.category_combo->findText(QStringLiteral(" News "));
+        const int sports = picker.category_combo->findText(QStringLiteral("Sports"));
+        QVERIFY(news > 0 && sports > 0);
+
+        picker.category_combo->setCurrentIndex(news);  // the PIN dialog is cancelled
+        int asked = 0;
+        for (const auto& call : prompts_->calls) asked += call.kind == u"dialog";
+        QCOMPARE(asked, 1);
+        QCOMPARE(picker.category_combo->currentIndex(), 0);
+        QCOMPARE(picker.tree->topLevelItemCount(), 0);
+
+        picker.category_combo->setCurrentIndex(sports);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.tree->topLevelItemCount() > 0, 20000);
+        QCOMPARE(picker.current_channels.front().category.value_or(QString()), QStringLiteral("Sports"));
+        int streams_now = 0;
+        for (const auto& params : server_->api_requests())
+            streams_now += params.contains({QStringLiteral("action"), QStringLiteral("get_live_streams")});
+        QCOMPARE(streams_now, streams_asked + 1);  // Sports only
+        w_->settings().config.erase("protectedCategories");
+        w_->settings().config.erase("parentalPin");
+    }
+
+    // Many panels spell the release date "releasedate"; the page shows it
+    // rather than "N/A".
+    void a_movie_page_shows_a_releasedate() {
+        server_->set_info(QStringLiteral("get_vod_info"), QStringLiteral("8"),
+                          Json{{"info", {{"name", "Dated"}, {"releasedate", "2019-05-06"}}}});
+        open_account();
+        w_->xtream().show_movie_detail_page(QStringLiteral("8"), QString(), Json{{"stream_id", 8}});
+        QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Dated"));
+        const QString summary = w_->ui().detailSummary->toPlainText();
+        QVERIFY2(summary.contains(QStringLiteral("Release: 2019-05-06")), qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("Genre: N/A")));
+    }
+
     void series_page_lists_seasons_in_order_and_copies_the_watch_url() {
         open_account();
         w_->xtream().show_series_detail_page(QStringLiteral(" 55 "), QStringLiteral("Long Show"), Json{{"series_id", 55}});
         QTRY_VERIFY(w_->xtream().showing_detail);
-        QCOMPARE(w_->xtream().detail_context()["series_id"], Json("55"));
+        QVERIFY(w_->xtream()._shown_series() != nullptr);
+        QCOMPARE(w_->xtream()._shown_series()->series_id, Json("55"));
         QComboBox* seasons = w_->ui().detailSeasonsCombo;
         QStringList labels;
         for (int i = 0; i < seasons->count(); ++i) labels << seasons->itemText(i);
@@ -534,7 +616,7 @@ private Q_SLOTS:
         w_->xtream().show_series_detail_page(QStringLiteral("55"), QStringLiteral("Newest"), Json::object());
         QTRY_VERIFY(w_->xtream().detail_request_worker.isNull());
         QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Newest"));
-        QCOMPARE(w_->xtream().detail_context()["type"], Json("series"));
+        QVERIFY(w_->xtream()._shown_series() != nullptr);
         // Opening an account again drops what was asked for before it.
         w_->xtream()._show_video_page();
         w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Dropped"), Json::object());
