@@ -60,8 +60,8 @@
         <translation>عرض</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>تبديل ملء الشاشة (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>تبديل ملء الشاشة (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>تعذّر استخدام مخزن بيانات الاعتماد في النظام:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>تبقى كلمات مرور الحسابات والوكيل ورمز PIN للرقابة الأبوية متاحة حتى إغلاق المشغّل، لكنها لا تُحفظ. ولا تُكتب أبدًا في ملف الإعدادات كنص واضح.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>تبقى كلمات مرور الحسابات والوكيل متاحة حتى إغلاق المشغّل، لكنها لا تُحفظ. ولا تُكتب أبدًا في ملف الإعدادات كنص واضح. يُحفظ رمز PIN للرقابة الأبوية في ملف الإعدادات بصيغة أحادية الاتجاه فقط؛ ولا يمكن قراءة رمز PIN احتفظ به مخزن بيانات الاعتماد حتى يعود المخزن، وتبقى الفئات المحمية مقفلة إلى ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>إنه رابط إلى %1، وهو غير موجود.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>حماية الفئات</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>انقر بزر الماوس الأيمن على فئة واختر «إضافة الحماية الأبوية».</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>إزالة الحماية</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>انقر بزر الماوس الأيمن واختر «إزالة الحماية الأبوية».</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>تتعذر قراءة رمز PIN المحفوظ: مخزن بيانات الاعتماد في النظام الذي يحتفظ به غير متاح. تبقى الفئات المحمية مقفلة حتى يعود.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>رمز PIN للرقابة الأبوية مطلوب</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>تصدير التكوين</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>تبديل ملء الشاشة (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>تبديل ملء الشاشة (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

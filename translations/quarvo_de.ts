@@ -60,8 +60,8 @@
         <translation>Ansicht</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Vollbild umschalten (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Vollbild umschalten (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>Der Anmeldedatenspeicher des Systems konnte nicht verwendet werden:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Konto- und Proxy-Passwörter sowie die Jugendschutz-PIN bleiben verfügbar, bis der Player geschlossen wird, werden aber nicht gespeichert. Sie werden niemals im Klartext in die Einstellungsdatei geschrieben.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Konto- und Proxy-Passwörter bleiben verfügbar, bis der Player geschlossen wird, werden aber nicht gespeichert. Sie werden niemals im Klartext in die Einstellungsdatei geschrieben. Die Jugendschutz-PIN wird in der Einstellungsdatei nur in einer Einweg-Form aufbewahrt; eine PIN, die der Anmeldedatenspeicher aufbewahrt hat, kann erst wieder gelesen werden, wenn der Speicher zurück ist, und geschützte Kategorien bleiben bis dahin gesperrt.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>Es ist ein Link auf %1, das nicht existiert.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Kategorien schützen</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Klicken Sie mit der rechten Maustaste auf eine Kategorie und wählen Sie „Jugendschutz hinzufügen“.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Schutz entfernen</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Klicken Sie mit der rechten Maustaste und wählen Sie „Jugendschutz entfernen“.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>Die gespeicherte PIN kann nicht gelesen werden: Der Anmeldedatenspeicher des Systems, der sie aufbewahrt, ist nicht erreichbar. Geschützte Kategorien bleiben gesperrt, bis er wieder da ist.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>Jugendschutz-PIN erforderlich</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Konfiguration exportieren</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Vollbild umschalten (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Vollbild umschalten (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

@@ -60,8 +60,8 @@
         <translation>Ver</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Pantalla completa (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Pantalla completa (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>No se pudo usar el almacén de credenciales del sistema:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Las contraseñas de cuentas y de proxy y el PIN parental siguen disponibles hasta que se cierre el reproductor, pero no se guardan. Nunca se escriben en texto sin cifrar en el archivo de configuración.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Las contraseñas de cuentas y de proxy siguen disponibles hasta que se cierre el reproductor, pero no se guardan. Nunca se escriben en texto sin cifrar en el archivo de configuración. El PIN parental se guarda en el archivo de configuración solo de forma irreversible; un PIN que guardaba el almacén de credenciales no se puede leer hasta que el almacén vuelva, y mientras tanto las categorías protegidas siguen bloqueadas.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>Es un enlace a %1, que no existe.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Proteger categorías</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Haga clic con el botón derecho en una categoría y seleccione Agregar protección parental.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Quitar protección</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Haga clic con el botón derecho y seleccione Quitar protección parental.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>No se puede leer el PIN guardado: el almacén de credenciales del sistema que lo guarda no está disponible. Las categorías protegidas siguen bloqueadas hasta que vuelva.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>Se requiere el PIN parental</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Exportar configuración</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Pantalla completa (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Pantalla completa (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

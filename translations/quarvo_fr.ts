@@ -60,8 +60,8 @@
         <translation>Affichage</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Basculer en plein écran (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Basculer en plein écran (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>Le magasin d&apos;identifiants du système n&apos;a pas pu être utilisé :</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Les mots de passe des comptes et du proxy ainsi que le code PIN parental restent disponibles jusqu&apos;à la fermeture du lecteur, mais ils ne sont pas enregistrés. Ils ne sont jamais écrits en clair dans le fichier de paramètres.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Les mots de passe des comptes et du proxy restent disponibles jusqu&apos;à la fermeture du lecteur, mais ils ne sont pas enregistrés. Ils ne sont jamais écrits en clair dans le fichier de paramètres. Le code PIN parental n&apos;est conservé dans le fichier de paramètres que sous une forme irréversible ; un code PIN conservé par le magasin d&apos;identifiants ne peut pas être lu tant que le magasin n&apos;est pas de retour, et les catégories protégées restent verrouillées d&apos;ici là.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>C&apos;est un lien vers %1, qui n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Protéger des catégories</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Cliquez avec le bouton droit sur une catégorie et sélectionnez Ajouter la protection parentale.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Retirer la protection</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Cliquez avec le bouton droit et sélectionnez Retirer la protection parentale.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>Le code PIN enregistré ne peut pas être lu : le magasin d&apos;identifiants du système qui le conserve est hors de portée. Les catégories protégées restent verrouillées jusqu&apos;à son retour.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>Code PIN parental requis</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Exporter la configuration</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Basculer en plein écran (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Basculer en plein écran (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

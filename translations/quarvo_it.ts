@@ -60,8 +60,8 @@
         <translation>Visualizza</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Schermo intero (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Schermo intero (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>Impossibile usare l&apos;archivio delle credenziali di sistema:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Le password degli account e del proxy e il PIN parentale restano disponibili fino alla chiusura del player, ma non vengono salvati. Non vengono mai scritti in chiaro nel file delle impostazioni.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Le password degli account e del proxy restano disponibili fino alla chiusura del player, ma non vengono salvate. Non vengono mai scritte in chiaro nel file delle impostazioni. Il PIN parentale è conservato nel file delle impostazioni solo in forma non reversibile; un PIN conservato dall&apos;archivio delle credenziali non può essere letto finché l&apos;archivio non torna disponibile, e nel frattempo le categorie protette restano bloccate.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>È un collegamento a %1, che non esiste.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Proteggi categorie</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Fai clic destro su una categoria e seleziona Aggiungi protezione parentale.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Rimuovi protezione</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Fai clic destro e seleziona Rimuovi protezione parentale.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>Il PIN memorizzato non può essere letto: l&apos;archivio delle credenziali del sistema che lo conserva non è raggiungibile. Le categorie protette restano bloccate finché non torna disponibile.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>PIN parentale richiesto</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Esporta configurazione</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Schermo intero (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Schermo intero (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

@@ -60,8 +60,8 @@
         <translation>Beeld</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Volledig scherm aan/uit (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Volledig scherm aan/uit (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>De referentieopslag van het systeem kon niet worden gebruikt:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Wachtwoorden van accounts en proxy en de PIN voor ouderlijk toezicht blijven beschikbaar totdat de speler wordt gesloten, maar worden niet opgeslagen. Ze worden nooit als leesbare tekst in het instellingenbestand geschreven.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Wachtwoorden van accounts en proxy blijven beschikbaar totdat de speler wordt gesloten, maar worden niet opgeslagen. Ze worden nooit als leesbare tekst in het instellingenbestand geschreven. De PIN voor ouderlijk toezicht wordt in het instellingenbestand alleen in een onomkeerbare vorm bewaard; een PIN die de opslag voor inloggegevens bewaarde, kan pas weer worden gelezen als die opslag terug is, en beveiligde categorieën blijven tot dan vergrendeld.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>Het is een koppeling naar %1, dat niet bestaat.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Categorieën beveiligen</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Klik met rechts op een categorie en selecteer Ouderlijk toezicht toevoegen.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Beveiliging verwijderen</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Klik met rechts en selecteer Ouderlijk toezicht verwijderen.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>De opgeslagen PIN kan niet worden gelezen: de opslag voor inloggegevens van het systeem die hem bewaart, is niet bereikbaar. Beveiligde categorieën blijven vergrendeld totdat die terug is.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>PIN voor ouderlijk toezicht vereist</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Configuratie exporteren</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Volledig scherm aan/uit (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Volledig scherm aan/uit (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

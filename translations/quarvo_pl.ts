@@ -60,8 +60,8 @@
         <translation>Widok</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Pełny ekran (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Pełny ekran (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>Nie można użyć systemowego magazynu danych uwierzytelniających:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Hasła kont i serwerów proxy oraz PIN rodzicielski pozostają dostępne do zamknięcia odtwarzacza, ale nie są zapisywane. Nigdy nie trafiają do pliku ustawień jako zwykły tekst.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Hasła kont i serwerów proxy pozostają dostępne do zamknięcia odtwarzacza, ale nie są zapisywane. Nigdy nie trafiają do pliku ustawień jako zwykły tekst. PIN rodzicielski jest przechowywany w pliku ustawień wyłącznie w postaci jednokierunkowej; PIN przechowywany przez magazyn poświadczeń nie może zostać odczytany, dopóki magazyn nie wróci, a chronione kategorie pozostają do tego czasu zablokowane.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>To jest dowiązanie do %1, który nie istnieje.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Ochrona kategorii</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Kliknij kategorię prawym przyciskiem i wybierz „Dodaj ochronę rodzicielską”.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Usuwanie ochrony</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Kliknij prawym przyciskiem i wybierz „Usuń ochronę rodzicielską”.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>Nie można odczytać zapisanego PIN-u: systemowy magazyn poświadczeń, który go przechowuje, jest niedostępny. Chronione kategorie pozostają zablokowane, dopóki nie wróci.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>Wymagany PIN rodzicielski</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Eksportuj konfigurację</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Pełny ekran (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Pełny ekran (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

@@ -60,8 +60,8 @@
         <translation>Exibir</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Tela cheia (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Tela cheia (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>Não foi possível usar o armazenamento de credenciais do sistema:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>As senhas de contas e de proxy e o PIN parental permanecem disponíveis até o player ser fechado, mas não são salvos. Eles nunca são gravados em texto simples no arquivo de configurações.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>As senhas de contas e de proxy permanecem disponíveis até o player ser fechado, mas não são salvas. Elas nunca são gravadas em texto simples no arquivo de configurações. O PIN parental é guardado no arquivo de configurações apenas de forma irreversível; um PIN guardado pelo armazenamento de credenciais não pode ser lido até que o armazenamento volte, e as categorias protegidas permanecem bloqueadas enquanto isso.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>É um link para %1, que não existe.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Proteger categorias</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Clique com o botão direito em uma categoria e selecione Adicionar proteção parental.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Remover proteção</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Clique com o botão direito e selecione Remover proteção parental.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>O PIN armazenado não pode ser lido: o armazenamento de credenciais do sistema que o guarda está fora de alcance. As categorias protegidas permanecem bloqueadas até que ele volte.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>PIN parental necessário</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Exportar configuração</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Tela cheia (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Tela cheia (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

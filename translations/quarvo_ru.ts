@@ -60,8 +60,8 @@
         <translation>Вид</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Полноэкранный режим (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Полноэкранный режим (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>Не удалось использовать системное хранилище учётных данных:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Пароли учётных записей и прокси, а также родительский PIN доступны до закрытия плеера, но не сохраняются. В файл настроек они никогда не записываются в открытом виде.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Пароли учётных записей и прокси доступны до закрытия плеера, но не сохраняются. В файл настроек они никогда не записываются в открытом виде. Родительский PIN хранится в файле настроек только в необратимом виде; PIN, который хранило хранилище учётных данных, нельзя прочитать, пока хранилище не вернётся, и до тех пор защищённые категории остаются заблокированными.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>Это ссылка на %1, которого не существует.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Защита категорий</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Щёлкните категорию правой кнопкой и выберите «Установить родительскую защиту».</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Снятие защиты</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Щёлкните правой кнопкой и выберите «Снять родительскую защиту».</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>Сохранённый PIN нельзя прочитать: системное хранилище учётных данных, где он хранится, недоступно. Защищённые категории остаются заблокированными, пока оно не вернётся.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>Требуется родительский PIN</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Экспорт конфигурации</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Полноэкранный режим (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Полноэкранный режим (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

@@ -60,8 +60,8 @@
         <translation>Görünüm</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Tam Ekranı Aç/Kapat (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Tam Ekranı Aç/Kapat (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>Sistemin kimlik bilgisi deposu kullanılamadı:</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>Hesap ve proxy parolaları ile ebeveyn PIN&apos;i oynatıcı kapanana kadar kullanılabilir, ancak kaydedilmez. Ayarlar dosyasına hiçbir zaman düz metin olarak yazılmazlar.</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>Hesap ve proxy parolaları oynatıcı kapanana kadar kullanılabilir, ancak kaydedilmez. Ayarlar dosyasına hiçbir zaman düz metin olarak yazılmazlar. Ebeveyn PIN&apos;i ayarlar dosyasında yalnızca tek yönlü bir biçimde tutulur; kimlik bilgisi deposunun tuttuğu bir PIN, depo geri gelene kadar okunamaz ve korunan kategoriler o zamana kadar kilitli kalır.</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>Bu, var olmayan %1 hedefine bir bağlantıdır.</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>Kategorileri Koruma</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>Bir kategoriye sağ tıklayıp Ebeveyn Koruması Ekle&apos;yi seçin.</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>Korumayı Kaldırma</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>Sağ tıklayıp Ebeveyn Korumasını Kaldır&apos;ı seçin.</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>Kayıtlı PIN okunamıyor: onu tutan sistem kimlik bilgisi deposuna ulaşılamıyor. Korunan kategoriler depo geri gelene kadar kilitli kalır.</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>Ebeveyn PIN&apos;i Gerekli</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>Yapılandırmayı Dışa Aktar</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Tam Ekranı Aç/Kapat (F11/F/ESC)</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>Tam Ekranı Aç/Kapat (F11/F)</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

@@ -60,8 +60,8 @@
         <translation>视图</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>切换全屏（F11/F/ESC）</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>切换全屏（F11/F）</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -276,8 +276,12 @@
         <translation>无法使用系统凭据存储：</translation>
     </message>
     <message>
-        <source>Account and proxy passwords and the parental PIN stay available until the player closes, but they are not saved. They are never written to the settings file in clear text.</source>
-        <translation>账户和代理密码以及家长控制 PIN 在播放器关闭前仍可使用，但不会被保存。它们绝不会以明文形式写入设置文件。</translation>
+        <source>Account and proxy passwords stay available until the player closes, but they are not saved. They are never written to the settings file in clear text. The parental PIN is kept in the settings file in a one-way form only; a PIN that the credential store kept cannot be read until the store is back, and protected categories stay locked meanwhile.</source>
+        <translation>账户和代理密码在播放器关闭前仍可使用，但不会被保存。它们绝不会以明文形式写入设置文件。家长控制 PIN 仅以单向形式保存在设置文件中；由凭据存储保存的 PIN 在该存储恢复之前无法读取，在此期间受保护的分类保持锁定。</translation>
+    </message>
+    <message>
+        <source>It is a link to %1, which does not exist.</source>
+        <translation>它是指向 %1 的链接，而该目标不存在。</translation>
     </message>
     <message>
         <source>It does not hold a settings object.</source>
@@ -1243,7 +1247,7 @@
         <translation>保护分类</translation>
     </message>
     <message>
-        <source>Right-click a category and select Set PIN Protection.</source>
+        <source>Right-click a category and select Add Parental Protection.</source>
         <translation>右键单击分类，然后选择“添加家长控制保护”。</translation>
     </message>
     <message>
@@ -1259,7 +1263,7 @@
         <translation>取消保护</translation>
     </message>
     <message>
-        <source>Right-click and select Remove PIN Protection.</source>
+        <source>Right-click and select Remove Parental Protection.</source>
         <translation>右键单击并选择“取消家长控制保护”。</translation>
     </message>
     <message>
@@ -1736,6 +1740,10 @@
 <context>
     <name>lists::PinDialog</name>
     <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store that keeps it is out of reach. Protected categories stay locked until it is back.</source>
+        <translation>无法读取已保存的 PIN：保存它的系统凭据存储无法访问。在其恢复之前，受保护的分类保持锁定。</translation>
+    </message>
+    <message>
         <source>Parental PIN Required</source>
         <translation>需要家长控制 PIN</translation>
     </message>
@@ -2171,8 +2179,8 @@
         <translation>导出配置</translation>
     </message>
     <message>
-        <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>切换全屏（F11/F/ESC）</translation>
+        <source>Toggle Fullscreen (F11/F)</source>
+        <translation>切换全屏（F11/F）</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>

@@ -5,7 +5,9 @@
 // Prints the time the server's answer takes to fetch and decode on its own,
 // the time from the click to the first rows and to the full list, the time
 // from the search's last key to its rows and the worst gap of each phase,
-// next to the budgets.
+// next to the budgets. First, an answer sent without a length that goes on
+// past the cap: the memory it raises while it streams in and what is left
+// once it is refused.
 // Usage (under Xvfb): bench_xtream [items]
 #include "window/main_window.h"
 #include "sidebar/sidebar.h"
@@ -18,6 +20,7 @@
 #include "common/realistic_playlist.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
+#include "support/http_server.h"
 #include "support/xtream_server.h"
 
 #include <QApplication>
@@ -48,6 +51,39 @@ int XtreamBench::run(int argc, char** argv) {
     bench::use_home(home.path());
     QApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+
+    {
+        // A list of items without end and without a length: refused at the
+        // cap. The server streams it from a pattern, so what the process
+        // holds is the client's.
+        support::LoopbackServer endless;
+        support::Response r;
+        r.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        r.body = "[";
+        r.fill = "{\"name\": \"Sport Klub 1 HD\", \"stream_id\": 100001, \"epg_channel_id\": \"sk1.example\"},";
+        r.endless = true;
+        endless.route(QStringLiteral("/player_api.php"), r);
+        xtream::RequestSnapshot refused_snapshot;
+        refused_snapshot.account = Json{{"server", core::ss(endless.base_url())}, {"username", "u"}, {"password", "p"}};
+        const qint64 before_kib = bench::status_kib("VmRSS");
+        bench::reset_peak();
+        QElapsedTimer refused_clock;
+        refused_clock.start();
+        const auto refused = xtream::xtream_request(refused_snapshot, QStringLiteral("get_live_streams"), Json(), 120);
+        const double refused_ms = double(refused_clock.nsecsElapsed()) / 1e6;
+        const qint64 peak_kib = bench::status_kib("VmHWM");
+        const qint64 after_kib = bench::status_kib("VmRSS");
+        std::printf("answer without a length past the %lld MiB cap: %s in %.0f ms\n",
+                    xtream::XTREAM_MAX_ANSWER_BYTES / (1024 * 1024),
+                    refused ? "ACCEPTED (wrong)" : qPrintable(QStringLiteral("refused (") + refused.error().message.left(60) + QStringLiteral("...)")),
+                    refused_ms);
+        // What the answer may hold in memory before the rest goes to a file,
+        // and a few MiB for the transfer's own buffers and the worker.
+        std::printf("  memory while it streamed in: peak %+.1f MiB (budget: at most %lld + 8 MiB)\n",
+                    double(peak_kib - before_kib) / 1024.0, xtream::XTREAM_MEMORY_ANSWER_BYTES / (1024 * 1024));
+        std::printf("  memory once refused: %+.1f MiB (budget: back to where it was, within 4 MiB)\n",
+                    double(after_kib - before_kib) / 1024.0);
+    }
 
     support::XtreamServer server(QStringLiteral("bench"), QStringLiteral("p&ss"));
     server.set_answer(QStringLiteral("get_live_categories"),

@@ -341,9 +341,13 @@ ConfigStore::SaveDone ConfigStore::perform_save(const SaveJob& job) {
     if (disk.status == FileStatus::Ok) {
         QByteArray backup = disk.raw;
         const bool plain_secrets = !disk.secrets.plain.isEmpty() && !stored.store_error;
-        if (plain_secrets || !disk.keys_with_passwords.empty()) {
+        // A PIN in clear leaves the backup too, store or not: the file keeps
+        // only its one-way form from now on.
+        const bool plain_pin = has_plain_pin(disk.secrets.plain);
+        if (plain_secrets || plain_pin || !disk.keys_with_passwords.empty()) {
             if (auto as_written = parse_json_text(disk.raw); as_written.value) {
-                Json cleaned = plain_secrets ? without_secrets(*as_written.value) : std::move(*as_written.value);
+                Json cleaned = plain_secrets ? without_secrets(*as_written.value)
+                                             : without_plain_pin(*as_written.value, disk.object);
                 cleaned = stream_addresses_for_file(cleaned, core::member(disk.object, keys::XTREAM_ACCOUNTS));
                 backup = QByteArray::fromStdString(write_json_text(cleaned));
             }
@@ -486,9 +490,11 @@ void ConfigStore::tell_about_secret_store(const QString& reason) {
             core::prompts().warning(
                 dialog_parent(), QCoreApplication::translate("MainWindow", "Passwords Kept for This Session Only"),
                 QCoreApplication::translate("MainWindow", "The system's credential store could not be used:") + u'\n' + reason + u"\n\n" +
-                    QCoreApplication::translate("MainWindow", "Account and proxy passwords and the parental PIN stay available until the player "
-                              "closes, but they are not saved. They are never written to the settings file in "
-                              "clear text."));
+                    QCoreApplication::translate("MainWindow", "Account and proxy passwords stay available until the player closes, "
+                              "but they are not saved. They are never written to the settings file in clear text. "
+                              "The parental PIN is kept in the settings file in a one-way form only; a PIN that "
+                              "the credential store kept cannot be read until the store is back, and protected "
+                              "categories stay locked meanwhile."));
         },
         Qt::QueuedConnection);
 }

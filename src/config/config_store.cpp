@@ -157,6 +157,12 @@ ConfigStore::FileRead ConfigStore::read_file(const QString& config_path, Remembe
     if (!before) {
         check_remembered_secrets(secrets, remembered_for, before, before);
         out.status = FileStatus::Missing;
+        // A link the user made that points nowhere is told at start and
+        // left in place, like the other files that cannot be read.
+        if (std::optional<QString> dangling = dangling_link_reason(config_path)) {
+            out.status = FileStatus::Unreadable;
+            out.error = *dangling;
+        }
         return out;
     }
     // A special or enormous file counts as unreadable: it stays in place and

@@ -1,5 +1,7 @@
 #include "config/list_merge.h"
 
+#include "config/secrets.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -11,6 +13,12 @@ namespace config {
 
 namespace {
 
+std::vector<std::string> account_names(const Json& list) {
+    std::vector<std::string> out;
+    for (const QString& id : account_ids(list)) out.push_back(id.toStdString());
+    return out;
+}
+
 const std::array<SharedList, 9> SHARED_LISTS{{
     {"favorites", {"url"}, 0},
     {"recentChannels", {"url"}, 10},
@@ -20,7 +28,7 @@ const std::array<SharedList, 9> SHARED_LISTS{{
     {"xtreamFavoriteCategories", {"kind", "category_id"}, 0},
     {"protectedCategories", {}, 0},
     // An account keeps its id through a rename and a reorder.
-    {"xtreamAccounts", {"id"}, 0},
+    {"xtreamAccounts", {"id"}, 0, false, account_names},
     {"savedPlaylists", {}, 0, true},
 }};
 
@@ -57,8 +65,10 @@ std::vector<Named> named(const SharedList& list, const Json& value) {
     std::vector<Named> out;
     if (!value.is_array()) return out;
     std::set<std::string> seen;
-    for (const Json& entry : value) {
-        std::string id = identity_of(list, entry);
+    const std::vector<std::string> given = list.names_of ? list.names_of(value) : std::vector<std::string>();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const Json& entry = value[i];
+        std::string id = i < given.size() ? "n:" + given[i] : identity_of(list, entry);
         if (seen.insert(id).second) out.push_back({std::move(id), &entry});
     }
     return out;

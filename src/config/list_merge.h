@@ -12,7 +12,9 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace config {
 
@@ -27,6 +29,11 @@ struct SharedList {
     // A map from name to entry (saved playlists) rather than a list: the names
     // tell the entries apart, and `identity` is unused.
     bool by_name = false;
+    // Names every entry of a list at once, in order, in place of `identity`:
+    // an account without an id of its own is known by the one it is given
+    // when the list is written, so the list read from an older file and the
+    // same list with the ids filled in name the same accounts.
+    std::vector<std::string> (*names_of)(const Json& list) = nullptr;
 };
 
 // Every shared list, and the one stored under `key` (null for any other key).

@@ -362,6 +362,25 @@ Json without_secrets(const Json& settings) {
     return out;
 }
 
+Json without_plain_pin(const Json& as_written, const Json& filled) {
+    Json out = as_written;
+    const Json::json_pointer field = Json::json_pointer() / std::string(keys::PARENTAL_PIN);
+    const Json* v = value_at(as_written, field);
+    if (!v || !v->is_string() || lists::is_protected_pin(core::qs(v->get<std::string>()))) return out;
+    if (v->get_ref<const std::string&>().empty()) return out;
+    const Json* one_way = value_at(filled, field);
+    if (one_way && one_way->is_string() && lists::is_protected_pin(core::qs(one_way->get<std::string>())))
+        set_at(out, field, core::qs(one_way->get<std::string>()));
+    else
+        erase_at(out, field);
+    return out;
+}
+
+bool has_plain_pin(const QHash<QString, QString>& plain) {
+    const auto it = plain.constFind(PIN_KEY);
+    return it != plain.constEnd() && !lists::is_protected_pin(*it);
+}
+
 void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore& store) {
     const auto kept = slot_keys(after);
     for (const auto& key : slot_keys(before)) {

@@ -103,6 +103,14 @@ StoreSecretsOutcome store_secrets(const Json& settings, SecretStore& store, cons
 // `settings` without the secrets it holds in clear, as the file is to have it.
 Json without_secrets(const Json& settings);
 
+// `as_written` (a file's object as it was on disk) with a parental PIN held in
+// clear replaced by the one-way form `filled` (the same file after
+// fill_secrets) holds, or dropped when there is none: no copy of the file
+// keeps a PIN that can be read.
+Json without_plain_pin(const Json& as_written, const Json& filled);
+// Whether `plain` (the secrets found in clear in a file) holds a readable PIN.
+bool has_plain_pin(const QHash<QString, QString>& plain);
+
 // Removes the entries of records that `before` had and `after` no longer has.
 void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore& store);
 

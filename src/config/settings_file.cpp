@@ -29,6 +29,14 @@ QString too_large() {
 
 }  // namespace
 
+std::optional<QString> dangling_link_reason(const QString& path) {
+    const QFileInfo link(path);
+    if (!link.isSymLink() || link.exists()) return std::nullopt;
+    const QString target = link.symLinkTarget();
+    if (QFileInfo(target).absoluteDir().exists()) return std::nullopt;
+    return QCoreApplication::translate("MainWindow", "It is a link to %1, which does not exist.").arg(target);
+}
+
 std::expected<QByteArray, QString> read_settings_file(const QString& path) {
 #ifdef Q_OS_UNIX
     // Opened without waiting (a FIFO would wait for a writer) and checked on

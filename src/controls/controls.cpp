@@ -2,6 +2,7 @@
 // record button's two looks, the replay of the current selection and the
 // screenshot, with the helpers every control uses to find its player.
 #include "controls/controls.h"
+#include "controls/osd_text.h"
 
 #include "multiview/multiview.h"
 #include "pip/pip.h"
@@ -160,7 +161,7 @@ void Controls::_toolbar_screenshot() {
         return;
     }
     if (!widget->screenshot_dir.isEmpty()) {
-        (void)show_text(player, tr("Screenshot saved to %s").replace(QStringLiteral("%s"), widget->screenshot_dir), 2000);
+        (void)show_text(player, fit_osd_message(tr("Screenshot saved to %s"), widget->screenshot_dir, widget->size()), 2000);
     }
 }
 

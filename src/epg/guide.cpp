@@ -1,8 +1,9 @@
 #include "epg/guide.h"
 
+#include "config/sources.h"
+
 #include "app/constants.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/prompt.h"
 #include "core/worker.h"
 #include "epg/autodetect.h"
@@ -122,13 +123,7 @@ void Guide::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rat
 
 void Guide::remove_rate_worker(QObject* worker) { services().playlists().remove_rate_worker(worker); }
 
-core::HttpHeaders Guide::headers_for(const Json& entry) {
-    return core::headers_from_json(services().preferences()._build_playlist_headers(entry));
-}
-
-std::optional<core::ProxyMap> Guide::proxies_for(const Json& entry) {
-    return core::proxies_from_json(services().preferences()._entry_proxies(entry));
-}
+core::RequestIdentity Guide::identity_for(const Json& entry) { return config::request_identity(entry, config()); }
 
 void Guide::index_installed(const QString& key) {
     _refresh_visible_epg();

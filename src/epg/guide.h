@@ -142,8 +142,7 @@ private:
     qint64 rate_limit() override;
     void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) override;
     void remove_rate_worker(QObject* worker) override;
-    core::HttpHeaders headers_for(const Json& entry) override;
-    std::optional<core::ProxyMap> proxies_for(const Json& entry) override;
+    core::RequestIdentity identity_for(const Json& entry) override;
     void index_installed(const QString& key) override;
     void statuses_changed(bool reload_lists) override;
     void manual_update_failed(const QString& type, const QString& name, const QString& error) override;

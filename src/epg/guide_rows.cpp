@@ -27,6 +27,8 @@
 #include <QListWidgetItem>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 
 #include <QElapsedTimer>
@@ -34,6 +36,25 @@
 #include <cmath>
 
 namespace epg {
+
+namespace {
+
+// The height the list's item style (its padding) takes from a row before the
+// row's widget gets the rest: the list puts the widget into the row's text
+// area. A row must be that much taller than its line, or the line is
+// squeezed and its texts are cut at the bottom.
+int row_padding_height(const QListWidget& list, int width) {
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.rect = QRect(0, 0, std::max(width, 1), 1000);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.showDecorationSelected = true;
+    const QRect text = list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
+    return std::max(0, option.rect.height() - text.height());
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- refresh
 
@@ -133,6 +154,8 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
     const int width = list->viewport()->width() - 10;
+    // Six pixels between lines, or what the list's padding takes when that is more.
+    const int row_extra = std::max(6, row_padding_height(*list, width + 10));
     // Building a row widget costs about a millisecond: a pass that has spent
     // its share of the event loop goes on at the next turn, unless a newer
     // refresh or another list has come meanwhile.
@@ -196,7 +219,7 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
             widget->setMaximumWidth(width);
         }
         widget->adjustSize();
-        const QSize hint(width, widget->sizeHint().height() + 6);
+        const QSize hint(width, widget->sizeHint().height() + row_extra);
         if (fresh || item->sizeHint() != hint) {
             // Shown now, left of the view where nothing of it is drawn: the
             // first show lays it out and sends its pending events, about a

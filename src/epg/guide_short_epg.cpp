@@ -56,7 +56,7 @@ bool Guide::_fetch_short_epg(const Json& ctx, quint64 generation) {
     if (text_of(snapshot.account, "server").isEmpty()) return false;
     const QString url = xtream::player_api_url(snapshot.account, QStringLiteral("get_short_epg"),
                                                Json{{"stream_id", stream_id}});
-    auto* worker = new EPGFetchThread(url, ShortEpgFetchOptions{snapshot.user_agent.toUtf8(), snapshot.proxies});
+    auto* worker = new EPGFetchThread(url, snapshot.identity);
     core::delete_when_finished(worker);
     _short_epg_workers.insert(worker);
     const Json asked = ctx;

@@ -274,12 +274,9 @@ void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
     const Json entry = _entry_for_context(context);
     EPGXmlFetchThread::Options o;
     o.context = context;
-    o.headers = host_.headers_for(entry);
-    if (entry.is_object()) o.proxies = host_.proxies_for(entry);
-    QByteArray agent;
-    for (const auto& [name, value] : o.headers)
-        if (name.compare("User-Agent", Qt::CaseInsensitive) == 0) agent = value;
-    const bool proxied = o.proxies && !o.proxies->isEmpty();
+    o.identity = host_.identity_for(entry);
+    const QByteArray& agent = o.identity.user_agent;
+    const bool proxied = o.identity.proxies && !o.identity.proxies->isEmpty();
     core::debug_print(QStringLiteral("[EPG] Fetch XMLTV url=") + epg_url + QStringLiteral(" user_agent=") +
                       QString::fromUtf8(agent) + QStringLiteral(" proxied=") +
                       (proxied ? QStringLiteral("True") : QStringLiteral("False")));

@@ -9,6 +9,7 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "epg/index.h"
 
 #include <QHash>
@@ -61,8 +62,8 @@ public:
     virtual qint64 rate_limit() = 0;
     virtual void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) = 0;
     virtual void remove_rate_worker(QObject* worker) = 0;
-    virtual core::HttpHeaders headers_for(const Json& entry) = 0;
-    virtual std::optional<core::ProxyMap> proxies_for(const Json& entry) = 0;
+    // The agent and own proxy of a guide download for the source `entry`.
+    virtual core::RequestIdentity identity_for(const Json& entry) = 0;
     // An index was installed: the now-playing lines and a guide window showing `key`.
     virtual void index_installed(const QString& key) = 0;
     // Guide statuses changed: the playlist manager's lines (and lists, when asked).

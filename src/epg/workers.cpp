@@ -58,8 +58,7 @@ EPGXmlFetchThread::EPGXmlFetchThread(QString url_, QString dest_, Options o)
       dest(std::move(dest_)),
       context(o.context.is_object() ? std::move(o.context) : Json::object()),
       timeout(o.timeout),
-      headers(std::move(o.headers)),
-      proxies(std::move(o.proxies)),
+      identity(std::move(o.identity)),
       max_bytes(o.max_bytes) {}
 
 QString EPGXmlFetchThread::temp_path() const {
@@ -148,8 +147,7 @@ core::Result<qint64> EPGXmlFetchThread::_download(const QString& tmp_path) {
     req.url = url;
     req.connect_timeout = timeout;
     req.read_timeout = timeout;
-    req.headers = headers;
-    req.proxies = proxies;
+    core::apply(identity, req);
     req.max_body = max_bytes;
     req.chunk_size = EPG_FETCH_CHUNK;
     req.rate_limit_bps = &rate_limit_bps;
@@ -271,8 +269,8 @@ void EPGXmlFetchThread::run() {
     }
 }
 
-EPGFetchThread::EPGFetchThread(QString url_, ShortEpgFetchOptions options_)
-    : QThread(nullptr), url(std::move(url_)), options(std::move(options_)) {}
+EPGFetchThread::EPGFetchThread(QString url_, core::RequestIdentity identity_)
+    : QThread(nullptr), url(std::move(url_)), identity(std::move(identity_)) {}
 
 void EPGFetchThread::run() {
     core::debug_print(QStringLiteral("[EPG] Short guide request: ") + url);
@@ -280,8 +278,7 @@ void EPGFetchThread::run() {
     request.url = url;
     request.connect_timeout = TIMEOUT;
     request.read_timeout = TIMEOUT;
-    if (!options.user_agent.isEmpty()) request.headers.append({"User-Agent", options.user_agent});
-    request.proxies = options.proxies;
+    core::apply(identity, request);
     request.max_body = MAX_BYTES;
     try {
         const core::Result<Json> answer = xtream::player_api_get(std::move(request));

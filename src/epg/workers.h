@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/http_client.h"
+#include "core/request_identity.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "core/worker.h"
@@ -56,8 +57,7 @@ inline constexpr qint64 EPG_FETCH_CHUNK = 262144;
 struct XmlFetchOptions {
     Json context = Json::object();
     int timeout = 20;
-    core::HttpHeaders headers;
-    std::optional<core::ProxyMap> proxies;  // absent: the process-wide proxy
+    core::RequestIdentity identity;  // no own proxy: the process-wide one
     qint64 max_bytes = EPG_MAX_BODY_BYTES;   // body, and the guide unpacked from a gzip file
 };
 
@@ -71,8 +71,7 @@ public:
     const QString dest;
     const Json context;
     const int timeout;
-    const core::HttpHeaders headers;
-    const std::optional<core::ProxyMap> proxies;
+    const core::RequestIdentity identity;
     const qint64 max_bytes;
     // Speed cap in bytes per second (<= 0: none), read after every chunk.
     std::atomic<qint64> rate_limit_bps{0};
@@ -102,13 +101,6 @@ private:
     bool early_refusal_ = false;
 };
 
-// The network identity of a short-guide request, as the source's other
-// Xtream requests have it.
-struct ShortEpgFetchOptions {
-    QByteArray user_agent;                  // empty: the HTTP client's own
-    std::optional<core::ProxyMap> proxies;  // absent: the process-wide proxy
-};
-
 // The short guide of one Xtream channel: one GET of its get_short_epg address
 // (built by the owner, credentials encoded), read into listings. It has no
 // cancel: it always reports, once, at the latest when the 7 s time-out ends
@@ -120,10 +112,11 @@ public:
     // A channel's short guide is a few kilobytes; a day of a busy channel stays far below this.
     static constexpr qint64 MAX_BYTES = qint64(16) << 20;
 
-    explicit EPGFetchThread(QString url, ShortEpgFetchOptions options = {});
+    // `identity`: as the source's other Xtream requests have it (no agent: the HTTP client's own).
+    explicit EPGFetchThread(QString url, core::RequestIdentity identity = {});
 
     const QString url;
-    const ShortEpgFetchOptions options;
+    const core::RequestIdentity identity;
 
 Q_SIGNALS:
     // The answer's listings; none when it holds no "epg_listings" list or is not an object.

@@ -141,9 +141,9 @@ QString help_page() {
          + list({{QT_TR_NOOP("Import Config"), nullptr, QT_TR_NOOP("Load settings from a backup file.")},
                  {QT_TR_NOOP("Export Config"), nullptr, QT_TR_NOOP("Save all settings to a file for backup or transfer.")}});
     h += section(11, QT_TR_NOOP("Parental Controls"))
-         + list({{QT_TR_NOOP("Protect Categories"), nullptr, QT_TR_NOOP("Right-click a category and select Set PIN Protection.")},
+         + list({{QT_TR_NOOP("Protect Categories"), nullptr, QT_TR_NOOP("Right-click a category and select Add Parental Protection.")},
                  {QT_TR_NOOP("Access"), nullptr, QT_TR_NOOP("Protected categories show a lock icon and require PIN entry to view.")},
-                 {QT_TR_NOOP("Remove Protection"), nullptr, QT_TR_NOOP("Right-click and select Remove PIN Protection.")}});
+                 {QT_TR_NOOP("Remove Protection"), nullptr, QT_TR_NOOP("Right-click and select Remove Parental Protection.")}});
     h += section(12, QT_TR_NOOP("Keyboard Shortcuts Reference")) + TABLE_OPEN + QStringLiteral("  <tr>");
     for (const char* header : {QT_TR_NOOP("Action"), QT_TR_NOOP("Shortcut")})
         h += QStringLiteral("<th style=\"text-align:left; padding:4px; border-bottom:2px solid currentColor;\"><b>")

@@ -38,9 +38,10 @@ bool Lists::_pin_matches(const QString& entered) {
 }
 
 bool Lists::_verify_parental_pin(const QString& title) {
-    if (core::to_qstring(core::member(config(), "parentalPin")).isEmpty()) return true;
+    const QString stored = core::to_qstring(core::member(config(), "parentalPin"));
+    if (stored.isEmpty()) return true;
     PinDialog dialog(window_widget(), title.isEmpty() ? tr("Enter PIN") : title,
-                     [this](const QString& entered) { return _pin_matches(entered); });
+                     [this](const QString& entered) { return _pin_matches(entered); }, is_unreadable_pin(stored));
     fit::fit_window(&dialog);
     core::prompts().exec_dialog(dialog);
     return dialog.succeeded();

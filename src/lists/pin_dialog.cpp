@@ -7,8 +7,18 @@
 
 namespace lists {
 
-PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(const QString&)> matches)
-    : QDialog(parent), matches_(std::move(matches)) {
+namespace {
+
+QString unreadable_text() {
+    return PinDialog::tr("The stored PIN cannot be read: the system's credential store that keeps it is out of "
+                         "reach. Protected categories stay locked until it is back.");
+}
+
+}  // namespace
+
+PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(const QString&)> matches,
+                     bool stored_unreadable)
+    : QDialog(parent), matches_(std::move(matches)), stored_unreadable_(stored_unreadable) {
     setObjectName(QStringLiteral("parentalPinDialog"));
     setWindowTitle(tr("Parental PIN Required"));
     setModal(true);
@@ -28,6 +38,8 @@ PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(c
     error_label_ = new QLabel(this);
     error_label_->setObjectName(QStringLiteral("parentalPinError"));
     error_label_->setStyleSheet(QStringLiteral("color: red;"));
+    error_label_->setWordWrap(true);
+    if (stored_unreadable_) error_label_->setText(unreadable_text());
     layout->addWidget(error_label_);
     connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::_check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -39,7 +51,7 @@ void PinDialog::_check() {
         accept();
         return;
     }
-    error_label_->setText(tr("Incorrect PIN"));
+    error_label_->setText(stored_unreadable_ ? unreadable_text() : tr("Incorrect PIN"));
     pin_edit_->clear();
     pin_edit_->setFocus();
 }

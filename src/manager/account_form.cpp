@@ -4,6 +4,7 @@
 #include "fit/screen_fit.h"
 #include "manager/guide_url_row.h"
 #include "preferences/preferences.h"
+#include "theme/themed_icon.h"
 #include "window/window_services.h"
 
 #include <QCheckBox>
@@ -43,14 +44,12 @@ XtreamAccountForm::XtreamAccountForm(window::WindowServices& services, const Acc
     auto* pass_layout = new QHBoxLayout(pass_row);
     pass_layout->setContentsMargins(0, 0, 0, 0);
     pass_layout->setSpacing(6);
-    eye_icon = QIcon(app::get_icon_path(QStringLiteral("fa_eye.svg")));
-    eye_slash_icon = QIcon(app::get_icon_path(QStringLiteral("fa_eye_slash.svg")));
     toggle_pass_btn = new QPushButton();
     toggle_pass_btn->setObjectName(QStringLiteral("toggle_pass_btn"));
     toggle_pass_btn->setCheckable(true);
     toggle_pass_btn->setFlat(true);
-    toggle_pass_btn->setIcon(eye_icon);
     toggle_pass_btn->setIconSize(QSize(16, 16));
+    theme::set_themed_icon(toggle_pass_btn, app::get_icon_path(QStringLiteral("fa_eye.svg")));
     toggle_pass_btn->setFixedWidth(32);
     toggle_pass_btn->setToolTip(tr("Show password"));
     pass_layout->addWidget(pass_input, 1);
@@ -90,7 +89,8 @@ XtreamAccountForm::XtreamAccountForm(window::WindowServices& services, const Acc
 
 void XtreamAccountForm::_toggle_password(bool checked) {
     pass_input->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
-    toggle_pass_btn->setIcon(checked ? eye_slash_icon : eye_icon);
+    theme::set_themed_icon(toggle_pass_btn,
+                           app::get_icon_path(checked ? QStringLiteral("fa_eye_slash.svg") : QStringLiteral("fa_eye.svg")));
     toggle_pass_btn->setToolTip(checked ? tr("Hide password") : tr("Show password"));
 }
 

@@ -47,8 +47,6 @@ private:
     QSpinBox* epg_offset_spin = nullptr;
     QDialogButtonBox* buttons = nullptr;
     std::function<Json()> ua_proxy_getter;
-    QIcon eye_icon;
-    QIcon eye_slash_icon;
 };
 
 }  // namespace manager

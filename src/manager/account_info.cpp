@@ -20,8 +20,7 @@ std::expected<Json, AccountInfoFailure> fetch_account_info(const AccountInfoQuer
     request.url = account_info_url(query);
     request.connect_timeout = ACCOUNT_INFO_TIMEOUT;
     request.read_timeout = ACCOUNT_INFO_TIMEOUT;
-    request.headers = query.headers;
-    request.proxies = query.proxies;
+    core::apply(query.identity, request);
     request.max_body = ACCOUNT_INFO_MAX_BYTES;
     const auto answer = core::http_get(request);
     if (!answer) return std::unexpected(AccountInfoFailure{core::redact(answer.error().message), answer.error().status});

@@ -6,6 +6,7 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "core/worker.h"
 #include "xtream/records.h"
 
@@ -23,8 +24,7 @@ struct AccountInfoQuery {
     QString server;    // normalised, without trailing slashes
     QString username;  // trimmed
     QString password;  // trimmed
-    core::HttpHeaders headers;
-    std::optional<core::ProxyMap> proxies;
+    core::RequestIdentity identity;
 };
 
 // server + "/player_api.php?username=…&password=…", the values percent-encoded.

@@ -3,9 +3,9 @@
 // guide update and the account information box.
 #include "manager/playlist_manager_dialog.h"
 
+#include "config/sources.h"
 #include "config/keys.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
@@ -172,9 +172,7 @@ void PlaylistManagerDialog::show_xtream_info() {
         return;
     }
     if (info_worker_) return;  // the answer to the running query is on its way
-    preferences::Preferences& prefs = services().preferences();
-    query.headers = {{"User-Agent", prefs._entry_user_agent(account).toUtf8()}};
-    query.proxies = core::proxies_from_json(prefs._entry_proxies(account));
+    query.identity = config::request_identity(account, services().settings().config);
     const QString username = query.username;
     const QString server = query.server;
 

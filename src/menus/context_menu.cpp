@@ -168,7 +168,7 @@ void Menus::_fill_view_section(QMenu* view) {
     QPointer<multiview::MultiView> mv(&services().multiview());
     QPointer<manager::Manager> manager(&services().manager());
     QPointer<lists::Lists> lists(&services().lists());
-    add_entry(view, tr("Toggle Fullscreen (F11/F/ESC)"), this, [pip] { if (pip) pip->toggle_fullscreen(); });
+    add_entry(view, tr("Toggle Fullscreen (F11/F)"), this, [pip] { if (pip) pip->toggle_fullscreen(); });
     add_entry(view, tr("Picture-in-Picture (P)"), this, [pip] { if (pip) pip->toggle_pip(); });
     add_entry(view, tr("Multi-View (M)"), this, [mv] { if (mv) mv->toggle_multiview(); });
     view->addSeparator();

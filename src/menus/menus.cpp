@@ -142,7 +142,7 @@ void Menus::_fill_video_entries(QMenu* menu) {
                                             filters));
     }
     menu->addSeparator();
-    add_entry(menu, controls::Controls::_format_menu_label(tr("Fullscreen"), QStringLiteral("F / F11 / ESC")), this,
+    add_entry(menu, controls::Controls::_format_menu_label(tr("Fullscreen"), QStringLiteral("F / F11")), this,
               [pip = QPointer<pip::Pip>(&services().pip())] { if (pip) pip->toggle_fullscreen(); });
     add_entry(menu, controls::Controls::_format_menu_label(tr("Screenshot"), QStringLiteral("S")), this,
               [controls] { if (controls) controls->_toolbar_screenshot(); });

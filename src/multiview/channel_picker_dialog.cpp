@@ -1,8 +1,9 @@
 #include "multiview/channel_picker_dialog.h"
 
+#include "config/sources.h"
+
 #include "config/config_store.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/plain_text.h"
 #include "fit/screen_fit.h"
 #include "lists/lists.h"
@@ -229,7 +230,6 @@ void ChannelPickerDialog::_on_source_changed(int index) {
         _show_loading(tr("Loading channels..."));
         current_channels = services_.playlists().channels();
         _populate_tree();
-        status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(current_channels.size())));
         _hide_loading();
         _loading = false;
     } else if (type == QLatin1String("playlist")) {
@@ -303,13 +303,9 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     }
     _show_loading(tr("Loading playlist:") + u'\n' + playlist_name);
     const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
-    PickerNetwork network;
-    if (entry.is_object()) {
-        preferences::Preferences& prefs = services_.preferences();
-        network.user_agent = prefs._entry_user_agent(entry);
-        network.proxies = core::proxies_from_json(prefs._entry_proxies(entry));
-    }
-    auto* loader = new ChannelPickerLoadThread(type, source, nullptr, nullptr, std::move(network));
+    // The playlist's agent and own proxy, as when it is opened in the main window.
+    auto* loader = new ChannelPickerLoadThread(type, source, nullptr, nullptr,
+                                               config::request_identity(entry, services_.settings().config));
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_channels_loaded);
     start_loader(loader);
 }
@@ -339,14 +335,14 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     }
     _show_loading(tr("Loading categories:") + u'\n' + account_name);
     // The stored account carries its own user agent and proxy.
-    PickerNetwork network;
+    core::RequestIdentity network;
     xtream_network = {};
     const Json& stored = core::member(services_.settings().config, "xtreamAccounts");
     if (stored.is_array()) {
         for (const Json& raw : stored) {
             if (raw.is_object() && listing_name(raw) == account_name) {
-                network.user_agent = preferences::entry_user_agent(raw, QString());
-                network.proxies = core::proxies_from_json(services_.preferences()._entry_proxies(raw));
+                // The same agent and proxy as the account's requests in the main window.
+                network = config::request_identity(raw, services_.settings().config);
                 xtream_network = network;
                 break;
             }
@@ -429,7 +425,6 @@ void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
 void ChannelPickerDialog::_on_channels_loaded(const QList<m3u::Channel>& channels) {
     current_channels = channels;
     _populate_tree();
-    status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(channels.size())));
     end_load();
 }
 
@@ -439,7 +434,6 @@ void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<m3u::Channel>& c
     for (m3u::Channel& channel : current_channels)
         if (!channel.category || channel.category->isEmpty()) channel.category = xtream_category_name;
     _populate_tree(QString(), false);
-    status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(channels.size())));
     end_load();
 }
 
@@ -451,10 +445,11 @@ void ChannelPickerDialog::_on_load_error(const QString& error) {
 
 // ---- the tree --------------------------------------------------------------------------------
 
-void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_by_category) {
+int ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_by_category) {
     tree->clear();
     const QString filter = filter_text.toLower();
-    if (current_channels.isEmpty()) return;
+    _show_listed_count(0);
+    if (current_channels.isEmpty()) return 0;
     const auto channel_item = [this](int index) {
         auto* item = new QTreeWidgetItem;
         const m3u::Channel& ch = current_channels[index];
@@ -475,20 +470,35 @@ void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_
                 groups[category].append(i);
         }
         const bool expand = !filter.isEmpty() || groups.size() <= 3;
+        int listed = 0;
         for (const auto& [category, members] : groups) {
+            listed += int(members.size());
             auto* group = new QTreeWidgetItem;
-            group->setText(0, category + QStringLiteral(" (") + QString::number(members.size()) + u')');
+            // The name is isolated and the line takes the list's direction,
+            // so a right-to-left name keeps its count after it, not before.
+            const QChar mark = tree->layoutDirection() == Qt::RightToLeft ? QChar(0x200F) : QChar(0x200E);
+            group->setText(0, mark + QChar(0x2068) + category + QChar(0x2069) + QStringLiteral(" (") +
+                                  QString::number(members.size()) + u')');
             for (int i : members) group->addChild(channel_item(i));
             tree->addTopLevelItem(group);
             group->setExpanded(expand);
         }
-        return;
+        _show_listed_count(listed);
+        return listed;
     }
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < current_channels.size(); ++i)
         if (filter.isEmpty() || current_channels[i].name.value_or(QString()).toLower().contains(filter))
             items.append(channel_item(i));
     tree->addTopLevelItems(items);
+    _show_listed_count(int(items.size()));
+    return int(items.size());
+}
+
+// The count line counts the channels the list shows: those of locked
+// categories and those the search leaves out are not counted.
+void ChannelPickerDialog::_show_listed_count(int listed) {
+    status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(listed)));
 }
 
 void ChannelPickerDialog::_filter_channels(const QString& text) {

@@ -27,6 +27,7 @@ class QHBoxLayout;
 class TestMultiviewPicker;
 class TestMultiviewWindow;
 class TestParentalDoors;
+class TestNetworkDoors;
 class TestXtreamWindow;
 
 namespace window {
@@ -59,7 +60,9 @@ public:
     void _on_channels_loaded(const QList<m3u::Channel>& channels);
     void _on_xtream_streams_loaded(const QList<m3u::Channel>& channels);
     void _on_load_error(const QString& error);
-    void _populate_tree(const QString& filter_text = {}, bool group_by_category = true);
+    // Fills the list; returns how many channels it shows, which the count line says.
+    int _populate_tree(const QString& filter_text = {}, bool group_by_category = true);
+    void _show_listed_count(int listed);
     void _filter_channels(const QString& text);
     void _on_selection_changed();
     void _on_item_double_clicked(QTreeWidgetItem* item, int column);
@@ -84,6 +87,7 @@ private:
     friend class ::TestMultiviewPicker;
     friend class ::TestMultiviewWindow;
     friend class ::TestParentalDoors;
+    friend class ::TestNetworkDoors;
     friend class ::TestXtreamWindow;
 
     void start_loader(ChannelPickerLoadThread* loader);
@@ -98,7 +102,7 @@ private:
     QList<m3u::Channel> current_channels;
     QString current_source_type;
     Json xtream_account;  // null until an account is looked up
-    PickerNetwork xtream_network;  // that account's own agent and proxy
+    core::RequestIdentity xtream_network;  // that account's own agent and proxy
     xtream::Categories xtream_categories;
     Json xtream_category_id;  // null: none chosen
     QString xtream_category_name;  // the category whose streams were asked for

@@ -71,7 +71,7 @@ std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& r
 }
 
 ChannelPickerLoadThread::ChannelPickerLoadThread(QString load_type_, QString source_, Json account_,
-                                                 Json category_id_, PickerNetwork network_)
+                                                 Json category_id_, core::RequestIdentity network_)
     : load_type(std::move(load_type_)), source(std::move(source_)),
       account(account_.is_object() ? std::move(account_) : Json::object()), category_id(std::move(category_id_)),
       network(std::move(network_)) {}
@@ -89,9 +89,7 @@ std::expected<QByteArray, QString> ChannelPickerLoadThread::get(const QString& u
     request.url = url;
     request.connect_timeout = connect_timeout;
     request.read_timeout = read_timeout;
-    const QString agent = network.user_agent.isEmpty() ? default_agent : network.user_agent;
-    request.headers.append({"User-Agent", agent.toUtf8()});
-    request.proxies = network.proxies;
+    core::apply(network, request, default_agent.toUtf8());
     request.max_body = max_body;
     request.cancel = &_cancelled;
     core::HttpResult<core::HttpResponse> response = core::http_get(request);

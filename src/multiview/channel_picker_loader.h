@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/http_client.h"
+#include "core/request_identity.h"
 #include "core/json.h"
 #include "core/worker.h"
 #include "m3u/m3u_parser.h"
@@ -18,13 +19,6 @@
 #include <optional>
 
 namespace multiview {
-
-// The network a source asks for: its user agent and proxy. No agent given:
-// the loader's own default for the load type.
-struct PickerNetwork {
-    QString user_agent;
-    std::optional<core::ProxyMap> proxies;  // absent: the global proxy
-};
 
 inline constexpr qint64 PICKER_PLAYLIST_MAX_BYTES = 512LL << 20;
 inline constexpr qint64 PICKER_JSON_MAX_BYTES = 64LL << 20;
@@ -43,13 +37,15 @@ class ChannelPickerLoadThread : public core::WorkerThread {
     Q_OBJECT
 public:
     ChannelPickerLoadThread(QString load_type, QString source = {}, Json account = nullptr,
-                            Json category_id = nullptr, PickerNetwork network = {});
+                            Json category_id = nullptr, core::RequestIdentity network = {});
 
     const QString load_type;
     const QString source;
     const Json account;
     const Json category_id;
-    const PickerNetwork network;
+    // The source's agent and own proxy. No agent: the loader's own default for
+    // the load type; no own proxy: the global one.
+    const core::RequestIdentity network;
 
 Q_SIGNALS:
     void finished_loading(const QList<m3u::Channel>& channels);

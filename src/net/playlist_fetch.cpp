@@ -136,8 +136,7 @@ PlaylistFetchThread::PlaylistFetchThread(QString url_, PlaylistFetchOptions o)
     : url(std::move(url_)),
       name(std::move(o.name)),
       timeout(o.timeout),
-      headers(std::move(o.headers)),
-      proxies(std::move(o.proxies)),
+      identity(std::move(o.identity)),
       local_path(non_empty(o.local_path)),
       cache_path(non_empty(o.cache_path)),
       background(o.background),
@@ -370,10 +369,8 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::_read_and_parse
 }
 
 bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
-    QByteArray agent;
-    for (const auto& [key, value] : headers)
-        if (key.compare("User-Agent", Qt::CaseInsensitive) == 0) agent = value;
-    const bool proxied = proxies && !proxies->isEmpty();
+    const QByteArray& agent = identity.user_agent;
+    const bool proxied = identity.proxies && !identity.proxies->isEmpty();
     core::debug_print(QStringLiteral("[PLAYLIST] GET ") + url + QStringLiteral(" user_agent=") + QString::fromUtf8(agent) +
                      QStringLiteral(" proxied=") + (proxied ? QStringLiteral("True") : QStringLiteral("False")));
 
@@ -387,8 +384,7 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     req.url = url;
     req.connect_timeout = timeout.connect_secs;
     req.read_timeout = timeout.read_secs;
-    req.headers = headers;
-    req.proxies = proxies;
+    core::apply(identity, req);
     req.chunk_size = CHUNK;
     req.max_body = max_bytes;
     req.min_average_bps = min_average_bps;

@@ -9,6 +9,7 @@
 
 #include "app/constants.h"
 #include "core/http_client.h"
+#include "core/request_identity.h"
 #include "core/result.h"
 #include "core/worker.h"
 #include "m3u/m3u_parser.h"
@@ -46,8 +47,7 @@ inline constexpr qsizetype PLAYLIST_HEAD_BYTES = 8192;
 struct PlaylistFetchOptions {
     std::optional<QString> name;
     app::Timeouts timeout = app::M3U_PLAYLIST_DOWNLOAD_TIMEOUT;
-    core::HttpHeaders headers;               // subsystem callers pass one "User-Agent"
-    std::optional<core::ProxyMap> proxies;   // absent: the process-wide proxy
+    core::RequestIdentity identity;          // no own proxy: the process-wide one
     QString local_path;                      // read this file instead of downloading (empty: none)
     QString cache_path;                      // the cache file a download fills (empty: none)
     bool background = false;
@@ -76,8 +76,7 @@ public:
     const QString url;
     const std::optional<QString> name;
     const app::Timeouts timeout;
-    const core::HttpHeaders headers;
-    const std::optional<core::ProxyMap> proxies;
+    const core::RequestIdentity identity;
     const std::optional<QString> local_path;
     const std::optional<QString> cache_path;
     const bool background;

@@ -18,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace pip {
 
@@ -28,6 +29,9 @@ void Pip::toggle_fullscreen() {
     }
     auto* main = qobject_cast<QMainWindow*>(window_widget());
     if (QCoreApplication* app = QApplication::instance()) app->installEventFilter(main);
+    // The window system's reports reach the window's handle (made when the
+    // window was first shown, and made again should Qt replace it).
+    if (QWindow* handle = main->windowHandle()) handle->installEventFilter(this);
     multiview::MultiView& mv = services().multiview();
     const bool in_multiview = mv.multiview_active();
     window::Ui& u = ui();
@@ -37,6 +41,7 @@ void Pip::toggle_fullscreen() {
     if (is_fullscreen_) {
         if (in_multiview && mv.has_multiview_widget() && mv.is_chrome_hidden()) mv.restore_grid();
         mv.set_multiview_cell_fullscreen(false);
+        wm_watch_.requested(false);
         main->showMaximized();
         main->setProperty("fullscreenMode", false);
         main->menuBar()->show();
@@ -53,6 +58,7 @@ void Pip::toggle_fullscreen() {
         }
         theme.start();
         main->setProperty("fullscreenMode", true);
+        wm_watch_.requested(true);
         main->showFullScreen();
         main->menuBar()->hide();
         if (u.sidebar_container != nullptr) u.sidebar_container->hide();
@@ -81,13 +87,23 @@ void Pip::_after_fullscreen_change() {
 
 // A window manager that leaves fullscreen on its own (a key of its own, a
 // workspace switch) goes through the same leave branch, so the chrome
-// comes back and the next toggle enters again.
+// comes back and the next toggle enters again; so does code of ours that
+// changes the window's state behind the toggle's back. What the window
+// system reports is judged by wm_watch_: on the way into fullscreen a window
+// manager passes through states without it, which are no leave.
 bool Pip::eventFilter(QObject* obj, QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && obj == window_widget() && !changing_fullscreen_ &&
-        is_fullscreen_ && !window_widget()->isFullScreen()) {
-        QTimer::singleShot(0, this, [this] {
-            if (is_fullscreen_ && !window_widget()->isFullScreen()) toggle_fullscreen();
-        });
+    if (event->type() == QEvent::WindowStateChange) {
+        QWidget* main = window_widget();
+        bool left = false;
+        if (QWindow* handle = main->windowHandle(); obj == handle && event->spontaneous())
+            left = wm_watch_.reported(handle->windowStates().testFlag(Qt::WindowFullScreen));
+        else if (obj == main && !event->spontaneous())
+            left = !changing_fullscreen_ && is_fullscreen_ && !main->isFullScreen();
+        if (left) {
+            QTimer::singleShot(0, this, [this] {
+                if (is_fullscreen_ && !window_widget()->isFullScreen()) toggle_fullscreen();
+            });
+        }
     }
     return QObject::eventFilter(obj, event);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "pip/display_sleep.h"
+#include "pip/wm_fullscreen.h"
 #include "window/area.h"
 
 #include <QList>
@@ -90,6 +91,7 @@ private:
     QTimer* _cursor_hide_timer = nullptr;
     bool _cursor_hidden = false;
     bool changing_fullscreen_ = false;
+    WmFullscreenWatch wm_watch_;
 
     // Display sleep.
     DisplaySleep display_sleep_;

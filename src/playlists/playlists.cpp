@@ -2,6 +2,8 @@
 // channel list into the window and the saved-entry readers. GUI thread.
 #include "playlists/playlists.h"
 
+#include "config/sources.h"
+
 #include "core/worker.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
@@ -15,7 +17,6 @@
 
 #include "app/constants.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "net/playlist_fetch.h"
@@ -186,8 +187,7 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
 
     net::PlaylistFetchOptions o;
     o.name = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-    o.headers = core::headers_from_json(services().preferences()._build_playlist_headers(entry));
-    if (entry.is_object()) o.proxies = core::proxies_from_json(services().preferences()._entry_proxies(entry));
+    o.identity = config::request_identity(entry, config());
     o.local_path = options.local_path;
     o.cache_path = options.cache_path;
     o.background = options.background;

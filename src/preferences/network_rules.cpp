@@ -1,6 +1,7 @@
 #include "preferences/network_rules.h"
 
 #include "app/constants.h"
+#include "config/sources.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -13,51 +14,15 @@
 
 namespace preferences {
 
-namespace {
-
-QString text_of(const Json& record, std::string_view key) {
-    const Json& v = core::member(record, key);
-    return v.is_string() ? core::to_qstring(v) : QString();
-}
-
-// A stored port as decimal text: an integer as it is, a text that reads as a
-// whole number the same; absent (or unreadable) ports are 8080.
-QString port_text(const Json& cfg) {
-    const Json& port = core::member(cfg, "port");
-    if (port.is_number_integer() || port.is_number_unsigned()) return core::to_qstring(port);
-    if (port.is_number_float()) return QString::number(static_cast<long long>(port.get<double>()));
-    if (port.is_string()) {
-        if (const auto n = parse_port_text(core::to_qstring(port)); n && !core::to_qstring(port).trimmed().isEmpty())
-            return QString::number(*n);
-    }
-    return QStringLiteral("8080");
-}
-
-QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
-
-}  // namespace
-
 std::optional<QString> proxy_config_to_url(const Json& cfg) {
     if (!cfg.is_object()) return std::nullopt;
-    QString host = text_of(cfg, "host").trimmed();
-    if (host.isEmpty()) return std::nullopt;
-    if (host.contains(u':') && !host.startsWith(u'[')) host = u'[' + host + u']';
-    const QString user = text_of(cfg, "username").trimmed();
-    const QString password = text_of(cfg, "password");
-    QString credentials;
-    if (!user.isEmpty()) {
-        credentials = encoded(user);
-        if (!password.isEmpty()) credentials += u':' + encoded(password);
-        credentials += u'@';
-    }
-    return QStringLiteral("http://") + credentials + host + u':' + port_text(cfg);
+    return config::proxy_url(config::read_proxy(cfg));
 }
 
 std::optional<QString> global_proxy_url(const Json& proxy_settings) {
-    if (!proxy_settings.is_object()) return std::nullopt;
-    const Json& enabled = core::member(proxy_settings, "enabled");
-    if (!(enabled.is_boolean() && enabled.get<bool>())) return std::nullopt;
-    return proxy_config_to_url(proxy_settings);
+    const config::ProxyRecord proxy = config::read_proxy(proxy_settings);
+    if (!proxy_settings.is_object() || !proxy.enabled) return std::nullopt;
+    return config::proxy_url(proxy);
 }
 
 std::optional<QString> saved_proxy_url(const Json& saved_proxies, const QString& name) {
@@ -68,58 +33,6 @@ std::optional<QString> saved_proxy_url(const Json& saved_proxies, const QString&
 }
 
 QString proxy_log_text(const QString& url) { return url.mid(url.lastIndexOf(u'@') + 1); }
-
-namespace {
-
-const Json& enabled_proxy(const Json& entry) {
-    static const Json none;
-    const Json& proxy = core::member(entry, "proxy");
-    if (!proxy.is_object()) return none;
-    const Json& enabled = core::member(proxy, "enabled");
-    return enabled.is_boolean() && enabled.get<bool>() ? proxy : none;
-}
-
-}  // namespace
-
-std::optional<QString> entry_own_proxy_url(const Json& entry, const Json& saved_proxies) {
-    const Json& proxy = enabled_proxy(entry);
-    if (proxy.is_null()) return std::nullopt;
-    return saved_proxy_url(saved_proxies, text_of(proxy, "name"));
-}
-
-std::optional<QString> entry_effective_proxy_url(const Json& entry, const Json& saved_proxies,
-                                                 const Json& proxy_settings) {
-    if (auto own = entry_own_proxy_url(entry, saved_proxies)) return own;
-    return global_proxy_url(proxy_settings);
-}
-
-Json entry_proxies(const Json& entry, const Json& saved_proxies) {
-    const auto own = entry_own_proxy_url(entry, saved_proxies);
-    if (!own) return nullptr;
-    return Json{{"http", core::ss(*own)}, {"https", core::ss(*own)}};
-}
-
-QString entry_user_agent(const Json& entry, const QString& default_agent) {
-    const Json& ua = core::member(entry, "userAgent");
-    const Json& enabled = core::member(ua, "enabled");
-    if (enabled.is_boolean() && enabled.get<bool>()) {
-        const QString own = text_of(ua, "value").trimmed();
-        if (!own.isEmpty()) return own;
-    }
-    return default_agent;
-}
-
-Json playlist_headers(const Json& entry, const QString& default_agent) {
-    return Json{{"User-Agent", core::ss(entry_user_agent(entry, default_agent))}};
-}
-
-std::optional<QString> entry_proxy_problem(const Json& entry, const Json& saved_proxies) {
-    const Json& proxy = enabled_proxy(entry);
-    if (proxy.is_null()) return std::nullopt;
-    const QString name = text_of(proxy, "name");
-    if (name.isEmpty() || saved_proxy_url(saved_proxies, name)) return std::nullopt;
-    return name;
-}
 
 // ---- reload policies ---------------------------------------------------------
 
@@ -182,16 +95,7 @@ DueAnswer epg_due_for_update(const Json& last_update, const QString& policy, boo
 
 // ---- texts and fields ----------------------------------------------------------
 
-std::optional<long long> parse_port_text(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 8080;
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!number.match(t).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const long long value = t.toLongLong(&ok);
-    if (!ok) return t.startsWith(u'-') ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
-    return value;
-}
+std::optional<long long> parse_port_text(const QString& text) { return config::parse_port_text(text); }
 
 int clamped_port(const QString& text) {
     const auto port = parse_port_text(text);

@@ -30,25 +30,8 @@ std::optional<QString> saved_proxy_url(const Json& saved_proxies, const QString&
 // What a log may show of a proxy URL: the part after its last '@'.
 QString proxy_log_text(const QString& url);
 
-// ---- a source's own user agent and proxy -----------------------------------
-
-// The source's own proxy URL when its `proxy` is enabled and names a usable
-// saved proxy; none otherwise.
-std::optional<QString> entry_own_proxy_url(const Json& entry, const Json& saved_proxies);
-// Own proxy, else the global one, else none: what the players use.
-std::optional<QString> entry_effective_proxy_url(const Json& entry, const Json& saved_proxies,
-                                                 const Json& proxy_settings);
-// {"http": URL, "https": URL} of the own proxy; null without one (requests then
-// take the global proxy).
-Json entry_proxies(const Json& entry, const Json& saved_proxies);
-// The source's own agent when enabled and not blank, else `default_agent`.
-QString entry_user_agent(const Json& entry, const QString& default_agent);
-// {"User-Agent": entry_user_agent(…)}.
-Json playlist_headers(const Json& entry, const QString& default_agent);
-// Why an enabled own proxy cannot be used (it names a saved proxy that is gone
-// or has no host); none when the source has no own proxy or it is usable. An
-// enabled proxy with no name chosen means "the global proxy" and is no fault.
-std::optional<QString> entry_proxy_problem(const Json& entry, const Json& saved_proxies);
+// A source's own user agent and proxy, with their precedence (own, then the
+// defaults), are config::identity_for.
 
 // ---- reload policies -------------------------------------------------------
 
@@ -82,8 +65,7 @@ DueAnswer epg_due_for_update(const Json& last_update, const QString& policy, boo
 
 // ---- texts and fields ------------------------------------------------------
 
-// A port field: empty means 8080; a decimal whole number with an optional
-// sign is taken as it is; anything else has no port.
+// A port field (config::parse_port_text).
 std::optional<long long> parse_port_text(const QString& text);
 // The same, clamped to 1..65535, and 8080 for text that is no number.
 int clamped_port(const QString& text);

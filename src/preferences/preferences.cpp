@@ -1,6 +1,7 @@
 #include "preferences/preferences.h"
 
 #include "config/keys.h"
+#include "config/sources.h"
 #include "core/clock.h"
 #include "core/diagnostics.h"
 #include "core/header_text.h"
@@ -66,54 +67,57 @@ void Preferences::_apply_proxy_settings() {
 
 void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
     if (proxy_name.isEmpty()) return;
-    const Json cleared{{"enabled", false}, {"name", ""}};
-    const auto names_it = [&](const Json& record) {
-        const Json& proxy = core::member(record, "proxy");
-        return proxy.is_object() && core::member(proxy, "name").is_string() &&
-               core::to_qstring(core::member(proxy, "name")) == proxy_name;
+    // The records patch the one member they change: every other member of an
+    // entry, and every entry the account reader would leave out, stays as stored.
+    config::Sources sources = config::read_sources(config());
+    const auto clear = [&proxy_name](config::ProxyChoice& proxy) {
+        if (proxy.name != proxy_name) return false;
+        proxy = {false, QString()};
+        return true;
     };
     Json playlists = _get_config_dict(config::keys::SAVED_PLAYLISTS);
     bool playlists_changed = false;
-    for (auto& [name, entry] : playlists.items()) {
-        if (!entry.is_object() || !names_it(entry)) continue;
-        entry["proxy"] = cleared;
+    for (config::PlaylistRecord& playlist : sources.playlists) {
+        if (!clear(playlist.proxy)) continue;
+        playlists[core::ss(playlist.name)] = config::write_playlist(playlist);
         playlists_changed = true;
     }
     if (playlists_changed) _update_config_value(config::keys::SAVED_PLAYLISTS, playlists);
 
-    Json accounts = services().lists()._get_xtream_accounts();
+    Json accounts = _get_config_list(config::keys::XTREAM_ACCOUNTS);
     bool accounts_changed = false;
-    if (accounts.is_array()) {
-        for (Json& account : accounts) {
-            if (!account.is_object() || !names_it(account)) continue;
-            account["proxy"] = cleared;
-            accounts_changed = true;
-        }
+    for (std::size_t i = 0; i < sources.accounts.size() && i < accounts.size(); ++i) {
+        if (!clear(sources.accounts[i].proxy)) continue;
+        accounts[i] = config::write_account(sources.accounts[i]);
+        accounts_changed = true;
     }
     if (accounts_changed) _update_config_value(config::keys::XTREAM_ACCOUNTS, accounts);
 }
 
 // ---- a source's own user agent and proxy ------------------------------------------
 
+config::RequestIdentity Preferences::_entry_identity(const Json& entry) {
+    return config::request_identity(entry, config());
+}
+
 std::optional<QString> Preferences::_entry_has_own_proxy(const Json& entry) {
-    return entry_own_proxy_url(entry, _get_config_dict(config::keys::SAVED_PROXIES));
+    const config::RequestIdentity id = _entry_identity(entry);
+    if (!id.proxies) return std::nullopt;
+    return id.proxies->value(QStringLiteral("http"));
 }
 
 std::optional<QString> Preferences::_entry_effective_proxy_url(const Json& entry) {
-    return entry_effective_proxy_url(entry, _get_config_dict(config::keys::SAVED_PROXIES), _get_proxy_settings());
+    const QString url = _entry_identity(entry).player_proxy_url;
+    return url.isEmpty() ? std::nullopt : std::optional<QString>(url);
 }
 
 Json Preferences::_entry_proxies(const Json& entry) {
-    return entry_proxies(entry, _get_config_dict(config::keys::SAVED_PROXIES));
+    const auto own = _entry_has_own_proxy(entry);
+    if (!own) return nullptr;
+    return Json{{"http", core::ss(*own)}, {"https", core::ss(*own)}};
 }
 
-QString Preferences::_entry_user_agent(const Json& entry) {
-    return entry_user_agent(entry, settings()._get_default_playlist_user_agent());
-}
-
-Json Preferences::_build_playlist_headers(const Json& entry) {
-    return playlist_headers(entry, settings()._get_default_playlist_user_agent());
-}
+QString Preferences::_entry_user_agent(const Json& entry) { return QString::fromUtf8(_entry_identity(entry).user_agent); }
 
 Json Preferences::_active_entry() {
     const xtream::Xtream& xt = services().xtream();
@@ -150,13 +154,13 @@ QList<player::MpvPlayer*> Preferences::_all_players() {
 
 void Preferences::_apply_entry_network_to_player(const Json& entry) {
     _network_entry = entry;
-    const QString proxy_url = _entry_effective_proxy_url(entry).value_or(QString());
-    const QString ua = _entry_user_agent(entry);
-    for (player::MpvPlayer* player : _all_players()) _apply_network_to_player(player, proxy_url, ua);
+    const config::RequestIdentity identity = _entry_identity(entry);
+    const QString ua = QString::fromUtf8(identity.user_agent);
+    for (player::MpvPlayer* player : _all_players()) _apply_network_to_player(player, identity.player_proxy_url, ua);
 
     // A chosen proxy that cannot be used is not dropped in silence: the
     // source goes out through the global setting, and the user is told why.
-    if (const auto gone = entry_proxy_problem(entry, _get_config_dict(config::keys::SAVED_PROXIES))) {
+    if (const auto& gone = identity.unusable_proxy) {
         const QString text =
             tr("The proxy \"%1\" chosen for this source cannot be used: it is no longer saved or has no host. "
                "The source connects through the global proxy setting instead. Choose its proxy again in the "
@@ -171,8 +175,9 @@ void Preferences::_apply_entry_network_to_player(const Json& entry) {
 void Preferences::_apply_network_to_multiview_cells() {
     multiview::MultiView& mv = services().multiview();
     if (!mv.has_multiview_widget()) return;
-    const QString proxy_url = _entry_effective_proxy_url(_network_entry).value_or(QString());
-    const QString ua = _entry_user_agent(_network_entry);
+    const config::RequestIdentity identity = _entry_identity(_network_entry);
+    const QString& proxy_url = identity.player_proxy_url;
+    const QString ua = QString::fromUtf8(identity.user_agent);
     for (player::MpvPlayer* player : mv.cell_players()) _apply_network_to_player(player, proxy_url, ua);
     core::debug_print(QStringLiteral("[MultiView] Applied network settings to ") + QString::number(mv.cell_count()) +
                       QStringLiteral(" cells (proxy=") +
@@ -181,8 +186,8 @@ void Preferences::_apply_network_to_multiview_cells() {
 
 void Preferences::_apply_network_to_cell_player(player::MpvPlayer* player) {
     if (player == nullptr) return;
-    _apply_network_to_player(player, _entry_effective_proxy_url(_network_entry).value_or(QString()),
-                             _entry_user_agent(_network_entry));
+    const config::RequestIdentity identity = _entry_identity(_network_entry);
+    _apply_network_to_player(player, identity.player_proxy_url, QString::fromUtf8(identity.user_agent));
 }
 
 // ---- reload policies -------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // GUI thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 #include "window/area.h"
 
@@ -56,13 +57,14 @@ public:
     void _strip_saved_proxy_references(const QString& proxy_name);
 
     // ---- a source's own user agent and proxy ----
+    // Request doors take config::request_identity themselves; these are the
+    // same rule for the preferences' own use.
+    config::RequestIdentity _entry_identity(const Json& entry);
     std::optional<QString> _entry_has_own_proxy(const Json& entry);
     std::optional<QString> _entry_effective_proxy_url(const Json& entry);
     // null, or {"http", "https"} proxy URLs for a saved entry.
     Json _entry_proxies(const Json& entry);
     QString _entry_user_agent(const Json& entry);
-    // {"User-Agent": …} for a saved entry's downloads.
-    Json _build_playlist_headers(const Json& entry);
     // The saved entry of what is open: the Xtream account, or the saved
     // playlist; null for an unsaved source.
     Json _active_entry();

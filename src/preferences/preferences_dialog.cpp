@@ -384,9 +384,10 @@ QWidget* PreferencesDialog::build_network_tab() {
     w_.proxy_test_btn = named(new QPushButton(tr("Test Connection")), "proxy_test_btn");
     w_.proxy_test_result = named(core::plain_label(), "proxy_test_result");  // a server's error text
     w_.proxy_test_result->setMinimumWidth(200);
-    test_row->addWidget(w_.proxy_test_btn);
-    test_row->addWidget(w_.proxy_test_result);
-    test_row->addStretch();
+    // A long error is wrapped in the room beside the button, never cut off.
+    w_.proxy_test_result->setWordWrap(true);
+    test_row->addWidget(w_.proxy_test_btn, 0, Qt::AlignTop);
+    test_row->addWidget(w_.proxy_test_result, 1);
     form->addRow(test_row);
 
     auto* saved_row = new QHBoxLayout();

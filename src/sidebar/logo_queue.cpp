@@ -73,7 +73,7 @@ void LogoQueue::start_icon_queue() {
 }
 
 void LogoQueue::process_icon_queue() {
-    const Json proxies = proxies_ ? proxies_() : Json();
+    const std::optional<core::ProxyMap> proxies = proxies_ ? proxies_() : std::nullopt;
     while (!icon_queue.isEmpty() && static_cast<int>(active_loaders.size()) < max_concurrent_loaders) {
         const QString url = icon_queue.takeFirst();
         if (const auto it = channel_icons.find(url); it != channel_icons.end()) {

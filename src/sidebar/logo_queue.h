@@ -9,6 +9,7 @@
 // GUI thread; loaders run in their own threads.
 #pragma once
 
+#include "core/http_client.h"
 #include "core/json.h"
 
 #include <QHash>
@@ -80,7 +81,7 @@ public:
     // URL; it calls `deliver` on the GUI thread through a connection whose
     // context is `context`.
     using LoaderFactory =
-        std::function<QThread*(const QString& url, const Json& proxies, QObject* context, Deliver deliver)>;
+        std::function<QThread*(const QString& url, const std::optional<core::ProxyMap>& proxies, QObject* context, Deliver deliver)>;
     // Shows `icon` on a row (when it still exists); `with_widget` also puts it
     // into the row's guide widget.
     using RowApplier = std::function<void(const LogoRow& row, const QIcon& icon, bool with_widget)>;
@@ -88,7 +89,7 @@ public:
     // can be made.
     using IconMaker = std::function<std::optional<QIcon>(const QImage& image)>;
     // The proxies for the loaders of one tick.
-    using ProxiesProvider = std::function<Json()>;
+    using ProxiesProvider = std::function<std::optional<core::ProxyMap>()>;
 
     LogoQueue(std::map<QString, QIcon>& channel_icons, LoaderFactory factory, RowApplier applier, IconMaker maker,
               ProxiesProvider proxies, QObject* parent = nullptr);

@@ -1,11 +1,12 @@
 // MainWindow members of the channel-logo queue: they hand sidebar rows to the
 // queue as guarded handles and show the logos the loaders bring. GUI thread.
 #include "sidebar/sidebar.h"
+
+#include "config/sources.h"
 #include "window/ui.h"
 #include "sidebar/guide_row_marker.h"
 
 #include "app/constants.h"
-#include "core/http_json.h"
 #include "net/icon_loader.h"
 #include "net/image_decode.h"
 #include "sidebar/logo_queue.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QListWidgetItem>
 
@@ -23,11 +25,11 @@ sidebar::LogoQueue& Sidebar::_logos() {
     if (!_logo_queue) {
         _logo_queue = new sidebar::LogoQueue(
             channel_icons,
-            [this](const QString& url, const Json& proxies, QObject* context,
+            [this](const QString& url, const std::optional<core::ProxyMap>& proxies, QObject* context,
                    sidebar::LogoQueue::Deliver deliver) -> QThread* {
                 // The loader decodes and scales the logo to the row's box on
                 // its own thread.
-                auto* loader = new net::IconLoader(url, icon_cache_dir, core::proxies_from_json(proxies),
+                auto* loader = new net::IconLoader(url, icon_cache_dir, proxies,
                                                    QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
                 connect(loader, &net::IconLoader::iconReady, context,
                         [deliver](const QString& u, const QString& path, const QImage& image) { deliver(u, path, image); });
@@ -40,7 +42,7 @@ sidebar::LogoQueue& Sidebar::_logos() {
                 if (with_widget) _apply_item_widget_icon(item, icon);
             },
             [this](const QImage& image) { return _make_channel_icon(image); },
-            [this] { return services().preferences()._entry_proxies(services().preferences()._active_entry()); }, this);
+            [this] { return config::request_identity(services().preferences()._active_entry(), config()).proxies; }, this);
         // Quitting waits a moment for detached loaders, as closing the window does.
         connect(qApp, &QCoreApplication::aboutToQuit, _logo_queue, [queue = QPointer(_logo_queue)] {
             if (queue) queue->shutdown(100);
@@ -98,9 +100,19 @@ std::optional<QIcon> Sidebar::_make_channel_icon(const QString& source) {
 
 std::optional<QIcon> Sidebar::_make_channel_icon(const QImage& source) {
     // An image already fitted to the box costs no scaling here.
-    const QImage fitted = net::fit_image(source, QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
+    const QSize box(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H);
+    const QImage fitted = net::fit_image(source, box);
     if (fitted.isNull()) return std::nullopt;
-    const QPixmap pixmap = QPixmap::fromImage(fitted);
+    // Every icon, logo or placeholder, is the whole box wide, the picture
+    // centred in it: a row's text starts after the icon's own width, so
+    // narrower icons would set rows' texts at different places.
+    QImage padded(box, QImage::Format_ARGB32_Premultiplied);
+    padded.fill(Qt::transparent);
+    {
+        QPainter painter(&padded);
+        painter.drawImage(QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+    }
+    const QPixmap pixmap = QPixmap::fromImage(padded);
     if (pixmap.isNull()) return std::nullopt;
     return QIcon(pixmap);
 }

@@ -153,6 +153,11 @@ QString application_stylesheet(const QString& theme, const Palette& p, const QSt
                 {{QStringLiteral("background-color"), panel},
                  {QStringLiteral("border"), solid(border)},
                  {QStringLiteral("border-radius"), radius}});
+    // Containers, check boxes and radio buttons in a dialog take the dialog's
+    // own colour: on the window colour they would sit on bands of another
+    // shade. ".QWidget" is a plain container only, not every widget.
+    css += rule(QStringLiteral("QDialog .QWidget, QDialog QCheckBox, QDialog QRadioButton"),
+                {{QStringLiteral("background-color"), transparent}});
     css += rule(QStringLiteral("QMainWindow[fullscreenMode=\"true\"]"), black_frameless);
     css += rule(QStringLiteral("#videoContainer, #videoPage, #rightContainer, #videoStack, QMainWindow[fullscreenMode=\"true\"]"),
                 black_frameless);

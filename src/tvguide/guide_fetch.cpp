@@ -16,16 +16,15 @@ QString live_streams_url(const core::Json& account) {
            QStringLiteral("&action=get_live_streams");
 }
 
-LiveStreamsFetch::LiveStreamsFetch(core::Json account_, QString user_agent_, std::optional<core::ProxyMap> proxies_)
-    : account(std::move(account_)), user_agent(std::move(user_agent_)), proxies(std::move(proxies_)) {}
+LiveStreamsFetch::LiveStreamsFetch(core::Json account_, core::RequestIdentity identity_)
+    : account(std::move(account_)), identity(std::move(identity_)) {}
 
 void LiveStreamsFetch::run() {
     core::HttpRequest request;
     request.url = live_streams_url(account);
     request.connect_timeout = 15.0;
     request.read_timeout = 15.0;
-    request.headers = {{QByteArrayLiteral("User-Agent"), user_agent.toUtf8()}};
-    request.proxies = proxies;
+    core::apply(identity, request);
     request.max_body = LIVE_STREAMS_MAX_BYTES;
     request.cancel = &_cancelled;
     auto response = core::http_get(request);

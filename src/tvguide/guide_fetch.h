@@ -7,6 +7,7 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "core/result.h"
 #include "core/worker.h"
 #include "xtream/records.h"
@@ -27,11 +28,10 @@ QString live_streams_url(const core::Json& account);
 class LiveStreamsFetch : public core::WorkerThread {
     Q_OBJECT
 public:
-    LiveStreamsFetch(core::Json account, QString user_agent, std::optional<core::ProxyMap> proxies);
+    LiveStreamsFetch(core::Json account, core::RequestIdentity identity);
 
     const core::Json account;
-    const QString user_agent;
-    const std::optional<core::ProxyMap> proxies;
+    const core::RequestIdentity identity;
 
 Q_SIGNALS:
     // The answer read into streams in this thread.

@@ -6,8 +6,8 @@
 #include "app/constants.h"
 #include "core/clock.h"
 #include "config/keys.h"
+#include "config/sources.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/next_turn.h"
 #include "core/prompt.h"
 #include "core/worker.h"
@@ -130,9 +130,7 @@ void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint6
     const bool remote = source.startsWith(QStringLiteral("http://")) || source.startsWith(QStringLiteral("https://"));
     if (remote) {
         // The playlist's own user agent and proxy, as when it is opened.
-        preferences::Preferences& prefs = services_.preferences();
-        options.headers = core::headers_from_json(prefs._build_playlist_headers(entry));
-        options.proxies = core::proxies_from_json(prefs._entry_proxies(entry));
+        options.identity = config::request_identity(entry, services_.settings().config);
         // The worker downloads through a file; this one is the guide's own and
         // goes once the list is parsed, so the player's playlist cache is untouched.
         options.cache_path = QDir(services_.settings().config_dir)
@@ -192,9 +190,8 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
         _finish_xtream_render(generation, key);
         return;
     }
-    auto* worker = new LiveStreamsFetch(
-        *account, QString(app::XTREAM_USER_AGENT),
-        core::proxies_from_json(services_.preferences()._entry_proxies(*account)));
+    // The account's own agent and proxy, as its requests in the main window have them.
+    auto* worker = new LiveStreamsFetch(*account, config::request_identity(*account, services_.settings().config));
     core::delete_when_finished(worker);
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
@@ -585,6 +582,8 @@ void TVGuideWindow::_load_channel_icons() {
     const QString dir = QDir(services_.settings().config_dir).filePath(QStringLiteral("icon_cache"));
     if (!QDir().mkpath(dir)) return;
     _icon_cache_dir = dir;
+    // Logos go out through the source's own proxy, as the sidebar's do.
+    _icon_proxies = config::request_identity(_source_entry(_current_key), services_.settings().config).proxies;
     _icon_queue.clear();
     for (size_t row = 0; row < _channels.size(); ++row) {
         const GuideChannelRow& channel = _channels[row];
@@ -599,7 +598,7 @@ void TVGuideWindow::_start_icon_loaders() {
     while (!_icon_queue.isEmpty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
         const GuideLogoJob job = _icon_queue.takeFirst();
         // The loader decodes and scales the logo on its own thread.
-        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, std::nullopt, QSize(ICON_BOX, ICON_BOX));
+        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, _icon_proxies, QSize(ICON_BOX, ICON_BOX));
         core::delete_when_finished(loader);
         connect(loader, &net::IconLoader::iconReady, this,
                 [this, id = job.channel_id, row = job.row](const QString&, const QString& path, const QImage& image) {

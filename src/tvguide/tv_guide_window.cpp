@@ -587,6 +587,14 @@ std::optional<Json> TVGuideWindow::_account_for_key(const QString& key) const {
     return std::nullopt;
 }
 
+Json TVGuideWindow::_source_entry(const QString& key) const {
+    if (key.startsWith(PLAYLIST_PREFIX)) {
+        const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
+        return core::member(saved, core::ss(key.mid(PLAYLIST_PREFIX.size())));
+    }
+    return _account_for_key(key).value_or(Json());
+}
+
 QString TVGuideWindow::_account_name_for_key(const QString& key) const {
     const std::optional<Json> account = _account_for_key(key);
     return account ? core::to_qstring(core::member(*account, "name")) : key.mid(XTREAM_PREFIX.size());

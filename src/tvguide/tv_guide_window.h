@@ -7,6 +7,7 @@
 // GUI thread.
 #pragma once
 
+#include "core/http_client.h"
 #include "epg/index.h"
 #include "tvguide/guide_grid.h"
 #include "window/area.h"
@@ -40,6 +41,7 @@ class IconLoader;
 
 class TestTvGuideWindow;
 class TestParentalDoors;
+class TestNetworkDoors;
 struct TvGuideBench;
 
 namespace tvguide {
@@ -89,6 +91,7 @@ protected:
 private:
     friend class ::TestTvGuideWindow;
     friend class ::TestParentalDoors;
+    friend class ::TestNetworkDoors;
     friend struct ::TvGuideBench;
 
     // ---- window and theme ----
@@ -131,6 +134,8 @@ private:
     // The source's guide offset in whole hours, by the main window's rule.
     int _offset_hours(const QString& key);
     std::optional<Json> _account_for_key(const QString& key) const;
+    // The stored entry of a selector key's source (saved playlist or account); null when gone.
+    Json _source_entry(const QString& key) const;
     QString _account_name_for_key(const QString& key) const;
     // The guide area's key of a selector key (a nameless account's differs).
     QString _index_key(const QString& key) const;
@@ -206,6 +211,8 @@ private:
     };
     QList<GuideLogoJob> _icon_queue;
     std::optional<QString> _icon_cache_dir;
+    // The shown source's own proxy for its logos (none: the global one), taken at each restart.
+    std::optional<core::ProxyMap> _icon_proxies;
     bool _closing = false;
     bool _initialized = false;
     QSet<int> _built_rows;

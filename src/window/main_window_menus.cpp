@@ -74,7 +74,7 @@ MainWindow::MenuRoles MainWindow::_build_menu_bar() {
 
     // View.
     QMenu* view_menu = menubar->addMenu(tr("View"));
-    QAction* fullscreen = make(tr("Toggle Fullscreen (F11/F/ESC)"));
+    QAction* fullscreen = make(tr("Toggle Fullscreen (F11/F)"));
     connect(fullscreen, &QAction::triggered, this, [this] { _pip->toggle_fullscreen(); });
     add_action(view_menu, fullscreen);
     QAction* pip = make(tr("Picture-in-Picture (P)"));

@@ -4,11 +4,15 @@
 #include "core/json_reader.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -131,23 +135,126 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
     request.url = player_api_url(snapshot.account, action, extra);
     request.connect_timeout = timeout;
     request.read_timeout = timeout;
-    request.headers.append({"User-Agent", snapshot.user_agent.toUtf8()});
-    request.proxies = snapshot.proxies;
+    core::apply(snapshot.identity, request);
     request.max_body = XTREAM_MAX_ANSWER_BYTES;
     request.cancel = cancel;
     return player_api_get(std::move(request));
 }
 
+namespace {
+
+// JSON starts with one of these after blanks (and a byte-order mark some
+// panels send): true or false once the first other byte is there, nullopt
+// while only blanks (or a part of the mark) came.
+std::optional<bool> starts_like_json(QByteArrayView start) {
+    if (start.size() < 3 && QByteArrayView(UTF8_BOM, 3).startsWith(start)) return std::nullopt;  // the mark may go on
+    for (char c : without_bom(start)) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        return QByteArrayView("{[\"-0123456789tfn").contains(c);
+    }
+    return std::nullopt;
+}
+
+// The bytes of one answer as they come: in memory up to a limit, the rest
+// in a temporary file that goes with it. An answer that goes on past the cap
+// (sent without a length, it is only refused there) is then never held in
+// memory while it lasts, and one that is read is held once, as the file's
+// pages the parser reads, beside the document it builds.
+class AnswerBytes {
+public:
+    explicit AnswerBytes(qint64 memory_limit) : limit_(memory_limit) {}
+    ~AnswerBytes() { release(); }
+    AnswerBytes(const AnswerBytes&) = delete;
+    AnswerBytes& operator=(const AnswerBytes&) = delete;
+
+    // An announced length: within the limit, the buffer is made whole at
+    // once, so growing it never holds two copies.
+    void expect(qint64 size) {
+        if (file_ == nullptr && size <= limit_) memory_.reserve(static_cast<qsizetype>(size));
+    }
+
+    // False when the file could not take the bytes (error() says why).
+    bool append(QByteArrayView chunk) {
+        if (file_ == nullptr && memory_.size() + chunk.size() > limit_ && !spill()) {
+            memory_.append(chunk);  // no file to be had: memory, as before
+            return true;
+        }
+        if (file_ == nullptr) {
+            memory_.append(chunk);
+            return true;
+        }
+        if (file_->write(chunk.data(), chunk.size()) != chunk.size()) {
+            error_ = file_->errorString();
+            return false;
+        }
+        return true;
+    }
+
+    // Every byte that came before the file took them, for judging the start.
+    QByteArrayView in_memory() const { return memory_; }
+    bool spilled() const { return file_ != nullptr; }
+    QString error() const { return error_; }
+
+    // The whole answer; nullopt (error() says why) when the file cannot be read.
+    std::optional<QByteArrayView> whole() {
+        if (file_ == nullptr) return QByteArrayView(memory_);
+        if (!file_->flush()) {
+            error_ = file_->errorString();
+            return std::nullopt;
+        }
+        const qint64 size = file_->size();
+        if (size == 0) return QByteArrayView();
+        map_ = file_->map(0, size);
+        if (map_ == nullptr) {
+            error_ = file_->errorString();
+            return std::nullopt;
+        }
+        return QByteArrayView(reinterpret_cast<const char*>(map_), static_cast<qsizetype>(size));
+    }
+
+    void release() {
+        memory_ = QByteArray();
+        if (file_ != nullptr && map_ != nullptr) file_->unmap(map_);
+        map_ = nullptr;
+        file_.reset();  // removes the file
+    }
+
+private:
+    bool spill() {
+        auto file = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("tavrin-answer-XXXXXX")));
+        if (!file->open() || file->write(memory_) != memory_.size()) {
+            core::debug_print(QStringLiteral("[Xtream] A long answer stays in memory: ") + file->errorString());
+            limit_ = std::numeric_limits<qint64>::max();
+            return false;
+        }
+        file_ = std::move(file);
+        memory_ = QByteArray();
+        return true;
+    }
+
+    qint64 limit_;
+    QByteArray memory_;
+    std::unique_ptr<QTemporaryFile> file_;
+    uchar* map_ = nullptr;
+    QString error_;
+};
+
+}  // namespace
+
 core::Result<Json> player_api_get(core::HttpRequest request) {
     if (request.max_body <= 0) request.max_body = XTREAM_MAX_ANSWER_BYTES;
     const qint64 cap = request.max_body;
-    QByteArray body;
+    const auto too_large_error = [&] {
+        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ").arg(cap / (1024 * 1024)) +
+                          core::redact(request.url));
+    };
+    AnswerBytes body(XTREAM_MEMORY_ANSWER_BYTES);
     bool judged = false;
     bool not_json = false;
     bool too_large = false;
+    bool unkept = false;
     // An answer announced larger than the cap is refused before its first
-    // byte; one within it gets its whole buffer at once, so growing the buffer
-    // never holds two copies of a large answer.
+    // byte; one sent without a length is refused as it passes the cap.
     const auto on_head = [&](const core::HttpResponse& head) {
         bool known = false;
         const qint64 announced = head.header("Content-Length").trimmed().toLongLong(&known);
@@ -158,30 +265,31 @@ core::Result<Json> player_api_get(core::HttpRequest request) {
         }
         // Compressed answers announce their packed size; the buffer grows
         // past it as usual.
-        body.reserve(static_cast<qsizetype>(announced));
+        body.expect(announced);
         return true;
     };
     const auto result = core::http_stream(request, [&](QByteArrayView chunk) {
-        body.append(chunk);
-        if (judged) return true;
-        // JSON starts with one of these after blanks (and a byte-order mark
-        // some panels send); an HTML error page is refused at its first byte
-        // instead of being read whole.
-        const QByteArrayView start = without_bom(body);
-        if (start.size() < 3 && QByteArrayView(UTF8_BOM, 3).startsWith(start)) return true;  // the mark may go on
-        for (char c : start) {
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-            judged = true;
-            not_json = !QByteArrayView("{[\"-0123456789tfn").contains(c);
-            return !not_json;
+        if (!body.append(chunk)) {
+            unkept = true;
+            return false;
         }
-        return true;
+        if (judged) return true;
+        // An HTML error page is refused at its first byte instead of being
+        // read whole. Bytes that went to the file before a judgement were
+        // all blanks: the new ones decide.
+        const std::optional<bool> json = starts_like_json(body.spilled() ? chunk : body.in_memory());
+        if (!json) return true;
+        judged = true;
+        not_json = !*json;
+        return !not_json;
     }, on_head);
     if (not_json) return core::fail(QStringLiteral("The server's answer is not JSON: ") + core::redact(request.url));
-    if (too_large)
-        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ").arg(cap / (1024 * 1024)) +
+    if (too_large) return too_large_error();
+    if (unkept)
+        return core::fail(QStringLiteral("The server's answer could not be kept (%1): ").arg(body.error()) +
                           core::redact(request.url));
     if (!result) {
+        if (result.error().kind == core::HttpErrorKind::BodyTooLarge) return too_large_error();
         const int status = result.error().status;
         if (is_refusal_status(status)) {
             return core::fail(login_refused_text(QStringLiteral("HTTP %1").arg(status)) + QLatin1Char('\n') +
@@ -192,10 +300,14 @@ core::Result<Json> player_api_get(core::HttpRequest request) {
     }
     // Parsed straight from the received bytes, which go as soon as the
     // document stands: the rows are built from the document alone.
-    const QByteArrayView text = without_bom(body);
+    const std::optional<QByteArrayView> whole = body.whole();
+    if (!whole)
+        return core::fail(QStringLiteral("The server's answer could not be read back (%1): ").arg(body.error()) +
+                          core::redact(request.url));
+    const QByteArrayView text = without_bom(*whole);
     std::expected<Json, core::JsonFault> decoded =
         core::parse_json_checked(std::string_view(text.data(), static_cast<std::size_t>(text.size())));
-    body = QByteArray();
+    body.release();
     if (!decoded)
         return core::fail(QStringLiteral("The server's answer %1: ").arg(decoded.error().reason) + core::redact(request.url));
     if (const std::optional<QString> refusal = login_refusal(*decoded))

@@ -8,6 +8,7 @@
 
 #include "core/http_client.h"
 #include "core/json.h"
+#include "core/request_identity.h"
 #include "core/result.h"
 
 #include <QByteArrayView>
@@ -29,6 +30,10 @@ inline constexpr int XTREAM_DEFAULT_TIMEOUT = 10;  // seconds
 // Answers bigger than this are refused: a category of tens of thousands of
 // streams stays far below it.
 inline constexpr qint64 XTREAM_MAX_ANSWER_BYTES = 256LL * 1024 * 1024;
+// The bytes of an answer kept in memory while it comes; the rest of a longer
+// one waits in a temporary file, so that an answer refused at the cap never
+// holds its bytes in memory, and one that is read holds them once.
+inline constexpr qint64 XTREAM_MEMORY_ANSWER_BYTES = 16LL * 1024 * 1024;
 
 // "" for empty input; trimmed, trailing "/" removed, "http://" in front
 // unless it starts with "http://" or "https://" (case-sensitive).
@@ -50,8 +55,7 @@ std::string value_utf8(const Json& value);
 // worker never reads the window's account or settings.
 struct RequestSnapshot {
     Json account;  // {server, username, password, ...}; null or empty: none open
-    QString user_agent;
-    std::optional<core::ProxyMap> proxies;  // nullopt: the process-wide proxy
+    core::RequestIdentity identity;  // no own proxy: the process-wide one
 };
 
 // The parameters in order: username, password, action (left out when empty:

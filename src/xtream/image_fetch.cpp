@@ -20,6 +20,7 @@ void ImageFetchThread::run() {
         request.url = url;
         request.connect_timeout = ARTWORK_TIMEOUT_S;
         request.read_timeout = ARTWORK_TIMEOUT_S;
+        core::apply(identity_, request);
         request.max_body = ARTWORK_MAX_BYTES;
         request.cancel = &_cancelled;
         const auto response = core::http_get(request);

@@ -6,6 +6,7 @@
 // when finished.
 #pragma once
 
+#include "core/request_identity.h"
 #include "core/worker.h"
 #include "net/image_decode.h"
 
@@ -22,7 +23,9 @@ inline constexpr QSize ARTWORK_VIEW_BOX{900, 700};
 class ImageFetchThread : public core::WorkerThread {
     Q_OBJECT
 public:
-    ImageFetchThread(QStringList urls, QSize thumbnail_box) : urls_(std::move(urls)), thumbnail_box_(thumbnail_box) {}
+    // `identity`: the open account's agent and own proxy, as its API calls have them.
+    ImageFetchThread(QStringList urls, QSize thumbnail_box, core::RequestIdentity identity = {})
+        : urls_(std::move(urls)), thumbnail_box_(thumbnail_box), identity_(std::move(identity)) {}
 
 signals:
     // `index` into the URL list; only images that decoded are reported.
@@ -36,6 +39,7 @@ protected:
 private:
     QStringList urls_;
     QSize thumbnail_box_;
+    core::RequestIdentity identity_;
 };
 
 }  // namespace xtream

@@ -2,9 +2,10 @@
 // the two pages of the right-hand side and the detail request plumbing.
 #include "xtream/xtream.h"
 
+#include "config/sources.h"
+
 #include "app/constants.h"
 #include "core/diagnostics.h"
-#include "core/http_json.h"
 #include "core/prompt.h"
 #include "core/worker.h"
 #include "epg/guide.h"
@@ -218,8 +219,7 @@ RequestSnapshot Xtream::request_snapshot_for(const Json& account) {
     if (!account.is_object() || account.empty()) return snapshot;
     snapshot.account = account;
     snapshot.account["server"] = core::ss(_normalize_xtream_server(value_text(core::member(account, "server"))));
-    snapshot.user_agent = services().preferences()._entry_user_agent(account);
-    snapshot.proxies = core::proxies_from_json(services().preferences()._entry_proxies(account));
+    snapshot.identity = config::request_identity(account, config());
     return snapshot;
 }
 

@@ -130,7 +130,8 @@ void Xtream::_add_thumbnails(const QStringList& urls, int max_w, int max_h) {
         if (!url.isEmpty()) wanted << url;
     if (wanted.isEmpty()) return;
     if (image_worker) image_worker->cancel();
-    auto* worker = new ImageFetchThread(wanted, QSize(max_w, max_h));
+    // Artwork goes out as the account's other requests do.
+    auto* worker = new ImageFetchThread(wanted, QSize(max_w, max_h), _request_snapshot().identity);
     core::delete_when_finished(worker);
     image_worker = worker;
     const quint64 generation = thumbnail_generation;
@@ -253,7 +254,7 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
     _set_detail_watch_callback([self, url, shown, resume_key] {
         if (self)
             self->services().playback().play(playback::PlayRequest{
-                .url = url, .title = shown, .kind = QStringLiteral("movie"), .resume_key = resume_key, .from_detail_page = true});
+                .url = url, .title = shown, .record_name = {}, .kind = QStringLiteral("movie"), .resume_key = resume_key, .from_detail_page = true});
     });
     const Json account = xtream_account_ ? *xtream_account_ : Json::object();
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
@@ -413,6 +414,7 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
             if (self)
                 self->services().playback().play(playback::PlayRequest{.url = url,
                                                                        .title = title,
+                                                                       .record_name = {},
                                                                        .kind = QStringLiteral("series"),
                                                                        .resume_key = resume_key,
                                                                        .from_detail_page = true});

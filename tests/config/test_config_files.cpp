@@ -154,6 +154,7 @@ private Q_SLOTS:
         QTest::newRow("fifo") << "fifo" << "It is not a regular file";
         QTest::newRow("folder") << "folder" << "It is not a regular file";
         QTest::newRow("65 MiB file") << "huge" << "It is larger than 64 MiB";
+        QTest::newRow("link to nothing") << "dangling" << "It is a link to /nonexistent/config.json, which does not exist";
     }
     void special_and_huge_files_are_not_read() {
         QFETCH(QString, kind);
@@ -162,6 +163,7 @@ private Q_SLOTS:
         const QString json = in_dir(QStringLiteral("config.json"));
         const QByteArray native = QFile::encodeName(json);
         if (kind == u"zero") QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
+        if (kind == u"dangling") QVERIFY(::symlink("/nonexistent/config.json", native.constData()) == 0);
         if (kind == u"fifo") QVERIFY(::mkfifo(native.constData(), 0600) == 0);
         if (kind == u"folder") QVERIFY(QDir().mkpath(json));
         if (kind == u"huge") {

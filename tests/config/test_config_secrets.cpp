@@ -64,6 +64,17 @@ Json pin_aside(Json settings) {
 
 }  // namespace
 
+// Settings texts (no "//" inside: moc would read a comment there).
+const char* const ACCOUNTS_IN_CLEAR = R"([{"name": "A", "username": "u", "password": "pw-a", "server": "s.example", "epg_offset": 0},
+                             {"name": "B", "username": "v", "password": "pw-b", "server": "t.example", "epg_offset": 0}])";
+const char* const ACCOUNTS_OF_OTHER_VERSIONS = R"([{"name": "A", "username": "u", "server": "s.example", "epg_offset": "0", "extra": [1]},
+                             {"name": "B", "username": "v", "server": "t.example"}])";
+const char* const GLOBAL_AND_SAVED_PROXIES = R"({"proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu", "password": "pw-proxy"},
+                              "savedProxies": {"office": {"type": "http", "host": "q", "port": 3128, "username": "qu", "password": "pw-saved"}},
+                              "theme": "dark"})";
+const char* const OLDER_ITEM_OF_A = R"(xtream:["s.example","u"])";
+const char* const OLDER_ITEM_OF_B = R"(xtream:["t.example","v"])";
+
 class ConfigSecretsTest : public QObject {
     Q_OBJECT
 
@@ -171,6 +182,11 @@ private Q_SLOTS:
         }
         const QByteArray text = file_bytes(QDir(dir_).filePath(QStringLiteral("config.json")));
         QVERIFY2(!text.contains("\"parentalPin\": \"4321\"") && !text.contains("2468"), text.constData());
+        // The backup of the file as it was keeps no PIN in clear either.
+        const QByteArray backup = file_bytes(QDir(dir_).filePath(QStringLiteral("config.bak")));
+        QVERIFY2(!backup.contains("\"4321\""), backup.constData());
+        if (!store_at_first_start && file.contains("4321"))
+            QVERIFY(opens_with(core::to_qstring(J(backup.constData())["parentalPin"]), "4321"));
         if (store_at_first_start) {
             QVERIFY2(!text.contains("parentalPin"), "the store took it");
             QVERIFY(opens_with(secrets->contents().value(QStringLiteral("parentalPin")), pin.constData()));
@@ -473,6 +489,63 @@ private Q_SLOTS:
             QVERIFY2(restarted.contains(at), it.key().c_str());
             QCOMPARE(restarted.at(at), it.value());
         }
+    }
+
+    // A settings file of an earlier version: accounts without ids, beside a
+    // global and a saved proxy. Another key is saved first (a new proxy
+    // password), then the accounts are written back with their guide status
+    // (what a guide download does), ids given on the way. The file keeps two
+    // accounts, each with one credential item.
+    void accounts_without_ids_stay_single_through_later_saves_data() {
+        QTest::addColumn<QByteArray>("accounts");
+        QTest::addColumn<bool>("legacy_items");  // the passwords sit in the older shared items
+        QTest::newRow("passwords in clear")
+            << QByteArray(ACCOUNTS_IN_CLEAR)
+            << false;
+        QTest::newRow("passwords in older items, members of other versions")
+            << QByteArray(ACCOUNTS_OF_OTHER_VERSIONS)
+            << true;
+    }
+    void accounts_without_ids_stay_single_through_later_saves() {
+        QFETCH(QByteArray, accounts);
+        QFETCH(bool, legacy_items);
+        Json settings = J(GLOBAL_AND_SAVED_PROXIES);
+        settings["xtreamAccounts"] = J(accounts);
+        write_settings(dir_, settings);
+        auto secrets = std::make_shared<MemorySecretStore>();
+        if (legacy_items) {
+            secrets->write(QString::fromUtf8(OLDER_ITEM_OF_A), QStringLiteral("pw-a"));
+            secrets->write(QString::fromUtf8(OLDER_ITEM_OF_B), QStringLiteral("pw-b"));
+        }
+        {
+            auto store = make_store(dir_, secrets, nullptr, false);
+            Json proxy = store->_get_config_dict("proxySettings");
+            proxy["password"] = "pw-proxy-new";
+            store->_update_config_value("proxySettings", proxy);
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+
+            Json stored = store->_get_config_list("xtreamAccounts");
+            for (Json& a : stored) a["epg_last_error"] = "404 Client Error: Not Found for url: http://s.example/xmltv.php";
+            store->_update_config_value("xtreamAccounts", stored);
+            QCOMPARE(store->save_config(), SaveOutcome::Saved);
+            QCOMPARE(store->config["xtreamAccounts"].size(), std::size_t(2));
+        }
+        const Json file = file_json(dir_);
+        QCOMPARE(file["xtreamAccounts"].size(), std::size_t(2));
+        QCOMPARE(file["xtreamAccounts"][0]["name"], Json("A"));
+        QCOMPARE(file["xtreamAccounts"][1]["name"], Json("B"));
+        QVERIFY(!file["xtreamAccounts"][0]["id"].get<std::string>().empty());
+        QStringList account_items;
+        for (const QString& key : secrets->contents().keys())
+            if (key.startsWith(QStringLiteral("xtream"))) account_items << key;
+        QCOMPARE(account_items.size(), qsizetype(2));
+        for (const QString& key : account_items) QVERIFY2(!key.endsWith(QStringLiteral("-2")), qPrintable(key));
+
+        auto again = make_store(dir_, secrets, nullptr, false);
+        QCOMPARE(again->config["xtreamAccounts"].size(), std::size_t(2));
+        QCOMPARE(again->config["xtreamAccounts"][0]["password"], Json("pw-a"));
+        QCOMPARE(again->config["xtreamAccounts"][1]["password"], Json("pw-b"));
+        QCOMPARE(again->config["proxySettings"]["password"], Json("pw-proxy-new"));
     }
 
     // Secrets an older version filed under shared keys come back once, move

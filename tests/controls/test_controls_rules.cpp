@@ -5,6 +5,7 @@
 #include "controls/buffer_state.h"
 #include "controls/dropup_placement.h"
 #include "controls/filter_rules.h"
+#include "controls/osd_text.h"
 #include "controls/track_rules.h"
 
 #include <QPointF>
@@ -51,6 +52,43 @@ class TestControlsRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The screenshot message keeps its words and fits across the video; a
+    // long folder is shortened in its middle, so both ends stay readable.
+    void screenshot_message_fits_the_video_data() {
+        QTest::addColumn<QSize>("video");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("whole");
+        const QString deep = QStringLiteral("/home/someone/Pictures/Tavrin/Screenshots/with/a/very/deep/folder/tree/end");
+        QTest::newRow("short path, wide video") << QSize(1280, 720) << QStringLiteral("/tmp/shots") << true;
+        QTest::newRow("long path, wide video") << QSize(1280, 720) << deep << false;
+        QTest::newRow("long path, small 4:3 cell") << QSize(320, 240) << deep << false;
+        QTest::newRow("no size yet") << QSize(0, 0) << deep << true;
+        // Hardly wider than tall: the words alone nearly fill it.
+        QTest::newRow("long path, square video") << QSize(640, 640) << deep << false;
+        QTest::newRow("short path, square video") << QSize(640, 640) << QStringLiteral("/tmp/shots") << false;
+    }
+    void screenshot_message_fits_the_video() {
+        QFETCH(QSize, video);
+        QFETCH(QString, path);
+        QFETCH(bool, whole);
+        const QString message = QStringLiteral("Screenshot saved to %s");
+        const QString shown = controls::fit_osd_message(message, path, video);
+        QVERIFY(shown.startsWith(QStringLiteral("Screenshot saved to ")));
+        if (whole) {
+            QCOMPARE(shown, QStringLiteral("Screenshot saved to ") + path);
+            return;
+        }
+        QVERIFY(shown.contains(QChar(0x2026)));
+        // The folder's own name always stays.
+        QVERIFY2(shown.endsWith(QLatin1Char('/') + path.section(QLatin1Char('/'), -1)), qPrintable(shown));
+        if (video.width() > video.height() * 5 / 4)
+            QVERIFY2(controls::osd_text_width(shown) <= controls::osd_room(video), qPrintable(shown));
+        if (video.width() >= 1280) {  // room enough for both ends of the path
+            QVERIFY(shown.endsWith(QStringLiteral("end")));
+            QVERIFY(shown.contains(QStringLiteral("saved to /home")));
+        }
+    }
+
     // ---- buffer poll -------------------------------------------------------
     void poll_data() {
         QTest::addColumn<QVariantMap>("props");
@@ -398,5 +436,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControlsRules)
+QTEST_MAIN(TestControlsRules)
 #include "test_controls_rules.moc"

@@ -391,8 +391,13 @@ private Q_SLOTS:
         support::write_file(home_->file(QStringLiteral("blocked")), "a file, not a folder");
         QVERIFY(mpv(*w)->set_property(QStringLiteral("screenshot-directory"), home_->file(QStringLiteral("blocked/shots"))));
         w->controls()._toolbar_screenshot();
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"Screenshot saved to " + folder + "|2000", "Screenshot failed|1500"}),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 10000);
+        // The folder's name (the whole path where it fits across the video).
+        const QString saved = shown().at(0);
+        QVERIFY2(saved.startsWith(QStringLiteral("Screenshot saved to ")) && saved.endsWith(QStringLiteral("/shots|2000")),
+                 qPrintable(saved));
+        QVERIFY2(saved == "Screenshot saved to " + folder + "|2000" || saved.contains(QChar(0x2026)), qPrintable(saved));
+        QCOMPARE(shown().at(1), QStringLiteral("Screenshot failed|1500"));
     }
 
     void deinterlace_and_extrastereo_switch_the_player() {

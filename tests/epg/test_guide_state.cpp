@@ -50,8 +50,11 @@ public:
     qint64 rate_limit() override { return 0; }
     void add_rate_worker(QObject* w, std::function<void(qint64)>) override { rate_workers.insert(w); }
     void remove_rate_worker(QObject* w) override { rate_workers.remove(w); }
-    core::HttpHeaders headers_for(const Json&) override { return {{"User-Agent", "tests"}}; }
-    std::optional<core::ProxyMap> proxies_for(const Json&) override { return std::nullopt; }
+    core::RequestIdentity identity_for(const Json&) override {
+        core::RequestIdentity id;
+        id.user_agent = "tests";
+        return id;
+    }
     void index_installed(const QString& key) override { installed.append(key); }
     void statuses_changed(bool) override { ++status_refreshes; }
     void manual_update_failed(const QString& type, const QString& name, const QString& error) override {

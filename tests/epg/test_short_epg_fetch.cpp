@@ -182,7 +182,7 @@ private slots:
         support::XtreamServer server(USER, PASSWORD);
         server.set_short_epg(QStringLiteral("2001"), {{QStringLiteral("News"), QString(), TEN, ELEVEN}});
         support::LoopbackProxy proxy;
-        epg::ShortEpgFetchOptions options;
+        core::RequestIdentity options;
         options.user_agent = "ShortGuide/1.0";
         options.proxies = core::ProxyMap{{QStringLiteral("http"), QStringLiteral("http://127.0.0.1:%1").arg(proxy.port())}};
         EPGFetchThread worker(short_epg_url(server, Json("2001")), options);

@@ -16,6 +16,8 @@
 #include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
 #include "preferences/preferences.h"
 #include "streaminfo/streaminfo.h"
 #include "support/temp_home.h"
@@ -32,6 +34,7 @@
 #include <QTableWidget>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,7 +163,8 @@ bool add_guide_playlist(MainWindow& w, const QString& folder, int channels) {
     guide.close();
     QByteArray text = "#EXTM3U\n";
     for (int c = 0; c < channels; ++c)
-        text += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(c) + ".example\",Channel " + QByteArray::number(c) +
+        text += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(c) + ".example\" group-title=\"Guide\",Channel " +
+                QByteArray::number(c) +
                 "\nhttp://127.0.0.1:9/" + QByteArray::number(c) + ".ts\n";
     support::write_file(list_path, text);
     Json saved = w.settings()._get_config_dict("savedPlaylists");
@@ -215,8 +219,17 @@ int main(int argc, char** argv) {
         click(d, "add_xtream_button");
         click(d, "edit_xtream_button");
     };
-    gallery.inside[QObject::tr("Preferences")] = [](QDialog& d) {
+    gallery.inside[QObject::tr("Preferences")] = [&gallery](QDialog& d) {
         click(d, "clear_pin_btn");
+        // A long error of the proxy test, as a refused proxy gives it.
+        auto* result = d.findChild<QLabel*>(QStringLiteral("proxy_test_result"));
+        auto* tabs = d.findChild<QTabWidget*>();
+        if (result != nullptr && tabs != nullptr) {
+            result->setText(QStringLiteral("Error: Connection broken: the connection was closed by the proxy before "
+                                           "it answered (proxy 127.0.0.1:9, http://www.google.com/generate_204)"));
+            tabs->setCurrentIndex(tabs->count() - 1);
+            gallery.grab(d, d.windowTitle() + QStringLiteral(" proxy error"));
+        }
     };
 
     const bool guide_ready = add_guide_playlist(*w, home.path(), 40);
@@ -225,6 +238,22 @@ int main(int argc, char** argv) {
         gallery.theme = theme;
         w->theme().set_theme(theme);
         gallery.grab(*w, QStringLiteral("main window"));
+        // The channels of the guide's playlist with their now-playing lines
+        // (channel 7's programmes are in a right-to-left script).
+        if (guide_ready) {
+            if (theme == QLatin1String("light")) {
+                QFile list(home.path() + QStringLiteral("/list.m3u"));
+                if (list.open(QIODevice::ReadOnly))
+                    w->playlists()._load_playlist_data(QString::fromUtf8(list.readAll()), list.fileName(),
+                                                       QStringLiteral("Guide"));
+                w->sidebar().show_channels_for(QStringLiteral("Guide"));
+            }
+            QListWidget* rows = w->ui().sidebar;
+            (void)QTest::qWaitFor([&] { return rows->count() > 8 && rows->itemWidget(rows->item(0)) != nullptr; }, 20000);
+            rows->scrollToItem(rows->item(5), QAbstractItemView::PositionAtTop);
+            (void)QTest::qWaitFor([&] { return rows->itemWidget(rows->item(7)) != nullptr; }, 20000);
+            gallery.grab(*w, QStringLiteral("main window guide lines"));
+        }
         w->manager().show_playlist_manager();
         w->preferences().show_preferences();
         w->cleanup().show_cleanup_dialog();

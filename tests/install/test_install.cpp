@@ -92,11 +92,20 @@ void keep_descriptors_from_children() {
     }
 }
 
-// The first child process of `parent` (the program strace started).
-qint64 child_of(qint64 parent) {
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
-    if (!children.open(QIODevice::ReadOnly)) return 0;
-    return children.readAll().trimmed().split(' ').value(0).toLongLong();
+// Whether process `pid` descends from `ancestor` (the program strace started
+// does). Asked of the window's own process rather than guessed from the
+// tracer's children, which a busy machine showed to differ now and then.
+bool descends_from(qint64 pid, qint64 ancestor) {
+    for (int depth = 0; pid > 1 && depth < 16; ++depth) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return false;
+        // pid (comm) state ppid ...: the name may hold spaces and brackets.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        pid = fields.value(1).toLongLong();
+        if (pid == ancestor) return true;
+    }
+    return false;
 }
 
 // The trace strace writes with -ff: one file per thread, so that no call is
@@ -321,8 +330,8 @@ void TestInstall::installed_program_runs() {
         program.kill();
         program.waitForFinished();
     });
+    const qint64 tracer = program.processId();
     qint64 pid = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((pid = child_of(program.processId())) != 0, 30000);
 
     QSet<QString> in_use;
     // The trace names a toolbar icon once the toolbar has been made, from
@@ -335,8 +344,11 @@ void TestInstall::installed_program_runs() {
     };
     QElapsedTimer clock;
     clock.start();
-    std::optional<xcb_window_t> window;
-    QTRY_VERIFY_WITH_TIMEOUT((window = display_.window_of(pid, QStringLiteral(PLAYER_NAME))).has_value(), 120000);
+    std::optional<XDisplay::Found> found;
+    const auto traced = [&](qint64 window_pid) { return descends_from(window_pid, tracer); };
+    QTRY_VERIFY_WITH_TIMEOUT((found = display_.window_of(traced, QStringLiteral(PLAYER_NAME))).has_value(), 120000);
+    pid = found->pid;
+    const xcb_window_t window = found->window;
     QTRY_VERIFY_WITH_TIMEOUT(icons_shown(), 60000);
     qInfo("window and toolbar after %lld ms", static_cast<long long>(clock.elapsed()));
     // A few more looks while the window settles (the idle clip starts).
@@ -346,9 +358,9 @@ void TestInstall::installed_program_runs() {
     }
 
     const QString startup_class = desktop_entry().value(QStringLiteral("StartupWMClass"));
-    QCOMPARE(display_.window_class(*window), startup_class);
+    QCOMPARE(display_.window_class(window), startup_class);
 
-    display_.request_close(*window);
+    display_.request_close(window);
     clock.restart();
     QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 60000);
     qInfo("ended %lld ms after the close request", static_cast<long long>(clock.elapsed()));

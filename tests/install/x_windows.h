@@ -27,9 +27,15 @@ public:
 
     bool connected() const { return root_ != XCB_NONE; }
 
-    // A mapped top-level window of process `pid` titled `title`.
-    std::optional<xcb_window_t> window_of(qint64 pid, const QString& title) {
-        std::optional<xcb_window_t> found;
+    struct Found {
+        xcb_window_t window;
+        qint64 pid;
+    };
+    // A mapped top-level window titled `title` of a process `accept` takes
+    // (given the window's _NET_WM_PID).
+    template <typename Accept>
+    std::optional<Found> window_of(Accept accept, const QString& title) {
+        std::optional<Found> found;
         xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
         if (!tree) return found;
         const xcb_window_t* children = xcb_query_tree_children(tree);
@@ -39,11 +45,11 @@ public:
             if (pid_bytes.size() != 4) continue;
             quint32 window_pid = 0;
             std::memcpy(&window_pid, pid_bytes.constData(), 4);
-            if (window_pid != pid) continue;
+            if (!accept(qint64(window_pid))) continue;
             if (QString::fromUtf8(property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING"))) != title) continue;
             xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
                 connection_, xcb_get_window_attributes(connection_, window), nullptr);
-            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) found = window;
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) found = Found{window, qint64(window_pid)};
             std::free(attributes);
         }
         std::free(tree);

@@ -423,6 +423,27 @@ private Q_SLOTS:
         QCOMPARE(w_->settings().config["protectedCategories"], Json::array());
     }
 
+    void a_pin_out_of_reach_is_called_unreadable_not_wrong() {
+        news_kids_sports();
+        w_->settings()._update_config_value("protectedCategories", Json::parse("[\"Kids\"]"));
+        // Set, but kept by a credential store that is gone now.
+        w_->settings().config["parentalPin"] = lists::UNREADABLE_PIN;
+        QStringList said;
+        prompts_->on_dialog = [&](QDialog& dialog) {
+            auto* error = dialog.findChild<QLabel*>(QStringLiteral("parentalPinError"));
+            said << error->text();  // before any try
+            enter_pin(dialog, QStringLiteral("2468"));
+            said << error->text();
+            dialog.reject();
+        };
+        QVERIFY(!w_->lists()._unlock_category(QStringLiteral("Kids")));
+        QCOMPARE(said.size(), 2);
+        for (const QString& text : said) {
+            QVERIFY2(text.contains(QStringLiteral("cannot be read")), qPrintable(text));
+            QVERIFY(!text.contains(QStringLiteral("Incorrect")));
+        }
+    }
+
     void back_from_a_category_opened_in_search_results() {
         news_kids_sports();
         QTest::keyClicks(w_->ui().searchEdit, QStringLiteral("new"));

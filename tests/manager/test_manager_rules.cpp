@@ -303,7 +303,7 @@ void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agen
     query.server = server.base_url() + u"/"_qs;
     query.username = u"us er"_qs;
     query.password = u"p&ss"_qs;
-    query.headers = {{"User-Agent", "Own/1.0"}};
+    query.identity.user_agent = "Own/1.0";
     auto* worker = new manager::AccountInfoWorker(query);
     QSignalSpy ready(worker, &manager::AccountInfoWorker::resultReady);
     worker->start();

@@ -283,7 +283,7 @@ private Q_SLOTS:
         auto w = playing_window();
         w->menus()._build_video_menu();
         QCOMPARE(entry_texts(w->ui().videoMenu),
-                 (QStringList{"Track", "Filters", "-", "Fullscreen\tF / F11 / ESC", "Screenshot\tS"}));
+                 (QStringList{"Track", "Filters", "-", "Fullscreen\tF / F11", "Screenshot\tS"}));
         QMenu* filters = submenu(w->ui().videoMenu, QStringLiteral("Filters"));
         QCOMPARE(entry_texts(filters),
                  (QStringList{"Deinterlace", "-", "Postprocessing", "Deblock", "Dering", "Debanding (gradfun)",
@@ -403,7 +403,7 @@ private Q_SLOTS:
         }));
         QCOMPARE(sections, (QStringList{"File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help"}));
         QCOMPARE(history, (QStringList{"Rock && Roll", "http://h/b.m3u"}));
-        QCOMPARE(view, (QStringList{"Toggle Fullscreen (F11/F/ESC)", "Picture-in-Picture (P)", "Multi-View (M)", "-",
+        QCOMPARE(view, (QStringList{"Toggle Fullscreen (F11/F)", "Picture-in-Picture (P)", "Multi-View (M)", "-",
                                     "View Playlists", "View Favorites", "View Watch Later", "-", "Recent Streams", "-",
                                     "Stream Info", "TV Guide", "Global TV Guide", "-", "Light Mode", "Dark Mode", "-",
                                     "Preferences"}));

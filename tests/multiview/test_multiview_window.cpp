@@ -375,7 +375,11 @@ private Q_SLOTS:
         QCOMPARE(picker.source_combo->itemText(0).startsWith(QStringLiteral("Current: ")), true);
         QTRY_COMPARE_WITH_TIMEOUT(picker.tree->topLevelItemCount(), 4, 10000);
         QStringList groups;
-        for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) groups.append(picker.tree->topLevelItem(i)->text(0));
+        // The marks that keep a right-to-left name before its count are not read.
+        const auto shown = [](QString text) {
+            return text.remove(QChar(0x200E)).remove(QChar(0x200F)).remove(QChar(0x2068)).remove(QChar(0x2069));
+        };
+        for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) groups.append(shown(picker.tree->topLevelItem(i)->text(0)));
         QCOMPARE(groups, QStringList({QStringLiteral("News (1)"), QStringLiteral("Uncategorized (1)"),
                                       QStringLiteral("Zoo (1)"), QStringLiteral("news (2)")}));
         // Four groups: collapsed until a filter is typed.
@@ -384,9 +388,12 @@ private Q_SLOTS:
         picker.search_input->setText(QStringLiteral("NEWS"));
         QCOMPARE(picker.tree->topLevelItemCount(), 2);
         QVERIFY(picker.tree->topLevelItem(0)->isExpanded());
-        QCOMPARE(picker.tree->topLevelItem(1)->text(0), QStringLiteral("news (2)"));
+        QCOMPARE(shown(picker.tree->topLevelItem(1)->text(0)), QStringLiteral("news (2)"));
+        // The count line counts what is listed.
+        QCOMPARE(picker.status_label->text(), QStringLiteral("3 channels"));
         picker.search_input->setText(QStringLiteral("thr"));
         QCOMPARE(picker.tree->topLevelItemCount(), 1);
+        QCOMPARE(picker.status_label->text(), QStringLiteral("1 channels"));
         QTreeWidgetItem* group = picker.tree->topLevelItem(0);
         // A category row chooses nothing; a channel row enables Select.
         picker.tree->setCurrentItem(group);
@@ -398,6 +405,13 @@ private Q_SLOTS:
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("http://x/Three"));
         QCOMPARE(core::member(w->settings().config, "channelPickerLastSource"), Json({{"type", "current"}, {"name", nullptr}}));
+
+        // A category the parental PIN keeps locked is neither listed nor counted.
+        w->settings()._update_config_value("parentalPin", "$argon2id$stand-in");
+        w->settings()._update_config_value("protectedCategories", Json::array({"news"}));
+        picker.search_input->setText(QString());
+        QCOMPARE(picker.tree->topLevelItemCount(), 3);
+        QCOMPARE(picker.status_label->text(), QStringLiteral("3 channels"));
     }
 
     void picker_cancel_mid_transfer_ends_the_load() {

@@ -16,6 +16,12 @@ using namespace multiview;
 
 namespace {
 
+core::RequestIdentity own_agent(const QByteArray& agent) {
+    core::RequestIdentity network;
+    network.user_agent = agent;
+    return network;
+}
+
 Json account_for(const support::LoopbackServer& server, const QString& suffix = {}) {
     return Json{{"name", "Acc"}, {"server", core::ss(server.base_url() + suffix)}, {"username", "u s"},
                 {"password", "p&w"}};
@@ -102,7 +108,7 @@ private slots:
                        support::Response::with_body("#EXTM3U\n#EXTINF:-1,A\nhttp://a/1.ts\n#EXTINF:-1,B\nhttp://a/2.ts\n",
                                                     "audio/x-mpegurl"));
         Run r = run(new ChannelPickerLoadThread(QStringLiteral("m3u_url"), server_->url("/list.m3u"), nullptr, nullptr,
-                                                PickerNetwork{QStringLiteral("Own Agent/1"), std::nullopt}));
+                                                own_agent("Own Agent/1")));
         QCOMPARE(r.channels->count(), 1);
         QCOMPARE(r.channels->at(0).at(0).value<QList<m3u::Channel>>().size(), 2);
         QCOMPARE(server_->requests().last().headers.value("user-agent"), QByteArray("Own Agent/1"));

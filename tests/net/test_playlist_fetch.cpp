@@ -150,7 +150,7 @@ private slots:
         r.gzip = true;
         server.route("/list.m3u", r);
         PlaylistFetchOptions o;
-        o.headers = {{"User-Agent", "Agent/1"}};
+        o.identity.user_agent = "Agent/1";
         Run run(download(server.url("/list.m3u"), o));
         run.worker->start();
         QVERIFY(run.finish());
@@ -610,7 +610,7 @@ private slots:
         LoopbackServer proxy;
         proxy.route("/list.m3u", Response::with_body(kPlaylist, "audio/x-mpegurl"));
         PlaylistFetchOptions o;
-        o.proxies = core::ProxyMap{{"http", proxy.base_url()}, {"https", proxy.base_url()}};
+        o.identity.proxies = core::ProxyMap{{"http", proxy.base_url()}, {"https", proxy.base_url()}};
         Run run(download(QStringLiteral("http://iptv.example.invalid/list.m3u"), o));
         run.worker->start();
         QVERIFY(run.finish());

@@ -1,9 +1,11 @@
 // The picture-in-picture window's arithmetic (border bands, the aspect
 // constraint with its minimums and half-to-even rounding, resize steps from
 // each edge, the video's proportions) and the display-sleep rule with
-// scripted system calls.
+// scripted system calls, and which reported window states are the window
+// manager leaving fullscreen on its own.
 #include "pip/display_sleep.h"
 #include "pip/geometry.h"
+#include "pip/wm_fullscreen.h"
 
 #include <QtTest>
 
@@ -150,6 +152,35 @@ private Q_SLOTS:
 #ifndef Q_OS_MACOS
         QVERIFY(!system_display_sleep_calls().prevent);
 #endif
+    }
+    // Steps: "enter" and "leave" are our own requests; "fs" and "plain" the
+    // states the window system reports. `leaves` has one letter a report: L
+    // where that report is the window manager leaving fullscreen.
+    void wm_fullscreen_reports_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("leaves");
+        QTest::newRow("granted in one step") << "enter fs" << "-";
+        QTest::newRow("from maximised: the plain step first") << "enter plain fs" << "--";
+        QTest::newRow("a busy manager: several steps") << "enter plain plain fs" << "---";
+        QTest::newRow("taken away once granted") << "enter fs plain" << "-L";
+        QTest::newRow("taken away in steps: one leave") << "enter plain fs plain plain" << "--L-";
+        QTest::newRow("never granted") << "enter plain plain" << "--";
+        QTest::newRow("our own leave") << "enter fs leave plain plain" << "---";
+        QTest::newRow("entering again waits again") << "enter fs leave plain enter plain fs plain" << "----L";
+        QTest::newRow("reports before any request") << "plain fs plain" << "---";
+    }
+    void wm_fullscreen_reports() {
+        QFETCH(QString, steps);
+        QFETCH(QString, leaves);
+        WmFullscreenWatch watch;
+        QString seen;
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("enter") || step == QLatin1String("leave"))
+                watch.requested(step == QLatin1String("enter"));
+            else
+                seen += watch.reported(step == QLatin1String("fs")) ? QLatin1Char('L') : QLatin1Char('-');
+        }
+        QCOMPARE(seen, leaves);
     }
 };
 

@@ -158,7 +158,7 @@ private Q_SLOTS:
     // leaving fullscreen brings the chrome back too.
     void fullscreen_and_cursor() {
         auto w = support::shown_window();
-        QAction* toggle = view_action(*w, QStringLiteral("Toggle Fullscreen (F11/F/ESC)"));
+        QAction* toggle = view_action(*w, QStringLiteral("Toggle Fullscreen (F11/F)"));
         QVERIFY(toggle != nullptr);
         toggle->trigger();  // nothing plays: refused
         QVERIFY(!w->pip().is_fullscreen());

@@ -387,7 +387,8 @@ private Q_SLOTS:
     }
 
     // Logos of thousands of pixels a side reach their rows fitted to the
-    // logo box, beside an ordinary one, each showing its own picture.
+    // logo box and centred in it, beside an ordinary one, each showing its
+    // own picture.
     void large_logos_arrive_on_their_rows() {
         const auto picture = [](QSize size, QColor colour) {
             QImage image(size, QImage::Format_RGB32);
@@ -423,9 +424,19 @@ private Q_SLOTS:
         for (int row = 0; row < logos.size(); ++row) {
             const QIcon icon = w_->ui().sidebar->item(row)->icon();
             QCOMPARE(icon.cacheKey(), w_->sidebar().channel_icon(server_->url(logos[row].path))->cacheKey());
-            QCOMPARE(icon.availableSizes().value(0), logos[row].shown);
-            const QImage shown = icon.pixmap(logos[row].shown).toImage();
-            QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), logos[row].colour);
+            // Every icon is the whole box, so every row's text starts at
+            // the same place; the picture is fitted into it, centred.
+            const QSize box(48, 28);
+            QCOMPARE(icon.availableSizes().value(0), box);
+            const QImage shown = icon.pixmap(box).toImage();
+            QCOMPARE(shown.pixelColor(box.width() / 2, box.height() / 2), logos[row].colour);
+            const QRect placed(QPoint((box.width() - logos[row].shown.width()) / 2,
+                                      (box.height() - logos[row].shown.height()) / 2),
+                               logos[row].shown);
+            for (const QPoint corner : {placed.topLeft(), placed.bottomRight()})
+                QCOMPARE(shown.pixelColor(corner), logos[row].colour);
+            if (placed.left() > 0) QCOMPARE(shown.pixelColor(placed.left() - 1, box.height() / 2).alpha(), 0);
+            if (placed.top() > 0) QCOMPARE(shown.pixelColor(box.width() / 2, placed.top() - 1).alpha(), 0);
         }
     }
 

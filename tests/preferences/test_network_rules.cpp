@@ -1,5 +1,4 @@
-// Proxy records to proxy URLs, a source's own agent and proxy against the
-// global one, the reload policies with the guide due test, and the small
+// Proxy records to proxy URLs, the reload policies with the guide due test, and the small
 // field and text rules of the preferences.
 #include "preferences/network_rules.h"
 
@@ -68,68 +67,6 @@ private slots:
         QVERIFY(!preferences::saved_proxy_url(library, u"Broken"_qs));
         const Json text_entry = j("{\"x\": \"http://h:1\"}");
         QVERIFY(!preferences::saved_proxy_url(text_entry, u"x"_qs));
-    }
-
-    // Own proxy before the global one before none, for downloads and players.
-    void source_proxy_precedence_data() {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<bool>("global_on");
-        QTest::addColumn<QString>("mapping");   // own proxy of downloads; empty: none
-        QTest::addColumn<QString>("players");   // effective URL; empty: none
-        QTest::addColumn<QString>("problem");   // name reported as unusable
-        const QString office = u"http://ann:pw@10.0.0.5:3128"_qs;
-        const QString global = u"http://g:9"_qs;
-        QTest::newRow("no entry") << "null" << true << "" << global << "";
-        QTest::newRow("own wins") << R"({"proxy": {"enabled": true, "name": "Office"}})" << true << office << office << "";
-        QTest::newRow("own without global") << R"({"proxy": {"enabled": true, "name": "Office"}})" << false << office
-                                            << office << "";
-        QTest::newRow("own disabled") << R"({"proxy": {"enabled": false, "name": "Office"}})" << true << "" << global
-                                      << "";
-        QTest::newRow("enabled, nothing chosen") << R"({"proxy": {"enabled": true, "name": ""}})" << true << ""
-                                                 << global << "";
-        QTest::newRow("deleted proxy is reported") << R"({"proxy": {"enabled": true, "name": "Gone"}})" << false << ""
-                                                   << "" << "Gone";
-        QTest::newRow("proxy without host is reported") << R"({"proxy": {"enabled": true, "name": "Broken"}})" << true
-                                                        << "" << global << "Broken";
-        QTest::newRow("proxy not an object") << R"({"proxy": "Office"})" << true << "" << global << "";
-        QTest::newRow("legacy text entry") << "\"http://list\"" << false << "" << "" << "";
-    }
-    void source_proxy_precedence() {
-        QFETCH(QString, entry);
-        QFETCH(bool, global_on);
-        QFETCH(QString, mapping);
-        QFETCH(QString, players);
-        QFETCH(QString, problem);
-        const Json e = Json::parse(entry.toStdString());
-        const Json library = j(LIBRARY);
-        const Json global{{"enabled", global_on}, {"host", "g"}, {"port", 9}};
-        const Json map = preferences::entry_proxies(e, library);
-        if (mapping.isEmpty()) {
-            QVERIFY(map.is_null());
-        } else {
-            QCOMPARE(core::to_qstring(map["http"]), mapping);
-            QCOMPARE(core::to_qstring(map["https"]), mapping);
-        }
-        QCOMPARE(preferences::entry_effective_proxy_url(e, library, global).value_or(QString()), players);
-        QCOMPARE(preferences::entry_proxy_problem(e, library).value_or(QString()), problem);
-    }
-
-    void user_agent_data() {
-        QTest::addColumn<QString>("entry");  // JSON text
-        QTest::addColumn<QString>("agent");
-        QTest::newRow("no entry") << "null" << "Default/1.0";
-        QTest::newRow("enabled") << R"({"userAgent": {"enabled": true, "value": " Mine/2 "}})" << "Mine/2";
-        QTest::newRow("disabled") << R"({"userAgent": {"enabled": false, "value": "Mine/2"}})" << "Default/1.0";
-        QTest::newRow("enabled but blank") << R"({"userAgent": {"enabled": true, "value": "  "}})" << "Default/1.0";
-        QTest::newRow("not an object") << R"({"userAgent": "Mine/3"})" << "Default/1.0";
-    }
-    void user_agent() {
-        QFETCH(QString, entry);
-        QFETCH(QString, agent);
-        const Json headers =
-            preferences::playlist_headers(Json::parse(entry.toStdString()), QStringLiteral("Default/1.0"));
-        QCOMPARE(headers.size(), std::size_t(1));
-        QCOMPARE(core::to_qstring(headers["User-Agent"]), agent);
     }
 
     void reload_policies_data() {

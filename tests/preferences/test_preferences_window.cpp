@@ -437,8 +437,14 @@ private Q_SLOTS:
     }
 
     void saved_proxy_library() {
+        // Accounts of other versions: one with a member this version does not
+        // know, one the account reader leaves out (no password).
         make_window(R"({"savedPlaylists": {"A": {"mode": "url", "value": "x", "proxy": {"enabled": true, "name": "Work"}},
                                             "B": {"mode": "url", "value": "y", "proxy": {"enabled": true, "name": "Else"}}},
+                        "xtreamAccounts": [{"id": "acc-1", "name": "X", "username": "u", "password": "pw", "server": "s.example",
+                                            "sort": "az", "proxy": {"enabled": true, "name": "Work"}},
+                                           {"id": "acc-2", "name": "Y", "username": "v", "server": "t.example",
+                                            "proxy": {"enabled": true, "name": "Work"}}],
                         "savedProxies": {"Else": {"host": "e", "port": 1}}})");
         support::PromptRecorder prompts;
         prompts.text_answers.enqueue(u"  Work  "_qs);
@@ -466,6 +472,17 @@ private Q_SLOTS:
         const Json cleared = Json::parse(R"({"enabled": false, "name": ""})");
         QCOMPARE(c["savedPlaylists"]["A"]["proxy"], cleared);
         QCOMPARE(c["savedPlaylists"]["B"]["proxy"]["name"], Json("Else"));
+        // Only the reference goes: both accounts stay, with all they had.
+        const Json accounts = Json::parse(R"([{"id": "acc-1", "name": "X", "username": "u", "password": "pw", "server": "s.example",
+                                               "sort": "az", "proxy": {"enabled": false, "name": ""}},
+                                              {"id": "acc-2", "name": "Y", "username": "v", "server": "t.example",
+                                               "proxy": {"enabled": false, "name": ""}}])");
+        // (A guide download meanwhile may have noted its outcome in epg_ members.)
+        Json stored = c["xtreamAccounts"];
+        for (Json& account : stored)
+            for (auto it = account.begin(); it != account.end();)
+                it = it.key().starts_with("epg_") ? account.erase(it) : std::next(it);
+        QCOMPARE(stored, accounts);
     }
 
     void reload_timer_follows_the_policy() {

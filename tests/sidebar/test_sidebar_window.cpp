@@ -24,6 +24,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "app/constants.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +99,22 @@ private Q_SLOTS:
         QCOMPARE(w_->playlists().categories(), (QStringList{u"Zeta"_qs, u"Alpha"_qs}));
         QCOMPARE(w_->playlists().channels_in(u"Zeta"_qs).last().url, u"http://z/2"_qs);
         QVERIFY(w_->playlists().channels_in(u"Nowhere"_qs).isEmpty());
+    }
+
+    // Tall, wide and square logos and the placeholder all make icons of the
+    // whole logo box, so every row's text starts at the same place.
+    void every_row_icon_is_the_whole_logo_box() {
+        const QSize box(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H);
+        for (const QSize& source : {QSize(20, 100), QSize(400, 40), QSize(64, 64), QSize(10, 6)}) {
+            QImage image(source, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            const std::optional<QIcon> icon = w_->sidebar()._make_channel_icon(image);
+            QVERIFY(icon.has_value());
+            QCOMPARE(icon->availableSizes(), QList<QSize>{box});
+        }
+        const std::optional<QIcon>& placeholder = w_->sidebar().default_icon_;
+        QVERIFY(placeholder.has_value());
+        QCOMPARE(placeholder->availableSizes(), QList<QSize>{box});
     }
 
     // One window for the whole run: the tests share it and reset what they touch.

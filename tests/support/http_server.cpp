@@ -238,7 +238,7 @@ void LoopbackServer::serve(int fd, QByteArray peer) {
     if (!has_type) head += "Content-Type: application/octet-stream\r\n";
     if (res.gzip) head += "Content-Encoding: gzip\r\n";
     if (!res.redirect_to.isEmpty()) head += "Location: " + res.redirect_to + "\r\n";
-    if (!res.endless) head += "Content-Length: " + QByteArray::number(body_size) + "\r\n";
+    if (!res.endless && !res.no_length) head += "Content-Length: " + QByteArray::number(body_size) + "\r\n";
     head += "Connection: close\r\n\r\n";
     if (!send_all(fd, head.constData(), static_cast<size_t>(head.size()), &stopping_)) return;
     if (req.method == "HEAD") return;

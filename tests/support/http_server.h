@@ -41,6 +41,7 @@ struct Response {
     // by `fill` over and over instead of the letter pattern.
     QByteArray fill;
     bool endless = false;  // a generated body without length that goes on until the client leaves
+    bool no_length = false;  // the body without Content-Length: the closed connection ends it
     bool gzip = false;           // gzip the body and say so
     QByteArray redirect_to;      // Location header (status 302 unless set otherwise)
     int drip_bytes = 0;          // > 0: send the body in pieces of this size...

@@ -290,7 +290,7 @@ private Q_SLOTS:
         QTest::newRow("history") << "File" << "History" << none << false << false << true << true;
         QTest::newRow("config") << "File" << "Config" << none << false << false << true << true;
         QTest::newRow("new player") << "File" << "New Player" << "Ctrl+N" << false << false << true << true;
-        QTest::newRow("fullscreen") << "View" << "Toggle Fullscreen (F11/F/ESC)"
+        QTest::newRow("fullscreen") << "View" << "Toggle Fullscreen (F11/F)"
                                     << QKeySequence(QKeySequence::FullScreen).toString() << false << false << true
                                     << true;
         QTest::newRow("pip") << "View" << "Picture-in-Picture (P)" << none << false << false << true << true;
@@ -350,7 +350,7 @@ private Q_SLOTS:
                  (QStringList{"Playlists", "Open Stream", "History", "-", "Config", "-", "New Player"}));
         QCOMPARE(layout(entry(top_menu(*w, "File"), "Config")->menu()), (QStringList{"Import Config", "Export Config"}));
         QCOMPARE(layout(top_menu(*w, "View")),
-                 (QStringList{"Toggle Fullscreen (F11/F/ESC)", "Picture-in-Picture (P)", "Multi-View (M)",
+                 (QStringList{"Toggle Fullscreen (F11/F)", "Picture-in-Picture (P)", "Multi-View (M)",
                               "Restore Last Multi-View", "-", "View Playlists", "View Favorites", "View Watch Later",
                               "-", "Recent Streams", "-", "Stream Info", "TV Guide", "Global TV Guide", "-",
                               "Light Mode", "Dark Mode", "-", "-", "Show Floating Player Toolbar", "-",

@@ -12,6 +12,28 @@
 
 using core::Json;
 
+namespace {
+
+// Temporary files go into a folder of the test's own while it lives.
+class OwnTempFolder {
+public:
+    OwnTempFolder() : old_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR")) {
+        qputenv("TMPDIR", dir_.path().toLocal8Bit());
+    }
+    ~OwnTempFolder() {
+        if (had_) qputenv("TMPDIR", old_);
+        else qunsetenv("TMPDIR");
+    }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+    bool had_;
+};
+
+}  // namespace
+
 class XtreamApiTest : public QObject {
     Q_OBJECT
 private slots:
@@ -64,7 +86,7 @@ private slots:
         server.load_sample();
         xtream::RequestSnapshot snap;
         snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "us er"}, {"password", "p&w/#"}};
-        snap.user_agent = QStringLiteral("TestAgent/1");
+        snap.identity.user_agent = "TestAgent/1";
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
         QCOMPARE(answer->size(), std::size_t(3));
@@ -102,6 +124,7 @@ private slots:
         QTest::addColumn<QString>("needle");
         QTest::newRow("nested 200,000 levels") << "deep" << "nests deeper than 512 levels";
         QTest::newRow("announced larger than the cap") << "huge" << "larger than 256 MiB";
+        QTest::newRow("no length, on past the cap") << "endless" << "larger than 256 MiB";
         // The time-out the category requests use; a drip of 2 bytes a second
         // stays under any silence limit but not under the minimum rate.
         QTest::newRow("2 bytes a second") << "drip" << "timed out";
@@ -118,6 +141,11 @@ private slots:
             r.fill = "{\"category_id\": \"1\", \"category_name\": \"x\"},";
             r.generated_size = xtream::XTREAM_MAX_ANSWER_BYTES + 1;
         }
+        if (kind == u"endless") {
+            r.body = "[";
+            r.fill = "{\"category_id\": \"1\", \"category_name\": \"x\"},";
+            r.endless = true;
+        }
         if (kind == u"drip") {
             r.body = "[" + QByteArray("{\"category_id\": \"1\"},").repeated(1000) + "{}]";
             r.drip_bytes = 2;
@@ -126,10 +154,48 @@ private slots:
         server.http().route(QStringLiteral("/player_api.php"), r);
         xtream::RequestSnapshot snap;
         snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        // The long ones wait in temporary files: none is left behind.
+        OwnTempFolder temp;
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY(!answer.has_value());
         QVERIFY2(answer.error().message.contains(needle), qPrintable(answer.error().message));
         QVERIFY2(!answer.error().message.contains(QStringLiteral("secret")), qPrintable(answer.error().message));
+        QCOMPARE(temp.files(), QStringList());
+    }
+
+    // An answer longer than what is kept in memory, with and without a length
+    // and gzipped, reads the same as a short one, from its temporary file,
+    // which goes once the answer stands.
+    void long_answers_read_whole_data() {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("gzip");
+        QTest::newRow("announced") << true << false;
+        QTest::newRow("no length") << false << false;
+        QTest::newRow("gzip, packed below the memory part") << true << true;
+    }
+    void long_answers_read_whole() {
+        QFETCH(bool, announced);
+        QFETCH(bool, gzip);
+        const QByteArray entry = "{\"category_id\": \"7\", \"category_name\": \"Sport Klub\"},";
+        const qsizetype n = xtream::XTREAM_MEMORY_ANSWER_BYTES / entry.size() + 1000;
+        // With the byte-order mark some panels send.
+        QByteArray body = "\xEF\xBB\xBF[";
+        body += entry.repeated(n) + "{\"category_id\": \"8\", \"category_name\": \"last\"}]";
+        support::XtreamServer server(QStringLiteral("user"), QStringLiteral("secret"));
+        support::Response r;
+        r.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        r.gzip = gzip;
+        r.body = body;
+        r.no_length = !announced;
+        server.http().route(QStringLiteral("/player_api.php"), r);
+        xtream::RequestSnapshot snap;
+        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        OwnTempFolder temp;
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), nullptr, 60);
+        QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
+        QCOMPARE(answer->size(), std::size_t(n + 1));
+        QCOMPARE(answer->back().value("category_name", ""), std::string("last"));
+        QCOMPARE(temp.files(), QStringList());
     }
 
     // An object of 200,000 members (3 MB) once took minutes to read: every

@@ -1,0 +1,281 @@
+// Sources as records: settings files of every shape go through read and
+// write unchanged to the byte, a change touches only its member, and the one
+// network identity rule (own agent and proxy before the defaults) as every
+// request door and the players get it.
+#include "config_test_util.h"
+
+#include "config/json_text.h"
+#include "config/sources.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+Json j(const QByteArray& text) {
+    auto parsed = config::parse_json_text(text);
+    if (!parsed.value) qFatal("bad fixture %s", text.constData());
+    return *parsed.value;
+}
+
+// A library with a usable proxy, one without host, and a second usable one.
+const char* const LIBRARY =
+    "{\"Office\": {\"type\": \"http\", \"host\": \"10.0.0.5\", \"port\": 3128, \"username\": \"ann\", "
+    "\"password\": \"pw\"}, \"Broken\": {\"type\": \"http\", \"host\": \"  \", \"port\": 1}, "
+    "\"home\": {\"host\": \"proxy.example.com\"}}";
+
+}  // namespace
+
+// Settings texts (no "//" inside: moc would read a comment there).
+// Files as this version stores them: passwords in the credential store.
+const char* const STORED_CURRENT = R"({
+  "savedPlaylists": {"Home": {"mode": "url", "value": "h/list.m3u", "userAgent": {"enabled": true, "value": "Mine/1"}, "proxy": {"enabled": true, "name": "Office"}}},
+  "xtreamAccounts": [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0.5, "proxy": {"enabled": false, "name": ""}},
+                     {"id": "b2", "name": "B", "username": "v", "server": "t", "note": {"kept": [1, 2.0]}}],
+  "proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu"},
+  "savedProxies": {"Office": {"type": "http", "host": "q", "port": 3128, "username": "qu"}},
+  "volume": 50
+})";
+// An earlier version's file: accounts without ids, a plain-text playlist,
+// ports as texts, entries that are no records.
+const char* const STORED_OLDER = R"({
+  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u"}, "Odd": 7},
+  "xtreamAccounts": [{"name": "A", "username": 12345, "server": "s.example", "epg_offset": "2"},
+                     {"name": "B", "username": "v", "server": "t", "epg_auto": "false"}, "not an account", null],
+  "proxySettings": {"host": " p ", "port": "3128"},
+  "savedProxies": {"Text port": {"host": "q", "port": " 1080 "}, "Not a record": "x", "Null": null},
+  "volume": 50
+})";
+const char* const CURRENT_SHAPES = R"({
+  "savedPlaylists": {"Home": {"mode": "url", "value": "h/list.m3u", "epg_url": "", "userAgent": {"enabled": true, "value": "Mine/1"}, "proxy": {"enabled": true, "name": "Office"}}},
+  "xtreamAccounts": [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0, "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}}],
+  "proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu"},
+  "savedProxies": {"Office": {"type": "http", "host": "q", "port": 3128, "username": "qu"}}
+})";
+const char* const OLDER_SHAPES = R"({
+  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u"}, "Odd": 7},
+  "xtreamAccounts": [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2"},
+                     {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}},
+                     "not an account", null],
+  "proxySettings": {"host": " p ", "port": "3128"},
+  "savedProxies": {"Text port": {"host": "q", "port": " 1080 "}, "Not a record": "x", "Null": null}
+})";
+const char* const WRONG_TYPES = R"({
+  "savedPlaylists": {"Home": {"value": "h", "userAgent": "Mine/3", "proxy": ["Office"], "colour": "red"}},
+  "xtreamAccounts": {"not": "a list"},
+  "proxySettings": "off",
+  "savedProxies": [],
+  "theme": "dark"
+})";
+const char* const NO_SOURCES = R"({"volume": 50})";
+const char* const TO_CHANGE = R"({
+  "savedPlaylists": {"Plain": "old/list.m3u", "Home": {"mode": "url", "value": "h", "colour": "red"}},
+  "xtreamAccounts": [{"name": "A", "username": 12345, "server": "s.example", "epg_offset": "2", "extra": 1}],
+  "savedProxies": {"Office": {"host": "q", "port": " 1080 ", "note": "x"}}
+})";
+const char* const CHANGED_ACCOUNT = R"({"name": "A", "username": 12345, "server": "s.example", "epg_offset": "2", "extra": 1,
+                       "id": "a1", "proxy": {"enabled": true, "name": "Office"}})";
+const char* const CHANGED_PLAYLIST = R"({"mode": "url", "value": "h", "colour": "red", "userAgent": {"enabled": true, "value": "Mine/2"}})";
+const char* const CHANGED_PROXY = R"({"host": "q", "port": " 1080 ", "note": "x", "password": "secret"})";
+const char* const OWN_PROXY = R"({"proxy": {"enabled": true, "name": "Office"}})";
+const char* const OWN_PROXY_OFF = R"({"proxy": {"enabled": false, "name": "Office"}})";
+const char* const PROXY_UNNAMED = R"({"proxy": {"enabled": true, "name": ""}})";
+const char* const PROXY_GONE = R"({"proxy": {"enabled": true, "name": "Gone"}})";
+const char* const PROXY_NO_HOST = R"({"proxy": {"enabled": true, "name": "Broken"}})";
+const char* const PROXY_OTHER_CASE = R"({"proxy": {"enabled": true, "name": "office"}})";
+const char* const PROXY_AS_TEXT = R"({"proxy": "Office"})";
+const char* const OWN_AGENT = R"({"userAgent": {"enabled": true, "value": " Mine/2 "}})";
+const char* const OWN_AGENT_OFF = R"({"userAgent": {"enabled": false, "value": "Mine/2"}})";
+const char* const OWN_AGENT_BLANK = R"({"userAgent": {"enabled": true, "value": "  "}})";
+const char* const AGENT_AS_TEXT = R"({"userAgent": "Mine/3"})";
+const char* const AGENT_ON_AS_TEXT = R"({"userAgent": {"enabled": "true", "value": "Mine/4"}})";
+
+class ConfigSourcesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unchanged_sources_write_back_the_same_bytes_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("current shapes") << QByteArray(CURRENT_SHAPES);
+        QTest::newRow("older shapes") << QByteArray(OLDER_SHAPES);
+        QTest::newRow("unknown members and wrong types") << QByteArray(WRONG_TYPES);
+        QTest::newRow("no sources at all") << QByteArray(NO_SOURCES);
+    }
+    void unchanged_sources_write_back_the_same_bytes() {
+        QFETCH(QByteArray, settings);
+        const std::string text = config::write_json_text(j(settings));
+        Json copy = j(QByteArray::fromStdString(text));
+        config::write_sources(config::read_sources(copy), copy);
+        QCOMPARE(QByteArray::fromStdString(config::write_json_text(copy)), QByteArray::fromStdString(text));
+    }
+
+    // A settings file read by the store, its sources taken as records and put
+    // back, and saved (another key changed, so the file is written): the
+    // sources come back byte for byte, with their passwords still only in the
+    // credential store; a changed proxy password changes the store's item and
+    // nothing in the file.
+    void sources_through_the_store_keep_the_file_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("with_secrets");   // the passwords sit in the credential store
+        QTest::addColumn<QString>("new_password");  // given to the global proxy; empty: none
+        QTest::newRow("current shapes") << QByteArray(STORED_CURRENT) << true << QString();
+        QTest::newRow("current shapes, proxy password changed") << QByteArray(STORED_CURRENT) << true
+                                                                << QStringLiteral("pw-new");
+        QTest::newRow("older shapes") << QByteArray(STORED_OLDER) << false << QString();
+        QTest::newRow("older shapes, proxy password set") << QByteArray(STORED_OLDER) << false
+                                                          << QStringLiteral("pw-new");
+        QTest::newRow("unknown members and wrong types") << QByteArray(WRONG_TYPES) << false << QString();
+        QTest::newRow("no sources at all") << QByteArray(NO_SOURCES) << false << QString();
+    }
+    void sources_through_the_store_keep_the_file() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, with_secrets);
+        QFETCH(QString, new_password);
+        QTemporaryDir dir;
+        const std::string text = config::write_json_text(j(settings));
+        testutil::write_settings(dir.path(), QByteArray::fromStdString(text));
+        auto secrets = std::make_shared<config::MemorySecretStore>();
+        if (with_secrets) {
+            secrets->write(QStringLiteral("xtream-account:a1"), QStringLiteral("pw-a"));
+            secrets->write(QStringLiteral("xtream-account:b2"), QStringLiteral("pw-b"));
+            secrets->write(QStringLiteral("proxy-global"), QStringLiteral("pw-g"));
+            secrets->write(QStringLiteral("proxy-saved:Office"), QStringLiteral("pw-o"));
+        }
+        QHash<QString, QString> items = secrets->contents();
+        {
+            auto store = testutil::make_store(dir.path(), secrets, nullptr, false);
+            if (with_secrets) QCOMPARE(store->config["xtreamAccounts"][1]["password"], Json("pw-b"));
+            config::Sources sources = config::read_sources(store->config);
+            if (!new_password.isEmpty()) sources.global_proxy.password = new_password;
+            Json patched = store->config;
+            config::write_sources(sources, patched);
+            for (const char* key : {"savedPlaylists", "xtreamAccounts", "proxySettings", "savedProxies"})
+                if (patched.contains(key)) store->_update_config_value(key, patched[key]);
+            store->_update_config_value("volume", 51);
+            QCOMPARE(store->save_config(), config::SaveOutcome::Saved);
+        }
+        Json expected = j(QByteArray::fromStdString(text));
+        expected["volume"] = 51;
+        // An account stored without an id is given one, last, on the first
+        // write of the list; nothing else of it changes.
+        const Json file = testutil::file_json(dir.path());
+        if (expected.contains("xtreamAccounts") && expected["xtreamAccounts"].is_array()) {
+            Json& accounts = expected["xtreamAccounts"];
+            for (std::size_t i = 0; i < accounts.size(); ++i) {
+                if (!accounts[i].is_object() || accounts[i].contains("id")) continue;
+                const Json& given = file["xtreamAccounts"][i]["id"];
+                QVERIFY(given.is_string() && !given.get<std::string>().empty());
+                accounts[i]["id"] = given;
+            }
+        }
+        QCOMPARE(testutil::file_bytes(QDir(dir.path()).filePath(QStringLiteral("config.json"))),
+                 QByteArray::fromStdString(config::write_json_text(expected)));
+        if (!new_password.isEmpty()) items.insert(QStringLiteral("proxy-global"), new_password);
+        QCOMPARE(secrets->contents(), items);
+    }
+
+    // A change reaches its own member and nothing else of the record.
+    void a_change_patches_only_its_member() {
+        Json settings = j(TO_CHANGE);
+        config::Sources sources = config::read_sources(settings);
+        QCOMPARE(sources.accounts[0].username, QStringLiteral("12345"));
+        QCOMPARE(sources.accounts[0].epg_offset, Json("2"));
+        QVERIFY(sources.accounts[0].id.is_null());
+        QCOMPARE(sources.playlists[0].source, QStringLiteral("old/list.m3u"));
+        sources.accounts[0].proxy = {true, QStringLiteral("Office")};
+        sources.accounts[0].id = "a1";
+        sources.playlists[1].user_agent = {true, QStringLiteral("Mine/2")};
+        sources.saved_proxies[0].second.password = QStringLiteral("secret");
+        config::write_sources(sources, settings);
+        QCOMPARE(settings["xtreamAccounts"][0],
+                 j(CHANGED_ACCOUNT));
+        QCOMPARE(settings["savedPlaylists"]["Plain"], Json("old/list.m3u"));
+        QCOMPARE(settings["savedPlaylists"]["Home"],
+                 j(CHANGED_PLAYLIST));
+        QCOMPARE(settings["savedProxies"]["Office"], j(CHANGED_PROXY));
+    }
+
+    // Own proxy before the global one before none, for requests and players;
+    // own agent before the default one.
+    void identity_of_a_source_data() {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("global_on");
+        QTest::addColumn<QString>("mapping");  // own proxy of requests; empty: none
+        QTest::addColumn<QString>("players");  // the players' proxy; empty: none
+        QTest::addColumn<QString>("problem");  // name reported as unusable
+        QTest::addColumn<QString>("agent");
+        const QString office = QStringLiteral("http://ann:pw@10.0.0.5:3128");
+        const QString global = QStringLiteral("http://g:9");
+        const QString def = QStringLiteral("Default/1.0");
+        QTest::newRow("no entry") << QByteArray("null") << true << "" << global << "" << def;
+        QTest::newRow("own proxy wins") << QByteArray(OWN_PROXY) << true
+                                        << office << office << "" << def;
+        QTest::newRow("own proxy without global") << QByteArray(OWN_PROXY)
+                                                  << false << office << office << "" << def;
+        QTest::newRow("own proxy disabled") << QByteArray(OWN_PROXY_OFF)
+                                            << true << "" << global << "" << def;
+        QTest::newRow("enabled, nothing chosen") << QByteArray(PROXY_UNNAMED) << true
+                                                 << "" << global << "" << def;
+        QTest::newRow("deleted proxy is reported") << QByteArray(PROXY_GONE)
+                                                   << false << "" << "" << "Gone" << def;
+        QTest::newRow("proxy without host is reported")
+            << QByteArray(PROXY_NO_HOST) << true << "" << global << "Broken" << def;
+        QTest::newRow("name differing in case") << QByteArray(PROXY_OTHER_CASE)
+                                                << false << "" << "" << "office" << def;
+        QTest::newRow("proxy not an object") << QByteArray(PROXY_AS_TEXT) << true << "" << global << ""
+                                             << def;
+        QTest::newRow("legacy text entry") << QByteArray("\"http://list\"") << false << "" << "" << "" << def;
+        QTest::newRow("own agent, trimmed") << QByteArray(OWN_AGENT)
+                                            << false << "" << "" << "" << "Mine/2";
+        QTest::newRow("own agent disabled") << QByteArray(OWN_AGENT_OFF)
+                                            << false << "" << "" << "" << def;
+        QTest::newRow("own agent blank") << QByteArray(OWN_AGENT_BLANK) << false
+                                         << "" << "" << "" << def;
+        QTest::newRow("agent not an object") << QByteArray(AGENT_AS_TEXT) << false << "" << "" << ""
+                                             << def;
+        QTest::newRow("enabled as a text") << QByteArray(AGENT_ON_AS_TEXT)
+                                           << false << "" << "" << "" << def;
+    }
+    void identity_of_a_source() {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, global_on);
+        QFETCH(QString, mapping);
+        QFETCH(QString, players);
+        QFETCH(QString, problem);
+        QFETCH(QString, agent);
+        Json settings{{"savedProxies", j(LIBRARY)},
+                      {"proxySettings", {{"enabled", global_on}, {"host", "g"}, {"port", 9}}},
+                      {"defaultPlaylistUserAgent", " Default/1.0 "}};
+        const config::RequestIdentity id = config::request_identity(j(entry), settings);
+        if (mapping.isEmpty()) {
+            QVERIFY(!id.proxies);
+        } else {
+            QVERIFY(id.proxies);
+            QCOMPARE(id.proxies->value(QStringLiteral("http")), mapping);
+            QCOMPARE(id.proxies->value(QStringLiteral("https")), mapping);
+        }
+        QCOMPARE(id.player_proxy_url, players);
+        QCOMPARE(id.unusable_proxy.value_or(QString()), problem);
+        QCOMPARE(QString::fromUtf8(id.user_agent), agent);
+
+        // On a request: one agent header, replacing any there, and the own proxy.
+        core::HttpRequest request;
+        request.headers = {{"user-agent", "Old/0"}, {"Accept", "*/*"}};
+        request.proxies = core::ProxyMap{{QStringLiteral("http"), QStringLiteral("http://stale:1")}};
+        config::apply(id, request);
+        QCOMPARE(request.headers.size(), qsizetype(2));
+        QCOMPARE(request.headers[0].first, QByteArray("Accept"));
+        QCOMPARE(request.headers[1], (std::pair<QByteArray, QByteArray>("User-Agent", agent.toUtf8())));
+        QCOMPARE(request.proxies, id.proxies);
+    }
+
+    void default_agent_without_a_setting() {
+        const config::RequestIdentity id = config::request_identity(nullptr, Json::object());
+        QVERIFY(!id.user_agent.isEmpty());
+        QVERIFY(!id.proxies);
+        QVERIFY(id.player_proxy_url.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(ConfigSourcesTest)
+#include "test_config_sources.moc"
