@@ -11,6 +11,7 @@
 #include "core/prompt.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "player/background_players.h"
 #include "player/mpv_widget.h"
 #include "window/main_window.h"
 #include "config/config_store.h"
@@ -23,6 +24,9 @@
 #include <QMainWindow>
 #include <QScreen>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace app {
@@ -110,6 +114,8 @@ int run(int argc, char** argv) {
     QObject::connect(&application, &QCoreApplication::aboutToQuit, window.get(), [w = window.get()] {
         if (w->ui().videoWidget) w->ui().videoWidget->cleanup();
     });
+    QObject::connect(window.get(), &MainWindow::closeUnfinished, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
     window->show();
     window->setWindowState(Qt::WindowMaximized);
@@ -118,6 +124,17 @@ int run(int argc, char** argv) {
 
     const int status = QApplication::exec();
     application.removeEventFilter(window.get());
+    // A player stuck inside a library it loaded (an audio output that hangs
+    // while it opens, for one) never ends: taking the window apart under it
+    // would fail in the X server's hands, and waiting for it would not end.
+    // With the settings written, the program ends here without it.
+    if (!player::wait_for_background_players(std::chrono::milliseconds(1000))) {
+        window->settings()._flush_config_for_exit();
+        core::debug_print(QStringLiteral("[Exit] Ending with a video player that did not stop"));
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
     return status;
 }
 

@@ -27,15 +27,17 @@ void Controls::push_buffer_figures() {
 void Controls::_poll_buffer_info() {
     // The bar follows the player the toolbar acts on: the active cell's in
     // multi-view, never the hidden main player behind the grid.
-    player::MpvPlayer* player = active_player();
-    if (player == nullptr) {
+    player::MPVWidget* widget = active_video_widget();
+    if (widget == nullptr || widget->player == nullptr) {
         if (multiview_on() && (buffer_._buffer_play_pos != 0.0 || buffer_._buffer_cache_seconds)) {
             buffer_ = BufferState{};
             push_buffer_figures();
         }
         return;
     }
-    const PropertyReader read = [player](const QString& name) { return player->get_node(name); };
+    // The figures the player last reported: asking it instead would wait
+    // for its core, which a starting, busy or ending player holds for long.
+    const PropertyReader read = [widget](const QString& name) { return widget->observed(name); };
     const bool live = player::is_live_stream(player::read_stream_shape(read));
     poll_buffer_state(buffer_, read, [this] { return services().lists()._cache_fill_enabled(); }, live);
     push_buffer_figures();

@@ -39,8 +39,10 @@ player::MpvPlayer* Controls::main_player() const {
     return widget != nullptr ? widget->player : nullptr;
 }
 
+void Controls::on_playback_started() { _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true)); }
+
 bool Controls::multiview_on() const {
-    return services().multiview().multiview_active() && services().multiview().has_multiview_widget();
+    return view_mode_.multiview && services().multiview().has_multiview_widget();
 }
 
 player::MPVWidget* Controls::active_video_widget() const {
@@ -95,7 +97,7 @@ void Controls::_toolbar_toggle_play_pause() {
 void Controls::_toolbar_stop() {
     playback::Playback& playback = services().playback();
     if (playback.is_recording_active()) playback.stop_recording();
-    if (services().multiview().multiview_active()) {
+    if (view_mode_.multiview) {
         core::debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
         services().multiview()._exit_multiview(false);
         return;

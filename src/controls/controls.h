@@ -9,6 +9,7 @@
 
 #include "controls/buffer_state.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QObject>
 #include <QPoint>
@@ -112,8 +113,17 @@ public:
     bool eventFilter(QObject* obj, QEvent* event) override;
     void _on_video_right_click(const QPoint& global_pos);
 
+    // Keeps the view mode: the toolbar acts on the grid's active cell in
+    // multi-view, and the video widget's events belong to the small window
+    // in picture-in-picture.
+    void on_view_mode_changed(const window::ViewMode& mode) { view_mode_ = mode; }
+    // Follows a confirmed start of the main player: deinterlacing as set.
+    void on_playback_started();
+
 private:
     TAVRIN_AREA_TESTS;
+
+    window::ViewMode view_mode_;
 
     player::MPVWidget* video_widget() const;
     player::MpvPlayer* main_player() const;

@@ -62,7 +62,7 @@ bool Controls::eventFilter(QObject* obj, QEvent* event) {
     if (obj == widgets.video_container || obj == widgets.videoWidget) {
         // The video widget lives in the picture-in-picture window then: its
         // events are that window's.
-        if (obj == widgets.videoWidget && services().pip().pip_active()) return false;
+        if (obj == widgets.videoWidget && view_mode_.pip) return false;
         if (filter_video_area(obj, event)) return true;
     }
     if (obj == widgets.buffer_bar && widgets.buffer_bar != nullptr) return filter_buffer_bar(event);
@@ -96,7 +96,7 @@ bool Controls::filter_video_area(QObject* obj, QEvent* event) {
     case QEvent::ContextMenu: {
         if (!is_right_click(event)) return false;
         // In multi-view every cell has its own menu.
-        if (services().multiview().multiview_active()) return false;
+        if (view_mode_.multiview) return false;
         const std::optional<QPoint> pos = global_position(event);
         if (core::DEBUG) {
             core::debug_print(QStringLiteral("video area right-click event ") + QString::number(int(type)) +

@@ -10,11 +10,9 @@
 #include "lists/lists.h"
 #include "manager/manager.h"
 #include "manager/playlist_manager_dialog.h"
-#include "menus/menus.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
-#include "tvguide/tv_guide_window.h"
 #include "window/ui.h"
 #include "xtream/xtream.h"
 
@@ -94,7 +92,7 @@ void Guide::store_xtream_accounts(Json list) {
     Json stored = _get_config_list("xtreamAccounts");
     if (!stored.is_array()) return;
     static const char* const FIELDS[] = {"epg_path", "epg_size", "epg_channels", "epg_programmes",
-                                         "epg_last_update", "epg_last_error"};
+                                         "epg_last_update", "epg_last_attempt", "epg_last_error"};
     for (const Json& account : list) {
         const Json& name = core::member(account, "name");
         for (Json& raw : stored) {
@@ -127,9 +125,20 @@ core::RequestIdentity Guide::identity_for(const Json& entry) { return config::re
 
 void Guide::index_installed(const QString& key) {
     _refresh_visible_epg();
-    // A shown guide window takes the index when it shows that source.
-    if (tvguide::TVGuideWindow* window = services().menus().tv_guide_dialog(); window && window->isVisible())
-        window->_on_epg_data_updated(key);
+    Q_EMIT guideReady(key);
+}
+
+void Guide::reread_offset(const QString& key) {
+    // The context keeps the offset it was completed with: completed again,
+    // it reads the source's stored offset.
+    if (_current_live_epg) {
+        Json ctx = *_current_live_epg;
+        ctx.erase("offset");
+        _set_current_live_epg(ctx);
+        if (ui().epgPanel != nullptr && ui().epgPanel->isVisible()) _show_epg_from_index(*_current_live_epg);
+    }
+    if (key == _current_epg_key()) _refresh_visible_epg();
+    Q_EMIT offsetChanged(key);
 }
 
 void Guide::statuses_changed(bool reload_lists) {

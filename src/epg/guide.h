@@ -52,6 +52,16 @@ struct StallReport {
     long long sizehint_calls = 0;
 };
 
+// The live guide context of the playing channel as its followers read it:
+// whether there is one, and whom it names.
+struct LiveContext {
+    bool present = false;
+    bool xtream_live = false;  // a live stream of an account, else a playlist channel
+    QString channel_name;
+    QString tvg_id;
+    int offset_hours = 0;  // the guide offset its times are shown with
+};
+
 // Named parameters of Guide::_configure_epg_auto_reload.
 struct EpgAutoReloadOptions {
     bool reset_startup = false;
@@ -89,6 +99,13 @@ public:
     void _restore_sidebar_item_icon(QListWidgetItem* item, const Json& meta = nullptr);
     // The guide offset of a source key: its account's or its saved playlist's.
     int _source_offset_hours(const QString& key);
+    // The stored guide offset of the source `key` was edited: the guide's
+    // own views take it (the live context, the rows, the side panel), and
+    // the others are told.
+    void reread_offset(const QString& key);
+    // Follows a failed main player: the channel that failed has no live
+    // guide context any more.
+    void on_playback_failed() { _set_current_live_epg(nullptr); }
 
     // ---- stall watchdog ----
     void _start_stall_watchdog();
@@ -105,6 +122,7 @@ public:
     // restyles them with the rows on the list.
     std::vector<QWidget*> panel_rows_off_list() const;
     void _ensure_current_live_epg();
+    void _ensure_playlist_live_context();
     // Fills the panel from the index, else, for a live Xtream channel, from
     // its server's short guide once that has come; the box when neither has
     // programmes.
@@ -121,11 +139,23 @@ public:
     // Cancels the guide's workers at shutdown.
     void cancel_workers(int wait_ms);
 
+    // The live guide context as its followers read it.
+    LiveContext live_context() const;
     // The live guide context; its account is a reference by name, so the
     // context can be stored with a recent channel without the password.
     const std::optional<Json>& current_live_epg() const { return _current_live_epg; }
     // The one-time start-up guide sweep is still owed.
     bool epg_startup_reload_pending() const { return _epg_startup_reload_pending; }
+
+Q_SIGNALS:
+    // The live guide context of the playing channel was set or cleared.
+    void liveContextChanged(const epg::LiveContext& context);
+    // A source's guide index was installed (loaded from its file or freshly
+    // downloaded); `source_key` is the index's key ("playlist::…", "xtream::…").
+    void guideReady(const QString& source_key);
+    // A source's guide offset was edited: times of that source are shown
+    // shifted by the new offset from now on.
+    void offsetChanged(const QString& source_key);
 
 private:
     TAVRIN_AREA_TESTS;

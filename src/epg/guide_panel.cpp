@@ -15,6 +15,7 @@
 #include "epg/sidebar_epg_widget.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
+#include "playlists/playlists.h"
 #include "player/mpv_widget.h"
 #include "sidebar/guide_row_marker.h"
 #include "sidebar/rows.h"
@@ -105,13 +106,29 @@ void Guide::_set_current_live_epg(const Json& ctx) {
         _current_live_epg.reset();
         _hide_epg_panel();
     }
-    services()._update_epg_menu_state();
+    Q_EMIT liveContextChanged(live_context());
+}
+
+LiveContext Guide::live_context() const {
+    LiveContext out;
+    if (!_current_live_epg) return out;
+    const Json& ctx = *_current_live_epg;
+    out.present = true;
+    out.channel_name = text_of(ctx, "channel_name");
+    out.tvg_id = text_of(ctx, "tvg_id");
+    out.xtream_live = !core::is_empty_value(core::member(ctx, "stream_id"));
+    out.offset_hours = context_offset_hours(ctx);
+    return out;
 }
 
 void Guide::_ensure_current_live_epg() {
     if (_current_live_epg) return;
     const xtream::Xtream& xt = services().xtream();
-    if (!xt.xtream_mode() || xt.xtream_current_kind() != QStringLiteral("live")) return;
+    if (!xt.xtream_mode()) {
+        _ensure_playlist_live_context();
+        return;
+    }
+    if (xt.xtream_current_kind() != QStringLiteral("live")) return;
     const QString url = ui().videoWidget != nullptr ? ui().videoWidget->current_url.value_or(QString()) : QString();
     if (url.isEmpty()) return;
     const Json* found = nullptr;
@@ -133,6 +150,26 @@ void Guide::_ensure_current_live_epg() {
     if (core::is_empty_value(logo)) logo = core::member(meta, "logo");
     _set_current_live_epg(
         Json{{"stream_id", stream_id}, {"account", *xt.xtream_account()}, {"channel_name", core::ss(name)}, {"logo", logo}});
+}
+
+// A playlist channel that its playlist's guide has programmes for: the
+// context the channel row's "TV Guide" entry opens, so that the View menu
+// offers the guide of the playing channel too.
+void Guide::_ensure_playlist_live_context() {
+    const QString url = ui().videoWidget != nullptr ? ui().videoWidget->current_url.value_or(QString()) : QString();
+    if (url.isEmpty()) return;
+    const auto found = std::ranges::find(services().playlists().channels(), url, &m3u::Channel::url);
+    if (found == services().playlists().channels().end()) return;
+    const QString name = found->name.value_or(QString());
+    const QString tvg_id = found->tvg_id.value_or(QString());
+    if (_match_epg_programmes(name, tvg_id, QString()) == nullptr) return;
+    QString shown = services().playback().current_channel_name().value_or(QString());
+    if (shown.isEmpty()) shown = name;
+    _set_current_live_epg(Json{{"stream_id", nullptr},
+                               {"account", nullptr},
+                               {"tvg_id", found->tvg_id ? Json(core::ss(tvg_id)) : Json(nullptr)},
+                               {"channel_name", core::ss(shown)},
+                               {"logo", found->logo ? Json(core::ss(*found->logo)) : Json(nullptr)}});
 }
 
 void Guide::_open_epg_for_current() {

@@ -45,6 +45,18 @@ QString masked_context(const Json& ctx) {
 
 QString local_time_text() { return playlists::status_time_text(core::clock().now().toLocalTime()); }
 
+// When a source's guide was last tried, successfully or not: the later of
+// its last update and its last attempt (both local "%Y-%m-%d %H:%M:%S" texts,
+// which order as they read). Settings from before attempts were kept have
+// only the update.
+const Json& last_try(const Json& entry) {
+    const Json& update = core::member(entry, "epg_last_update");
+    const Json& attempt = core::member(entry, "epg_last_attempt");
+    if (!attempt.is_string() || attempt.get_ref<const std::string&>().empty()) return update;
+    if (!update.is_string()) return attempt;
+    return attempt.get_ref<const std::string&>() > update.get_ref<const std::string&>() ? attempt : update;
+}
+
 GuideState::GuideState(GuideHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
 GuideState::~GuideState() { cancel_workers(100); }
@@ -364,6 +376,7 @@ void GuideState::_on_epg_xml_ready(const Json& info, QStringList* index_keys) {
         e["epg_channels"] = channels;
         e["epg_programmes"] = programmes;
         e["epg_last_update"] = core::ss(now);
+        e["epg_last_attempt"] = core::ss(now);
         e["epg_last_error"] = "";
     });
     core::debug_print(QStringLiteral("[EPG] Parsed %1 channels / %2 programmes from ").arg(channels).arg(programmes) + path);
@@ -381,9 +394,11 @@ void GuideState::_on_epg_xml_error(const core::Error& err, const Json& ctx) {
     const QString requested = text_of(ctx, "requested_at");
     const QString now = requested.isEmpty() ? local_time_text() : requested;
     const QString text = core::redact(err.message);
+    // The last update stays the last one that brought a guide; the failed
+    // attempt's time spaces the next automatic try.
     write_meta(ctx, [&](Json& e) {
         e["epg_last_error"] = core::ss(text);
-        e["epg_last_update"] = core::ss(now);
+        e["epg_last_attempt"] = core::ss(now);
     });
     core::debug_print(QStringLiteral("[EPG] Failed to fetch ") + masked_context(ctx) + QStringLiteral(": ") + text);
     _epg_inflight.remove(pair_of(ctx));
@@ -601,7 +616,7 @@ bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const Q
                           QStringLiteral("': missing URL"));
         return false;
     }
-    if (!_epg_due_for_update(core::member(entry, "epg_last_update"), policy, url, missing_cache_due)) return false;
+    if (!_epg_due_for_update(last_try(entry), policy, url, missing_cache_due)) return false;
     core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for playlist '") +
                       playlist_name + u'\'');
     _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", guide_offset_hours(entry)}});
@@ -626,7 +641,7 @@ bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QStr
                           QStringLiteral("': missing URL"));
         return false;
     }
-    if (!_epg_due_for_update(core::member(*account, "epg_last_update"), policy, url, missing_cache_due)) return false;
+    if (!_epg_due_for_update(last_try(*account), policy, url, missing_cache_due)) return false;
     core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for Xtream '") + account_name +
                       u'\'');
     _start_epg_xml_fetch(url, Json{{"type", "xtream"}, {"name", core::ss(account_name)},

@@ -74,13 +74,24 @@ bool Lists::_cache_fill_enabled() { return !services().playback().direct_local_p
 void Lists::_refresh_window_title(const QString& extra) {
     TitleInputs in;
     in.extra = extra;
-    in.current_channel_name = services().playback().current_channel_name().value_or(QString());
+    in.current_channel_name = multiview_heard_ ? *multiview_heard_
+                                               : services().playback().current_channel_name().value_or(QString());
     in.showing_detail = services().xtream().showing_detail_page();
     in.detail_title = ui().detailTitle ? ui().detailTitle->text() : QString();
     in.current_playlist_name = services().playlists().current_playlist_name();
     in.player_name = app::PLAYER_NAME;
     // A channel without a name is known by its URL: never show its credentials.
     if (QWidget* w = window_widget()) w->setWindowTitle(core::redact(window_title(in)));
+}
+
+void Lists::on_view_mode_changed(const window::ViewMode& mode) {
+    if (!mode.multiview) multiview_heard_.reset();
+    else if (!multiview_heard_) multiview_heard_ = QString();
+}
+
+void Lists::on_heard_channel_changed(const QString& name) {
+    multiview_heard_ = name;
+    _refresh_window_title();
 }
 
 QString Lists::_friendly_source_label(const QString& source, const QString& name) {

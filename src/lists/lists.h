@@ -13,7 +13,9 @@
 #include "core/json.h"
 #include "lists/parental_gate.h"
 #include "m3u/m3u_parser.h"
+#include "playback/now_playing.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +47,9 @@ public:
     void add_recent_channel(const QString& name, const QString& url, const Json& resume_key = nullptr,
                             const Json& entry_type = nullptr, const Json& epg_ctx = nullptr);
     void _record_last_channel(const QString& name, const QString& url);
+    // Follows a start of playback: it becomes the last channel and the
+    // newest recent entry, and the window title names it.
+    void on_channel_starting(const playback::NowPlaying& now);
     void update_recent_menu();
     void show_recent_channels();
     const Json& recent_channels() const { return recent_channels_; }
@@ -121,6 +126,11 @@ public:
     // ---- window title and source labels ----
     void _refresh_window_title(const QString& extra = {});
     QString _friendly_source_label(const QString& source, const QString& name = {});
+    // Followers of the grid: while it shows, the title names the channel of
+    // its active cell, the one heard, instead of the stream the main player
+    // played before it.
+    void on_view_mode_changed(const window::ViewMode& mode);
+    void on_heard_channel_changed(const QString& name);
 
     // ---- search scope and search field ----
     void _build_search_scope_menu();
@@ -167,6 +177,9 @@ private:
     QString category_sort_order_ = QStringLiteral("playlist");
     QString channel_sort_order_ = QStringLiteral("playlist");
     std::optional<Json> current_watch_later_entry;  // last row of a watch-later menu
+    // The active cell's channel while the grid shows (empty: the cell holds
+    // none); none in the single view.
+    std::optional<QString> multiview_heard_;
     // The stored value of each list key as this player last read or wrote it.
     std::map<std::string, Json> seen_;
 };

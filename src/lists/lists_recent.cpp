@@ -41,6 +41,12 @@ void Lists::_record_last_channel(const QString& name, const QString& url) {
     _update_config_value("lastChannel", Json{{"name", core::ss(name.isEmpty() ? url : name)}, {"url", core::ss(url)}});
 }
 
+void Lists::on_channel_starting(const playback::NowPlaying& now) {
+    _record_last_channel(now.name, now.url);
+    add_recent_channel(now.name, now.url, now.resume_key, now.entry_type, now.guide_context);
+    _refresh_window_title(now.name);
+}
+
 void Lists::update_recent_menu() {
     QMenu* menu = ui().recentMenu;
     if (menu == nullptr) return;

@@ -127,6 +127,8 @@ void PlaylistManagerDialog::edit_xtream_account() {
     const Json old = now[static_cast<size_t>(at)];
     store_accounts(accounts_after_edit(now, at, record), old, record);
     load_xtream_accounts();
+    if (core::to_int(core::member(old, "epg_offset")) != form->epg_offset)
+        services().guide().reread_offset(QStringLiteral("xtream::") + core::to_qstring(core::member(record, "name")));
     services().guide()._trigger_xtream_epg_background(name);
     // The open account's next request uses what was just saved.
     services().xtream().account_edited(old, record);

@@ -213,6 +213,8 @@ void show_status(QLabel* label, const QString& text) {
 void PlaylistManagerDialog::_update_xtream_epg_status_label() {
     if (xtream_epg_status == nullptr || xtream_list == nullptr) return;
     const Json list = accounts();
+    // With no row chosen there is nothing to tell of.
+    if (xtream_list->currentItem() == nullptr) return show_status(xtream_epg_status, QString());
     const int index = account_index(xtream_list->currentItem(), list);
     Json account = nullptr;
     bool updating = false;
@@ -227,6 +229,7 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label() {
 void PlaylistManagerDialog::_update_playlist_epg_status_label() {
     if (playlist_epg_status == nullptr || playlist_list == nullptr) return;
     const QListWidgetItem* item = playlist_list->currentItem();
+    if (item == nullptr) return show_status(playlist_epg_status, QString());
     const Json saved = _get_config_dict("savedPlaylists");
     const QString name = playlist_key(item);
     Json entry = nullptr;

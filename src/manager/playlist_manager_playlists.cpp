@@ -81,6 +81,7 @@ void PlaylistManagerDialog::edit_playlist() {
     _update_config_value("savedPlaylists",
                          saved_after_edit(now, old_name, edit.name, edited_playlist_entry(old_entry, edit)));
     load_playlists();
+    if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(QStringLiteral("playlist::") + edit.name);
     services().guide()._trigger_playlist_epg_background(edit.name);
 }
 

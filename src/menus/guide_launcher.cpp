@@ -34,6 +34,14 @@ void Menus::_show_global_tv_guide() {
     window->start_loading();
 }
 
+void Menus::_on_guide_ready(const QString& source_key) {
+    if (_tv_guide_dialog && _tv_guide_dialog->isVisible()) _tv_guide_dialog->_on_epg_data_updated(source_key);
+}
+
+void Menus::_on_guide_offset_changed(const QString& source_key) {
+    if (_tv_guide_dialog) _tv_guide_dialog->_on_offset_changed(source_key);
+}
+
 void Menus::_restyle_visible_tv_guide() {
     // A hidden guide keeps its old look until a theme change finds it shown.
     if (_tv_guide_dialog && _tv_guide_dialog->isVisible()) _tv_guide_dialog->_apply_theme();

@@ -71,6 +71,11 @@ public:
     // ---- the one TV guide window ----
     void _show_global_tv_guide();
     tvguide::TVGuideWindow* tv_guide_dialog() const;
+    // Followers of the guide: a shown TV guide window takes a source's new
+    // index, and the new offset of the source it shows (a hidden one when
+    // it is shown again).
+    void _on_guide_ready(const QString& source_key);
+    void _on_guide_offset_changed(const QString& source_key);
 
     // How long after a toggle a refusal in the player's log still undoes it.
     static constexpr int FILTER_CHECK_MS = 3000;

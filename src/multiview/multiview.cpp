@@ -9,6 +9,7 @@
 #include "multiview/saved_state.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
+#include "player/background_players.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -112,8 +113,12 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
     _multiview_global_muted = false;
     _multiview_global_volume = 100.0;
     if (main_player != nullptr) {
-        _multiview_global_muted = main_player->get_flag(QStringLiteral("mute")).value_or(false);
-        _multiview_global_volume = main_player->get_double(QStringLiteral("volume")).value_or(100.0);
+        // What the main player last reported: a player busy with its stream
+        // would hold the window while it answered.
+        const QVariant mute = video->observed(u"mute");
+        const QVariant volume = video->observed(u"volume");
+        _multiview_global_muted = !mute.isNull() && mute.toBool();
+        _multiview_global_volume = volume.isNull() ? 100.0 : volume.toDouble();
     }
 
     // A recording closes its file before its stream goes away under it.
@@ -132,6 +137,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         connect(grid, &MultiViewWidget::cell_double_clicked, this, &MultiView::_on_multiview_cell_double_click);
         connect(grid, &MultiViewWidget::resized, this, &MultiView::_layout_multiview_toolbar);
         connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_sync_toolbar_to_active_cell);
+        connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_announce_heard_channel);
         // Players are made in the background: each one takes the audio
         // routing and the deinterlacing when it arrives.
         connect(grid, &MultiViewWidget::cell_player_created, this, [this](int index) {
@@ -152,7 +158,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
 
     start_grid_players();
     if (!multiview_widget_) return;
-    multiview_active_ = true;
+    set_multiview_active(true);
     if (!_multiview_original_url.isEmpty())
         multiview_widget_->play_in_cell(0, _multiview_original_url, _multiview_original_name, QString());
     services().preferences()._apply_network_to_multiview_cells();
@@ -193,9 +199,11 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
     core::debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
 }
 
-void MultiView::end_players_now() {
+bool MultiView::end_players_now(std::optional<std::chrono::milliseconds> at_most) {
+    if (!player::wait_for_background_players(at_most)) return false;
     if (QWidget* container = ui().video_container)
         for (MultiViewWidget* grid : container->findChildren<MultiViewWidget*>()) grid->end_players_now();
+    return true;
 }
 
 void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
@@ -214,11 +222,13 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
     if (MultiViewWidget* grid = multiview_widget_) {
         grid->cleanup();
         grid->hide();
-        grid->deleteLater();
+        // Deleted once its cells' players have ended in the background: the
+        // window never waits for them here.
+        grid->dispose();
         multiview_widget_.clear();
     }
-    multiview_active_ = false;
     _multiview_cell_fullscreen = false;
+    set_multiview_active(false);
     if (player::MPVWidget* video = ui().videoWidget) {
         video->show();
         video->raise();
@@ -352,8 +362,28 @@ void MultiView::_restore_multiview_state(const Json& state) {
     });
 }
 
+void MultiView::set_multiview_active(bool on) {
+    multiview_active_ = on;
+    heard_channel_.reset();
+    Q_EMIT viewModeChanged(view_mode());
+}
+
+void MultiView::_announce_heard_channel() {
+    if (!multiview_active_ || !multiview_widget_) return;
+    QString name;
+    const int index = multiview_widget_->active_cell_index;
+    if (index >= 0 && index < multiview_widget_->cells.size()) {
+        const MultiViewCell* cell = multiview_widget_->cells[index];
+        // A stream without a name is known by its address, as in the single view.
+        if (!cell->channel_url.isEmpty()) name = cell->channel_name.isEmpty() ? cell->channel_url : cell->channel_name;
+    }
+    if (heard_channel_ == name) return;
+    heard_channel_ = name;
+    Q_EMIT heardChannelChanged(name);
+}
+
 void MultiView::_restore_last_multiview() {
-    if (services().pip().pip_active()) {
+    if (pip_) {
         core::debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
         return;
     }
@@ -415,7 +445,7 @@ void MultiView::_show_overlays_after_multiview(bool playing) {
         }
         theme._update_buffer_bar_visibility();
         theme._update_buffer_info_labels();
-        if (!services().pip().is_fullscreen()) {
+        if (!fullscreen_) {
             const QPointer<MultiView> self(this);
             QTimer::singleShot(3000, this, [self] {
                 if (!self) return;
@@ -456,15 +486,17 @@ void MultiView::_apply_audio_to_active_cell() {
     core::debug_print(QStringLiteral("[MultiView] Audio routing: active cell=") + QString::number(active) +
                       QStringLiteral(", global_muted=") + py_bool(muted) + QStringLiteral(", volume=") +
                       number_text(volume));
+    // Queued, not waited for: a cell's player may be busy starting or
+    // reconnecting its stream, and the routing runs at every start.
     for (MultiViewCell* cell : std::as_const(multiview_widget_->cells)) {
         player::MpvPlayer* p = cell->player_widget != nullptr ? cell->player_widget->player : nullptr;
         if (p == nullptr) continue;
         core::Result<void> done;
         if (cell->cell_index == active) {
-            done = p->set_flag(QStringLiteral("mute"), muted);
-            if (done) done = p->set_double(QStringLiteral("volume"), volume);
+            done = p->set_flag_async(QStringLiteral("mute"), muted);
+            if (done) done = p->set_double_async(QStringLiteral("volume"), volume);
         } else {
-            done = p->set_flag(QStringLiteral("mute"), true);
+            done = p->set_flag_async(QStringLiteral("mute"), true);
         }
         if (!done)
             core::debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ") +
@@ -479,9 +511,11 @@ void MultiView::_sync_toolbar_to_active_cell(int cell_index) {
     _apply_audio_to_active_cell();
     if (!multiview_widget_ || cell_index >= multiview_widget_->cells.size()) return;
     MultiViewCell* cell = multiview_widget_->cells[cell_index];
-    player::MpvPlayer* p = cell->player_widget != nullptr ? cell->player_widget->player : nullptr;
-    if (p == nullptr) return;
-    const std::optional<bool> paused = p->get_flag(QStringLiteral("pause"));
+    player::MPVWidget* video = cell->player_widget;
+    if (video == nullptr || video->player == nullptr) return;
+    // What the player last said, without waiting for it.
+    const QVariant pause = video->observed(u"pause");
+    const std::optional<bool> paused = pause.isNull() ? std::nullopt : std::optional<bool>(pause.toBool());
     if (!paused) {
         core::debug_print(QStringLiteral("[MultiView] Toolbar sync error: pause unreadable"));
         return;
@@ -498,8 +532,8 @@ void MultiView::_apply_global_audio_to_main_player() {
                       QStringLiteral(", volume=") + number_text(volume));
     player::MPVWidget* video = ui().videoWidget;
     if (player::MpvPlayer* p = video != nullptr ? video->player : nullptr) {
-        core::Result<void> done = p->set_flag(QStringLiteral("mute"), muted);
-        if (done) done = p->set_double(QStringLiteral("volume"), volume);
+        core::Result<void> done = p->set_flag_async(QStringLiteral("mute"), muted);
+        if (done) done = p->set_double_async(QStringLiteral("volume"), volume);
         if (!done)
             core::debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") +
                               done.error().message);

@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "multiview/layouts.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -70,6 +72,8 @@ public:
     void _connect_multiview_cell_menus();
     void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
     void _pick_channel_for_cell(int cell_index);
+    // The cell menu's "Remove Stream": the cell stops and stands empty.
+    void _remove_cell_stream(int cell_index);
     void _on_multiview_cell_double_click(int cell_index);
     void _restore_multiview_cell();
 
@@ -84,13 +88,22 @@ public:
     // The grid follows the video container's size.
     void fit_to_container() { _resize_multiview_to_container(); }
     bool multiview_active() const { return multiview_active_; }
+    // The whole view mode: the grid's part and the kept fullscreen and
+    // picture-in-picture parts.
+    window::ViewMode view_mode() const { return {fullscreen_, pip_, multiview_active_}; }
+    // Follows the fullscreen and picture-in-picture parts of the view mode.
+    void on_view_mode_changed(const window::ViewMode& mode) {
+        fullscreen_ = mode.fullscreen;
+        pip_ = mode.pip;
+    }
     MultiViewWidget* multiview_widget() const;
     // Whether the grid exists, and the players of its cells in layout order
     // (cells without a player left out): the network settings reach them.
     bool has_multiview_widget() const { return !multiview_widget_.isNull(); }
     // Ends the players of every grid, one being let go included; the window
-    // calls it before its native windows go.
-    void end_players_now();
+    // calls it before its native windows go. With `at_most`, false when
+    // players still being made or ended have not finished in that time.
+    bool end_players_now(std::optional<std::chrono::milliseconds> at_most = std::nullopt);
     QList<player::MpvPlayer*> cell_players() const;
     int cell_count() const;
     // The active cell's index and video widget (null when the index lies
@@ -114,13 +127,29 @@ public:
     const QString& multiview_original_url() const { return _multiview_original_url; }
     const QString& multiview_original_name() const { return _multiview_original_name; }
 
+Q_SIGNALS:
+    // The grid was shown or left (once the window counts as in multi-view,
+    // or no longer does); `mode` is the whole view mode after the change.
+    void viewModeChanged(const window::ViewMode& mode);
+    // While the grid shows: the channel of the active cell, the one heard,
+    // changed (another cell made active, a stream given to it or removed);
+    // empty when the active cell holds no stream.
+    void heardChannelChanged(const QString& name);
+
 private:
     TAVRIN_AREA_TESTS;
 
+    // Sets whether the window counts as in multi-view and announces it.
+    void set_multiview_active(bool on);
+    // Announces the active cell's channel when it is not the one announced last.
+    void _announce_heard_channel();
     void start_grid_players();
     void set_toolbar_audio(bool muted, double volume);
 
     bool multiview_active_ = false;
+    std::optional<QString> heard_channel_;  // the one announced last in this grid
+    bool fullscreen_ = false;  // kept from the fullscreen announcements
+    bool pip_ = false;
     // True while an entry builds the grid: a key or click queued meanwhile
     // must not start a second entry on the half-built grid.
     bool entering_ = false;

@@ -62,8 +62,8 @@ void MultiView::_show_multiview_cell_menu(int cell_index, const QPoint& pos) {
         });
     });
     if (cell && !cell->channel_url.isEmpty()) {
-        connect(menu->addAction(tr("Remove Stream")), &QAction::triggered, this, [cell] {
-            if (cell) cell->stop_stream();
+        connect(menu->addAction(tr("Remove Stream")), &QAction::triggered, this, [self, cell_index] {
+            if (self) self->_remove_cell_stream(cell_index);
         });
     }
     menu->addSeparator();
@@ -86,6 +86,13 @@ void MultiView::_show_multiview_cell_menu(int cell_index, const QPoint& pos) {
         if (self) self->_exit_multiview();
     });
     menu->exec(pos);
+}
+
+void MultiView::_remove_cell_stream(int cell_index) {
+    if (!multiview_widget_ || cell_index < 0 || cell_index >= multiview_widget_->cells.size()) return;
+    multiview_widget_->cells[cell_index]->stop_stream();
+    // A stopped cell tells the grid nothing: the channel heard is looked at here.
+    _announce_heard_channel();
 }
 
 void MultiView::_pick_channel_for_cell(int cell_index) {
@@ -132,7 +139,7 @@ void MultiView::_on_multiview_cell_double_click(int cell_index) {
     core::debug_print(QStringLiteral("[MultiView] Double-click: cell ") + QString::number(cell_index) +
                       QStringLiteral(" to fullscreen"));
     multiview_widget_->maximize_cell(cell_index, true);
-    if (!services().pip().is_fullscreen()) {
+    if (!fullscreen_) {
         _multiview_cell_fullscreen = true;
         services().pip().toggle_fullscreen();
     }
@@ -143,7 +150,7 @@ void MultiView::_restore_multiview_cell() {
     const bool entered_for_cell = _multiview_cell_fullscreen;
     _multiview_cell_fullscreen = false;
     multiview_widget_->restore_grid();
-    if (entered_for_cell && services().pip().is_fullscreen()) services().pip().toggle_fullscreen();
+    if (entered_for_cell && fullscreen_) services().pip().toggle_fullscreen();
 }
 
 }  // namespace multiview

@@ -41,7 +41,7 @@ QString MultiView::_multiview_layout_label(const QString& layout_id) {
 }
 
 void MultiView::_show_multiview_dialog(bool switching) {
-    if (services().pip().pip_active()) {
+    if (pip_) {
         core::debug_print(QStringLiteral("[MultiView] Cannot enter while PiP is active"));
         return;
     }

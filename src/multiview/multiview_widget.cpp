@@ -37,8 +37,12 @@ MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug, player::DebugWrite
     connect(_start_timer, &QTimer::timeout, this, &MultiViewWidget::_start_waiting_players);
 }
 
-// Cells that were let go wait for their players to end on other threads.
-MultiViewWidget::~MultiViewWidget() { player::wait_for_background_players(); }
+// Cells that were let go wait for their players to end on other threads
+// (only when the grid goes with its owner: otherwise it waits to be deleted
+// until they have, see dispose).
+MultiViewWidget::~MultiViewWidget() {
+    if (_cells_ending > 0) player::wait_for_background_players();
+}
 
 void MultiViewWidget::_debug(const QString& msg) const {
     if (debug_enabled) debug_cb(QStringLiteral("[MultiViewWidget]"), msg);
@@ -155,8 +159,11 @@ void MultiViewWidget::cleanup() {
         cell->disconnect(this);
         cell->hide();
         QPointer<MultiViewCell> gone(cell);
-        cell->dispose([gone] {
+        QPointer<MultiViewWidget> grid(this);
+        ++_cells_ending;
+        cell->dispose([gone, grid] {
             if (gone) gone->deleteLater();
+            if (grid) grid->_cell_ended();
         });
     }
     cells.clear();
@@ -169,9 +176,20 @@ void MultiViewWidget::cleanup() {
     }
 }
 
-void MultiViewWidget::end_players_now() {
-    player::wait_for_background_players();
+void MultiViewWidget::_cell_ended() {
+    if (_cells_ending > 0) --_cells_ending;
+    if (_delete_when_ended && _cells_ending == 0) deleteLater();
+}
+
+void MultiViewWidget::dispose() {
+    _delete_when_ended = true;
+    if (_cells_ending == 0) deleteLater();
+}
+
+bool MultiViewWidget::end_players_now(std::optional<std::chrono::milliseconds> at_most) {
+    if (!player::wait_for_background_players(at_most)) return false;
     for (MultiViewCell* cell : findChildren<MultiViewCell*>(Qt::FindDirectChildrenOnly)) cell->cleanup();
+    return true;
 }
 
 void MultiViewWidget::resizeEvent(QResizeEvent* event) {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 
 namespace multiview {
@@ -52,9 +53,14 @@ public:
     QList<CellStream> get_all_streams() const;
     QString get_layout_id() const;
     void cleanup();
+    // Deletes the grid once the players of the cells it let go have ended
+    // (at once when none is still ending): their windows are the cells'.
+    void dispose();
     // Ends every player of this grid's cells, those let go included, before
     // returning: their windows are about to go with the window they are in.
-    void end_players_now();
+    // With `at_most`, false when the players still being made or ended then
+    // have not finished in that time (nothing more is done then).
+    bool end_players_now(std::optional<std::chrono::milliseconds> at_most = std::nullopt);
 
     // Read by the multi-view control.
     QList<MultiViewCell*> cells;
@@ -80,6 +86,7 @@ private:
     void _reveal_cells();
     void _stop_revealing();
     void _start_waiting_players();
+    void _cell_ended();
 
     const bool debug_enabled;
     player::DebugWriter debug_cb;
@@ -94,6 +101,10 @@ private:
     qint64 _start_deadline = 0;
     int _start_waits = 0;
     QTimer* _start_timer = nullptr;
+    // Cells let go whose players have not ended yet, and whether the grid
+    // goes once they have.
+    int _cells_ending = 0;
+    bool _delete_when_ended = false;
 };
 
 }  // namespace multiview

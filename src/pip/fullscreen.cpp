@@ -33,9 +33,8 @@ void Pip::toggle_fullscreen() {
     // window was first shown, and made again should Qt replace it).
     if (QWindow* handle = main->windowHandle()) handle->installEventFilter(this);
     multiview::MultiView& mv = services().multiview();
-    const bool in_multiview = mv.multiview_active();
+    const bool in_multiview = multiview_on_;
     window::Ui& u = ui();
-    theme::Theme& theme = services().theme();
     const QScopedValueRollback changing(changing_fullscreen_, true);
 
     if (is_fullscreen_) {
@@ -48,15 +47,13 @@ void Pip::toggle_fullscreen() {
         if (u.sidebar_container != nullptr) u.sidebar_container->show();
         if (u.statusLabel != nullptr && !u.statusLabel->text().isEmpty()) u.statusLabel->show();
         is_fullscreen_ = false;
-        theme.set_toolbar_hover_active(false);
-        theme.set_buffer_hover_active(false);
         _stop_cursor_hiding();
     } else {
         if (!in_multiview && _should_show_placeholder()) {
             core::debug_print(QStringLiteral("Skip fullscreen: placeholder active (no video)"));
             return;
         }
-        theme.start();
+        services().theme().start();
         main->setProperty("fullscreenMode", true);
         wm_watch_.requested(true);
         main->showFullScreen();
@@ -64,8 +61,6 @@ void Pip::toggle_fullscreen() {
         if (u.sidebar_container != nullptr) u.sidebar_container->hide();
         if (u.statusLabel != nullptr) u.statusLabel->hide();
         is_fullscreen_ = true;
-        theme.set_toolbar_hover_active(false);
-        theme.set_buffer_hover_active(false);
         _note_cursor_activity();
     }
     // The style sheet paints the fullscreen window by this property.
@@ -74,15 +69,13 @@ void Pip::toggle_fullscreen() {
     if (in_multiview && mv.has_multiview_widget()) {
         QTimer::singleShot(50, this, [this] { services().multiview().fit_to_container(); });
     }
-    _after_fullscreen_change();
+    // The badge, the toolbar and the bar follow the new mode.
+    Q_EMIT viewModeChanged(view_mode());
 }
 
-void Pip::_after_fullscreen_change() {
-    services().playback()._update_recording_indicator_visibility();
-    theme::Theme& theme = services().theme();
-    theme._update_floating_toolbar_visibility();
-    theme._update_buffer_bar_visibility();
-    theme._layout_overlays();
+void Pip::set_fullscreen_state(bool on) {
+    is_fullscreen_ = on;
+    Q_EMIT viewModeChanged(view_mode());
 }
 
 // A window manager that leaves fullscreen on its own (a key of its own, a
@@ -140,7 +133,7 @@ QList<QPointer<QWidget>> Pip::_cursor_targets() const {
     if (ui().video_container != nullptr) targets.append(ui().video_container);
     if (ui().videoWidget != nullptr) targets.append(ui().videoWidget);
     multiview::MultiView& mv = services().multiview();
-    if (mv.has_multiview_widget() && mv.multiview_active()) {
+    if (multiview_on_ && mv.has_multiview_widget()) {
         for (QWidget* w : mv.cursor_targets()) targets.append(w);
     }
     return targets;

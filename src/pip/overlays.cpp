@@ -119,6 +119,11 @@ void Pip::_show_video_placeholder(bool visible) {
     }
 }
 
+void Pip::on_playback_started() {
+    _show_video_loading_overlay(false);
+    _show_video_placeholder(false);
+}
+
 void Pip::_start_placeholder_video() {
     window::Ui& u = ui();
     if (!_use_video_placeholder || u.videoPlaceholderVideo == nullptr) return;

@@ -66,7 +66,7 @@ PiPWindow* Pip::pip_window() const { return pip_window_.data(); }
 // ---- whether anything plays ------------------------------------------------
 
 bool Pip::_should_show_placeholder() const {
-    if (services().multiview().multiview_active()) return false;
+    if (multiview_on_) return false;
     const player::MPVWidget* video = ui().videoWidget;
     if (video == nullptr) return true;
     bool active = false;
@@ -76,7 +76,7 @@ bool Pip::_should_show_placeholder() const {
 
 bool Pip::_video_is_playing() const {
     multiview::MultiView& mv = services().multiview();
-    if (mv.multiview_active() && mv.has_multiview_widget()) return mv.any_cell_has_stream();
+    if (multiview_on_ && mv.has_multiview_widget()) return mv.any_cell_has_stream();
     if (_should_show_placeholder()) return false;
     const player::MPVWidget* video = ui().videoWidget;
     if (video == nullptr || video->player == nullptr) return false;
@@ -100,7 +100,7 @@ void Pip::toggle_pip() {
 }
 
 void Pip::_enter_pip() {
-    if (services().multiview().multiview_active()) {
+    if (multiview_on_) {
         core::prompts().information(window_widget(), tr("Picture-in-Picture"),
                                  tr("PiP is not available in Multi-View mode.\nExit Multi-View to use PiP."));
         return;
@@ -129,16 +129,8 @@ void Pip::_enter_pip() {
     pip_active_ = true;
 
     _show_video_placeholder(true);
-    theme::Theme& theme = services().theme();
-    theme.set_toolbar_hover_active(true);
-    if (QWidget* toolbar = theme.floating_toolbar()) {
-        toolbar->show();
-        toolbar->raise();
-    }
-    // The bar's one visibility rule shows it with its three labels while the
-    // small window plays, whatever the pointer does, and lays them out.
-    theme._update_buffer_bar_visibility();
-    theme._layout_overlays();
+    // The toolbar and the bar stay up over the empty video area.
+    Q_EMIT viewModeChanged(view_mode());
     core::debug_print(QStringLiteral("[PiP] Entered Picture-in-Picture mode"));
 }
 
@@ -150,6 +142,7 @@ void Pip::_exit_pip() {
     pip_window_->hide();
     pip_active_ = false;
     if (u.videoWidget != nullptr) u.videoWidget->show();
+    Q_EMIT viewModeChanged(view_mode());
     QTimer::singleShot(50, this, &Pip::_restore_pip_ui);
     core::debug_print(QStringLiteral("[PiP] Exited Picture-in-Picture mode"));
 }

@@ -8,6 +8,7 @@
 #include "pip/display_sleep.h"
 #include "pip/wm_fullscreen.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QList>
 #include <QObject>
@@ -47,6 +48,15 @@ public:
     void _close_pip_on_exit();
     bool is_fullscreen() const { return is_fullscreen_; }
     bool pip_active() const { return pip_active_; }
+    // The whole view mode: its own two parts and the grid's, as kept.
+    window::ViewMode view_mode() const { return {is_fullscreen_, pip_active_, multiview_on_}; }
+    // Follows the grid's part of the view mode.
+    void on_view_mode_changed(const window::ViewMode& mode) { multiview_on_ = mode.multiview; }
+    // Follows a confirmed start of the main player: the loading overlay and
+    // the idle placeholder go.
+    void on_playback_started();
+    // Follows a failed or stopped main player: the loading overlay goes.
+    void on_playback_ended() { _show_video_loading_overlay(false); }
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 
@@ -74,6 +84,11 @@ public:
     void hide_loading_overlay();
     void _update_loading_overlay_geometry();
 
+Q_SIGNALS:
+    // Fullscreen or picture-in-picture was entered or left; `mode` is the
+    // whole view mode after the change.
+    void viewModeChanged(const window::ViewMode& mode);
+
 private:
     TAVRIN_AREA_TESTS;
 
@@ -81,11 +96,13 @@ private:
     void _restore_pip_ui();
     void _set_cursor_hidden(bool hidden);
     QList<QPointer<QWidget>> _cursor_targets() const;
-    void _after_fullscreen_change();
+    // Sets the fullscreen flag and announces the new view mode.
+    void set_fullscreen_state(bool on);
 
     // Window modes.
     bool is_fullscreen_ = false;
     bool pip_active_ = false;
+    bool multiview_on_ = false;  // kept from the grid's announcements
     QPointer<PiPWindow> pip_window_;
     QPointer<QLayout> _pip_video_layout;
     QTimer* _cursor_hide_timer = nullptr;

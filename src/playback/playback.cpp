@@ -111,8 +111,8 @@ void Playback::_listen_to_video_widget() {
 // In multi-view the stream goes to the active cell, whose audio follows a
 // moment later.
 bool Playback::_play_in_multiview(const QString& url, const QString& name) {
+    if (!view_mode_.multiview) return false;
     multiview::MultiView& grid = services().multiview();
-    if (!grid.multiview_active()) return false;
     core::debug_print(QStringLiteral("[MultiView] Playing in the active cell: ") + name);
     if (!grid.play_in_active_cell(url, name)) return false;
     const QPointer<Playback> self(this);
@@ -178,10 +178,11 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
         services().guide()._ensure_current_live_epg();
         epg_ctx = services().guide().current_live_epg().value_or(Json(nullptr));
     }
-    services().lists()._record_last_channel(display, url);
-    const Json entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr);
-    services().lists().add_recent_channel(display, url, nullptr, entry_type, epg_ctx);
-    services().lists()._refresh_window_title(display);
+    Q_EMIT channelStarting(NowPlaying{.url = url,
+                                      .name = display,
+                                      .entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr),
+                                      .guide_context = epg_ctx,
+                                      .as_channel = true});
 }
 
 void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
@@ -258,10 +259,11 @@ void Playback::play(const PlayRequest& request) {
     if (entry_type == u"live")
         services().guide()._set_current_live_epg(is_non_empty_map(request.epg_ctx) ? request.epg_ctx : Json(nullptr));
 
-    services().lists()._record_last_channel(recording_name, source);
-    services().lists().add_recent_channel(recording_name, source, key.isEmpty() ? Json(nullptr) : core::js(key), type,
-                       services().guide().current_live_epg().value_or(Json(nullptr)));
-    services().lists()._refresh_window_title(recording_name);
+    Q_EMIT channelStarting(NowPlaying{.url = source,
+                                      .name = recording_name,
+                                      .resume_key = key.isEmpty() ? Json(nullptr) : core::js(key),
+                                      .entry_type = type,
+                                      .guide_context = services().guide().current_live_epg().value_or(Json(nullptr))});
 }
 
 // ---- playback events -----------------------------------------------------
@@ -270,15 +272,10 @@ void Playback::_on_playback_started() {
     core::debug_print(QStringLiteral("mpv playback started"));
     const QString url = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
     _offline_playback_active = playback::is_same_local_file(url, offline_video_path_);
-    services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
     if (ui().videoWidget) ui().videoWidget->setFocus();
     // The offline clip stands in for a channel that failed: the notice that
     // says so stays up its while.
     if (!_offline_playback_active) clear_status();
-    services().pip()._show_video_loading_overlay(false);
-    services().playlists()._update_playlist_refresh_rate_limits();
-    services().pip()._show_video_placeholder(false);
-    services().theme()._update_play_button_icon(false, true);
 
     if (pending_seek_position_ && *pending_seek_position_ > 0) {
         const double pos = *pending_seek_position_;
@@ -293,19 +290,20 @@ void Playback::_on_playback_started() {
         pending_seek_position_.reset();
     }
     _update_recording_menu_state();
-
-    if (services().pip().is_fullscreen() || services().multiview().multiview_active()) return;
-    services().theme().show_toolbar_after_start();
-    services().theme()._layout_overlays();
+    // Deinterlacing, the overlays, the refresh speed caps and the toolbar follow.
+    Q_EMIT playbackStarted(NowPlaying{.url = url,
+                                      .name = current_channel_name_.value_or(QString()),
+                                      .resume_key = current_resume_key_ ? core::js(*current_resume_key_) : Json(nullptr)});
 }
 
 void Playback::_on_playback_failed() {
     core::debug_print(QStringLiteral("Playback failed. Current URL: ") +
                      (ui().videoWidget ? ui().videoWidget->current_url.value_or(QStringLiteral("None")) : QStringLiteral("None")) +
                      QStringLiteral(" Current channel: ") + current_channel_name_.value_or(QStringLiteral("None")));
-    services().pip()._show_video_loading_overlay(false);
-    services().theme()._update_play_button_icon(true, false);
-    services().guide()._set_current_live_epg(nullptr);
+    // The loading overlay, the play button and the live guide context follow
+    // first; then the offline clip stands in.
+    Q_EMIT playbackFailed(NowPlaying{.url = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString(),
+                                     .name = current_channel_name_.value_or(QString())});
     // When the offline clip itself cannot be played, playing it again would
     // only fail again, for ever: the status line says it instead.
     const QString failed = ui().videoWidget ? ui().videoWidget->current_url.value_or(QString()) : QString();
@@ -348,7 +346,7 @@ void Playback::_on_buffer_state_changed(double percent, bool paused_for_cache) {
     const double fill = has_percent ? std::clamp(percent, 0.0, 100.0) : 0.0;
     services().theme().set_buffer_fill(services().lists()._cache_fill_enabled() ? fill : 0.0, paused_for_cache);
     services().theme()._update_buffer_bar_visibility();
-    if (paused_for_cache && !services().pip().is_fullscreen()) services().theme()._show_toolbar_for_interaction(false);
+    if (paused_for_cache && !view_mode_.fullscreen) services().theme()._show_toolbar_for_interaction(false);
     if (!paused_for_cache) services().theme()._maybe_hide_toolbar_fullscreen();
     services().theme()._layout_overlays();
     services().theme()._update_buffer_info_labels();

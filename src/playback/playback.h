@@ -7,7 +7,9 @@
 #pragma once
 
 #include "core/json.h"
+#include "playback/now_playing.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -159,6 +161,28 @@ public:
     // Replaced by tests: asks the desktop to open a folder.
     std::function<void(const QUrl&)> _open_folder_fn;
 
+    // Follows the view mode: the recording badge is not shown in fullscreen.
+    void on_view_mode_changed(const window::ViewMode& mode);
+
+Q_SIGNALS:
+    // A stream was handed to the main player (the resume question, if any,
+    // answered; the loading overlay up): its name and what the recent list
+    // keeps of it. Not for a stream played into a multi-view cell.
+    void channelStarting(const playback::NowPlaying& now);
+    // The main player confirmed that its stream plays (the offline clip
+    // included), once the resume position has been asked for: `now` is the
+    // stream and the name it plays under.
+    void playbackStarted(const playback::NowPlaying& now);
+    // A recording became active (its file has data) or ended; the menu entry
+    // and the badge have followed already.
+    void recordingChanged(bool active);
+    // The main player reported that its stream failed (before the offline
+    // clip stands in for it): `now` is the stream that failed.
+    void playbackFailed(const playback::NowPlaying& now);
+    // The user stopped the main player: nothing plays, the placeholder (or
+    // the detail page the film came from) is back.
+    void playbackStopped();
+
 private:
     TAVRIN_AREA_TESTS;
 
@@ -168,6 +192,8 @@ private:
     void _take_back_empty_recording();
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name);
+
+    window::ViewMode view_mode_;
 
     // Preferences read at start.
     std::optional<double> last_volume_;

@@ -43,12 +43,12 @@ void Playback::_stop_playback() {
     const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() &&
                            services().xtream().has_title_page();
     services().xtream().set_detail_return_active(false);
-    if (services().pip().is_fullscreen()) services().pip().toggle_fullscreen();
+    if (view_mode_.fullscreen) services().pip().toggle_fullscreen();
     if (to_detail) services().xtream()._show_detail_page();
     else services().pip()._show_video_placeholder(true);
-    services().pip()._show_video_loading_overlay(false);
-    services().theme()._update_play_button_icon(true, false);
     _update_recording_menu_state();
+    // The loading overlay and the play button follow.
+    Q_EMIT playbackStopped();
 }
 
 void Playback::_reset_offline_playback_if_active() {
@@ -87,7 +87,7 @@ void Playback::_on_pause_toggled(bool paused, double position) {
 void Playback::_on_playback_position(double pos, double duration) {
     // In multi-view the bar shows the active cell (the buffer poll), not
     // the main player hidden behind the grid.
-    if (!services().multiview().multiview_active()) services().theme().set_buffer_position(pos, duration);
+    if (!view_mode_.multiview) services().theme().set_buffer_position(pos, duration);
     if (direct_local_playback_) return;
     if (!current_resume_key_ || current_resume_key_->isEmpty()) return;
     // Until the start has been taken to the resume position, the player

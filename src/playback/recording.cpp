@@ -21,12 +21,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace playback {
 
 QString Playback::_sanitize_filename(const QString& name) { return playback::sanitize_filename(name); }
 
 bool Playback::_is_playback_active() {
-    if (services().multiview().multiview_active()) return true;
+    if (view_mode_.multiview) return true;
     return ui().videoWidget != nullptr && ui().videoWidget->playback_started;
 }
 
@@ -72,7 +74,7 @@ void Playback::toggle_recording() {
 }
 
 bool Playback::start_recording() {
-    if (services().multiview().multiview_active()) {
+    if (view_mode_.multiview) {
         core::prompts().information(window_widget(), tr("Recording"),
                                     tr("Recording is not available in Multi-View mode.") + QLatin1Char('\n') +
                                         tr("Exit Multi-View to record."));
@@ -168,7 +170,7 @@ void Playback::_update_recording_menu_state() {
         ui().toggleRecordAction->setEnabled(true);
     } else {
         ui().toggleRecordAction->setText(tr("Start Recording") + hint);
-        ui().toggleRecordAction->setEnabled(active && !services().multiview().multiview_active());
+        ui().toggleRecordAction->setEnabled(active && !view_mode_.multiview);
     }
 }
 
@@ -202,7 +204,7 @@ void Playback::_check_recording_file() {
         is_recording_active_ = true;
         _update_recording_menu_state();
         _update_recording_indicator_visibility();
-        services().controls()._update_record_button_icon();
+        Q_EMIT recordingChanged(true);
         return;
     }
     if (_recording_file_clock.elapsed() < RECORDING_FILE_WAIT_MS) return;
@@ -229,12 +231,17 @@ void Playback::_on_recording_stopped() {
     is_recording_active_ = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
-    services().controls()._update_record_button_icon();
+    Q_EMIT recordingChanged(false);
+}
+
+void Playback::on_view_mode_changed(const window::ViewMode& mode) {
+    const bool fullscreen_before = std::exchange(view_mode_, mode).fullscreen;
+    if (mode.fullscreen != fullscreen_before) _update_recording_indicator_visibility();
 }
 
 void Playback::_update_recording_indicator_visibility() {
     if (ui().recordIndicator == nullptr || !ui().recordIndicatorTimer) return;
-    if (is_recording_active_ && !services().pip().is_fullscreen() && show_record_indicator_) {
+    if (is_recording_active_ && !view_mode_.fullscreen && show_record_indicator_) {
         _record_indicator_on = true;
         // A running timer keeps its rhythm.
         if (!ui().recordIndicatorTimer->isActive()) ui().recordIndicatorTimer->start();
@@ -248,7 +255,7 @@ void Playback::_update_recording_indicator_visibility() {
 
 void Playback::_blink_record_indicator() {
     if (ui().recordIndicator == nullptr) return;
-    if (!is_recording_active_ || services().pip().is_fullscreen()) {
+    if (!is_recording_active_ || view_mode_.fullscreen) {
         ui().recordIndicator->hide();
         return;
     }

@@ -111,10 +111,15 @@ void destroy_in_background(MpvPlayer* player, QObject* context, std::function<vo
     });
 }
 
-void wait_for_background_players() {
+bool wait_for_background_players(std::optional<std::chrono::milliseconds> at_most) {
     Queue& q = queue();
     std::unique_lock lock(q.mutex);
-    q.idle.wait(lock, [&q] { return q.unfinished == 0; });
+    const auto done = [&q] { return q.unfinished == 0; };
+    if (!at_most) {
+        q.idle.wait(lock, done);
+        return true;
+    }
+    return q.idle.wait_for(lock, *at_most, done);
 }
 
 }  // namespace player

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -34,12 +36,17 @@ public:
     // The outcome, once; none when it was taken before or (without `wait`)
     // is not there yet.
     std::optional<core::Result<MpvPlayer*>> take(bool wait);
+    // The owner no longer wants the player: the making thread stops waiting
+    // for it to settle, so that ending it is not held up.
+    void abandon() { abandoned_.store(true); }
+    bool abandoned() const { return abandoned_.load(); }
 
 private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::optional<core::Result<MpvPlayer*>> result_;
     bool taken_ = false;
+    std::atomic<bool> abandoned_{false};
 };
 
 // Creates a player from `options` on a thread of its own, runs `prepare` on
@@ -52,7 +59,10 @@ void create_in_background(const MpvApi* api, OptionMap options, std::function<vo
 // GUI thread afterwards unless `context` is gone.
 void destroy_in_background(MpvPlayer* player, QObject* context, std::function<void()> done);
 
-// Waits until no player is being created or destroyed in the background.
-void wait_for_background_players();
+// Waits until no player is being created or destroyed in the background, at
+// most `at_most` when given; false when some still were at the end. (A player
+// can hang inside a library it loads, its audio output's for one, and then
+// never ends.)
+bool wait_for_background_players(std::optional<std::chrono::milliseconds> at_most = std::nullopt);
 
 }  // namespace player

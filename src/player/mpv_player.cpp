@@ -1,5 +1,8 @@
 #include "player/mpv_player.h"
 
+#include <memory>
+#include <thread>
+
 #include <vector>
 
 namespace player {
@@ -31,9 +34,21 @@ core::Result<MpvPlayer*> MpvPlayer::create(const MpvApi* api, const OptionMap& o
     return new MpvPlayer(api, h);
 }
 
+std::atomic<int> MpvPlayer::alive_{0};
+
+MpvPlayer::MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) { ++alive_; }
+
 MpvPlayer::~MpvPlayer() {
+    {
+        // No call may be inside libmpv on the handle while it goes.
+        std::unique_lock lock(readers_mutex_);
+        readers_done_.wait(lock, [this] { return readers_ == 0; });
+    }
     if (handle_) api_->mpv_terminate_destroy(handle_);
+    --alive_;
 }
+
+int MpvPlayer::alive() { return alive_.load(); }
 
 namespace {
 
@@ -73,6 +88,14 @@ core::Result<void> MpvPlayer::set_flag_async(const QString& name, bool value) {
     return {};
 }
 
+core::Result<void> MpvPlayer::set_double_async(const QString& name, double value) {
+    // libmpv copies the value before it returns.
+    if (int rc = api_->mpv_set_property_async(handle_, 0, name.toUtf8().constData(), MPV_FORMAT_DOUBLE, &value); rc < 0)
+        return std::unexpected(error(rc));
+    ++in_flight_;
+    return {};
+}
+
 core::Result<void> MpvPlayer::set_property(const QString& name, const QString& value) {
     if (int rc = api_->mpv_set_property_string(handle_, name.toUtf8().constData(), value.toUtf8().constData()); rc < 0)
         return std::unexpected(error(rc));
@@ -104,6 +127,38 @@ std::optional<double> MpvPlayer::get_double(const QString& name) const {
     double v = 0;
     if (api_->mpv_get_property(handle_, name.toUtf8().constData(), MPV_FORMAT_DOUBLE, &v) < 0) return std::nullopt;
     return v;
+}
+
+std::optional<double> MpvPlayer::get_double_within(const QString& name, std::chrono::milliseconds at_most) {
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable ready;
+        bool done = false;
+        std::optional<double> value;
+    };
+    auto answer = std::make_shared<Answer>();
+    {
+        const std::lock_guard lock(readers_mutex_);
+        ++readers_;
+    }
+    std::thread([this, answer, property = name.toUtf8()] {
+        double v = 0;
+        const bool ok = api_->mpv_get_property(handle_, property.constData(), MPV_FORMAT_DOUBLE, &v) >= 0;
+        {
+            const std::lock_guard lock(answer->mutex);
+            answer->done = true;
+            if (ok) answer->value = v;
+            answer->ready.notify_all();
+        }
+        // Told under the lock: once the destructor sees no reader, this
+        // thread touches the player no more.
+        const std::lock_guard lock(readers_mutex_);
+        --readers_;
+        readers_done_.notify_all();
+    }).detach();
+    std::unique_lock lock(answer->mutex);
+    if (!answer->ready.wait_for(lock, at_most, [&answer] { return answer->done; })) return std::nullopt;
+    return answer->value;
 }
 
 std::optional<qint64> MpvPlayer::get_int(const QString& name) const {

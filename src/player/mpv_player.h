@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 namespace player {
@@ -41,6 +45,7 @@ public:
     // too. An error here means the request was refused before queuing.
     core::Result<void> command_async(const QStringList& args);
     core::Result<void> set_flag_async(const QString& name, bool value);
+    core::Result<void> set_double_async(const QString& name, double value);
     // Queued requests not answered yet.
     int requests_in_flight() const { return in_flight_; }
     void request_replied() {
@@ -52,14 +57,28 @@ public:
     std::optional<qint64> get_int(const QString& name) const;
     std::optional<bool> get_flag(const QString& name) const;  // mpv flags are ints
     QVariant get_node(const QString& name) const;             // maps, lists, scalars; null when unavailable
+    // The property asked on a thread of its own, waited for at most
+    // `at_most`: none when the core did not answer by then (it is busy, or
+    // stuck in a library it loaded). A read still out when the player is
+    // destroyed is waited for there, as the destruction waits for the core.
+    std::optional<double> get_double_within(const QString& name, std::chrono::milliseconds at_most);
 
     core::Error error(int code) const;
 
+    // Players of this process not destroyed yet, wherever they were made or
+    // are being ended: none may outlive the windows they draw into.
+    static int alive();
+
 private:
-    MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) {}
+    MpvPlayer(const MpvApi* api, mpv_handle* handle);
+    static std::atomic<int> alive_;
     const MpvApi* api_;
     mpv_handle* handle_;
     int in_flight_ = 0;
+    // Reads of get_double_within still on their threads.
+    std::mutex readers_mutex_;
+    std::condition_variable readers_done_;
+    int readers_ = 0;
 };
 
 // A libmpv node as a Qt value (maps keep libmpv's order through QVariantMap's sort).

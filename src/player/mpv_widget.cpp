@@ -130,9 +130,9 @@ void MPVWidget::create_player_in_background() {
     // video output then, and the core answers nobody meanwhile. The making
     // thread waits for that (a few seconds at most), not the GUI thread.
     const bool wait_for_output = _force_window;
-    const auto prepare = [setup, wait_for_output, lines = _setup_lines](MpvPlayer& created) {
+    const auto prepare = [setup, wait_for_output, lines = _setup_lines, ticket = _ticket](MpvPlayer& created) {
         *lines = set_up_new_player(created, setup);
-        for (int i = 0; wait_for_output && i < 600; ++i) {
+        for (int i = 0; wait_for_output && i < 600 && !ticket->abandoned(); ++i) {
             if (!created.get_string(QStringLiteral("current-vo")).value_or(QString()).isEmpty()) break;
             QThread::msleep(5);
         }
@@ -470,9 +470,8 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
 void MPVWidget::_maybe_emit_position(double pos) {
     const double now = double(core::clock().monotonic_ms()) / 1000.0;
     if (_last_position_emit != 0.0 && now - _last_position_emit < position_emit_interval) return;
-    // Telling live from seekable reads three properties synchronously, each
-    // waiting for the player's core (long while a stream starts); a widget
-    // nobody follows the position of (a multi-view cell) skips them.
+    // A widget nobody follows the position of (a multi-view cell) skips
+    // the signal and the live rule behind it.
     static const QMetaMethod position_signal = QMetaMethod::fromSignal(&MPVWidget::positionUpdated);
     if (!isSignalConnected(position_signal)) return;
     // A live stream's length is only what has arrived so far: it has none.
@@ -485,8 +484,12 @@ std::optional<MPVWidget::PlaybackPoint> MPVWidget::playback_point() const {
     if (!_playback_restart_seen) return std::nullopt;
     // The observed position trails the player by the events not yet
     // drained (a seek just made shows only in the player's own answer);
-    // once the player has stopped, it is all there is.
-    std::optional<double> now = player ? player->get_double(QStringLiteral("time-pos")) : std::nullopt;
+    // once the player has stopped, it is all there is. The player is asked
+    // for a moment only: one that is busy (with its audio output, say) holds
+    // its core for long, or for good, and every end of a playback asks, the
+    // window's close among them.
+    std::optional<double> now =
+        player ? player->get_double_within(QStringLiteral("time-pos"), std::chrono::milliseconds(250)) : std::nullopt;
     if (!now) now = _last_time_pos;
     if (!now) return std::nullopt;
     return PlaybackPoint{*now, _last_report_live ? 0.0 : current_duration};
@@ -494,8 +497,7 @@ std::optional<MPVWidget::PlaybackPoint> MPVWidget::playback_point() const {
 
 bool MPVWidget::is_live_stream() const {
     if (player == nullptr) return false;
-    MpvPlayer* const p = player;
-    return player::is_live_stream(read_stream_shape([p](const QString& name) { return p->get_node(name); }));
+    return player::is_live_stream(read_stream_shape([this](const QString& name) { return observed(name); }));
 }
 
 core::Result<void> MPVWidget::step_frame(bool back) {
@@ -555,6 +557,7 @@ void MPVWidget::cleanup() {
     // before the widget can.
     _setup_lines.reset();
     if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) {
+        ticket->abandon();
         if (std::optional<core::Result<MpvPlayer*>> outcome = ticket->take(true); outcome && *outcome)
             delete **outcome;
     }
@@ -564,6 +567,7 @@ void MPVWidget::cleanup() {
         _debug(QStringLiteral("stop() failed during cleanup, continuing: ") + text_of(r.error()));
     // No wakeup may reach this widget once the player is gone.
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
+    _observed.clear();
     MpvPlayer* ending = std::exchange(player, nullptr);
     delete ending;  // terminate-and-destroy; waits for the player's threads
 }
@@ -571,6 +575,7 @@ void MPVWidget::cleanup() {
 void MPVWidget::release_player_in_background(std::function<void()> done) {
     _url_waiting_for_player.reset();
     if (_ticket) {
+        _ticket->abandon();
         _release_when_arrived = std::move(done);
         return;
     }
@@ -582,7 +587,19 @@ void MPVWidget::release_player_in_background(std::function<void()> done) {
     // No wakeup may reach this widget once the player is going; ending it
     // stops its playback too.
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
+    _observed.clear();
     destroy_in_background(std::exchange(player, nullptr), this, std::move(done));
+}
+
+void MPVWidget::abandon_player() {
+    _url_waiting_for_player.reset();
+    _release_when_arrived = {};
+    _setup_lines.reset();
+    // While the player is being made, the making thread holds the ticket
+    // too: with this widget's share gone, the ticket, and the player with
+    // it, ends on that thread as soon as the player is made.
+    if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) ticket->abandon();
+    if (player) release_player_in_background({});
 }
 
 void MPVWidget::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace player {
 
@@ -101,6 +102,11 @@ public:
     // there is none). The widget, whose window the player draws into, has to
     // stay until then.
     void release_player_in_background(std::function<void()> done);
+    // Lets go of the player for good without waiting for it, one still being
+    // made included (it ends as soon as it is made): it ends among the
+    // background players (see wait_for_background_players) and nothing of it
+    // reaches this widget again. The widget has to stay until it has ended.
+    void abandon_player();
 
     // Public state read (and for `player`, driven) by the owner.
     MpvPlayer* player = nullptr;  // null before creation and after cleanup
@@ -113,6 +119,13 @@ public:
     double current_duration = 0.0;
     double position_emit_interval = 5.0;
     int start_timeout_ms = 10000;  // how long a start may take before playbackFailed
+
+    // The last value the player reported for one of the properties the
+    // widget observes: null before the first report, while the player calls
+    // it unavailable, and while there is no player. Never waits for the
+    // player, so the interface may read it at any time, also while the
+    // player is busy.
+    QVariant observed(QStringView name) const;
 
     const QString& log_tag() const { return _log_tag; }
     bool debug_enabled() const { return _debug_enabled; }
@@ -156,10 +169,10 @@ public:
     // without a player.
     bool is_live_stream() const;
     // Where the current playback is: the player's position now (after a
-    // stop, the last one it told) and the length a position report would
-    // carry (0 for a live stream). Unlike the reports it knows of a seek or
-    // a pause made since the last one. None before this playback's first
-    // picture.
+    // stop, or when the player does not answer within a moment, the last
+    // one it told) and the length a position report would carry (0 for a
+    // live stream). Unlike the reports it knows of a seek or a pause made
+    // since the last one. None before this playback's first picture.
     struct PlaybackPoint {
         double position = 0.0;
         double duration = 0.0;
@@ -247,6 +260,8 @@ private:
     bool _force_window = false;
     bool _keep_open_pause = true;
     std::optional<double> _last_right_click_time;
+    // The observed properties' last values, in the order of their table.
+    std::vector<QVariant> _observed;
     // Set by libmpv's wakeup callback (any thread) while a drain is queued.
     std::atomic<bool> _drain_queued{false};
 };

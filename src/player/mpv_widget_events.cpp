@@ -19,7 +19,9 @@ struct ObservedProperty {
     void (MPVWidget::*handler)(const QVariant&);
 };
 
-// In registration order; the index is the observer's reply id.
+// In registration order; the index is the observer's reply id. Every value
+// is also kept (see MPVWidget::observed), so what the interface shows is read
+// without waiting for the player; a property without a handler is only kept.
 constexpr ObservedProperty OBSERVED_PROPERTIES[] = {
     {"fullscreen", MPV_FORMAT_FLAG, &MPVWidget::on_fullscreen_change},
     {"volume", MPV_FORMAT_DOUBLE, &MPVWidget::on_volume_change},
@@ -32,6 +34,13 @@ constexpr ObservedProperty OBSERVED_PROPERTIES[] = {
     {"eof-reached", MPV_FORMAT_FLAG, &MPVWidget::on_eof_reached},
     {"cache-buffering-state", MPV_FORMAT_INT64, &MPVWidget::on_buffering_change},
     {"paused-for-cache", MPV_FORMAT_FLAG, &MPVWidget::on_paused_for_cache},
+    // What the buffer bar and the live rule read.
+    {"seekable", MPV_FORMAT_FLAG, nullptr},
+    {"partially-seekable", MPV_FORMAT_FLAG, nullptr},
+    {"demuxer-cache-state", MPV_FORMAT_NODE, nullptr},
+    {"demuxer-cache-duration", MPV_FORMAT_DOUBLE, nullptr},
+    {"demuxer-cache-time", MPV_FORMAT_DOUBLE, nullptr},
+    {"cache-secs", MPV_FORMAT_DOUBLE, nullptr},
 };
 
 QVariant property_value(const mpv_event_property& prop) {
@@ -120,9 +129,16 @@ void MPVWidget::_register_observers() {
     mpv_handle* h = player->handle();
     // Errors always: a filter the player cannot make is told only there.
     api->mpv_request_log_messages(h, _debug_enabled ? "terminal-default" : "error");
+    _observed.assign(std::size(OBSERVED_PROPERTIES), QVariant());
     for (size_t i = 0; i < std::size(OBSERVED_PROPERTIES); ++i)
         api->mpv_observe_property(h, i, OBSERVED_PROPERTIES[i].name, OBSERVED_PROPERTIES[i].format);
     api->mpv_set_wakeup_callback(h, &MPVWidget::_on_mpv_wakeup, this);
+}
+
+QVariant MPVWidget::observed(QStringView name) const {
+    for (size_t i = 0; i < std::size(OBSERVED_PROPERTIES) && i < _observed.size(); ++i)
+        if (name == QLatin1StringView(OBSERVED_PROPERTIES[i].name)) return _observed[i];
+    return {};
 }
 
 void MPVWidget::_on_mpv_wakeup(void* ctx) {
@@ -146,8 +162,10 @@ void MPVWidget::_drain_events() {
         switch (ev->event_id) {
         case MPV_EVENT_PROPERTY_CHANGE: {
             if (ev->reply_userdata >= std::size(OBSERVED_PROPERTIES)) break;
-            const auto* prop = static_cast<mpv_event_property*>(ev->data);
-            (this->*OBSERVED_PROPERTIES[ev->reply_userdata].handler)(property_value(*prop));
+            const ObservedProperty& observed_property = OBSERVED_PROPERTIES[ev->reply_userdata];
+            QVariant value = property_value(*static_cast<mpv_event_property*>(ev->data));
+            if (ev->reply_userdata < _observed.size()) _observed[ev->reply_userdata] = value;
+            if (observed_property.handler != nullptr) (this->*observed_property.handler)(value);
             break;
         }
         case MPV_EVENT_PLAYBACK_RESTART:

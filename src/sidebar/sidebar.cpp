@@ -152,6 +152,30 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     }
 }
 
+void Sidebar::on_channel_starting(const playback::NowPlaying& now) {
+    QListWidget* list = ui().sidebar;
+    if (list == nullptr || now.url.isEmpty()) return;
+    const auto plays_it = [&](int row) {
+        const QListWidgetItem* item = list->item(row);
+        if (item == nullptr) return false;
+        const QVariant value = item->data(sidebar::ROLE_URL);
+        return value.metaType().id() == QMetaType::QString && value.toString() == now.url;
+    };
+    int row = list->currentRow();
+    if (row < 0 || !plays_it(row)) {
+        row = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            if (!plays_it(i)) continue;
+            row = i;
+            break;
+        }
+    }
+    if (row < 0) return;
+    // Selects without the row-click signal: nothing is played again.
+    if (list->currentRow() != row) list->setCurrentRow(row);
+    if (now.as_channel) services().playback().set_current_channel_index(row);
+}
+
 Json Sidebar::_row_meta(const Json& meta) {
     // A map is the payload itself; anything else carries no fields.
     return meta.is_object() ? meta : Json::object();

@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "m3u/m3u_parser.h"
+#include "playback/now_playing.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row_share.h"
 #include "sidebar/pending_row.h"
@@ -78,6 +79,11 @@ public:
     void show_channels_for(const QString& category);
     void show_all_channels_flat();
     void on_sidebar_clicked(QListWidgetItem* item);
+    // Follows a start of playback: the row that plays it becomes the current
+    // row (the one clicked or stepped to when it plays it, else the first),
+    // and a channel's start makes stepping go on from there. A list without
+    // such a row keeps its current row.
+    void on_channel_starting(const playback::NowPlaying& now);
     void show_context_menu(const QPoint& position);
     // Empties the list. With `Emptying::in_turns` a long list goes a chunk
     // per turn instead (see _empty_in_turns); `then` runs once it is empty,

@@ -145,7 +145,7 @@ void Theme::_update_buffer_bar_visibility() {
     window::Ui& u = ui();
     BarState state;
     state.has_bar = u.buffer_bar != nullptr;
-    state.multiview = services().multiview().multiview_active();
+    state.multiview = view_mode_.multiview;
     state.pip = pip_active();
     state.placeholder = should_show_placeholder();
     state.buffering = _toolbar_buffering;

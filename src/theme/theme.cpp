@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace theme {
 
@@ -285,7 +286,34 @@ void Theme::keep_overlays_on_top() {
 // ---- what other areas know -------------------------------------------------
 
 bool Theme::should_show_placeholder() const { return services().pip()._should_show_placeholder(); }
-bool Theme::pip_active() const { return services().pip().pip_active(); }
-bool Theme::is_fullscreen() const { return services().pip().is_fullscreen(); }
+
+void Theme::on_playback_started() {
+    _update_play_button_icon(false, true);
+    if (view_mode_.fullscreen || view_mode_.multiview) return;
+    show_toolbar_after_start();
+    _layout_overlays();
+}
+
+void Theme::on_view_mode_changed(const window::ViewMode& mode) {
+    const window::ViewMode before = std::exchange(view_mode_, mode);
+    if (mode.fullscreen != before.fullscreen) {
+        _toolbar_hover_active = false;
+        _buffer_hover_active = false;
+        _update_floating_toolbar_visibility();
+        _update_buffer_bar_visibility();
+        _layout_overlays();
+    }
+    if (mode.pip && !before.pip) {
+        _toolbar_hover_active = true;
+        if (QWidget* toolbar = ui().floatingToolbar) {
+            toolbar->show();
+            toolbar->raise();
+        }
+        // The bar's one visibility rule shows it with its three labels while
+        // the small window plays, whatever the pointer does, and lays them out.
+        _update_buffer_bar_visibility();
+        _layout_overlays();
+    }
+}
 
 }  // namespace theme

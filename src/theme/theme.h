@@ -9,6 +9,7 @@
 #include "theme/overlay_geometry.h"
 #include "theme/palette.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QIcon>
 #include <QList>
@@ -133,6 +134,16 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Follows the view mode: fullscreen entered or left drops the hover and
+    // puts the toolbar and the bar under their rules again; picture-in-picture
+    // entered keeps both up over the empty video area.
+    void on_view_mode_changed(const window::ViewMode& mode);
+    // Follows a confirmed start of the main player: the play button shows
+    // pause, and outside fullscreen and multi-view the toolbar shows a while.
+    void on_playback_started();
+    // Follows a failed or stopped main player: the play button shows play.
+    void on_playback_ended() { _update_play_button_icon(true, false); }
+
 private:
     TAVRIN_AREA_TESTS;
 
@@ -144,9 +155,10 @@ private:
     void apply_mask(QWidget* widget, int radius, MaskedSize& last);
     void keep_overlays_on_top();
     bool should_show_placeholder() const;
-    bool pip_active() const;
-    bool is_fullscreen() const;
+    bool pip_active() const { return view_mode_.pip; }
+    bool is_fullscreen() const { return view_mode_.fullscreen; }
 
+    window::ViewMode view_mode_;
     QString current_theme_ = QStringLiteral("light");
     Palette _palette;
     // A switch of the application style sheet in progress: its steps each

@@ -404,6 +404,8 @@ void TVGuideWindow::_load_playlist_selector() {
 void TVGuideWindow::_on_source_changed(int index) {
     const QString key = source_combo->itemData(index).toString();
     if (key.isEmpty()) return;
+    // The programme shown below the grid belongs to the source left.
+    if (key != _current_key) footer_label->setText(tr("Select a program to see details"));
     setCursor(Qt::WaitCursor);
     _show_status(tr("Loading EPG data..."));
     QCoreApplication::processEvents();
@@ -569,6 +571,17 @@ void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
 void TVGuideWindow::_on_epg_data_updated(const QString& key) {
     // `key` names the index; a nameless account's entry is keyed by its server here.
     if (_current_key.isEmpty() || _index_key(_current_key) != key) return;
+    if (auto index = _held_index(_current_key)) _render_epg_data(_current_key, index);
+}
+
+void TVGuideWindow::_on_offset_changed(const QString& key) {
+    if (_current_key.isEmpty() || _index_key(_current_key) != key) return;
+    // The programme shown below the grid was read with the old offset.
+    footer_label->setText(tr("Select a program to see details"));
+    if (!isVisible()) {
+        _reload_on_reopen = true;
+        return;
+    }
     if (auto index = _held_index(_current_key)) _render_epg_data(_current_key, index);
 }
 

@@ -80,6 +80,9 @@ public:
     void _apply_theme();
     // The guide area installed an index for `key`.
     void _on_epg_data_updated(const QString& key);
+    // The guide offset of the source `key` (an index key) was edited: a shown
+    // grid of that source is drawn again with it, a hidden one when reopened.
+    void _on_offset_changed(const QString& key);
     // The source key the selector shows; empty when none.
     QString selected_key() const;
     bool initialised() const { return _initialized; }

@@ -37,6 +37,7 @@
     friend class ::TestCleanupWindow;    \
     friend class ::TestUpdatesWindow;    \
     friend class ::TestParentalDoors;    \
+    friend class ::TestWiring;           \
     friend struct ::SidebarBench;        \
     friend struct ::XtreamBench
 
@@ -64,6 +65,7 @@ class TestKeysWindow;
 class TestCleanupWindow;
 class TestUpdatesWindow;
 class TestParentalDoors;
+class TestWiring;
 struct SidebarBench;
 struct XtreamBench;
 

@@ -25,6 +25,7 @@
 #include "tvguide/tvguide.h"
 #include "updates/updates.h"
 #include "window/window_support.h"
+#include "window/wiring.h"
 #include "xtream/xtream.h"
 
 namespace window {
@@ -59,6 +60,7 @@ MainWindow::MainWindow()
     connect(_config_store, &config::ConfigStore::configSaveRequested, this, &MainWindow::configSaveRequested);
 
     _make_areas();
+    window::wire_areas(*this);
 
     QWidget* search_row = _build_search_row_and_list();
     QWidget* sidebar_column = _build_sidebar_column(search_row);

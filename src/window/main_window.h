@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <memory>
 
 namespace config {
@@ -37,7 +38,6 @@ public:
     config::ConfigStore& settings() override { return *_config_store; }
     window::Ui& ui() override { return ui_; }
     player::MPVWidget* _make_video_widget() override;
-    void _update_epg_menu_state() override;
     playlists::Playlists& playlists() override { return *_playlists; }
     sidebar::Sidebar& sidebar() override { return *_sidebar; }
     playback::Playback& playback() override { return *_playback; }
@@ -57,8 +57,16 @@ public:
     cleanup::Cleanup& cleanup() override { return *_cleanup; }
     updates::Updates& updates() override { return *_updates; }
 
+    // "TV Guide" in the View menu: enabled exactly while there is a live
+    // guide context (follows the guide's liveContextChanged).
+    void _update_epg_menu_state();
+
     // Paints `widget` opaquely black, so the video pages never show through.
     static void _make_opaque(QWidget* widget);
+
+    // How long closing waits for the players still ending in the background
+    // (a dozen cells end in well under this).
+    static constexpr std::chrono::milliseconds PLAYERS_END_WAIT{5000};
 
     // ---- Qt handlers -------------------------------------------------------
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -66,6 +74,10 @@ public:
 Q_SIGNALS:
     // Follows every save request of the settings store.
     void configSaveRequested();
+    // A close ran its whole sequence but a player would not end in time: the
+    // window is hidden with its native windows kept (the player draws into
+    // one), and the program should end without waiting for it.
+    void closeUnfinished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

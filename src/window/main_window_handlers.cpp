@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "config/config_store.h"
+#include "core/diagnostics.h"
 #include "controls/controls.h"
 #include "epg/guide.h"
 #include "help/help.h"
@@ -99,6 +100,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     _xtream->cancel_workers(1000);
     _sidebar->shutdown_logos(100);
     if (ui_.videoPlaceholderVideo != nullptr) ui_.videoPlaceholderVideo->cleanup();
-    if (ui_.videoWidget != nullptr) ui_.videoWidget->cleanup();
+    // The main player ends like the grid's ones, on a thread of their own
+    // (the grid's after the grid is left): a player busy or stuck in its
+    // core holds no close. The native windows they draw into go as soon as
+    // this close is accepted, and a player whose window has gone fails in
+    // the X server's hands (which ends the process): each has ended before.
+    if (ui_.videoWidget != nullptr) ui_.videoWidget->abandon_player();
+    if (!_multiview->end_players_now(PLAYERS_END_WAIT)) {
+        // One is stuck (inside its audio output, for one) and may never end:
+        // the window leaves the screen with its native windows kept, and the
+        // program ends without the player (see app::run).
+        core::debug_print(QStringLiteral("[Exit] A video player did not end in time; ending without it"));
+        hide();
+        event->ignore();
+        Q_EMIT closeUnfinished();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }

@@ -49,8 +49,6 @@ public:
     // connections (the network settings replace the widget); its player is
     // made once it sits in its final place.
     virtual player::MPVWidget* _make_video_widget() = 0;
-    // "TV Guide" in the View menu follows the live guide context.
-    virtual void _update_epg_menu_state() = 0;
 
     virtual playlists::Playlists& playlists() = 0;
     virtual sidebar::Sidebar& sidebar() = 0;

@@ -465,7 +465,7 @@ private Q_SLOTS:
 
         // Multi-view flagged on without a grid: play/pause still reaches the
         // main player, while stop leaves multi-view, resuming nothing.
-        w->multiview().multiview_active_ = true;
+        w->multiview().set_multiview_active(true);
         c._toolbar_toggle_play_pause();
         QCOMPARE(mpv(*w)->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
         c._toolbar_stop();

@@ -507,6 +507,27 @@ private Q_SLOTS:
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());
     }
 
+    void tv_guide_entry_follows_a_playlist_channel_with_a_guide() {
+        open_playlist(1);
+        epg::Guide& g = w_->guide();
+        QVERIFY(!w_->ui().tvGuideAction->isEnabled());
+        w_->playback()._play_channel(QStringLiteral("http://example.invalid/live/u/p/3.ts"), QStringLiteral("Channel 3"));
+        QVERIFY(g.current_live_epg().has_value());
+        QVERIFY(w_->ui().tvGuideAction->isEnabled());
+        QCOMPARE(g.live_context().tvg_id, QStringLiteral("ch3.example"));
+        QCOMPARE(g.live_context().offset_hours, 1);
+        // The menu-bar entry opens the playing channel's guide, as its row's menu does.
+        support::PromptRecorder prompts;
+        w_->ui().tvGuideAction->trigger();
+        QVERIFY(prompts.calls.isEmpty());
+        QTRY_VERIFY(w_->ui().epgPanel->isVisible());
+        QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Channel 3"));
+        // An address of no listed channel has no guide: the entry goes away again.
+        w_->playback()._play_channel(QStringLiteral("http://example.invalid/elsewhere.ts"), QStringLiteral("Elsewhere"));
+        QVERIFY(!g.current_live_epg().has_value());
+        QVERIFY(!w_->ui().tvGuideAction->isEnabled());
+    }
+
     void the_boxes_say_why_there_is_no_guide() {
         open_playlist(0);
         support::PromptRecorder prompts;

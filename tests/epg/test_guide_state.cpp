@@ -318,7 +318,11 @@ private slots:
         left.removeOne(QFileInfo(host.guide_file_for_url(url)).fileName());
         left.removeOne(QFileInfo(index_cache_path(host.guide_file_for_url(url))).fileName());
         QCOMPARE(left, QStringList{});
-        QVERIFY(e["epg_last_update"] != good["epg_last_update"]);
+        // The last update is still the one that brought the guide kept; the
+        // failed attempt has a time of its own.
+        QCOMPARE(e["epg_last_update"], good["epg_last_update"]);
+        QVERIFY(e["epg_last_attempt"].is_string());
+        QVERIFY(e["epg_last_attempt"] != good["epg_last_attempt"]);
         for (const char* k : {"epg_path", "epg_size", "epg_channels", "epg_programmes"}) QCOMPARE(e[k], good[k]);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), good_bytes);

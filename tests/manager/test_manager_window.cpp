@@ -166,8 +166,9 @@ private Q_SLOTS:
             QCOMPARE(texts(find<QListWidget>(d, "playlist_list")),
                      QStringList({u"A"_qs, u"Sport 10"_qs, u"Sport 2"_qs, u"b"_qs}));
             QCOMPARE(texts(find<QListWidget>(d, "xtream_list")), QStringList({u"Z"_qs, u"http://x"_qs}));
-            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), u"TV guide not updated"_qs);
-            QCOMPARE(find<QLabel>(d, "xtream_epg_status")->text(), u"TV guide not updated"_qs);
+            // No row chosen: the lines tell of no source (a guide may well be loaded).
+            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), QString());
+            QCOMPARE(find<QLabel>(d, "xtream_epg_status")->text(), QString());
             QVERIFY(w_->manager().playlist_manager() == &d);
             // Nothing selected: every button that acts on a row only warns.
             find<QPushButton>(d, "remove_button")->click();
@@ -255,7 +256,7 @@ private Q_SLOTS:
             find<QListWidget>(d, "playlist_list")->setCurrentRow(0);
             find<QPushButton>(d, "remove_button")->click();
             QCOMPARE(find<QListWidget>(d, "playlist_list")->count(), 0);
-            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), u"TV guide not updated"_qs);
+            QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), QString());
         });
         QCOMPARE(last_prompt(u"question"_qs), u"Confirm Remove | Remove playlist 'Mine'?"_qs);
         QCOMPARE(last_prompt(u"information"_qs),
@@ -393,11 +394,10 @@ private Q_SLOTS:
             auto* list = find<QListWidget>(d, "xtream_list");
             QCOMPARE(texts(list), QStringList({u"Acc"_qs}));
             list->setCurrentRow(0);
-            // The background guide download fails (no guide here) and the
-            // status line says when and why.
-            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Last TV guide update: "_qs),
-                                     LONG);
-            QVERIFY(find<QLabel>(d, "xtream_epg_status")->text().contains(u"Error: "_qs));
+            // The background guide download fails (no guide here): the status
+            // line says why, and names no last update, since none brought a guide.
+            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Error: "_qs), LONG);
+            QVERIFY(!find<QLabel>(d, "xtream_epg_status")->text().contains(u"Last TV guide update"_qs));
         });
         QCOMPARE(core::to_qstring(config_value("xtreamAccounts")[0]["password"]), u"s3cret!"_qs);
 

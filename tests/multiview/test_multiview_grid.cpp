@@ -7,11 +7,13 @@
 #include "multiview/x11_probe.h"
 
 #include "fake_mpv.h"
+#include "player/background_players.h"
 #include "player/video_options.h"
 #include "support/clips.h"
 #include "support/fake_clock.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -445,6 +447,29 @@ private slots:
     }
 
     // --- the layout thumbnail ---------------------------------------------
+
+    // A grid that is left goes only once the players of its cells have
+    // ended (they draw into the cells' windows), however long one takes; the
+    // wait for them can be bounded, and says when they have not ended.
+    void a_left_grid_goes_once_its_players_have_ended() {
+        std::deque<FakeMpv> fakes;
+        QPointer<MultiViewWidget> grid = new MultiViewWidget;
+        grid->setup_grid(layout("1x2_horizontal"));
+        for (MultiViewCell* cell : std::as_const(grid->cells)) install(fakes.emplace_back(), *cell);
+        Gate hung;
+        const auto open = qScopeGuard([&hung] { hung.open(); });
+        fakes[0].on_destroy = [&hung] { hung.wait(); };
+        grid->cleanup();
+        grid->dispose();
+        QVERIFY(!grid->end_players_now(std::chrono::milliseconds(100)));
+        QTest::qWait(50);
+        QVERIFY(grid);
+        hung.open();
+        QTRY_VERIFY(grid.isNull());
+        QVERIFY(fakes[0].destroyed);
+        QVERIFY(fakes[1].destroyed);
+        QVERIFY(player::wait_for_background_players(std::chrono::milliseconds(0)));
+    }
 
     void thumbnail_paints_its_layout_data() {
         QTest::addColumn<QString>("id");

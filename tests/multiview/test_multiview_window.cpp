@@ -5,7 +5,9 @@
 // picker lists its sources, reopens the last category, filters and plays the
 // choice in the cell.
 #include "window/main_window.h"
+#include "app/constants.h"
 #include "controls/controls.h"
+#include "lists/lists.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/layout_thumbnail.h"
 #include "multiview/multiview.h"
@@ -13,12 +15,15 @@
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
 #include "window/ui.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/video_options.h"
 
+#include "fake_mpv.h"
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
@@ -34,12 +39,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPlatformSurfaceEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
+#include <cctype>
+#include <deque>
 #include <memory>
 
 using multiview::MultiViewWidget;
@@ -71,6 +82,33 @@ QStringList urls(MultiViewWidget* grid) {
     QStringList out;
     for (const multiview::CellStream& s : grid->get_all_streams()) out.append(s.url);
     return out;
+}
+
+// Counts the players still alive each time one of the watched native windows
+// is about to go (the players draw into them).
+class WindowEndWatch : public QObject {
+public:
+    QList<int> alive_when_gone;
+    void watch(QWidget* widget) {
+        if (QWindow* handle = widget != nullptr ? widget->windowHandle() : nullptr) handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            alive_when_gone.append(player::MpvPlayer::alive());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Puts `fake` in place of the cell's player (the real one is ended).
+void swap_in_fake(multiview::MultiViewCell* cell, FakeMpv& fake) {
+    player::MpvPlayer* real = std::exchange(cell->player_widget->player, fake.make_player());
+    if (real == nullptr) return;
+    real->api()->mpv_set_wakeup_callback(real->handle(), nullptr, nullptr);
+    delete real;
 }
 
 Json saved_file(MainWindow& w) {
@@ -200,6 +238,110 @@ private Q_SLOTS:
         QVERIFY(w->ui().videoWidget->isVisible());
     }
 
+    // Closing the window while the grid plays, just after choosing it (the
+    // cells' players are still being made) or once every cell plays: the
+    // grid is left and saved, and every player, the cells' ones that end on
+    // a thread of their own included, has ended before the native windows
+    // they draw into go with the close.
+    void closing_in_multi_view_ends_every_player_before_the_windows_go_data() {
+        QTest::addColumn<bool>("cells_playing");
+        QTest::newRow("just after choosing the grid") << false;
+        QTest::newRow("once every cell plays") << true;
+    }
+    void closing_in_multi_view_ends_every_player_before_the_windows_go() {
+        QFETCH(bool, cells_playing);
+        const int alive_before = player::MpvPlayer::alive();
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        const QString a = server_->url(QStringLiteral("/a.ts"));
+        w->playback()._play_channel(a, QStringLiteral("Channel A"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        mv._enter_multiview_layout(QStringLiteral("2x2"));
+        QVERIFY(mv.multiview_active());
+        const QStringList streams = {a, server_->url(QStringLiteral("/b.ts")), server_->url(QStringLiteral("/c.ts")),
+                                     server_->url(QStringLiteral("/a.ts"))};
+        for (int i = 1; i < 4; ++i) grid(*w)->play_in_cell(i, streams[i], QStringLiteral("Cell stream %1").arg(i));
+        if (cells_playing) {
+            for (multiview::MultiViewCell* cell : grid(*w)->cells)
+                QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->playback_started, 30000);
+        }
+        WindowEndWatch watch;
+        watch.watch(w.get());
+        for (multiview::MultiViewCell* cell : grid(*w)->cells) watch.watch(cell->player_widget);
+
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+        QVERIFY(!mv.multiview_active());
+        QCOMPARE(watch.alive_when_gone.size(), 5);
+        for (int alive : std::as_const(watch.alive_when_gone)) QCOMPARE(alive, alive_before);
+        QCOMPARE(player::MpvPlayer::alive(), alive_before);
+        // The grid was saved on the way out.
+        const Json on_disk = core::member(saved_file(*w), "lastMultiView");
+        QCOMPARE(core::to_qstring(core::member(on_disk, "layout_id")), QStringLiteral("2x2"));
+        QCOMPARE(core::member(on_disk, "streams").size(), size_t(4));
+        QCOMPARE(core::to_qstring(core::member(core::member(on_disk, "streams")[3], "url")), streams[3]);
+    }
+
+    // What the window does on its own while the grid plays (the buffer bar's
+    // poll, the sound routed at every start, the toolbar following the
+    // active cell) never waits for a cell's player, which may be busy
+    // opening its stream for long: the reads are what the player last
+    // reported, the sets are queued.
+    void the_window_never_waits_for_a_cells_player() {
+        std::deque<FakeMpv> fakes;
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        for (multiview::MultiViewCell* cell : grid(*w)->cells)
+            QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player != nullptr, 20000);
+        for (multiview::MultiViewCell* cell : grid(*w)->cells) swap_in_fake(cell, fakes.emplace_back());
+        grid(*w)->set_active_cell(1);
+        mv._apply_audio_to_active_cell();
+        w->controls()._poll_buffer_info();
+        for (const FakeMpv& fake : fakes) QCOMPARE(fake.waited, QStringList());
+        QVERIFY(fakes[0].properties.contains(QStringLiteral("mute=yes")));
+        QVERIFY(fakes[1].properties.contains(QStringLiteral("mute=no")));
+        QVERIFY(fakes[1].properties.contains(QStringLiteral("volume=100")));
+        mv._exit_multiview(false);
+    }
+
+    // A cell's player that hangs while it is ended (inside its audio output,
+    // say) holds up neither leaving the grid nor closing the window: the
+    // window leaves the screen with its native windows kept while the player
+    // lives, and asks for the program to end without it.
+    void a_player_that_never_ends_holds_up_neither_leaving_nor_closing() {
+        const int alive_before = player::MpvPlayer::alive();
+        FakeMpv fake;
+        Gate hung;
+        const auto open = qScopeGuard([&hung] { hung.open(); });
+        fake.on_destroy = [&hung] { hung.wait(); };
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        multiview::MultiViewCell* cell = grid(*w)->cells[0];
+        QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player != nullptr, 20000);
+        swap_in_fake(cell, fake);
+
+        const QPointer<MultiViewWidget> left = grid(*w);
+        mv._exit_multiview(false);
+        QVERIFY(!mv.multiview_active());
+        QTest::qWait(200);
+        QVERIFY(left);  // its cell's window is the hung player's
+        QVERIFY(w->isVisible());
+
+        QSignalSpy unfinished(w.get(), &MainWindow::closeUnfinished);
+        w->close();
+        QCOMPARE(unfinished.count(), 1);
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->windowHandle() != nullptr && w->windowHandle()->handle() != nullptr);
+        QVERIFY(left);
+
+        hung.open();
+        QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), 20000);
+        QVERIFY(fake.destroyed);
+        QCOMPARE(player::MpvPlayer::alive(), alive_before);
+    }
+
     void leaving_names_a_cell_stream_by_its_own_url() {
         auto w = support::shown_window();
         multiview::MultiView& mv = w->multiview();
@@ -217,6 +359,92 @@ private Q_SLOTS:
         mv._exit_multiview();
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/c.ts"))));
         QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("c")));
+    }
+
+    // While the grid shows, the title names the channel heard, the active
+    // cell's: a removed stream leaves it, and the stream the main player
+    // played before the grid does not come back with the next refresh.
+    void the_title_names_the_channel_heard() {
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        const QString b = server_->url(QStringLiteral("/b.ts"));
+        w->playback()._play_channel(server_->url(QStringLiteral("/a.ts")), QStringLiteral("Channel A"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        const QString idle = app::PLAYER_NAME;
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel A"));
+
+        mv._remove_cell_stream(0);
+        QCOMPARE(w->windowTitle(), idle);
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), idle);
+
+        // A channel played into the active cell is heard, and named; another
+        // cell made active names its own, or nothing.
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        w->playback()._play_channel(b, QStringLiteral("Channel B"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        QTest::mouseClick(grid(*w)->cells[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w->windowTitle(), idle);
+        w->lists()._refresh_window_title(QStringLiteral("News"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("News"));
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+
+        // Leaving resumes the heard stream in the main player, under its name.
+        mv._exit_multiview();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Channel B"));
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        mv._exit_multiview(false);
+        w->lists()._refresh_window_title();
+        QCOMPARE(w->windowTitle(), idle);
+    }
+
+    // Leaving resumes the active cell's channel in the main player: the
+    // sidebar's current row is that channel's, and stepping goes on from it.
+    void leaving_moves_the_sidebar_row_to_the_resumed_channel() {
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        QByteArray list = "#EXTM3U\n";
+        for (const char* c : {"a", "b", "c"})
+            list += QByteArray("#EXTINF:-1 group-title=\"G\",Channel ") + char(std::toupper(*c)) + "\n" +
+                    server_->url(QStringLiteral("/%1.ts").arg(QLatin1String(c))).toUtf8() + "\n";
+        w->playlists()._load_playlist_data(QString::fromUtf8(list), server_->url(QStringLiteral("/list.m3u")),
+                                           QStringLiteral("Fixture"));
+        w->sidebar().show_channels_for(QStringLiteral("G"));
+        QListWidget* rows = w->ui().sidebar;
+        const auto row_of = [&](const char* c) {
+            const QString url = server_->url(QStringLiteral("/%1.ts").arg(QLatin1String(c)));
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->item(i)->data(sidebar::ROLE_URL).toString() == url) return i;
+            return -1;
+        };
+        const auto click_row = [&](const char* c) {
+            QListWidgetItem* item = rows->item(row_of(c));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(item).center());
+        };
+        QTRY_VERIFY(row_of("c") >= 0);
+        click_row("a");
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        // B goes into cell 2, the row clicked becomes current; then cell 1,
+        // playing A, is made the one heard.
+        QTest::mouseClick(grid(*w)->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        click_row("b");
+        QCOMPARE(urls(grid(*w)).value(1), server_->url(QStringLiteral("/b.ts")));
+        QCOMPARE(rows->currentRow(), row_of("b"));
+        QTest::mouseClick(grid(*w)->cells[0], Qt::LeftButton, {}, QPoint(5, 5));
+
+        mv._exit_multiview();
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/a.ts"))));
+        QCOMPARE(rows->currentRow(), row_of("a"));
+        w->playback().play_next_channel();
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/b.ts"))));
+        QCOMPARE(rows->currentRow(), row_of("b"));
     }
 
     void picker_lists_sources_reopens_the_category_and_plays_in_the_cell() {

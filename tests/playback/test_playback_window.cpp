@@ -336,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(!w->playback()._record_path_for(QStringLiteral("Chan")).has_value());
         QCOMPARE(prompts_->count(QStringLiteral("warning")), 3);
         // Multi-view refuses with its own message.
-        w->multiview().multiview_active_ = true;
+        w->multiview().set_multiview_active(true);
         QVERIFY(!w->playback().start_recording());
         QCOMPARE(prompts_->calls.last().kind, QStringLiteral("information"));
         QVERIFY(prompts_->calls.last().text.startsWith(QStringLiteral("Recording is not available in Multi-View")));
@@ -391,10 +391,10 @@ private Q_SLOTS:
         QCOMPARE(w->settings().config["showRecordIndicator"], Json(false));
         w->ui().recordIndicatorAction->setChecked(true);
         QVERIFY(w->ui().recordIndicator->isVisibleTo(w.get()));
-        w->pip().is_fullscreen_ = true;  // fullscreen: no badge
+        w->pip().set_fullscreen_state(true);  // fullscreen: no badge
         w->playback()._update_recording_indicator_visibility();
         QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
-        w->pip().is_fullscreen_ = false;
+        w->pip().set_fullscreen_state(false);
         w->playback()._on_recording_stopped();
         QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
         QVERIFY(!w->ui().recordIndicatorTimer->isActive());

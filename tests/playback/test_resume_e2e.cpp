@@ -19,6 +19,7 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
+#include "multiview/fake_mpv.h"
 #include "support/clips.h"
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
@@ -27,8 +28,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -214,6 +218,53 @@ private Q_SLOTS:
         QCOMPARE(next->playback()._maybe_prompt_resume(film_key()), *stored);
         QCOMPARE(prompts_->calls.last().text,
                  QStringLiteral("Resume from %1? (Total 2:00)").arg(playback::format_timecode(*stored)));
+    }
+
+    // A player that does not answer (busy with its audio output, say, or
+    // stuck there) holds up neither Stop nor the window's close: the place
+    // kept is the one it last told. The player that stands in for the real
+    // one here answers a position read only after a minute.
+    void a_player_that_does_not_answer_holds_up_no_end_data() {
+        QTest::addColumn<Road>("road");
+        QTest::newRow("Stop") << Road::Stop;
+        QTest::newRow("window closed") << Road::CloseWindow;
+    }
+
+    void a_player_that_does_not_answer_holds_up_no_end() {
+        QFETCH(Road, road);
+        FakeMpv busy;  // outlives the window, which ends the player it holds
+        Gate answer;
+        std::atomic<bool> answered{false};
+        busy.on_get = [&answer, &answered](const QString& name) {
+            if (name != u"time-pos") return;
+            answer.wait_for(std::chrono::minutes(1));
+            answered = true;
+        };
+        std::unique_ptr<MainWindow> w = start_film(false);
+        // The window ends the player only once its read is answered.
+        const auto open = qScopeGuard([&answer] { answer.open(); });
+        QVERIFY(w);
+        QVERIFY(seek_to(*w, 60));
+        w->ui().toolbar_play_btn->click();  // pause
+        QTRY_COMPARE(w->ui().videoWidget->player->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
+        const double there = time_pos(*w).value_or(-1);
+        // What the player told has reached the window.
+        QTRY_VERIFY(std::abs(w->ui().videoWidget->observed(u"time-pos").toDouble() - there) < 0.1);
+
+        player::MpvPlayer* real = std::exchange(w->ui().videoWidget->player, busy.make_player());
+        real->api()->mpv_set_wakeup_callback(real->handle(), nullptr, nullptr);
+        delete real;
+        // The window closes without the player, which ends once it answers.
+        if (road == Road::Stop) w->ui().toolbar_stop_btn->click();
+        else w->close();
+        QVERIFY2(!answered, "the window waited for the player's answer");
+        if (road == Road::CloseWindow) QVERIFY(!w->isVisible());
+        if (road != Road::CloseWindow) w->settings()._flush_config_now();
+
+        const std::optional<double> stored = stored_position();
+        QVERIFY(stored);
+        QVERIFY2(std::abs(*stored - there) < 0.5,
+                 qPrintable(QStringLiteral("stored %1, the user was at %2").arg(*stored).arg(there)));
     }
 
     // A film that plays out keeps its place at the end: it stays there,

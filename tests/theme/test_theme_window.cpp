@@ -108,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
     void init() {
-        w_->pip().is_fullscreen_ = false;
+        w_->pip().set_fullscreen_state(false);
         theme()._hover_poll_timer->start();
     }
     void cleanupTestCase() {
@@ -340,7 +340,7 @@ private Q_SLOTS:
 
     void fullscreen_autohide_and_leaving_the_band() {
         play_live_clip();
-        w_->pip().is_fullscreen_ = true;
+        w_->pip().set_fullscreen_state(true);
         point_at(above_band());
         QTRY_VERIFY(!w_->ui().floatingToolbar->isVisible());
         point_at(in_band());

@@ -15,6 +15,8 @@
 #include "playback/playback.h"
 #include "player/mpv_widget.h"
 #include "sidebar/now_marker_overlay.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
 #include "support/activation_paints.h"
 #include "support/fake_clock.h"
 #include "support/http_server.h"
@@ -503,6 +505,92 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(g._program_at(3, 20)->title), on_air);
         g._on_cell_clicked(3, 20);
         QVERIFY(g.footer_label->text().contains(on_air + QStringLiteral("</b> (10:00-11:00)")));
+    }
+
+    // An edited offset reaches the open window at once: the running cell,
+    // and a footer that showed a programme with the old offset is cleared.
+    // Another source chosen clears the footer too.
+    void an_edited_offset_and_another_source_reach_the_open_window() {
+        QByteArray list = "#EXTM3U\n";
+        for (int c = 0; c < 5; ++c)
+            list += "#EXTINF:-1 tvg-id=\"" + id_of(c) + "\" group-title=\"G\",Channel " + QByteArray::number(c) +
+                    "\nhttp://127.0.0.1:9/stream/" + QByteArray::number(c) + ".ts\n";
+        w_->playlists()._load_playlist_data(QString::fromUtf8(list), server_->url(QStringLiteral("/list.m3u")),
+                                            QStringLiteral("Fixture"));
+        epg::Guide& guide = w_->guide();
+        QTRY_VERIFY_WITH_TIMEOUT(guide.state()._epg_indices.contains(QStringLiteral("playlist::Fixture")), LONG);
+        w_->playback()._play_channel(QStringLiteral("http://127.0.0.1:9/stream/3.ts"), QStringLiteral("Channel 3"));
+        QCOMPARE(guide.live_context().offset_hours, 0);
+        tvguide::TVGuideWindow& g = open_guide();
+        wait_for_grid(g, 5);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(g.timeline_table->item(3, 20)->text(), QStringLiteral("Show 3-10"));
+        g._on_cell_clicked(3, 20);
+        QVERIFY(g.footer_label->text().contains(QStringLiteral("Show 3-10</b> (10:00-11:00)")));
+
+        // The guide shifts its own live context first, then the window follows.
+        QStringList effects;
+        connect(&guide, &epg::Guide::liveContextChanged, &g, [&](const epg::LiveContext& c) {
+            effects << QStringLiteral("live context %1").arg(c.offset_hours);
+        });
+        connect(&guide, &epg::Guide::offsetChanged, &g, [&](const QString& key) {
+            const bool followed = !g.footer_label->text().contains(QStringLiteral("Show"));
+            effects << key + (followed ? QStringLiteral(" window followed") : QStringLiteral(" window behind"));
+        });
+        Json saved = w_->settings()._get_config_dict("savedPlaylists");
+        saved["Fixture"]["epg_offset"] = 2;
+        w_->settings()._update_config_value("savedPlaylists", saved);
+        guide.reread_offset(QStringLiteral("playlist::Fixture"));
+        QCOMPARE(effects, (QStringList{"live context 2", "playlist::Fixture window followed"}));
+        QCOMPARE(guide.live_context().offset_hours, 2);
+        QCOMPARE(g.footer_label->text(), QStringLiteral("Select a program to see details"));
+        QTRY_VERIFY(g.timeline_table->item(3, 20) != nullptr &&
+                    g.timeline_table->item(3, 20)->text() == QStringLiteral("Show 3-8"));
+        g._on_cell_clicked(3, 20);
+        QVERIFY(g.footer_label->text().contains(QStringLiteral("Show 3-8</b> (10:00-11:00)")));
+
+        g.source_combo->setCurrentIndex(1);
+        QCOMPARE(g.footer_label->text(), QStringLiteral("Select a program to see details"));
+    }
+
+    // A channel played from the guide that the sidebar lists becomes its
+    // current row, and the next channel is the one after it there.
+    void playing_from_the_guide_moves_the_sidebar_row() {
+        QByteArray list = "#EXTM3U\n";
+        for (int c = 0; c < 5; ++c)
+            list += "#EXTINF:-1 tvg-id=\"" + id_of(c) + "\" group-title=\"" + (c < 4 ? "G" : "H") + "\",Channel " +
+                    QByteArray::number(c) + "\nhttp://127.0.0.1:9/stream/" + QByteArray::number(c) + ".ts\n";
+        w_->playlists()._load_playlist_data(QString::fromUtf8(list), server_->url(QStringLiteral("/list.m3u")),
+                                            QStringLiteral("Fixture"));
+        w_->sidebar().show_channels_for(QStringLiteral("G"));
+        QListWidget* rows = w_->ui().sidebar;
+        const auto row_of = [rows](int c) {
+            const QString url = QStringLiteral("http://127.0.0.1:9/stream/%1.ts").arg(c);
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->item(i)->data(sidebar::ROLE_URL).toString() == url) return i;
+            return -1;
+        };
+        QTRY_VERIFY(row_of(3) >= 0);
+        rows->scrollToItem(rows->item(row_of(1)));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(row_of(1))).center());
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 1"));
+        QCOMPARE(rows->currentRow(), row_of(1));
+
+        tvguide::TVGuideWindow& g = open_guide();
+        wait_for_grid(g, 5);
+        if (QTest::currentTestFailed()) return;
+        g._on_channel_double_clicked(3, 0);
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 3"));
+        QCOMPARE(rows->currentRow(), row_of(3));
+        w_->playback().play_next_channel();
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 0"));
+        QCOMPARE(rows->currentRow(), row_of(0));
+        // A channel of another category leaves the current row as it is.
+        g._on_channel_double_clicked(4, 0);
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 4"));
+        QCOMPARE(rows->currentRow(), row_of(0));
+        w_->playback().play_next_channel();
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 1"));
     }
 
     // Xtream rows are the guide's channels by id, named as the guide names

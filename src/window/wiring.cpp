@@ -1,0 +1,105 @@
+// Every area-to-area connection, one block per event. Within a block the
+// followers are connected in the order their effects must happen: a signal
+// calls its direct connections in the order they were made. A follower does
+// its own part in its own slot and opens no dialog or nested event loop; a
+// question to the user belongs to the command that emits, before it emits.
+#include "window/wiring.h"
+
+#include "controls/controls.h"
+#include "epg/guide.h"
+#include "lists/lists.h"
+#include "menus/menus.h"
+#include "multiview/multiview.h"
+#include "pip/pip.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
+#include "theme/theme.h"
+#include "window/main_window.h"
+
+namespace window {
+
+void wire_areas(MainWindow& window) {
+    epg::Guide* guide = &window.guide();
+    menus::Menus* menus = &window.menus();
+    pip::Pip* pip = &window.pip();
+    multiview::MultiView* multiview = &window.multiview();
+    playback::Playback* playback = &window.playback();
+    theme::Theme* theme = &window.theme();
+    controls::Controls* controls = &window.controls();
+    lists::Lists* lists = &window.lists();
+    sidebar::Sidebar* sidebar = &window.sidebar();
+    playlists::Playlists* playlists = &window.playlists();
+
+    // A stream was handed to the main player: it becomes the last channel and
+    // the newest recent entry and the window title names it, then the
+    // sidebar's current row is the one that plays it.
+    QObject::connect(playback, &playback::Playback::channelStarting, lists, &lists::Lists::on_channel_starting);
+    QObject::connect(playback, &playback::Playback::channelStarting, sidebar, &sidebar::Sidebar::on_channel_starting);
+
+    // The main player confirmed its start (the resume position asked for):
+    // deinterlacing as set, the loading overlay and the placeholder gone, the
+    // refresh speed caps of a playing window, then the play button and the
+    // toolbar.
+    QObject::connect(playback, &playback::Playback::playbackStarted, controls, &controls::Controls::on_playback_started);
+    QObject::connect(playback, &playback::Playback::playbackStarted, pip, &pip::Pip::on_playback_started);
+    QObject::connect(playback, &playback::Playback::playbackStarted, playlists,
+                     &playlists::Playlists::_update_playlist_refresh_rate_limits);
+    QObject::connect(playback, &playback::Playback::playbackStarted, theme, &theme::Theme::on_playback_started);
+
+    // The main player's stream failed (the offline clip stands in after the
+    // followers): the loading overlay goes, the play button shows play, and
+    // the channel's live guide context is cleared (the View menu follows).
+    QObject::connect(playback, &playback::Playback::playbackFailed, pip, &pip::Pip::on_playback_ended);
+    QObject::connect(playback, &playback::Playback::playbackFailed, theme, &theme::Theme::on_playback_ended);
+    QObject::connect(playback, &playback::Playback::playbackFailed, guide, &epg::Guide::on_playback_failed);
+
+    // The user stopped the main player (the placeholder or the detail page is
+    // back): the loading overlay goes and the play button shows play.
+    QObject::connect(playback, &playback::Playback::playbackStopped, pip, &pip::Pip::on_playback_ended);
+    QObject::connect(playback, &playback::Playback::playbackStopped, theme, &theme::Theme::on_playback_ended);
+
+    // A recording became active or ended (the menu entry and the badge are
+    // the recording's own): the toolbar's record button follows.
+    QObject::connect(playback, &playback::Playback::recordingChanged, controls,
+                     &controls::Controls::_update_record_button_icon);
+
+    // Fullscreen or picture-in-picture entered or left (the window's chrome,
+    // the cursor and the small window are done): the grid keeps the mode,
+    // the recording badge is put away in fullscreen, then the toolbar and
+    // the bar follow their rules; the controls keep the mode.
+    QObject::connect(pip, &pip::Pip::viewModeChanged, multiview, &multiview::MultiView::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
+
+    // The window counts as in multi-view from the moment the grid's players
+    // have started until the grid is torn down: every area keeps that, before
+    // the first cell plays on entry and before the resumed stream starts on
+    // leaving.
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, pip, &pip::Pip::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, lists, &lists::Lists::on_view_mode_changed);
+
+    // The grid's active cell, the one heard, has another channel or none:
+    // the window title names it.
+    QObject::connect(multiview, &multiview::MultiView::heardChannelChanged, lists, &lists::Lists::on_heard_channel_changed);
+
+    // The live guide context of the playing channel changed: the View menu's
+    // "TV Guide" is offered exactly while there is one.
+    QObject::connect(guide, &epg::Guide::liveContextChanged, &window, &MainWindow::_update_epg_menu_state);
+
+    // A source's guide index was installed (the guide has put the now-playing
+    // lines of the visible rows on first): a shown TV guide window of that
+    // source draws its grid from it.
+    QObject::connect(guide, &epg::Guide::guideReady, menus, &menus::Menus::_on_guide_ready);
+
+    // A source's guide offset was edited (the guide has shifted its live
+    // context, rows and side panel first): the TV guide window of that source
+    // shows its times with the new offset.
+    QObject::connect(guide, &epg::Guide::offsetChanged, menus, &menus::Menus::_on_guide_offset_changed);
+}
+
+}  // namespace window

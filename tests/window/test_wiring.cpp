@@ -1,0 +1,400 @@
+// The areas' events and who follows them, in the real window: for each event
+// the effects of its followers are recorded as they happen, and their order
+// is the order the window promises.
+#include "controls/controls.h"
+#include "epg/guide.h"
+#include "multiview/multiview.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
+#include "pip/pip.h"
+#include "pip/pip_window.h"
+#include "playback/playback.h"
+#include "playlists/playlists.h"
+#include "sidebar/rows.h"
+#include "sidebar/sidebar.h"
+#include "player/mpv_widget.h"
+#include "player/placeholder_video_widget.h"
+#include "theme/theme.h"
+#include "window/main_window.h"
+#include "window/recording_indicator.h"
+#include "window/ui.h"
+
+#include "support/clips.h"
+#include "support/http_server.h"
+#include "support/shown_window.h"
+#include "support/temp_home.h"
+#include "support/window_without_video.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLabel>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Calls `on_hide` when the watched widget is hidden (and `on_show`, when
+// given, when it is shown).
+class HideProbe : public QObject {
+public:
+    HideProbe(QWidget* widget, std::function<void()> on_hide, std::function<void()> on_show = {})
+        : QObject(widget), on_hide_(std::move(on_hide)), on_show_(std::move(on_show)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) on_hide_();
+        if (event->type() == QEvent::Show && on_show_) on_show_();
+        return false;
+    }
+
+private:
+    std::function<void()> on_hide_;
+    std::function<void()> on_show_;
+};
+
+// Calls `on_event` for every event of `type` the watched object gets.
+class EventProbe : public QObject {
+public:
+    EventProbe(QObject* watched, QEvent::Type type, std::function<void()> on_event)
+        : QObject(watched), type_(type), on_event_(std::move(on_event)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) on_event_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> on_event_;
+};
+
+}  // namespace
+
+class TestWiring : public QObject {
+    Q_OBJECT
+    std::unique_ptr<support::TempHome> home_;
+    std::unique_ptr<MainWindow> w_;
+    QStringList effects_;
+
+    // Who keeps which view mode, as one text: fullscreen, picture-in-picture
+    // and multi-view as each follower knows them.
+    static QString kept_modes(MainWindow& w) {
+        const auto text = [](const window::ViewMode& m) -> QString {
+            return QString(QLatin1Char(m.fullscreen ? 'F' : '-')) + QLatin1Char(m.pip ? 'P' : '-') +
+                   QLatin1Char(m.multiview ? 'M' : '-');
+        };
+        return QStringList{text(w.pip().view_mode()), text(w.multiview().view_mode()), text(w.playback().view_mode_),
+                           text(w.theme().view_mode_), text(w.controls().view_mode_)}
+            .join(QLatin1Char(' '));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { support::quiet_players(); }
+
+    void init() {
+        home_ = std::make_unique<support::TempHome>();
+        w_ = support::window_without_video();
+        w_->resize(1200, 800);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        effects_.clear();
+    }
+
+    void cleanup() {
+        if (w_) w_->close();
+        w_.reset();
+        home_.reset();
+    }
+
+    // A context cleared while the side panel shows: the guide stores it and
+    // closes its panel, then the View menu's entry follows.
+    void live_context_changed() {
+        epg::Guide& g = w_->guide();
+        g._set_current_live_epg(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}});
+        QVERIFY(w_->ui().tvGuideAction->isEnabled());
+        w_->ui().epgPanel->show();
+        QVERIFY(w_->ui().epgPanel->isVisible());
+        new HideProbe(w_->ui().epgPanel, [this] { effects_ << QStringLiteral("panel hidden"); });
+        connect(w_->ui().tvGuideAction, &QAction::changed, this, [this] {
+            effects_ << (w_->ui().tvGuideAction->isEnabled() ? QStringLiteral("entry on") : QStringLiteral("entry off"));
+        });
+        connect(&g, &epg::Guide::liveContextChanged, this, [this](const epg::LiveContext& context) {
+            effects_ << (context.present ? QStringLiteral("announced") : QStringLiteral("announced none"));
+        });
+        g._set_current_live_epg(nullptr);
+        QCOMPARE(effects_, (QStringList{"panel hidden", "entry off", "announced none"}));
+        effects_.clear();
+        g._set_current_live_epg(Json{{"stream_id", 8}, {"account", {{"name", "Acc"}}}, {"channel_name", "Sport"}});
+        QCOMPARE(effects_, (QStringList{"entry on", "announced"}));
+        QCOMPARE(g.live_context().channel_name, QStringLiteral("Sport"));
+        QVERIFY(g.live_context().xtream_live);
+    }
+
+    // A channel started from outside the sidebar (as the TV guide window
+    // starts one): the last channel is stored and the recent list takes it,
+    // then the title names it, then the sidebar's current row moves to it;
+    // a single source moves the row but not where stepping goes on from.
+    void channel_starting() {
+        QByteArray list = "#EXTM3U\n";
+        for (int c = 0; c < 3; ++c)
+            list += "#EXTINF:-1 group-title=\"G\",Channel " + QByteArray::number(c) + "\nhttp://example.invalid/" +
+                    QByteArray::number(c) + ".ts\n";
+        w_->playlists()._load_playlist_data(QString::fromUtf8(list), QStringLiteral("http://example.invalid/list.m3u"),
+                                            QStringLiteral("Fixture"));
+        w_->sidebar().show_channels_for(QStringLiteral("G"));
+        QListWidget* rows = w_->ui().sidebar;
+        const auto row_of = [rows](int c) {
+            const QString url = QStringLiteral("http://example.invalid/%1.ts").arg(c);
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->item(i)->data(sidebar::ROLE_URL).toString() == url) return i;
+            return -1;
+        };
+        QTRY_VERIFY(row_of(2) >= 0);
+        rows->setCurrentRow(row_of(0));
+
+        const auto last_channel = [this] {
+            return core::to_qstring(core::member(core::member(w_->settings().config, "lastChannel"), "name"));
+        };
+        bool recent_noted = false;
+        new EventProbe(w_->ui().recentMenu, QEvent::ActionAdded, [&, this] {
+            if (recent_noted) return;
+            recent_noted = true;
+            effects_ << QStringLiteral("recent listed, last channel ") + last_channel();
+        });
+        new EventProbe(w_.get(), QEvent::WindowTitleChange,
+                       [this] { effects_ << QStringLiteral("title ") + w_->windowTitle(); });
+        connect(rows, &QListWidget::currentRowChanged, this,
+                [this](int row) { effects_ << QStringLiteral("current row %1").arg(row); });
+        connect(&w_->playback(), &playback::Playback::channelStarting, this,
+                [this](const playback::NowPlaying& now) { effects_ << QStringLiteral("announced ") + now.name; });
+
+        w_->playback()._play_channel(QStringLiteral("http://example.invalid/2.ts"), QStringLiteral("Channel 2"));
+        QCOMPARE(effects_, (QStringList{"recent listed, last channel Channel 2", "title Channel 2",
+                                        QStringLiteral("current row %1").arg(row_of(2)), "announced Channel 2"}));
+        QCOMPARE(w_->playback().current_channel_index(), row_of(2));
+
+        effects_.clear();
+        recent_noted = false;
+        w_->playback()._play_single_source(QStringLiteral("http://example.invalid/1.ts"), QStringLiteral("One"));
+        QCOMPARE(effects_, (QStringList{"recent listed, last channel One", "title One",
+                                        QStringLiteral("current row %1").arg(row_of(1)), "announced One"}));
+        QCOMPARE(w_->playback().current_channel_index(), -1);
+    }
+
+    // The main player confirms its stream: the loading overlay goes, then
+    // the toolbar shows for a while (the pointer far from it), all before the
+    // start is announced to anyone else.
+    void playback_started() {
+        cleanup();
+        home_ = std::make_unique<support::TempHome>();
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/live.ts"), support::live_clip_response());
+        w_ = support::shown_window();
+        window::Ui& u = w_->ui();
+        QCursor::setPos(w_->mapToGlobal(QPoint(5, 5)));
+        u.floatingToolbar->hide();
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); },
+                      [this] { effects_ << QStringLiteral("loading overlay shown"); });
+        // The toolbar may hide and show again on its own (its rule runs on
+        // every buffer report): the first showing counts.
+        new HideProbe(u.floatingToolbar, [] {}, [this] {
+            if (!effects_.contains(QStringLiteral("toolbar shown"))) effects_ << QStringLiteral("toolbar shown");
+        });
+        connect(&w_->playback(), &playback::Playback::playbackStarted, this,
+                [this](const playback::NowPlaying& now) { effects_ << QStringLiteral("announced ") + now.name; });
+        w_->playback()._play_channel(server.url(QStringLiteral("/live.ts")), QStringLiteral("Live"));
+        QTRY_VERIFY_WITH_TIMEOUT(effects_.contains(QStringLiteral("announced Live")), 20000);
+        effects_ = effects_.mid(0, effects_.indexOf(QStringLiteral("announced Live")) + 1);
+        QCOMPARE(effects_, (QStringList{"loading overlay shown", "loading overlay hidden", "toolbar shown", "announced Live"}));
+        QVERIFY(u.videoPlaceholder == nullptr || !u.videoPlaceholder->isVisible());
+        QVERIFY(u.videoPlaceholderVideo == nullptr || !u.videoPlaceholderVideo->isVisible());
+        w_->close();
+        w_.reset();
+    }
+
+    // The main player's stream failed while loading a channel with a live
+    // guide context: the loading overlay goes, then the View menu's guide
+    // entry, both before the announcement is over; only then does the
+    // offline clip stand in, with the status line saying so.
+    void playback_failed() {
+        window::Ui& u = w_->ui();
+        w_->guide()._set_current_live_epg(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}});
+        w_->pip()._show_video_loading_overlay(true);
+        QVERIFY(u.tvGuideAction->isEnabled());
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); });
+        connect(u.tvGuideAction, &QAction::changed, this, [this, &u] {
+            if (!u.tvGuideAction->isEnabled()) effects_ << QStringLiteral("entry off");
+        });
+        connect(&w_->playback(), &playback::Playback::playbackFailed, this, [this, &u] {
+            effects_ << QStringLiteral("announced, status ") + (u.statusLabel->isVisible() ? u.statusLabel->text() : QStringLiteral("none"));
+        });
+        w_->playback()._on_playback_failed();
+        QCOMPARE(effects_, (QStringList{"loading overlay hidden", "entry off", "announced, status none"}));
+        QTRY_VERIFY(u.statusLabel->isVisible());
+    }
+
+    // Stopped by the user: the placeholder is back (the stop's own work),
+    // then the loading overlay goes, before the announcement is over.
+    void playback_stopped() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        w->pip()._show_video_loading_overlay(true);
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); });
+        connect(&w->playback(), &playback::Playback::playbackStopped, this, [this, &u] {
+            const bool placeholder = (u.videoPlaceholder != nullptr && u.videoPlaceholder->isVisible()) ||
+                                     (u.videoPlaceholderVideo != nullptr && u.videoPlaceholderVideo->isVisible());
+            effects_ << QStringLiteral("announced, placeholder ") + (placeholder ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        });
+        w->playback()._stop_playback();
+        QCOMPARE(effects_, (QStringList{"loading overlay hidden", "announced, placeholder shown"}));
+        w->close();
+    }
+
+    // A recording whose file has data becomes active: the menu entry and the
+    // badge are the recording's own and follow first, then the toolbar's
+    // button; its end takes all three back.
+    void recording_changed() {
+        window::Ui& u = w_->ui();
+        playback::Playback& pb = w_->playback();
+        const QString file = home_->file(QStringLiteral("rec.ts"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("data");
+        out.close();
+        connect(&pb, &playback::Playback::recordingChanged, this, [this, &u](bool active) {
+            effects_ << QStringLiteral("announced %1: entry %2, badge %3, button %4")
+                            .arg(active ? QStringLiteral("on") : QStringLiteral("off"),
+                                 u.toggleRecordAction->text().section(QLatin1Char('\t'), 0, 0),
+                                 u.recordIndicator->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                 u.toolbar_record_btn->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        });
+        QVERIFY(!u.toolbar_record_btn->isChecked());
+        pb._on_recording_started(file);
+        QCOMPARE(effects_, (QStringList{"announced on: entry Stop Recording, badge shown, button checked"}));
+        effects_.clear();
+        pb._on_recording_stopped();
+        QCOMPARE(effects_, (QStringList{"announced off: entry Start Recording, badge hidden, button unchecked"}));
+    }
+
+    // Fullscreen entered while a recording runs: the window's chrome goes,
+    // then the badge, then the toolbar (its hover dropped); by the time the
+    // change is announced every area keeps the new mode. Leaving brings the
+    // badge back and leaves the toolbar to its rule.
+    void view_mode_changed_by_fullscreen() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        w->playback().is_recording_active_ = true;
+        w->playback()._update_recording_indicator_visibility();
+        QVERIFY(u.recordIndicator->isVisible());
+        w->theme()._show_toolbar_for_interaction(false);
+        QVERIFY(u.floatingToolbar->isVisible());
+
+        new HideProbe(w->menuBar(), [this] { effects_ << QStringLiteral("menu bar hidden"); },
+                      [this] { effects_ << QStringLiteral("menu bar shown"); });
+        new HideProbe(u.recordIndicator, [this] { effects_ << QStringLiteral("badge hidden"); },
+                      [this] { effects_ << QStringLiteral("badge shown"); });
+        new HideProbe(u.floatingToolbar, [this] { effects_ << QStringLiteral("toolbar hidden"); },
+                      [this] { effects_ << QStringLiteral("toolbar shown"); });
+        MainWindow* win = w.get();
+        connect(&w->pip(), &pip::Pip::viewModeChanged, this,
+                [this, win](const window::ViewMode&) { effects_ << QStringLiteral("announced ") + kept_modes(*win); });
+
+        w->pip().toggle_fullscreen();
+        QCOMPARE(effects_, (QStringList{"menu bar hidden", "badge hidden", "toolbar hidden", "announced F-- F-- F-- F-- F--"}));
+        effects_.clear();
+        w->pip().toggle_fullscreen();
+        QCOMPARE(effects_, (QStringList{"menu bar shown", "badge shown", "announced --- --- --- --- ---"}));
+        QVERIFY(!u.floatingToolbar->isVisible());
+        w->playback().is_recording_active_ = false;
+        w->playback()._update_recording_indicator_visibility();
+        w->close();
+    }
+
+    // Picture-in-picture entered: the video moves to the small window and the
+    // placeholder takes its place, then the toolbar stays up over it; leaving
+    // is announced before the window's overlays are put back.
+    void view_mode_changed_by_pip() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        u.floatingToolbar->hide();
+        MainWindow* win = w.get();
+        connect(&w->pip(), &pip::Pip::viewModeChanged, this, [this, win](const window::ViewMode&) {
+            const bool in_small_window = win->pip().pip_window() != nullptr && win->pip().pip_window()->isVisible();
+            effects_ << QStringLiteral("announced ") + kept_modes(*win) +
+                            (in_small_window ? QStringLiteral(" small window") : QStringLiteral(" main window"));
+        });
+        new HideProbe(u.floatingToolbar, [this] { effects_ << QStringLiteral("toolbar hidden"); },
+                      [this] { effects_ << QStringLiteral("toolbar shown"); });
+        w->pip().toggle_pip();
+        QVERIFY(w->pip().pip_active());
+        QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- small window"}));
+        effects_.clear();
+        w->pip().toggle_pip();
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- main window"}));
+        w->close();
+    }
+
+    // The grid counts as shown once its players have started and before the
+    // first cell is given the stream that played; leaving, the mode is back
+    // to single view before the main video shows again and the stream of the
+    // cell is resumed there.
+    void view_mode_changed_by_multiview() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        multiview::MultiView& mv = w->multiview();
+        MainWindow* win = w.get();
+        connect(&mv, &multiview::MultiView::viewModeChanged, this, [this, win](const window::ViewMode& mode) {
+            multiview::MultiViewWidget* grid = win->multiview().multiview_widget();
+            QString cell = QStringLiteral("no grid");
+            if (grid != nullptr && !grid->cells.isEmpty())
+                cell = grid->cells[0]->channel_url.isEmpty() ? QStringLiteral("cell empty") : QStringLiteral("cell playing");
+            effects_ << QStringLiteral("announced ") + kept_modes(*win) + QLatin1Char(' ') + cell;
+            if (mode.multiview)
+                effects_ << QStringLiteral("placeholder wanted: ") +
+                                (win->pip()._should_show_placeholder() ? QStringLiteral("yes") : QStringLiteral("no"));
+        });
+        new HideProbe(w->ui().videoWidget, [this] { effects_ << QStringLiteral("main video hidden"); },
+                      [this] { effects_ << QStringLiteral("main video shown"); });
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(effects_, (QStringList{"main video hidden", "announced --M --M --M --M --M cell empty",
+                                        "placeholder wanted: no"}));
+        QCOMPARE(mv.multiview_widget()->cells[0]->channel_url, server->url(QStringLiteral("/live.ts")));
+        effects_.clear();
+        mv._exit_multiview();
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- no grid", "main video shown"}));
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server->url(QStringLiteral("/live.ts"))));
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        w->close();
+    }
+
+private:
+    // A window of its own with the real video, playing a live clip.
+    std::pair<std::unique_ptr<support::LoopbackServer>, std::unique_ptr<MainWindow>> playing_window() {
+        cleanup();
+        home_ = std::make_unique<support::TempHome>();
+        auto server = std::make_unique<support::LoopbackServer>();
+        server->route(QStringLiteral("/live.ts"), support::live_clip_response());
+        auto w = support::shown_window();
+        w->playback()._play_channel(server->url(QStringLiteral("/live.ts")), QStringLiteral("Live"));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000); }();
+        effects_.clear();
+        return {std::move(server), std::move(w)};
+    }
+};
+
+QTEST_MAIN(TestWiring)
+#include "test_wiring.moc"
