@@ -43,6 +43,17 @@ QStringList needed_libraries(const QString& program) {
     return out;
 }
 
+// Libraries a sanitizer build links into the program for its checks alone.
+bool sanitizer_runtime(const QString& library) {
+#ifdef TAVRIN_PROGRAM_SANITIZED
+    for (const char* prefix : {"libasan.", "libubsan.", "liblsan.", "libclang_rt."})
+        if (library.startsWith(QLatin1String(prefix))) return true;
+#else
+    Q_UNUSED(library);
+#endif
+    return false;
+}
+
 bool has_row(const char* prefix) {
     for (const app::NoticeRow& row : app::third_party_components())
         if (row.name.startsWith(QLatin1String(prefix))) return true;
@@ -59,6 +70,7 @@ private slots:
         QVERIFY2(!libraries.isEmpty(), "readelf named no library of the program");
         libraries << QStringLiteral("libmpv.so.2");  // loaded at run time
         for (const QString& library : libraries) {
+            if (sanitizer_runtime(library)) continue;
             const Cover* cover = nullptr;
             for (const Cover& c : COVERS)
                 if (library.startsWith(QLatin1String(c.soname_prefix))) cover = &c;
