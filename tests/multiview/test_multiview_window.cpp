@@ -339,7 +339,9 @@ private Q_SLOTS:
         hung.open();
         QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), 20000);
         QVERIFY(fake.destroyed);
-        QCOMPARE(player::MpvPlayer::alive(), alive_before);
+        // The grid goes once its hung player has ended; the other players
+        // end in the background on their own time.
+        QTRY_COMPARE_WITH_TIMEOUT(player::MpvPlayer::alive(), alive_before, 20000);
     }
 
     void leaving_names_a_cell_stream_by_its_own_url() {
