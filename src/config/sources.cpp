@@ -49,23 +49,22 @@ ProxyChoice read_proxy_choice(const Json& entry) {
     return {enabled_in(proxy), text_of(proxy, "name")};
 }
 
+// One `{enabled, <text_key>}` choice under `key`, patched only when it changed.
+void put_choice(Json& out, const char* key, const char* text_key, bool enabled, const QString& text, bool enabled_was,
+                const QString& text_was, const Json& rest) {
+    if (enabled == enabled_was && text == text_was) return;
+    Json nested = base_of(core::member(rest, key));
+    put(nested, "enabled", enabled, enabled_was);
+    if (!nested.contains("enabled")) nested["enabled"] = enabled;
+    put(nested, text_key, text, text_was);
+    out[key] = std::move(nested);
+}
+
 void put_choices(Json& out, const UserAgentChoice& ua, const ProxyChoice& proxy, const Json& rest) {
     const UserAgentChoice ua_was = read_user_agent(rest);
-    if (ua.enabled != ua_was.enabled || ua.value != ua_was.value) {
-        Json nested = base_of(core::member(rest, "userAgent"));
-        put(nested, "enabled", ua.enabled, ua_was.enabled);
-        if (!nested.contains("enabled")) nested["enabled"] = ua.enabled;
-        put(nested, "value", ua.value, ua_was.value);
-        out["userAgent"] = std::move(nested);
-    }
+    put_choice(out, "userAgent", "value", ua.enabled, ua.value, ua_was.enabled, ua_was.value, rest);
     const ProxyChoice proxy_was = read_proxy_choice(rest);
-    if (proxy.enabled != proxy_was.enabled || proxy.name != proxy_was.name) {
-        Json nested = base_of(core::member(rest, "proxy"));
-        put(nested, "enabled", proxy.enabled, proxy_was.enabled);
-        if (!nested.contains("enabled")) nested["enabled"] = proxy.enabled;
-        put(nested, "name", proxy.name, proxy_was.name);
-        out["proxy"] = std::move(nested);
-    }
+    put_choice(out, "proxy", "name", proxy.enabled, proxy.name, proxy_was.enabled, proxy_was.name, rest);
 }
 
 }  // namespace
