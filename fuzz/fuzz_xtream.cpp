@@ -1,10 +1,11 @@
 // The Xtream answer readers on any bytes a server may send: what decodes is
 // read as categories, as items of each kind, as a detail payload and as a
-// series' seasons without failing; items always carry a text name and URL,
-// categories an id and a name, and server text made safe for rich text
-// never carries markup.
+// series' seasons without failing; items always carry a name and an id (and
+// only live items an address), categories an id and a name, and server text
+// made safe for rich text never carries markup.
 #include "fuzz_check.h"
 #include "xtream/api.h"
+#include "xtream/records.h"
 
 #include <cstdint>
 #include <string_view>
@@ -37,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!categories.error().message.isEmpty());
     }
 
-    for (const char* kind : {"live", "movie", "series"}) {
-        const Json items = xtream::build_items(*answer, QString::fromLatin1(kind), live_url);
-        FUZZ_CHECK(items.is_array());
-        for (const Json& item : items) {
-            FUZZ_CHECK(item.is_object());
-            FUZZ_CHECK(item.contains("name") && item["name"].is_string());
-            FUZZ_CHECK(item.contains("url") && item["url"].is_string());
+    for (const char* kind : {"live", "vod", "series"}) {
+        const xtream::Items items =
+            xtream::read_items(*answer, xtream::ItemOrigin{.kind = QString::fromLatin1(kind), .source = {}, .category = {}, .live_url = live_url});
+        for (const xtream::Item& item : items) {
+            FUZZ_CHECK(!item.channel.name.isEmpty());
+            FUZZ_CHECK(!item.id().is_null());
+            FUZZ_CHECK(item.is_live() || item.channel.url.isEmpty());
         }
     }
 

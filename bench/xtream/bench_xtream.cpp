@@ -13,6 +13,7 @@
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
 #include "xtream/api.h"
+#include "xtream/records.h"
 #include "xtream/stream_urls.h"
 #include "xtream/xtream.h"
 
@@ -117,11 +118,14 @@ int XtreamBench::run(int argc, char** argv) {
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer build;
         build.start();
-        const xtream::StreamUrlBuilder urls(snapshot.account, QStringLiteral("ts"));
-        const Json built = xtream::build_items(*answer, QStringLiteral("live"), [&](const QString& id, const QString& ext) {
+        const xtream::StreamUrlBuilder urls(xtream::login_of(snapshot.account), QStringLiteral("ts"));
+        xtream::ItemOrigin origin{.kind = QStringLiteral("live"), .source = QStringLiteral("xtream::Bench"),
+                                  .category = QStringLiteral("Everything"), .live_url = {}};
+        origin.live_url = [&](const QString& id, const QString& ext) {
             return urls.url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))
                 .value_or(QString());
-        });
+        };
+        const xtream::Items built = xtream::read_items(*answer, origin);
         build_ms = std::min(build_ms, double(build.nsecsElapsed()) / 1e6);
         if (built.size() != std::size_t(count)) std::printf("built %zu items of %d\n", built.size(), count);
     }

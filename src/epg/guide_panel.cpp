@@ -131,23 +131,20 @@ void Guide::_ensure_current_live_epg() {
     if (xt.xtream_current_kind() != QStringLiteral("live")) return;
     const QString url = ui().videoWidget != nullptr ? ui().videoWidget->current_url.value_or(QString()) : QString();
     if (url.isEmpty()) return;
-    const Json* found = nullptr;
-    for (const Json& item : xt.current_items()) {
-        if (text_of(item, "url") == url && text_of(item, "kind") == QStringLiteral("live")) {
+    const xtream::Item* found = nullptr;
+    for (const xtream::Item& item : xt.current_items()) {
+        if (item.channel.url == url && item.is_live()) {
             found = &item;
             break;
         }
     }
     if (found == nullptr) return;
-    const Json& meta = core::member(*found, "meta");
-    Json stream_id = core::member(*found, "stream_id");
-    if (core::is_empty_value(stream_id)) stream_id = core::member(meta, "stream_id");
+    const Json& stream_id = found->id();
     if (core::is_empty_value(stream_id) || !xt.xtream_account()) return;
-    QString name = text_of(*found, "name");
+    QString name = found->channel.name;
     if (name.isEmpty()) name = services().playback().current_channel_name().value_or(QString());
     if (name.isEmpty()) name = tr("Live");
-    Json logo = core::member(*found, "logo");
-    if (core::is_empty_value(logo)) logo = core::member(meta, "logo");
+    const Json logo = core::js(found->channel.logo);
     _set_current_live_epg(
         Json{{"stream_id", stream_id}, {"account", *xt.xtream_account()}, {"channel_name", core::ss(name)}, {"logo", logo}});
 }

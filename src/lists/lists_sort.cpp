@@ -68,8 +68,7 @@ void Lists::_set_channel_sort(const QString& order) {
 }
 
 void Lists::_redisplay_xtream_items() {
-    const Json& items = services().xtream().current_items();
-    if (items.is_array() && !items.empty()) services().xtream()._render_current_items();
+    if (!services().xtream().current_items().empty()) services().xtream()._render_current_items();
 }
 
 }  // namespace lists

@@ -15,10 +15,8 @@ namespace multiview {
 
 namespace {
 
-QString text_of(const Json& record, const char* key) { return core::to_qstring(core::member(record, key)); }
-
-QString trimmed_server(const Json& account) {
-    QString server = text_of(account, "server");
+QString trimmed_server(const xtream::ServerLogin& account) {
+    QString server = account.server;
     while (server.endsWith(u'/')) server.chop(1);
     return server;
 }
@@ -34,20 +32,19 @@ QString id_text(const Json& id) {
 
 }  // namespace
 
-QString xtream_api_url(const Json& account, const QString& action, const Json& category_id) {
-    QString url = trimmed_server(account) + QStringLiteral("/player_api.php?username=") +
-                  encoded(text_of(account, "username")) + QStringLiteral("&password=") +
-                  encoded(text_of(account, "password")) + QStringLiteral("&action=") + encoded(action);
+QString xtream_api_url(const xtream::ServerLogin& account, const QString& action, const Json& category_id) {
+    QString url = trimmed_server(account) + QStringLiteral("/player_api.php?username=") + encoded(account.username) +
+                  QStringLiteral("&password=") + encoded(account.password) + QStringLiteral("&action=") + encoded(action);
     if (!category_id.is_null()) url += QStringLiteral("&category_id=") + encoded(id_text(category_id));
     return url;
 }
 
-QString xtream_live_url(const Json& account, const QString& stream_id) {
-    return trimmed_server(account) + u'/' + encoded(text_of(account, "username")) + u'/' +
-           encoded(text_of(account, "password")) + u'/' + encoded(stream_id);
+QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id) {
+    return trimmed_server(account) + u'/' + encoded(account.username) + u'/' + encoded(account.password) + u'/' +
+           encoded(stream_id);
 }
 
-std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const Json& account,
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const xtream::ServerLogin& account,
                                                                    const std::atomic<bool>* cancel) {
     const xtream::LiveStreams read = xtream::read_live_streams(reply, cancel);
     if (read.problem == xtream::LiveStreams::Problem::NotList)
@@ -70,10 +67,10 @@ std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& r
     return out;
 }
 
-ChannelPickerLoadThread::ChannelPickerLoadThread(QString load_type_, QString source_, Json account_,
+ChannelPickerLoadThread::ChannelPickerLoadThread(QString load_type_, QString source_, xtream::ServerLogin account_,
                                                  Json category_id_, core::RequestIdentity network_)
-    : load_type(std::move(load_type_)), source(std::move(source_)),
-      account(account_.is_object() ? std::move(account_) : Json::object()), category_id(std::move(category_id_)),
+    : load_type(std::move(load_type_)), source(std::move(source_)), account(std::move(account_)),
+      category_id(std::move(category_id_)),
       network(std::move(network_)) {}
 
 void ChannelPickerLoadThread::fail(const QString& text) {

@@ -12,6 +12,7 @@
 #include "core/worker.h"
 #include "m3u/m3u_parser.h"
 #include "xtream/records.h"
+#include "xtream/stream_urls.h"
 
 #include <QList>
 #include <QString>
@@ -24,25 +25,25 @@ inline constexpr qint64 PICKER_PLAYLIST_MAX_BYTES = 512LL << 20;
 inline constexpr qint64 PICKER_JSON_MAX_BYTES = 64LL << 20;
 
 // The player_api.php address of an Xtream request, every value encoded.
-QString xtream_api_url(const Json& account, const QString& action, const Json& category_id = nullptr);
+QString xtream_api_url(const xtream::ServerLogin& account, const QString& action, const Json& category_id = nullptr);
 // The short live stream address: server, user, password and id joined by
 // "/", the user name and password encoded as path segments.
-QString xtream_live_url(const Json& account, const QString& stream_id);
+QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id);
 // Channel records of a stream list reply; elements without a stream id are
 // skipped. An error text for a reply that is not a list of objects.
-std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const Json& account,
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const xtream::ServerLogin& account,
                                                                    const std::atomic<bool>* cancel = nullptr);
 
 class ChannelPickerLoadThread : public core::WorkerThread {
     Q_OBJECT
 public:
-    ChannelPickerLoadThread(QString load_type, QString source = {}, Json account = nullptr,
+    ChannelPickerLoadThread(QString load_type, QString source = {}, xtream::ServerLogin account = {},
                             Json category_id = nullptr, core::RequestIdentity network = {});
 
     const QString load_type;
     const QString source;
-    const Json account;
-    const Json category_id;
+    const xtream::ServerLogin account;
+    const Json category_id;  // as the server sent it
     // The source's agent and own proxy. No agent: the loader's own default for
     // the load type; no own proxy: the global one.
     const core::RequestIdentity network;

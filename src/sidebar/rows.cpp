@@ -180,40 +180,34 @@ ClickPlan plan_click(const ClickInputs& in) {
     }
 
     // 5. Xtream item rows.
-    Json xt_meta;
-    if (in.xtream_mode) {
-        xt_meta = in.meta;
-        if (xt_meta.is_object()) {
-            const QString kind = text_of(xt_meta, "kind");
-            const Json& raw_meta = member(xt_meta, "meta");
-            const Json meta = core::is_empty_value(raw_meta) ? Json::object() : raw_meta;
-            QString name = to_qstring(in.name);
-            if (name.isEmpty()) {
-                name = in.row_text;
-            }
-            if (kind == QLatin1String("live")) {
-                const QString url = to_qstring(data);
-                if (!url.isEmpty()) {
-                    plan.channel_index = in.row_index;
-                    plan.action = ClickAction::PlayChannel;
-                    plan.url = url;
-                    plan.channel_name = name;
-                }
-                return plan;
-            }
-            if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
-                const bool vod = kind == QLatin1String("vod");
-                const QString id = vod ? first_id(meta, {"stream_id", "vod_id", "id"})
-                                       : first_id(meta, {"series_id", "stream_id", "id"});
-                if (!id.isEmpty()) {
-                    plan.action = vod ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
-                    plan.item_id = id;
-                    plan.name = name;
-                    plan.meta = meta;
-                }
-                return plan;
-            }
+    if (in.xtream_mode && in.item) {
+        const xtream::Item& item = *in.item;
+        QString name = to_qstring(in.name);
+        if (name.isEmpty()) {
+            name = in.row_text;
         }
+        if (item.kind == QLatin1String("live")) {
+            const QString url = to_qstring(data);
+            if (!url.isEmpty()) {
+                plan.channel_index = in.row_index;
+                plan.action = ClickAction::PlayChannel;
+                plan.url = url;
+                plan.channel_name = name;
+            }
+            return plan;
+        }
+        if (item.kind == QLatin1String("vod") || item.kind == QLatin1String("series")) {
+            const QString id = core::is_empty_value(item.id()) ? QString() : to_qstring(item.id());
+            if (!id.isEmpty()) {
+                plan.action = item.kind == QLatin1String("vod") ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
+                plan.item_id = id;
+                plan.name = name;
+                plan.meta = xtream::item_meta(item);
+                plan.item = item;
+            }
+            return plan;
+        }
+        return plan;
     }
 
     // 6. Playable rows and the rest.
@@ -246,7 +240,7 @@ ClickPlan plan_click(const ClickInputs& in) {
         plan.url = url;
         plan.channel_name = channel_name;
         plan.pass_xt_meta = true;
-        plan.xt_meta = xt_meta;
+        plan.xt_meta = in.xtream_mode ? in.meta : Json();
     }
     return plan;
 }

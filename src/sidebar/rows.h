@@ -5,6 +5,7 @@
 
 #include "core/json.h"
 #include "m3u/m3u_parser.h"
+#include "xtream/records.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,6 +20,7 @@ inline constexpr int ROLE_URL = Qt::UserRole;       // stream URL, node map or w
 inline constexpr int ROLE_NAME = Qt::UserRole + 1;  // plain name of a playable row
 inline constexpr int ROLE_META = Qt::UserRole + 2;  // record, search map, Xtream meta or resume key
 inline constexpr int ROLE_TYPE = Qt::UserRole + 3;  // entry type of a recent row
+inline constexpr int ROLE_ITEM = Qt::UserRole + 4;  // the xtream::Item of an Xtream item row
 
 // Navigation nodes; each row gets its own copy.
 Json category_node(const QString& name);
@@ -42,6 +44,7 @@ struct ClickInputs {
     Json name;        // ROLE_NAME
     Json meta;        // ROLE_META
     Json entry_type;  // ROLE_TYPE
+    std::optional<xtream::Item> item;  // ROLE_ITEM: the row lists an Xtream item
     QString row_text;
     int row_index = -1;
     QString search_text;
@@ -60,8 +63,8 @@ enum class ClickAction {
     ShowRecent,
     ShowWatchLater,
     WarnMissingIdAndRemove,  // remove_key
-    MovieDetail,             // item_id, name, meta
-    SeriesDetail,            // item_id, name, meta
+    MovieDetail,             // item_id, name, meta (and item for an Xtream row)
+    SeriesDetail,            // item_id, name, meta (and item for an Xtream row)
     PlayChannel,             // url, channel_name, xt_meta when pass_xt_meta
     PlaySingleSource,        // url, channel_name, resume_key
 };
@@ -90,6 +93,7 @@ struct ClickPlan {
     QString item_id;
     QString name;
     Json meta;
+    std::optional<xtream::Item> item;  // the Xtream row's item a detail page opens from
     QString url;
     QString channel_name;
     Json resume_key;

@@ -86,6 +86,8 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
     in.meta = sidebar::variant_json(item->data(sidebar::ROLE_META));
     in.entry_type = sidebar::variant_json(item->data(sidebar::ROLE_TYPE));
+    if (const QVariant listed = item->data(sidebar::ROLE_ITEM); listed.canConvert<xtream::Item>())
+        in.item = listed.value<xtream::Item>();
     in.row_text = item->text();
     in.row_index = ui().sidebar->row(item);
     in.search_text = ui().searchEdit != nullptr ? ui().searchEdit->text() : QString();
@@ -135,8 +137,12 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         core::prompts().warning(window_widget(), tr("Watch Later"), tr("Missing item id; removing entry."));
         services().lists().remove_from_watch_later(plan.remove_key);
         break;
-    case ClickAction::MovieDetail: services().xtream().show_movie_detail_page(plan.item_id, plan.name, plan.meta); break;
-    case ClickAction::SeriesDetail: services().xtream().show_series_detail_page(plan.item_id, plan.name, plan.meta); break;
+    case ClickAction::MovieDetail:
+        services().xtream().show_movie_detail_page({.id = plan.item_id, .name = plan.name, .channel = channel, .meta = plan.meta});
+        break;
+    case ClickAction::SeriesDetail:
+        services().xtream().show_series_detail_page({.id = plan.item_id, .name = plan.name, .channel = channel, .meta = plan.meta});
+        break;
     case ClickAction::PlayChannel:
         services().playback()._play_channel(plan.url, plan.channel_name, plan.pass_xt_meta ? plan.xt_meta : Json(nullptr),
                                             &channel);
@@ -171,15 +177,15 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
             channel.category = core::to_qstring(category);
     } else if (showing_recent || showing_favorites_) {
         // A remembered channel: the gate finds its category in its entry.
-    } else if (services().xtream().xtream_mode()) {
-        // An Xtream row carries the category its list is filed under.
-        if (const std::optional<QString> category = text("category"); category && !category->isEmpty())
-            channel.category = *category;
-        else if (current_category_ && !current_category_->isEmpty())
-            channel.category = *current_category_;
-        channel.kind = text("kind").value_or(QString());
-        channel.id = core::member(meta, "id");
-        channel.logo = text("logo").value_or(QString());
+    } else if (in.item) {
+        // An Xtream row: its item was named where it was listed, under its
+        // account and category.
+        channel = in.item->channel;
+        if (detail) channel.url.clear();
+        channel.name = plan.channel_name.isEmpty() ? plan.name : plan.channel_name;
+        if (!channel.category || channel.category->isEmpty()) {
+            if (current_category_ && !current_category_->isEmpty()) channel.category = *current_category_;
+        }
     } else if (const std::optional<QString> category = text("category")) {
         // A search row carries its channel's category and logo.
         channel.category = *category;

@@ -7,16 +7,13 @@
 
 namespace tvguide {
 
-QString live_streams_url(const core::Json& account, const QString& action) {
-    const auto enc = [&](std::string_view key) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(core::to_qstring(core::member(account, key))));
-    };
-    return core::to_qstring(core::member(account, "server")) + QStringLiteral("/player_api.php?username=") +
-           enc("username") + QStringLiteral("&password=") + enc("password") +
-           QStringLiteral("&action=") + action;
+QString live_streams_url(const xtream::ServerLogin& account, const QString& action) {
+    const auto enc = [](const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    return account.server + QStringLiteral("/player_api.php?username=") + enc(account.username) +
+           QStringLiteral("&password=") + enc(account.password) + QStringLiteral("&action=") + action;
 }
 
-LiveStreamsFetch::LiveStreamsFetch(core::Json account_, core::RequestIdentity identity_, bool with_categories_)
+LiveStreamsFetch::LiveStreamsFetch(xtream::ServerLogin account_, core::RequestIdentity identity_, bool with_categories_)
     : account(std::move(account_)), identity(std::move(identity_)), with_categories(with_categories_) {}
 
 void LiveStreamsFetch::run() {

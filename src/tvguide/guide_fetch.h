@@ -14,6 +14,7 @@
 #include "core/worker.h"
 #include "tvguide/guide_grid.h"
 #include "xtream/records.h"
+#include "xtream/stream_urls.h"
 
 #include <QString>
 
@@ -26,14 +27,15 @@ inline constexpr qint64 LIVE_STREAMS_MAX_BYTES = 256LL * 1024 * 1024;
 
 // server + "/player_api.php" with username, password and action, each value
 // percent-encoded.
-QString live_streams_url(const core::Json& account, const QString& action = QStringLiteral("get_live_streams"));
+QString live_streams_url(const xtream::ServerLogin& account,
+                         const QString& action = QStringLiteral("get_live_streams"));
 
 class LiveStreamsFetch : public core::WorkerThread {
     Q_OBJECT
 public:
-    LiveStreamsFetch(core::Json account, core::RequestIdentity identity, bool with_categories = false);
+    LiveStreamsFetch(xtream::ServerLogin account, core::RequestIdentity identity, bool with_categories = false);
 
-    const core::Json account;
+    const xtream::ServerLogin account;
     const core::RequestIdentity identity;
     const bool with_categories;
 

@@ -130,7 +130,8 @@ CategoryNames category_names(const xtream::Categories& categories) {
     return out;
 }
 
-core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const Json& account, const QString& live_extension,
+core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const xtream::ServerLogin& account,
+                                      const QString& live_extension,
                                       std::vector<GuideChannelRow>& rows, const CategoryNames* categories,
                                       const QString& source) {
     if (read.problem == xtream::LiveStreams::Problem::NotList)

@@ -10,6 +10,7 @@
 #include "epg/index.h"
 #include "m3u/m3u_parser.h"
 #include "xtream/records.h"
+#include "xtream/stream_urls.h"
 
 #include <QHash>
 #include <QList>
@@ -93,7 +94,7 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
 // the first row of that id takes the stream's name and, when it has none,
 // its logo. Stream URLs carry the credentials percent-encoded. Fails on an
 // answer that is not a list of objects (changes made before the failure stay).
-core::Result<void> apply_live_streams(const xtream::LiveStreams& answer, const Json& account,
+core::Result<void> apply_live_streams(const xtream::LiveStreams& answer, const xtream::ServerLogin& account,
                                       const QString& live_extension, std::vector<GuideChannelRow>& rows,
                                       const CategoryNames* categories = nullptr, const QString& source = {});
 

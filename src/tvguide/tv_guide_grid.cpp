@@ -23,6 +23,7 @@
 #include "sidebar/sidebar.h"
 #include "tvguide/guide_cells.h"
 #include "tvguide/guide_fetch.h"
+#include "xtream/stream_urls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -116,10 +117,9 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
 }
 
 void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key) {
-    const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
-    const Json& entry = core::member(saved, core::ss(playlist_name));
-    const QString source = playlists::Playlists::_playlist_entry_source(entry);
-    if (core::is_empty_value(entry) || source.isEmpty()) {
+    const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(PLAYLIST_PREFIX + playlist_name);
+    const QString source = playlist ? playlist->source : QString();
+    if (source.isEmpty()) {
         _show_status(tr("Could not load playlist channels."));
         unsetCursor();
         return;
@@ -129,7 +129,7 @@ void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint6
     const bool remote = source.startsWith(QStringLiteral("http://")) || source.startsWith(QStringLiteral("https://"));
     if (remote) {
         // The playlist's own user agent and proxy, as when it is opened.
-        options.identity = config::request_identity(entry, services_.settings().config);
+        options.identity = _source_identity(key);
         // The worker downloads through a file; this one is the guide's own and
         // goes once the list is parsed, so the player's playlist cache is untouched.
         options.cache_path = QDir(services_.settings().config_dir)
@@ -175,9 +175,8 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, std::shared_ptr<
 }
 
 void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 generation) {
-    const std::optional<Json> account = _account_for_key(key);
-    const auto field = [&](std::string_view name) { return core::to_qstring(core::member(*account, name)); };
-    if (!account || field("server").isEmpty() || field("username").isEmpty() || field("password").isEmpty()) {
+    const std::optional<config::AccountRecord> account = _account_for_key(key);
+    if (!account || account->server.isEmpty() || account->username.isEmpty() || account->password.isEmpty()) {
         _finish_xtream_render(generation, key);
         return;
     }
@@ -195,8 +194,8 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
         return;
     }
     // The account's own agent and proxy, as its requests in the main window have them.
-    auto* worker = new LiveStreamsFetch(*account, config::request_identity(*account, services_.settings().config),
-                                        with_categories);
+    auto* worker = new LiveStreamsFetch(xtream::ServerLogin{account->server, account->username, account->password},
+                                        _source_identity(key), with_categories);
     core::delete_when_finished(worker);
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
@@ -218,12 +217,11 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
 }
 
 bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& answer) {
-    const std::optional<Json> account = _account_for_key(key);
+    const std::optional<config::AccountRecord> account = _account_for_key(key);
     if (!account || !_pending_day) return false;
-    const Json& ext_setting = core::member(services_.settings().config, "xtreamLiveExtension");
-    const QString ext = core::is_empty_value(ext_setting) ? QString() : core::to_qstring(ext_setting);
-    auto done = apply_live_streams(answer.live, *account, ext.isEmpty() ? QStringLiteral("ts") : ext,
-                                   _pending_day->rows, answer.categories ? &*answer.categories : nullptr, key);
+    auto done = apply_live_streams(answer.live, xtream::ServerLogin{account->server, account->username, account->password},
+                                   xtream::live_extension_setting(services_.settings().config), _pending_day->rows,
+                                   answer.categories ? &*answer.categories : nullptr, key);
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
     return done.has_value() && usable_live_streams(answer.live);
 }
@@ -590,7 +588,7 @@ void TVGuideWindow::_load_channel_icons() {
     if (!QDir().mkpath(dir)) return;
     _icon_cache_dir = dir;
     // Logos go out through the source's own proxy, as the sidebar's do.
-    _icon_proxies = config::request_identity(_source_entry(_current_key), services_.settings().config).proxies;
+    _icon_proxies = _source_identity(_current_key).proxies;
     _icon_queue.clear();
     for (size_t row = 0; row < _channels.size(); ++row) {
         const GuideChannelRow& channel = _channels[row];

@@ -16,6 +16,7 @@
 #include "sidebar/now_marker_overlay.h"
 #include "theme/theme.h"
 #include "tvguide/guide_cells.h"
+#include "tvguide/guide_sources.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -369,14 +370,10 @@ void TVGuideWindow::_load_playlist_selector() {
         for (const QString& name : std::as_const(names))
             source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
                                   QString(PLAYLIST_PREFIX + name));
-        const Json accounts = services_.lists()._get_xtream_accounts();
-        if (accounts.is_array()) {
-            for (const Json& account : accounts) {
-                QString name = core::to_qstring(core::member(account, "name"));
-                if (name.isEmpty()) name = core::to_qstring(core::member(account, "server"));
-                source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
-                                      QString(XTREAM_PREFIX + name));
-            }
+        for (const config::AccountRecord& account : stored_accounts(services_.lists()._get_xtream_accounts())) {
+            const QString name = offered_name(account);
+            source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
+                                  QString(XTREAM_PREFIX + name));
         }
     }
     if (source_combo->count() == 0) {
@@ -387,25 +384,17 @@ void TVGuideWindow::_load_playlist_selector() {
     int chosen = -1;
     const QString open_key = services_.guide()._current_epg_key();
     if (!open_key.isEmpty()) chosen = source_combo->findData(open_key);
-    const Json& cfg = services_.settings().config;
     if (chosen < 0) {
-        const Json& type = core::member(cfg, "lastPlaylistType");
-        const QString last_type = type.is_null() ? QStringLiteral("playlist") : core::to_qstring(type);
-        if (last_type == QStringLiteral("xtream")) {
-            const Json& last = core::member(cfg, "lastXtreamAccount");
-            const QString name = last.is_object() ? core::to_qstring(core::member(last, "name")) : QString();
-            if (!name.isEmpty()) chosen = source_combo->findData(QString(XTREAM_PREFIX + name));
-        } else {
-            const QString last_url = core::to_qstring(core::member(cfg, "lastPlaylistURL"));
-            if (!last_url.isEmpty()) {
-                const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
-                for (const auto& [name, entry] : saved.items()) {
-                    const QString source =
-                        entry.is_object() ? playlists::Playlists::_playlist_entry_source(entry) : core::to_qstring(entry);
-                    if (source == last_url) {
-                        chosen = source_combo->findData(QString(PLAYLIST_PREFIX + QString::fromStdString(name)));
-                        break;
-                    }
+        const LastSource last = read_last_source(services_.settings().config);
+        if (last.xtream) {
+            if (!last.account_name.isEmpty()) chosen = source_combo->findData(QString(XTREAM_PREFIX + last.account_name));
+        } else if (!last.playlist_url.isEmpty()) {
+            const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
+            for (const auto& [stored_name, entry] : saved.items()) {
+                const QString name = QString::fromStdString(stored_name);
+                if (config::read_playlist(name, entry).source == last.playlist_url) {
+                    chosen = source_combo->findData(QString(PLAYLIST_PREFIX + name));
+                    break;
                 }
             }
         }
@@ -525,14 +514,7 @@ QString TVGuideWindow::_start_download(const QString& key) {
 QString TVGuideWindow::_no_data_message(const QString& key) const {
     // A download that failed left its reason in the source's entry; one that
     // succeeded cleared it.
-    QString failure;
-    if (key.startsWith(PLAYLIST_PREFIX)) {
-        const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
-        const Json& entry = core::member(saved, core::ss(key.mid(PLAYLIST_PREFIX.size())));
-        if (entry.is_object()) failure = core::to_qstring(core::member(entry, "epg_last_error"));
-    } else if (const std::optional<Json> account = _account_for_key(key)) {
-        failure = core::to_qstring(core::member(*account, "epg_last_error"));
-    }
+    const QString failure = guide_failure(_source_entry(key));
     if (!failure.isEmpty()) return tr("The TV guide could not be downloaded:") + u'\n' + core::redact(failure);
     return tr("No EPG data available.") + u'\n' + tr("The EPG source may be unavailable.");
 }
@@ -602,32 +584,35 @@ void TVGuideWindow::_on_offset_changed(const QString& key) {
     if (auto index = _held_index(_current_key)) _render_epg_data(_current_key, index);
 }
 
-std::optional<Json> TVGuideWindow::_account_for_key(const QString& key) const {
+std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const QString& key) const {
     if (!key.startsWith(XTREAM_PREFIX)) return std::nullopt;
-    const QString rest = key.mid(XTREAM_PREFIX.size());
-    const Json accounts = services_.lists()._get_xtream_accounts();
-    if (!accounts.is_array()) return std::nullopt;
-    for (const Json& a : accounts)
-        if (core::to_qstring(core::member(a, "name")) == rest) return a;
-    // A nameless account is listed under its server.
-    for (const Json& a : accounts)
-        if (core::to_qstring(core::member(a, "name")).isEmpty() &&
-            core::to_qstring(core::member(a, "server")) == rest)
-            return a;
-    return std::nullopt;
+    return account_offered_as(stored_accounts(services_.lists()._get_xtream_accounts()), key.mid(XTREAM_PREFIX.size()));
+}
+
+std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QString& key) const {
+    if (!key.startsWith(PLAYLIST_PREFIX)) return std::nullopt;
+    return saved_playlist(services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS),
+                          key.mid(PLAYLIST_PREFIX.size()));
 }
 
 Json TVGuideWindow::_source_entry(const QString& key) const {
-    if (key.startsWith(PLAYLIST_PREFIX)) {
-        const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
-        return core::member(saved, core::ss(key.mid(PLAYLIST_PREFIX.size())));
-    }
-    return _account_for_key(key).value_or(Json());
+    if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key)) return playlist->rest;
+    if (const std::optional<config::AccountRecord> account = _account_for_key(key)) return account->rest;
+    return Json();
+}
+
+config::RequestIdentity TVGuideWindow::_source_identity(const QString& key) const {
+    const config::NetworkDefaults defaults = config::network_defaults(services_.settings().config);
+    if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key))
+        return config::identity_for(config::network_identity(playlist->user_agent, playlist->proxy), defaults);
+    if (const std::optional<config::AccountRecord> account = _account_for_key(key))
+        return config::identity_for(config::network_identity(account->user_agent, account->proxy), defaults);
+    return config::identity_for({}, defaults);
 }
 
 QString TVGuideWindow::_account_name_for_key(const QString& key) const {
-    const std::optional<Json> account = _account_for_key(key);
-    return account ? core::to_qstring(core::member(*account, "name")) : key.mid(XTREAM_PREFIX.size());
+    const std::optional<config::AccountRecord> account = _account_for_key(key);
+    return account ? account->name : key.mid(XTREAM_PREFIX.size());
 }
 
 QString TVGuideWindow::_index_key(const QString& key) const {

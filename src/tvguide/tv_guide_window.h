@@ -7,6 +7,7 @@
 // GUI thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/http_client.h"
 #include "epg/index.h"
 #include "tvguide/guide_grid.h"
@@ -139,9 +140,13 @@ private:
     bool _apply_live_streams(const QString& key, const GuideStreams& answer);
     // The source's guide offset in whole hours, by the main window's rule.
     int _offset_hours(const QString& key);
-    std::optional<Json> _account_for_key(const QString& key) const;
+    // The stored account or saved playlist a selector key names; none when gone.
+    std::optional<config::AccountRecord> _account_for_key(const QString& key) const;
+    std::optional<config::PlaylistRecord> _playlist_for_key(const QString& key) const;
     // The stored entry of a selector key's source (saved playlist or account); null when gone.
     Json _source_entry(const QString& key) const;
+    // The user agent and proxy of the source's requests, by the settings' one rule.
+    config::RequestIdentity _source_identity(const QString& key) const;
     QString _account_name_for_key(const QString& key) const;
     // The guide area's key of a selector key (a nameless account's differs).
     QString _index_key(const QString& key) const;

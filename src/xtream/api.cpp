@@ -9,39 +9,17 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <exception>
-#include <iterator>
 #include <limits>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 namespace xtream {
 
 namespace {
 
-// White space as QString::trimmed sees it, for one byte of ASCII.
-bool ascii_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// `text` (UTF-8) without leading and trailing white space, as trimmed_text
-// gives it; most names need no trimming and are not converted.
-std::string trimmed_utf8(std::string text) {
-    if (text.empty()) return text;
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto last = static_cast<unsigned char>(text.back());
-    if (first < 0x80 && last < 0x80 && !ascii_space(first) && !ascii_space(last)) return text;
-    return QString::fromStdString(text).trimmed().toStdString();
-}
-
 constexpr char UTF8_BOM[] = "\xEF\xBB\xBF";
 
 QByteArrayView without_bom(QByteArrayView body) {
     return body.startsWith(QByteArrayView(UTF8_BOM, 3)) ? body.sliced(3) : body;
-}
-
-QString capitalised(const QString& kind) {
-    if (kind.isEmpty()) return kind;
-    return kind.left(1).toUpper() + kind.mid(1).toLower();
 }
 
 }  // namespace
@@ -334,127 +312,6 @@ QString login_refused_text(const QString& status) {
     return QCoreApplication::translate("xtream::Xtream",
                                        "The server refused the login or the account is not active (status: %1).")
         .arg(shown);
-}
-
-namespace {
-
-// What every item of one answer is built with.
-struct ItemContext {
-    bool live = false;
-    bool series = false;
-    bool vod = false;
-    QString kind;
-    std::string kind_utf8;
-    const std::function<QString(const QString& id, const QString& ext)>* live_url = nullptr;
-};
-
-// Appends the item of one element of the answer, if it makes one.
-void append_item(const Json& element, const ItemContext& context, Json::array_t& out) {
-    if (!element.is_object()) return;
-    const Json& id = first_present(element, {"stream_id", "series_id"});
-    if (id.is_null()) return;
-    const bool live = context.live;
-    const bool series = context.series;
-    const Json& raw_name = core::member(element, "name");
-    std::string name = is_missing(raw_name) ? std::string() : trimmed_utf8(value_utf8(raw_name));
-    if (name.empty()) name = core::ss(capitalised(context.kind) + QLatin1Char(' ') + value_text(id));
-    std::string logo = value_utf8(first_present(element, {"stream_icon", "cover"}));
-    std::string ext = value_utf8(first_present(element, {"container_extension", "ext"}));
-    // Members reserved up front: grown one by one, each object's vector
-    // would touch twice its size in memory that is new to the process.
-    Json meta = Json::object();
-    meta.get_ref<Json::object_t&>().reserve(live ? 5 : 2);
-    if (live) {
-        meta["stream_id"] = id;
-        meta["ext"] = ext;
-        meta["epg_channel_id"] = value_utf8(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"}));
-        meta["tvg_id"] = value_utf8(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}));
-        meta["tvg_name"] = name;
-    } else if (context.vod) {
-        meta["stream_id"] = id;
-        meta["ext"] = ext;
-    } else if (series) {
-        meta["series_id"] = id;
-    }
-    std::string url;
-    if (live && context.live_url != nullptr && *context.live_url)
-        url = core::ss((*context.live_url)(value_text(id), QString::fromStdString(ext)));
-    Json item = Json::object();
-    item.get_ref<Json::object_t&>().reserve(8);
-    item["name"] = std::move(name);
-    item["url"] = std::move(url);
-    item["logo"] = std::move(logo);
-    item["kind"] = context.kind_utf8;
-    item["stream_id"] = series ? Json(nullptr) : id;
-    item["id"] = id;
-    item["meta"] = std::move(meta);
-    item["ext"] = std::move(ext);
-    out.push_back(std::move(item));
-}
-
-// Answers this long are built in slices on a few threads at once; each
-// slice has at least this many elements.
-constexpr std::size_t BUILD_SLICE_MIN = 2500;
-constexpr unsigned BUILD_THREADS_MAX = 4;
-
-}  // namespace
-
-Json build_items(const Json& answer, const QString& kind,
-                 const std::function<QString(const QString& id, const QString& ext)>& live_url) {
-    Json items = Json::array();
-    if (!answer.is_array()) return items;
-    const Json::array_t& elements = answer.get_ref<const Json::array_t&>();
-    Json::array_t& out = items.get_ref<Json::array_t&>();
-    ItemContext context;
-    context.live = kind == QLatin1String("live");
-    context.series = kind == QLatin1String("series");
-    context.vod = kind == QLatin1String("vod");
-    context.kind = kind;
-    context.kind_utf8 = core::ss(kind);
-    context.live_url = &live_url;
-    // Texts stay in UTF-8 as the answer has them: a category holds tens of
-    // thousands of items, and a detour through UTF-16 for each text costs
-    // more than building the item.
-    const std::size_t count = elements.size();
-    const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(
-        {BUILD_THREADS_MAX, std::max(1U, std::thread::hardware_concurrency()), count / BUILD_SLICE_MIN}));
-    if (threads <= 1) {
-        out.reserve(count);
-        for (const Json& element : elements) append_item(element, context, out);
-        return items;
-    }
-    // A category of tens of thousands of items: its rows wait for all of
-    // them, so the slices are built side by side and joined in order.
-    std::vector<Json::array_t> parts(threads);
-    std::vector<std::exception_ptr> failures(threads);
-    const auto build_slice = [&](unsigned k) {
-        try {
-            const std::size_t begin = count * k / threads;
-            const std::size_t end = count * (k + 1) / threads;
-            parts[k].reserve(end - begin);
-            for (std::size_t i = begin; i < end; ++i) append_item(elements[i], context, parts[k]);
-        } catch (...) {
-            failures[k] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    helpers.reserve(threads - 1);
-    for (unsigned k = 1; k < threads; ++k) {
-        try {
-            helpers.emplace_back(build_slice, k);
-        } catch (const std::system_error&) {
-            build_slice(k);  // no thread to be had: built here
-        }
-    }
-    build_slice(0);
-    for (std::thread& helper : helpers) helper.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
-    std::size_t total = 0;
-    for (const Json::array_t& part : parts) total += part.size();
-    out.reserve(total);
-    for (Json::array_t& part : parts) std::move(part.begin(), part.end(), std::back_inserter(out));
-    return items;
 }
 
 Json dict_from_payload(const Json& payload) {

@@ -16,7 +16,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -98,14 +97,6 @@ core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString
 // network identity as the caller set them; a body cap of 0 or less becomes
 // XTREAM_MAX_ANSWER_BYTES. Fails as xtream_request does.
 core::Result<Json> player_api_get(core::HttpRequest request);
-
-// The items of a category answer (see the item table of the player API):
-// {name, url, logo, kind, stream_id, id, meta, ext}; ids keep their JSON
-// type. `live_url` builds the URL of a live item from its id text and
-// extension; a long answer is built in slices on a few threads at once, so
-// `live_url` must bear calls from several threads together.
-Json build_items(const Json& answer, const QString& kind,
-                 const std::function<QString(const QString& id, const QString& ext)>& live_url);
 
 // The payload itself when it is an object, the first element of a list when
 // that is an object, else an empty object.

@@ -6,9 +6,14 @@
 #include <QDateTime>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace xtream {
 
@@ -255,6 +260,133 @@ SeriesDetail read_series_detail(const Json& series_id, const Json& answer, const
         d.seasons.push_back(std::move(season));
     }
     return d;
+}
+
+// ---------------------------------------------------------------- category items
+
+namespace {
+
+QString capitalised(const QString& kind) {
+    if (kind.isEmpty()) return kind;
+    return kind.left(1).toUpper() + kind.mid(1).toLower();
+}
+
+// The kind a channel of this category is named by.
+QString channel_kind(const QString& kind) {
+    if (kind == QLatin1String("vod")) return QStringLiteral("movie");
+    return kind;
+}
+
+// What every item of one answer is read with; the texts every item shares
+// are made once, so each item holds a reference to them, not a copy.
+struct ItemContext {
+    const ItemOrigin* origin = nullptr;
+    bool live = false;
+    QString kind;
+    QString ref_kind;
+    QString label;  // "Live ", "Vod ", …: the name of an item the server left unnamed
+    std::optional<QString> category;
+};
+
+void append_item(const Json& element, const ItemContext& context, Items& out) {
+    if (!element.is_object()) return;
+    const Json& id = first_present(element, {"stream_id", "series_id"});
+    if (id.is_null()) return;
+    Item item;
+    item.kind = context.kind;
+    core::ChannelRef& channel = item.channel;
+    channel.source = context.origin->source;
+    channel.kind = context.ref_kind;
+    channel.category = context.category;
+    channel.id = id;
+    const Json& raw_name = core::member(element, "name");
+    if (!is_missing(raw_name)) channel.name = value_text(raw_name).trimmed();
+    if (channel.name.isEmpty()) channel.name = context.label + value_text(id);
+    channel.logo = value_text(first_present(element, {"stream_icon", "cover"}));
+    item.extension = value_text(first_present(element, {"container_extension", "ext"}));
+    if (context.live) {
+        item.epg_channel_id = value_text(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"}));
+        item.tvg_id = value_text(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}));
+        if (context.origin->live_url) channel.url = context.origin->live_url(value_text(id), item.extension);
+    }
+    out.push_back(std::move(item));
+}
+
+// Answers this long are read in slices on a few threads at once; each
+// slice has at least this many elements.
+constexpr std::size_t READ_SLICE_MIN = 2500;
+constexpr unsigned READ_THREADS_MAX = 4;
+
+}  // namespace
+
+Items read_items(const Json& answer, const ItemOrigin& origin) {
+    Items out;
+    if (!answer.is_array()) return out;
+    const Json::array_t& elements = answer.get_ref<const Json::array_t&>();
+    ItemContext context;
+    context.origin = &origin;
+    context.live = origin.kind == QLatin1String("live");
+    context.kind = origin.kind;
+    context.ref_kind = channel_kind(origin.kind);
+    context.label = capitalised(origin.kind) + QLatin1Char(' ');
+    context.category = origin.category;
+    const std::size_t count = elements.size();
+    const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(
+        {READ_THREADS_MAX, std::max(1U, std::thread::hardware_concurrency()), count / READ_SLICE_MIN}));
+    if (threads <= 1) {
+        out.reserve(count);
+        for (const Json& element : elements) append_item(element, context, out);
+        return out;
+    }
+    // A category of tens of thousands of items: its rows wait for all of
+    // them, so the slices are read side by side and joined in order.
+    std::vector<Items> parts(threads);
+    std::vector<std::exception_ptr> failures(threads);
+    const auto read_slice = [&](unsigned k) {
+        try {
+            const std::size_t begin = count * k / threads;
+            const std::size_t end = count * (k + 1) / threads;
+            parts[k].reserve(end - begin);
+            for (std::size_t i = begin; i < end; ++i) append_item(elements[i], context, parts[k]);
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (unsigned k = 1; k < threads; ++k) {
+        try {
+            helpers.emplace_back(read_slice, k);
+        } catch (const std::system_error&) {
+            read_slice(k);  // no thread to be had: read here
+        }
+    }
+    read_slice(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    std::size_t total = 0;
+    for (const Items& part : parts) total += part.size();
+    out.reserve(total);
+    for (Items& part : parts) std::move(part.begin(), part.end(), std::back_inserter(out));
+    return out;
+}
+
+Json item_meta(const Item& item) {
+    Json meta = Json::object();
+    if (item.kind == QLatin1String("live")) {
+        meta["stream_id"] = item.id();
+        meta["ext"] = core::ss(item.extension);
+        meta["epg_channel_id"] = core::ss(item.epg_channel_id);
+        meta["tvg_id"] = core::ss(item.tvg_id);
+        meta["tvg_name"] = core::ss(item.channel.name);
+    } else if (item.kind == QLatin1String("vod")) {
+        meta["stream_id"] = item.id();
+        meta["ext"] = core::ss(item.extension);
+    } else if (item.kind == QLatin1String("series")) {
+        meta["series_id"] = item.id();
+    }
+    return meta;
 }
 
 AccountInfo read_account_info(const Json& answer) {

@@ -3,12 +3,15 @@
 // it looks into the server's JSON again. Window-free; any thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +50,69 @@ ListedCategories listed_categories(const Categories& categories);
 // one it is protected and starred under: its trimmed name, or else
 // "Category <id>" with the trimmed id.
 QString listed_name(const Category& category);
+
+// ---- a category's items (get_live_streams, get_vod_streams, get_series)
+
+// One usable element of a category's stream list, read in the worker that
+// received the answer; rows, clicks, the guide lines and the detail pages
+// read it from here.
+struct Item {
+    // The item as the program names it everywhere: the account ("xtream::<name>")
+    // and category it was listed under, its kind ("live", "movie" or "series"),
+    // the live stream's address (movies and series have theirs made on their
+    // pages), the id as the server sent it (stream_id, else series_id), the
+    // name (trimmed; "<Kind> <id>" when the server gave none) and its logo
+    // (stream_icon, else cover).
+    core::ChannelRef channel;
+    QString kind;            // the category's kind: "live", "vod" or "series"
+    QString extension;       // container_extension, else ext; "" when none
+    QString epg_channel_id;  // live: epg_channel_id, else EPG_CHANNEL_ID; "" when none
+    QString tvg_id;          // live: tvg_id, else the guide id above; "" when none
+
+    const core::Json& id() const { return channel.id; }
+    bool is_live() const { return kind == QLatin1String("live"); }
+};
+using Items = std::vector<Item>;
+
+// What every item of one answer is listed under.
+struct ItemOrigin {
+    QString kind;      // "live", "vod" or "series"
+    QString source;    // "xtream::<account name>"
+    QString category;  // the name of the category asked for
+    // The address of a live item from its id text and extension; a long
+    // answer is read in slices on a few threads at once, so it must bear
+    // calls from several threads together. None: live items have no address.
+    std::function<QString(const QString& id, const QString& ext)> live_url;
+};
+
+// The items of a category answer in the server's order. An element that is
+// not an object, or has neither a present stream_id nor series_id, is left
+// out; an answer that is not a list gives none.
+Items read_items(const core::Json& answer, const ItemOrigin& origin);
+
+// The item's meta map as the lists store it with an entry and the older
+// readers of a row take it: live {stream_id, ext, epg_channel_id, tvg_id,
+// tvg_name}, vod {stream_id, ext}, series {series_id}; ids as sent.
+core::Json item_meta(const Item& item);
+
+// The name a row shows: the item's name, or `unnamed`.
+inline QString shown_name(const Item& item, const QString& unnamed) {
+    return item.channel.name.isEmpty() ? unnamed : item.channel.name;
+}
+
+// ---- a title page as it is opened (a movie or series row, a saved entry)
+
+struct TitleRef {
+    QString id;    // the id as text, trimmed: the request, address, resume and watch-later key
+    QString name;  // shown as the title when not empty
+    // What plays from the page: its account, category and logo; its kind
+    // and id are those of the movie or, for a series, of the series.
+    core::ChannelRef channel;
+    // The item's meta map as the row or the saved entry holds it: the page
+    // fills in from it what the answer leaves out, and Watch later stores it
+    // again unchanged.
+    core::Json meta = core::Json::object();
+};
 
 // ---- live streams (get_live_streams) as the picker and the guide window read them
 
@@ -183,3 +249,5 @@ QString short_epg_text(const core::Json& value);
 std::optional<double> short_epg_time(const core::Json& value);
 
 }  // namespace xtream
+
+Q_DECLARE_METATYPE(xtream::Item)

@@ -4,11 +4,22 @@
 
 namespace xtream {
 
-StreamUrlBuilder::StreamUrlBuilder(const Json& account, QString live_extension)
+ServerLogin login_of(const Json& account) {
+    return ServerLogin{core::to_qstring(core::member(account, "server")), core::to_qstring(core::member(account, "username")),
+                       core::to_qstring(core::member(account, "password"))};
+}
+
+QString live_extension_setting(const Json& settings) {
+    const Json& ext = core::member(settings, "xtreamLiveExtension");
+    const QString text = core::is_empty_value(ext) ? QString() : core::to_qstring(ext);
+    return text.isEmpty() ? QStringLiteral("ts") : text;
+}
+
+StreamUrlBuilder::StreamUrlBuilder(const ServerLogin& account, QString live_extension)
     : live_extension_(std::move(live_extension)) {
-    server_ = core::to_qstring(core::member(account, "server"));
-    const QString user = core::to_qstring(core::member(account, "username"));
-    const QString password = core::to_qstring(core::member(account, "password"));
+    server_ = account.server;
+    const QString& user = account.username;
+    const QString& password = account.password;
     complete_ = !server_.isEmpty() && !user.isEmpty() && !password.isEmpty();
     while (server_.endsWith(QLatin1Char('/'))) server_.chop(1);
     // A password with '/', '?' or '#' must stay one path segment.
@@ -33,7 +44,7 @@ core::Result<QString> StreamUrlBuilder::url(const QString& kind, const QString& 
     return server_ + path + credentials_ + stream_id + QLatin1Char('.') + ext;
 }
 
-core::Result<QString> build_stream_url(const Json& account, const QString& kind, const QString& stream_id,
+core::Result<QString> build_stream_url(const ServerLogin& account, const QString& kind, const QString& stream_id,
                                        const std::optional<QString>& extension, const QString& live_extension) {
     return StreamUrlBuilder(account, live_extension).url(kind, stream_id, extension);
 }

@@ -12,19 +12,34 @@
 
 namespace xtream {
 
+// What an account's addresses are made of, as the account stores them.
+struct ServerLogin {
+    QString server;
+    QString username;
+    QString password;
+};
+
+// The login of a stored account ({server, username, password}); a member
+// that is absent reads as "", a number as its digits.
+ServerLogin login_of(const Json& account);
+
+// The extension of live streams that name none (the xtreamLiveExtension
+// setting of `settings`): "ts" unless the setting gives another.
+QString live_extension_setting(const Json& settings);
+
 // The stream URL of `stream_id` of `kind` ("live", "vod" or "series") on
-// `account` ({server, username, password}); credentials are percent-encoded
+// `account`; credentials are percent-encoded
 // as path segments. Without an extension, live streams take
 // `live_extension` (or "ts") and the others "mp4". An unknown kind gives an
 // empty text; an account without server, user name or password an error.
-core::Result<QString> build_stream_url(const Json& account, const QString& kind, const QString& stream_id,
+core::Result<QString> build_stream_url(const ServerLogin& account, const QString& kind, const QString& stream_id,
                                        const std::optional<QString>& extension, const QString& live_extension);
 
 // The same URLs for many streams of one account: the server and the encoded
 // credentials are worked out once.
 class StreamUrlBuilder {
 public:
-    StreamUrlBuilder(const Json& account, QString live_extension);
+    StreamUrlBuilder(const ServerLogin& account, QString live_extension);
     core::Result<QString> url(const QString& kind, const QString& stream_id, const std::optional<QString>& extension) const;
 
 private:

@@ -29,9 +29,7 @@
 namespace xtream {
 
 Xtream::Xtream(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
-    const Json& ext = core::member(config(), "xtreamLiveExtension");
-    const QString text = core::to_qstring(ext);
-    xtream_live_extension = (core::is_empty_value(ext) || text.isEmpty()) ? QStringLiteral("ts") : text;
+    xtream_live_extension = live_extension_setting(config());
 }
 
 Xtream::~Xtream() {
@@ -133,7 +131,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     xtream_current_kind_.reset();
     services().sidebar().set_search_before_category(std::nullopt);
     xtream_categories_cache.clear();
-    set_current_items(Json::array());
+    set_current_items({});
     _drop_pending_requests();
 
     Json kept = Json::array();
@@ -225,7 +223,7 @@ RequestSnapshot Xtream::request_snapshot_for(const Json& account) {
 
 core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QString& stream_id,
                                                 const std::optional<QString>& extension) {
-    auto url = build_stream_url(xtream_account_.value_or(Json::object()), kind, stream_id, extension,
+    auto url = build_stream_url(login_of(xtream_account_.value_or(Json::object())), kind, stream_id, extension,
                                 xtream_live_extension);
     if (url && !url->isEmpty()) {
         const QString what = kind == QLatin1String("live") ? QStringLiteral("live")
@@ -236,6 +234,12 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
     return url;
 }
 
+QString Xtream::source_key() const {
+    if (!xtream_account_) return {};
+    const Json& name = core::member(*xtream_account_, "name");
+    return QStringLiteral("xtream::") + (name.is_string() ? core::to_qstring(name) : QString());
+}
+
 ListedCategories Xtream::cached_categories(const QString& kind) const { return xtream_categories_cache.value(kind); }
 
 void Xtream::leave_for_playlist() {
@@ -243,7 +247,7 @@ void Xtream::leave_for_playlist() {
     xtream_account_.reset();
     xtream_level_ = QStringLiteral("root");
     xtream_current_kind_.reset();
-    set_current_items(Json::array());
+    set_current_items({});
     xtream_categories_cache.clear();
     showing_detail = false;
     shown_ = std::monostate{};

@@ -76,13 +76,16 @@ public:
     // ---- pages ----
     void _show_video_page();
     void _show_detail_page();
-    void show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta);
-    void show_series_detail_page(const QString& series_id, const QString& display_name, const Json& meta);
-    void _render_movie_detail(const QString& stream_id, const QString& display_name, const Json& meta,
-                              const MovieDetail& movie);
-    void _render_series_detail(const QString& series_id, const QString& display_name, const Json& meta,
-                               SeriesDetail series);
+    // A movie's or a series' page, opened from its row or a saved entry.
+    void show_movie_detail_page(const TitleRef& title);
+    void show_series_detail_page(const TitleRef& title);
+    void _render_movie_detail(const TitleRef& title, const MovieDetail& movie);
+    void _render_series_detail(const TitleRef& title, SeriesDetail series);
     void _populate_episode_list();
+    // What a Watch on the page plays: the title's channel as it was listed
+    // (its account, category and logo), as `kind` at `url` under `name`.
+    core::ChannelRef _played_title(const TitleRef& title, const QString& kind, const QString& url, const QString& name,
+                                   const Json& id) const;
     void _clear_detail_view();
     // Thumbnails scaled into max_w x max_h, fetched and decoded off the GUI
     // thread and appended in the order of `urls`.
@@ -125,10 +128,12 @@ public:
     bool showing_detail_page() const { return showing_detail; }
     // The categories of `kind` fetched before; an empty list when none.
     ListedCategories cached_categories(const QString& kind) const;
-    const Json& current_items() const { return *xtream_current_items; }
+    const Items& current_items() const { return *xtream_current_items; }
     // The open category's items; the list is shared with the rows still
     // being drawn from it, never copied.
-    void set_current_items(Json items);
+    void set_current_items(Items items);
+    // The source key of the open account ("xtream::<name>"); "" when none is open.
+    QString source_key() const;
     // A movie's or a series' page was shown last (and not left for a playlist).
     bool has_title_page() const { return !std::holds_alternative<std::monostate>(shown_); }
     // The series page shown last; nullptr when the page shows a movie or nothing.
@@ -151,7 +156,7 @@ private:
                              ListPrepare prepare = {});
     // Renders `items` in `order` (positions into it; nullopt: sorted here).
     // Rows are made one chunk at a time, so the first ones show at once.
-    void _render_xtream_items(std::shared_ptr<const Json> items, std::optional<std::vector<std::size_t>> order);
+    void _render_xtream_items(std::shared_ptr<const Items> items, std::optional<std::vector<std::size_t>> order);
     void _handle_detail_success(quint64 token, const std::function<void(const Json&)>& handler, const Json& data);
     void _handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,
                               const core::Error& err);
@@ -169,7 +174,7 @@ private:
     std::optional<Json> xtream_account_;
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
-    std::shared_ptr<const Json> xtream_current_items = std::make_shared<const Json>(Json::array());
+    std::shared_ptr<const Items> xtream_current_items = std::make_shared<const Items>();
     QHash<QString, ListedCategories> xtream_categories_cache;
     QString xtream_live_extension = QStringLiteral("ts");
 
@@ -177,6 +182,7 @@ private:
     // What the detail page shows, as read from the server's answer; its
     // episode rows name their episode by season and position in it.
     std::variant<std::monostate, MovieDetail, SeriesDetail> shown_;
+    TitleRef shown_title_;  // the series whose page shows, as it was opened
     bool detail_return_armed_ = false;
     bool detail_return_active_ = false;
     std::function<void()> detailWatchCallback;

@@ -61,6 +61,17 @@ QString id_text(const Json& value) {
 
 // ---------------------------------------------------------------- page plumbing
 
+core::ChannelRef Xtream::_played_title(const TitleRef& title, const QString& kind, const QString& url,
+                                       const QString& name, const Json& id) const {
+    core::ChannelRef played = title.channel;
+    if (played.source.isEmpty()) played.source = source_key();
+    played.kind = kind;
+    played.url = url;
+    played.id = id;
+    played.name = name;
+    return played;
+}
+
 void Xtream::_clear_detail_view() {
     window::Ui& u = ui();
     if (u.detailTitle) u.detailTitle->setText(QString());
@@ -194,12 +205,15 @@ void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, cons
         loading);
 }
 
-void Xtream::show_movie_detail_page(const QString& stream_id, const QString& display_name, const Json& meta_in) {
-    const Json meta = meta_in.is_object() ? meta_in : Json::object();
+void Xtream::show_movie_detail_page(const TitleRef& title_in) {
+    TitleRef title = title_in;
+    if (!title.meta.is_object()) title.meta = Json::object();
     _open_detail(
-        stream_id, tr("Missing movie id."), QStringLiteral("get_vod_info"), "vod_id",
-        [display_name, meta](Xtream& x, const QString& id, const Json& answer) {
-            x._render_movie_detail(id, display_name, meta, read_vod_info(answer, meta));
+        title.id, tr("Missing movie id."), QStringLiteral("get_vod_info"), "vod_id",
+        [title](Xtream& x, const QString& id, const Json& answer) {
+            TitleRef opened = title;
+            opened.id = id;
+            x._render_movie_detail(opened, read_vod_info(answer, opened.meta));
         },
         tr("Failed to load movie info:"), tr("Loading movie details..."));
 }
@@ -224,10 +238,10 @@ QString optional_line(const QString& label, const std::optional<QString>& value)
 
 }  // namespace
 
-void Xtream::_render_movie_detail(const QString& stream_id, const QString& display_name, const Json& meta_in,
-                                  const MovieDetail& movie) {
-    const Json meta = meta_in.is_object() ? meta_in : Json::object();
-    QString title = display_name;
+void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& movie) {
+    const QString& stream_id = opened.id;
+    const Json meta = opened.meta.is_object() ? opened.meta : Json::object();
+    QString title = opened.name;
     if (title.isEmpty()) title = movie.info.name;
     if (title.isEmpty()) title = tr("Movie");
     const QString& ext = movie.extension;
@@ -250,11 +264,17 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
     const QString url = _xtream_build_url(QStringLiteral("vod"), stream_id, ext).value_or(QString());
     const QString shown = u.detailTitle ? u.detailTitle->text() : title;
     const QString resume_key = services().playback()._resume_key_for_movie(core::js(stream_id)).value_or(QString());
+    const core::ChannelRef played = _played_title(opened, QStringLiteral("movie"), url, shown, core::js(stream_id));
     QPointer<Xtream> self(this);
-    _set_detail_watch_callback([self, url, shown, resume_key] {
+    _set_detail_watch_callback([self, played, resume_key] {
         if (self)
-            self->services().playback().play(playback::PlayRequest{
-                .url = url, .title = shown, .record_name = {}, .kind = QStringLiteral("movie"), .resume_key = resume_key, .from_detail_page = true});
+            self->services().playback().play(playback::PlayRequest{.url = played.url,
+                                                                   .title = played.name,
+                                                                   .record_name = {},
+                                                                   .kind = QStringLiteral("movie"),
+                                                                   .resume_key = resume_key,
+                                                                   .from_detail_page = true,
+                                                                   .channel = played});
     });
     const Json account = xtream_account_ ? *xtream_account_ : Json::object();
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
@@ -278,20 +298,23 @@ void Xtream::_render_movie_detail(const QString& stream_id, const QString& displ
 
 // ---------------------------------------------------------------- series
 
-void Xtream::show_series_detail_page(const QString& series_id, const QString& display_name, const Json& meta_in) {
-    const Json meta = meta_in.is_object() ? meta_in : Json::object();
+void Xtream::show_series_detail_page(const TitleRef& title_in) {
+    TitleRef title = title_in;
+    if (!title.meta.is_object()) title.meta = Json::object();
     _open_detail(
-        series_id, tr("Missing series id."), QStringLiteral("get_series_info"), "series_id",
-        [display_name, meta](Xtream& x, const QString& id, const Json& answer) {
-            x._render_series_detail(id, display_name, meta, read_series_detail(core::js(id), answer, meta));
+        title.id, tr("Missing series id."), QStringLiteral("get_series_info"), "series_id",
+        [title](Xtream& x, const QString& id, const Json& answer) {
+            TitleRef opened = title;
+            opened.id = id;
+            x._render_series_detail(opened, read_series_detail(core::js(id), answer, opened.meta));
         },
         tr("Failed to load series info:"), tr("Loading series details..."));
 }
 
-void Xtream::_render_series_detail(const QString& series_id, const QString& display_name, const Json& meta_in,
-                                   SeriesDetail series) {
-    const Json meta = meta_in.is_object() ? meta_in : Json::object();
-    QString title = display_name;
+void Xtream::_render_series_detail(const TitleRef& opened, SeriesDetail series) {
+    const QString& series_id = opened.id;
+    const Json meta = opened.meta.is_object() ? opened.meta : Json::object();
+    QString title = opened.name;
     if (title.isEmpty()) title = series.info.name;
     if (title.isEmpty()) title = tr("Series");
     const TitleInfo info = series.info;
@@ -299,6 +322,7 @@ void Xtream::_render_series_detail(const QString& series_id, const QString& disp
     QStringList seasons;
     for (const Season& season : series.seasons) seasons << season.key;
     shown_ = std::move(series);
+    shown_title_ = opened;
 
     _clear_detail_view();
     window::Ui& u = ui();
@@ -410,14 +434,16 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
     if (url.isEmpty()) {
         _set_detail_watch_callback(nullptr);  // an episode without id cannot play
     } else {
-        _set_detail_watch_callback([self, url, title, resume_key] {
+        const core::ChannelRef played = _played_title(shown_title_, QStringLiteral("series"), url, title, episode.id);
+        _set_detail_watch_callback([self, played, resume_key] {
             if (self)
-                self->services().playback().play(playback::PlayRequest{.url = url,
-                                                                       .title = title,
+                self->services().playback().play(playback::PlayRequest{.url = played.url,
+                                                                       .title = played.name,
                                                                        .record_name = {},
                                                                        .kind = QStringLiteral("series"),
                                                                        .resume_key = resume_key,
-                                                                       .from_detail_page = true});
+                                                                       .from_detail_page = true,
+                                                                       .channel = played});
         });
     }
     if (ui().detailBackToSeriesButton) ui().detailBackToSeriesButton->hide();

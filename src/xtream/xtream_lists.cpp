@@ -40,13 +40,20 @@ std::vector<std::size_t> sorted_names(std::vector<QString> names, const QString&
     return lists::sorted_positions(names, order);
 }
 
-// Positions of `records` in `order` by their name; stable both ways.
-std::vector<std::size_t> sorted_by_name(const std::vector<const Json*>& records, const QString& order) {
-    if (!lists::is_sorting_order(order)) return sorted_names(std::vector<QString>(records.size()), order);
+// Positions of `items` in `order` by their name; stable both ways.
+std::vector<std::size_t> sorted_by_name(const std::vector<const Item*>& items, const QString& order) {
+    if (!lists::is_sorting_order(order)) return sorted_names(std::vector<QString>(items.size()), order);
     std::vector<QString> keys;
-    keys.reserve(records.size());
-    for (const Json* record : records) keys.push_back(name_of(*record));
+    keys.reserve(items.size());
+    for (const Item* item : items) keys.push_back(item->channel.name);
     return lists::sorted_positions(keys, order);
+}
+
+std::vector<std::size_t> sorted_items(const Items& items, const QString& order) {
+    std::vector<const Item*> all;
+    all.reserve(items.size());
+    for (const Item& item : items) all.push_back(&item);
+    return sorted_by_name(all, order);
 }
 
 // Categories from this many items on are searched on a pool thread (about a
@@ -55,18 +62,16 @@ constexpr std::size_t XTREAM_SEARCH_ELSEWHERE_FROM = 5000;
 
 // Positions of the items whose name holds `query` (in lower case), in the
 // order `sort_order` shows them.
-std::vector<std::size_t> matching_in_order(const Json& items, const QString& query, const QString& sort_order) {
-    std::vector<const Json*> records;
+std::vector<std::size_t> matching_in_order(const Items& items, const QString& query, const QString& sort_order) {
+    std::vector<const Item*> found;
     std::vector<std::size_t> positions;
-    if (items.is_array()) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const Json& item = items[i];
-            if (!name_of(item).toLower().contains(query)) continue;
-            records.push_back(&item);
-            positions.push_back(i);
-        }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (!item.channel.name.toLower().contains(query)) continue;
+        found.push_back(&item);
+        positions.push_back(i);
     }
-    std::vector<std::size_t> order = sorted_by_name(records, sort_order);
+    std::vector<std::size_t> order = sorted_by_name(found, sort_order);
     for (std::size_t& at : order) at = positions[at];
     return order;
 }
@@ -74,9 +79,10 @@ std::vector<std::size_t> matching_in_order(const Json& items, const QString& que
 // A list held by shared pointer whose last owner may be the GUI thread:
 // freeing tens of thousands of records there would stall it, so a pool
 // thread frees it.
-std::shared_ptr<Json> freed_off_thread(Json&& value) {
-    return std::shared_ptr<Json>(new Json(std::move(value)), [](Json* doomed) {
-        if (doomed->is_array() && doomed->size() > 1000) core::destroy_on_pool(std::move(*doomed));
+template <class List>
+std::shared_ptr<List> freed_off_thread(List&& value) {
+    return std::shared_ptr<List>(new List(std::move(value)), [](List* doomed) {
+        if (doomed->size() > 1000) core::destroy_on_pool(std::move(*doomed));
         delete doomed;
     });
 }
@@ -84,7 +90,7 @@ std::shared_ptr<Json> freed_off_thread(Json&& value) {
 // What the worker hands over for a category: the items (they become the
 // current items and the list the rows are drawn from) and their order.
 struct PreparedItems {
-    std::shared_ptr<const Json> items;
+    std::shared_ptr<const Items> items;
     QString sort_order;
     std::vector<std::size_t> order;
 };
@@ -256,19 +262,19 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
     auto prepared = std::make_shared<PreparedItems>();
     prepared->sort_order = services().lists().channel_sort_order();
     const QString live_ext = xtream_live_extension;
-    ListPrepare prepare = [prepared, kind, live_ext](const RequestSnapshot& snapshot, Json answer) {
-        const StreamUrlBuilder urls(snapshot.account, live_ext);
-        Json items = build_items(answer, kind, [&](const QString& id, const QString& ext) {
+    ItemOrigin origin{.kind = kind, .source = source_key(), .category = category_name, .live_url = {}};
+    ListPrepare prepare = [prepared, origin, live_ext](const RequestSnapshot& snapshot, Json answer) {
+        const StreamUrlBuilder urls(login_of(snapshot.account), live_ext);
+        ItemOrigin from = origin;
+        from.live_url = [&](const QString& id, const QString& ext) {
             return urls.url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))
                 .value_or(QString());
-        });
+        };
+        Items items = read_items(answer, from);
         // The answer's records are freed on a pool thread; the rows need not
         // wait for that.
         (void)freed_off_thread(std::move(answer));
-        std::vector<const Json*> records;
-        records.reserve(items.size());
-        for (const Json& item : items) records.push_back(&item);
-        prepared->order = sorted_by_name(records, prepared->sort_order);
+        prepared->order = sorted_items(items, prepared->sort_order);
         const std::size_t count = items.size();
         prepared->items = freed_off_thread(std::move(items));
         return Json(count);
@@ -301,9 +307,9 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
 
 void Xtream::_render_current_items() { _render_xtream_items(xtream_current_items, std::nullopt); }
 
-void Xtream::set_current_items(Json items) { xtream_current_items = freed_off_thread(std::move(items)); }
+void Xtream::set_current_items(Items items) { xtream_current_items = freed_off_thread(std::move(items)); }
 
-void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::optional<std::vector<std::size_t>> order) {
+void Xtream::_render_xtream_items(std::shared_ptr<const Items> items, std::optional<std::vector<std::size_t>> order) {
     _show_video_page();
     sidebar::Sidebar& side = services().sidebar();
     side.set_showing_categories(false);
@@ -312,13 +318,8 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
     side.clear_icon_queue();
     side._scroll_sidebar_to_top();
 
-    if (!items || !items->is_array()) items = std::make_shared<const Json>(Json::array());
-    const auto sort_items = [](const Json& list, const QString& sort_order) {
-        std::vector<const Json*> records;
-        records.reserve(list.size());
-        for (const Json& item : list) records.push_back(&item);
-        return sorted_by_name(records, sort_order);
-    };
+    if (!items) items = std::make_shared<const Items>();
+    const auto sort_items = [](const Items& list, const QString& sort_order) { return sorted_items(list, sort_order); };
     if (!order) {
         const QString sort_order = services().lists().channel_sort_order();
         if (items->size() >= static_cast<std::size_t>(sidebar::SORT_ELSEWHERE_FROM) && lists::is_sorting_order(sort_order)) {
@@ -338,7 +339,6 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
     auto share = std::make_shared<XtreamRowShare>();
     share->items = items;
     share->icon = side.default_icon();
-    share->category = side.current_category().value_or(QString());
     share->account = xtream_account_ ? *xtream_account_ : Json(nullptr);
     // A row is made when its chunk goes in, and reads its item from the
     // shared list when asked.
@@ -346,13 +346,12 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Json> items, std::option
                                         positions = std::make_shared<const std::vector<std::size_t>>(std::move(*order))](
                                            std::size_t at) -> sidebar::PendingSidebarRow {
         auto row = std::make_unique<XtreamRow>(share, (*positions)[at]);
-        const Json& item = row->item();
-        if (core::debug_enabled() && name_of(item, "kind") == QLatin1String("live")) {
-            core::debug_print(QStringLiteral("xtream live item url stored: ") + name_of(item, "url") +
-                              QStringLiteral(" id=") + value_text(core::member(item, "id")) + QStringLiteral(" name=") +
-                              shown_name(item));
+        const Item& item = row->item();
+        if (core::debug_enabled() && item.is_live()) {
+            core::debug_print(QStringLiteral("xtream live item url stored: ") + item.channel.url + QStringLiteral(" id=") +
+                              value_text(item.id()) + QStringLiteral(" name=") + shown_name(item));
         }
-        return {std::move(row), name_of(item, "logo")};
+        return {std::move(row), item.channel.logo};
     };
     const QString title = xtream_current_kind_ ? services().lists()._xtream_kind_label(*xtream_current_kind_) : QString();
     side._start_pending_rows(count, std::move(build), title);
@@ -385,7 +384,7 @@ void Xtream::show_xtream_search_results(const QString& text) {
         }
         // The rows are drawn from the category's own items: a broad search
         // copied thousands of records on this thread.
-        const std::shared_ptr<const Json> items = xtream_current_items;
+        const std::shared_ptr<const Items> items = xtream_current_items;
         const QString sort_order = services().lists().channel_sort_order();
         if (items->size() < XTREAM_SEARCH_ELSEWHERE_FROM) {
             _render_xtream_items(items, matching_in_order(*items, query, sort_order));

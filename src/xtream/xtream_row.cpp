@@ -7,34 +7,18 @@
 
 namespace xtream {
 
-namespace {
+QString shown_name(const Item& item) { return shown_name(item, Xtream::tr("Unnamed")); }
 
-QString text_of(const Json& item, const char* key) { return value_text(core::member(item, key)); }
-
-}  // namespace
-
-QString shown_name(const Json& item) {
-    const QString raw = text_of(item, "name");
-    return raw.isEmpty() ? Xtream::tr("Unnamed") : raw;
-}
-
-Json row_meta(const Json& item, const XtreamRowShare& share) {
-    const QString kind = text_of(item, "kind");
-    Json meta = core::member(item, "meta").is_object() ? core::member(item, "meta") : Json::object();
-    const Json& id = core::member(item, "id");
-    const char* id_key = kind == QLatin1String("series") ? "series_id" : "stream_id";
-    if (kind == QLatin1String("series") || kind == QLatin1String("vod") || kind == QLatin1String("live")) {
-        if (!is_missing(id)) meta[id_key] = id;
-    }
+Json row_meta(const Item& item, const XtreamRowShare& share) {
     Json out = Json::object();
-    out["kind"] = core::ss(kind);
-    out["meta"] = std::move(meta);
-    out["id"] = id;
-    out["logo"] = core::ss(text_of(item, "logo"));
-    out["tvg_id"] = item.contains("tvg_id") ? item["tvg_id"] : core::member(out["meta"], "epg_channel_id");
-    out["category"] = core::ss(share.category);
+    out["kind"] = core::ss(item.kind);
+    out["meta"] = item_meta(item);
+    out["id"] = item.id();
+    out["logo"] = core::ss(item.channel.logo);
+    out["tvg_id"] = item.is_live() ? Json(core::ss(item.epg_channel_id)) : Json(nullptr);
+    out["category"] = core::ss(item.channel.category.value_or(QString()));
     out["name"] = core::ss(shown_name(item));
-    out["ext"] = item.contains("ext") ? item["ext"] : core::member(out["meta"], "ext");
+    out["ext"] = core::ss(item.extension);
     out["account"] = share.account;
     return out;
 }
@@ -48,7 +32,9 @@ QVariant XtreamRow::data(int role) const {
     case sidebar::ROLE_NAME:
         return shown_name(item());
     case sidebar::ROLE_URL:
-        return text_of(item(), "url");
+        return item().channel.url;
+    case sidebar::ROLE_ITEM:
+        return QVariant::fromValue(item());
     case sidebar::ROLE_META:
         return QVariant::fromValue(row_meta(item(), *share_));
     case Qt::ToolTipRole:

@@ -23,6 +23,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "support/xtream_items.h"
 #include "support/xtream_server.h"
 #include "support/xmltv_gen.h"
 #include "theme/palette.h"
@@ -265,14 +266,14 @@ private Q_SLOTS:
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/s3cret-pw/3.ts");
-        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 3"},
-                                                    {"meta", {{"stream_id", 3}, {"epg_channel_id", "ch3.example"}}}}}));
+        xt.set_current_items({support::live_item(QStringLiteral("Channel 3"), Json(3), url, QStringLiteral("ch3.example"))});
         epg::Guide& g = w_->guide();
         g._ensure_epg_index_loaded(QStringLiteral("xtream::Acc"));
         QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_indices.contains(QStringLiteral("xtream::Acc")), LONG);
 
         support::PromptRecorder prompts;
-        w_->playback()._play_channel(url, QStringLiteral("Channel 3"), xt.current_items()[0]);
+        const Json listed{{"kind", "live"}, {"meta", xtream::item_meta(xt.current_items()[0])}};
+        w_->playback()._play_channel(url, QStringLiteral("Channel 3"), listed);
         QVERIFY(g.current_live_epg().has_value());
         QCOMPARE(core::to_int(core::member(*g.current_live_epg(), "offset")), 2);
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
@@ -425,13 +426,13 @@ private Q_SLOTS:
         epg::Guide& g = w_->guide();
 
         // The first live item with the playing URL has no stream id: nothing is derived.
-        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "First"}},
-                                               Json{{"url", core::ss(url)}, {"kind", "live"}, {"stream_id", 4}}}));
+        xt.set_current_items({support::live_item(QStringLiteral("First"), Json(), url),
+                              support::live_item(QString(), Json(4), url)});
         g._ensure_current_live_epg();
         QVERIFY(!g.current_live_epg().has_value());
 
-        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", ""},
-                                                    {"logo", "http://logos.example/4.png"}, {"meta", {{"stream_id", 4}}}}}));
+        xt.set_current_items(
+            {support::live_item(QString(), Json(4), url, QString(), QStringLiteral("http://logos.example/4.png"))});
         w_->playback().current_channel_name_ = QStringLiteral("Four");
         g._ensure_current_live_epg();
         QVERIFY(g.current_live_epg().has_value());
@@ -443,8 +444,7 @@ private Q_SLOTS:
         QCOMPARE(core::to_int(ctx["offset"]), 1);
         QCOMPARE(QString::fromStdString(ctx["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
         // A context already set is kept.
-        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", ""},
-                                               {"meta", {{"stream_id", 5}}}}}));
+        xt.set_current_items({support::live_item(QString(), Json(5), url)});
         g._ensure_current_live_epg();
         QCOMPARE(core::to_int((*g.current_live_epg())["stream_id"]), 4);
     }
@@ -492,8 +492,7 @@ private Q_SLOTS:
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/5.ts");
-        xt.set_current_items(Json::array({Json{{"url", core::ss(url)}, {"kind", "live"}, {"name", "Channel 5"},
-                                                    {"stream_id", 5}, {"meta", {{"stream_id", 5}}}}}));
+        xt.set_current_items({support::live_item(QStringLiteral("Channel 5"), Json(5), url)});
         epg::Guide& g = w_->guide();
         g._set_current_live_epg(nullptr);
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());

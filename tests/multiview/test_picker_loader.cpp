@@ -22,9 +22,10 @@ core::RequestIdentity own_agent(const QByteArray& agent) {
     return network;
 }
 
-Json account_for(const support::LoopbackServer& server, const QString& suffix = {}) {
-    return Json{{"name", "Acc"}, {"server", core::ss(server.base_url() + suffix)}, {"username", "u s"},
-                {"password", "p&w"}};
+xtream::ServerLogin account_for(const support::LoopbackServer& server, const QString& suffix = {}) {
+    // As the stored account reads: the other members are not looked at.
+    return xtream::login_of(Json{{"name", "Acc"}, {"server", core::ss(server.base_url() + suffix)}, {"username", "u s"},
+                                 {"password", "p&w"}});
 }
 
 struct Run {
@@ -52,17 +53,17 @@ private slots:
     void cleanup() { server_.reset(); }
 
     void urls_encode_credentials() {
-        const Json account{{"server", "http://h:8080///"}, {"username", "a b"}, {"password", "p/w&x"}};
+        const xtream::ServerLogin account{QStringLiteral("http://h:8080///"), QStringLiteral("a b"), QStringLiteral("p/w&x")};
         QCOMPARE(xtream_api_url(account, QStringLiteral("get_live_categories")),
                  QStringLiteral("http://h:8080/player_api.php?username=a%20b&password=p%2Fw%26x&action=get_live_categories"));
         QCOMPARE(xtream_api_url(account, QStringLiteral("get_live_streams"), Json(5)),
                  QStringLiteral("http://h:8080/player_api.php?username=a%20b&password=p%2Fw%26x&action=get_live_streams&category_id=5"));
         const Json plain{{"server", "http://h/"}, {"username", "user"}, {"password", "pass"}};
-        QCOMPARE(xtream_live_url(plain, QStringLiteral("57")), QStringLiteral("http://h/user/pass/57"));
+        QCOMPARE(xtream_live_url(xtream::login_of(plain), QStringLiteral("57")), QStringLiteral("http://h/user/pass/57"));
     }
 
     void stream_records() {
-        const Json account{{"server", "http://h"}, {"username", "u"}, {"password", "p"}};
+        const xtream::ServerLogin account{QStringLiteral("http://h"), QStringLiteral("u"), QStringLiteral("p")};
         const Json reply = Json::array({Json{{"stream_id", 57}, {"name", "One"}, {"stream_icon", "http://i/1.png"}},
                                         Json{{"stream_id", "58"}}, Json{{"name", "no id"}},
                                         Json{{"stream_id", 59}, {"name", nullptr}, {"stream_icon", nullptr}}});
@@ -107,7 +108,7 @@ private slots:
         server_->route(QStringLiteral("/list.m3u"),
                        support::Response::with_body("#EXTM3U\n#EXTINF:-1,A\nhttp://a/1.ts\n#EXTINF:-1,B\nhttp://a/2.ts\n",
                                                     "audio/x-mpegurl"));
-        Run r = run(new ChannelPickerLoadThread(QStringLiteral("m3u_url"), server_->url("/list.m3u"), nullptr, nullptr,
+        Run r = run(new ChannelPickerLoadThread(QStringLiteral("m3u_url"), server_->url("/list.m3u"), {}, nullptr,
                                                 own_agent("Own Agent/1")));
         QCOMPARE(r.channels->count(), 1);
         QCOMPARE(r.channels->at(0).at(0).value<QList<m3u::Channel>>().size(), 2);
@@ -154,7 +155,7 @@ private slots:
         support::Response refused;
         refused.status = 401;
         server_->route(QStringLiteral("/player_api.php"), refused);
-        const Json account{{"server", core::ss(server_->base_url())}, {"username", "secretuser"}, {"password", "secretpass"}};
+        const xtream::ServerLogin account{server_->base_url(), QStringLiteral("secretuser"), QStringLiteral("secretpass")};
         Run r = run(new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, account));
         QCOMPARE(r.errors->count(), 1);
         const QString text = r.errors->at(0).at(0).toString();

@@ -79,7 +79,7 @@ private:
     bool watch_film(MainWindow& w) {
         w.xtream().load_xtream_account(QStringLiteral("Films TV"), server_->username(), server_->password(),
                                        server_->base_url() + QStringLiteral("/"));
-        w.xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Film"), Json::object());
+        w.xtream().show_movie_detail_page({.id = QStringLiteral("7"), .name = QStringLiteral("Film"), .channel = {}, .meta = Json::object()});
         if (!QTest::qWaitFor([&] { return w.xtream().showing_detail_page() && w.ui().detailTitle->text() == u"Film"; },
                              20000))
             return false;
@@ -191,7 +191,7 @@ private Q_SLOTS:
             w->ui().toolbar_stop_btn->click();
             break;
         case Road::OtherFilmPage:
-            w->xtream().show_movie_detail_page(QStringLiteral("8"), QStringLiteral("Other Film"), Json::object());
+            w->xtream().show_movie_detail_page({.id = QStringLiteral("8"), .name = QStringLiteral("Other Film"), .channel = {}, .meta = Json::object()});
             QTRY_COMPARE_WITH_TIMEOUT(w->ui().detailTitle->text(), QStringLiteral("Other Film"), 20000);
             break;
         case Road::OtherChannel:

@@ -75,6 +75,14 @@ sidebar::ClickInputs inputs(const Json& in) {
     c.name = core::member(in, "name");
     c.meta = core::member(in, "meta");
     c.entry_type = core::member(in, "type");
+    if (const Json& item = core::member(in, "item"); item.is_object()) {
+        // An Xtream item row: its kind and id as the category answer gave them.
+        xtream::Item listed;
+        listed.kind = core::to_qstring(core::member(item, "kind"));
+        listed.channel.id = core::member(item, "id");
+        listed.extension = core::to_qstring(core::member(item, "ext"));
+        c.item = listed;
+    }
     c.row_text = core::to_qstring(core::member(in, "text"));
     c.row_index = static_cast<int>(core::to_int(core::member(in, "index"), 3));
     c.search_text = core::to_qstring(core::member(in, "search"));
@@ -167,23 +175,21 @@ private Q_SLOTS:
         QTest::newRow("watch-later list ignores a row that is no entry")
             << Json{{"data", "http://h/1.ts"}, {"flags", "watchlater"}}
             << Json{{"action", "none"}, {"ensure_account", false}, {"index", nullptr}};
-        QTest::newRow("xtream vod uses vod_id")
-            << Json{{"data", ""}, {"name", "Film"}, {"meta", {{"kind", "vod"}, {"meta", {{"vod_id", 55}}}}},
-                    {"flags", "xtream"}}
-            << Json{{"action", "movie"}, {"item_id", "55"}, {"name", "Film"}, {"meta", {{"vod_id", 55}}}};
-        QTest::newRow("xtream vod without any id does nothing")
-            << Json{{"data", ""}, {"meta", {{"kind", "vod"}, {"meta", {{"name", "x"}}}}}, {"flags", "xtream"}}
-            << Json{{"action", "none"}};
+        QTest::newRow("xtream movie opens its page with the meta it is stored with")
+            << Json{{"data", ""}, {"name", "Film"}, {"item", {{"kind", "vod"}, {"id", 55}, {"ext", "mkv"}}},
+                    {"meta", {{"kind", "vod"}, {"meta", {{"vod_id", 1}}}}}, {"flags", "xtream"}}
+            << Json{{"action", "movie"}, {"item_id", "55"}, {"name", "Film"}, {"meta", {{"stream_id", 55}, {"ext", "mkv"}}}};
+        QTest::newRow("xtream movie whose id is 0 does nothing")
+            << Json{{"data", ""}, {"item", {{"kind", "vod"}, {"id", 0}}}, {"flags", "xtream"}} << Json{{"action", "none"}};
         QTest::newRow("xtream series takes the shown text as name")
-            << Json{{"text", "Show"}, {"meta", {{"kind", "series"}, {"meta", {{"series_id", "9"}}}}},
-                    {"flags", "xtream"}}
-            << Json{{"action", "series"}, {"item_id", "9"}, {"name", "Show"}};
+            << Json{{"text", "Show"}, {"item", {{"kind", "series"}, {"id", "9"}}}, {"flags", "xtream"}}
+            << Json{{"action", "series"}, {"item_id", "9"}, {"name", "Show"}, {"meta", {{"series_id", "9"}}}};
         QTest::newRow("xtream live without URL keeps the index")
-            << Json{{"data", ""}, {"meta", {{"kind", "live"}}}, {"flags", "xtream"}}
+            << Json{{"data", ""}, {"item", {{"kind", "live"}, {"id", 1}}}, {"flags", "xtream"}}
             << Json{{"action", "none"}, {"index", nullptr}};
         QTest::newRow("xtream live plays without its meta")
             << Json{{"data", "http://s/live/u/p/1.ts"}, {"name", "One"}, {"index", 5},
-                    {"meta", {{"kind", "live"}}}, {"flags", "xtream"}}
+                    {"item", {{"kind", "live"}, {"id", 1}}}, {"flags", "xtream"}}
             << Json{{"action", "play_channel"}, {"url", "http://s/live/u/p/1.ts"}, {"channel_name", "One"},
                     {"index", 5}, {"pass_xt_meta", false}};
         QTest::newRow("recent episode passes its resume key")

@@ -179,7 +179,7 @@ private Q_SLOTS:
                                           {QStringLiteral("ch2.uk"), QStringLiteral("Two"), QStringLiteral("http://l/2")},
                                           {QStringLiteral("ch2.uk"), QStringLiteral("Two again"), QString()},
                                           {QStringLiteral("ch3.uk"), QStringLiteral("Three"), QString()}};
-        const Json account{{"server", "http://srv.example/"}, {"username", "us er"}, {"password", "p/ss#1"}};
+        const xtream::ServerLogin account{QStringLiteral("http://srv.example/"), QStringLiteral("us er"), QStringLiteral("p/ss#1")};
         const Json answer = Json::array({
             Json{{"epg_channel_id", "  CH1.uk "}, {"stream_id", 11}, {"name", "One"}, {"stream_icon", "http://i/1"},
                  {"category_id", "4"}},

@@ -213,7 +213,7 @@ class TestNetworkDoors : public QObject {
         if (door == u"Xtream artwork") {
             open_account();
             return request_for("/art.png", [&] {
-                w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Film"), Json::object());
+                w_->xtream().show_movie_detail_page({.id = QStringLiteral("7"), .name = QStringLiteral("Film"), .channel = {}, .meta = Json::object()});
             });
         }
         if (door == u"Xtream short guide") {

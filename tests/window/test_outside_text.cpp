@@ -68,8 +68,8 @@ class TestOutsideText : public QObject {
 
     QString detail_page(bool series) {
         w_->ui().detailTitle->clear();
-        if (series) w_->xtream().show_series_detail_page(QStringLiteral("55"), HOSTILE, Json::object());
-        else w_->xtream().show_movie_detail_page(QStringLiteral("7"), HOSTILE, Json::object());
+        if (series) w_->xtream().show_series_detail_page({.id = QStringLiteral("55"), .name = HOSTILE, .channel = {}, .meta = Json::object()});
+        else w_->xtream().show_movie_detail_page({.id = QStringLiteral("7"), .name = HOSTILE, .channel = {}, .meta = Json::object()});
         // The page is drawn once the server's answer arrived.
         if (!QTest::qWaitFor([&] { return !w_->ui().detailTitle->text().isEmpty(); }, 30000)) return {};
         return read(w_->ui().detailTitle);

@@ -22,7 +22,7 @@ core::Json account(const QString& server) {
 }
 
 QString stream(const QString& kind, const std::optional<QString>& extension) {
-    auto built = xtream::build_stream_url(account(QStringLiteral("http://tv.example:8080")), kind,
+    auto built = xtream::build_stream_url(xtream::login_of(account(QStringLiteral("http://tv.example:8080"))), kind,
                                           QStringLiteral("4711"), extension, QString());
     return built ? *built : QString();
 }
@@ -43,10 +43,12 @@ private slots:
         QTest::newRow("series") << stream(QStringLiteral("series"), std::nullopt)
                                 << QStringLiteral("/series/***/***/4711.mp4");
         QTest::newRow("picker, no kind, no extension")
-            << multiview::xtream_live_url(account(QStringLiteral("http://tv.example:8080/")), QStringLiteral("4711"))
+            << multiview::xtream_live_url(xtream::login_of(account(QStringLiteral("http://tv.example:8080/"))),
+                                          QStringLiteral("4711"))
             << QStringLiteral("http://tv.example:8080/***/***/4711");
         QTest::newRow("api query")
-            << multiview::xtream_api_url(account(QStringLiteral("http://tv.example")), QStringLiteral("get_live_streams"),
+            << multiview::xtream_api_url(xtream::login_of(account(QStringLiteral("http://tv.example"))),
+                                         QStringLiteral("get_live_streams"),
                                          core::Json("3"))
             << QStringLiteral("username=***&password=***&action=get_live_streams&category_id=3");
         QTest::newRow("short guide query")

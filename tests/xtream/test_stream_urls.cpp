@@ -38,7 +38,7 @@ private slots:
         QFETCH(QString, url);
         const Json account{{"server", core::ss(server)}, {"username", core::ss(user)}, {"password", core::ss(password)}};
         const auto built = xtream::build_stream_url(
-            account, kind, QStringLiteral("42"),
+            xtream::login_of(account), kind, QStringLiteral("42"),
             extension.isEmpty() ? std::nullopt : std::optional<QString>(extension), live_extension);
         QVERIFY(built.has_value());
         QCOMPARE(*built, url);
@@ -54,8 +54,9 @@ private slots:
         QFETCH(QString, missing);
         Json account{{"server", "http://h"}, {"username", "u"}, {"password", "p"}};
         account.erase(core::ss(missing));
-        QVERIFY(!xtream::build_stream_url(account, QStringLiteral("live"), QStringLiteral("1"), std::nullopt, {}));
-        QVERIFY(!xtream::build_stream_url(Json(nullptr), QStringLiteral("vod"), QStringLiteral("1"), std::nullopt, {}));
+        QVERIFY(!xtream::build_stream_url(xtream::login_of(account), QStringLiteral("live"), QStringLiteral("1"), std::nullopt, {}));
+        QVERIFY(!xtream::build_stream_url(xtream::login_of(Json(nullptr)), QStringLiteral("vod"), QStringLiteral("1"),
+                                          std::nullopt, {}));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/xtream_server.h"
 
 #include <QSignalSpy>
+#include <map>
 #include <QtTest>
 
 using core::Json;
@@ -327,64 +328,116 @@ private slots:
         QCOMPARE(xtream::episodes_by_season(episodes), seasons);
     }
 
+    // Elements of a category answer as servers send them, each read into
+    // an item (or left out): ids keep their JSON type, names are trimmed in
+    // any script, texts are written as the server sent them.
+    void items_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<Json>("want");  // null: left out
+        QTest::newRow("live, blank name, guide id in capitals")
+            << "live" << QByteArray(R"({"stream_id": 42, "name": "   ", "EPG_CHANNEL_ID": "ch.42"})")
+            << Json{{"name", "Live 42"}, {"id", 42}, {"url", "U/42.ts"}, {"epg", "ch.42"}, {"tvg", "ch.42"},
+                    {"logo", ""}, {"ext", ""}, {"ref_kind", "live"}};
+        QTest::newRow("live, id 0 as text is present")
+            << "live"
+            << QByteArray(R"({"stream_id": "0", "name": "Zero text", "stream_icon": "logos/0.png", )"
+                          R"("container_extension": "m3u8"})")
+            << Json{{"name", "Zero text"}, {"id", "0"}, {"url", "U/0.m3u8"}, {"logo", "logos/0.png"}, {"ext", "m3u8"}};
+        QTest::newRow("live, tvg_id before the guide id")
+            << "live" << QByteArray(R"({"stream_id": 3, "name": "T", "tvg_id": "t.tv", "epg_channel_id": "e.tv"})")
+            << Json{{"epg", "e.tv"}, {"tvg", "t.tv"}};
+        QTest::newRow("id 0 is left out") << "live" << QByteArray(R"({"stream_id": 0, "name": "skipped"})") << Json();
+        QTest::newRow("no id is left out") << "vod" << QByteArray(R"({"name": "skipped"})") << Json();
+        QTest::newRow("not an object is left out") << "live" << QByteArray(R"("not an object")") << Json();
+        QTest::newRow("series: cover, no address")
+            << "series" << QByteArray(R"({"series_id": 8, "cover": "covers/8.jpg", "name": "S"})")
+            << Json{{"name", "S"}, {"id", 8}, {"url", ""}, {"logo", "covers/8.jpg"}, {"ref_kind", "series"}, {"epg", ""}};
+        QTest::newRow("movie: named as a movie, extension by its other key")
+            << "vod" << QByteArray(R"({"stream_id": 7, "ext": "mkv"})")
+            << Json{{"name", "Vod 7"}, {"ext", "mkv"}, {"url", ""}, {"ref_kind", "movie"}};
+        QTest::newRow("plain") << "live"
+                               << QByteArray(R"({"stream_id": 9, "name": "|RU| Sport 2 SD", "container_extension": "mkv"})")
+                               << Json{{"name", "|RU| Sport 2 SD"}, {"ext", "mkv"}};
+        QTest::newRow("ascii blanks") << "live"
+                                      << QByteArray(R"({"stream_id": 9, "name": " \t Kino 1 \r\n", "container_extension": null})")
+                                      << Json{{"name", "Kino 1"}, {"ext", ""}};
+        QTest::newRow("no-break spaces") << "live" << QByteArray(R"({"stream_id": 9, "name": "\u00a0Télé\u2003"})")
+                                         << Json{{"name", "Télé"}};
+        QTest::newRow("other script inside") << "live"
+                                             << QByteArray(R"({"stream_id": 9, "name": "Музыка ТВ", "container_extension": 4})")
+                                             << Json{{"name", "Музыка ТВ"}, {"ext", "4"}};
+        QTest::newRow("number name") << "live"
+                                     << QByteArray(R"({"stream_id": 9, "name": 7.5, "container_extension": 7.0})")
+                                     << Json{{"name", "7.5"}, {"ext", "7.0"}};
+        QTest::newRow("blank name of another script")
+            << "live" << QByteArray(R"({"stream_id": 9, "name": "\u3000", "container_extension": false})")
+            << Json{{"name", "Live 9"}, {"ext", ""}};
+    }
     void items() {
-        const Json answer = Json::array({
-            {{"stream_id", 42}, {"name", "   "}, {"EPG_CHANNEL_ID", "ch.42"}},
-            {{"stream_id", "0"}, {"name", "Zero text"}, {"stream_icon", "http://l/0.png"}, {"container_extension", "m3u8"}},
-            {{"stream_id", 0}, {"name", "skipped"}},
-            "not an object",
-        });
-        const Json live = xtream::build_items(answer, QStringLiteral("live"), [](const QString& id, const QString& ext) {
-            const QString suffix = ext.isEmpty() ? QStringLiteral("ts") : ext;
-            return QString(QStringLiteral("U/") + id + QLatin1Char('.') + suffix);
-        });
-        QCOMPARE(live.size(), std::size_t(2));
-        QCOMPARE(live[0]["name"], Json("Live 42"));
-        QCOMPARE(live[0]["id"], Json(42));  // keeps the server's type
-        QCOMPARE(live[0]["meta"]["epg_channel_id"], Json("ch.42"));
-        QCOMPARE(live[0]["meta"]["tvg_id"], Json("ch.42"));
-        QCOMPARE(live[0]["url"], Json("U/42.ts"));
-        QCOMPARE(live[1]["id"], Json("0"));
-        QCOMPARE(live[1]["url"], Json("U/0.m3u8"));
-        QCOMPARE(live[1]["logo"], Json("http://l/0.png"));
-
-        const Json series = xtream::build_items(Json::array({{{"series_id", 8}, {"cover", "http://c"}, {"name", "S"}}}),
-                                                QStringLiteral("series"), {});
-        QCOMPARE(series[0]["id"], Json(8));
-        QVERIFY(series[0]["stream_id"].is_null());
-        QCOMPARE(series[0]["logo"], Json("http://c"));
-        QCOMPARE(series[0]["meta"], Json({{"series_id", 8}}));
-        QCOMPARE(series[0]["url"], Json(""));
-        QCOMPARE(xtream::build_items(Json::object(), QStringLiteral("vod"), {}).size(), std::size_t(0));
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, element);
+        QFETCH(Json, want);
+        const Json answer = Json::array({Json::parse(element.toStdString())});
+        const xtream::ItemOrigin origin{.kind = kind,
+                                        .source = QStringLiteral("xtream::Acc"),
+                                        .category = QStringLiteral("Kids"),
+                                        .live_url = [](const QString& id, const QString& ext) {
+                                            return QString(QStringLiteral("U/") + id + QLatin1Char('.') +
+                                                           (ext.isEmpty() ? QStringLiteral("ts") : ext));
+                                        }};
+        const xtream::Items items = xtream::read_items(answer, origin);
+        if (want.is_null()) {
+            QVERIFY(items.empty());
+            return;
+        }
+        QCOMPARE(items.size(), std::size_t(1));
+        const xtream::Item& item = items[0];
+        // Every item is named under the account and category it was listed in.
+        QCOMPARE(item.channel.source, QStringLiteral("xtream::Acc"));
+        QCOMPARE(item.channel.category, std::optional<QString>(QStringLiteral("Kids")));
+        QCOMPARE(item.kind, kind);
+        const std::map<std::string, QString> got{{"name", item.channel.name},  {"url", item.channel.url},
+                                                 {"logo", item.channel.logo},  {"ext", item.extension},
+                                                 {"epg", item.epg_channel_id}, {"tvg", item.tvg_id},
+                                                 {"ref_kind", item.channel.kind}};
+        for (const auto& [key, value] : want.items()) {
+            if (key == "id") {
+                QCOMPARE(item.id(), value);  // as sent: a number stays a number
+                continue;
+            }
+            QCOMPARE(got.at(key), core::to_qstring(value));
+        }
     }
 
-    // Names and texts as servers send them: white space of any script
-    // trimmed, numbers and fractions written as the server sent them.
-    void item_texts_data() {
-        QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QByteArray>("ext");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("shown_ext");
-        QTest::newRow("plain") << QByteArray(R"("|RU| Sport 2 SD")") << QByteArray(R"("mkv")") << "|RU| Sport 2 SD" << "mkv";
-        QTest::newRow("ascii blanks") << QByteArray(R"(" \t Kino 1 \r\n")") << QByteArray("null") << "Kino 1" << "";
-        QTest::newRow("no-break spaces") << QByteArray(R"("\u00a0Télé\u2003")") << QByteArray("null") << "Télé" << "";
-        QTest::newRow("other script inside") << QByteArray(R"("Музыка ТВ")") << QByteArray("4") << "Музыка ТВ" << "4";
-        QTest::newRow("number name") << QByteArray("7.5") << QByteArray("7.0") << "7.5" << "7.0";
-        QTest::newRow("blank name") << QByteArray(R"("\u3000")") << QByteArray("false") << "Live 9" << "";
+    // A long answer is read in slices side by side: the items keep the
+    // server's order, and the elements left out leave no gap.
+    void a_long_answer_keeps_its_order() {
+        Json answer = Json::array();
+        for (int i = 1; i <= 12000; ++i) answer.push_back(i % 1000 == 0 ? Json("no item") : Json{{"stream_id", i}});
+        const xtream::ItemOrigin vod{.kind = QStringLiteral("vod"), .source = {}, .category = {}, .live_url = {}};
+        const xtream::Items items = xtream::read_items(answer, vod);
+        QCOMPARE(items.size(), std::size_t(12000 - 12));
+        long long previous = 0;
+        for (const xtream::Item& item : items) {
+            const long long id = item.id().get<long long>();
+            QVERIFY2(id > previous && id % 1000 != 0, qPrintable(QString::number(id)));
+            previous = id;
+        }
+        QVERIFY(xtream::read_items(Json::object(), vod).empty());
     }
 
-    void item_texts() {
-        QFETCH(QByteArray, name);
-        QFETCH(QByteArray, ext);
-        QFETCH(QString, shown);
-        QFETCH(QString, shown_ext);
-        const Json answer = Json::parse(R"([{"stream_id": 9, "name": )" + name.toStdString() +
-                                        R"(, "container_extension": )" + ext.toStdString() + "}]");
-        const Json live = xtream::build_items(answer, QStringLiteral("live"), {});
-        QCOMPARE(live.size(), std::size_t(1));
-        QCOMPARE(core::to_qstring(live[0]["name"]), shown);
-        QCOMPARE(core::to_qstring(live[0]["meta"]["tvg_name"]), shown);
-        QCOMPARE(core::to_qstring(live[0]["ext"]), shown_ext);
+    // The meta map the lists store with an item, by kind; ids as sent.
+    void item_meta_by_kind() {
+        const auto read = [](const QString& kind, const char* element) {
+            const xtream::ItemOrigin origin{.kind = kind, .source = {}, .category = {}, .live_url = {}};
+            return xtream::read_items(Json::array({Json::parse(element)}), origin).at(0);
+        };
+        QCOMPARE(xtream::item_meta(read(QStringLiteral("live"), R"({"stream_id": "5", "name": " A ", "epg_channel_id": "a.tv"})")),
+                 (Json{{"stream_id", "5"}, {"ext", ""}, {"epg_channel_id", "a.tv"}, {"tvg_id", "a.tv"}, {"tvg_name", "A"}}));
+        QCOMPARE(xtream::item_meta(read(QStringLiteral("vod"), R"({"stream_id": 7, "container_extension": "mkv"})")),
+                 (Json{{"stream_id", 7}, {"ext", "mkv"}}));
+        QCOMPARE(xtream::item_meta(read(QStringLiteral("series"), R"({"series_id": 8})")), (Json{{"series_id", 8}}));
     }
 
     void payloads_and_markup() {

@@ -23,6 +23,7 @@
 #include "window/ui.h"
 #include "xtream/api.h"
 #include "xtream/xtream.h"
+#include "support/xtream_items.h"
 
 #include "player/mpv_widget.h"
 #include "player/video_options.h"
@@ -377,7 +378,7 @@ private Q_SLOTS:
     // as the film, and keeps no place to resume.
     void a_stream_played_after_a_movie_page_is_no_movie() {
         open_account();
-        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Great Film"), Json{{"stream_id", 7}});
+        w_->xtream().show_movie_detail_page({.id = QStringLiteral("7"), .name = QStringLiteral("Great Film"), .channel = {}, .meta = Json{{"stream_id", 7}}});
         QTRY_VERIFY(w_->xtream().showing_detail);
         QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
         w_->ui().detailWatchButton->click();
@@ -446,7 +447,7 @@ private Q_SLOTS:
         server_->set_info(QStringLiteral("get_vod_info"), QStringLiteral("8"),
                           Json{{"info", {{"name", "Dated"}, {"releasedate", "2019-05-06"}}}});
         open_account();
-        w_->xtream().show_movie_detail_page(QStringLiteral("8"), QString(), Json{{"stream_id", 8}});
+        w_->xtream().show_movie_detail_page({.id = QStringLiteral("8"), .name = QString(), .channel = {}, .meta = Json{{"stream_id", 8}}});
         QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Dated"));
         const QString summary = w_->ui().detailSummary->toPlainText();
         QVERIFY2(summary.contains(QStringLiteral("Release: 2019-05-06")), qPrintable(summary));
@@ -455,7 +456,7 @@ private Q_SLOTS:
 
     void series_page_lists_seasons_in_order_and_copies_the_watch_url() {
         open_account();
-        w_->xtream().show_series_detail_page(QStringLiteral(" 55 "), QStringLiteral("Long Show"), Json{{"series_id", 55}});
+        w_->xtream().show_series_detail_page({.id = QStringLiteral(" 55 "), .name = QStringLiteral("Long Show"), .channel = {}, .meta = Json{{"series_id", 55}}});
         QTRY_VERIFY(w_->xtream().showing_detail);
         QVERIFY(w_->xtream()._shown_series() != nullptr);
         QCOMPARE(w_->xtream()._shown_series()->series_id, Json("55"));
@@ -508,7 +509,7 @@ private Q_SLOTS:
         QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
         QCOMPARE(w_->ui().sidebar->count(), 6);
 
-        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("X"), Json::object());
+        w_->xtream().show_movie_detail_page({.id = QStringLiteral("7"), .name = QStringLiteral("X"), .channel = {}, .meta = Json::object()});
         QTRY_COMPARE(warnings().size(), 2);
         QVERIFY(warnings().last().startsWith(QStringLiteral("Xtream API|Failed to load movie info:\n")));
         QVERIFY(!warnings().last().contains(QStringLiteral("p%26w")));
@@ -541,7 +542,7 @@ private Q_SLOTS:
         server_->set_info(QStringLiteral("get_series_info"), QStringLiteral("56"),
                           Json{{"info", {{"name", "Listed Show"}}}, {"episodes", episodes}});
         open_account();
-        w_->xtream().show_series_detail_page(QStringLiteral("56"), QStringLiteral("Listed Show"), Json::object());
+        w_->xtream().show_series_detail_page({.id = QStringLiteral("56"), .name = QStringLiteral("Listed Show"), .channel = {}, .meta = Json::object()});
         QTRY_VERIFY(w_->xtream().showing_detail);
         QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Listed Show"));
         QComboBox* combo = w_->ui().detailSeasonsCombo;
@@ -572,7 +573,7 @@ private Q_SLOTS:
                                                     Json{{"id", ""}, {"episode_num", 2}, {"title", "Blank Id"}},
                                                     Json{{"id", "905"}, {"episode_num", 3}, {"title", "Has Id"}}})}}}});
         open_account();
-        w_->xtream().show_series_detail_page(QStringLiteral("58"), QStringLiteral("Gaps"), Json::object());
+        w_->xtream().show_series_detail_page({.id = QStringLiteral("58"), .name = QStringLiteral("Gaps"), .channel = {}, .meta = Json::object()});
         QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Gaps"));
         QTRY_VERIFY(w_->xtream().showing_detail);
         QListWidget* episodes = w_->ui().detailEpisodesList;
@@ -615,14 +616,14 @@ private Q_SLOTS:
 
     void only_the_newest_detail_request_renders() {
         open_account();
-        w_->xtream().show_movie_detail_page(QStringLiteral("999"), QStringLiteral("Old"), Json::object());
-        w_->xtream().show_series_detail_page(QStringLiteral("55"), QStringLiteral("Newest"), Json::object());
+        w_->xtream().show_movie_detail_page({.id = QStringLiteral("999"), .name = QStringLiteral("Old"), .channel = {}, .meta = Json::object()});
+        w_->xtream().show_series_detail_page({.id = QStringLiteral("55"), .name = QStringLiteral("Newest"), .channel = {}, .meta = Json::object()});
         QTRY_VERIFY(w_->xtream().detail_request_worker.isNull());
         QTRY_COMPARE(w_->ui().detailTitle->text(), QStringLiteral("Newest"));
         QVERIFY(w_->xtream()._shown_series() != nullptr);
         // Opening an account again drops what was asked for before it.
         w_->xtream()._show_video_page();
-        w_->xtream().show_movie_detail_page(QStringLiteral("7"), QStringLiteral("Dropped"), Json::object());
+        w_->xtream().show_movie_detail_page({.id = QStringLiteral("7"), .name = QStringLiteral("Dropped"), .channel = {}, .meta = Json::object()});
         open_account();
         QTRY_VERIFY(w_->xtream().detail_workers.isEmpty());
         QVERIFY(!w_->xtream().showing_detail);
@@ -630,7 +631,7 @@ private Q_SLOTS:
 
         // Missing ids stop before any request.
         const int before = server_->api_requests().size();
-        w_->xtream().show_movie_detail_page(QStringLiteral(" False "), QString(), nullptr);
+        w_->xtream().show_movie_detail_page({.id = QStringLiteral(" False "), .name = QString(), .channel = {}, .meta = nullptr});
         QCOMPARE(warnings().last(), QStringLiteral("Xtream API|Missing movie id."));
         QCOMPARE(server_->api_requests().size(), before);
     }
@@ -640,12 +641,10 @@ private Q_SLOTS:
     void a_huge_category_is_sorted_elsewhere_and_never_replaces_a_newer_list() {
         open_account();
         const int count = int(sidebar::SORT_ELSEWHERE_FROM) + 5;
-        Json items = Json::array();
+        xtream::Items items;
         for (int i = 0; i < count; ++i)
-            items.push_back({{"name", core::ss(QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0')))},
-                             {"kind", "live"},
-                             {"id", i},
-                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+            items.push_back(support::live_item(QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0')), Json(i),
+                                               QStringLiteral("http://h/%1.ts").arg(i)));
         w_->xtream().set_current_items(std::move(items));
         w_->lists().channel_sort_order_ = QStringLiteral("desc");
 
@@ -678,14 +677,11 @@ private Q_SLOTS:
     void a_search_in_a_category_lists_its_matches() {
         QFETCH(int, count);
         open_account();
-        Json items = Json::array();
+        xtream::Items items;
         for (int i = 0; i < count; ++i)
-            items.push_back({{"name", core::ss(QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0')))},
-                             {"kind", "live"},
-                             {"id", i},
-                             {"logo", ""},
-                             {"meta", {{"epg_channel_id", core::ss(QStringLiteral("item%1.tv").arg(i))}}},
-                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+            items.push_back(support::live_item(QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0')), Json(i),
+                                               QStringLiteral("http://h/%1.ts").arg(i), QStringLiteral("item%1.tv").arg(i),
+                                               QString(), QStringLiteral("Everything")));
         w_->xtream().set_current_items(std::move(items));
         w_->lists().channel_sort_order_ = QStringLiteral("desc");
         w_->sidebar().set_current_category(QStringLiteral("Everything"));
@@ -745,13 +741,12 @@ private Q_SLOTS:
         open_account();
         const int count = 6000;
         const QString long_name = kLongChannelName;
-        Json items = Json::array();
+        xtream::Items items;
         QStringList expected;
         for (int i = 0; i < count; ++i) {
             const QString name = i % 500 == 3 ? long_name.arg(i, 5, 10, QLatin1Char('0'))
                                               : QStringLiteral("Item %1").arg(i, 5, 10, QLatin1Char('0'));
-            items.push_back({{"name", core::ss(name)}, {"kind", "live"}, {"id", i},
-                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+            items.push_back(support::live_item(name, Json(i), QStringLiteral("http://h/%1.ts").arg(i)));
             expected << name;
         }
         // Descending: "Item 05999" first, the long names ("A very ...") last.
@@ -794,11 +789,10 @@ private Q_SLOTS:
         open_account();
         const int count = 3000;
         const QString long_name = kLongChannelName;
-        Json items = Json::array();
+        xtream::Items items;
         for (int i = 0; i < count; ++i) {
             const QString name = i % 1000 == 7 ? long_name.arg(i) : QStringLiteral("Stream %1 HD").arg(i);
-            items.push_back({{"name", core::ss(name)}, {"kind", "live"}, {"id", i},
-                             {"url", core::ss(QStringLiteral("http://h/%1.ts").arg(i))}});
+            items.push_back(support::live_item(name, Json(i), QStringLiteral("http://h/%1.ts").arg(i)));
         }
         w_->xtream().set_current_items(std::move(items));
         auto* list = qobject_cast<sidebar::ChannelList*>(w_->ui().sidebar);

@@ -1,0 +1,49 @@
+#include "tvguide/guide_sources.h"
+
+#include "config/keys.h"
+
+namespace tvguide {
+
+std::optional<config::PlaylistRecord> saved_playlist(const core::Json& saved, const QString& name) {
+    const core::Json& entry = core::member(saved, core::ss(name));
+    if (core::is_empty_value(entry)) return std::nullopt;
+    return config::read_playlist(name, entry);
+}
+
+std::vector<config::AccountRecord> stored_accounts(const core::Json& accounts) {
+    std::vector<config::AccountRecord> out;
+    if (!accounts.is_array()) return out;
+    out.reserve(accounts.size());
+    for (const core::Json& account : accounts) out.push_back(config::read_account(account));
+    return out;
+}
+
+QString offered_name(const config::AccountRecord& account) {
+    return account.name.isEmpty() ? account.server : account.name;
+}
+
+std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
+                                                        const QString& name) {
+    for (const config::AccountRecord& account : accounts)
+        if (account.name == name) return account;
+    // A nameless account is offered under its server.
+    for (const config::AccountRecord& account : accounts)
+        if (account.name.isEmpty() && account.server == name) return account;
+    return std::nullopt;
+}
+
+LastSource read_last_source(const core::Json& settings) {
+    LastSource out;
+    const core::Json& type = core::member(settings, config::keys::LAST_PLAYLIST_TYPE);
+    out.xtream = !type.is_null() && core::to_qstring(type) == QLatin1String("xtream");
+    const core::Json& account = core::member(settings, config::keys::LAST_XTREAM_ACCOUNT);
+    if (account.is_object()) out.account_name = core::to_qstring(core::member(account, "name"));
+    out.playlist_url = core::to_qstring(core::member(settings, config::keys::LAST_PLAYLIST_URL));
+    return out;
+}
+
+QString guide_failure(const core::Json& stored) {
+    return stored.is_object() ? core::to_qstring(core::member(stored, "epg_last_error")) : QString();
+}
+
+}  // namespace tvguide

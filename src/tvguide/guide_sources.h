@@ -1,0 +1,45 @@
+// What the TV guide window reads of the settings: the saved playlists and
+// accounts it offers as sources (as the settings' source records), the
+// source opened last, and why a source's last guide download failed. Each
+// shape is read here and nowhere else in the window. Any thread.
+#pragma once
+
+#include "config/sources.h"
+#include "core/json.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tvguide {
+
+// The saved playlist stored under `name` in `saved` (the savedPlaylists
+// map); nullopt when there is none or its entry is empty.
+std::optional<config::PlaylistRecord> saved_playlist(const core::Json& saved, const QString& name);
+
+// Every account of `accounts` (the xtreamAccounts list) in stored order; a
+// value that is not a list holds none.
+std::vector<config::AccountRecord> stored_accounts(const core::Json& accounts);
+
+// The name an account is offered under: its name, or its server when it has none.
+QString offered_name(const config::AccountRecord& account);
+
+// The account offered under `name`: the one of that name, else a nameless
+// one whose server it is.
+std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
+                                                        const QString& name);
+
+// The source the player opened last, as the settings remember it.
+struct LastSource {
+    bool xtream = false;   // lastPlaylistType is "xtream" (a missing type is a playlist)
+    QString account_name;  // the name of lastXtreamAccount; "" when none
+    QString playlist_url;  // lastPlaylistURL; "" when none
+};
+LastSource read_last_source(const core::Json& settings);
+
+// The reason the last guide download of a stored source (a saved playlist
+// or an account) failed, as it was stored; "" when it did not fail.
+QString guide_failure(const core::Json& stored);
+
+}  // namespace tvguide
