@@ -320,13 +320,20 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
 }
 
 void Xtream::_start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
-                                   std::function<void(const core::Error&)> on_error, const QString& overlay_message) {
+                                   std::function<void(const core::Error&)> on_error, const QString& overlay_message,
+                                   std::function<void(const Json&)> in_worker) {
     const quint64 token = ++detail_request_token;
     _cancel_detail_request();
     if (!overlay_message.isEmpty()) services().pip().show_loading_overlay(overlay_message);
     const RequestSnapshot snapshot = _request_snapshot();
     auto* worker = new XtreamRequestThread(
-        [snapshot](const QString& a, const Json& p) { return xtream_request(snapshot, a, p); }, action, params);
+        [snapshot, in_worker](const QString& a, const Json& p) -> core::Result<Json> {
+            core::Result<Json> answer = xtream_request(snapshot, a, p);
+            if (!answer || !in_worker) return answer;
+            in_worker(*answer);
+            return Json(nullptr);
+        },
+        action, params);
     worker->setObjectName(QStringLiteral("detail"));
     core::delete_when_finished(worker);
     detail_request_worker = worker;

@@ -93,14 +93,19 @@ public:
     void _show_image_popup(const QPixmap& pixmap, const QString& title);
 
     // ---- detail requests ----
+    // Reads a detail answer in the request's worker (with the title's id);
+    // what it gives back shows the page, on the GUI thread.
+    using DetailRead = std::function<std::function<void(Xtream&)>(const QString& id, const Json& answer)>;
     // Stops playback and asks for one title's details under `param`; a title
-    // without an id says `missing_id` instead. `render` takes the id and answer.
+    // without an id says `missing_id` instead.
     void _open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
-                      std::function<void(Xtream&, const QString&, const Json&)> render, const QString& failure,
-                      const QString& loading);
+                      DetailRead read, const QString& failure, const QString& loading);
+    // `in_worker`, when given, takes the answer in the worker; `on_success`
+    // then gets null.
     void _start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
                                std::function<void(const core::Error&)> on_error = {},
-                               const QString& overlay_message = {});
+                               const QString& overlay_message = {},
+                               std::function<void(const Json&)> in_worker = {});
     void _cancel_detail_request();
     void _track_worker(QThread* worker);
 

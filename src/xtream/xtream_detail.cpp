@@ -185,8 +185,7 @@ void Xtream::_show_image_popup(const QPixmap& pixmap, const QString& title) {
 // ---------------------------------------------------------------- movie
 
 void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
-                          std::function<void(Xtream&, const QString&, const Json&)> render, const QString& failure,
-                          const QString& loading) {
+                          DetailRead read, const QString& failure, const QString& loading) {
     const QString id = id_text(core::js(raw_id));
     if (id.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), missing_id);
@@ -194,15 +193,18 @@ void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, cons
     }
     services().playback()._stop_playback();
     QPointer<Xtream> self(this);
+    // The answer is read into the page's record where it arrives; the GUI
+    // thread only shows it.
+    auto show = std::make_shared<std::function<void(Xtream&)>>();
     _start_detail_request(
         action, Json{{param, core::ss(id)}},
-        [self, id, render = std::move(render)](const Json& answer) {
-            if (self) render(*self, id, answer);
+        [self, show](const Json&) {
+            if (self && *show) (*show)(*self);
         },
         [self, failure](const core::Error& err) {
             if (self) self->_warn(failure, err);
         },
-        loading);
+        loading, [show, id, read = std::move(read)](const Json& answer) { *show = read(id, answer); });
 }
 
 void Xtream::show_movie_detail_page(const TitleRef& title_in) {
@@ -210,10 +212,11 @@ void Xtream::show_movie_detail_page(const TitleRef& title_in) {
     if (!title.meta.is_object()) title.meta = Json::object();
     _open_detail(
         title.id, tr("Missing movie id."), QStringLiteral("get_vod_info"), "vod_id",
-        [title](Xtream& x, const QString& id, const Json& answer) {
+        [title](const QString& id, const Json& answer) -> std::function<void(Xtream&)> {
             TitleRef opened = title;
             opened.id = id;
-            x._render_movie_detail(opened, read_vod_info(answer, opened.meta));
+            MovieDetail movie = read_vod_info(answer, opened.meta);
+            return [opened = std::move(opened), movie = std::move(movie)](Xtream& x) { x._render_movie_detail(opened, movie); };
         },
         tr("Failed to load movie info:"), tr("Loading movie details..."));
 }
@@ -303,10 +306,13 @@ void Xtream::show_series_detail_page(const TitleRef& title_in) {
     if (!title.meta.is_object()) title.meta = Json::object();
     _open_detail(
         title.id, tr("Missing series id."), QStringLiteral("get_series_info"), "series_id",
-        [title](Xtream& x, const QString& id, const Json& answer) {
+        [title](const QString& id, const Json& answer) -> std::function<void(Xtream&)> {
             TitleRef opened = title;
             opened.id = id;
-            x._render_series_detail(opened, read_series_detail(core::js(id), answer, opened.meta));
+            SeriesDetail series = read_series_detail(core::js(id), answer, opened.meta);
+            return [opened = std::move(opened), series = std::move(series)](Xtream& x) mutable {
+                x._render_series_detail(opened, std::move(series));
+            };
         },
         tr("Failed to load series info:"), tr("Loading series details..."));
 }
