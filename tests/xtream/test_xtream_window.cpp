@@ -22,6 +22,7 @@
 #include "sidebar/sidebar.h"
 #include "window/ui.h"
 #include "xtream/api.h"
+#include "lists/entries.h"
 #include "xtream/xtream.h"
 #include "support/xtream_items.h"
 
@@ -371,6 +372,55 @@ private Q_SLOTS:
         int same = 0;
         for (const Json& e : later) same += e["key"] == Json("movie:7");
         QCOMPARE(same, 1);
+    }
+
+    // A film or an episode played from its page is remembered under the
+    // account and category it was listed in, so a category protected later
+    // keeps it closed from Recent Streams too.
+    void a_title_played_from_its_page_keeps_its_category_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("played");  // the name it is remembered by
+        QTest::addColumn<QString>("type");
+        QTest::newRow("movie") << "MOVIES" << "Films" << "Great Film" << "Great Film" << "movie";
+        QTest::newRow("episode") << "SERIES" << "Shows" << "Long Show" << "One One" << "series";
+    }
+    void a_title_played_from_its_page_keeps_its_category() {
+        QFETCH(QString, kind);
+        QFETCH(QString, category);
+        QFETCH(QString, title);
+        QFETCH(QString, played);
+        QFETCH(QString, type);
+        open_account();
+        open_kind(kind);
+        click(find_row(w_->ui().sidebar, category));
+        QTRY_COMPARE(w_->xtream().xtream_level(), QStringLiteral("items"));
+        click(find_row(w_->ui().sidebar, title));
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
+        w_->ui().detailWatchButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        QCOMPARE(lists::read_channel_entry(w_->lists().recent_channels().front()).category,
+                 std::optional<QString>(category));
+
+        // The sidebar moves on to a live category while it plays; stopped,
+        // the page comes back, and played again it is still the page's title.
+        w_->xtream().show_xtream_root(true);
+        open_kind(QStringLiteral("LIVE TV"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Sports")));
+        QTRY_COMPARE(w_->sidebar().current_category(), std::optional<QString>(QStringLiteral("Sports")));
+        w_->playback()._stop_playback();
+        QTRY_VERIFY(w_->xtream().showing_detail);
+        QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
+        w_->lists().recent_channels_ = Json::array();  // nothing remembers it any more
+        w_->ui().detailWatchButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        const Json entry = w_->lists().recent_channels().front();
+        QCOMPARE(entry["name"], Json(core::ss(played)));
+        QCOMPARE(entry["type"], Json(core::ss(type)));
+        const core::ChannelRef remembered = lists::read_channel_entry(entry);
+        QCOMPARE(remembered.category, std::optional<QString>(category));
     }
 
     // What plays after a film watched from its page is what it is: a stream
