@@ -183,22 +183,29 @@ void Xtream::_check_login() {
 
 void Xtream::account_edited(const Json& old_record, const Json& record) {
     if (!xtream_mode_ || !xtream_account_) return;
-    const Json& open = *xtream_account_;
-    const auto text = [](const Json& r, const char* key) { return core::to_qstring(core::member(r, key)).trimmed(); };
-    const auto server = [&](const Json& r) { return _normalize_xtream_server(text(r, "server")); };
-    const QString old_name = text(old_record, "name").isEmpty() ? server(old_record) : text(old_record, "name");
-    if (text(open, "name") != old_name || server(open) != server(old_record) ||
-        text(open, "username") != text(old_record, "username"))
-        return;
-    const QString name = text(record, "name").isEmpty() ? server(record) : text(record, "name");
-    if (name != old_name || server(record) != server(open) || text(record, "username") != text(open, "username") ||
-        text(record, "password") != text(open, "password")) {
+    // The three records as the settings read them, their texts trimmed.
+    struct Login {
+        QString name, server, username, password;
+    };
+    const auto login = [](const Json& stored) {
+        const config::AccountRecord r = config::read_account(stored);
+        const QString server = _normalize_xtream_server(r.server.trimmed());
+        const QString name = r.name.trimmed();
+        return Login{name.isEmpty() ? server : name, server, r.username.trimmed(), r.password.trimmed()};
+    };
+    const Login open = login(*xtream_account_);
+    const Login was = login(old_record);
+    const Login now = login(record);
+    if (open.name != was.name || open.server != was.server || open.username != was.username) return;
+    if (now.name != was.name || now.server != open.server || now.username != open.username ||
+        now.password != open.password) {
         // Other credentials: nothing listed or asked for under the old ones
         // may still be used, so the account is opened again.
-        load_xtream_account(name, text(record, "username"), text(record, "password"), text(record, "server"));
+        load_xtream_account(now.name, now.username, now.password, config::read_account(record).server.trimmed());
         return;
     }
-    Json updated = open;
+    const Json& open_record = *xtream_account_;
+    Json updated = open_record;
     for (const char* key : {"epg_url", "epg_auto", "epg_offset"})
         if (record.contains(key)) updated[key] = record[key];
     for (const char* key : {"userAgent", "proxy"})
@@ -236,8 +243,7 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
 
 QString Xtream::source_key() const {
     if (!xtream_account_) return {};
-    const Json& name = core::member(*xtream_account_, "name");
-    return QStringLiteral("xtream::") + (name.is_string() ? core::to_qstring(name) : QString());
+    return QStringLiteral("xtream::") + config::read_account(*xtream_account_).name;
 }
 
 ListedCategories Xtream::cached_categories(const QString& kind) const { return xtream_categories_cache.value(kind); }
