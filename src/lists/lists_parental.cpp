@@ -6,7 +6,6 @@
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
-#include "lists/entries.h"
 #include "lists/parental_pin.h"
 #include "sidebar/sidebar.h"
 #include "xtream/xtream.h"
@@ -114,31 +113,25 @@ std::optional<QString> Lists::channel_category(const core::ChannelRef& channel) 
     if (const std::optional<m3u::Channel> found = _find_channel_by_url(channel.url))
         return found->category.value_or(QString());
     // Remembered entries carry the category the channel was filed under.
-    for (const Json* list : {&favorites_, &recent_channels_}) {
-        for (const Json& entry : *list) {
-            if (core::to_qstring(core::member(entry, "url")) != channel.url) continue;
-            if (const core::ChannelRef known = read_channel_entry(entry); known.category) return known.category;
-        }
-    }
+    for (const FavoriteEntry& entry : favorites_)
+        if (entry.channel.url == channel.url && entry.channel.category) return entry.channel.category;
+    for (const RecentEntry& entry : recent_channels_)
+        if (entry.channel.url == channel.url && entry.channel.category) return entry.channel.category;
     return std::nullopt;
 }
 
-void Lists::_file_older_entries(Json& entries) {
-    if (!entries.is_array() || services().xtream().xtream_mode()) return;
-    QHash<QString, Json*> older;
-    for (Json& entry : entries) {
-        if (!entry.is_object()) continue;
-        if (const core::ChannelRef channel = read_channel_entry(entry); !channel.category && !channel.url.isEmpty())
-            older.insert(channel.url, &entry);
-    }
+void Lists::_file_older_entries(const std::vector<core::ChannelRef*>& channels) {
+    if (services().xtream().xtream_mode()) return;
+    QHash<QString, core::ChannelRef*> older;
+    for (core::ChannelRef* channel : channels)
+        if (!channel->category && !channel->url.isEmpty()) older.insert(channel->url, channel);
     if (older.isEmpty()) return;
     for (const m3u::Channel& found : services().playlists().channels()) {
         const auto it = older.find(found.url);
         if (it == older.end()) continue;
-        core::ChannelRef filed;
+        core::ChannelRef& filed = **it;
         filed.category = found.category.value_or(QString());
-        if (core::to_qstring(core::member(**it, "logo")).isEmpty()) filed.logo = found.logo.value_or(QString());
-        write_channel_members(**it, filed);
+        if (filed.logo.isEmpty()) filed.logo = found.logo.value_or(QString());
         older.erase(it);
         if (older.isEmpty()) break;
     }

@@ -104,7 +104,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         ui().searchEdit->clear();
     }
     if (plan.ensure_account) {
-        services().lists()._ensure_xtream_account_for_entry(plan.entry);
+        services().lists()._ensure_xtream_account_for_entry(lists::read_watch_later_entry(plan.entry));
     }
     if (plan.gate && !services().lists()._unlock_category(plan.gate_category)) {
         return;
@@ -166,9 +166,7 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
     } else if (showing_watch_later) {
         // A watch-later item is filed under the category it was saved with;
         // one saved without it is not known.
-        const Json& category = core::member(plan.entry, "category");
-        if (category.is_string() && !category.get_ref<const std::string&>().empty())
-            channel.category = core::to_qstring(category);
+        channel.category = lists::read_watch_later_entry(plan.entry).category;
     } else if (showing_recent || showing_favorites_) {
         // A remembered channel: the gate finds its category in its entry.
     } else if (services().xtream().xtream_mode()) {

@@ -107,7 +107,7 @@ private slots:
         const ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::WatchLater);
         QCOMPARE(plan.watch_later_key, key);
-        QCOMPARE(plan.watch_later_entry, in.user);
+        QCOMPARE(lists::write_watch_later_entry(plan.watch_later_entry), in.user);
         QCOMPARE(texts(plan), QStringList{u"Remove from Watch Later"_qs});
     }
 
@@ -119,8 +119,10 @@ private slots:
         const ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::Stream);
         QCOMPARE(texts(plan), (QStringList{u"Add to Favorites"_qs, u"TV Guide"_qs, u"-"_qs, u"<copy url>"_qs, u"<copy title>"_qs}));
-        QCOMPARE(plan.fav_category, u"News"_qs);
-        QCOMPARE(plan.fav_logo, u"http://l/1.png"_qs);
+        QCOMPARE(plan.favorite.url, u"http://chan/1"_qs);
+        QCOMPARE(plan.favorite.name, u"One"_qs);
+        QCOMPARE(plan.favorite.category, std::optional(u"News"_qs));
+        QCOMPARE(plan.favorite.logo, u"http://l/1.png"_qs);
         QVERIFY(plan.guide_context["stream_id"].is_null());
         QVERIFY(plan.guide_context["account"].is_null());
         QCOMPARE(plan.guide_context["tvg_id"], Json("one.tv"));
@@ -144,7 +146,7 @@ private slots:
         in.current_category = u"Sport"_qs;
         plan = plan_context_menu(in);
         QCOMPARE(plan.entries.front().op, MenuOp::AddFavorite);
-        QCOMPARE(plan.fav_category, u"Sport"_qs);
+        QCOMPARE(plan.favorite.category, std::optional(u"Sport"_qs));
 
         // In Xtream mode a row that is not a live item gets no "TV Guide".
         in.xtream_mode = true;
@@ -162,7 +164,9 @@ private slots:
         ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::Stream);
         QCOMPARE(plan.url, Json("http://srv:8080/live/u/p/1234.ts"));
-        QCOMPARE(plan.fav_category, u"live"_qs);
+        QCOMPARE(plan.favorite.category, std::optional(u"live"_qs));
+        QCOMPARE(plan.favorite.url, u"http://srv:8080/live/u/p/1234.ts"_qs);
+        QCOMPARE(plan.favorite.kind, u"live"_qs);
         QCOMPARE(plan.guide_context["stream_id"], Json("1234"));
         QCOMPARE(plan.guide_context["tvg_id"], Json("l1"));
         QCOMPARE(plan.guide_context["tvg_name"], Json("Live One"));
