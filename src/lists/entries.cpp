@@ -179,6 +179,16 @@ Json last_channel_entry(const core::ChannelRef& channel) {
     return entry;
 }
 
+// ---- parental control ------------------------------------------------------------
+
+ParentalSettings read_parental_settings(const Json& settings) {
+    ParentalSettings out;
+    out.pin = core::to_qstring(core::member(settings, "parentalPin"));
+    const Json& names = core::member(settings, "protectedCategories");
+    if (names.is_array()) out.protected_names = core::to_qstringlist(names);
+    return out;
+}
+
 // ---- a sidebar row's metadata ----------------------------------------------------
 
 RowItem read_row_item(const Json& row) {

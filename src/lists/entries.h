@@ -18,6 +18,7 @@
 #include "core/json.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -38,6 +39,20 @@ void write_channel_members(Json& entry, const core::ChannelRef& channel);
 
 // The `lastChannel` value: {name, url} as before, with the category when known.
 Json last_channel_entry(const core::ChannelRef& channel);
+
+// ---- parental control ------------------------------------------------------------
+
+// What the settings say of the parental PIN: the stored PIN (in its
+// protected form, or the plain text of an older file; empty when none is
+// set) and the protected category names (`protectedCategories` when it is a
+// list, else none). Read afresh at each use, so a change another player
+// saved applies to the next check.
+struct ParentalSettings {
+    QString pin;
+    QStringList protected_names;
+    bool pin_set() const { return !pin.isEmpty(); }
+};
+ParentalSettings read_parental_settings(const Json& settings);
 
 // ---- a sidebar row's metadata ----------------------------------------------------
 

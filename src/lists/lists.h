@@ -178,6 +178,8 @@ public Q_SLOTS:
 private:
     TAVRIN_AREA_TESTS;
 
+    // The value the settings store under `key` (null when absent).
+    const Json& stored_value(std::string_view key) const { return core::member(config(), key); }
     // Writes a list key and remembers the value as this player's own.
     void write_list(const char* key, const Json& value);
     // After another player saved: the lists whose stored value changed and

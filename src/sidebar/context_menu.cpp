@@ -117,6 +117,7 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     if (entry_kind == QLatin1String("live")) {
         ctx["stream_id"] = text_or_null(stream_id);
         ctx["account"] = item.account;
+        plan.live_guide_ready = !stream_id.isEmpty() && !core::is_empty_value(item.account);
         ctx["tvg_id"] = text_or_null(!item.epg_channel_id.trimmed().isEmpty() ? item.epg_channel_id : item.tvg_id);
         ctx["tvg_name"] = core::ss(item.tvg_name.isEmpty() ? plan.display_name : item.tvg_name);
         ctx["channel_name"] = core::ss(plan.display_name);

@@ -76,6 +76,8 @@ struct ContextMenuPlan {
     // its logo.
     core::ChannelRef favorite{};
     Json guide_context{};
+    // An Xtream live row's guide can open: it names its stream and account.
+    bool live_guide_ready = false;
     // Debug line to write while deciding ("" for none).
     QString debug_line{};
 };

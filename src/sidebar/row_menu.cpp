@@ -80,9 +80,8 @@ void Sidebar::show_context_menu(const QPoint& position) {
             break;
         case MenuOp::RemoveFavorite: run = [this, url] { services().lists().remove_from_favorites(url); }; break;
         case MenuOp::XtreamLiveGuide:
-            run = [this, ctx = plan.guide_context] {
-                if (core::is_empty_value(core::member(ctx, "stream_id")) || core::is_empty_value(core::member(ctx, "account")))
-                    return;
+            run = [this, ctx = plan.guide_context, ready = plan.live_guide_ready] {
+                if (!ready) return;
                 services().guide()._set_current_live_epg(ctx);
                 services().guide()._open_epg_for_current();
             };

@@ -171,13 +171,20 @@ private slots:
         QCOMPARE(plan.guide_context["tvg_id"], Json("l1"));
         QCOMPARE(plan.guide_context["tvg_name"], Json("Live One"));
         QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
+        QVERIFY(plan.live_guide_ready);
 
         // Credentials enter the path percent-encoded.
         QCOMPARE(xtream_live_url(JP(J("{'server':'http://s','username':'a/b','password':'p w#'}")), u"9"_qs, u"m3u8"_qs),
                  u"http://s/live/a%2Fb/p%20w%23/9.m3u8"_qs);
 
-        // Without an account there is no URL and no menu.
+        // Without an account there is no URL and no menu; with its own URL
+        // the row has a menu, but no guide to open.
         in.meta = JP(J("{'kind':'live','id':5}"));
+        in.user = JP(J("'http://srv/live/x/y/5.ts'"));
+        plan = plan_context_menu(in);
+        QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
+        QVERIFY(!plan.live_guide_ready);
+        in.user = Json();
         plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::None);
         QVERIFY(plan.debug_line.startsWith(u"context menu aborted: invalid url type="_qs));
