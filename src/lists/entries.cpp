@@ -90,8 +90,8 @@ FavoriteEntry read_favorite(const Json& element) {
     entry.rest = element;
     core::ChannelRef& channel = entry.channel;
     if (element.is_string()) {
+        // Kept before categories were: not known to have none.
         channel.url = channel.name = core::to_qstring(element);
-        channel.category = QString();
     } else if (element.is_object()) {
         channel.url = string_member(element, "url");
         for (const char* key : {"name", "title"}) {

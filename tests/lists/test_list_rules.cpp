@@ -169,11 +169,12 @@ private slots:
     void favorites_read_back() {
         const Json stored = j("[\"u1\", {\"url\": \"u1\", \"name\": \"Other\"}, "
             "{\"url\": \"u2\", \"title\": \"T\", \"extra\": 1}, 5, null, {\"url\": \"\"}, {\"name\": \"x\"}, {\"url\": 3}]");
-        const Json want = j("[{\"url\": \"u1\", \"name\": \"u1\", \"category\": \"\", \"logo\": \"\"}, "
+        const Json want = j("[{\"url\": \"u1\", \"name\": \"u1\", \"logo\": \"\"}, "
             "{\"url\": \"u2\", \"name\": \"T\", \"logo\": \"\"}]");
         const std::vector<lists::FavoriteEntry> favorites = lists::read_favorites(stored);
         QCOMPARE(lists::write_favorites(favorites), want);
         // A favourite stored without a category is not known to have none.
+        QCOMPARE(favorites[0].channel.category, std::nullopt);
         QCOMPARE(favorites[1].channel.category, std::nullopt);
         QVERIFY(lists::read_favorites(j("{\"url\": \"u\"}")).empty());
         const auto label = [](const char* text) { return lists::favorite_label(lists::read_favorites(j(text))[0]); };
@@ -213,7 +214,7 @@ private slots:
                           "{'logo':null,'category':'','name':7,'url':'http://h/2'}]")) << QByteArray();
         QTest::newRow("favourites, older forms") << "favorites"
             << QByteArray(Q("['http://h/1',{'url':'http://h/2','title':'T','extra':1},{'url':'http://h/3','name':'Three'}]"))
-            << QByteArray(Q("[{'url':'http://h/1','name':'http://h/1','category':'','logo':''},"
+            << QByteArray(Q("[{'url':'http://h/1','name':'http://h/1','logo':''},"
                           "{'url':'http://h/2','name':'T','logo':''},{'url':'http://h/3','name':'Three','logo':''}]"));
         QTest::newRow("recent today") << "recentChannels"
             << QByteArray(Q("[{'name':'One','url':'http://h/1','category':'Kids','logo':'http://l/1'},"

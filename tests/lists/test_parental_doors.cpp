@@ -40,6 +40,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(Json)
+
 namespace {
 
 using support::find_row;
@@ -507,6 +509,37 @@ private Q_SLOTS:
                                  30000);
         QCOMPARE(pin_asks(), 0);
         guide->hide();
+    }
+
+    // A favourite of an older settings file names no category: it must not
+    // count as one known to have none, or a protected channel would be
+    // listed and played without the PIN.
+    void older_favourites_stay_under_the_pin_data() {
+        QTest::addColumn<Json>("stored");
+        QTest::addColumn<QString>("row");  // how the view shows it
+        QTest::newRow("a record without a category")
+            << Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}} << QStringLiteral("Adult Movie");
+        QTest::newRow("a plain address") << Json(core::ss(ADULT_URL)) << ADULT_URL;
+    }
+    void older_favourites_stay_under_the_pin() {
+        QFETCH(Json, stored);
+        QFETCH(QString, row);
+        const Json favourites = Json::array({stored, Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}}});
+        // The playlist holding it is open: it is filed under its category and left out.
+        w_->lists().favorites_ = lists::read_favorites(favourites);
+        w_->lists().show_favorites();
+        QVERIFY(find_row(w_->ui().sidebar, QStringLiteral("News One (News)")));
+        QVERIFY(!find_row(w_->ui().sidebar, row));
+        QVERIFY(!mentions_adult(texts(w_->ui().sidebar)));
+        QCOMPARE(w_->lists().favorites_[0].channel.category, std::optional(QStringLiteral("Adult")));
+        // The playlist is not open and no list knows its category: it is
+        // listed, and played only with the PIN.
+        forget_categories();
+        w_->lists().favorites_ = lists::read_favorites(favourites);
+        w_->lists().show_favorites();
+        click(find_row(w_->ui().sidebar, row));
+        QCOMPARE(pin_asks(), 1);
+        QVERIFY(!played(ADULT_URL));
     }
 
     void older_entries_take_their_category_from_the_open_playlist() {
