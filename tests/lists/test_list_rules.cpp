@@ -280,6 +280,15 @@ private slots:
         const auto series = lists::watch_later_with({}, item("{\"type\": \"series\", \"series_id\": 12}"));
         QVERIFY(series);
         QCOMPARE(stored(*series)[0], j("{\"type\": \"series\", \"series_id\": 12, \"id\": \"12\", \"key\": \"series:12\"}"));
+        // A detail page's item keeps all it gives: its metadata, extension and
+        // account copy go to the settings untouched.
+        const char* movie = "{\"key\": \"movie:7\", \"type\": \"movie\", \"id\": 7, \"name\": \"Heat\", "
+                            "\"meta\": {\"stream_id\": 7, \"rating\": 7.5}, \"ext\": \"mkv\", "
+                            "\"account\": {\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}}";
+        Json kept = j(movie);
+        kept["id"] = "7";
+        QCOMPARE(stored(*lists::watch_later_with({}, item(movie)))[0], kept);
+        QCOMPARE(item(movie).account->server, QStringLiteral("s"));
         const auto untyped = lists::watch_later_with({}, item("{\"id\": 5}"));
         QCOMPARE(stored(*untyped)[0], j("{\"id\": \"5\", \"key\": \"item:5\", \"type\": \"movie\"}"));
         // The same movie again: one entry, at the front, with the newer fields.
