@@ -197,7 +197,7 @@ RowItem read_row_item(const Json& row) {
     const Json& inner = core::member(row, "meta");
     const Json meta = inner.is_object() ? inner : Json::object();
     item.kind = core::to_qstring(core::member(row, "kind"));
-    item.category = core::to_qstring(core::member(row, "category"));
+    item.category = known_category(row);
     item.logo = core::to_qstring(core::member(row, "logo"));
     item.id = core::member(row, "id");
     item.stream_id = first_set({{&meta, "stream_id"}, {&row, "stream_id"}, {&row, "id"}});

@@ -61,7 +61,7 @@ ParentalSettings read_parental_settings(const Json& settings);
 // and logo. Read from the row's metadata map; anything else reads as empty.
 struct RowItem {
     QString kind;      // "live", "vod", "series"; empty for a playlist row
-    QString category;  // the category it is listed under; empty when none
+    std::optional<QString> category;  // the category it is listed under, when the row names one
     QString logo;
     Json id = nullptr;  // the item's `id`, as the server sent it
     QString stream_id;  // the item's stream id as text: its meta's, else its own, else `id`

@@ -99,7 +99,8 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     favorite.kind = item.kind;
     favorite.id = item.id;
     favorite.logo = item.logo;
-    QString category = !item.category.trimmed().isEmpty() ? item.category
+    const QString filed = item.category.value_or(QString());
+    QString category = !filed.trimmed().isEmpty() ? filed
                        : !item.kind.trimmed().isEmpty() ? item.kind
                                                         : QString();
     if (category.isEmpty()) category = in.current_category;
