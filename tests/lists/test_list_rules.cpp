@@ -248,6 +248,20 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(back.dump()), QByteArray::fromStdString(core::parse_json(want)->dump()));
     }
 
+    // A change reaches its own member and nothing else of the entry.
+    void a_changed_entry_patches_only_its_member() {
+        std::vector<lists::FavoriteEntry> favorites =
+            lists::read_favorites(*core::parse_json(Q("[{'logo':null,'name':7,'url':'http://h/2','colour':'red'}]")));
+        favorites[0].channel.category = QStringLiteral("News");  // filed from the open playlist
+        QCOMPARE(QByteArray::fromStdString(lists::write_favorites(favorites).dump()),
+                 Q("[{'logo':null,'name':7,'url':'http://h/2','category':'News'}]"));  // no member beyond the four
+        std::vector<lists::WatchLaterEntry> later =
+            lists::read_watch_later(*core::parse_json(Q("[{'type':'movie','stream_id':5,'meta':{'a':1.0}}]")));
+        later[0].key = lists::watch_later_made_key(later[0]);  // given when first shown
+        QCOMPARE(QByteArray::fromStdString(lists::write_watch_later(later).dump()),
+                 Q("[{'type':'movie','stream_id':5,'meta':{'a':1.0},'key':'movie:5'}]"));
+    }
+
     void playlist_names_resolve() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("sports.m3u"));
