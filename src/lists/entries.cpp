@@ -121,7 +121,8 @@ HistoryEntry read_history_entry(const Json& element) {
     return entry;
 }
 
-// What the writers compare with: the record the stored value reads as.
+// Each writer compares the record with what its stored value reads as
+// (`was`) and sets only the members that differ.
 Json write_recent_entry(const RecentEntry& entry) {
     const RecentEntry was = read_recent_entry(entry.rest);
     Json out = base_of(entry.rest);
