@@ -65,7 +65,10 @@ const char* const OLDER_SHAPES = R"({
                      {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}},
                      "not an account", null],
   "proxySettings": {"host": " p ", "port": "3128"},
-  "savedProxies": {"Text port": {"host": "q", "port": " 1080 "}, "Not a record": "x", "Null": null}
+  "savedProxies": {"Text port": {"host": "q", "port": " 1080 "}, "Not a record": "x", "Null": null},
+  "favorites": [{"url": "h/1.ts", "name": "One", "logo": ""}],
+  "recentChannels": [{"url": "h/1.ts", "name": "One"}],
+  "watchLater": [{"type": "movie", "stream_id": 5, "name": "Heat", "account": {"name": "A", "username": 12345, "password": "pw", "server": "s"}}]
 })";
 const char* const WRONG_TYPES = R"({
   "savedPlaylists": {"Home": {"value": "h", "userAgent": "Mine/3", "proxy": ["Office"], "colour": "red"}},
