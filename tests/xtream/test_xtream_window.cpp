@@ -401,8 +401,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
         w_->ui().detailWatchButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
-        QCOMPARE(lists::read_channel_entry(w_->lists().recent_channels().front()).category,
-                 std::optional<QString>(category));
+        QCOMPARE(w_->lists().recent_channels().front().channel.category, std::optional<QString>(category));
 
         // The sidebar moves on to a live category while it plays; stopped,
         // the page comes back, and played again it is still the page's title.
@@ -413,14 +412,14 @@ private Q_SLOTS:
         w_->playback()._stop_playback();
         QTRY_VERIFY(w_->xtream().showing_detail);
         QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
-        w_->lists().recent_channels_ = Json::array();  // nothing remembers it any more
+        w_->lists().recent_channels_.clear();  // nothing remembers it any more
         w_->ui().detailWatchButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
-        const Json entry = w_->lists().recent_channels().front();
-        QCOMPARE(entry["name"], Json(core::ss(played)));
-        QCOMPARE(entry["type"], Json(core::ss(type)));
-        const core::ChannelRef remembered = lists::read_channel_entry(entry);
-        QCOMPARE(remembered.category, std::optional<QString>(category));
+        // As it is stored: a player started later reads it back so.
+        const Json stored = w_->settings().config["recentChannels"][0];
+        QCOMPARE(stored["name"], Json(core::ss(played)));
+        QCOMPARE(stored["type"], Json(core::ss(type)));
+        QCOMPARE(lists::read_channel_entry(stored).category, std::optional<QString>(category));
     }
 
     // What plays after a film watched from its page is what it is: a stream
@@ -433,16 +432,16 @@ private Q_SLOTS:
         QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
         w_->ui().detailWatchButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
-        QCOMPARE(w_->lists().recent_channels().front()["type"], Json("movie"));
+        QCOMPARE(w_->lists().recent_channels().front().channel.kind, QStringLiteral("movie"));
         w_->playback()._stop_playback();
         QCOMPARE(w_->ui().rightStack->currentIndex(), 1);
 
         const QString live = server_->base_url() + server_->stream_path(QStringLiteral("live"), QStringLiteral("42.ts"));
         w_->playback()._play_single_source(live, QStringLiteral("By Address"));
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), live);
-        const Json first = w_->lists().recent_channels().front();
-        QCOMPARE(first["url"], Json(core::ss(live)));
-        QVERIFY2(!first.contains("type"), first.dump().c_str());
+        const lists::RecentEntry& first = w_->lists().recent_channels().front();
+        QCOMPARE(first.channel.url, live);
+        QVERIFY2(first.channel.kind.isEmpty(), qPrintable(first.channel.kind));
         QVERIFY(!w_->playback().current_resume_key_);
     }
 
