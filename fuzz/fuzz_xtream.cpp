@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     for (const char* kind : {"live", "vod", "series"}) {
-        const xtream::Items items =
-            xtream::read_items(*answer, xtream::ItemOrigin{.kind = QString::fromLatin1(kind), .source = {}, .category = {}, .live_url = live_url});
+        const xtream::ItemOrigin origin{.kind = QString::fromLatin1(kind), .source = {}, .category = {}, .live_url = live_url};
+        const xtream::Items items = xtream::read_items(*answer, origin);
         for (const xtream::Item& item : items) {
             FUZZ_CHECK(!item.channel.name.isEmpty());
             FUZZ_CHECK(!item.id().is_null());

@@ -348,7 +348,8 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
             }
         }
     }
-    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, xtream::login_of(xtream_account), nullptr,
+    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, xtream::login_of(xtream_account),
+                                               nullptr,
                                                std::move(network));
     connect(loader, &ChannelPickerLoadThread::categories_loaded, this, &ChannelPickerDialog::_on_categories_loaded);
     start_loader(loader);
@@ -416,7 +417,8 @@ void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
     if (core::is_empty_value(xtream_account)) return;
     _loading = true;
     _show_loading(tr("Loading channels:") + u'\n' + category_combo->currentText());
-    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, xtream::login_of(xtream_account), category_id,
+    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, xtream::login_of(xtream_account),
+                                               category_id,
                                                xtream_network);
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_xtream_streams_loaded);
     start_loader(loader);

@@ -44,7 +44,8 @@ QString xtream_live_url(const xtream::ServerLogin& account, const QString& strea
            encoded(stream_id);
 }
 
-std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const xtream::ServerLogin& account,
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply,
+                                                                   const xtream::ServerLogin& account,
                                                                    const std::atomic<bool>* cancel) {
     const xtream::LiveStreams read = xtream::read_live_streams(reply, cancel);
     if (read.problem == xtream::LiveStreams::Problem::NotList)

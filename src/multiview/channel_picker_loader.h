@@ -31,7 +31,8 @@ QString xtream_api_url(const xtream::ServerLogin& account, const QString& action
 QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id);
 // Channel records of a stream list reply; elements without a stream id are
 // skipped. An error text for a reply that is not a list of objects.
-std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply, const xtream::ServerLogin& account,
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply,
+                                                                   const xtream::ServerLogin& account,
                                                                    const std::atomic<bool>* cancel = nullptr);
 
 class ChannelPickerLoadThread : public core::WorkerThread {

@@ -138,10 +138,12 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         services().lists().remove_from_watch_later(plan.remove_key);
         break;
     case ClickAction::MovieDetail:
-        services().xtream().show_movie_detail_page({.id = plan.item_id, .name = plan.name, .channel = channel, .meta = plan.meta});
+        services().xtream().show_movie_detail_page(
+            {.id = plan.item_id, .name = plan.name, .channel = channel, .meta = plan.meta});
         break;
     case ClickAction::SeriesDetail:
-        services().xtream().show_series_detail_page({.id = plan.item_id, .name = plan.name, .channel = channel, .meta = plan.meta});
+        services().xtream().show_series_detail_page(
+            {.id = plan.item_id, .name = plan.name, .channel = channel, .meta = plan.meta});
         break;
     case ClickAction::PlayChannel:
         services().playback()._play_channel(plan.url, plan.channel_name, plan.pass_xt_meta ? plan.xt_meta : Json(nullptr),

@@ -219,7 +219,8 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
 bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& answer) {
     const std::optional<config::AccountRecord> account = _account_for_key(key);
     if (!account || !_pending_day) return false;
-    auto done = apply_live_streams(answer.live, xtream::ServerLogin{account->server, account->username, account->password},
+    const xtream::ServerLogin login{account->server, account->username, account->password};
+    auto done = apply_live_streams(answer.live, login,
                                    xtream::live_extension_setting(services_.settings().config), _pending_day->rows,
                                    answer.categories ? &*answer.categories : nullptr, key);
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);

@@ -387,7 +387,8 @@ void TVGuideWindow::_load_playlist_selector() {
     if (chosen < 0) {
         const LastSource last = read_last_source(services_.settings().config);
         if (last.xtream) {
-            if (!last.account_name.isEmpty()) chosen = source_combo->findData(QString(XTREAM_PREFIX + last.account_name));
+            if (!last.account_name.isEmpty())
+                chosen = source_combo->findData(QString(XTREAM_PREFIX + last.account_name));
         } else if (!last.playlist_url.isEmpty()) {
             const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
             for (const auto& [stored_name, entry] : saved.items()) {

@@ -5,7 +5,8 @@
 namespace xtream {
 
 ServerLogin login_of(const Json& account) {
-    return ServerLogin{core::to_qstring(core::member(account, "server")), core::to_qstring(core::member(account, "username")),
+    return ServerLogin{core::to_qstring(core::member(account, "server")),
+                       core::to_qstring(core::member(account, "username")),
                        core::to_qstring(core::member(account, "password"))};
 }
 

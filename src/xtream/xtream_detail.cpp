@@ -216,7 +216,9 @@ void Xtream::show_movie_detail_page(const TitleRef& title_in) {
             TitleRef opened = title;
             opened.id = id;
             MovieDetail movie = read_vod_info(answer, opened.meta);
-            return [opened = std::move(opened), movie = std::move(movie)](Xtream& x) { x._render_movie_detail(opened, movie); };
+            return [opened = std::move(opened), movie = std::move(movie)](Xtream& x) {
+                x._render_movie_detail(opened, movie);
+            };
         },
         tr("Failed to load movie info:"), tr("Loading movie details..."));
 }
