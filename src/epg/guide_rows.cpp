@@ -73,17 +73,17 @@ int Guide::_source_offset_hours(const QString& key) {
     const qsizetype sep = key.indexOf(QStringLiteral("::"));
     if (sep < 0) return 0;
     const QString name = key.mid(sep + 2);
-    if (key.startsWith(QStringLiteral("xtream::"))) {
-        const std::optional<Json>& open = services().xtream().xtream_account();
-        if (open && core::to_qstring(core::member(*open, "name")) == name) return guide_offset_hours(*open);
-        for (const Json& account : services().lists()._get_xtream_accounts())
-            if (core::to_qstring(core::member(account, "name")) == name) return guide_offset_hours(account);
-        return 0;
+    const bool account = key.startsWith(QStringLiteral("xtream::"));
+    if (!account && !key.startsWith(QStringLiteral("playlist::"))) return 0;
+    if (account) {
+        // The open account first: it is what the rows show.
+        if (const std::optional<Json>& open = services().xtream().xtream_account()) {
+            const playlists::GuideSource source = playlists::read_account_guide(*open);
+            if (source.name == name) return source.offset_hours;
+        }
     }
-    if (key.startsWith(QStringLiteral("playlist::"))) {
-        const Json saved = _get_config_dict("savedPlaylists");
-        return guide_offset_hours(core::member(saved, core::ss(name)));
-    }
+    for (const playlists::GuideSource& source : guide_sources())
+        if (source.is_account() == account && source.name == name) return source.offset_hours;
     return 0;
 }
 

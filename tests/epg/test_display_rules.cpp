@@ -142,7 +142,9 @@ private Q_SLOTS:
         QFETCH(int, source_offset);
         QFETCH(QString, expected);
         Json c = *core::parse_json(ctx.toStdString());
-        const std::optional<Json> a = account.isEmpty() ? std::nullopt : core::parse_json(account.toStdString());
+        const std::optional<playlists::GuideSource> a =
+            account.isEmpty() ? std::nullopt
+                              : std::optional(playlists::read_account_guide(*core::parse_json(account.toStdString())));
         complete_live_context(c, a ? &*a : nullptr, source_offset);
         QCOMPARE(QString::fromStdString(c.dump()), expected);
         // Whatever the context carried, no password and no server remain.
