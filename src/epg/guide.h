@@ -88,7 +88,8 @@ public:
                                             const QString& tvg_name = {}, int offset_hours = 0);
     SidebarEpgWidget* _make_sidebar_epg_widget();
     void _style_sidebar_epg_widget(SidebarEpgWidget* w);
-    void _restore_sidebar_item_icon(QListWidgetItem* item, const Json& meta = nullptr);
+    // A plain row's icon: its channel's logo (loaded, or queued), else the default.
+    void _restore_sidebar_item_icon(QListWidgetItem* item, const QString& logo = {});
     // The guide offset of a source key: its account's or its saved playlist's.
     int _source_offset_hours(const QString& key);
     // The stored guide offset of the source `key` was edited: the guide's
