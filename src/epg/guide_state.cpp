@@ -402,8 +402,6 @@ void GuideState::fetch_source(const playlists::GuideSource& source, const QStrin
     FetchContext ctx{.source = source.id(), .offset = source.offset_hours};
     if (source.is_account()) {
         ctx.account = true;
-        ctx.username = source.username;
-        ctx.password = source.password;
         ctx.server = source.source;
     }
     _start_epg_xml_fetch(url, ctx);

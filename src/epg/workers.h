@@ -62,10 +62,9 @@ struct FetchContext {
     SourcePair source{};     // ("playlist" or "xtream", name)
     int offset = 0;        // the source's guide offset in hours when asked
     QString requested_at{};  // local "%Y-%m-%d %H:%M:%S" of the ask; empty: unknown
-    // An account's credentials and server; only ever written masked.
+    // An account's: its server. The log shows that it has a user name and a
+    // password, never what they are, so they are not carried.
     bool account = false;
-    QString username{};
-    QString password{};
     QString server{};
 
     // "type::name": the key of the source's guide index.
