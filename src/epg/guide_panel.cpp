@@ -40,8 +40,6 @@ namespace epg {
 
 namespace {
 
-QString text_of(const Json& object, const char* key) { return core::to_qstring(core::member(object, key)); }
-
 bool non_empty_map(const Json& value) { return value.is_object() && !value.empty(); }
 
 QString colour(const std::map<QString, QString>& colours, const char* key) {
