@@ -77,6 +77,22 @@ const char* const CHANGED_ACCOUNT = R"({"name": "A", "username": 12345, "server"
                        "id": "a1", "proxy": {"enabled": true, "name": "Office"}})";
 const char* const CHANGED_PLAYLIST = R"({"mode": "url", "value": "h", "colour": "red", "userAgent": {"enabled": true, "value": "Mine/2"}})";
 const char* const CHANGED_PROXY = R"({"host": "q", "port": " 1080 ", "note": "x", "password": "secret"})";
+// The account lists after a writer: the others as stored, byte for byte.
+const char* const OLDER_WITHOUT_A = R"(
+  [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null])";
+const char* const OLDER_A_EDITED = R"(
+  [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
+   {"name": "A", "username": 12345, "password": "pw2", "server": "s.example", "epg_offset": "2"}])";
+const char* const OLDER_B_ADDED = R"(
+  [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2"},
+   {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
+   {"name": "B", "username": "n", "password": "np", "server": "h"}])";
+const char* const CURRENT_A_LOADED = R"(
+  [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0,
+    "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}, "password": "pw"}])";
+const char* const OLDER_A_REPLACED = R"(
+  [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
+   {"name": "A", "username": "n", "password": "np", "server": "h"}])";
 const char* const OWN_PROXY = R"({"proxy": {"enabled": true, "name": "Office"}})";
 const char* const OWN_PROXY_OFF = R"({"proxy": {"enabled": false, "name": "Office"}})";
 const char* const PROXY_UNNAMED = R"({"proxy": {"enabled": true, "name": ""}})";
@@ -172,6 +188,58 @@ private Q_SLOTS:
                  QByteArray::fromStdString(config::write_json_text(expected)));
         if (!new_password.isEmpty()) items.insert(QStringLiteral("proxy-global"), new_password);
         QCOMPARE(secrets->contents(), items);
+    }
+
+    // The writers of the account list (add, edit, load, remove) over stored
+    // lists of several shapes: the element they write changes, every other
+    // one (those the list does not show included) comes back byte for byte,
+    // in its place, and so does the rest of the file.
+    void list_writers_change_only_their_element_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("writer");  // remove, edit, add
+        QTest::addColumn<int>("at");          // the stored position it works on (edit, remove)
+        QTest::addColumn<QString>("name");    // of the account added
+        QTest::addColumn<QByteArray>("accounts");
+        QTest::newRow("older shapes, remove the first") << QByteArray(OLDER_SHAPES) << "remove" << 0 << ""
+                                                        << QByteArray(OLDER_WITHOUT_A);
+        QTest::newRow("older shapes, edit the first") << QByteArray(OLDER_SHAPES) << "edit" << 0 << ""
+                                                      << QByteArray(OLDER_A_EDITED);
+        QTest::newRow("older shapes, add under the name of one not listed")
+            << QByteArray(OLDER_SHAPES) << "add" << -1 << "B" << QByteArray(OLDER_B_ADDED);
+        QTest::newRow("older shapes, add takes a listed name over")
+            << QByteArray(OLDER_SHAPES) << "add" << -1 << "A" << QByteArray(OLDER_A_REPLACED);
+        QTest::newRow("current shapes, edit keeps the id") << QByteArray(CURRENT_SHAPES) << "edit" << 0 << ""
+                                                           << QByteArray(CURRENT_A_LOADED);
+    }
+    void list_writers_change_only_their_element() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, writer);
+        QFETCH(int, at);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, accounts);
+        const Json before = j(settings);
+        const std::vector<config::AccountRecord> list = config::read_accounts(before["xtreamAccounts"]);
+        std::vector<config::AccountRecord> after;
+        if (writer == u"remove") {
+            after = config::accounts_without(list, std::size_t(at));
+        } else if (writer == u"edit") {
+            config::AccountRecord edited = list[std::size_t(at)];
+            edited.password = edited.password.isEmpty() ? QStringLiteral("pw") : QStringLiteral("pw2");
+            after = config::accounts_with_last(list, std::size_t(at), edited);
+        } else {
+            config::AccountRecord added;
+            added.name = name;
+            added.username = QStringLiteral("n");
+            added.password = QStringLiteral("np");
+            added.server = QStringLiteral("h");
+            after = config::accounts_with_last(list, std::nullopt, added);
+        }
+        Json written = before;
+        written["xtreamAccounts"] = config::write_accounts(after);
+        Json expected = before;
+        expected["xtreamAccounts"] = j(accounts);
+        QCOMPARE(QByteArray::fromStdString(config::write_json_text(written)),
+                 QByteArray::fromStdString(config::write_json_text(expected)));
     }
 
     // A change reaches its own member and nothing else of the record.

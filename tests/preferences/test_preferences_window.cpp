@@ -514,7 +514,7 @@ private Q_SLOTS:
         make_window(R"({"defaultPlaylistUserAgent": "Fixture/1.0",
                         "savedProxies": {"beta": {"host": "b"}, "Alpha": {"host": "a"}, "alpha": {"host": "c"}}})");
         preferences::Preferences& p = w_->preferences();
-        auto [empty_block, empty_get] = p._build_ua_proxy_widgets(nullptr);
+        auto [empty_block, empty_get] = p._build_ua_proxy_widgets();
         std::unique_ptr<QWidget> hold_empty(empty_block);
         auto* combo = empty_block->findChild<QComboBox*>(u"proxy_combo"_qs);
         auto* ua_input = empty_block->findChild<QLineEdit*>(u"ua_input"_qs);
@@ -522,11 +522,11 @@ private Q_SLOTS:
         QVERIFY(!combo->isEnabled() && !ua_input->isEnabled());
         QCOMPARE(ua_input->placeholderText(), u"Fixture/1.0"_qs);
         const Json none = Json::parse(R"({"userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}})");
-        QCOMPARE(empty_get(), none);
+        QCOMPARE(config::network_choices_json(empty_get()), none);
 
         const Json entry = Json::parse(R"({"userAgent": {"enabled": true, "value": "Mine/1"},
                                            "proxy": {"enabled": true, "name": "Deleted"}})");
-        auto [block, get] = p._build_ua_proxy_widgets(entry);
+        auto [block, get] = p._build_ua_proxy_widgets(config::read_network_choices(entry));
         std::unique_ptr<QWidget> hold(block);
         auto* ua_check = block->findChild<QCheckBox*>(u"ua_checkbox"_qs);
         QCOMPARE(block->findChild<QComboBox*>(u"proxy_combo"_qs)->currentIndex(), 0);  // dangling name dropped
@@ -534,7 +534,7 @@ private Q_SLOTS:
         ua_check->setChecked(false);
         QVERIFY(!block->findChild<QLineEdit*>(u"ua_input"_qs)->isEnabled());
         const Json kept = Json::parse(R"({"userAgent": {"enabled": false, "value": "Other/2"}, "proxy": {"enabled": true, "name": ""}})");
-        QCOMPARE(get(), kept);
+        QCOMPARE(config::network_choices_json(get()), kept);
     }
 
     void security_tab_acts_at_once() {
