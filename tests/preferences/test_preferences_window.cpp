@@ -537,6 +537,28 @@ private Q_SLOTS:
         QCOMPARE(config::network_choices_json(get()), kept);
     }
 
+    // The proxy records are patched: a member this version does not know
+    // stays, in its place, through saving a proxy again and through OK.
+    void proxy_records_keep_what_they_do_not_model() {
+        make_window(R"({"proxySettings": {"enabled": true, "note": "mine", "type": "http", "host": "h", "port": 1, "username": "u"},
+                        "savedProxies": {"Work": {"host": "w", "port": 2, "colour": "red"}}})");
+        support::PromptRecorder prompts;
+        prompts.text_answers.enqueue(u"Work"_qs);
+        with_dialog(prompts, [&](QDialog& d) {
+            find<QComboBox>(d, "saved_proxy_combo")->setCurrentIndex(1);  // fills the fields from Work
+            find<QLineEdit>(d, "proxy_port_input")->setText(u"3"_qs);
+            find<QPushButton>(d, "saved_proxy_save_btn")->click();
+            const Json work = Json::parse(
+                R"({"host": "w", "port": 3, "colour": "red", "type": "http", "username": "", "password": ""})");
+            QCOMPARE(w_->settings().config["savedProxies"]["Work"], work);
+            click_ok(d);
+        });
+        QCOMPARE(prompts.count(u"question"_qs), 0);
+        const Json global = Json::parse(
+            R"({"enabled": true, "note": "mine", "type": "http", "host": "w", "port": 3, "username": "", "password": ""})");
+        QCOMPARE(w_->settings().config["proxySettings"], global);
+    }
+
     void security_tab_acts_at_once() {
         make_window(R"({"parentalPin": "1234", "protectedCategories": ["Adult", "News", "Adult"]})");
         support::PromptRecorder prompts;
