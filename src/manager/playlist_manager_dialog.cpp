@@ -260,7 +260,7 @@ void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
     const QString name = playlist_key(item);
     const Json saved = _get_config_dict("savedPlaylists");
     if (item == nullptr || !saved.contains(core::ss(name))) return;
-    const QString source = playlists::Playlists::_playlist_entry_source(saved[core::ss(name)]);
+    const QString source = config::read_playlist(name, saved[core::ss(name)]).source;
     core::debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name + QStringLiteral(" source=") + source);
     playlists::Playlists& pl = services().playlists();
     switch (open_route(source, QFileInfo::exists(source))) {

@@ -108,7 +108,7 @@ void PlaylistManagerDialog::reload_selected_playlist() {
     const QString name = playlist_key(item);
     const Json saved = _get_config_dict("savedPlaylists");
     const QString source = saved.contains(core::ss(name))
-                               ? playlists::Playlists::_playlist_entry_source(saved[core::ss(name)])
+                               ? config::read_playlist(name, saved[core::ss(name)]).source
                                : QString();
     if (source.isEmpty() || services().preferences()._is_local_file(source)) {
         core::prompts().information(this, tr("Reload Playlist"),
@@ -137,7 +137,7 @@ void PlaylistManagerDialog::remove_playlist() {
     if (answer != QMessageBox::Yes) return;
     Json saved = _get_config_dict("savedPlaylists");
     if (!saved.contains(core::ss(name))) return;
-    const QString source = playlists::Playlists::_playlist_entry_source(saved[core::ss(name)]);
+    const QString source = config::read_playlist(name, saved[core::ss(name)]).source;
     saved.erase(core::ss(name));
     _update_config_value("savedPlaylists", saved);
 

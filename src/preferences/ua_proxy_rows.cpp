@@ -13,10 +13,9 @@
 
 namespace preferences {
 
-QStringList saved_proxy_names(const Json& saved_proxies) {
+QStringList saved_proxy_names(const config::Sources& sources) {
     QStringList names;
-    if (saved_proxies.is_object())
-        for (auto it = saved_proxies.begin(); it != saved_proxies.end(); ++it) names << core::qs(it.key());
+    for (const auto& [name, proxy] : sources.saved_proxies) names << name;
     return sorted_by_code_points(names);
 }
 
@@ -42,7 +41,7 @@ std::pair<QWidget*, std::function<config::NetworkChoices()>> Preferences::_build
     auto* proxy_combo = new QComboBox();
     proxy_combo->setObjectName(QStringLiteral("proxy_combo"));
     proxy_combo->addItem(tr("Select saved proxy..."), QString());
-    for (const QString& name : saved_proxy_names(_get_config_dict(config::keys::SAVED_PROXIES)))
+    for (const QString& name : saved_proxy_names(config::read_sources(config())))
         proxy_combo->addItem(name, name);
     const QString& chosen = stored.proxy.name;
     if (!chosen.isEmpty()) {
