@@ -242,6 +242,30 @@ private Q_SLOTS:
                  QByteArray::fromStdString(config::write_json_text(expected)));
     }
 
+    // The list shows an element only when it is an object whose server, user
+    // name and password are all given; the others are kept, never shown.
+    void which_elements_are_listed_accounts_data() {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("complete") << QByteArray(R"({"server": "s", "username": "u", "password": "p"})") << true;
+        QTest::newRow("user name as a number") << QByteArray(R"({"server": "s", "username": 12345, "password": "p"})")
+                                               << true;
+        QTest::newRow("no password") << QByteArray(R"({"server": "s", "username": "u"})") << false;
+        QTest::newRow("empty server") << QByteArray(R"({"server": "", "username": "u", "password": "p"})") << false;
+        QTest::newRow("user name zero") << QByteArray(R"({"server": "s", "username": 0, "password": "p"})") << false;
+        QTest::newRow("password false") << QByteArray(R"({"server": "s", "username": "u", "password": false})")
+                                        << false;
+        QTest::newRow("a text") << QByteArray(R"("s u p")") << false;
+        QTest::newRow("null") << QByteArray("null") << false;
+    }
+    void which_elements_are_listed_accounts() {
+        QFETCH(QByteArray, element);
+        QFETCH(bool, listed);
+        QCOMPARE(config::read_account(j(element)).listed, listed);
+        // What is not listed goes back as it was stored.
+        QCOMPARE(config::write_accounts(config::read_accounts(Json::array({j(element)}))), Json::array({j(element)}));
+    }
+
     // A change reaches its own member and nothing else of the record.
     void a_change_patches_only_its_member() {
         Json settings = j(TO_CHANGE);

@@ -139,6 +139,19 @@ void ManagerRulesTest::a_row_finds_its_account_after_the_list_changed() {
     QCOMPARE(manager::resolve_account(after, unnamed), -1);
     QCOMPARE(manager::account_row_text(before[0], u"Account"_qs), u"s1"_qs);
     QCOMPARE(manager::account_row_text(config::AccountRecord{}, u"Account"_qs), u"Account"_qs);
+
+    // Rows stand for listed accounts at their stored positions; an element
+    // the list does not show is never one, nor taken for one of its name.
+    const manager::Accounts mixed = records(R"(["not an account", {"name": "Same", "server": "s2", "username": "u"},
+                                                 {"name": "Same", "server": "s2", "username": "u", "password": "p"}])");
+    QCOMPARE(manager::account_ref(mixed, 0).index, -1);
+    QCOMPARE(manager::account_ref(mixed, 1).index, -1);
+    QCOMPARE(manager::resolve_account(mixed, manager::account_ref(mixed, 2)), 2);
+    QVERIFY(!manager::account_name_taken(mixed, u"Same"_qs, 2));
+    const manager::Accounts removed = manager::accounts_after_remove(mixed, 2);
+    Json kept = stored(mixed);
+    kept.erase(2);
+    QCOMPARE(stored(removed), kept);
 }
 
 void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
