@@ -139,7 +139,11 @@ RequestIdentity identity_for(const NetworkIdentity& own, const NetworkDefaults& 
 }
 
 RequestIdentity request_identity(const Json& entry, const Json& settings) {
-    return identity_for(network_identity(entry), network_defaults(settings));
+    return request_identity(network_identity(entry), settings);
+}
+
+RequestIdentity request_identity(const NetworkIdentity& own, const Json& settings) {
+    return identity_for(own, network_defaults(settings));
 }
 
 // ---- proxies -------------------------------------------------------------------

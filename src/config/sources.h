@@ -56,8 +56,9 @@ NetworkDefaults network_defaults(const Json& settings);
 // when it names a usable saved proxy, else none for requests (they take the
 // global proxy) and the global one for the players.
 RequestIdentity identity_for(const NetworkIdentity& own, const NetworkDefaults& defaults);
-// The same from a stored entry and the settings.
+// The same from a stored entry (or a source's own choice) and the settings.
 RequestIdentity request_identity(const Json& entry, const Json& settings);
+RequestIdentity request_identity(const NetworkIdentity& own, const Json& settings);
 using core::apply;
 
 // How a record is written back onto what it keeps: only the members that
@@ -116,7 +117,6 @@ struct CacheStatus {
     long long size = 0;
     QString last_error;
 };
-
 
 // A value of savedPlaylists: a record, or the plain address text of older
 // files (then only `source` is known).

@@ -96,8 +96,8 @@ void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
 
 // ---- a source's own user agent and proxy ------------------------------------------
 
-config::RequestIdentity Preferences::_entry_identity(const Json& entry) {
-    return config::request_identity(entry, config());
+config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdentity& own) {
+    return config::request_identity(own, config());
 }
 
 Json Preferences::_active_entry() {
@@ -133,9 +133,9 @@ QList<player::MpvPlayer*> Preferences::_all_players() {
     return out;
 }
 
-void Preferences::_apply_entry_network_to_player(const Json& entry) {
-    _network_entry = entry;
-    const config::RequestIdentity identity = _entry_identity(entry);
+void Preferences::_apply_entry_network_to_player(const config::NetworkIdentity& own) {
+    _network_entry = own;
+    const config::RequestIdentity identity = _entry_identity(own);
     const QString ua = QString::fromUtf8(identity.user_agent);
     for (player::MpvPlayer* player : _all_players()) _apply_network_to_player(player, identity.player_proxy_url, ua);
 

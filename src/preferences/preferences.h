@@ -58,7 +58,7 @@ public:
     // ---- a source's own user agent and proxy ----
     // Request doors take config::request_identity themselves; these are the
     // same rule for the preferences' own use.
-    config::RequestIdentity _entry_identity(const Json& entry);
+    config::RequestIdentity _entry_identity(const config::NetworkIdentity& own);
     // The saved entry of what is open: the Xtream account, or the saved
     // playlist; null for an unsaved source.
     Json _active_entry();
@@ -69,11 +69,11 @@ public:
     QList<player::MpvPlayer*> _all_players();
     // Records the source loaded now and puts its proxy and agent on every
     // player; tells the user when its own proxy cannot be used.
-    void _apply_entry_network_to_player(const Json& entry);
+    void _apply_entry_network_to_player(const config::NetworkIdentity& own);
     void _apply_network_to_multiview_cells();
     // The same for one cell's player, as it arrives.
     void _apply_network_to_cell_player(player::MpvPlayer* player);
-    const Json& network_entry() const { return _network_entry; }
+    const config::NetworkIdentity& network_entry() const { return _network_entry; }
 
     // ---- reload policies ----
     QString _reload_option_label(const QString& key);
@@ -109,7 +109,7 @@ private:
     TAVRIN_AREA_TESTS;
 
     QPointer<PreferencesDialog> _preferences_dialog;
-    Json _network_entry;  // the source whose settings the players got last
+    config::NetworkIdentity _network_entry;  // the choice of the source whose settings the players got last
     bool _store_build = false;
     QString _ip_echo_url;
 };

@@ -149,7 +149,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
 
     services().guide()._ensure_epg_index_loaded(QStringLiteral("xtream::") + name);
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { services().guide()._maybe_run_startup_epg_reload(); });
-    services().preferences()._apply_entry_network_to_player(record);
+    services().preferences()._apply_entry_network_to_player(config::network_identity(record));
 
     services().playlists().set_current_playlist_name(name);
     services().playlists()._refresh_playlist_header();
@@ -209,7 +209,7 @@ void Xtream::account_edited(const Json& old_record, const Json& record) {
     for (const char* key : {"userAgent", "proxy"})
         if (core::member(record, key).is_object()) updated[key] = record[key];
     xtream_account_ = updated;
-    services().preferences()._apply_entry_network_to_player(updated);
+    services().preferences()._apply_entry_network_to_player(config::network_identity(updated));
 }
 
 RequestSnapshot Xtream::_request_snapshot() {
