@@ -1,5 +1,6 @@
 // Sources as records: settings files of every shape go through read and
-// write unchanged to the byte, a change touches only its member, and the one
+// write unchanged to the byte, a change touches only its member, the account
+// list's writers touch only their element, and the one
 // network identity rule (own agent and proxy before the defaults) as every
 // request door and the players get it.
 #include "config_test_util.h"
