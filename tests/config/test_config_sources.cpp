@@ -97,14 +97,18 @@ const char* const OLDER_WITHOUT_A = R"(
   [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null])";
 const char* const OLDER_A_EDITED = R"(
   [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
-   {"name": "A", "username": 12345, "password": "pw2", "server": "s.example", "epg_offset": "2"}])";
+   {"name": "A", "username": 12345, "password": "pw2", "server": "s.example", "epg_offset": "2", "epg_size": 1.5,
+    "epg_last_update": "2025-05-01 20:00:00"}])";
 const char* const OLDER_B_ADDED = R"(
-  [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2"},
+  [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2", "epg_size": 1.5,
+    "epg_last_update": "2025-05-01 20:00:00"},
    {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
    {"name": "B", "username": "n", "password": "np", "server": "h"}])";
 const char* const CURRENT_A_LOADED = R"(
   [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0,
-    "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}, "password": "pw"}])";
+    "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""},
+    "epg_path": "", "epg_size": 0, "epg_channels": 0, "epg_programmes": 0, "epg_last_update": "", "epg_last_error": "",
+    "password": "pw"}])";
 const char* const OLDER_A_REPLACED = R"(
   [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
    {"name": "A", "username": "n", "password": "np", "server": "h"}])";
