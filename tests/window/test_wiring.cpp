@@ -360,7 +360,7 @@ private Q_SLOTS:
             multiview::MultiViewWidget* grid = win->multiview().multiview_widget();
             QString cell = QStringLiteral("no grid");
             if (grid != nullptr && !grid->cells.isEmpty())
-                cell = grid->cells[0]->channel_url.isEmpty() ? QStringLiteral("cell empty") : QStringLiteral("cell playing");
+                cell = grid->cells[0]->channel.url.isEmpty() ? QStringLiteral("cell empty") : QStringLiteral("cell playing");
             effects_ << QStringLiteral("announced ") + kept_modes(*win) + QLatin1Char(' ') + cell;
             if (mode.multiview)
                 effects_ << QStringLiteral("placeholder wanted: ") +
@@ -372,7 +372,7 @@ private Q_SLOTS:
         QVERIFY(mv.multiview_active());
         QCOMPARE(effects_, (QStringList{"main video hidden", "announced --M --M --M --M --M cell empty",
                                         "placeholder wanted: no"}));
-        QCOMPARE(mv.multiview_widget()->cells[0]->channel_url, server->url(QStringLiteral("/live.ts")));
+        QCOMPARE(mv.multiview_widget()->cells[0]->channel.url, server->url(QStringLiteral("/live.ts")));
         effects_.clear();
         mv._exit_multiview();
         QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- no grid", "main video shown"}));
