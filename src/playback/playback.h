@@ -9,6 +9,7 @@
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "playback/now_playing.h"
+#include "playback/resume_store.h"
 #include "player/reconnect_backoff.h"
 #include "window/area.h"
 #include "window/view_mode.h"
@@ -79,7 +80,9 @@ public:
     void _reset_offline_playback_if_active();
     void play_next_channel();
     void play_previous_channel();
-    void _play_channel_at_index(int index);
+    // Plays the sidebar row at `index` as its channel. `ask_when_locked`: a
+    // step, which asks for the PIN where a click on the row would.
+    void _play_channel_at_index(int index, bool ask_when_locked = false);
     void play_offline_video();
     bool _is_playback_active();
     // Hooks the current video widget's refusals and its end of stream to
@@ -127,9 +130,12 @@ public:
     void save_mute(bool muted);
 
     // ---- resume ----
+    // The keys of the open account's movie (its id) and of an episode (the
+    // series' id and the episode's); none without an account or an id.
     std::optional<QString> _resume_account_key();
-    std::optional<QString> _resume_key_for_movie(const Json& stream_id);
-    std::optional<QString> _resume_key_for_episode(const Json& series_id, const Json& episode_id);
+    std::optional<playback::ResumeAccount> _resume_account();
+    std::optional<QString> _resume_key_for_movie(const core::ChannelRef& movie);
+    std::optional<QString> _resume_key_for_episode(const core::ChannelRef& series, const core::ChannelRef& episode);
     void _trim_resume_positions(int limit = 500);
     double _maybe_prompt_resume(const QString& resume_key);
     static QString _format_timecode(double seconds);
@@ -250,10 +256,9 @@ private:
     bool low_latency_recording_ = true;
 
     // Playback and resume.
-    Json resume_positions_ = Json::object();
+    playback::ResumeStore resume_positions_;
     std::optional<QString> current_resume_key_;
     std::optional<double> pending_seek_position_;
-    std::map<std::string, double> _resume_last_save;
     std::optional<double> last_paused_position_;
     QString last_local_dir_;
     bool _offline_playback_active = false;

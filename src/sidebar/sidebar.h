@@ -220,8 +220,12 @@ public:
     const QString& default_icon_file() const { return default_icon_path; }
     // Counts the lists shown: work finished for an older list is dropped.
     quint64 list_generation() const { return _list_generation; }
+    // The channel the row at `row` lists, with the category and logo a click
+    // on it would play it under; none when there is no such row.
+    std::optional<core::ChannelRef> row_channel(int row) const;
 
 private:
+    ClickInputs _click_inputs(const QListWidgetItem& item) const;
     // A click that plays (or opens a watch-later item) asks the parental
     // check first; false when the channel stays locked.
     bool _may_play_planned(const ClickPlan& plan, const core::ChannelRef& channel);

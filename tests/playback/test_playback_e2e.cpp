@@ -345,7 +345,7 @@ private Q_SLOTS:
                     ->command({QStringLiteral("seek"), QStringLiteral("6"), QStringLiteral("absolute"),
                                QStringLiteral("exact")})
                     .has_value());
-        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(w->playback().resume_positions_[url.toStdString()]["position"]) >= 5.5, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(core::member(core::member(w->playback().resume_positions_.stored(), url.toStdString()), "position")) >= 5.5, 8000);
         // Held well before the last 20 s, where no question would be asked.
         QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
         QCOMPARE(core::to_double(w->settings().config["resumePositions"][url.toStdString()]["duration"]) > 29, true);
