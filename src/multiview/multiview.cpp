@@ -103,6 +103,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
 
     player::MPVWidget* video = ui().videoWidget;
     playback::Playback& playback = services().playback();
+    _multiview_original_channel = {};
     _multiview_original_url = video != nullptr ? video->current_url.value_or(QString()) : QString();
     _multiview_original_name = playback.current_channel_name().value_or(QString());
     if (!_multiview_original_url.isEmpty() && _multiview_original_name.isEmpty()) {
@@ -168,6 +169,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
             playing.url == _multiview_original_url ? playing : core::ChannelRef::address(_multiview_original_url);
         carried.name = _multiview_original_name;
         carried.category = services().lists().channel_category(carried);
+        _multiview_original_channel = carried;
         multiview_widget_->play_in_cell(0, carried);
     }
     services().preferences()._apply_network_to_multiview_cells();
@@ -255,7 +257,10 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
             if (name.isEmpty()) name = stream_name_from_url(resumed->url);
             if (name.isEmpty()) name = tr("Stream {n}").replace(QStringLiteral("{n}"), QStringLiteral("1"));
         } else if (!_multiview_original_url.isEmpty()) {
-            resumed = core::ChannelRef::address(_multiview_original_url, _multiview_original_name);
+            // No cell plays: the channel carried in goes back as it came.
+            resumed = _multiview_original_channel.url == _multiview_original_url
+                          ? _multiview_original_channel
+                          : core::ChannelRef::address(_multiview_original_url, _multiview_original_name);
         }
     }
     if (resumed) {

@@ -161,6 +161,9 @@ private:
     QPointer<MultiViewWidget> multiview_widget_;
     QString _multiview_original_url;
     QString _multiview_original_name;
+    // The channel carried in from the main view, as it went into the first
+    // cell (empty when nothing played).
+    core::ChannelRef _multiview_original_channel;
     bool _multiview_global_muted = false;
     double _multiview_global_volume = 100.0;
     bool _multiview_cell_fullscreen = false;

@@ -546,6 +546,30 @@ private Q_SLOTS:
         QCOMPARE(pin_asks(), 1);
     }
 
+    void a_channel_carried_into_multiview_goes_back_with_its_category() {
+        // Opened with the PIN in the main view, carried into the grid, its
+        // cell emptied: leaving the grid plays it again in the main view,
+        // filed under its category although nothing else knows it any more.
+        const QString back = QStringLiteral("http://127.0.0.1:9/adult-back.ts");
+        w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
+                                       m3u::Channel(QStringLiteral("Adult Back"), back, QStringLiteral("Adult"))});
+        w_->sidebar().show_categories();
+        type_pin_ = true;
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Adult Back")));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), back);
+        w_->sidebar().current_category_.reset();
+        forget_categories();
+        w_->multiview()._enter_multiview_with_config(*multiview::MULTIVIEW_LAYOUTS.find(QStringLiteral("2x2")));
+        QVERIFY(w_->multiview().multiview_active());
+        w_->multiview()._remove_cell_stream(0);
+        w_->multiview()._exit_multiview(true, false);
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), back);
+        QCOMPARE(core::to_qstring(core::member(w_->lists().recent_channels()[0], "url")), back);
+        QCOMPARE(core::to_qstring(core::member(w_->lists().recent_channels()[0], "category")), QStringLiteral("Adult"));
+        QCOMPARE(pin_asks(), 1);
+    }
+
     // The sidebar has the category open (with the PIN), so the guide lists
     // its channels; once the sidebar leaves it, the guide drops them when the
     // user comes back to it.
