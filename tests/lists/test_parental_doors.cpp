@@ -345,9 +345,9 @@ class TestParentalDoors : public QObject {
             // A step through the recent view lands on a remembered channel
             // nothing knows the category of: it asks, as a click on it does.
             forget_categories();
-            w_->lists().recent_channels_ =
+            w_->lists().recent_channels_ = lists::read_recent_entries(
                 Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}},
-                             Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}});
+                             Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}}), 10);
             w_->lists().show_recent_channels();
             QListWidgetItem* news = find_row(w_->ui().sidebar, QStringLiteral("News One (Last played)"));
             QListWidgetItem* adult = find_row(w_->ui().sidebar, QStringLiteral("Adult Movie"));
@@ -567,8 +567,8 @@ private Q_SLOTS:
         w_->multiview()._remove_cell_stream(0);
         w_->multiview()._exit_multiview(true, false);
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), back);
-        QCOMPARE(core::to_qstring(core::member(w_->lists().recent_channels()[0], "url")), back);
-        QCOMPARE(core::to_qstring(core::member(w_->lists().recent_channels()[0], "category")), QStringLiteral("Adult"));
+        QCOMPARE(w_->lists().recent_channels()[0].channel.url, back);
+        QCOMPARE(w_->lists().recent_channels()[0].channel.category, std::optional(QStringLiteral("Adult")));
         QCOMPARE(pin_asks(), 1);
     }
 

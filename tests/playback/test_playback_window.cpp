@@ -326,10 +326,10 @@ private Q_SLOTS:
         w->playback().set_current_channel_index(1);
         w->playback().play_next_channel();  // wraps to the first row
         QCOMPARE(playing(*w), QStringLiteral("http://h/same.ts"));
-        const Json& recent = w->lists().recent_channels().at(0);
-        QCOMPARE(core::to_qstring(core::member(recent, "name")), QStringLiteral("A Sport"));
-        QCOMPARE(core::to_qstring(core::member(recent, "category")), QStringLiteral("Sport"));
-        QCOMPARE(core::to_qstring(core::member(recent, "logo")), QStringLiteral("sport.png"));
+        const core::ChannelRef& recent = w->lists().recent_channels().at(0).channel;
+        QCOMPARE(recent.name, QStringLiteral("A Sport"));
+        QCOMPARE(recent.category, std::optional<QString>(QStringLiteral("Sport")));
+        QCOMPARE(recent.logo, QStringLiteral("sport.png"));
         QCOMPARE(w->playback().now_channel().category, std::optional<QString>(QStringLiteral("Sport")));
         QCOMPARE(w->playback().now_channel().logo, QStringLiteral("sport.png"));
         QCOMPARE(core::to_qstring(core::member(w->settings().config["lastChannel"], "category")), QStringLiteral("Sport"));
