@@ -411,7 +411,7 @@ void Guide::_restore_sidebar_item_icon(QListWidgetItem* item, const Json& meta) 
         bar.start_icon_queue();
         return;
     }
-    if (!services().xtream().xtream_mode() && bar.default_icon()) item->setIcon(*bar.default_icon());
+    if (!account_open() && bar.default_icon()) item->setIcon(*bar.default_icon());
 }
 
 // ---------------------------------------------------------------- stall watchdog

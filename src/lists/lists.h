@@ -16,6 +16,7 @@
 #include "m3u/m3u_parser.h"
 #include "playback/now_playing.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 #include "window/view_mode.h"
 
 #include <QObject>
@@ -53,6 +54,10 @@ public:
     // Follows a start of playback: it becomes the last channel and the
     // newest recent entry, and the window title names it.
     void on_channel_starting(const playback::NowPlaying& now);
+    // Follow the open source: the lists and the search scope of an account
+    // differ from a playlist's; with nothing open the title names no source.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed();
     void update_recent_menu();
     void show_recent_channels();
     const Json& recent_channels() const { return recent_channels_; }
@@ -170,6 +175,11 @@ public Q_SLOTS:
 
 private:
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
 
     // Writes a list key and remembers the value as this player's own.
     void write_list(const char* key, const Json& value);

@@ -124,7 +124,7 @@ std::optional<QString> Lists::channel_category(const core::ChannelRef& channel) 
 }
 
 void Lists::_file_older_entries(Json& entries) {
-    if (!entries.is_array() || services().xtream().xtream_mode()) return;
+    if (!entries.is_array() || account_open()) return;
     QHash<QString, Json*> older;
     for (Json& entry : entries) {
         if (!entry.is_object()) continue;

@@ -11,6 +11,7 @@
 #include "playback/now_playing.h"
 #include "player/reconnect_backoff.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 #include "window/view_mode.h"
 
 #include <QElapsedTimer>
@@ -204,6 +205,10 @@ public:
     // Replaced by tests: asks the desktop to open a folder.
     std::function<void(const QUrl&)> _open_folder_fn;
 
+    // Follows the open source: a film of an account's detail page returns to
+    // that page when it ends.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed() { open_source_.reset(); }
     // Follows the view mode: the recording badge is not shown in fullscreen.
     void on_view_mode_changed(const window::ViewMode& mode);
 
@@ -228,6 +233,11 @@ Q_SIGNALS:
 
 private:
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
 
     void _open_folder(const QString& folder);
     void _check_recording_file();

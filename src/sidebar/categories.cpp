@@ -130,7 +130,7 @@ void Sidebar::_on_sidebar_scroll_changed(int value) {
     if (ui().searchEdit != nullptr && !ui().searchEdit->text().trimmed().isEmpty()) {
         return;
     }
-    if (services().xtream().xtream_mode()) {
+    if (account_open()) {
         if (services().xtream().xtream_level() == QLatin1String("category_list")) {
             _xtream_category_scroll = value;
         }

@@ -92,7 +92,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     in.showing_categories = showing_categories_;
     in.showing_watch_later = showing_watch_later;
     in.showing_recent = showing_recent;
-    in.xtream_mode = services().xtream().xtream_mode();
+    in.xtream_mode = account_open();
     const sidebar::ClickPlan plan = sidebar::plan_click(in);
     const core::ChannelRef channel = _row_channel(*item, in, plan);
     // `item` is not touched from here on: the calls below may rebuild the list.
@@ -171,7 +171,7 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
             channel.category = core::to_qstring(category);
     } else if (showing_recent || showing_favorites_) {
         // A remembered channel: the gate finds its category in its entry.
-    } else if (services().xtream().xtream_mode()) {
+    } else if (account_open()) {
         // An Xtream row carries the category its list is filed under.
         if (const std::optional<QString> category = text("category"); category && !category->isEmpty())
             channel.category = *category;
@@ -189,6 +189,11 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
         channel.category = *current_category_;
     }
     return channel;
+}
+
+void Sidebar::on_source_closed() {
+    open_source_.reset();
+    _clear_sidebar();
 }
 
 void Sidebar::on_channel_starting(const playback::NowPlaying& now) {

@@ -15,6 +15,7 @@
 #include "sidebar/search_index.h"
 #include "sidebar/text_fits.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -86,6 +87,10 @@ public:
     // and a channel's start makes stepping go on from there. A list without
     // such a row keeps its current row.
     void on_channel_starting(const playback::NowPlaying& now);
+    // Follow the open source: the rows of an account are read as its own;
+    // with nothing open any more the list is emptied.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed();
     void show_context_menu(const QPoint& position);
     // Empties the list. With `Emptying::in_turns` a long list goes a chunk
     // per turn instead (see _empty_in_turns); `then` runs once it is empty,
@@ -229,6 +234,11 @@ private:
     // and logo come from the row, not from a search by its address.
     core::ChannelRef _row_channel(const QListWidgetItem& item, const ClickInputs& in, const ClickPlan& plan) const;
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
 
     LogoQueue& _logos();
     QListWidgetItem* _logo_row_item(const LogoRow& row);

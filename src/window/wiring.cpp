@@ -16,6 +16,7 @@
 #include "sidebar/sidebar.h"
 #include "theme/theme.h"
 #include "window/main_window.h"
+#include "xtream/xtream.h"
 
 namespace window {
 
@@ -30,6 +31,31 @@ void wire_areas(MainWindow& window) {
     lists::Lists* lists = &window.lists();
     sidebar::Sidebar* sidebar = &window.sidebar();
     playlists::Playlists* playlists = &window.playlists();
+    xtream::Xtream* xtream = &window.xtream();
+
+    // A playlist became the open source (the account left, the playlist's
+    // fields taken): the sidebar, the lists, the guide and playback keep it
+    // before the header shows it and the sidebar is filled.
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, sidebar, &sidebar::Sidebar::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, lists, &lists::Lists::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, guide, &epg::Guide::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, playback, &playback::Playback::on_source_opened);
+
+    // An account became the open source (stored, its guide asked for, the
+    // players given its network settings): the same areas keep it, then the
+    // header names it, all before its root list is shown.
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, sidebar, &sidebar::Sidebar::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, lists, &lists::Lists::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, guide, &epg::Guide::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, playback, &playback::Playback::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, playlists, &playlists::Playlists::on_source_opened);
+
+    // The open playlist was unloaded (its saved entry removed): the sidebar
+    // is emptied and the window title names no source, then the header.
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, sidebar, &sidebar::Sidebar::on_source_closed);
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, lists, &lists::Lists::on_source_closed);
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, guide, &epg::Guide::on_source_closed);
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, playback, &playback::Playback::on_source_closed);
 
     // A stream was handed to the main player: it becomes the last channel and
     // the newest recent entry and the window title names it, then the

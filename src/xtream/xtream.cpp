@@ -148,8 +148,9 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { services().guide()._maybe_run_startup_epg_reload(); });
     services().preferences()._apply_entry_network_to_player(record);
 
-    services().playlists().set_current_playlist_name(name);
-    services().playlists()._refresh_playlist_header();
+    Q_EMIT sourceOpened(window::SourceRef{.key = QStringLiteral("xtream::") + name,
+                                          .kind = window::SourceRef::Kind::Xtream,
+                                          .name = name});
 
     if (options.show_root) {
         services().playlists()._set_channels({});

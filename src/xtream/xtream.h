@@ -8,6 +8,7 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 #include "xtream/api.h"
 #include "xtream/records.h"
 
@@ -137,6 +138,11 @@ public:
     void set_detail_return_armed(bool armed) { detail_return_armed_ = armed; }
     bool detail_return_active() const { return detail_return_active_; }
     void set_detail_return_active(bool active) { detail_return_active_ = active; }
+
+Q_SIGNALS:
+    // An account became the open source (stored, its guide asked for, the
+    // players given its network settings), before its root list is shown.
+    void sourceOpened(const window::SourceRef& source);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -1,8 +1,10 @@
 // The areas' events and who follows them, in the real window: for each event
 // the effects of its followers are recorded as they happen, and their order
 // is the order the window promises.
+#include "app/constants.h"
 #include "controls/controls.h"
 #include "epg/guide.h"
+#include "lists/lists.h"
 #include "multiview/multiview.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -15,15 +17,18 @@
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "theme/theme.h"
+#include "xtream/xtream.h"
 #include "window/main_window.h"
 #include "window/recording_indicator.h"
 #include "window/ui.h"
 
 #include "support/clips.h"
 #include "support/http_server.h"
+#include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "support/xtream_server.h"
 
 #include <QAction>
 #include <QCursor>
@@ -98,8 +103,134 @@ class TestWiring : public QObject {
             .join(QLatin1Char(' '));
     }
 
+    // The open source as each follower keeps it: its key, or "none".
+    static QString kept_sources(MainWindow& w) {
+        const auto text = [](const std::optional<window::SourceRef>& s) { return s ? s->key : QStringLiteral("none"); };
+        return QStringList{text(w.sidebar().open_source_), text(w.lists().open_source_), text(w.guide().open_source_),
+                           text(w.playback().open_source_), text(w.playlists().open_source_)}
+            .join(QLatin1Char(' '));
+    }
+    static QString header_text(MainWindow& w) {
+        return w.ui().playlistHeader->isVisible() ? w.playlists()._playlist_full_name : QStringLiteral("hidden");
+    }
+    // A playlist of two categories, opened as the saved playlist `name`.
+    void open_playlist(const QString& name) {
+        const QString list = QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"A\",One\nhttp://example.invalid/1.ts\n"
+                                            "#EXTINF:-1 group-title=\"B\",Two\nhttp://example.invalid/2.ts\n");
+        w_->playlists()._load_playlist_data(list, QStringLiteral("http://example.invalid/list.m3u"), name);
+    }
+    // Notes the first time the sidebar lists rows from now on.
+    void note_sidebar_filled() {
+        auto noted = std::make_shared<bool>(false);
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::rowsInserted, this, [this, noted] {
+            if (!w_ || *noted) return;
+            *noted = true;
+            effects_ << QStringLiteral("sidebar filled, header ") + header_text(*w_);
+        });
+    }
+
 private Q_SLOTS:
     void initTestCase() { support::quiet_players(); }
+
+    // A playlist opened while an account was open: the account is left and
+    // the playlist's fields are taken, then every follower keeps the new
+    // source while the header still shows the account; the header names the
+    // playlist next and only then is the sidebar filled.
+    void source_opened_by_a_playlist() {
+        support::XtreamServer server;
+        support::PromptRecorder prompts;
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
+        QCOMPARE(header_text(*w_), QStringLiteral("Acc"));
+
+        connect(&w_->playlists(), &playlists::Playlists::sourceOpened, this, [this](const window::SourceRef& s) {
+            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, account %5")
+                            .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
+                                 w_->xtream().xtream_mode() ? QStringLiteral("open") : QStringLiteral("left"));
+        });
+        note_sidebar_filled();
+        open_playlist(QStringLiteral("Fixture"));
+        QCOMPARE(effects_,
+                 (QStringList{"announced playlist::Fixture (Fixture): playlist::Fixture playlist::Fixture playlist::Fixture "
+                              "playlist::Fixture playlist::Fixture, header Acc, account left",
+                              "sidebar filled, header Fixture"}));
+        // Kept, the kinds answer as before: the search scope is a playlist's.
+        QVERIFY(!w_->ui().searchScopeButton->isHidden());
+        QVERIFY(prompts.calls.isEmpty());
+
+        // Opened without a saved name, the playlist is keyed by its address.
+        effects_.clear();
+        w_->playlists()._load_playlist_data(QStringLiteral("#EXTM3U\n"), QStringLiteral("http://example.invalid/x.m3u"));
+        QVERIFY2(effects_.value(0).startsWith(QStringLiteral("announced playlist::http://example.invalid/x.m3u (example.invalid): ")),
+                 qPrintable(effects_.value(0)));
+    }
+
+    // An account opened while a playlist was open: it is stored and its
+    // guide asked for, then every follower keeps it and the header names it,
+    // and only then is its root list shown.
+    void source_opened_by_an_account() {
+        support::XtreamServer server;
+        support::PromptRecorder prompts;
+        open_playlist(QStringLiteral("Fixture"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        connect(&w_->xtream(), &xtream::Xtream::sourceOpened, this, [this](const window::SourceRef& s) {
+            const Json last = core::member(w_->settings().config, "lastXtreamAccount");
+            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, stored %5")
+                            .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
+                                 core::to_qstring(core::member(last, "name")));
+        });
+        note_sidebar_filled();
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QCOMPARE(effects_, (QStringList{"announced xtream::Acc (Acc): xtream::Acc xtream::Acc xtream::Acc xtream::Acc "
+                                        "xtream::Acc, header Acc, stored Acc",
+                                        "sidebar filled, header Acc"}));
+        QVERIFY(w_->ui().searchScopeButton->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+        QVERIFY(prompts.calls.isEmpty());
+    }
+
+    // The open playlist unloaded: the sidebar is emptied and the title names
+    // no source, then every follower keeps that nothing is open, then the
+    // header goes. A playlist opened before the account that is open now
+    // goes without a word: the account keeps its rows, its header and its
+    // name in the title.
+    void source_closed() {
+        open_playlist(QStringLiteral("Fixture"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        QVERIFY(w_->windowTitle().contains(QStringLiteral("Fixture")));
+        const auto emptied = [this] {
+            if (w_ && w_->ui().sidebar->count() == 0 && !effects_.contains(QStringLiteral("sidebar emptied")))
+                effects_ << QStringLiteral("sidebar emptied");
+        };
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::rowsRemoved, this, emptied);
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::modelReset, this, emptied);
+        new EventProbe(w_.get(), QEvent::WindowTitleChange, [this] {
+            if (w_) effects_ << QStringLiteral("title ") + w_->windowTitle();
+        });
+        new HideProbe(w_->ui().playlistHeader, [this] { effects_ << QStringLiteral("header hidden"); });
+        connect(&w_->playlists(), &playlists::Playlists::sourceClosed, this,
+                [this] { effects_ << QStringLiteral("announced: ") + kept_sources(*w_); });
+        w_->playlists().unload_playlist();
+        QCOMPARE(effects_, (QStringList{"sidebar emptied", QStringLiteral("title ") + app::PLAYER_NAME,
+                                        "announced: none none none none none", "header hidden"}));
+
+        support::XtreamServer server;
+        support::PromptRecorder prompts;
+        open_playlist(QStringLiteral("Fixture"));
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        const int rows = w_->ui().sidebar->count();
+        effects_.clear();
+        w_->playlists().unload_playlist();
+        QCOMPARE(effects_, QStringList());
+        w_->lists()._refresh_window_title();
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Acc"));
+        QCOMPARE(w_->ui().sidebar->count(), rows);
+        QCOMPARE(header_text(*w_), QStringLiteral("Acc"));
+        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+    }
 
     void init() {
         home_ = std::make_unique<support::TempHome>();
