@@ -57,7 +57,7 @@ bool Controls::eventFilter(QObject* obj, QEvent* event) {
     if (type == QEvent::Resize) {
         if (widgets.epgList != nullptr && obj == widgets.epgList->viewport()) services().guide()._relayout_epg_items();
         if (widgets._sidebar_viewport != nullptr && obj == widgets._sidebar_viewport)
-            services().guide()._on_sidebar_scroll_epg();
+            services().guide()._on_sidebar_resized();
     }
     if (obj == widgets.video_container || obj == widgets.videoWidget) {
         // The video widget lives in the picture-in-picture window then: its

@@ -90,6 +90,8 @@ public:
     // ---- now-playing lines of the sidebar ----
     void _on_visible_epg_refresh_timer();
     void _on_sidebar_scroll_epg(int value = 0);
+    // The list's width changed: every line was made for the old width.
+    void _on_sidebar_resized();
     void _refresh_visible_epg();
     void _refresh_visible_epg_rows(int first, int last, int offset);
     std::pair<int, int> _visible_row_range(int buffer = 8);

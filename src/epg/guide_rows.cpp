@@ -69,6 +69,14 @@ void Guide::_on_sidebar_scroll_epg(int) {
     if (ui()._epg_scroll_timer != nullptr) ui()._epg_scroll_timer->start();
 }
 
+// Search results keep their lines while the list scrolls, but a line wider
+// than the list runs under its right edge, where a right-to-left title
+// begins: the lines are made again at the new width, search or not.
+void Guide::_on_sidebar_resized() {
+    if (services().sidebar().showing_categories()) return;
+    if (ui()._epg_scroll_timer != nullptr) ui()._epg_scroll_timer->start();
+}
+
 int Guide::_source_offset_hours(const QString& key) {
     const qsizetype sep = key.indexOf(QStringLiteral("::"));
     if (sep < 0) return 0;

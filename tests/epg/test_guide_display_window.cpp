@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QtTest>
 
@@ -240,6 +241,59 @@ private Q_SLOTS:
         QCOMPARE(spare->progress->value(), spare->progress->minimum() - 1);
         QVERIFY(!spare->isVisible());
         delete spare;
+    }
+
+    // A line is as wide as the list was when it was made. The list narrowed
+    // (the sidebar dragged narrower, a scroll bar come), a line left wider
+    // runs under the list's right edge, where a right-to-left title begins:
+    // its first letters were cut off. The lines follow the list's width, in
+    // a category and in search results.
+    void lines_follow_the_list_when_it_narrows_data() {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("category") << QString();
+        QTest::newRow("search results") << QStringLiteral("Channel 1");
+    }
+    void lines_follow_the_list_when_it_narrows() {
+        QFETCH(QString, search);
+        QSplitter* splitter = w_->ui().splitter;
+        QVERIFY(splitter != nullptr && splitter->count() >= 2);
+        // The sidebar's width is set by the splitter, at most to what the list allows.
+        const auto sidebar_to = [splitter](int width) {
+            QList<int> sizes = splitter->sizes();
+            sizes[1] += sizes[0] - width;
+            sizes[0] = width;
+            splitter->setSizes(sizes);
+        };
+        sidebar_to(620);
+        open_playlist(0);
+        if (!search.isEmpty()) {
+            w_->ui().searchEdit->setText(search);
+            QTRY_VERIFY_WITH_TIMEOUT(w_->ui().sidebar->count() > 0 && w_->ui().sidebar->count() != CHANNELS, LONG);
+        }
+        epg::Guide& g = w_->guide();
+        QListWidget* list = w_->ui().sidebar;
+        int first = 0;
+        int last = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((std::tie(first, last) = g._visible_row_range(), last > first && lined(first, last)), LONG);
+        const int before = list->viewport()->width();
+        sidebar_to(list->minimumWidth());
+        QTRY_VERIFY(list->viewport()->width() < before - 100);
+        const auto within = [&] {
+            const int right = list->viewport()->width();
+            std::tie(first, last) = g._visible_row_range();
+            if (!(last > first && lined(first, last))) return false;
+            for (int row = first; row <= last; ++row) {
+                const epg::SidebarEpgWidget* wl = line(row);
+                if (wl->geometry().right() >= right) return false;
+                if (wl->eventLabel->mapTo(list->viewport(), QPoint(wl->eventLabel->width(), 0)).x() > right)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY2(within(), qPrintable(QStringLiteral("a line of row %1 is %2 wide in a view %3 wide")
+                                              .arg(first)
+                                              .arg(line(first) != nullptr ? line(first)->width() : -1)
+                                              .arg(list->viewport()->width())));
     }
 
     void rows_turn_plain_when_nothing_is_on_air() {
