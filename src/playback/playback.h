@@ -230,6 +230,9 @@ Q_SIGNALS:
     // The user stopped the main player: nothing plays, the placeholder (or
     // the detail page the film came from) is back.
     void playbackStopped();
+    // The live channel the main player played ended and is tried again after
+    // a wait (its timer running): nothing plays meanwhile.
+    void liveReconnecting();
 
 private:
     TAVRIN_AREA_TESTS;

@@ -85,6 +85,12 @@ void wire_areas(MainWindow& window) {
     QObject::connect(playback, &playback::Playback::playbackStopped, pip, &pip::Pip::on_playback_ended);
     QObject::connect(playback, &playback::Playback::playbackStopped, theme, &theme::Theme::on_playback_ended);
 
+    // The live channel ended and is tried again after a wait: the loading
+    // overlay shows that it is being worked on, and the play button does
+    // not show it as playing.
+    QObject::connect(playback, &playback::Playback::liveReconnecting, pip, &pip::Pip::on_live_reconnecting);
+    QObject::connect(playback, &playback::Playback::liveReconnecting, theme, &theme::Theme::on_playback_ended);
+
     // A recording became active or ended (the menu entry and the badge are
     // the recording's own): the toolbar's record button follows.
     QObject::connect(playback, &playback::Playback::recordingChanged, controls,

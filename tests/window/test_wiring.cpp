@@ -392,6 +392,30 @@ private Q_SLOTS:
         w->close();
     }
 
+    // A live channel that ended is tried again after a wait: the loading
+    // overlay shows, then the play button stops showing it as playing, by
+    // the time the wait is announced.
+    void live_reconnecting() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        playback::Playback& pb = w->playback();
+        QCOMPARE(u.toolbar_play_btn->toolTip(), QStringLiteral("Pause"));
+        new HideProbe(u.video_loading_overlay, [] {}, [this, &u] {
+            effects_ << QStringLiteral("loading overlay shown, button ") + u.toolbar_play_btn->toolTip();
+        });
+        connect(&pb, &playback::Playback::liveReconnecting, this, [this, &u, &pb] {
+            const bool waiting = pb.live_reconnect_timer() != nullptr && pb.live_reconnect_timer()->isActive();
+            effects_ << QStringLiteral("announced, button ") + u.toolbar_play_btn->toolTip() +
+                            (waiting ? QStringLiteral(", waiting") : QStringLiteral(", not waiting"));
+        });
+        pb._live_reconnect_url = u.videoWidget->current_url.value_or(QString());
+        pb._schedule_live_reconnect();
+        QCOMPARE(effects_, (QStringList{"loading overlay shown, button Pause", "announced, button Play / Resume, waiting"}));
+        pb._end_live_reconnect();
+        w->close();
+    }
+
     // A recording whose file has data becomes active: the menu entry and the
     // badge are the recording's own and follow first, then the toolbar's
     // button; its end takes all three back.
