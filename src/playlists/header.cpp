@@ -97,6 +97,10 @@ void Playlists::_set_playlist_header_busy(bool busy) {
     _refresh_playlist_header();
 }
 
+void Playlists::on_palette_changed(const std::map<QString, QString>& palette) {
+    _apply_reload_button_theme(theme::colour(palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
+}
+
 void Playlists::_tick_playlist_age() {
     if (!ui().playlistHeader || !ui()._playlist_header_msg_timer) return;
     if (account_open() || current_playlist_source_.isEmpty()) return;

@@ -91,6 +91,8 @@ public:
     void _set_playlist_header_busy(bool busy);
     void _set_reload_icon(const QString& which);
     void _apply_reload_button_theme(const QString& color);
+    // Follows the theme: the reload button's icon takes the palette's text colour.
+    void on_palette_changed(const std::map<QString, QString>& palette);
 
     // ---- speed cap ----
     qint64 _background_rate_limit();

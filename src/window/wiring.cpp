@@ -119,6 +119,12 @@ void wire_areas(MainWindow& window) {
     // the window title names it.
     QObject::connect(multiview, &multiview::MultiView::heardChannelChanged, lists, &lists::Lists::on_heard_channel_changed);
 
+    // A theme was applied (the palette, the style sheet, the toolbar, the
+    // buffer bar and the guide panel have taken it): the reload button's
+    // icon is tinted, then a shown TV guide window takes the new colours.
+    QObject::connect(theme, &theme::Theme::paletteChanged, playlists, &playlists::Playlists::on_palette_changed);
+    QObject::connect(theme, &theme::Theme::paletteChanged, menus, &menus::Menus::on_palette_changed);
+
     // The live guide context of the playing channel changed: the View menu's
     // "TV Guide" is offered exactly while there is one.
     QObject::connect(guide, &epg::Guide::liveContextChanged, &window, &MainWindow::_update_epg_menu_state);

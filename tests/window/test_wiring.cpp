@@ -5,6 +5,7 @@
 #include "controls/controls.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
+#include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -16,7 +17,9 @@
 #include "sidebar/sidebar.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
+#include "tvguide/tv_guide_window.h"
 #include "xtream/xtream.h"
 #include "window/main_window.h"
 #include "window/recording_indicator.h"
@@ -245,6 +248,40 @@ private Q_SLOTS:
         if (w_) w_->close();
         w_.reset();
         home_.reset();
+    }
+
+    // The dark theme applied while the TV guide window shows: the palette,
+    // the style sheet, the toolbar and the guide panel take it first (the
+    // theme's own work), then the reload button's icon is tinted, then the
+    // guide window takes the new colours, all before the announcement ends.
+    void palette_changed() {
+        w_->theme().set_theme(QStringLiteral("light"));
+        w_->menus()._show_global_tv_guide();
+        tvguide::TVGuideWindow* guide = w_->menus().tv_guide_dialog();
+        QVERIFY(guide != nullptr);
+        QTRY_VERIFY(guide->isVisible());
+        const theme::Palette dark = theme::palette_for(QStringLiteral("dark"));
+        const QString dark_text = theme::colour(dark, QStringLiteral("text"), QString());
+        const QString dark_panel = theme::epg_theme_colors(QStringLiteral("dark")).at(QStringLiteral("panel_bg"));
+        QVERIFY(w_->playlists()._reload_icon_colour != dark_text);
+        const auto look = [this, guide, dark_text, dark_panel] {
+            const auto is_dark = [](bool yes) { return yes ? QStringLiteral("dark") : QStringLiteral("light"); };
+            return QStringLiteral("panel %1, reload icon %2, guide window %3")
+                .arg(is_dark(w_->ui().epgPanel->styleSheet().contains(dark_panel)),
+                     is_dark(w_->playlists()._reload_icon_colour == dark_text),
+                     is_dark(guide->styleSheet().contains(dark_panel)));
+        };
+        new EventProbe(guide, QEvent::StyleChange, [this, look] {
+            if (effects_.isEmpty()) effects_ << QStringLiteral("guide window restyled: ") + look();
+        });
+        connect(&w_->theme(), &theme::Theme::paletteChanged, this, [this, look](const theme::Palette& p) {
+            effects_ << QStringLiteral("announced %1: ").arg(theme::colour(p, QStringLiteral("text"), QString())) + look();
+        });
+        w_->theme().set_theme(QStringLiteral("dark"));
+        QCOMPARE(effects_, (QStringList{"guide window restyled: panel dark, reload icon dark, guide window dark",
+                                        QStringLiteral("announced %1: panel dark, reload icon dark, guide window dark")
+                                            .arg(dark_text)}));
+        guide->close();
     }
 
     // A context cleared while the side panel shows: the guide stores it and
