@@ -6,6 +6,7 @@
 #include "window/wiring.h"
 
 #include "controls/controls.h"
+#include "help/help.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
 #include "menus/menus.h"
@@ -14,6 +15,7 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
+#include "streaminfo/streaminfo.h"
 #include "theme/theme.h"
 #include "window/main_window.h"
 #include "xtream/xtream.h"
@@ -32,6 +34,8 @@ void wire_areas(MainWindow& window) {
     sidebar::Sidebar* sidebar = &window.sidebar();
     playlists::Playlists* playlists = &window.playlists();
     xtream::Xtream* xtream = &window.xtream();
+    help::Help* help = &window.help();
+    streaminfo::StreamInfo* streaminfo = &window.streaminfo();
 
     // A playlist became the open source (the account left, the playlist's
     // fields taken): the sidebar, the lists, the guide and playback keep it
@@ -99,11 +103,15 @@ void wire_areas(MainWindow& window) {
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,
     // the recording badge is put away in fullscreen, then the toolbar and
-    // the bar follow their rules; the controls keep the mode.
+    // the bar follow their rules; the controls, the keys, the Xtream pages
+    // and the stream information keep the mode.
     QObject::connect(pip, &pip::Pip::viewModeChanged, multiview, &multiview::MultiView::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, help, &help::Help::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, xtream, &xtream::Xtream::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, streaminfo, &streaminfo::StreamInfo::on_view_mode_changed);
 
     // The window counts as in multi-view from the moment the grid's players
     // have started until the grid is torn down: every area keeps that, before
@@ -114,6 +122,10 @@ void wire_areas(MainWindow& window) {
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, lists, &lists::Lists::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, help, &help::Help::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, xtream, &xtream::Xtream::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, streaminfo,
+                     &streaminfo::StreamInfo::on_view_mode_changed);
 
     // The grid's active cell, the one heard, has another channel or none:
     // the window title names it.

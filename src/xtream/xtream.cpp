@@ -10,7 +10,6 @@
 #include "core/worker.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
-#include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
@@ -268,7 +267,7 @@ void Xtream::_show_video_page() {
     showing_detail = false;
     const player::MPVWidget* video = ui().videoWidget;
     const bool loaded = video != nullptr && video->current_url && !video->current_url->isEmpty();
-    services().pip()._show_video_placeholder(!services().multiview().multiview_active() && !loaded);
+    services().pip()._show_video_placeholder(!multiview_on_ && !loaded);
     services().lists()._refresh_window_title();
 }
 

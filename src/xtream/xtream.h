@@ -9,6 +9,7 @@
 #include "core/result.h"
 #include "window/area.h"
 #include "window/source_ref.h"
+#include "window/view_mode.h"
 #include "xtream/api.h"
 #include "xtream/records.h"
 
@@ -115,6 +116,9 @@ public:
 
     // Cancels the request workers at shutdown.
     void cancel_workers(int wait_ms);
+    // Follows the view mode: the video page of a window in multi-view shows
+    // the grid, never the placeholder.
+    void on_view_mode_changed(const window::ViewMode& mode) { multiview_on_ = mode.multiview; }
 
     // ---- what other areas read and set ----
     bool xtream_mode() const { return xtream_mode_; }
@@ -172,6 +176,7 @@ private:
     QWidget* _window();
 
     bool xtream_mode_ = false;
+    bool multiview_on_ = false;  // as announced
     std::optional<Json> xtream_account_;
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
