@@ -1,18 +1,11 @@
 #include "epg/autodetect.h"
 
-#include "playlists/entries.h"
-
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace epg {
 
 namespace {
-
-QString text_member(const Json& map, const char* key) {
-    const Json& v = core::member(map, key);
-    return v.is_string() ? core::qs(v.get<std::string>()) : QString();
-}
 
 QString decode_component(QString s) {
     s.replace(u'+', u' ');
@@ -53,26 +46,15 @@ QString compute_autodetect_epg_url(const QString& source_url, const QString& use
            QString::fromLatin1(QUrl::toPercentEncoding(pwd));
 }
 
-QString playlist_guide_url(const Json& entry) {
-    const playlists::EpgSettings s = playlists::entry_epg_settings(entry);
-    if (!s.epg_url.isEmpty()) return s.epg_url;
-    if (!s.epg_auto) return {};
-    return compute_autodetect_epg_url(playlists::entry_source(entry));
-}
-
-QString xtream_guide_url(const Json& account) {
-    const auto it = account.is_object() ? account.find("epg_auto") : account.end();
-    const bool automatic = !account.is_object() || it == account.end() || core::is_truthy(*it);
-    const QString own = text_member(account, "epg_url");
-    if (!automatic && !own.isEmpty()) return own;
-    return compute_autodetect_epg_url(text_member(account, "server"), text_member(account, "username"),
-                                      text_member(account, "password"));
-}
-
-int guide_offset_hours(const Json& entry) {
-    const std::optional<long long> v = core::loose_int(core::member(entry, "epg_offset"));
-    if (!v) return 0;
-    return int(std::clamp<long long>(*v, -1000000, 1000000));
+QString guide_url(const playlists::GuideSource& source) {
+    if (source.is_account()) {
+        if (!source.automatic && !source.own_url.isEmpty()) return source.own_url;
+        return compute_autodetect_epg_url(source.source, source.username, source.password);
+    }
+    const QString own = source.own_url.trimmed();
+    if (!own.isEmpty()) return own;
+    if (!source.automatic) return {};
+    return compute_autodetect_epg_url(source.source);
 }
 
 }  // namespace epg

@@ -2,7 +2,7 @@
 // source's guide URL from its settings. Pure functions, window-free.
 #pragma once
 
-#include "core/json.h"
+#include "playlists/guide_sources.h"
 
 #include <QString>
 
@@ -15,13 +15,10 @@ namespace epg {
 QString compute_autodetect_epg_url(const QString& source_url, const QString& username = {},
                                    const QString& password = {});
 
-// A saved playlist's guide URL: its own, else (automatic on) the one
-// detected from its source. A legacy text entry is its own source.
-QString playlist_guide_url(const Json& entry);
-// An Xtream account's guide URL: detected when automatic is on or its own is
-// empty, else its own as stored.
-QString xtream_guide_url(const Json& account);
-// Whole hours of a stored offset; anything that is not a number counts as 0.
-int guide_offset_hours(const Json& entry);
+// The guide URL a download of `source` uses now. A saved playlist: its own
+// (trimmed), else (automatic on) the one detected from its address; a
+// playlist kept as its address only is detected from it. An Xtream account:
+// detected when automatic is on or its own is empty, else its own as stored.
+QString guide_url(const playlists::GuideSource& source);
 
 }  // namespace epg

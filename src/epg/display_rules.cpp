@@ -1,5 +1,7 @@
 #include "epg/display_rules.h"
 
+#include "xtream/api.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -78,17 +80,13 @@ Json account_reference(const Json& account) {
     return Json{{"name", name.is_string() ? name : Json("")}};
 }
 
-void complete_live_context(Json& ctx, const Json* account, int source_offset) {
+void complete_live_context(Json& ctx, const playlists::GuideSource* account, int source_offset) {
     if (!ctx.is_object() || ctx.empty()) return;
     bool usable = true;
     if (!ctx.contains("offset")) {
-        if (account != nullptr && account->is_object() && !account->empty()) {
-            const Json& raw = core::member(*account, "epg_offset");
-            const std::optional<long long> hours = core::loose_int(raw);
-            if (core::is_empty_value(raw))
-                ctx["offset"] = 0;
-            else if (hours && !raw.is_boolean())
-                ctx["offset"] = std::clamp<long long>(*hours, -1000000, 1000000);
+        if (account != nullptr) {
+            if (account->offset_is_number)
+                ctx["offset"] = account->offset_hours;
             else
                 usable = false;  // not a number: the name is not filled either
         } else {
@@ -110,6 +108,26 @@ int context_offset_hours(const Json& ctx) {
     const std::optional<long long> v = core::loose_int(core::member(ctx, "offset"));
     if (!v) return 0;
     return int(std::clamp<long long>(*v, -1000000, 1000000));
+}
+
+LiveContext read_live_context(const Json& ctx) {
+    LiveContext out;
+    if (!ctx.is_object() || ctx.empty()) return out;
+    const auto text = [&ctx](const char* key) { return core::to_qstring(core::member(ctx, key)); };
+    out.present = true;
+    out.channel_name = text("channel_name");
+    out.tvg_id = text("tvg_id");
+    out.tvg_name = text("tvg_name");
+    out.logo = text("logo");
+    out.stream_id = core::member(ctx, "stream_id");
+    out.xtream_live = !core::is_empty_value(out.stream_id);
+    out.account_name = core::to_qstring(core::member(core::member(ctx, "account"), "name"));
+    out.offset_hours = context_offset_hours(ctx);
+    return out;
+}
+
+bool LiveContext::same_live_channel(const LiveContext& other) const {
+    return xtream::value_text(stream_id) == xtream::value_text(other.stream_id) && account_name == other.account_name;
 }
 
 RowGuideId row_guide_id(const Json& meta) {

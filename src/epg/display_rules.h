@@ -8,6 +8,7 @@
 
 #include "core/json.h"
 #include "epg/index.h"
+#include "playlists/guide_sources.h"
 
 #include <QString>
 
@@ -54,14 +55,35 @@ QString clock_text(double secs);
 Json account_reference(const Json& account);
 
 // Completes a guide context in place: `offset` (when absent) from the
-// `epg_offset` of `account` (the context's own or the open Xtream account,
-// null for none) else `source_offset` (the open playlist's); `tvg_name` from
-// `channel_name` when empty; the account reduced to its reference. A bad
-// offset leaves the context without `offset` and without a filled name.
-void complete_live_context(Json& ctx, const Json* account, int source_offset);
+// offset of `account` (the context's own or the open Xtream account, null
+// for none) else `source_offset` (the open playlist's); `tvg_name` from
+// `channel_name` when empty; the account reduced to its reference. An
+// account offset that is no number leaves the context without `offset` and
+// without a filled name.
+void complete_live_context(Json& ctx, const playlists::GuideSource* account, int source_offset);
 
 // A guide context's `offset` as whole hours; missing or unusable: 0.
 int context_offset_hours(const Json& ctx);
+
+// The live guide context of the playing channel as the guide and its
+// followers read it: whether there is one, and whom it names.
+struct LiveContext {
+    bool present = false;
+    bool xtream_live = false;  // a live stream of an account, else a playlist channel
+    QString channel_name;
+    QString tvg_id;
+    int offset_hours = 0;  // the guide offset its times are shown with
+    QString tvg_name;
+    QString logo;
+    Json stream_id;        // as the server sent it; null for a playlist channel
+    QString account_name;  // the account it names, by name
+
+    // The same live channel as far as its short guide goes.
+    bool same_live_channel(const LiveContext& other) const;
+};
+// Reads a (completed) guide context; not present for anything but a
+// non-empty object. Texts as texts, numbers written out.
+LiveContext read_live_context(const Json& ctx);
 
 // The guide identity of a sidebar row's metadata map.
 struct RowGuideId {

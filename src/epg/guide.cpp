@@ -57,9 +57,7 @@ std::optional<QString> Guide::current_epg_key() {
     const xtream::Xtream& xt = services().xtream();
     if (xt.xtream_mode()) {
         if (xt.xtream_account() && xt.xtream_current_kind() == QStringLiteral("live"))
-            return QStringLiteral("xtream::") + core::qs(core::member(*xt.xtream_account(), "name").is_string()
-                                                             ? core::member(*xt.xtream_account(), "name").get<std::string>()
-                                                             : std::string());
+            return QStringLiteral("xtream::") + playlists::read_account_guide(*xt.xtream_account()).name;
         return std::nullopt;
     }
     const playlists::Playlists& pl = services().playlists();
@@ -71,38 +69,30 @@ std::optional<QString> Guide::current_epg_key() {
 
 GuideHost::OpenSource Guide::open_source() {
     const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account()) {
-        const Json& name = core::member(*xt.xtream_account(), "name");
-        return {QString(), name.is_string() ? core::qs(name.get<std::string>()) : QString()};
-    }
+    if (xt.xtream_mode() && xt.xtream_account()) return {QString(), playlists::read_account_guide(*xt.xtream_account()).name};
     const playlists::Playlists& pl = services().playlists();
     const QString key = pl.current_playlist_key().value_or(QString());
     return {key.isEmpty() ? pl.current_playlist_name() : key, QString()};
 }
 
-Json Guide::saved_playlists() { return _get_config_dict("savedPlaylists"); }
+std::vector<playlists::GuideSource> Guide::guide_sources() {
+    // The stored list, not the lists' copy of the complete accounts: that
+    // copy leaves out the time of the last failed attempt.
+    return playlists::read_guide_sources(_get_config_dict("savedPlaylists"), _get_config_list("xtreamAccounts"));
+}
 
-void Guide::store_saved_playlists(Json map) { _update_config_value("savedPlaylists", std::move(map)); }
-
-Json Guide::xtream_accounts() { return services().lists()._get_xtream_accounts(); }
-
-// The guide fields go back into the stored accounts themselves: writing the
-// reader's list of complete accounts back would drop the others.
-void Guide::store_xtream_accounts(Json list) {
-    Json stored = _get_config_list("xtreamAccounts");
-    if (!stored.is_array()) return;
-    static const char* const FIELDS[] = {"epg_path", "epg_size", "epg_channels", "epg_programmes",
-                                         "epg_last_update", "epg_last_attempt", "epg_last_error"};
-    for (const Json& account : list) {
-        const Json& name = core::member(account, "name");
-        for (Json& raw : stored) {
-            if (!raw.is_object() || core::member(raw, "name") != name) continue;
-            for (const char* f : FIELDS)
-                if (account.contains(f)) raw[f] = account[f];
-            break;
-        }
+// The status goes into the stored source itself, patched: the accounts are
+// read complete (with their passwords), but the stored list is written back.
+void Guide::store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) {
+    if (source.first == u"xtream") {
+        Json stored = _get_config_list("xtreamAccounts");
+        if (playlists::store_account_guide_status(stored, source.second, status))
+            _update_config_value("xtreamAccounts", std::move(stored));
+        return;
     }
-    _update_config_value("xtreamAccounts", std::move(stored));
+    Json saved = _get_config_dict("savedPlaylists");
+    if (playlists::store_playlist_guide_status(saved, source.second, status))
+        _update_config_value("savedPlaylists", std::move(saved));
 }
 
 QString Guide::guide_file_for_url(const QString& url) {
@@ -121,7 +111,24 @@ void Guide::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rat
 
 void Guide::remove_rate_worker(QObject* worker) { services().playlists().remove_rate_worker(worker); }
 
-core::RequestIdentity Guide::identity_for(const Json& entry) { return config::request_identity(entry, config()); }
+core::RequestIdentity Guide::identity_for(const SourcePair& source) {
+    const config::Sources sources = config::read_sources(config());
+    config::NetworkIdentity own;
+    if (source.first == u"xtream") {
+        for (const config::AccountRecord& a : sources.accounts)
+            if (a.name == source.second) {
+                own = config::network_identity(a.user_agent, a.proxy);
+                break;
+            }
+    } else {
+        for (const config::PlaylistRecord& p : sources.playlists)
+            if (p.name == source.second) {
+                own = config::network_identity(p.user_agent, p.proxy);
+                break;
+            }
+    }
+    return config::identity_for(own, config::network_defaults(config()));
+}
 
 void Guide::index_installed(const QString& key) {
     _refresh_visible_epg();
@@ -135,7 +142,7 @@ void Guide::reread_offset(const QString& key) {
         Json ctx = *_current_live_epg;
         ctx.erase("offset");
         _set_current_live_epg(ctx);
-        if (ui().epgPanel != nullptr && ui().epgPanel->isVisible()) _show_epg_from_index(*_current_live_epg);
+        if (ui().epgPanel != nullptr && ui().epgPanel->isVisible()) _show_epg_from_index(LiveContext(_live));
     }
     if (key == _current_epg_key()) _refresh_visible_epg();
     Q_EMIT offsetChanged(key);

@@ -53,16 +53,6 @@ struct StallReport {
     long long sizehint_calls = 0;
 };
 
-// The live guide context of the playing channel as its followers read it:
-// whether there is one, and whom it names.
-struct LiveContext {
-    bool present = false;
-    bool xtream_live = false;  // a live stream of an account, else a playlist channel
-    QString channel_name;
-    QString tvg_id;
-    int offset_hours = 0;  // the guide offset its times are shown with
-};
-
 // Named parameters of Guide::_configure_epg_auto_reload.
 struct EpgAutoReloadOptions {
     bool reset_startup = false;
@@ -99,7 +89,8 @@ public:
                                             const QString& tvg_name = {}, int offset_hours = 0);
     SidebarEpgWidget* _make_sidebar_epg_widget();
     void _style_sidebar_epg_widget(SidebarEpgWidget* w);
-    void _restore_sidebar_item_icon(QListWidgetItem* item, const Json& meta = nullptr);
+    // A plain row's icon: its channel's logo (loaded, or queued), else the default.
+    void _restore_sidebar_item_icon(QListWidgetItem* item, const QString& logo = {});
     // The guide offset of a source key: its account's or its saved playlist's.
     int _source_offset_hours(const QString& key);
     // The stored guide offset of the source `key` was edited: the guide's
@@ -117,8 +108,8 @@ public:
     void reset_stall_report();
 
     // ---- side panel and live guide context ----
-    bool _show_epg_from_index(const Json& ctx);
-    void _update_epg_header_logo(const Json& ctx = nullptr);
+    bool _show_epg_from_index(const LiveContext& ctx);
+    void _update_epg_header_logo(const LiveContext& ctx = {});
     void _hide_epg_panel();
     void _relayout_epg_items();
     // Rows of the panel built but not yet on their items: a theme change
@@ -146,7 +137,7 @@ public:
     void cancel_workers(int wait_ms);
 
     // The live guide context as its followers read it.
-    LiveContext live_context() const;
+    const LiveContext& live_context() const { return _live; }
     // The live guide context; its account is a reference by name, so the
     // context can be stored with a recent channel without the password.
     const std::optional<Json>& current_live_epg() const { return _current_live_epg; }
@@ -172,10 +163,8 @@ private:
     bool account_open() const { return open_source_ && open_source_->xtream(); }
 
     // GuideHost
-    Json saved_playlists() override;
-    void store_saved_playlists(Json map) override;
-    Json xtream_accounts() override;
-    void store_xtream_accounts(Json list) override;
+    std::vector<playlists::GuideSource> guide_sources() override;
+    void store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) override;
     std::optional<QString> current_epg_key() override;
     OpenSource open_source() override;
     QString guide_file_for_url(const QString& url) override;
@@ -183,12 +172,13 @@ private:
     qint64 rate_limit() override;
     void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) override;
     void remove_rate_worker(QObject* worker) override;
-    core::RequestIdentity identity_for(const Json& entry) override;
+    core::RequestIdentity identity_for(const SourcePair& source) override;
     void index_installed(const QString& key) override;
     void statuses_changed(bool reload_lists) override;
     void manual_update_failed(const QString& type, const QString& name, const QString& error) override;
 
     std::optional<Json> _current_live_epg;
+    LiveContext _live;  // read from it whenever it is set
     bool _epg_startup_reload_pending = false;
     GuideState* _state = nullptr;
     QTimer* _epg_auto_timer = nullptr;
@@ -256,7 +246,8 @@ private:
     static PanelRow _panel_row(double start, double stop, const QString& title, const QString& desc, int offset,
                                double now);
     // Shows `rows` in the panel with `status`, the programme on air at the top.
-    void _fill_epg_panel(const Json& ctx, std::vector<PanelRow> rows, const QString& status, const QElapsedTimer& opened);
+    void _fill_epg_panel(const LiveContext& ctx, std::vector<PanelRow> rows, const QString& status,
+                         const QElapsedTimer& opened);
     void _say_no_cached_guide();
 
     // The short guide of a live Xtream channel: asked for when the index has
@@ -266,11 +257,11 @@ private:
     quint64 _short_epg_generation = 0;
     QSet<QObject*> _short_epg_workers;  // running; they delete themselves
     // The stored account a context names (with its password), if any.
-    std::optional<Json> _live_context_account(const Json& ctx);
+    std::optional<Json> _live_context_account(const LiveContext& ctx);
     // Starts the request; false when the context is no live Xtream channel
     // of a known account.
-    bool _fetch_short_epg(const Json& ctx, quint64 generation);
-    void _show_short_epg(quint64 generation, const Json& ctx, const xtream::ShortEpgListings& listings);
+    bool _fetch_short_epg(const LiveContext& ctx, quint64 generation);
+    void _show_short_epg(quint64 generation, const LiveContext& ctx, const xtream::ShortEpgListings& listings);
     quint64 _panel_pass = 0;  // a newer fill or re-wrap drops an older pass's rest
     // While a fill places and shows the panel: the widths change on the way,
     // and the rows are laid out once, at the width the panel is shown with.

@@ -82,43 +82,33 @@ void Guide::_set_current_live_epg(const Json& ctx) {
         // The account that gives the offset: the context's own (found again
         // by name when the context carries only its reference), else the
         // open Xtream account; without one, the open playlist's offset.
-        Json account = nullptr;
+        std::optional<playlists::GuideSource> account;
         const Json& own = core::member(ctx, "account");
         const std::optional<Json>& open = services().xtream().xtream_account();
         if (non_empty_map(own)) {
-            account = own;
+            account = playlists::read_account_guide(own);
             if (!own.contains("epg_offset")) {
-                const QString name = text_of(own, "name");
-                if (open && text_of(*open, "name") == name) {
-                    account = *open;
+                const QString name = account->name;
+                if (open && playlists::read_account_guide(*open).name == name) {
+                    account = playlists::read_account_guide(*open);
                 } else {
-                    for (const Json& stored : services().lists()._get_xtream_accounts())
-                        if (text_of(stored, "name") == name) account = stored;
+                    for (const playlists::GuideSource& stored : guide_sources())
+                        if (stored.is_account() && stored.name == name) account = stored;
                 }
             }
         } else if (open && non_empty_map(*open)) {
-            account = *open;
+            account = playlists::read_account_guide(*open);
         }
-        const int source_offset = account.is_null() ? _source_offset_hours(_current_epg_key()) : 0;
-        complete_live_context(completed, account.is_null() ? nullptr : &account, source_offset);
+        const int source_offset = account ? 0 : _source_offset_hours(_current_epg_key());
+        complete_live_context(completed, account ? &*account : nullptr, source_offset);
         _current_live_epg = std::move(completed);
+        _live = read_live_context(*_current_live_epg);
     } else {
         _current_live_epg.reset();
+        _live = {};
         _hide_epg_panel();
     }
-    Q_EMIT liveContextChanged(live_context());
-}
-
-LiveContext Guide::live_context() const {
-    LiveContext out;
-    if (!_current_live_epg) return out;
-    const Json& ctx = *_current_live_epg;
-    out.present = true;
-    out.channel_name = text_of(ctx, "channel_name");
-    out.tvg_id = text_of(ctx, "tvg_id");
-    out.xtream_live = !core::is_empty_value(core::member(ctx, "stream_id"));
-    out.offset_hours = context_offset_hours(ctx);
-    return out;
+    Q_EMIT liveContextChanged(_live);
 }
 
 void Guide::_ensure_current_live_epg() {
@@ -179,10 +169,12 @@ void Guide::_open_epg_for_current() {
     }
     // A newer ask drops the short guide an older one still waits for.
     const quint64 generation = ++_short_epg_generation;
-    if (_show_epg_from_index(*_current_live_epg)) return;
+    // A copy: showing the panel may set the context anew.
+    const LiveContext live = _live;
+    if (_show_epg_from_index(live)) return;
     // A live Xtream channel that the index has nothing for: its server's
     // short guide, shown when it comes (or the box then).
-    if (_fetch_short_epg(*_current_live_epg, generation)) return;
+    if (_fetch_short_epg(live, generation)) return;
     _say_no_cached_guide();
 }
 
@@ -205,13 +197,13 @@ Guide::PanelRow Guide::_panel_row(double start, double stop, const QString& titl
     return row;
 }
 
-bool Guide::_show_epg_from_index(const Json& ctx) {
+bool Guide::_show_epg_from_index(const LiveContext& ctx) {
     QListWidget* list = ui().epgList;
     const QString key = _current_epg_key();
     if (list == nullptr || key.isEmpty() || !_state->_epg_indices.contains(key)) return false;
-    const QString tvg_id = text_of(ctx, "tvg_id");
-    const QString tvg_name = text_of(ctx, "tvg_name");
-    QString channel = text_of(ctx, "channel_name");
+    const QString& tvg_id = ctx.tvg_id;
+    const QString& tvg_name = ctx.tvg_name;
+    QString channel = ctx.channel_name;
     if (channel.isEmpty()) channel = QStringLiteral("Channel");
     const ProgrammeList* programmes = _match_epg_programmes(channel, tvg_id, tvg_name);
     const QString who = channel + QStringLiteral(" (tvg_id=") + tvg_id + QStringLiteral(", tvg_name=") + tvg_name +
@@ -220,7 +212,7 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
         core::debug_print(QStringLiteral("[EPG] No cached programmes for ") + who);
         return false;
     }
-    const int offset = context_offset_hours(ctx);
+    const int offset = ctx.offset_hours;
     if (core::DEBUG) {
         QStringList sample;
         for (size_t i = 0; i < programmes->size() && i < 5; ++i) {
@@ -254,7 +246,7 @@ bool Guide::_show_epg_from_index(const Json& ctx) {
     return true;
 }
 
-void Guide::_fill_epg_panel(const Json& ctx, std::vector<PanelRow> rows, const QString& status,
+void Guide::_fill_epg_panel(const LiveContext& ctx, std::vector<PanelRow> rows, const QString& status,
                             const QElapsedTimer& opened) {
     QListWidget* list = ui().epgList;
     if (list == nullptr) return;
@@ -280,7 +272,7 @@ void Guide::_fill_epg_panel(const Json& ctx, std::vector<PanelRow> rows, const Q
 
     if (ui().epgStatus != nullptr) ui().epgStatus->setText(status);
     if (ui().epgTitle != nullptr) {
-        const QString shown = text_of(ctx, "channel_name");
+        const QString& shown = ctx.channel_name;
         ui().epgTitle->setText(
             tr("TV Guide - {channel}").replace(QStringLiteral("{channel}"), shown.isEmpty() ? tr("Channel") : shown));
     }
@@ -557,10 +549,10 @@ void Guide::_attach_panel_rows(quint64 pass, int below, int above) {
     core::next_turn(this, [this, pass, below, above] { _continue_panel_rows(pass, below, above); });
 }
 
-void Guide::_update_epg_header_logo(const Json& ctx) {
+void Guide::_update_epg_header_logo(const LiveContext& ctx) {
     QLabel* logo = ui().epgLogo;
     if (logo == nullptr) return;
-    const QString url = text_of(ctx, "logo");
+    const QString& url = ctx.logo;
     QPixmap picture;
     if (!url.isEmpty())
         if (const QIcon* icon = services().sidebar().channel_icon(url)) picture = icon->pixmap(logo->size());
@@ -568,12 +560,12 @@ void Guide::_update_epg_header_logo(const Json& ctx) {
     // own channel: another row's logo would name the wrong channel.
     QListWidget* bar = ui().sidebar;
     QListWidgetItem* row = bar != nullptr ? bar->currentItem() : nullptr;
-    if (picture.isNull() && row != nullptr && ctx.is_object()) {
+    if (picture.isNull() && row != nullptr && ctx.present) {
         QString name = row->data(sidebar::ROLE_NAME).toString();
         if (name.isEmpty()) name = row->text();
         const RowGuideId id = row_guide_id(sidebar::Sidebar::_row_meta(sidebar::variant_json(row->data(sidebar::ROLE_META))));
-        const QString ctx_id = text_of(ctx, "tvg_id");
-        const bool same = (!name.isEmpty() && name == text_of(ctx, "channel_name")) ||
+        const QString& ctx_id = ctx.tvg_id;
+        const bool same = (!name.isEmpty() && name == ctx.channel_name) ||
                           (!ctx_id.isEmpty() && id.tvg_id.compare(ctx_id, Qt::CaseInsensitive) == 0);
         if (same) {
             QWidget* widget = bar->itemWidget(row);

@@ -81,17 +81,17 @@ int Guide::_source_offset_hours(const QString& key) {
     const qsizetype sep = key.indexOf(QStringLiteral("::"));
     if (sep < 0) return 0;
     const QString name = key.mid(sep + 2);
-    if (key.startsWith(QStringLiteral("xtream::"))) {
-        const std::optional<Json>& open = services().xtream().xtream_account();
-        if (open && core::to_qstring(core::member(*open, "name")) == name) return guide_offset_hours(*open);
-        for (const Json& account : services().lists()._get_xtream_accounts())
-            if (core::to_qstring(core::member(account, "name")) == name) return guide_offset_hours(account);
-        return 0;
+    const bool account = key.startsWith(QStringLiteral("xtream::"));
+    if (!account && !key.startsWith(QStringLiteral("playlist::"))) return 0;
+    if (account) {
+        // The open account first: it is what the rows show.
+        if (const std::optional<Json>& open = services().xtream().xtream_account()) {
+            const playlists::GuideSource source = playlists::read_account_guide(*open);
+            if (source.name == name) return source.offset_hours;
+        }
     }
-    if (key.startsWith(QStringLiteral("playlist::"))) {
-        const Json saved = _get_config_dict("savedPlaylists");
-        return guide_offset_hours(core::member(saved, core::ss(name)));
-    }
+    for (const playlists::GuideSource& source : guide_sources())
+        if (source.is_account() == account && source.name == name) return source.offset_hours;
     return 0;
 }
 
@@ -197,7 +197,7 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
             if (current != nullptr)
                 _epg_rows_pending.push_back({list->indexFromItem(item), nullptr, false, false, QSize(), name});
             else
-                _restore_sidebar_item_icon(item, meta);
+                _restore_sidebar_item_icon(item, id.logo);
             continue;
         }
 
@@ -328,8 +328,8 @@ void Guide::_make_sidebar_row_plain(QListWidgetItem* item, const QString& name) 
     if (list->itemWidget(item) != nullptr) list->closePersistentEditor(item);
     item->setText(name);
     item->setSizeHint(QSize());
-    const Json meta = sidebar::Sidebar::_row_meta(sidebar::variant_json(item->data(sidebar::ROLE_META)));
-    _restore_sidebar_item_icon(item, meta);
+    _restore_sidebar_item_icon(
+        item, row_guide_id(sidebar::Sidebar::_row_meta(sidebar::variant_json(item->data(sidebar::ROLE_META)))).logo);
 }
 
 // ---------------------------------------------------------------- row widget
@@ -406,9 +406,8 @@ void Guide::_set_sidebar_epg_icon(QWidget* widget, const std::optional<QIcon>& i
     if (!scaled.isNull()) label->setPixmap(scaled);
 }
 
-void Guide::_restore_sidebar_item_icon(QListWidgetItem* item, const Json& meta) {
+void Guide::_restore_sidebar_item_icon(QListWidgetItem* item, const QString& logo) {
     if (item == nullptr || !item->icon().isNull()) return;
-    const QString logo = meta.is_object() ? core::to_qstring(core::member(meta, "logo")) : QString();
     sidebar::Sidebar& bar = services().sidebar();
     if (!logo.isEmpty()) {
         if (const QIcon* icon = bar.channel_icon(logo)) {

@@ -24,18 +24,12 @@ namespace {
 
 QString text_of(const Json& object, const char* key) { return core::to_qstring(core::member(object, key)); }
 
-// The channel a guide context names, as far as its short guide goes.
-bool same_live_channel(const Json& a, const Json& b) {
-    return xtream::value_text(core::member(a, "stream_id")) == xtream::value_text(core::member(b, "stream_id")) &&
-           text_of(core::member(a, "account"), "name") == text_of(core::member(b, "account"), "name");
-}
-
 }  // namespace
 
-std::optional<Json> Guide::_live_context_account(const Json& ctx) {
+std::optional<Json> Guide::_live_context_account(const LiveContext& ctx) {
     // The context names its account only; the open account, else the stored
     // one of that name (one stored without a name goes by its server).
-    const QString name = text_of(core::member(ctx, "account"), "name");
+    const QString& name = ctx.account_name;
     if (name.isEmpty()) return std::nullopt;
     const std::optional<Json>& open = services().xtream().xtream_account();
     if (open && open->is_object() && text_of(*open, "name") == name) return *open;
@@ -47,8 +41,8 @@ std::optional<Json> Guide::_live_context_account(const Json& ctx) {
     return std::nullopt;
 }
 
-bool Guide::_fetch_short_epg(const Json& ctx, quint64 generation) {
-    const Json& stream_id = core::member(ctx, "stream_id");
+bool Guide::_fetch_short_epg(const LiveContext& ctx, quint64 generation) {
+    const Json& stream_id = ctx.stream_id;
     if (core::is_empty_value(stream_id) || stream_id.is_structured()) return false;
     const std::optional<Json> account = _live_context_account(ctx);
     if (!account) return false;
@@ -59,7 +53,7 @@ bool Guide::_fetch_short_epg(const Json& ctx, quint64 generation) {
     auto* worker = new EPGFetchThread(url, snapshot.identity);
     core::delete_when_finished(worker);
     _short_epg_workers.insert(worker);
-    const Json asked = ctx;
+    const LiveContext asked = ctx;
     connect(worker, &EPGFetchThread::resultReady, this,
             [this, generation, asked](const xtream::ShortEpgListings& listings) {
                 _show_short_epg(generation, asked, listings);
@@ -73,21 +67,21 @@ bool Guide::_fetch_short_epg(const Json& ctx, quint64 generation) {
     return true;
 }
 
-void Guide::_show_short_epg(quint64 generation, const Json& ctx, const xtream::ShortEpgListings& listings) {
-    if (generation != _short_epg_generation || !_current_live_epg || !same_live_channel(*_current_live_epg, ctx)) {
-        core::debug_print(QStringLiteral("[EPG] Short guide no longer wanted for ") + text_of(ctx, "channel_name"));
+void Guide::_show_short_epg(quint64 generation, const LiveContext& ctx, const xtream::ShortEpgListings& listings) {
+    if (generation != _short_epg_generation || !_live.present || !_live.same_live_channel(ctx)) {
+        core::debug_print(QStringLiteral("[EPG] Short guide no longer wanted for ") + ctx.channel_name);
         return;
     }
     if (listings.empty() || ui().epgList == nullptr) {
-        core::debug_print(QStringLiteral("[EPG] No short guide entries for ") + text_of(ctx, "channel_name"));
+        core::debug_print(QStringLiteral("[EPG] No short guide entries for ") + ctx.channel_name);
         _say_no_cached_guide();
         return;
     }
-    core::debug_print(QStringLiteral("[EPG] Short guide for ") + text_of(ctx, "channel_name") +
+    core::debug_print(QStringLiteral("[EPG] Short guide for ") + ctx.channel_name +
                       QStringLiteral(" count=") + QString::number(listings.size()));
     QElapsedTimer opened;
     opened.start();
-    const int offset = context_offset_hours(ctx);
+    const int offset = ctx.offset_hours;
     const double now = core::clock().now_secs();
     std::vector<PanelRow> rows;
     rows.reserve(listings.size());

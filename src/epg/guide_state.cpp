@@ -15,47 +15,18 @@ namespace epg {
 
 namespace {
 
-QString text_of(const Json& map, const char* key) {
-    const Json& v = core::member(map, key);
-    return v.is_string() ? core::qs(v.get<std::string>()) : QString();
-}
-
-SourcePair pair_of(const Json& ctx) { return {text_of(ctx, "type"), text_of(ctx, "name")}; }
-
-QString key_of(const Json& ctx) {
-    const SourcePair p = pair_of(ctx);
-    return p.first + QStringLiteral("::") + p.second;
-}
-
 std::optional<double> mtime_of(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return std::nullopt;
     return double(info.lastModified().toMSecsSinceEpoch()) / 1000.0;
 }
 
-// A context written out for the log, credentials masked.
-QString masked_context(const Json& ctx) {
-    Json copy = ctx.is_object() ? ctx : Json::object();
-    for (const char* k : {"username", "password"})
-        if (copy.contains(k)) copy[k] = "***";
-    return core::qs(copy.dump());
-}
+const QString PLAYLIST = QStringLiteral("playlist");
+const QString XTREAM = QStringLiteral("xtream");
 
 }  // namespace
 
 QString local_time_text() { return playlists::status_time_text(core::clock().now().toLocalTime()); }
-
-// When a source's guide was last tried, successfully or not: the later of
-// its last update and its last attempt (both local "%Y-%m-%d %H:%M:%S" texts,
-// which order as they read). Settings from before attempts were kept have
-// only the update.
-const Json& last_try(const Json& entry) {
-    const Json& update = core::member(entry, "epg_last_update");
-    const Json& attempt = core::member(entry, "epg_last_attempt");
-    if (!attempt.is_string() || attempt.get_ref<const std::string&>().empty()) return update;
-    if (!update.is_string()) return attempt;
-    return attempt.get_ref<const std::string&>() > update.get_ref<const std::string&>() ? attempt : update;
-}
 
 GuideState::GuideState(GuideHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
@@ -145,49 +116,22 @@ void GuideState::_ensure_epg_index_loaded(const QString& key) {
     }
     if (index_build_pending(key)) return;
 
-    QString path;
     const qsizetype sep = key.indexOf(QStringLiteral("::"));
-    const QString name = sep < 0 ? QString() : key.mid(sep + 2);
-    if (key.startsWith(QStringLiteral("xtream::"))) {
-        Json accounts = host_.xtream_accounts();
-        const Json* account = nullptr;
-        for (const Json& a : accounts)
-            if (text_of(a, "name") == name) {
-                account = &a;
-                break;
-            }
-        if (account == nullptr) return;
-        path = text_of(*account, "epg_path");
-        if (path.isEmpty()) {
-            const QString file = host_.guide_file_for_url(xtream_guide_url(*account));
-            if (!file.isEmpty() && QFileInfo::exists(file)) {
-                path = file;
-                Json list = host_.xtream_accounts();
-                for (Json& a : list)
-                    if (text_of(a, "name") == name) {
-                        a["epg_path"] = core::ss(file);
-                        break;
-                    }
-                host_.store_xtream_accounts(std::move(list));
-            }
+    if (sep < 0) return;
+    const SourcePair id{key.left(sep), key.mid(sep + 2)};
+    if (id.first != XTREAM && id.first != PLAYLIST) return;
+    const std::optional<playlists::GuideSource> source = source_of(id);
+    if (!source || !source->record) return;
+    QString path = source->path;
+    if (path.isEmpty()) {
+        // A guide downloaded before its path was kept: found by its URL, and
+        // its path kept from now on.
+        const QString url = guide_url(*source);
+        const QString file = url.isEmpty() ? QString() : host_.guide_file_for_url(url);
+        if (!file.isEmpty() && QFileInfo::exists(file)) {
+            path = file;
+            host_.store_guide_status(id, playlists::GuideStatus{.path = file});
         }
-    } else if (key.startsWith(QStringLiteral("playlist::"))) {
-        Json saved = host_.saved_playlists();
-        const std::string k = core::ss(name);
-        if (!saved.is_object() || !saved.contains(k) || !saved[k].is_object()) return;
-        Json& entry = saved[k];
-        path = text_of(entry, "epg_path");
-        if (path.isEmpty()) {
-            const QString url = playlist_guide_url(entry);
-            const QString file = url.isEmpty() ? QString() : host_.guide_file_for_url(url);
-            if (!file.isEmpty() && QFileInfo::exists(file)) {
-                path = file;
-                entry["epg_path"] = core::ss(file);
-                host_.store_saved_playlists(std::move(saved));
-            }
-        }
-    } else {
-        return;
     }
     if (path.isEmpty() || !QFileInfo::exists(path)) return;
     // The cache file is read on the index worker: a large one takes a while.
@@ -231,23 +175,22 @@ bool GuideState::url_queued(const QString& url) const {
     return false;
 }
 
-bool GuideState::_is_open_source(const Json& context) {
-    if (!context.is_object()) return false;
+bool GuideState::_is_open_source(const FetchContext& context) {
     const std::optional<QString> key = _current_epg_key();
     if (!key || key->isEmpty()) return false;
-    return key_of(context) == *key;
+    return context.key() == *key;
 }
 
-void GuideState::_start_epg_xml_fetch(const QString& epg_url, const Json& request_context) {
+void GuideState::_start_epg_xml_fetch(const QString& epg_url, const FetchContext& request_context) {
     if (epg_url.isEmpty()) return;
     // The source's update is stamped with the time it was asked for, not the
     // time its download ended: the next sweep an interval later finds it due.
-    Json context = request_context;
-    if (context.is_object()) context["requested_at"] = core::ss(local_time_text());
+    FetchContext context = request_context;
+    context.requested_at = local_time_text();
     // One download per guide URL at a time: a second source with the same
     // URL waits for that download and takes its result.
     if (running_urls_.contains(epg_url) || url_queued(epg_url)) {
-        QList<Json>& waiters = _epg_url_waiters[epg_url];
+        QList<FetchContext>& waiters = _epg_url_waiters[epg_url];
         waiters.append(context);
         if (_is_open_source(context)) {
             for (qsizetype i = 1; i < _epg_download_queue.size(); ++i)
@@ -281,12 +224,11 @@ void GuideState::_pump_epg_download_queue() {
     }
 }
 
-void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& context) {
+void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const FetchContext& context) {
     if (epg_url.isEmpty()) return;
-    const Json entry = _entry_for_context(context);
     EPGXmlFetchThread::Options o;
     o.context = context;
-    o.identity = host_.identity_for(entry);
+    o.identity = host_.identity_for(context.source);
     const QByteArray& agent = o.identity.user_agent;
     const bool proxied = o.identity.proxies && !o.identity.proxies->isEmpty();
     core::debug_print(QStringLiteral("[EPG] Fetch XMLTV url=") + epg_url + QStringLiteral(" user_agent=") +
@@ -299,26 +241,27 @@ void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
     host_.add_rate_worker(worker, [guard](qint64 bps) {
         if (guard) guard->rate_limit_bps.store(bps);
     });
-    connect(worker, &EPGXmlFetchThread::resultReady, this, [this, epg_url, gen = work_generation_](const Json& info) {
-        if (gen != work_generation_) return;  // the guide cache was emptied meanwhile
-        // Every source that waited on this URL gets the same result, and one
-        // index build serves them all.
-        QStringList keys;
-        _on_epg_xml_ready(info, &keys);
-        const QList<Json> waiters = _epg_url_waiters.take(epg_url);
-        for (const Json& ctx : waiters) {
-            Json copy = info;
-            copy["context"] = ctx;
-            _on_epg_xml_ready(copy, &keys);
-        }
-        keys.removeDuplicates();
-        if (!keys.isEmpty()) _start_epg_index(text_of(info, "path"), keys.takeFirst(), false, keys);
-    });
+    connect(worker, &EPGXmlFetchThread::resultReady, this,
+            [this, epg_url, gen = work_generation_](const XmlFetchResult& info) {
+                if (gen != work_generation_) return;  // the guide cache was emptied meanwhile
+                // Every source that waited on this URL gets the same result, and one
+                // index build serves them all.
+                QStringList keys;
+                _on_epg_xml_ready(info, &keys);
+                const QList<FetchContext> waiters = _epg_url_waiters.take(epg_url);
+                for (const FetchContext& ctx : waiters) {
+                    XmlFetchResult copy = info;
+                    copy.context = ctx;
+                    _on_epg_xml_ready(copy, &keys);
+                }
+                keys.removeDuplicates();
+                if (!keys.isEmpty()) _start_epg_index(info.path, keys.takeFirst(), false, keys);
+            });
     connect(worker, &EPGXmlFetchThread::error, this, [this, epg_url, context, gen = work_generation_](const core::Error& err) {
         if (gen != work_generation_) return;
         _on_epg_xml_error(err, context);
-        const QList<Json> waiters = _epg_url_waiters.take(epg_url);
-        for (const Json& ctx : waiters) _on_epg_xml_error(err, ctx);
+        const QList<FetchContext> waiters = _epg_url_waiters.take(epg_url);
+        for (const FetchContext& ctx : waiters) _on_epg_xml_error(err, ctx);
     });
     connect(worker, &QThread::finished, this, [this, worker, epg_url] { on_download_finished(worker, epg_url); });
     core::delete_when_finished(worker);
@@ -333,92 +276,52 @@ void GuideState::on_download_finished(QObject* worker, const QString& url) {
     if (running_urls_.value(url) == worker) running_urls_.remove(url);
     // A download that ended without a word (cancelled) leaves no source marked.
     if (!url_queued(url)) {
-        for (const Json& ctx : _epg_url_waiters.take(url)) _epg_inflight.remove(pair_of(ctx));
+        for (const FetchContext& ctx : _epg_url_waiters.take(url)) _epg_inflight.remove(ctx.source);
     }
     _pump_epg_download_queue();
 }
 
-void GuideState::write_meta(const Json& context, const std::function<void(Json&)>& fill) {
-    const SourcePair p = pair_of(context);
-    if (p.first == u"playlist") {
-        Json saved = host_.saved_playlists();
-        const std::string name = core::ss(p.second);
-        if (!saved.is_object() || !saved.contains(name)) return;
-        Json& entry = saved[name];
-        if (entry.is_string()) entry = Json{{"mode", "url"}, {"value", entry.get<std::string>()}};
-        if (!entry.is_object()) return;
-        fill(entry);
-        host_.store_saved_playlists(std::move(saved));
-    } else if (p.first == u"xtream") {
-        Json accounts = host_.xtream_accounts();
-        for (Json& a : accounts) {
-            if (text_of(a, "name") != p.second) continue;
-            fill(a);
-            host_.store_xtream_accounts(std::move(accounts));
-            return;
-        }
-    }
+std::optional<playlists::GuideSource> GuideState::source_of(const SourcePair& source) {
+    if (source.second.isEmpty()) return std::nullopt;
+    const bool account = source.first == XTREAM;
+    for (playlists::GuideSource& s : host_.guide_sources())
+        if (s.is_account() == account && s.name == source.second) return std::move(s);
+    return std::nullopt;
 }
 
-void GuideState::_on_epg_xml_ready(const Json& info, QStringList* index_keys) {
-    const Json& ctx = core::member(info, "context");
-    const Json context = ctx.is_object() ? ctx : Json::object();
-    const qint64 size = core::to_int(core::member(info, "size"), 0);
-    const qint64 channels = core::to_int(core::member(info, "channels"), 0);
-    const qint64 programmes = core::to_int(core::member(info, "programmes"), 0);
-    const QString path = text_of(info, "path");
-    const QString requested = text_of(context, "requested_at");
-    const QString now = requested.isEmpty() ? local_time_text() : requested;
-    manual_.remove(pair_of(context));
-    write_meta(context, [&](Json& e) {
-        e["epg_path"] = core::ss(path);
-        e["epg_size"] = size;
-        e["epg_channels"] = channels;
-        e["epg_programmes"] = programmes;
-        e["epg_last_update"] = core::ss(now);
-        e["epg_last_attempt"] = core::ss(now);
-        e["epg_last_error"] = "";
-    });
-    core::debug_print(QStringLiteral("[EPG] Parsed %1 channels / %2 programmes from ").arg(channels).arg(programmes) + path);
+void GuideState::_on_epg_xml_ready(const XmlFetchResult& info, QStringList* index_keys) {
+    const FetchContext& context = info.context;
+    const QString now = context.requested_at.isEmpty() ? local_time_text() : context.requested_at;
+    manual_.remove(context.source);
+    host_.store_guide_status(context.source, playlists::GuideStatus{.path = info.path,
+                                                                    .size = info.size,
+                                                                    .channels = info.channels,
+                                                                    .programmes = info.programmes,
+                                                                    .last_update = now,
+                                                                    .last_attempt = now,
+                                                                    .last_error = QString()});
+    core::debug_print(QStringLiteral("[EPG] Parsed %1 channels / %2 programmes from ").arg(info.channels).arg(info.programmes) +
+                      info.path);
     host_.statuses_changed(true);
     if (index_keys != nullptr) {
-        index_keys->append(key_of(context));
+        index_keys->append(context.key());
     } else {
-        _start_epg_index(path, key_of(context));
+        _start_epg_index(info.path, context.key());
     }
-    _epg_inflight.remove(pair_of(context));
+    _epg_inflight.remove(context.source);
     host_.statuses_changed(false);
 }
 
-void GuideState::_on_epg_xml_error(const core::Error& err, const Json& ctx) {
-    const QString requested = text_of(ctx, "requested_at");
-    const QString now = requested.isEmpty() ? local_time_text() : requested;
+void GuideState::_on_epg_xml_error(const core::Error& err, const FetchContext& ctx) {
+    const QString now = ctx.requested_at.isEmpty() ? local_time_text() : ctx.requested_at;
     const QString text = core::redact(err.message);
     // The last update stays the last one that brought a guide; the failed
     // attempt's time spaces the next automatic try.
-    write_meta(ctx, [&](Json& e) {
-        e["epg_last_error"] = core::ss(text);
-        e["epg_last_attempt"] = core::ss(now);
-    });
-    core::debug_print(QStringLiteral("[EPG] Failed to fetch ") + masked_context(ctx) + QStringLiteral(": ") + text);
-    _epg_inflight.remove(pair_of(ctx));
+    host_.store_guide_status(ctx.source, playlists::GuideStatus{.last_attempt = now, .last_error = text});
+    core::debug_print(QStringLiteral("[EPG] Failed to fetch ") + ctx.masked_text() + QStringLiteral(": ") + text);
+    _epg_inflight.remove(ctx.source);
     host_.statuses_changed(false);
-    if (manual_.remove(pair_of(ctx))) host_.manual_update_failed(pair_of(ctx).first, pair_of(ctx).second, text);
-}
-
-Json GuideState::_entry_for_context(const Json& context) {
-    if (!context.is_object()) return nullptr;
-    const SourcePair p = pair_of(context);
-    if (p.second.isEmpty()) return nullptr;
-    if (p.first == u"xtream") {
-        for (const Json& a : host_.xtream_accounts())
-            if (text_of(a, "name") == p.second) return a;
-        return nullptr;
-    }
-    const Json saved = host_.saved_playlists();
-    const std::string name = core::ss(p.second);
-    if (saved.is_object() && saved.contains(name) && saved[name].is_object()) return saved[name];
-    return nullptr;
+    if (manual_.remove(ctx.source)) host_.manual_update_failed(ctx.source.first, ctx.source.second, text);
 }
 
 // ---------------------------------------------------------------- index builds
@@ -495,55 +398,47 @@ void GuideState::_on_epg_index_ready(const EpgIndexResult& payload, bool from_ca
 
 // ---------------------------------------------------------------- updates
 
+void GuideState::fetch_source(const playlists::GuideSource& source, const QString& url) {
+    FetchContext ctx{.source = source.id(), .offset = source.offset_hours};
+    if (source.is_account()) {
+        ctx.account = true;
+        ctx.server = source.source;
+    }
+    _start_epg_xml_fetch(url, ctx);
+    _epg_inflight.insert(ctx.source);
+}
+
 GuideState::Handover GuideState::update_playlist(const QString& playlist_name, bool manual) {
-    const Json saved = host_.saved_playlists();
-    const std::string k = core::ss(playlist_name);
-    if (!saved.is_object() || !saved.contains(k) || core::is_empty_value(saved[k])) return Handover::NotFound;
-    Json entry = saved[k];
-    if (entry.is_string()) entry = Json{{"mode", "url"}, {"value", entry.get<std::string>()}};
-    if (!entry.is_object()) return Handover::NotFound;
-    const QString url = playlist_guide_url(entry);
+    const std::optional<playlists::GuideSource> source = source_of({PLAYLIST, playlist_name});
+    if (!source || !source->usable) return Handover::NotFound;
+    const QString url = guide_url(*source);
     if (url.isEmpty()) return Handover::NoUrl;
-    const int offset = guide_offset_hours(entry);
     if (manual) {
         core::debug_print(QStringLiteral("[EPG] Manual update for playlist '") + playlist_name + QStringLiteral("' url=") +
-                          url + QStringLiteral(" (offset local=%1h)").arg(offset));
+                          url + QStringLiteral(" (offset local=%1h)").arg(source->offset_hours));
     } else {
         core::debug_print(QStringLiteral("[EPG] Background update for playlist '") + playlist_name +
                           QStringLiteral("' url=") + url);
     }
-    _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", offset}});
-    _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
-    if (manual) manual_.insert({QStringLiteral("playlist"), playlist_name});
+    fetch_source(*source, url);
+    if (manual) manual_.insert(source->id());
     return Handover::Started;
 }
 
 GuideState::Handover GuideState::update_xtream(const QString& account_name, bool manual) {
-    const Json accounts = host_.xtream_accounts();
-    const Json* account = nullptr;
-    for (const Json& a : accounts)
-        if (text_of(a, "name") == account_name) {
-            account = &a;
-            break;
-        }
-    if (account == nullptr) return Handover::NotFound;
-    const QString url = xtream_guide_url(*account);
-    const int offset = guide_offset_hours(*account);
+    const std::optional<playlists::GuideSource> source = source_of({XTREAM, account_name});
+    if (!source) return Handover::NotFound;
+    const QString url = guide_url(*source);
     if (url.isEmpty()) return Handover::NoUrl;
     if (manual) {
         core::debug_print(QStringLiteral("[EPG] Manual update for Xtream '") + account_name + QStringLiteral("' url=") +
-                          url + QStringLiteral(" (offset local=%1h)").arg(offset));
+                          url + QStringLiteral(" (offset local=%1h)").arg(source->offset_hours));
     } else {
         core::debug_print(QStringLiteral("[EPG] Background update for Xtream '") + account_name +
                           QStringLiteral("' url=") + url);
     }
-    Json ctx{{"type", "xtream"}, {"name", core::ss(account_name)}, {"offset", offset}};
-    ctx["username"] = core::ss(text_of(*account, "username"));
-    ctx["password"] = core::ss(text_of(*account, "password"));
-    ctx["server"] = core::ss(text_of(*account, "server"));
-    _start_epg_xml_fetch(url, ctx);
-    _epg_inflight.insert({QStringLiteral("xtream"), account_name});
-    if (manual) manual_.insert({QStringLiteral("xtream"), account_name});
+    fetch_source(*source, url);
+    if (manual) manual_.insert(source->id());
     return Handover::Started;
 }
 
@@ -580,7 +475,7 @@ bool GuideState::_epg_policy_requires_startup(const QString& policy) {
     return policy == u"startup" || policy == u"6h" || policy == u"12h" || policy == u"24h";
 }
 
-bool GuideState::_epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url,
+bool GuideState::_epg_due_for_update(const QString& last_update, const QString& policy, const QString& epg_url,
                                      bool missing_cache_due) {
     const std::optional<int> interval = _epg_policy_interval_seconds(policy);
     if (!interval) return false;
@@ -591,62 +486,51 @@ bool GuideState::_epg_due_for_update(const Json& last_update, const QString& pol
             return true;
         }
     }
-    if (!last_update.is_string()) return true;
-    const QString text = core::qs(last_update.get<std::string>());
-    if (text.size() != 19) return true;
-    const QDateTime last = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (last_update.size() != 19) return true;
+    const QDateTime last = QDateTime::fromString(last_update, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!last.isValid()) return true;
     // Elapsed real time: a daylight-saving change neither adds nor takes an hour.
     const double elapsed = core::clock().now_secs() - double(last.toSecsSinceEpoch());
     return elapsed >= *interval;
 }
 
+namespace {
+
+const playlists::GuideSource* find_source(const std::vector<playlists::GuideSource>& sources, bool account,
+                                          const QString& name) {
+    for (const playlists::GuideSource& s : sources)
+        if (s.is_account() == account && s.name == name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
 bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason,
                                            bool missing_cache_due) {
-    const Json saved = host_.saved_playlists();
-    const std::string k = core::ss(playlist_name);
-    if (!saved.is_object() || !saved.contains(k) || core::is_empty_value(saved[k])) return false;
-    Json entry = saved[k];
-    if (entry.is_string()) entry = Json{{"mode", "url"}, {"value", entry.get<std::string>()}};
-    if (!entry.is_object()) return false;
-    if (_epg_inflight.contains({QStringLiteral("playlist"), playlist_name})) return false;
-    const QString url = playlist_guide_url(entry);
-    if (url.isEmpty()) {
-        core::debug_print(QStringLiteral("[EPG] Auto update skipped for playlist '") + playlist_name +
-                          QStringLiteral("': missing URL"));
-        return false;
-    }
-    if (!_epg_due_for_update(last_try(entry), policy, url, missing_cache_due)) return false;
-    core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for playlist '") +
-                      playlist_name + u'\'');
-    _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", guide_offset_hours(entry)}});
-    _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
-    return true;
+    const std::optional<playlists::GuideSource> source = source_of({PLAYLIST, playlist_name});
+    return source && auto_update(*source, policy, reason, missing_cache_due);
 }
 
 bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason,
                                          bool missing_cache_due) {
-    const Json accounts = host_.xtream_accounts();
-    const Json* account = nullptr;
-    for (const Json& a : accounts)
-        if (text_of(a, "name") == account_name) {
-            account = &a;
-            break;
-        }
-    if (account == nullptr) return false;
-    if (_epg_inflight.contains({QStringLiteral("xtream"), account_name})) return false;
-    const QString url = xtream_guide_url(*account);
+    const std::optional<playlists::GuideSource> source = source_of({XTREAM, account_name});
+    return source && auto_update(*source, policy, reason, missing_cache_due);
+}
+
+bool GuideState::auto_update(const playlists::GuideSource& source, const QString& policy, const QString& reason,
+                             bool missing_cache_due) {
+    if (!source.usable || _epg_inflight.contains(source.id())) return false;
+    const QString what = source.is_account() ? QStringLiteral("Xtream '") : QStringLiteral("playlist '");
+    const QString url = guide_url(source);
     if (url.isEmpty()) {
-        core::debug_print(QStringLiteral("[EPG] Auto update skipped for Xtream '") + account_name +
+        core::debug_print(QStringLiteral("[EPG] Auto update skipped for ") + what + source.name +
                           QStringLiteral("': missing URL"));
         return false;
     }
-    if (!_epg_due_for_update(last_try(*account), policy, url, missing_cache_due)) return false;
-    core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for Xtream '") + account_name +
+    if (!_epg_due_for_update(source.last_try(), policy, url, missing_cache_due)) return false;
+    core::debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for ") + what + source.name +
                       u'\'');
-    _start_epg_xml_fetch(url, Json{{"type", "xtream"}, {"name", core::ss(account_name)},
-                                   {"offset", guide_offset_hours(*account)}});
-    _epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    fetch_source(source, url);
     return true;
 }
 
@@ -655,24 +539,23 @@ void GuideState::_auto_update_due_epg(const QString& reason, bool missing_cache_
     if (policy == u"manual") return;
     bool started_any = false;
     const GuideHost::OpenSource open = host_.open_source();
+    // Read once for the sweep: the sources are those of the settings when it began.
+    const std::vector<playlists::GuideSource> sources = host_.guide_sources();
 
-    QStringList names;
-    const Json saved = host_.saved_playlists();
-    if (saved.is_object())
-        for (const auto& [k, v] : saved.items()) names.append(core::qs(k));
-    if (!open.playlist.isEmpty() && names.removeOne(open.playlist)) names.prepend(open.playlist);
-    for (const QString& name : names)
-        if (_auto_update_playlist_epg(name, policy, reason, missing_cache_due)) started_any = true;
-
-    const Json accounts = host_.xtream_accounts();
-    QStringList first, rest;
-    for (const Json& a : accounts) {
-        const QString name = text_of(a, "name");
-        (!open.account.isEmpty() && name == open.account ? first : rest).append(name);
+    QStringList playlist_names, first, rest;
+    for (const playlists::GuideSource& s : sources) {
+        if (!s.is_account()) playlist_names.append(s.name);
+        else (!open.account.isEmpty() && s.name == open.account ? first : rest).append(s.name);
     }
+    if (!open.playlist.isEmpty() && playlist_names.removeOne(open.playlist)) playlist_names.prepend(open.playlist);
+    for (const QString& name : playlist_names)
+        if (const auto* s = find_source(sources, false, name); s && auto_update(*s, policy, reason, missing_cache_due))
+            started_any = true;
     for (const QString& name : first + rest) {
         if (name.isEmpty()) continue;
-        if (_auto_update_xtream_epg(name, policy, reason, missing_cache_due)) started_any = true;
+        // Accounts of one name are one source: the first of them.
+        if (const auto* s = find_source(sources, true, name); s && auto_update(*s, policy, reason, missing_cache_due))
+            started_any = true;
     }
     if (started_any) host_.statuses_changed(false);
 }

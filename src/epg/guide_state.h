@@ -11,6 +11,8 @@
 #include "core/json.h"
 #include "core/request_identity.h"
 #include "epg/index.h"
+#include "epg/workers.h"
+#include "playlists/guide_sources.h"
 
 #include <QHash>
 #include <QList>
@@ -23,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace epg {
 
@@ -44,10 +47,12 @@ inline constexpr int EPG_RELOAD_CHECK_MS = 600000;
 class GuideHost {
 public:
     virtual ~GuideHost() = default;
-    virtual Json saved_playlists() = 0;  // a copy of the savedPlaylists map
-    virtual void store_saved_playlists(Json map) = 0;
-    virtual Json xtream_accounts() = 0;  // the complete accounts, in stored order
-    virtual void store_xtream_accounts(Json list) = 0;
+    // The guide settings of every source as the settings hold them now: the
+    // saved playlists in stored order, then the complete accounts.
+    virtual std::vector<playlists::GuideSource> guide_sources() = 0;
+    // Patches `status` into the stored source `source` (type, name); nothing
+    // for a source no longer stored.
+    virtual void store_guide_status(const QPair<QString, QString>& source, const playlists::GuideStatus& status) = 0;
     virtual std::optional<QString> current_epg_key() = 0;
     // The open source for the sweep order: a playlist name or an account name.
     struct OpenSource {
@@ -62,8 +67,8 @@ public:
     virtual qint64 rate_limit() = 0;
     virtual void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) = 0;
     virtual void remove_rate_worker(QObject* worker) = 0;
-    // The agent and own proxy of a guide download for the source `entry`.
-    virtual core::RequestIdentity identity_for(const Json& entry) = 0;
+    // The agent and own proxy of a guide download for the source (type, name).
+    virtual core::RequestIdentity identity_for(const QPair<QString, QString>& source) = 0;
     // An index was installed: the now-playing lines and a guide window showing `key`.
     virtual void index_installed(const QString& key) = 0;
     // Guide statuses changed: the playlist manager's lines (and lists, when asked).
@@ -72,8 +77,6 @@ public:
     // (redacted) text. `type` is "playlist" or "xtream".
     virtual void manual_update_failed(const QString& type, const QString& name, const QString& error) = 0;
 };
-
-using SourcePair = QPair<QString, QString>;  // (type, name)
 
 struct EpgIndexSource {
     QString path;
@@ -105,15 +108,14 @@ public:
                                                const QString& tvg_name);
 
     // ---- downloads ----
-    void _start_epg_xml_fetch(const QString& epg_url, const Json& context);
-    bool _is_open_source(const Json& context);
+    void _start_epg_xml_fetch(const QString& epg_url, const FetchContext& context);
+    bool _is_open_source(const FetchContext& context);
     void _pump_epg_download_queue();
-    void _launch_epg_xml_fetch(const QString& epg_url, const Json& context);
+    void _launch_epg_xml_fetch(const QString& epg_url, const FetchContext& context);
     // `index_keys`: where to collect the source's key instead of starting its
     // index build (sources sharing a download share one build).
-    void _on_epg_xml_ready(const Json& info, QStringList* index_keys = nullptr);
-    void _on_epg_xml_error(const core::Error& err, const Json& ctx);
-    Json _entry_for_context(const Json& context);
+    void _on_epg_xml_ready(const XmlFetchResult& info, QStringList* index_keys = nullptr);
+    void _on_epg_xml_error(const core::Error& err, const FetchContext& ctx);
 
     // ---- index builds ----
     // `cache_first`: try the index cache file on the worker before building.
@@ -137,7 +139,8 @@ public:
                                    bool missing_cache_due = true);
     bool _auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason,
                                  bool missing_cache_due = true);
-    bool _epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url,
+    // `last_update`: the source's last try as stored (empty: never).
+    bool _epg_due_for_update(const QString& last_update, const QString& policy, const QString& epg_url,
                              bool missing_cache_due = true);
     static std::optional<int> _epg_policy_interval_seconds(const QString& policy);
     // The policy's interval in milliseconds (none for "startup" and "manual").
@@ -170,7 +173,7 @@ public:
     QHash<QString, EpgIndexSource> _epg_index_sources;
     QSet<QObject*> _epg_workers;
     QSet<SourcePair> _epg_inflight;
-    QList<QPair<QString, Json>> _epg_download_queue;
+    QList<QPair<QString, FetchContext>> _epg_download_queue;
     struct IndexRequest {
         QString path;
         QString key;
@@ -179,10 +182,16 @@ public:
     };
     QList<IndexRequest> _epg_index_queue;
     // Sources waiting on a download of the same URL (running or queued).
-    QHash<QString, QList<Json>> _epg_url_waiters;
+    QHash<QString, QList<FetchContext>> _epg_url_waiters;
 
 private:
-    void write_meta(const Json& context, const std::function<void(Json&)>& fill);
+    // The source (type, name) as the settings hold it now; none when gone.
+    std::optional<playlists::GuideSource> source_of(const SourcePair& source);
+    // Starts the download of `source`'s guide from `url`.
+    void fetch_source(const playlists::GuideSource& source, const QString& url);
+    // The automatic update of one source: started when it is due.
+    bool auto_update(const playlists::GuideSource& source, const QString& policy, const QString& reason,
+                     bool missing_cache_due);
     bool url_queued(const QString& url) const;
     void on_download_finished(QObject* worker, const QString& url);
 

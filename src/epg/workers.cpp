@@ -56,7 +56,7 @@ void EPGIndexThread::run() {
 EPGXmlFetchThread::EPGXmlFetchThread(QString url_, QString dest_, Options o)
     : url(std::move(url_)),
       dest(std::move(dest_)),
-      context(o.context.is_object() ? std::move(o.context) : Json::object()),
+      context(std::move(o.context)),
       timeout(o.timeout),
       identity(std::move(o.identity)),
       max_bytes(o.max_bytes) {}
@@ -214,7 +214,18 @@ core::Result<qint64> EPGXmlFetchThread::_download(const QString& tmp_path) {
     return total;
 }
 
-core::Result<Json> EPGXmlFetchThread::work() {
+QString FetchContext::masked_text() const {
+    Json out{{"type", core::ss(source.first)}, {"name", core::ss(source.second)}, {"offset", offset}};
+    if (account) {
+        out["username"] = "***";
+        out["password"] = "***";
+        out["server"] = core::ss(server);
+    }
+    if (!requested_at.isEmpty()) out["requested_at"] = core::ss(requested_at);
+    return core::qs(out.dump());
+}
+
+core::Result<XmlFetchResult> EPGXmlFetchThread::work() {
     const QString folder = QFileInfo(dest).absolutePath();
     // Guide URLs carry account credentials: the cache is the user's alone.
     if (const auto made = platform::make_private_dir(folder); !made) return core::fail(made.error().message);
@@ -240,17 +251,11 @@ core::Result<Json> EPGXmlFetchThread::work() {
     if (counted.programmes == 0) return core::fail(no_programmes_text());
     if (const auto moved = platform::atomic_replace(tmp, dest); !moved) return core::fail(moved.error().message);
     leftover.moved = true;
-    Json info = Json::object();
-    info["path"] = core::ss(dest);
-    info["size"] = *size;
-    info["channels"] = counted.channels;
-    info["programmes"] = counted.programmes;
-    info["context"] = context;
-    return info;
+    return XmlFetchResult{dest, *size, counted.channels, counted.programmes, context};
 }
 
 void EPGXmlFetchThread::run() {
-    core::Result<Json> result = core::fail(QStringLiteral("cancelled"));
+    core::Result<XmlFetchResult> result = core::fail(QStringLiteral("cancelled"));
     try {
         result = work();
     } catch (const std::exception& e) {

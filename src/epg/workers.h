@@ -15,6 +15,7 @@
 #include "epg/index.h"
 #include "xtream/records.h"
 
+#include <QPair>
 #include <QString>
 
 #include <atomic>
@@ -53,9 +54,38 @@ protected:
 inline constexpr qint64 EPG_MAX_BODY_BYTES = qint64(512) << 20;
 inline constexpr qint64 EPG_FETCH_CHUNK = 262144;
 
+using SourcePair = QPair<QString, QString>;  // (type, name)
+
+// The source a guide download is for: carried by the download and handed
+// back with its result, so the result is written where it belongs.
+struct FetchContext {
+    SourcePair source{};     // ("playlist" or "xtream", name)
+    int offset = 0;        // the source's guide offset in hours when asked
+    QString requested_at{};  // local "%Y-%m-%d %H:%M:%S" of the ask; empty: unknown
+    // An account's: its server. The log shows that it has a user name and a
+    // password, never what they are, so they are not carried.
+    bool account = false;
+    QString server{};
+
+    // "type::name": the key of the source's guide index.
+    QString key() const { return source.first + QStringLiteral("::") + source.second; }
+    // The context for the log, credentials masked.
+    QString masked_text() const;
+    friend bool operator==(const FetchContext&, const FetchContext&) = default;
+};
+
+// A download that brought a whole guide.
+struct XmlFetchResult {
+    QString path;  // the guide cache file
+    qint64 size = 0;
+    qint64 channels = 0;
+    qint64 programmes = 0;
+    FetchContext context;
+};
+
 // The download's request and what it echoes back.
 struct XmlFetchOptions {
-    Json context = Json::object();
+    FetchContext context;
     int timeout = 20;
     core::RequestIdentity identity;  // no own proxy: the process-wide one
     qint64 max_bytes = EPG_MAX_BODY_BYTES;   // body, and the guide unpacked from a gzip file
@@ -69,7 +99,7 @@ public:
 
     const QString url;
     const QString dest;
-    const Json context;
+    const FetchContext context;
     const int timeout;
     const core::RequestIdentity identity;
     const qint64 max_bytes;
@@ -89,15 +119,14 @@ public:
     static QString no_programmes_text() { return QStringLiteral("The TV guide holds no programmes"); }
 
 Q_SIGNALS:
-    // path, size, channels, programmes, context
-    void resultReady(Json info);
+    void resultReady(epg::XmlFetchResult result);
     void error(core::Error failure);
 
 protected:
     void run() override;
 
 private:
-    core::Result<Json> work();
+    core::Result<XmlFetchResult> work();
     bool early_refusal_ = false;
 };
 

@@ -1,12 +1,158 @@
 #include "lists/entries.h"
 
+#include <QSet>
+
+#include <initializer_list>
+
 namespace lists {
 
 namespace {
 
+// A text or a number as text; anything else is empty.
 QString text_member(const Json& entry, std::string_view key) {
     const Json& value = core::member(entry, key);
     return value.is_string() || value.is_number() ? core::to_qstring(value) : QString();
+}
+
+// A member that only counts as a text.
+QString string_member(const Json& entry, std::string_view key) {
+    const Json& value = core::member(entry, key);
+    return value.is_string() ? core::to_qstring(value) : QString();
+}
+
+std::optional<QString> known_category(const Json& entry) {
+    const Json& category = core::member(entry, "category");
+    if (category.is_string() || category.is_number()) return core::to_qstring(category);
+    return std::nullopt;
+}
+
+// The first of `keys` in `entry` (or the maps given) whose value is not empty, as text.
+QString first_set(std::initializer_list<std::pair<const Json*, const char*>> candidates) {
+    for (const auto& [map, key] : candidates) {
+        const Json& value = core::member(*map, key);
+        if (!core::is_empty_value(value)) return core::to_qstring(value);
+    }
+    return {};
+}
+
+Json base_of(const Json& rest) { return rest.is_object() ? rest : Json::object(); }
+
+// Leaves in `out` only the members a list keeps, in their stored order.
+void keep_only(Json& out, std::initializer_list<const char*> kept) {
+    for (auto it = out.begin(); it != out.end();) {
+        bool keep = false;
+        for (const char* key : kept) keep = keep || it.key() == key;
+        it = keep ? std::next(it) : out.erase(it);
+    }
+}
+
+// Sets a text member when it is missing or reads otherwise than `now`, so an
+// unchanged member keeps its stored form (a number stays a number).
+void patch_text(Json& out, const char* key, const QString& now, const QString& was) {
+    if (!out.contains(key) || now != was) out[key] = core::ss(now);
+}
+
+void patch_category(Json& out, const std::optional<QString>& now, const std::optional<QString>& was) {
+    if (now) {
+        if (!out.contains("category") || !was || *was != *now) out["category"] = core::ss(*now);
+    } else if (was) {
+        out.erase("category");
+    }
+}
+
+// A JSON value as it is stored when set, the member gone when not.
+void patch_value(Json& out, const char* key, const Json& now) {
+    if (core::is_falsy(now)) {
+        out.erase(key);
+    } else if (core::member(out, key) != now) {
+        out[key] = now;
+    }
+}
+
+RecentEntry read_recent_entry(const Json& element) {
+    RecentEntry entry;
+    entry.rest = element;
+    if (element.is_object()) {
+        const core::ChannelRef filed = read_channel_entry(element);
+        entry.channel.url = string_member(element, "url");
+        // An empty or null name stays empty; no name at all is the address.
+        entry.channel.name = element.contains("name") ? core::to_qstring(element["name"]) : entry.channel.url;
+        entry.channel.category = filed.category;
+        entry.channel.logo = filed.logo;
+    } else if (element.is_string()) {
+        entry.channel.url = entry.channel.name = core::to_qstring(element);
+    }
+    return entry;
+}
+
+FavoriteEntry read_favorite(const Json& element) {
+    FavoriteEntry entry;
+    entry.rest = element;
+    core::ChannelRef& channel = entry.channel;
+    if (element.is_string()) {
+        // Kept before categories were: not known to have none.
+        channel.url = channel.name = core::to_qstring(element);
+    } else if (element.is_object()) {
+        channel.url = string_member(element, "url");
+        for (const char* key : {"name", "title"}) {
+            if (!core::is_falsy(core::member(element, key))) {
+                channel.name = core::to_qstring(element[key]);
+                break;
+            }
+        }
+        if (channel.name.isEmpty()) channel.name = channel.url;
+        // A favourite stored without a category is not known to have none:
+        // the open playlist may still say it is a protected one.
+        channel.category = known_category(element);
+        channel.logo = text_member(element, "logo");
+    }
+    return entry;
+}
+
+HistoryEntry read_history_entry(const Json& element) {
+    HistoryEntry entry;
+    entry.rest = element;
+    if (element.is_string()) {
+        entry.url = core::to_qstring(element);
+    } else if (element.is_object()) {
+        entry.url = string_member(element, "url");
+        entry.name = core::to_qstring(core::member(element, "name"));
+    }
+    return entry;
+}
+
+// Each writer compares the record with what its stored value reads as
+// (`was`) and sets only the members that differ.
+Json write_recent_entry(const RecentEntry& entry) {
+    const RecentEntry was = read_recent_entry(entry.rest);
+    Json out = base_of(entry.rest);
+    keep_only(out, {"name", "url", "resume_key", "type", "epg_ctx", "category", "logo"});
+    if (entry.rest.is_null()) {
+        // A new entry: {name, url} first, as it has always been written.
+        out["name"] = core::ss(entry.channel.name);
+        out["url"] = core::ss(entry.channel.url);
+    }
+    patch_text(out, "url", entry.channel.url, was.channel.url);
+    patch_text(out, "name", entry.channel.name, was.channel.name);
+    patch_value(out, "resume_key", entry.resume_key);
+    patch_value(out, "type", entry.channel.kind.isEmpty() ? Json(nullptr) : core::js(entry.channel.kind));
+    patch_value(out, "epg_ctx", entry.epg_ctx);
+    // The category outlives a restart, so the parental PIN still guards the
+    // entry when its playlist is not open; the logo too, so the view shows
+    // it without looking for the channel.
+    patch_category(out, entry.channel.category, was.channel.category);
+    if (!entry.channel.logo.isEmpty()) {
+        patch_text(out, "logo", entry.channel.logo, was.channel.logo);
+    } else if (!was.channel.logo.isEmpty()) {
+        out.erase("logo");
+    }
+    // Written without the password of a guide context's account.
+    auto ctx = out.find("epg_ctx");
+    if (ctx != out.end() && ctx->is_object()) {
+        auto account = ctx->find("account");
+        if (account != ctx->end() && account->is_object()) account->erase("password");
+    }
+    return out;
 }
 
 }  // namespace
@@ -16,8 +162,7 @@ core::ChannelRef read_channel_entry(const Json& entry) {
     ref.url = text_member(entry, "url");
     ref.name = text_member(entry, "name");
     if (ref.name.isEmpty()) ref.name = ref.url;
-    const Json& category = core::member(entry, "category");
-    if (category.is_string() || category.is_number()) ref.category = core::to_qstring(category);
+    ref.category = known_category(entry);
     ref.logo = text_member(entry, "logo");
     ref.kind = text_member(entry, "type");
     return ref;
@@ -33,6 +178,202 @@ Json last_channel_entry(const core::ChannelRef& channel) {
     Json entry{{"name", core::ss(channel.name.isEmpty() ? channel.url : channel.name)}, {"url", core::ss(channel.url)}};
     if (channel.category) entry["category"] = core::ss(*channel.category);
     return entry;
+}
+
+// ---- parental control ------------------------------------------------------------
+
+ParentalSettings read_parental_settings(const Json& settings) {
+    ParentalSettings out;
+    out.pin = core::to_qstring(core::member(settings, "parentalPin"));
+    const Json& names = core::member(settings, "protectedCategories");
+    if (names.is_array()) out.protected_names = core::to_qstringlist(names);
+    return out;
+}
+
+// ---- a sidebar row's metadata ----------------------------------------------------
+
+RowItem read_row_item(const Json& row) {
+    RowItem item;
+    if (!row.is_object()) return item;
+    const Json& inner = core::member(row, "meta");
+    const Json meta = inner.is_object() ? inner : Json::object();
+    item.kind = core::to_qstring(core::member(row, "kind"));
+    item.category = known_category(row);
+    item.logo = core::to_qstring(core::member(row, "logo"));
+    item.id = core::member(row, "id");
+    item.stream_id = first_set({{&meta, "stream_id"}, {&row, "stream_id"}, {&row, "id"}});
+    item.ext = first_set({{&meta, "ext"}, {&row, "ext"}});
+    item.tvg_id = core::to_qstring(core::member(row, "tvg_id"));
+    item.epg_channel_id = core::to_qstring(core::member(meta, "epg_channel_id"));
+    item.tvg_name = core::to_qstring(core::member(meta, "tvg_name"));
+    if (const Json& account = core::member(row, "account"); account.is_object()) item.account = account;
+    return item;
+}
+
+// ---- recent streams --------------------------------------------------------------
+
+QString RecentEntry::shown_name() const { return (channel.name.isEmpty() ? channel.url : channel.name).trimmed(); }
+
+std::vector<RecentEntry> read_recent_entries(const Json& stored, int limit) {
+    std::vector<RecentEntry> out;
+    if (!stored.is_array()) return out;
+    QSet<QString> seen;
+    for (const Json& element : stored) {
+        RecentEntry entry = read_recent_entry(element);
+        if (entry.channel.url.isEmpty() || seen.contains(entry.channel.url)) continue;
+        seen.insert(entry.channel.url);
+        out.push_back(std::move(entry));
+        if (std::ssize(out) >= limit) break;
+    }
+    return out;
+}
+
+Json write_recent_entries(const std::vector<RecentEntry>& entries) {
+    Json out = Json::array();
+    for (const RecentEntry& entry : entries) out.push_back(write_recent_entry(entry));
+    return out;
+}
+
+// ---- favourites --------------------------------------------------------------------
+
+std::vector<FavoriteEntry> read_favorites(const Json& stored) {
+    std::vector<FavoriteEntry> out;
+    if (!stored.is_array()) return out;
+    QSet<QString> seen;
+    for (const Json& element : stored) {
+        FavoriteEntry entry = read_favorite(element);
+        // The first of an address wins.
+        if (entry.channel.url.isEmpty() || seen.contains(entry.channel.url)) continue;
+        seen.insert(entry.channel.url);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+Json write_favorite(const FavoriteEntry& entry) {
+    const FavoriteEntry was = read_favorite(entry.rest);
+    Json out = base_of(entry.rest);
+    keep_only(out, {"url", "name", "category", "logo"});
+    patch_text(out, "url", entry.channel.url, was.channel.url);
+    patch_text(out, "name", entry.channel.name, was.channel.name);
+    patch_category(out, entry.channel.category, was.channel.category);
+    patch_text(out, "logo", entry.channel.logo, was.channel.logo);
+    return out;
+}
+
+Json write_favorites(const std::vector<FavoriteEntry>& entries) {
+    Json out = Json::array();
+    for (const FavoriteEntry& entry : entries) out.push_back(write_favorite(entry));
+    return out;
+}
+
+// ---- playlist history ----------------------------------------------------------------
+
+std::vector<HistoryEntry> read_history(const Json& stored) {
+    std::vector<HistoryEntry> out;
+    if (!stored.is_array()) return out;
+    QSet<QString> seen;
+    for (const Json& element : stored) {
+        HistoryEntry entry = read_history_entry(element);
+        if (entry.url.isEmpty() || seen.contains(entry.url)) continue;
+        seen.insert(entry.url);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+Json write_history(const std::vector<HistoryEntry>& entries) {
+    Json out = Json::array();
+    for (const HistoryEntry& entry : entries) {
+        const HistoryEntry was = read_history_entry(entry.rest);
+        Json kept = base_of(entry.rest);
+        keep_only(kept, {"url", "name"});
+        patch_text(kept, "url", entry.url, was.url);
+        patch_text(kept, "name", entry.name, was.name);
+        out.push_back(std::move(kept));
+    }
+    return out;
+}
+
+// ---- watch later -----------------------------------------------------------------------
+
+QString WatchLaterEntry::any_id() const {
+    for (const Json* value : {&series_id, &stream_id, &id})
+        if (!core::is_falsy(*value)) return core::to_qstring(*value);
+    return {};
+}
+
+core::ChannelRef WatchLaterEntry::channel() const {
+    core::ChannelRef ref;
+    ref.kind = type;
+    ref.id = id;
+    ref.name = name;
+    ref.category = category;
+    return ref;
+}
+
+WatchLaterEntry read_watch_later_entry(const Json& stored) {
+    WatchLaterEntry entry;
+    entry.rest = stored;
+    if (!stored.is_object()) return entry;
+    entry.key = core::to_qstring(core::member(stored, "key"));
+    entry.type = core::to_qstring(core::member(stored, "type"));
+    entry.has_type = stored.contains("type");
+    entry.id = core::member(stored, "id");
+    entry.stream_id = core::member(stored, "stream_id");
+    entry.series_id = core::member(stored, "series_id");
+    for (auto [field, key] : {std::pair{&entry.name, "name"}, {&entry.title, "title"}, {&entry.url, "url"}}) {
+        const Json& value = core::member(stored, key);
+        if (!core::is_falsy(value)) *field = core::to_qstring(value);
+    }
+    // Only a text that names a category files the item under it.
+    if (const std::optional<QString> category = known_category(stored); category && !category->isEmpty())
+        entry.category = category;
+    if (const Json& copy = core::member(stored, "account"); copy.is_object()) {
+        entry.account = AccountLogin{core::to_qstring(core::member(copy, "name")),
+                                     core::to_qstring(core::member(copy, "username")),
+                                     core::to_qstring(core::member(copy, "password")),
+                                     core::to_qstring(core::member(copy, "server"))};
+    }
+    return entry;
+}
+
+std::vector<WatchLaterEntry> read_watch_later(const Json& stored) {
+    std::vector<WatchLaterEntry> out;
+    if (!stored.is_array()) return out;
+    for (const Json& element : stored) out.push_back(read_watch_later_entry(element));
+    return out;
+}
+
+Json write_watch_later_entry(const WatchLaterEntry& entry) {
+    if (!entry.rest.is_null() && !entry.rest.is_object()) return entry.rest;
+    const WatchLaterEntry was = read_watch_later_entry(entry.rest);
+    Json out = base_of(entry.rest);
+    if (entry.id != was.id) out["id"] = entry.id;
+    if (!entry.key.isEmpty()) patch_text(out, "key", entry.key, was.key);
+    if (!entry.type.isEmpty()) patch_text(out, "type", entry.type, was.type);
+    if (entry.category && entry.category != was.category) out["category"] = core::ss(*entry.category);
+    return out;
+}
+
+Json write_watch_later(const std::vector<WatchLaterEntry>& entries) {
+    Json out = Json::array();
+    for (const WatchLaterEntry& entry : entries) out.push_back(write_watch_later_entry(entry));
+    return out;
+}
+
+WatchLaterEntry watch_later_item(const Json& given) { return read_watch_later_entry(given.is_object() ? given : Json()); }
+
+std::vector<AccountLogin> read_account_logins(const Json& accounts) {
+    std::vector<AccountLogin> out;
+    if (!accounts.is_array()) return out;
+    for (const Json& account : accounts) {
+        if (!account.is_object()) continue;
+        out.push_back({core::to_qstring(core::member(account, "name")), core::to_qstring(core::member(account, "username")),
+                       core::to_qstring(core::member(account, "password")),
+                       core::to_qstring(core::member(account, "server"))});
+    }
+    return out;
 }
 
 }  // namespace lists

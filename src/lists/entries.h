@@ -1,14 +1,31 @@
-// The stored forms of the channels the lists remember (recent streams, the
-// last channel, favourites, a saved multi-view's cells) and their tolerant
-// readers: an entry of an older settings file, without a category or a
-// logo, or with members of another type, still reads. Window-free; any
-// thread.
+// The stored forms of what the lists remember (recent streams, the last
+// channel, favourites, watch later, the playlist history, a saved
+// multi-view's cells) as records, and their tolerant readers: an entry of an
+// older settings file, without a category or a logo, or with members of
+// another type, still reads.
+//
+// A record keeps the stored value it was read from (`rest`) and is written
+// back by patching that value with what changed, so an entry nobody changed
+// goes back to the file as it was read. An entry in an older form is written
+// in today's form; members the list no longer keeps are left out then.
+//
+// Also here: the one door through which a sidebar row's metadata (the map an
+// Xtream item or a search hit carries) and a detail page's watch-later item
+// become records of the lists. Window-free; any thread.
 #pragma once
 
 #include "core/channel_ref.h"
 #include "core/json.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
 namespace lists {
+
+// ---- one channel ---------------------------------------------------------------
 
 // The channel a stored entry names: `url`, `name` (else the address),
 // `category` (a text, including an empty one, is known; a missing or null
@@ -22,5 +39,130 @@ void write_channel_members(Json& entry, const core::ChannelRef& channel);
 
 // The `lastChannel` value: {name, url} as before, with the category when known.
 Json last_channel_entry(const core::ChannelRef& channel);
+
+// ---- parental control ------------------------------------------------------------
+
+// What the settings say of the parental PIN: the stored PIN (in its
+// protected form, or the plain text of an older file; empty when none is
+// set) and the protected category names (`protectedCategories` when it is a
+// list, else none). Read afresh at each use, so a change another player
+// saved applies to the next check.
+struct ParentalSettings {
+    QString pin;
+    QStringList protected_names;
+    bool pin_set() const { return !pin.isEmpty(); }
+};
+ParentalSettings read_parental_settings(const Json& settings);
+
+// ---- a sidebar row's metadata ----------------------------------------------------
+
+// What a playable row tells beyond its address and name: an Xtream item's
+// kind, ids, extension, guide ids and account, or a playlist hit's category
+// and logo. Read from the row's metadata map; anything else reads as empty.
+struct RowItem {
+    QString kind;      // "live", "vod", "series"; empty for a playlist row
+    std::optional<QString> category;  // the category it is listed under, when the row names one
+    QString logo;
+    Json id = nullptr;  // the item's `id`, as the server sent it
+    QString stream_id;  // the item's stream id as text: its meta's, else its own, else `id`
+    QString ext;        // the container extension: its meta's, else its own
+    QString tvg_id;     // the row's guide id
+    QString epg_channel_id;  // an Xtream item's guide id as the server sent it
+    QString tvg_name;
+    Json account = nullptr;  // the account the item was listed under (a map), null for none
+};
+RowItem read_row_item(const Json& row_meta);
+
+// ---- recent streams --------------------------------------------------------------
+
+// One entry of `recentChannels`. Read back from the settings it names its
+// channel (url, name as stored, category and logo when kept); an entry added
+// while the player runs also carries the resume key, the kind (`channel.kind`,
+// stored as `type`) and the guide context it was played with.
+struct RecentEntry {
+    core::ChannelRef channel;
+    Json resume_key = nullptr;
+    Json epg_ctx = nullptr;
+    Json rest = nullptr;  // the stored element it was read from
+
+    // The shown name: the name, else the address, trimmed.
+    QString shown_name() const;
+};
+
+// The stored list read back: older plain texts count, entries without an
+// address and repeated addresses are dropped, at most `limit` entries. The
+// resume key, kind and guide context of a past session are not read back.
+std::vector<RecentEntry> read_recent_entries(const Json& stored, int limit);
+// The list as it is written: a guide context's account without its password.
+Json write_recent_entries(const std::vector<RecentEntry>& entries);
+
+// ---- favourites --------------------------------------------------------------------
+
+// One entry of `favorites`: {url, name, category, logo}. A plain text is an
+// address; `title` stands in for a missing name, the address for both.
+struct FavoriteEntry {
+    core::ChannelRef channel;
+    Json rest = nullptr;
+};
+std::vector<FavoriteEntry> read_favorites(const Json& stored);
+Json write_favorites(const std::vector<FavoriteEntry>& entries);
+Json write_favorite(const FavoriteEntry& entry);
+
+// ---- playlist history ----------------------------------------------------------------
+
+struct HistoryEntry {
+    QString url;
+    QString name;
+    Json rest = nullptr;
+};
+// Texts are addresses without a name; records without an address and
+// repeated addresses are dropped; no length limit.
+std::vector<HistoryEntry> read_history(const Json& stored);
+Json write_history(const std::vector<HistoryEntry>& entries);
+
+// ---- watch later -----------------------------------------------------------------------
+
+// The account copy an entry keeps, as far as opening the entry needs it.
+struct AccountLogin {
+    QString name;
+    QString username;
+    QString password;
+    QString server;
+};
+
+// One entry of `watchLater`: an Xtream movie or series. The ids stay as
+// stored; the item's metadata, extension and account copy travel in `rest`
+// untouched. An element that is no map keeps only `rest`.
+struct WatchLaterEntry {
+    QString key;   // as stored; empty when the entry has none
+    QString type;  // "movie", "series" or as stored
+    bool has_type = false;  // the entry has a `type` member, even an empty one
+    Json id = nullptr;
+    Json stream_id = nullptr;
+    Json series_id = nullptr;
+    QString name;
+    QString title;
+    QString url;
+    std::optional<QString> category;   // known when stored as a text
+    std::optional<AccountLogin> account;  // when the entry holds an account copy (a map)
+    Json rest = nullptr;
+
+    bool is_record() const { return rest.is_object(); }
+    // The first non-empty of series_id, stream_id and id, as text.
+    QString any_id() const;
+    // The channel reference the parental gate looks at.
+    core::ChannelRef channel() const;
+};
+WatchLaterEntry read_watch_later_entry(const Json& stored);
+// The name, user name, password and server of each saved account (a map) of
+// `xtreamAccounts`, in stored order.
+std::vector<AccountLogin> read_account_logins(const Json& accounts);
+std::vector<WatchLaterEntry> read_watch_later(const Json& stored);
+Json write_watch_later_entry(const WatchLaterEntry& entry);
+Json write_watch_later(const std::vector<WatchLaterEntry>& entries);
+
+// The item a detail page hands over to be kept for later ({key, type, id,
+// name, meta, ext, account}): everything it gives is stored with it.
+WatchLaterEntry watch_later_item(const Json& given);
 
 }  // namespace lists

@@ -37,7 +37,7 @@ constexpr const char* SHARED_KEYS[] = {"favorites",  "recentChannels",     "play
 
 Lists::Lists(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
     const auto stored_text = [this](const char* key) {
-        const Json& v = core::member(config(), key);
+        const Json& v = stored_value(key);
         return v.is_null() ? QStringLiteral("playlist") : core::to_qstring(v);
     };
     recent_channels_ = load_recent_channels();
@@ -47,7 +47,7 @@ Lists::Lists(window::WindowServices& services, QObject* parent) : QObject(parent
     favorite_categories_ = _get_config_list("favoriteCategories");
     category_sort_order_ = stored_text("categorySortOrder");
     channel_sort_order_ = stored_text("channelSortOrder");
-    for (const char* key : SHARED_KEYS) seen_[key] = core::member(config(), key);
+    for (const char* key : SHARED_KEYS) seen_[key] = stored_value(key);
     connect(&settings(), &config::ConfigStore::configReloaded, this, &Lists::_on_config_reloaded);
     // A save adopts the lists it merged with the file's: they may hold entries
     // another player added.
@@ -61,10 +61,10 @@ void Lists::write_list(const char* key, const Json& value) {
 
 // ---- readers ------------------------------------------------------------------
 
-Json Lists::_get_xtream_accounts() { return clean_xtream_accounts(core::member(config(), "xtreamAccounts")); }
+Json Lists::_get_xtream_accounts() { return clean_xtream_accounts(stored_value("xtreamAccounts")); }
 
 QString Lists::_get_last_local_dir() {
-    return last_local_dir(core::member(config(), "lastLocalDir"), platform::get_user_home());
+    return last_local_dir(stored_value("lastLocalDir"), platform::get_user_home());
 }
 
 bool Lists::_cache_fill_enabled() { return !services().playback().direct_local_playback(); }
@@ -162,19 +162,19 @@ void Lists::_apply_item_tooltip(QListWidgetItem* item, const QString& text) {
 
 void Lists::reapply_history() {
     history_ = load_history();
-    seen_["playlistHistory"] = core::member(config(), "playlistHistory");
+    seen_["playlistHistory"] = stored_value("playlistHistory");
     update_history_menu();
 }
 
 void Lists::reapply_favorites() {
     favorites_ = load_favorites();
-    seen_["favorites"] = core::member(config(), "favorites");
+    seen_["favorites"] = stored_value("favorites");
     if (services().sidebar().showing_favorites()) show_favorites();
 }
 
 void Lists::reapply_favorite_categories(const Json& categories) {
     favorite_categories_ = categories.is_array() ? categories : Json::array();
-    seen_["favoriteCategories"] = core::member(config(), "favoriteCategories");
+    seen_["favoriteCategories"] = stored_value("favoriteCategories");
     if (services().sidebar().showing_categories() && !account_open()) {
         services().sidebar().show_categories();
     }
@@ -182,13 +182,13 @@ void Lists::reapply_favorite_categories(const Json& categories) {
 
 void Lists::reapply_recent_channels() {
     recent_channels_ = load_recent_channels();
-    seen_["recentChannels"] = core::member(config(), "recentChannels");
+    seen_["recentChannels"] = stored_value("recentChannels");
     update_recent_menu();
 }
 
 void Lists::reapply_watch_later() {
     watch_later_ = _get_watch_later();
-    seen_["watchLater"] = core::member(config(), "watchLater");
+    seen_["watchLater"] = stored_value("watchLater");
 }
 
 void Lists::_on_config_reloaded() {
@@ -197,7 +197,7 @@ void Lists::_on_config_reloaded() {
     // waiting to be saved; the last local folder is ours until saved.
     const auto changed_elsewhere = [this](const char* key) {
         if (config::shared_list(key) == nullptr && settings()._config_dirty_keys.count(key) != 0) return false;
-        return seen_[key] != core::member(config(), key);
+        return seen_[key] != stored_value(key);
     };
     if (changed_elsewhere("favorites")) reapply_favorites();
     if (changed_elsewhere("recentChannels")) reapply_recent_channels();
@@ -208,14 +208,14 @@ void Lists::_on_config_reloaded() {
     }
     if (changed_elsewhere("favoriteCategories")) {
         favorite_categories_ = _get_config_list("favoriteCategories");
-        seen_["favoriteCategories"] = core::member(config(), "favoriteCategories");
+        seen_["favoriteCategories"] = stored_value("favoriteCategories");
         if (services().sidebar().showing_categories() && !services().sidebar().current_category() &&
             !account_open()) {
             services().sidebar().show_categories();
         }
     }
     if (changed_elsewhere("lastLocalDir")) {
-        seen_["lastLocalDir"] = core::member(config(), "lastLocalDir");
+        seen_["lastLocalDir"] = stored_value("lastLocalDir");
         services().playback().set_last_local_dir(_get_last_local_dir());
     }
 }

@@ -12,6 +12,7 @@
 
 #include "core/channel_ref.h"
 #include "core/json.h"
+#include "lists/entries.h"
 #include "lists/parental_gate.h"
 #include "m3u/m3u_parser.h"
 #include "playback/now_playing.h"
@@ -26,6 +27,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QListWidgetItem;
 
@@ -44,12 +46,12 @@ public:
     bool _cache_fill_enabled();
 
     // ---- recent channels and the last channel ----
-    Json load_recent_channels();
+    std::vector<RecentEntry> load_recent_channels();
     void save_recent_channels();
     // The entry keeps the channel's category and logo, so showing and
     // replaying it needs no search of the playlist.
     void add_recent_channel(const core::ChannelRef& channel, const Json& resume_key = nullptr,
-                            const Json& entry_type = nullptr, const Json& epg_ctx = nullptr);
+                            const QString& entry_type = {}, const Json& epg_ctx = nullptr);
     void _record_last_channel(const core::ChannelRef& channel);
     // Follows a start of playback: it becomes the last channel and the
     // newest recent entry, and the window title names it.
@@ -60,7 +62,7 @@ public:
     void on_source_closed();
     void update_recent_menu();
     void show_recent_channels();
-    const Json& recent_channels() const { return recent_channels_; }
+    const std::vector<RecentEntry>& recent_channels() const { return recent_channels_; }
 
     // ---- parental PIN and protected categories ----
     QStringList _get_protected_categories();
@@ -83,7 +85,7 @@ public:
     // Entries stored before categories were kept take their channel's
     // category and logo from the open playlist, in one pass over it, and
     // keep them, so later showings search nothing.
-    void _file_older_entries(Json& entries);
+    void _file_older_entries(const std::vector<core::ChannelRef*>& channels);
     // Listed unless its category is locked.
     bool may_list(const core::ChannelRef& channel);
     // Played when open; a locked channel, or one whose category cannot be
@@ -99,15 +101,16 @@ public:
     const QString& channel_sort_order() const { return channel_sort_order_; }
 
     // ---- favourites ----
-    Json load_favorites();
+    std::vector<FavoriteEntry> load_favorites();
     void save_favorites();
     bool is_favorite(const QString& url);
-    void add_to_favorites(const QString& url, const QString& name = {}, const QString& category = {},
-                          const QString& logo = {});
+    // The channel as its row names it; what it leaves empty (name, category,
+    // logo) is taken from the open playlist's channel of the address.
+    void add_to_favorites(const core::ChannelRef& channel);
     void remove_from_favorites(const QString& url);
     std::optional<m3u::Channel> _find_channel_by_url(const QString& url);
     void show_favorites();
-    const Json& favorites() const { return favorites_; }
+    const std::vector<FavoriteEntry>& favorites() const { return favorites_; }
 
     // ---- starred categories ----
     void star_category(const QString& category);
@@ -122,23 +125,27 @@ public:
     const Json& favorite_categories() const { return favorite_categories_; }
 
     // ---- watch later ----
-    Json _get_watch_later();
+    std::vector<WatchLaterEntry> _get_watch_later();
     void _save_watch_later();
-    void add_to_watch_later(const Json& entry);
+    void add_to_watch_later(const WatchLaterEntry& entry);
+    // A detail page's item ({key, type, id, name, meta, ext, account}), kept
+    // with all it gives.
+    void add_to_watch_later(const Json& item) { add_to_watch_later(watch_later_item(item)); }
     void remove_from_watch_later(const QString& key = {});
     void show_watch_later();
-    void _ensure_xtream_account_for_entry(const Json& entry);
-    void set_current_watch_later_entry(std::optional<Json> entry) { current_watch_later_entry = std::move(entry); }
-    const Json& watch_later() const { return watch_later_; }
+    void _ensure_xtream_account_for_entry(const WatchLaterEntry& entry);
+    void set_current_watch_later_entry(std::optional<WatchLaterEntry> entry) {
+        current_watch_later_entry = std::move(entry);
+    }
+    const std::vector<WatchLaterEntry>& watch_later() const { return watch_later_; }
 
     // ---- playlist history ----
-    Json load_history();
-    Json _normalize_history_entries(const Json& raw_list);
+    std::vector<HistoryEntry> load_history();
     void save_history();
     void add_to_history(const QString& url, const QString& name = {});
     QString _resolve_playlist_name(const QString& source, const QString& provided_name = {});
     void update_history_menu();
-    const Json& history() const { return history_; }
+    const std::vector<HistoryEntry>& history() const { return history_; }
 
     // ---- window title and source labels ----
     void _refresh_window_title(const QString& extra = {});
@@ -181,6 +188,8 @@ private:
     std::optional<window::SourceRef> open_source_;
     bool account_open() const { return open_source_ && open_source_->xtream(); }
 
+    // The value the settings store under `key` (null when absent).
+    const Json& stored_value(std::string_view key) const { return core::member(config(), key); }
     // Writes a list key and remembers the value as this player's own.
     void write_list(const char* key, const Json& value);
     // After another player saved: the lists whose stored value changed and
@@ -191,14 +200,14 @@ private:
     // The PIN dialog's check; a plain PIN that matches is replaced at once.
     bool _pin_matches(const QString& entered);
 
-    Json history_ = Json::array();
-    Json watch_later_ = Json::array();
-    Json favorites_ = Json::array();
+    std::vector<HistoryEntry> history_;
+    std::vector<WatchLaterEntry> watch_later_;
+    std::vector<FavoriteEntry> favorites_;
     Json favorite_categories_ = Json::array();
-    Json recent_channels_ = Json::array();
+    std::vector<RecentEntry> recent_channels_;
     QString category_sort_order_ = QStringLiteral("playlist");
     QString channel_sort_order_ = QStringLiteral("playlist");
-    std::optional<Json> current_watch_later_entry;  // last row of a watch-later menu
+    std::optional<WatchLaterEntry> current_watch_later_entry;  // last row of a watch-later menu
     // The active cell's channel while the grid shows (empty: the cell holds
     // none); none in the single view.
     std::optional<QString> multiview_heard_;

@@ -14,6 +14,8 @@
 #include "xtream/xtream.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QListWidget>
 #include <QListWidgetItem>
 
@@ -25,19 +27,16 @@ QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 
 }  // namespace
 
-Json Lists::load_favorites() { return normalize_favorites(_get_config_list("favorites")); }
+std::vector<FavoriteEntry> Lists::load_favorites() { return read_favorites(_get_config_list("favorites")); }
 
 void Lists::save_favorites() {
     core::debug_print(QStringLiteral("save_favorites -> ") + QString::number(favorites_.size()) +
                       QStringLiteral(" entries, writing to ") + settings().config_path);
-    write_list("favorites", favorites_);
+    write_list("favorites", write_favorites(favorites_));
 }
 
 bool Lists::is_favorite(const QString& url) {
-    for (const Json& entry : favorites_) {
-        if (core::to_qstring(core::member(entry, "url")) == url) return true;
-    }
-    return false;
+    return std::ranges::any_of(favorites_, [&](const FavoriteEntry& entry) { return entry.channel.url == url; });
 }
 
 std::optional<m3u::Channel> Lists::_find_channel_by_url(const QString& url) {
@@ -48,9 +47,11 @@ std::optional<m3u::Channel> Lists::_find_channel_by_url(const QString& url) {
     return std::nullopt;
 }
 
-void Lists::add_to_favorites(const QString& url, const QString& name, const QString& category, const QString& logo) {
+void Lists::add_to_favorites(const core::ChannelRef& channel) {
+    const QString& url = channel.url;
+    const QString category = channel.category.value_or(QString());
     core::debug_print(QStringLiteral("add_to_favorites called url=") + quoted(url) + QStringLiteral(" type=str name=") +
-                      quoted(name) + QStringLiteral(" category=") + quoted(category));
+                      quoted(channel.name) + QStringLiteral(" category=") + quoted(category));
     if (url.isEmpty()) {
         core::debug_print(QStringLiteral("add_to_favorites abort: invalid url (type=str)"));
         return;
@@ -59,27 +60,30 @@ void Lists::add_to_favorites(const QString& url, const QString& name, const QStr
         core::debug_print(QStringLiteral("add_to_favorites abort: already favorite"));
         return;
     }
-    const std::optional<m3u::Channel> found = _find_channel_by_url(url);
+    // What the row left empty comes from the open playlist's channel.
+    std::optional<m3u::Channel> found;
+    if (channel.name.isEmpty() || category.isEmpty() || channel.logo.isEmpty()) found = _find_channel_by_url(url);
     const auto from_found = [&](const m3u::OptionalText m3u::Channel::*field) {
         return found ? (*found.*field).value_or(QString()) : QString();
     };
-    QString resolved_name = !name.isEmpty() ? name : from_found(&m3u::Channel::name);
-    if (resolved_name.isEmpty()) resolved_name = url;
-    const QString resolved_category = !category.isEmpty() ? category : from_found(&m3u::Channel::category);
-    QString resolved_logo = !logo.isEmpty() ? logo : from_found(&m3u::Channel::logo);
+    FavoriteEntry entry;
+    entry.channel = channel;
+    core::ChannelRef& kept = entry.channel;
+    if (kept.name.isEmpty()) kept.name = from_found(&m3u::Channel::name);
+    if (kept.name.isEmpty()) kept.name = url;
+    kept.category = !category.isEmpty() ? category : from_found(&m3u::Channel::category);
+    if (kept.logo.isEmpty()) kept.logo = from_found(&m3u::Channel::logo);
     const QString placeholder = services().sidebar().default_icon_file();
-    if (resolved_logo.isEmpty() && !placeholder.isEmpty() && QFileInfo::exists(placeholder)) resolved_logo = placeholder;
-    core::debug_print(QStringLiteral("resolved favorite name=") + quoted(resolved_name) + QStringLiteral(" category=") +
-                      quoted(resolved_category) + QStringLiteral(" logo=") + quoted(resolved_logo));
-    favorites_.push_back(Json{{"url", core::ss(url)},
-                              {"name", core::ss(resolved_name)},
-                              {"category", core::ss(resolved_category)},
-                              {"logo", core::ss(resolved_logo)}});
+    if (kept.logo.isEmpty() && !placeholder.isEmpty() && QFileInfo::exists(placeholder)) kept.logo = placeholder;
+    core::debug_print(QStringLiteral("resolved favorite name=") + quoted(kept.name) + QStringLiteral(" category=") +
+                      quoted(*kept.category) + QStringLiteral(" logo=") + quoted(kept.logo));
+    const QString shown = kept.name;
+    favorites_.push_back(std::move(entry));
     core::debug_print(QStringLiteral("favorites count is now ") + QString::number(favorites_.size()) +
                       QStringLiteral("; saving to ") + settings().config_path);
     save_favorites();
     core::prompts().information(window_widget(), tr("Favorites"),
-                                tr("Added to favorites:") + QLatin1Char('\n') + core::redact(resolved_name));
+                                tr("Added to favorites:") + QLatin1Char('\n') + core::redact(shown));
     if (services().sidebar().showing_favorites()) show_favorites();
 }
 
@@ -90,11 +94,7 @@ void Lists::remove_from_favorites(const QString& url) {
     }
     core::debug_print(QStringLiteral("remove_from_favorites called url=") + quoted(url) +
                       QStringLiteral(" count_before=") + QString::number(favorites_.size()));
-    Json kept = Json::array();
-    for (const Json& entry : favorites_) {
-        if (core::to_qstring(core::member(entry, "url")) != url) kept.push_back(entry);
-    }
-    favorites_ = std::move(kept);
+    std::erase_if(favorites_, [&](const FavoriteEntry& entry) { return entry.channel.url == url; });
     core::debug_print(QStringLiteral("remove_from_favorites count_after=") + QString::number(favorites_.size()) +
                       QStringLiteral("; saving to ") + settings().config_path);
     save_favorites();
@@ -103,12 +103,14 @@ void Lists::remove_from_favorites(const QString& url) {
 
 void Lists::show_favorites() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Favorites));
-    _file_older_entries(favorites_);
+    std::vector<core::ChannelRef*> channels;
+    for (FavoriteEntry& entry : favorites_) channels.push_back(&entry.channel);
+    _file_older_entries(channels);
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list != nullptr) {
-        for (const Json& entry : favorites_) {
-            const core::ChannelRef channel = read_channel_entry(entry);
+        for (const FavoriteEntry& entry : favorites_) {
+            const core::ChannelRef& channel = entry.channel;
             const QString& url = channel.url;
             if (url.isEmpty() || !may_list(channel)) continue;
             const QString label = core::redact(favorite_label(entry));

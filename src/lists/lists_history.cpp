@@ -10,16 +10,21 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 
 namespace lists {
 
-Json Lists::load_history() { return _normalize_history_entries(_get_config_list("playlistHistory")); }
-
-Json Lists::_normalize_history_entries(const Json& raw_list) { return normalize_history(raw_list); }
+std::vector<HistoryEntry> Lists::load_history() { return read_history(_get_config_list("playlistHistory")); }
 
 void Lists::save_history() {
-    history_ = normalize_history(history_);
-    write_list("playlistHistory", history_);
+    // Records without an address and repeated addresses go.
+    QSet<QString> seen;
+    std::erase_if(history_, [&](const HistoryEntry& entry) {
+        if (entry.url.isEmpty() || seen.contains(entry.url)) return true;
+        seen.insert(entry.url);
+        return false;
+    });
+    write_list("playlistHistory", write_history(history_));
 }
 
 QString Lists::_resolve_playlist_name(const QString& source, const QString& provided_name) {
@@ -42,10 +47,10 @@ void Lists::update_history_menu() {
         menu->addAction(tr("(empty)"))->setEnabled(false);
         return;
     }
-    for (const Json& entry : history_) {
-        const QString url = core::to_qstring(core::member(entry, "url"));
+    for (const HistoryEntry& entry : history_) {
+        const QString& url = entry.url;
         if (url.isEmpty()) continue;
-        const QString name = core::to_qstring(core::member(entry, "name"));
+        const QString& name = entry.name;
         // A source listed under its URL is shown without its credentials.
         QAction* action = menu->addAction(core::redact(history_menu_text(entry)));
         action->setData(QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("name"), name}});

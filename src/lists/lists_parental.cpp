@@ -17,8 +17,7 @@
 namespace lists {
 
 QStringList Lists::_get_protected_categories() {
-    const Json& names = core::member(config(), "protectedCategories");
-    return names.is_array() ? core::to_qstringlist(names) : QStringList();
+    return read_parental_settings(config()).protected_names;
 }
 
 bool Lists::_is_category_protected(const QString& category_name) {
@@ -26,7 +25,7 @@ bool Lists::_is_category_protected(const QString& category_name) {
 }
 
 bool Lists::_pin_matches(const QString& entered) {
-    const QString stored = core::to_qstring(core::member(config(), "parentalPin"));
+    const QString stored = read_parental_settings(config()).pin;
     const PinMatch match = check_pin(entered, stored);
     if (match == PinMatch::LegacyMatch) {
         // A plain PIN from an older settings file is replaced the moment it
@@ -41,7 +40,7 @@ bool Lists::_pin_matches(const QString& entered) {
 }
 
 bool Lists::_verify_parental_pin(const QString& title) {
-    const QString stored = core::to_qstring(core::member(config(), "parentalPin"));
+    const QString stored = read_parental_settings(config()).pin;
     if (stored.isEmpty()) return true;
     PinDialog dialog(window_widget(), title.isEmpty() ? tr("Enter PIN") : title,
                      [this](const QString& entered) { return _pin_matches(entered); }, is_unreadable_pin(stored));
@@ -51,7 +50,7 @@ bool Lists::_verify_parental_pin(const QString& title) {
 }
 
 bool Lists::_prompt_set_parental_pin(bool require_current) {
-    const bool pin_set = !core::to_qstring(core::member(config(), "parentalPin")).isEmpty();
+    const bool pin_set = read_parental_settings(config()).pin_set();
     if ((require_current || pin_set) && !_verify_parental_pin(tr("Enter current PIN"))) return false;
     SetPinDialog dialog(window_widget(), [this](const QString& protected_form) {
         _update_config_value("parentalPin", core::js(protected_form));
@@ -62,7 +61,7 @@ bool Lists::_prompt_set_parental_pin(bool require_current) {
 }
 
 bool Lists::_add_category_protection(const QString& category_name) {
-    if (core::to_qstring(core::member(config(), "parentalPin")).isEmpty()) {
+    if (!read_parental_settings(config()).pin_set()) {
         const auto answer = core::prompts().question(window_widget(), tr("Set PIN First"),
                                                      tr("No parental PIN is set. Would you like to set one now?"),
                                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
@@ -99,9 +98,9 @@ bool Lists::_unlock_category(const QString& category_name) {
 
 ParentalState Lists::parental_state() {
     ParentalState state;
-    const QStringList names = _get_protected_categories();
-    state.protected_names = QSet<QString>(names.begin(), names.end());
-    state.pin_set = !core::to_qstring(core::member(config(), "parentalPin")).isEmpty();
+    const ParentalSettings stored = read_parental_settings(config());
+    state.protected_names = QSet<QString>(stored.protected_names.begin(), stored.protected_names.end());
+    state.pin_set = stored.pin_set();
     // Only a click that passed the PIN opens a protected category, so the
     // category the sidebar shows is the one unlocked; leaving it locks it again.
     const std::optional<QString>& open = services().sidebar().current_category();
@@ -114,31 +113,25 @@ std::optional<QString> Lists::channel_category(const core::ChannelRef& channel) 
     if (const std::optional<m3u::Channel> found = _find_channel_by_url(channel.url))
         return found->category.value_or(QString());
     // Remembered entries carry the category the channel was filed under.
-    for (const Json* list : {&favorites_, &recent_channels_}) {
-        for (const Json& entry : *list) {
-            if (core::to_qstring(core::member(entry, "url")) != channel.url) continue;
-            if (const core::ChannelRef known = read_channel_entry(entry); known.category) return known.category;
-        }
-    }
+    for (const FavoriteEntry& entry : favorites_)
+        if (entry.channel.url == channel.url && entry.channel.category) return entry.channel.category;
+    for (const RecentEntry& entry : recent_channels_)
+        if (entry.channel.url == channel.url && entry.channel.category) return entry.channel.category;
     return std::nullopt;
 }
 
-void Lists::_file_older_entries(Json& entries) {
-    if (!entries.is_array() || account_open()) return;
-    QHash<QString, Json*> older;
-    for (Json& entry : entries) {
-        if (!entry.is_object()) continue;
-        if (const core::ChannelRef channel = read_channel_entry(entry); !channel.category && !channel.url.isEmpty())
-            older.insert(channel.url, &entry);
-    }
+void Lists::_file_older_entries(const std::vector<core::ChannelRef*>& channels) {
+    if (account_open()) return;
+    QHash<QString, core::ChannelRef*> older;
+    for (core::ChannelRef* channel : channels)
+        if (!channel->category && !channel->url.isEmpty()) older.insert(channel->url, channel);
     if (older.isEmpty()) return;
     for (const m3u::Channel& found : services().playlists().channels()) {
         const auto it = older.find(found.url);
         if (it == older.end()) continue;
-        core::ChannelRef filed;
+        core::ChannelRef& filed = **it;
         filed.category = found.category.value_or(QString());
-        if (core::to_qstring(core::member(**it, "logo")).isEmpty()) filed.logo = found.logo.value_or(QString());
-        write_channel_members(**it, filed);
+        if (filed.logo.isEmpty()) filed.logo = found.logo.value_or(QString());
         older.erase(it);
         if (older.isEmpty()) break;
     }

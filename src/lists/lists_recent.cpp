@@ -19,14 +19,25 @@
 
 namespace lists {
 
-Json Lists::load_recent_channels() { return normalize_recent_channels(_get_config_list("recentChannels")); }
+namespace {
 
-void Lists::save_recent_channels() { write_list("recentChannels", recent_channels_for_storage(recent_channels_)); }
+std::vector<core::ChannelRef*> channels_of(std::vector<RecentEntry>& entries) {
+    std::vector<core::ChannelRef*> out;
+    for (RecentEntry& entry : entries) out.push_back(&entry.channel);
+    return out;
+}
 
-void Lists::add_recent_channel(const core::ChannelRef& channel, const Json& resume_key, const Json& entry_type,
+}  // namespace
+
+std::vector<RecentEntry> Lists::load_recent_channels() {
+    return read_recent_entries(_get_config_list("recentChannels"), RECENT_CHANNELS_LIMIT);
+}
+
+void Lists::save_recent_channels() { write_list("recentChannels", write_recent_entries(recent_channels_)); }
+
+void Lists::add_recent_channel(const core::ChannelRef& channel, const Json& resume_key, const QString& entry_type,
                                const Json& epg_ctx) {
     if (channel.url.isEmpty()) return;
-    Json entry = make_recent_entry(channel.name, channel.url, resume_key, entry_type, epg_ctx);
     core::ChannelRef kept = channel;
     if (!kept.category) {
         // A door that named the channel by its address alone: what the open
@@ -38,8 +49,7 @@ void Lists::add_recent_channel(const core::ChannelRef& channel, const Json& resu
             if (!open.isEmpty()) kept.category = open;
         }
     }
-    write_channel_members(entry, kept);
-    recent_channels_ = push_recent_channel(recent_channels_, entry);
+    recent_channels_ = push_recent_channel(recent_channels_, make_recent_entry(kept, resume_key, entry_type, epg_ctx));
     save_recent_channels();
     update_recent_menu();
 }
@@ -53,7 +63,7 @@ void Lists::_record_last_channel(const core::ChannelRef& channel) {
 
 void Lists::on_channel_starting(const playback::NowPlaying& now) {
     _record_last_channel(now.channel);
-    add_recent_channel(now.channel, now.resume_key, now.entry_type, now.guide_context);
+    add_recent_channel(now.channel, now.resume_key, core::to_qstring(now.entry_type), now.guide_context);
     _refresh_window_title(now.name);
 }
 
@@ -61,17 +71,17 @@ void Lists::update_recent_menu() {
     QMenu* menu = ui().recentMenu;
     if (menu == nullptr) return;
     menu->clear();  // deletes the old entries
-    _file_older_entries(recent_channels_);
+    _file_older_entries(channels_of(recent_channels_));
     if (recent_channels_.empty()) {
         menu->addAction(tr("(no recent streams)"))->setEnabled(false);
         return;
     }
     int position = 0;
-    for (const Json& entry : recent_channels_) {
-        const QString url = core::to_qstring(core::member(entry, "url"));
-        const QString name = recent_display_name(entry);
+    for (const RecentEntry& entry : recent_channels_) {
+        const QString& url = entry.channel.url;
+        const QString name = entry.shown_name();
         const int at = position++;
-        if (url.isEmpty() || !may_list(read_channel_entry(entry))) continue;
+        if (url.isEmpty() || !may_list(entry.channel)) continue;
         // A stream known only by its URL is shown without its credentials.
         QString label = core::redact(name);
         if (at == 0) label += QStringLiteral(" (") + tr("Last played") + QLatin1Char(')');
@@ -112,47 +122,45 @@ void Lists::on_recent_channel_selected() {
     // The entry's kind and guide context go with it, so a replayed channel
     // keeps its programme guide; its category decides the PIN.
     core::ChannelRef channel = core::ChannelRef::address(url, name);
-    QString entry_type;
     Json epg_ctx = nullptr;
-    for (const Json& entry : recent_channels_) {
-        if (core::to_qstring(core::member(entry, "url")) != url) continue;
-        channel = read_channel_entry(entry);
+    for (const RecentEntry& entry : recent_channels_) {
+        if (entry.channel.url != url) continue;
+        channel = entry.channel;
         channel.name = name;
-        entry_type = core::to_qstring(core::member(entry, "type"));
-        epg_ctx = core::member(entry, "epg_ctx");
+        epg_ctx = entry.epg_ctx;
         break;
     }
+    const QString entry_type = channel.kind;
     if (!may_play(channel)) return;
-    const bool newest = !recent_channels_.empty() && core::to_qstring(core::member(recent_channels_[0], "url")) == url;
+    const bool newest = !recent_channels_.empty() && recent_channels_[0].channel.url == url;
     const QString label = newest ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name) : name;
     services().playback()._play_single_source(url, label, name, {}, entry_type, epg_ctx, &channel);
 }
 
 void Lists::show_recent_channels() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Recent));
-    _file_older_entries(recent_channels_);
+    _file_older_entries(channels_of(recent_channels_));
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
     int position = 0;
-    for (const Json& entry : recent_channels_) {
-        const core::ChannelRef channel = read_channel_entry(entry);
+    for (const RecentEntry& entry : recent_channels_) {
+        const core::ChannelRef& channel = entry.channel;
         const QString& url = channel.url;
         if (!may_list(channel)) {
             ++position;
             continue;
         }
-        const QString name = recent_display_name(entry);
+        const QString name = entry.shown_name();
         const QString shown = core::redact(name);
         const QString label =
             position++ == 0 ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), shown) : shown;
         auto* item = new QListWidgetItem(label);
         item->setData(sidebar::ROLE_URL, url);
         item->setData(sidebar::ROLE_NAME, name);
-        const Json& resume_key = core::member(entry, "resume_key");
-        const Json& type = core::member(entry, "type");
+        const Json& resume_key = entry.resume_key;
         item->setData(sidebar::ROLE_META, resume_key.is_string() ? QVariant(core::to_qstring(resume_key)) : QVariant());
-        item->setData(sidebar::ROLE_TYPE, type.is_string() ? QVariant(core::to_qstring(type)) : QVariant());
+        item->setData(sidebar::ROLE_TYPE, channel.kind.isEmpty() ? QVariant() : QVariant(channel.kind));
         if (bar.default_icon()) item->setIcon(*bar.default_icon());
         list->addItem(item);
         _apply_item_tooltip(item, label);

@@ -17,25 +17,23 @@
 
 namespace lists {
 
-Json Lists::_get_watch_later() { return _get_config_list("watchLater"); }
+std::vector<WatchLaterEntry> Lists::_get_watch_later() { return read_watch_later(_get_config_list("watchLater")); }
 
-void Lists::_save_watch_later() { write_list("watchLater", watch_later_); }
+void Lists::_save_watch_later() { write_list("watchLater", write_watch_later(watch_later_)); }
 
-void Lists::add_to_watch_later(const Json& given) {
-    if (!given.is_object()) return;
-    Json entry = given;
-    if (core::to_qstring(core::member(entry, "category")).isEmpty()) {
+void Lists::add_to_watch_later(const WatchLaterEntry& given) {
+    if (!given.is_record()) return;
+    WatchLaterEntry entry = given;
+    if (!entry.category) {
         // The category keeps the entry under the parental PIN: the one an
         // earlier entry of the item had, else the one the sidebar has open.
         QString category = services().sidebar().current_category().value_or(QString());
-        const QString key = core::to_qstring(core::member(entry, "key"));
-        for (const Json& old : watch_later_) {
-            const QString known = core::to_qstring(core::member(old, "category"));
-            if (!key.isEmpty() && core::to_qstring(core::member(old, "key")) == key && !known.isEmpty()) category = known;
+        for (const WatchLaterEntry& old : watch_later_) {
+            if (!entry.key.isEmpty() && old.key == entry.key && old.category) category = *old.category;
         }
-        if (!category.isEmpty()) entry["category"] = core::ss(category);
+        if (!category.isEmpty()) entry.category = category;
     }
-    std::optional<Json> list = watch_later_with(watch_later_, entry);
+    std::optional<std::vector<WatchLaterEntry>> list = watch_later_with(watch_later_, std::move(entry));
     if (!list) {
         core::prompts().warning(window_widget(), tr("Watch Later"), tr("Missing item id; cannot add."));
         return;
@@ -47,18 +45,15 @@ void Lists::add_to_watch_later(const Json& given) {
 
 void Lists::remove_from_watch_later(const QString& given_key) {
     QString key = given_key;
-    if (key.isEmpty()) {
-        const Json entry = current_watch_later_entry.value_or(Json::object());
-        if (entry.is_object()) {
-            const QString made = watch_later_made_key(entry);
-            if (!made.endsWith(QLatin1Char(':'))) key = made;
-        }
+    if (key.isEmpty() && current_watch_later_entry && current_watch_later_entry->is_record() &&
+        !current_watch_later_entry->any_id().isEmpty()) {
+        key = watch_later_made_key(*current_watch_later_entry);
     }
     if (key.isEmpty()) {
         core::prompts().warning(window_widget(), tr("Watch Later"), tr("Entry not found; nothing removed."));
         return;
     }
-    Json kept = watch_later_without(watch_later_, key);
+    std::vector<WatchLaterEntry> kept = watch_later_without(watch_later_, key);
     if (kept.size() == watch_later_.size()) {
         core::prompts().warning(window_widget(), tr("Watch Later"), tr("Entry not found; nothing removed."));
         return;
@@ -76,14 +71,16 @@ void Lists::show_watch_later() {
     texts.item = tr("Item");
     texts.pattern = tr("{name} ({type})");
     QListWidget* list = ui().sidebar;
-    for (Json& entry : watch_later_) {
+    for (WatchLaterEntry& entry : watch_later_) {
         // An entry stored without a key gets one here; it reaches the file
         // with the next save of the list.
-        if (entry.is_object() && !entry.contains("key")) entry["key"] = core::ss(watch_later_made_key(entry));
-        if (list == nullptr || !may_list(read_channel_entry(entry))) continue;
+        if (entry.is_record() && entry.key.isEmpty() && !entry.rest.contains("key"))
+            entry.key = watch_later_made_key(entry);
+        if (list == nullptr || !may_list(entry.channel())) continue;
         const QString text = watch_later_row_text(entry, texts);
         auto* item = new QListWidgetItem(text);
-        item->setData(sidebar::ROLE_URL, QVariant::fromValue(entry));
+        // The row carries the entry as it is stored; a click reads it back.
+        item->setData(sidebar::ROLE_URL, QVariant::fromValue(write_watch_later_entry(entry)));
         list->addItem(item);
         _apply_item_tooltip(item, text);
     }
@@ -97,18 +94,16 @@ void Lists::show_watch_later() {
 
 // The saved account wins over the entry's copy (watch_later_account): the
 // loader stores what it loads under the account's name.
-void Lists::_ensure_xtream_account_for_entry(const Json& entry) {
-    if (!entry.is_object() || !core::member(entry, "account").is_object()) return;
-    const Json& copy = entry["account"];
+void Lists::_ensure_xtream_account_for_entry(const WatchLaterEntry& entry) {
+    if (!entry.account) return;
+    const AccountLogin& copy = *entry.account;
     xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account() && !is_falsy(*xt.xtream_account()) &&
-        core::member(*xt.xtream_account(), "server") == core::member(copy, "server") &&
-        core::member(*xt.xtream_account(), "username") == core::member(copy, "username")) {
-        return;
+    if (xt.xtream_mode() && xt.xtream_account() && !is_falsy(*xt.xtream_account())) {
+        const std::vector<AccountLogin> active = read_account_logins(Json::array({*xt.xtream_account()}));
+        if (!active.empty() && active[0].server == copy.server && active[0].username == copy.username) return;
     }
-    const Json account = watch_later_account(copy, _get_xtream_accounts());
-    const auto text = [&](const char* field) { return core::to_qstring(core::member(account, field)); };
-    xt.load_xtream_account(text("name"), text("username"), text("password"), text("server"),
+    const AccountLogin account = watch_later_account(copy, read_account_logins(_get_xtream_accounts()));
+    xt.load_xtream_account(account.name, account.username, account.password, account.server,
                            xtream::XtreamLoadOptions{.show_root = !services().sidebar().is_showing_watch_later()});
 }
 

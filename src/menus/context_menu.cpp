@@ -146,8 +146,8 @@ void Menus::_fill_file_section(QMenu* file) {
 
     QMenu* history = add_submenu(file, tr("History"));
     lists::Lists& lists = services().lists();
-    const Json& records = lists.history();
-    if (!records.is_array() || records.empty()) {
+    const std::vector<lists::HistoryEntry>& records = lists.history();
+    if (records.empty()) {
         history->addAction(tr("(empty)"))->setEnabled(false);
     } else {
         for (const HistoryEntry& entry : history_entries(records)) {
@@ -242,13 +242,12 @@ QMenu* Menus::_build_recent_streams_menu(QMenu* parent_menu) {
     menu->setStyleSheet(SCROLLABLE);
     // Entries the parental PIN keeps locked now are left out.
     lists::Lists& lists = services().lists();
-    Json open_entries = Json::array();
+    std::vector<lists::RecentEntry> open_entries;
     std::vector<core::ChannelRef> open_channels;
-    for (const Json& entry : lists.recent_channels()) {
-        core::ChannelRef channel = lists::read_channel_entry(entry);
-        if (!lists.may_list(channel)) continue;
+    for (const lists::RecentEntry& entry : lists.recent_channels()) {
+        if (!lists.may_list(entry.channel)) continue;
         open_entries.push_back(entry);
-        open_channels.push_back(std::move(channel));
+        open_channels.push_back(entry.channel);
     }
     const std::vector<RecentStreamEntry> entries = recent_stream_entries(open_entries, tr("Stream"));
     if (entries.empty()) {

@@ -152,31 +152,28 @@ std::vector<DeviceEntry> device_entries(const QVariant& device_list, const QStri
     return out;
 }
 
-std::vector<RecentStreamEntry> recent_stream_entries(const Json& recent_channels, const QString& fallback_name) {
+std::vector<RecentStreamEntry> recent_stream_entries(const std::vector<lists::RecentEntry>& recent_channels,
+                                                     const QString& fallback_name) {
     std::vector<RecentStreamEntry> out;
-    if (!recent_channels.is_array()) return out;
-    for (const Json& entry : recent_channels) {
+    for (const lists::RecentEntry& entry : recent_channels) {
         if (std::ssize(out) >= MAX_RECENT_STREAMS) break;
         RecentStreamEntry e;
-        e.url = core::to_qstring(core::member(entry, "url"));
-        e.name = core::to_qstring(core::member(entry, "name"));
+        e.url = entry.channel.url;
+        e.name = entry.channel.name;
         if (e.name.isEmpty()) e.name = e.url;
         if (e.name.isEmpty()) e.name = fallback_name;
-        e.entry_type = core::to_qstring(core::member(entry, "type"));
-        e.epg_ctx = core::member(entry, "epg_ctx");
+        e.entry_type = entry.channel.kind;
+        e.epg_ctx = entry.epg_ctx;
         out.push_back(std::move(e));
     }
     return out;
 }
 
-std::vector<HistoryEntry> history_entries(const Json& history) {
+std::vector<HistoryEntry> history_entries(const std::vector<lists::HistoryEntry>& history) {
     std::vector<HistoryEntry> out;
-    if (!history.is_array()) return out;
-    for (const Json& record : history) {
-        if (!record.is_object()) continue;
-        const QString url = core::to_qstring(core::member(record, "url"));
-        if (url.isEmpty()) continue;
-        out.push_back({lists::history_menu_text(record), url, core::to_qstring(core::member(record, "name"))});
+    for (const lists::HistoryEntry& record : history) {
+        if (record.url.isEmpty()) continue;
+        out.push_back({lists::history_menu_text(record), record.url, record.name});
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "lists/entries.h"
 
 #include <QString>
 #include <QStringList>
@@ -135,7 +136,8 @@ struct RecentStreamEntry {
     Json epg_ctx;  // null when the entry has none
 };
 inline constexpr int MAX_RECENT_STREAMS = 10;
-std::vector<RecentStreamEntry> recent_stream_entries(const Json& recent_channels, const QString& fallback_name);
+std::vector<RecentStreamEntry> recent_stream_entries(const std::vector<lists::RecentEntry>& recent_channels,
+                                                     const QString& fallback_name);
 
 // One entry of the context menu's History submenu: the text with every "&"
 // doubled, and the record handed to the history handler. Records without a
@@ -145,6 +147,6 @@ struct HistoryEntry {
     QString url;
     QString name;
 };
-std::vector<HistoryEntry> history_entries(const Json& history);
+std::vector<HistoryEntry> history_entries(const std::vector<lists::HistoryEntry>& history);
 
 }  // namespace menus

@@ -93,7 +93,7 @@ qint64 Playlists::_epg_cache_size() { return playlists::folder_file_size(_epg_ca
 
 playlists::LiveKeys Playlists::_epg_cache_live_keys() {
     return playlists::epg_live_keys(
-        _get_config_dict("savedPlaylists"), services().lists()._get_xtream_accounts(),
+        playlists::read_guide_sources(_get_config_dict("savedPlaylists"), _get_config_list("xtreamAccounts")),
         [this](const QString& source, const QString& user, const QString& pass) {
             return services().guide()._compute_autodetect_epg_url(source, user, pass);
         });

@@ -1,8 +1,9 @@
 #include "playlists/entries.h"
 
+#include "playlists/guide_sources.h"
+
 #include <QDateTime>
 
-#include <cmath>
 
 namespace playlists {
 
@@ -31,16 +32,10 @@ EpgSettings entry_epg_settings(const Json& entry) {
     EpgSettings out;
     if (!entry.is_object()) return out;
     // A guide URL that is not a text (a hand-edited file) counts as none.
-    out.epg_url = text_member(entry, "epg_url").trimmed();
-    const auto it = entry.find("epg_auto");
-    out.epg_auto = it == entry.end() ? true : core::is_truthy(*it);
-    const Json& offset = core::member(entry, "epg_offset");
-    if (!core::is_empty_value(offset)) {
-        // Whole hours: digits read as a number, fractions cut toward zero;
-        // something that is no number at all counts as no offset.
-        if (const auto hours = core::loose_double(offset); hours && std::isfinite(*hours))
-            out.epg_offset = static_cast<int>(std::trunc(std::clamp(*hours, -1e6, 1e6)));
-    }
+    const GuideSource guide = read_playlist_guide(QString(), entry);
+    out.epg_url = guide.own_url.trimmed();
+    out.epg_auto = guide.automatic;
+    out.epg_offset = guide.offset_hours;
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "playlists/guide_cache.h"
 
 #include "core/clock.h"
-#include "playlists/entries.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,63 +25,34 @@ QString epg_file_key(const QString& file_name) {
 
 namespace {
 
-QString text_or_empty(const Json& v) { return v.is_string() ? core::qs(v.get<std::string>()) : QString(); }
-
-// A stored offset that holds no number makes the entry's guide settings
-// unreadable; such an entry counts with its stored URL only.
-bool offset_readable(const Json& entry) {
-    const Json& offset = core::member(entry, "epg_offset");
-    if (core::is_empty_value(offset)) return true;
-    if (offset.is_string()) return core::loose_int(offset).has_value() && !core::qs(offset.get<std::string>()).contains(QLatin1Char('.'));
-    return offset.is_number();
-}
-
 // Adds the keys of one source; false (with `error` set) when its epg_path is
 // not a text.
-bool record(const Json& source, const QString& url, QSet<QString>& keys, QString& error) {
-    if (!source.is_object()) return true;
-    const Json& path = core::member(source, "epg_path");
-    if (!core::is_empty_value(path)) {
-        if (!path.is_string()) {
-            error = QStringLiteral("epg_path is not a text");
-            return false;
-        }
-        keys.insert(epg_file_key(QFileInfo(core::qs(path.get<std::string>())).fileName()));
+bool record(const GuideSource& source, const QString& url, QSet<QString>& keys, QString& error) {
+    if (!source.path_readable) {
+        error = QStringLiteral("epg_path is not a text");
+        return false;
     }
+    if (!source.path.isEmpty()) keys.insert(epg_file_key(QFileInfo(source.path).fileName()));
     if (!url.isEmpty()) keys.insert(cache_key(url));
     return true;
 }
 
 }  // namespace
 
-LiveKeys epg_live_keys(const Json& saved_playlists, const Json& xtream_accounts, const Autodetect& autodetect) {
+LiveKeys epg_live_keys(const std::vector<GuideSource>& sources, const Autodetect& autodetect) {
     LiveKeys out;
-    if (saved_playlists.is_object()) {
-        for (const auto& [name, entry] : saved_playlists.items()) {
-            if (!entry.is_object()) continue;
-            QString url;
-            if (offset_readable(entry)) {
-                const EpgSettings s = entry_epg_settings(entry);
-                url = s.epg_url;
-                if (s.epg_auto && url.isEmpty()) url = autodetect(entry_source(entry), QString(), QString());
-            } else {
-                url = text_or_empty(core::member(entry, "epg_url"));
-            }
-            if (!record(entry, url, out.keys, out.error)) return out;
+    for (const GuideSource& source : sources) {
+        if (!source.record) continue;
+        QString url = source.own_url;
+        if (source.is_account()) {
+            if (source.automatic || url.isEmpty()) url = autodetect(source.source, source.username, source.password);
+        } else if (source.offset_readable) {
+            // A stored offset that holds no number makes the entry's guide
+            // settings unreadable; such an entry counts with its stored URL only.
+            url = url.trimmed();
+            if (source.automatic && url.isEmpty()) url = autodetect(source.source, QString(), QString());
         }
-    }
-    if (xtream_accounts.is_array()) {
-        for (const Json& account : xtream_accounts) {
-            if (!account.is_object()) continue;
-            QString url = text_or_empty(core::member(account, "epg_url"));
-            const auto auto_it = account.find("epg_auto");
-            const bool automatic = auto_it == account.end() ? true : core::is_truthy(*auto_it);
-            if (automatic || url.isEmpty())
-                url = autodetect(text_or_empty(core::member(account, "server")),
-                                 text_or_empty(core::member(account, "username")),
-                                 text_or_empty(core::member(account, "password")));
-            if (!record(account, url, out.keys, out.error)) return out;
-        }
+        if (!record(source, url, out.keys, out.error)) return out;
     }
     return out;
 }

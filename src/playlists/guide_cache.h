@@ -5,6 +5,7 @@
 #pragma once
 
 #include "playlists/cache_folder.h"
+#include "playlists/guide_sources.h"
 
 #include <QPointer>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <functional>
+#include <vector>
 
 namespace playlists {
 
@@ -36,10 +38,9 @@ struct LiveKeys {
 // Guide URL detection from a source (playlist URL, or server, user, password).
 using Autodetect = std::function<QString(const QString& source, const QString& username, const QString& password)>;
 
-// Live keys from copies of the savedPlaylists map and of the account list
-// (as the account reader gives it): per source the key of the guide URL a
-// download would use now, and the key of the file its epg_path names.
-LiveKeys epg_live_keys(const Json& saved_playlists, const Json& xtream_accounts, const Autodetect& autodetect);
+// Live keys of the sources: per source the key of the guide URL a download
+// would use now, and the key of the file its epg_path names.
+LiveKeys epg_live_keys(const std::vector<GuideSource>& sources, const Autodetect& autodetect);
 
 // One prune pass: files of no live key older than 7 days and any file older
 // than 30 days go; logs the freed total when something was freed.

@@ -16,15 +16,6 @@ QString text(const Json& v) { return core::to_qstring(v); }
 
 QString member_text(const Json& map, const char* key) { return text(core::member(map, key)); }
 
-// The first member among `keys` whose value is not empty.
-Json first_set(std::initializer_list<std::pair<const Json*, const char*>> candidates) {
-    for (const auto& [map, key] : candidates) {
-        const Json& v = core::member(*map, key);
-        if (!core::is_empty_value(v)) return v;
-    }
-    return nullptr;
-}
-
 Json row_meta(const Json& meta) {
     if (meta.is_object()) return meta;
     return Json::object();
@@ -67,39 +58,33 @@ void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const Jso
         plan.entries.push_back({MenuOp::AddProtection, tr("Add Parental Protection")});
 }
 
-void watch_later_menu(ContextMenuPlan& plan, const Json& entry) {
-    if (!entry.is_object()) return;
+void watch_later_menu(ContextMenuPlan& plan, const Json& stored) {
+    if (!stored.is_object()) return;
     plan.kind = MenuKind::WatchLater;
-    plan.watch_later_entry = entry;
-    QString key = member_text(entry, "key");
-    if (key.isEmpty()) {
-        QString type = member_text(entry, "type");
-        if (type.isEmpty()) type = QStringLiteral("item");
-        key = type + QLatin1Char(':') + text(first_set({{&entry, "series_id"}, {&entry, "stream_id"}, {&entry, "id"}}));
-    }
-    plan.watch_later_key = key;
+    plan.watch_later_entry = lists::read_watch_later_entry(stored);
+    const lists::WatchLaterEntry& entry = plan.watch_later_entry;
+    plan.watch_later_key = !entry.key.isEmpty() ? entry.key
+                                                : (entry.type.isEmpty() ? QStringLiteral("item") : entry.type) +
+                                                      QLatin1Char(':') + entry.any_id();
     plan.entries.push_back({MenuOp::RemoveWatchLater, tr("Remove from Watch Later")});
 }
+
+// A text member's value for the guide context: the text, null when empty.
+Json text_or_null(const QString& text) { return text.isEmpty() ? Json(nullptr) : Json(core::ss(text)); }
 
 void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     Json url = in.user;
     const QString name_value = text(in.name);
     plan.display_name = name_value.isEmpty() ? in.row_text : name_value;
     plan.extra = row_meta(in.meta);
-    const Json& extra = plan.extra;
-    plan.fav_logo = member_text(extra, "logo");
-    plan.fav_category = text(first_set({{&extra, "category"}, {&extra, "kind"}}));
-    if (plan.fav_category.isEmpty()) plan.fav_category = in.current_category;
-    const QString entry_kind = member_text(extra, "kind");
-    const Json meta = core::is_empty_value(core::member(extra, "meta")) ? Json::object() : core::member(extra, "meta");
-    const QString stream_id = text(first_set({{&meta, "stream_id"}, {&extra, "id"}}));
-    const Json& account = core::member(extra, "account");
+    const lists::RowItem item = lists::read_row_item(plan.extra);
+    const QString& entry_kind = item.kind;
+    const QString& stream_id = item.stream_id;
 
     const bool url_missing = url.is_null() || (url.is_string() && url.get_ref<const std::string&>().empty());
-    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && account.is_object()) {
-        QString ext = text(first_set({{&meta, "ext"}, {&extra, "ext"}}));
-        if (ext.isEmpty()) ext = QStringLiteral("ts");
-        url = core::ss(xtream_live_url(account, stream_id, ext));
+    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && item.account.is_object()) {
+        const QString ext = item.ext.isEmpty() ? QStringLiteral("ts") : item.ext;
+        url = core::ss(xtream_live_url(item.account, stream_id, ext));
     }
     if (!url.is_string() || url.get_ref<const std::string&>().empty()) {
         plan.debug_line = QStringLiteral("context menu aborted: invalid url type=") + QString::fromLatin1(url.type_name());
@@ -108,10 +93,21 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     plan.kind = MenuKind::Stream;
     plan.url = url;
     const QString url_text = text(url);
+    core::ChannelRef& favorite = plan.favorite;
+    favorite.url = url_text;
+    favorite.name = plan.display_name;
+    favorite.kind = item.kind;
+    favorite.id = item.id;
+    favorite.logo = item.logo;
+    const QString filed = item.category.value_or(QString());
+    QString category = !filed.trimmed().isEmpty() ? filed
+                       : !item.kind.trimmed().isEmpty() ? item.kind
+                                                        : QString();
+    if (category.isEmpty()) category = in.current_category;
+    favorite.category = category;
     plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url_text) + QStringLiteral(" type=") +
                       QString::fromLatin1(url.type_name()) + QStringLiteral(" name=") + quoted(plan.display_name) +
-                      QStringLiteral(" category=") + quoted(plan.fav_category) + QStringLiteral(" logo=") +
-                      quoted(plan.fav_logo);
+                      QStringLiteral(" category=") + quoted(category) + QStringLiteral(" logo=") + quoted(item.logo);
 
     if (in.is_favorite && in.is_favorite(url_text))
         plan.entries.push_back({MenuOp::RemoveFavorite, tr("Remove from Favorites")});
@@ -120,20 +116,20 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
 
     Json ctx = Json::object();
     if (entry_kind == QLatin1String("live")) {
-        ctx["stream_id"] = stream_id.isEmpty() ? Json() : Json(core::ss(stream_id));
-        ctx["account"] = account;
-        ctx["tvg_id"] = first_set({{&meta, "epg_channel_id"}, {&extra, "tvg_id"}});
-        const QString tvg_name = member_text(meta, "tvg_name");
-        ctx["tvg_name"] = core::ss(tvg_name.isEmpty() ? plan.display_name : tvg_name);
+        ctx["stream_id"] = text_or_null(stream_id);
+        ctx["account"] = item.account;
+        plan.live_guide_ready = !stream_id.isEmpty() && !core::is_empty_value(item.account);
+        ctx["tvg_id"] = text_or_null(!item.epg_channel_id.trimmed().isEmpty() ? item.epg_channel_id : item.tvg_id);
+        ctx["tvg_name"] = core::ss(item.tvg_name.isEmpty() ? plan.display_name : item.tvg_name);
         ctx["channel_name"] = core::ss(plan.display_name);
-        ctx["logo"] = core::member(extra, "logo");
+        ctx["logo"] = text_or_null(item.logo);
         plan.entries.push_back({MenuOp::XtreamLiveGuide, tr("TV Guide")});
     } else {
         ctx["stream_id"] = nullptr;
         ctx["account"] = nullptr;
-        ctx["tvg_id"] = core::member(extra, "tvg_id");
+        ctx["tvg_id"] = text_or_null(item.tvg_id);
         ctx["channel_name"] = core::ss(plan.display_name);
-        ctx["logo"] = core::member(extra, "logo");
+        ctx["logo"] = text_or_null(item.logo);
         if (!in.xtream_mode) plan.entries.push_back({MenuOp::PlaylistGuide, tr("TV Guide")});
     }
     plan.guide_context = std::move(ctx);

@@ -4,7 +4,9 @@
 // window turns the plan into a QMenu and runs it. GUI thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
+#include "lists/entries.h"
 
 #include <QString>
 
@@ -63,15 +65,19 @@ struct ContextMenuPlan {
     QString category_name{};
     QString category_id{};
     // Watch-later menu: the entry (stored as current_watch_later_entry) and its key.
-    Json watch_later_entry{};
+    lists::WatchLaterEntry watch_later_entry{};
     QString watch_later_key{};
     // Stream and copy-only menus.
     Json url{};  // a text for a stream menu; the raw value for a copy-only menu
     QString display_name{};
     Json extra = Json::object();
-    QString fav_logo{};
-    QString fav_category{};
+    // The channel "Add to Favorites" keeps: the row's address and name, the
+    // category of its metadata (else its kind, else the open category) and
+    // its logo.
+    core::ChannelRef favorite{};
     Json guide_context{};
+    // An Xtream live row's guide can open: it names its stream and account.
+    bool live_guide_ready = false;
     // Debug line to write while deciding ("" for none).
     QString debug_line{};
 };

@@ -1,21 +1,8 @@
 #include "sidebar/copy_rules.h"
 
-#include <initializer_list>
+#include "lists/entries.h"
 
 namespace sidebar {
-
-namespace {
-
-QString first_non_empty(std::initializer_list<const Json*> values) {
-    for (const Json* value : values) {
-        if (!core::is_empty_value(*value)) {
-            return core::to_qstring(*value);
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 QString copyable_stream_url(const Json& url, const Json& extra, bool account_open, const XtreamUrlBuilder& build,
                             QString* build_error) {
@@ -30,19 +17,15 @@ QString copyable_stream_url(const Json& url, const Json& extra, bool account_ope
     if (!extra.is_object() || !account_open || !build) {
         return {};
     }
-    const QString kind = core::to_qstring(core::member(extra, "kind"));
-    const Json& raw_meta = core::member(extra, "meta");
-    const Json meta = raw_meta.is_object() ? raw_meta : Json::object();
-    const QString stream_id =
-        first_non_empty({&core::member(meta, "stream_id"), &core::member(extra, "stream_id"), &core::member(extra, "id")});
-    if (stream_id.isEmpty() || (kind != QLatin1String("live") && kind != QLatin1String("vod"))) {
+    const lists::RowItem item = lists::read_row_item(extra);
+    if (item.stream_id.isEmpty() || (item.kind != QLatin1String("live") && item.kind != QLatin1String("vod"))) {
         return {};
     }
     std::optional<QString> ext;
-    if (const QString e = first_non_empty({&core::member(meta, "ext"), &core::member(extra, "ext")}); !e.isEmpty()) {
-        ext = e;
+    if (!item.ext.isEmpty()) {
+        ext = item.ext;
     }
-    auto built = build(kind, stream_id, ext);
+    auto built = build(item.kind, item.stream_id, ext);
     if (!built) {
         if (build_error != nullptr) {
             *build_error = built.error().message;

@@ -76,15 +76,12 @@ void Sidebar::show_context_menu(const QPoint& position) {
         case MenuOp::RemoveProtection: run = [this, name] { services().lists()._remove_category_protection(name); }; break;
         case MenuOp::RemoveWatchLater: run = [this, key = plan.watch_later_key] { services().lists().remove_from_watch_later(key); }; break;
         case MenuOp::AddFavorite:
-            run = [this, url, n = plan.display_name, c = plan.fav_category, l = plan.fav_logo] {
-                services().lists().add_to_favorites(url, n, c, l);
-            };
+            run = [this, channel = plan.favorite] { services().lists().add_to_favorites(channel); };
             break;
         case MenuOp::RemoveFavorite: run = [this, url] { services().lists().remove_from_favorites(url); }; break;
         case MenuOp::XtreamLiveGuide:
-            run = [this, ctx = plan.guide_context] {
-                if (core::is_empty_value(core::member(ctx, "stream_id")) || core::is_empty_value(core::member(ctx, "account")))
-                    return;
+            run = [this, ctx = plan.guide_context, ready = plan.live_guide_ready] {
+                if (!ready) return;
                 services().guide()._set_current_live_epg(ctx);
                 services().guide()._open_epg_for_current();
             };

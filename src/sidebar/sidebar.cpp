@@ -104,7 +104,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         ui().searchEdit->clear();
     }
     if (plan.ensure_account) {
-        services().lists()._ensure_xtream_account_for_entry(plan.entry);
+        services().lists()._ensure_xtream_account_for_entry(lists::read_watch_later_entry(plan.entry));
     }
     if (plan.gate && !services().lists()._unlock_category(plan.gate_category)) {
         return;
@@ -150,14 +150,10 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
 
 core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sidebar::ClickInputs& in,
                                        const sidebar::ClickPlan& plan) const {
-    const Json& meta = in.meta;
+    const lists::RowItem row = lists::read_row_item(in.meta);
     const bool detail = plan.action == sidebar::ClickAction::MovieDetail ||
                         plan.action == sidebar::ClickAction::SeriesDetail;
     core::ChannelRef channel = core::ChannelRef::address(detail ? QString() : plan.url, plan.channel_name);
-    const auto text = [&](std::string_view key) {
-        const Json& value = core::member(meta, key);
-        return value.is_string() ? std::optional<QString>(core::to_qstring(value)) : std::nullopt;
-    };
     if (item.type() == sidebar::ChannelRow::ROW_TYPE) {
         // A row of the channel list: its own playlist entry.
         const m3u::Channel& entry = static_cast<const sidebar::ChannelRow&>(item).channel();
@@ -166,24 +162,22 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
     } else if (showing_watch_later) {
         // A watch-later item is filed under the category it was saved with;
         // one saved without it is not known.
-        const Json& category = core::member(plan.entry, "category");
-        if (category.is_string() && !category.get_ref<const std::string&>().empty())
-            channel.category = core::to_qstring(category);
+        channel.category = lists::read_watch_later_entry(plan.entry).category;
     } else if (showing_recent || showing_favorites_) {
         // A remembered channel: the gate finds its category in its entry.
     } else if (account_open()) {
         // An Xtream row carries the category its list is filed under.
-        if (const std::optional<QString> category = text("category"); category && !category->isEmpty())
-            channel.category = *category;
+        if (row.category && !row.category->isEmpty())
+            channel.category = row.category;
         else if (current_category_ && !current_category_->isEmpty())
             channel.category = *current_category_;
-        channel.kind = text("kind").value_or(QString());
-        channel.id = core::member(meta, "id");
-        channel.logo = text("logo").value_or(QString());
-    } else if (const std::optional<QString> category = text("category")) {
+        channel.kind = row.kind;
+        channel.id = row.id;
+        channel.logo = row.logo;
+    } else if (row.category) {
         // A search row carries its channel's category and logo.
-        channel.category = *category;
-        channel.logo = text("logo").value_or(QString());
+        channel.category = row.category;
+        channel.logo = row.logo;
     } else if (current_category_) {
         // A row of an open playlist category.
         channel.category = *current_category_;

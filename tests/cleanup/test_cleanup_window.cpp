@@ -108,7 +108,7 @@ private Q_SLOTS:
         const QString guides = w->playlists()._epg_cache_dir();
         support::write_file(guides + QStringLiteral("/g.xml"), QByteArray(4096, 'g'));
 
-        w->lists().add_to_favorites(QStringLiteral("http://a/1"), QStringLiteral("One"));
+        w->lists().add_to_favorites(core::ChannelRef::address(QStringLiteral("http://a/1"), QStringLiteral("One")));
         w->lists().add_to_history(QStringLiteral("http://a/list.m3u"), QStringLiteral("List"));
         w->settings()._update_config_value("resumePositions", Json{{"k", {{"position", 5.0}}}});
         Json saved = Json::object();

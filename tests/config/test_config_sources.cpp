@@ -6,6 +6,7 @@
 
 #include "config/json_text.h"
 #include "config/sources.h"
+#include "lists/entries.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,7 +31,8 @@ const char* const LIBRARY =
 // Files as this version stores them: passwords in the credential store.
 const char* const STORED_CURRENT = R"({
   "savedPlaylists": {"Home": {"mode": "url", "value": "h/list.m3u", "userAgent": {"enabled": true, "value": "Mine/1"}, "proxy": {"enabled": true, "name": "Office"}}},
-  "xtreamAccounts": [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0.5, "proxy": {"enabled": false, "name": ""}},
+  "xtreamAccounts": [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0.5, "proxy": {"enabled": false, "name": ""},
+                      "epg_path": "/c/epg_cache/0123456789abcdef.xml", "epg_size": 2048, "epg_last_update": "2026-01-02 03:04:05", "epg_last_attempt": "2026-01-03 03:04:05"},
                      {"id": "b2", "name": "B", "username": "v", "server": "t", "note": {"kept": [1, 2.0]}}],
   "proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu"},
   "savedProxies": {"Office": {"type": "http", "host": "q", "port": 3128, "username": "qu"}},
@@ -39,26 +41,38 @@ const char* const STORED_CURRENT = R"({
 // An earlier version's file: accounts without ids, a plain-text playlist,
 // ports as texts, entries that are no records.
 const char* const STORED_OLDER = R"({
-  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u"}, "Odd": 7},
-  "xtreamAccounts": [{"name": "A", "username": 12345, "server": "s.example", "epg_offset": "2"},
+  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u", "epg_size": 12.0, "epg_last_update": "2025-05-01 20:00:00"}, "Odd": 7},
+  "xtreamAccounts": [{"name": "A", "username": 12345, "server": "s.example", "epg_offset": "2", "epg_path": "/c/g.xml", "epg_last_error": "timed out"},
                      {"name": "B", "username": "v", "server": "t", "epg_auto": "false"}, "not an account", null],
   "proxySettings": {"host": " p ", "port": "3128"},
   "savedProxies": {"Text port": {"host": "q", "port": " 1080 "}, "Not a record": "x", "Null": null},
   "volume": 50
 })";
 const char* const CURRENT_SHAPES = R"({
-  "savedPlaylists": {"Home": {"mode": "url", "value": "h/list.m3u", "epg_url": "", "userAgent": {"enabled": true, "value": "Mine/1"}, "proxy": {"enabled": true, "name": "Office"}}},
-  "xtreamAccounts": [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0, "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}}],
+  "savedPlaylists": {"Home": {"mode": "url", "value": "h/list.m3u", "epg_url": "", "userAgent": {"enabled": true, "value": "Mine/1"}, "proxy": {"enabled": true, "name": "Office"},
+                              "epg_path": "/c/epg_cache/0123456789abcdef.xml", "epg_size": 2048, "epg_channels": 3, "epg_programmes": 40,
+                              "epg_last_update": "2026-01-02 03:04:05", "epg_last_attempt": "2026-01-03 03:04:05", "epg_last_error": "404 Client Error"}},
+  "xtreamAccounts": [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0, "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""},
+                      "epg_path": "", "epg_size": 0, "epg_channels": 0, "epg_programmes": 0, "epg_last_update": "", "epg_last_error": ""}],
   "proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu"},
-  "savedProxies": {"Office": {"type": "http", "host": "q", "port": 3128, "username": "qu"}}
+  "savedProxies": {"Office": {"type": "http", "host": "q", "port": 3128, "username": "qu"}},
+  "favorites": [{"url": "h/1.ts", "name": "One", "category": "News", "logo": "h/1.png"}, {"logo": null, "name": 7, "url": "h/2.ts", "category": ""}],
+  "recentChannels": [{"name": "One", "url": "h/1.ts", "category": "Kids", "logo": "h/1.png"}, {"url": "h/3.ts", "name": null}],
+  "playlistHistory": [{"url": "h/list.m3u", "name": "Home"}, {"name": "", "url": "/tmp/x.m3u"}],
+  "watchLater": [{"key": "movie:5", "type": "movie", "id": "5", "name": "Heat", "meta": {"stream_id": 5, "rating": 7.5}, "ext": "mkv",
+                  "account": {"name": "A", "username": "u", "server": "s"}, "category": "Films"},
+                 {"type": "series", "series_id": 9, "title": "Dark"}, "not an entry"]
 })";
 const char* const OLDER_SHAPES = R"({
-  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u"}, "Odd": 7},
-  "xtreamAccounts": [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2"},
+  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u", "epg_size": 12.0, "epg_channels": "7", "epg_path": 5, "epg_last_update": null}, "Odd": 7},
+  "xtreamAccounts": [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2", "epg_size": 1.5, "epg_last_update": "2025-05-01 20:00:00"},
                      {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}},
                      "not an account", null],
   "proxySettings": {"host": " p ", "port": "3128"},
-  "savedProxies": {"Text port": {"host": "q", "port": " 1080 "}, "Not a record": "x", "Null": null}
+  "savedProxies": {"Text port": {"host": "q", "port": " 1080 "}, "Not a record": "x", "Null": null},
+  "favorites": [{"url": "h/1.ts", "name": "One", "logo": ""}],
+  "recentChannels": [{"url": "h/1.ts", "name": "One"}],
+  "watchLater": [{"type": "movie", "stream_id": 5, "name": "Heat", "account": {"name": "A", "username": 12345, "password": "pw", "server": "s"}}]
 })";
 const char* const WRONG_TYPES = R"({
   "savedPlaylists": {"Home": {"value": "h", "userAgent": "Mine/3", "proxy": ["Office"], "colour": "red"}},
@@ -106,6 +120,13 @@ private Q_SLOTS:
         const std::string text = config::write_json_text(j(settings));
         Json copy = j(QByteArray::fromStdString(text));
         config::write_sources(config::read_sources(copy), copy);
+        // The lists are records too, read with the settings.
+        if (copy.contains("favorites")) copy["favorites"] = lists::write_favorites(lists::read_favorites(copy["favorites"]));
+        if (copy.contains("recentChannels"))
+            copy["recentChannels"] = lists::write_recent_entries(lists::read_recent_entries(copy["recentChannels"], 10));
+        if (copy.contains("playlistHistory"))
+            copy["playlistHistory"] = lists::write_history(lists::read_history(copy["playlistHistory"]));
+        if (copy.contains("watchLater")) copy["watchLater"] = lists::write_watch_later(lists::read_watch_later(copy["watchLater"]));
         QCOMPARE(QByteArray::fromStdString(config::write_json_text(copy)), QByteArray::fromStdString(text));
     }
 

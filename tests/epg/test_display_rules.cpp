@@ -142,11 +142,55 @@ private Q_SLOTS:
         QFETCH(int, source_offset);
         QFETCH(QString, expected);
         Json c = *core::parse_json(ctx.toStdString());
-        const std::optional<Json> a = account.isEmpty() ? std::nullopt : core::parse_json(account.toStdString());
+        const std::optional<playlists::GuideSource> a =
+            account.isEmpty() ? std::nullopt
+                              : std::optional(playlists::read_account_guide(*core::parse_json(account.toStdString())));
         complete_live_context(c, a ? &*a : nullptr, source_offset);
         QCOMPARE(QString::fromStdString(c.dump()), expected);
         // Whatever the context carried, no password and no server remain.
         QVERIFY(!QString::fromStdString(c.dump()).contains(QStringLiteral("password")));
+    }
+
+    // The live context as the panel, the short guide and the followers read
+    // it: numbers written out, the stream id kept as sent, the account by name.
+    void live_context_record_data() {
+        QTest::addColumn<QString>("ctx");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("xtream_live");
+        QTest::addColumn<QString>("names");  // channel|tvg_id|tvg_name|logo|account
+        QTest::addColumn<int>("offset");
+        QTest::newRow("playlist channel")
+            << R"({"stream_id":null,"account":null,"tvg_id":"n1","channel_name":"News","tvg_name":"News","logo":"l","offset":2})"
+            << true << false << "News|n1|News|l|" << 2;
+        QTest::newRow("live stream of an account")
+            << R"({"stream_id":7,"account":{"name":"Acc"},"channel_name":"Sport","offset":"-1"})" << true << true
+            << "Sport||||Acc" << -1;
+        QTest::newRow("numbers where texts belong") << R"({"stream_id":"0","channel_name":5,"tvg_id":12})" << true
+                                                    << true << "5|12|||" << 0;
+        QTest::newRow("empty stream id") << R"({"stream_id":"","channel_name":"N"})" << true << false << "N||||" << 0;
+        QTest::newRow("empty") << "{}" << false << false << "||||" << 0;
+        QTest::newRow("not an object") << "[1]" << false << false << "||||" << 0;
+    }
+    void live_context_record() {
+        QFETCH(QString, ctx);
+        QFETCH(bool, present);
+        QFETCH(bool, xtream_live);
+        QFETCH(QString, names);
+        QFETCH(int, offset);
+        const LiveContext c = read_live_context(*core::parse_json(ctx.toStdString()));
+        QCOMPARE(c.present, present);
+        QCOMPARE(c.xtream_live, xtream_live);
+        QCOMPARE(QStringList({c.channel_name, c.tvg_id, c.tvg_name, c.logo, c.account_name}).join(u'|'), names);
+        QCOMPARE(c.offset_hours, offset);
+    }
+
+    // One channel for the short guide: the same stream id however it was
+    // sent, of the same account.
+    void same_live_channel() {
+        const auto live = [](const char* text) { return read_live_context(*core::parse_json(std::string(text))); };
+        QVERIFY(live(R"({"stream_id":7,"account":{"name":"A"}})").same_live_channel(live(R"({"stream_id":"7","account":{"name":"A"}})")));
+        QVERIFY(!live(R"({"stream_id":7,"account":{"name":"A"}})").same_live_channel(live(R"({"stream_id":8,"account":{"name":"A"}})")));
+        QVERIFY(!live(R"({"stream_id":7,"account":{"name":"A"}})").same_live_channel(live(R"({"stream_id":7,"account":{"name":"B"}})")));
     }
 
     void context_offset_and_row_identity() {

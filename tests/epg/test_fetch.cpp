@@ -109,7 +109,7 @@ private slots:
         }
         const QString url = server.url(QStringLiteral("/xmltv.php?username=someone&password=secret"));
         XmlFetchOptions o;
-        o.context = Json{{"type", "playlist"}, {"name", "P"}};
+        o.context = FetchContext{.source = {QStringLiteral("playlist"), QStringLiteral("P")}, .offset = 2};
         EPGXmlFetchThread worker(url, dest, o);
         QSignalSpy results(&worker, &EPGXmlFetchThread::resultReady);
         QSignalSpy errors(&worker, &EPGXmlFetchThread::error);
@@ -119,11 +119,11 @@ private slots:
         if (!should_fail) {
             QCOMPARE(errors.size(), 0);
             QCOMPARE(results.size(), 1);
-            const Json info = results[0][0].value<Json>();
-            QCOMPARE(info["size"].get<qint64>(), size);
-            QCOMPARE(info["programmes"].get<qint64>(), programmes);
-            QCOMPARE(info["path"].get<std::string>(), dest.toStdString());
-            QCOMPARE(info["context"], o.context);
+            const XmlFetchResult info = results[0][0].value<XmlFetchResult>();
+            QCOMPARE(info.size, size);
+            QCOMPARE(info.programmes, programmes);
+            QCOMPARE(info.path, dest);
+            QVERIFY(info.context == o.context);
             QCOMPARE(read_all(dest).size(), size);
         } else {
             QCOMPARE(results.size(), 0);

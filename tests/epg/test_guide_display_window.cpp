@@ -447,7 +447,7 @@ private Q_SLOTS:
             QCOMPARE(list->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), qsizetype(list->count()));
         };
 
-        QVERIFY(g._show_epg_from_index(*g.current_live_epg()));
+        QVERIFY(g._show_epg_from_index(g.live_context()));
         // Rows built but not on the list yet take the new theme as well.
         QTRY_VERIFY(!g._panel_built.empty());
         w_->theme().set_theme(QStringLiteral("dark"));
@@ -456,9 +456,9 @@ private Q_SLOTS:
         QCOMPARE(list->itemWidget(list->itemAt(4, 4))->objectName(), QStringLiteral("epg_current_item"));
 
         // Filled again in the middle of a fill, and once more at a new width.
-        QVERIFY(g._show_epg_from_index(*g.current_live_epg()));
+        QVERIFY(g._show_epg_from_index(g.live_context()));
         QTRY_VERIFY(!g._panel_built.empty());
-        QVERIFY(g._show_epg_from_index(*g.current_live_epg()));
+        QVERIFY(g._show_epg_from_index(g.live_context()));
         QTRY_VERIFY(!g._panel_built.empty());
         w_->ui().epgPanel->resize(w_->ui().epgPanel->width() + 60, w_->ui().epgPanel->height());
         g._relayout_epg_items();
@@ -524,15 +524,15 @@ private Q_SLOTS:
         QListWidget* bar = w_->ui().sidebar;
         bar->setCurrentRow(7);
         const Json seven{{"tvg_id", "ch7.example"}, {"channel_name", "Channel 7"}};
-        g._update_epg_header_logo(seven);
+        g._update_epg_header_logo(epg::read_live_context(seven));
         QVERIFY(!w_->ui().epgLogo->isHidden());
         QCOMPARE(w_->ui().epgLogo->pixmap().size(), QSize(28, 14));
-        g._update_epg_header_logo(Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}});
+        g._update_epg_header_logo(epg::read_live_context(Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}}));
         QVERIFY(w_->ui().epgLogo->isHidden());
         // A loaded logo of the channel itself is used whichever row is current.
         w_->sidebar().channel_icons[QStringLiteral("http://logos.example/8.png")] = QIcon(small);
-        g._update_epg_header_logo(
-            Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}, {"logo", "http://logos.example/8.png"}});
+        g._update_epg_header_logo(epg::read_live_context(
+            Json{{"tvg_id", "ch8.example"}, {"channel_name", "Channel 8"}, {"logo", "http://logos.example/8.png"}}));
         QVERIFY(!w_->ui().epgLogo->isHidden());
         QCOMPARE(w_->ui().epgLogo->pixmap().size(), QSize(28, 28));
         g._update_epg_header_logo();

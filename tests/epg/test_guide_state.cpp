@@ -35,10 +35,13 @@ public:
     QStringList files_asked;  // guide URLs, in the order their files were looked at
     int status_refreshes = 0;
 
-    Json saved_playlists() override { return saved; }
-    void store_saved_playlists(Json map) override { saved = std::move(map); }
-    Json xtream_accounts() override { return accounts; }
-    void store_xtream_accounts(Json list) override { accounts = std::move(list); }
+    std::vector<playlists::GuideSource> guide_sources() override {
+        return playlists::read_guide_sources(saved, accounts);
+    }
+    void store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) override {
+        if (source.first == u"xtream") playlists::store_account_guide_status(accounts, source.second, status);
+        else playlists::store_playlist_guide_status(saved, source.second, status);
+    }
     std::optional<QString> current_epg_key() override { return open_key; }
     OpenSource open_source() override { return open; }
     QString guide_file_for_url(const QString& url) override {
@@ -50,7 +53,7 @@ public:
     qint64 rate_limit() override { return 0; }
     void add_rate_worker(QObject* w, std::function<void(qint64)>) override { rate_workers.insert(w); }
     void remove_rate_worker(QObject* w) override { rate_workers.remove(w); }
-    core::RequestIdentity identity_for(const Json&) override {
+    core::RequestIdentity identity_for(const SourcePair&) override {
         core::RequestIdentity id;
         id.user_agent = "tests";
         return id;
@@ -389,7 +392,7 @@ private slots:
         FakeHost host(dir.path());
         host.open_key = QStringLiteral("playlist::Open");
         GuideState s(host);
-        auto ctx = [](const char* name) { return Json{{"type", "playlist"}, {"name", name}}; };
+        auto ctx = [](const char* name) { return FetchContext{.source = {"playlist", name}}; };
         s._start_epg_xml_fetch(server.url("/1"), ctx("A"));
         s._start_epg_xml_fetch(server.url("/2"), ctx("B"));
         s._start_epg_xml_fetch(server.url("/3"), ctx("C"));
@@ -421,7 +424,7 @@ private slots:
         FakeHost host(dir.path());
         host.saved["A"] = playlist_entry(server.url("/1"));
         GuideState s(host);
-        auto ctx = [](const char* name) { return Json{{"type", "playlist"}, {"name", name}}; };
+        auto ctx = [](const char* name) { return FetchContext{.source = {"playlist", name}}; };
         s._start_epg_xml_fetch(server.url("/1"), ctx("A"));
         s._start_epg_xml_fetch(server.url("/2"), ctx("B"));
         s._start_epg_xml_fetch(server.url("/3"), ctx("C"));
@@ -498,7 +501,7 @@ private slots:
         GuideState s(host);
         const QString url = QStringLiteral("http://guides.invalid/g.xml");
         if (cache_bytes >= 0) touch(host.guide_file_for_url(url), cache_bytes);
-        QCOMPARE(s._epg_due_for_update(core::js(last_update), policy, url), due);
+        QCOMPARE(s._epg_due_for_update(last_update, policy, url), due);
     }
 
     // However a guide's last update falls against the reload timer (the
@@ -661,15 +664,32 @@ private slots:
         QFETCH(QByteArray, entry);
         QFETCH(QString, expected);
         const Json e = *core::parse_json(entry);
-        QCOMPARE(kind == u"xtream" ? xtream_guide_url(e) : playlist_guide_url(e), expected);
+        QCOMPARE(guide_url(kind == u"xtream" ? playlists::read_account_guide(e)
+                                             : playlists::read_playlist_guide(QStringLiteral("P"), e)),
+                 expected);
     }
 
+    // One reading of a stored offset for playlists and accounts alike.
+    void offsets_are_whole_hours_or_nothing_data() {
+        QTest::addColumn<QByteArray>("offset");  // the stored member; empty: none
+        QTest::addColumn<int>("hours");
+        QTest::newRow("negative number") << QByteArray("-2") << -2;
+        QTest::newRow("digits") << QByteArray("\"3\"") << 3;
+        QTest::newRow("fraction cut toward zero") << QByteArray("-2.7") << -2;
+        QTest::newRow("text of a fraction") << QByteArray("\" 1.5 \"") << 1;
+        QTest::newRow("no number") << QByteArray("\"soon\"") << 0;
+        QTest::newRow("null") << QByteArray("null") << 0;
+        QTest::newRow("a list") << QByteArray("[5]") << 0;
+        QTest::newRow("huge") << QByteArray("1e300") << 1000000;
+        QTest::newRow("missing") << QByteArray() << 0;
+    }
     void offsets_are_whole_hours_or_nothing() {
-        QCOMPARE(guide_offset_hours(Json{{"epg_offset", -2}}), -2);
-        QCOMPARE(guide_offset_hours(Json{{"epg_offset", "3"}}), 3);
-        QCOMPARE(guide_offset_hours(Json{{"epg_offset", "soon"}}), 0);
-        QCOMPARE(guide_offset_hours(Json{{"epg_offset", nullptr}}), 0);
-        QCOMPARE(guide_offset_hours(Json::object()), 0);
+        QFETCH(QByteArray, offset);
+        QFETCH(int, hours);
+        Json entry = Json{{"value", "http://s/list.m3u"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
+        if (!offset.isEmpty()) entry["epg_offset"] = *core::parse_json(offset);
+        QCOMPARE(playlists::read_playlist_guide(QStringLiteral("P"), entry).offset_hours, hours);
+        QCOMPARE(playlists::read_account_guide(entry).offset_hours, hours);
         QCOMPARE(shifted_time(1000.0, -2), 1000.0 - 7200.0);
     }
 

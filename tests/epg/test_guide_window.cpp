@@ -148,6 +148,41 @@ private Q_SLOTS:
         g.cancel_workers(30000);
     }
 
+    // A guide that failed is tried again an interval after the attempt, not
+    // at the next tick of the reload timer, for playlists and accounts alike.
+    void a_failed_guide_waits_for_its_interval_data() {
+        QTest::addColumn<bool>("account");
+        QTest::newRow("playlist") << false;
+        QTest::newRow("account") << true;
+    }
+    void a_failed_guide_waits_for_its_interval() {
+        QFETCH(bool, account);
+        support::Response gone;
+        gone.status = 404;
+        server_->route(QStringLiteral("/g.xml"), gone);
+        const QString guide_url = server_->url(QStringLiteral("/g.xml"));
+        w_->settings()._update_config_value("epgReloadPolicy", "6h");
+        if (account) {
+            w_->settings()._update_config_value(
+                "xtreamAccounts", Json::array({Json{{"id", "a1"}, {"name", "Acc"}, {"server", "http://tv.invalid"},
+                                                    {"username", "u"}, {"password", "p"}, {"epg_auto", false},
+                                                    {"epg_url", core::ss(guide_url)}}}));
+        } else {
+            save_entry(QStringLiteral("Mine"), QStringLiteral("http://example.invalid/list.m3u"), guide_url);
+        }
+        epg::Guide& g = w_->guide();
+        g._auto_update_due_epg(QStringLiteral("startup"));
+        QCOMPARE(g.state()._epg_inflight.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_inflight.isEmpty() && g.state()._epg_workers.isEmpty(), LONG);
+        const Json stored = account ? w_->settings()._get_config_list("xtreamAccounts")[0] : entry(QStringLiteral("Mine"));
+        QVERIFY(!core::to_qstring(stored["epg_last_error"]).isEmpty());
+        QVERIFY(!core::to_qstring(stored["epg_last_attempt"]).isEmpty());
+        // A tick of the timer between its full sweeps: the attempt is recent.
+        g.state()._auto_update_due_epg(QStringLiteral("timer"), false);
+        QVERIFY(g.state()._epg_inflight.isEmpty());
+        QCOMPARE(server_->hits(QStringLiteral("/g.xml")), 1);
+    }
+
     void update_by_hand_tells_what_is_missing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");

@@ -24,11 +24,8 @@ namespace {
 
 Json j(const char* text) { return Json::parse(text); }
 
-QStringList urls_of(const Json& list) {
-    QStringList out;
-    for (const Json& e : list) out << core::to_qstring(e["url"]);
-    return out;
-}
+// A settings text written with single quotes, which hold no quote of their own.
+QByteArray Q(const char* text) { return QByteArray(text).replace('\'', '"'); }
 
 }  // namespace
 
@@ -111,77 +108,158 @@ private slots:
     // ---- recent channels ----
     void recent_channels_read_back() {
         // The text form comes first and wins; the rest is dropped.
-        QCOMPARE(lists::normalize_recent_channels(j("[\"u1\", {\"url\": \"u1\", \"name\": \"A\"}, {\"url\": \"\"}, 5, {\"name\": \"x\"}]")),
-                 j("[{\"url\": \"u1\", \"name\": \"u1\"}]"));
-        // An empty or null name stays empty; no name at all is the URL; the
-        // extra fields of a running session are not read back.
+        auto recent = lists::read_recent_entries(
+            j("[\"u1\", {\"url\": \"u1\", \"name\": \"A\"}, {\"url\": \"\"}, 5, {\"name\": \"x\"}]"), 10);
+        QCOMPARE(recent.size(), std::size_t(1));
+        QCOMPARE(recent[0].channel.url, QStringLiteral("u1"));
+        QCOMPARE(recent[0].channel.name, QStringLiteral("u1"));
+        QCOMPARE(lists::write_recent_entries(recent), j("[{\"url\": \"u1\", \"name\": \"u1\"}]"));
+        // An empty or null name stays empty and is shown as the URL; no name
+        // at all is the URL; the extra fields of a running session are not
+        // read back, nor written again.
         const Json stored = j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": null}, "
             "{\"url\": \"c\", \"resume_key\": \"k\", \"type\": \"movie\", \"epg_ctx\": {\"x\": 1}}]");
-        const Json want = j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": \"\"}, {\"url\": \"c\", \"name\": \"c\"}]");
-        QCOMPARE(lists::normalize_recent_channels(stored), want);
-        QCOMPARE(lists::normalize_recent_channels(j("{\"url\": \"a\"}")), j("[]"));
+        recent = lists::read_recent_entries(stored, 10);
+        QCOMPARE(recent[0].channel.name, QString());
+        QCOMPARE(recent[0].shown_name(), QStringLiteral("a"));
+        QCOMPARE(recent[1].channel.name, QString());
+        QCOMPARE(recent[2].channel.name, QStringLiteral("c"));
+        QVERIFY(recent[2].resume_key.is_null() && recent[2].epg_ctx.is_null() && recent[2].channel.kind.isEmpty());
+        QCOMPARE(lists::write_recent_entries(recent),
+                 j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": null}, {\"url\": \"c\", \"name\": \"c\"}]"));
+        QVERIFY(lists::read_recent_entries(j("{\"url\": \"a\"}"), 10).empty());
         // The category stays: the parental PIN guards the entry after a restart.
-        QCOMPARE(lists::normalize_recent_channels(j("[{\"url\": \"a\", \"name\": \"A\", \"category\": \"Adult\"}]")),
-                 j("[{\"url\": \"a\", \"name\": \"A\", \"category\": \"Adult\"}]"));
+        recent = lists::read_recent_entries(j("[{\"url\": \"a\", \"name\": \"A\", \"category\": \"Adult\"}]"), 10);
+        QCOMPARE(recent[0].channel.category, std::optional<QString>(QStringLiteral("Adult")));
         Json many = Json::array();
         for (int i = 0; i < 14; ++i) many.push_back("u" + std::to_string(i));
-        QCOMPARE(int(lists::normalize_recent_channels(many).size()), lists::RECENT_CHANNELS_LIMIT);
+        QCOMPARE(int(lists::read_recent_entries(many, lists::RECENT_CHANNELS_LIMIT).size()),
+                 lists::RECENT_CHANNELS_LIMIT);
     }
 
     void recent_channels_move_to_front_and_stay_bounded() {
-        Json recent = Json::array();
+        std::vector<lists::RecentEntry> recent;
         for (int i = 0; i < 11; ++i) {
             recent = lists::push_recent_channel(
-                recent, lists::make_recent_entry(QString(), QStringLiteral("u%1").arg(i), nullptr, nullptr, nullptr));
+                recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u%1").arg(i)), nullptr, {},
+                                                 nullptr));
         }
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
-        QCOMPARE(recent[0], j("{\"name\": \"u10\", \"url\": \"u10\"}"));  // no name: the URL
-        QVERIFY(!urls_of(recent).contains(QStringLiteral("u0")));  // the eleventh pushed the oldest out
-        recent = lists::push_recent_channel(recent, lists::make_recent_entry(QStringLiteral("again"), QStringLiteral("u5"),
-                                                                             Json("k"), Json("movie"), nullptr));
+        QCOMPARE(lists::write_recent_entries(recent)[0], j("{\"name\": \"u10\", \"url\": \"u10\"}"));  // no name: the URL
+        QCOMPARE(recent.back().channel.url, QStringLiteral("u1"));  // the eleventh pushed the oldest out
+        recent = lists::push_recent_channel(
+            recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u5"), QStringLiteral("again")),
+                                             Json("k"), QStringLiteral("movie"), nullptr));
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
-        QCOMPARE(recent[0], j("{\"name\": \"again\", \"url\": \"u5\", \"resume_key\": \"k\", \"type\": \"movie\"}"));
-        QCOMPARE(urls_of(recent).count(QStringLiteral("u5")), 1);
+        QCOMPARE(lists::write_recent_entries(recent)[0],
+                 j("{\"name\": \"again\", \"url\": \"u5\", \"resume_key\": \"k\", \"type\": \"movie\"}"));
+        QCOMPARE(std::ranges::count_if(recent, [](const auto& e) { return e.channel.url == u"u5"; }), 1);
     }
 
     void recent_channels_are_stored_without_passwords() {
         const Json ctx = j("{\"stream_id\": 7, \"account\": {\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}}");
-        const Json recent = Json::array({lists::make_recent_entry(QStringLiteral("N"), QStringLiteral("u"), nullptr,
-                                                                  Json("live"), ctx)});
-        const Json stored = lists::recent_channels_for_storage(recent);
+        const std::vector<lists::RecentEntry> recent{lists::make_recent_entry(
+            core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("N")), nullptr, QStringLiteral("live"), ctx)};
+        const Json stored = lists::write_recent_entries(recent);
         QCOMPARE(stored[0]["epg_ctx"]["account"], j("{\"server\": \"s\", \"username\": \"u\"}"));
-        QCOMPARE(recent[0]["epg_ctx"]["account"]["password"], Json("p"));  // kept in memory
+        QCOMPARE(recent[0].epg_ctx["account"]["password"], Json("p"));  // kept in memory
     }
 
     // ---- favourites and history ----
     void favorites_read_back() {
         const Json stored = j("[\"u1\", {\"url\": \"u1\", \"name\": \"Other\"}, "
             "{\"url\": \"u2\", \"title\": \"T\", \"extra\": 1}, 5, null, {\"url\": \"\"}, {\"name\": \"x\"}, {\"url\": 3}]");
-        const Json want = j("[{\"url\": \"u1\", \"name\": \"u1\", \"category\": \"\", \"logo\": \"\"}, "
-            "{\"url\": \"u2\", \"name\": \"T\", \"category\": \"\", \"logo\": \"\"}]");
-        QCOMPARE(lists::normalize_favorites(stored), want);
-        QCOMPARE(lists::normalize_favorites(j("{\"url\": \"u\"}")), j("[]"));
-        QCOMPARE(lists::favorite_label(j("{\"url\": \"u\", \"name\": \"BBC\", \"category\": \"  News \"}")),
-                 QStringLiteral("BBC (News)"));
-        QCOMPARE(lists::favorite_label(j("{\"url\": \"u\", \"name\": \"BBC\", \"category\": \"  \"}")), QStringLiteral("BBC"));
-        QCOMPARE(lists::favorite_label(j("{\"url\": \"u\", \"name\": \"\"}")), QStringLiteral("u"));
+        const Json want = j("[{\"url\": \"u1\", \"name\": \"u1\", \"logo\": \"\"}, "
+            "{\"url\": \"u2\", \"name\": \"T\", \"logo\": \"\"}]");
+        const std::vector<lists::FavoriteEntry> favorites = lists::read_favorites(stored);
+        QCOMPARE(lists::write_favorites(favorites), want);
+        // A favourite stored without a category is not known to have none.
+        QCOMPARE(favorites[0].channel.category, std::nullopt);
+        QCOMPARE(favorites[1].channel.category, std::nullopt);
+        QVERIFY(lists::read_favorites(j("{\"url\": \"u\"}")).empty());
+        const auto label = [](const char* text) { return lists::favorite_label(lists::read_favorites(j(text))[0]); };
+        QCOMPARE(label("[{\"url\": \"u\", \"name\": \"BBC\", \"category\": \"  News \"}]"), QStringLiteral("BBC (News)"));
+        QCOMPARE(label("[{\"url\": \"u\", \"name\": \"BBC\", \"category\": \"  \"}]"), QStringLiteral("BBC"));
+        QCOMPARE(label("[{\"url\": \"u\", \"name\": \"\"}]"), QStringLiteral("u"));
     }
 
     void history_read_back_and_added() {
         const Json stored = j("[\"T\", 4, {\"name\": \"x\"}, {\"url\": \"T\", \"name\": \"n\"}, "
             "{\"url\": \"P\", \"name\": \"B\", \"more\": 1}]");
-        QCOMPARE(lists::normalize_history(stored), j("[{\"url\": \"T\", \"name\": \"\"}, {\"url\": \"P\", \"name\": \"B\"}]"));
-        QCOMPARE(lists::normalize_history(j("{\"url\": \"T\"}")), j("[]"));
-        Json history = Json::array();
-        for (int i = 0; i < 15; ++i) history.push_back(Json{{"url", "s" + std::to_string(i)}, {"name", ""}});
-        QCOMPARE(lists::normalize_history(history).size(), std::size_t(15));  // no limit on reading
+        QCOMPARE(lists::write_history(lists::read_history(stored)),
+                 j("[{\"url\": \"T\", \"name\": \"\"}, {\"url\": \"P\", \"name\": \"B\"}]"));
+        QVERIFY(lists::read_history(j("{\"url\": \"T\"}")).empty());
+        Json stored_many = Json::array();
+        for (int i = 0; i < 15; ++i) stored_many.push_back(Json{{"url", "s" + std::to_string(i)}, {"name", ""}});
+        std::vector<lists::HistoryEntry> history = lists::read_history(stored_many);
+        QCOMPARE(history.size(), std::size_t(15));  // no limit on reading
         history = lists::push_history(history, QStringLiteral("s3"), QStringLiteral("again"));
         QCOMPARE(int(history.size()), lists::HISTORY_LIMIT);
-        QCOMPARE(history[0], j("{\"url\": \"s3\", \"name\": \"again\"}"));
-        QCOMPARE(urls_of(history).count(QStringLiteral("s3")), 1);
-        QCOMPARE(lists::history_menu_text(j("{\"url\": \"u\", \"name\": \"Tom & Jerry\"}")), QStringLiteral("Tom && Jerry"));
-        const Json unnamed = Json{{"url", "http://h/x"}, {"name", ""}};
-        QCOMPARE(lists::history_menu_text(unnamed), QStringLiteral("http://h/x"));
+        QCOMPARE(lists::write_history(history)[0], j("{\"url\": \"s3\", \"name\": \"again\"}"));
+        QCOMPARE(std::ranges::count_if(history, [](const auto& e) { return e.url == u"s3"; }), 1);
+        QCOMPARE(lists::history_menu_text({QStringLiteral("u"), QStringLiteral("Tom & Jerry")}),
+                 QStringLiteral("Tom && Jerry"));
+        QCOMPARE(lists::history_menu_text({QStringLiteral("http://h/x"), QString()}), QStringLiteral("http://h/x"));
+    }
+
+    // The lists read from a settings file and written back: today's
+    // entries come back to the byte, whatever members they hold in whatever
+    // order; older forms are written in today's form.
+    void list_entries_write_back_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("written");  // empty: the same bytes
+        QTest::newRow("favourites today") << "favorites"
+            << QByteArray(Q("[{'url':'http://h/1','name':'One','category':'News','logo':'http://l/1'},"
+                          "{'logo':null,'category':'','name':7,'url':'http://h/2'}]")) << QByteArray();
+        QTest::newRow("favourites, older forms") << "favorites"
+            << QByteArray(Q("['http://h/1',{'url':'http://h/2','title':'T','extra':1},{'url':'http://h/3','name':'Three'}]"))
+            << QByteArray(Q("[{'url':'http://h/1','name':'http://h/1','logo':''},"
+                          "{'url':'http://h/2','name':'T','logo':''},{'url':'http://h/3','name':'Three','logo':''}]"));
+        QTest::newRow("recent today") << "recentChannels"
+            << QByteArray(Q("[{'name':'One','url':'http://h/1','category':'Kids','logo':'http://l/1'},"
+                          "{'url':'http://h/2','name':''},{'name':null,'url':'http://h/3'}]")) << QByteArray();
+        QTest::newRow("recent, older forms") << "recentChannels"
+            << QByteArray(Q("['http://h/1',{'name':'Two','url':'http://h/2','resume_key':'k','type':'movie',"
+                          "'epg_ctx':{'x':1},'more':2},{'url':'http://h/1','name':'again'}]"))
+            << QByteArray(Q("[{'url':'http://h/1','name':'http://h/1'},{'name':'Two','url':'http://h/2'}]"));
+        QTest::newRow("history today") << "playlistHistory"
+            << QByteArray(Q("[{'url':'http://h/a.m3u','name':'A'},{'name':null,'url':'/tmp/b.m3u'}]")) << QByteArray();
+        QTest::newRow("history, older forms") << "playlistHistory"
+            << QByteArray(Q("['http://h/a.m3u',{'url':'/tmp/b.m3u','name':'B','more':1}]"))
+            << QByteArray(Q("[{'url':'http://h/a.m3u','name':''},{'url':'/tmp/b.m3u','name':'B'}]"));
+        QTest::newRow("watch later, every shape") << "watchLater"
+            << QByteArray(Q("[{'key':'movie:5','type':'movie','id':'5','name':'Heat','meta':{'stream_id':5,'rating':7.5},"
+                          "'ext':'mkv','account':{'name':'A','username':12345,'password':'p','server':'s'},'category':'Films'},"
+                          "{'type':'series','series_id':9,'title':'Dark'},'not an entry',{'id':3,'future':[1,2.0]}]"))
+            << QByteArray();
+    }
+    void list_entries_write_back() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, written);
+        const Json value = *core::parse_json(stored);
+        Json back;
+        if (key == u"favorites") back = lists::write_favorites(lists::read_favorites(value));
+        else if (key == u"recentChannels") back = lists::write_recent_entries(lists::read_recent_entries(value, 10));
+        else if (key == u"playlistHistory") back = lists::write_history(lists::read_history(value));
+        else back = lists::write_watch_later(lists::read_watch_later(value));
+        const QByteArray want = written.isEmpty() ? stored : written;
+        QCOMPARE(QByteArray::fromStdString(back.dump()), QByteArray::fromStdString(core::parse_json(want)->dump()));
+    }
+
+    // A change reaches its own member and nothing else of the entry.
+    void a_changed_entry_patches_only_its_member() {
+        std::vector<lists::FavoriteEntry> favorites =
+            lists::read_favorites(*core::parse_json(Q("[{'logo':null,'name':7,'url':'http://h/2','colour':'red'}]")));
+        favorites[0].channel.category = QStringLiteral("News");  // filed from the open playlist
+        QCOMPARE(QByteArray::fromStdString(lists::write_favorites(favorites).dump()),
+                 Q("[{'logo':null,'name':7,'url':'http://h/2','category':'News'}]"));  // no member beyond the four
+        std::vector<lists::WatchLaterEntry> later =
+            lists::read_watch_later(*core::parse_json(Q("[{'type':'movie','stream_id':5,'meta':{'a':1.0}}]")));
+        later[0].key = lists::watch_later_made_key(later[0]);  // given when first shown
+        QCOMPARE(QByteArray::fromStdString(lists::write_watch_later(later).dump()),
+                 Q("[{'type':'movie','stream_id':5,'meta':{'a':1.0},'key':'movie:5'}]"));
     }
 
     void playlist_names_resolve() {
@@ -190,7 +268,8 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         const Json saved = j("{\"Mine\": {\"mode\": \"url\", \"value\": \"http://h/a.m3u\"}, \"Old\": \"http://h/old.m3u\"}");
-        const Json history = j("[{\"url\": \"http://h/b.m3u\", \"name\": \"\"}, {\"url\": \"http://h/b.m3u\", \"name\": \"Bee\"}]");
+        const std::vector<lists::HistoryEntry> history{{QStringLiteral("http://h/b.m3u"), QString()},
+                                                       {QStringLiteral("http://h/b.m3u"), QStringLiteral("Bee")}};
         const auto source_of = [](const Json& e) {
             return e.is_string() ? core::to_qstring(e) : core::to_qstring(core::member(e, "value"));
         };
@@ -208,40 +287,59 @@ private slots:
 
     // ---- watch later ----
     void watch_later_adding() {
-        QVERIFY(!lists::watch_later_with(Json::array(), j("{\"type\": \"movie\", \"name\": \"x\"}")));
-        const auto series = lists::watch_later_with(Json::array(), j("{\"type\": \"series\", \"series_id\": 12}"));
+        const auto item = [](const char* text) { return lists::watch_later_item(j(text)); };
+        const auto stored = [](const std::vector<lists::WatchLaterEntry>& list) { return lists::write_watch_later(list); };
+        QVERIFY(!lists::watch_later_with({}, item("{\"type\": \"movie\", \"name\": \"x\"}")));
+        QVERIFY(!lists::watch_later_with({}, item("[5]")));  // no map
+        const auto series = lists::watch_later_with({}, item("{\"type\": \"series\", \"series_id\": 12}"));
         QVERIFY(series);
-        QCOMPARE((*series)[0]["id"], Json("12"));
-        QCOMPARE((*series)[0]["key"], Json("series:12"));
-        const auto untyped = lists::watch_later_with(Json::array(), j("{\"id\": 5}"));
-        QCOMPARE((*untyped)[0]["key"], Json("item:5"));
-        QCOMPARE((*untyped)[0]["type"], Json("movie"));
+        QCOMPARE(stored(*series)[0], j("{\"type\": \"series\", \"series_id\": 12, \"id\": \"12\", \"key\": \"series:12\"}"));
+        // A detail page's item keeps all it gives: its metadata, extension and
+        // account copy go to the settings untouched.
+        const char* movie = "{\"key\": \"movie:7\", \"type\": \"movie\", \"id\": 7, \"name\": \"Heat\", "
+                            "\"meta\": {\"stream_id\": 7, \"rating\": 7.5}, \"ext\": \"mkv\", "
+                            "\"account\": {\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}}";
+        Json kept = j(movie);
+        kept["id"] = "7";
+        QCOMPARE(stored(*lists::watch_later_with({}, item(movie)))[0], kept);
+        QCOMPARE(item(movie).account->server, QStringLiteral("s"));
+        const auto untyped = lists::watch_later_with({}, item("{\"id\": 5}"));
+        QCOMPARE(stored(*untyped)[0], j("{\"id\": \"5\", \"key\": \"item:5\", \"type\": \"movie\"}"));
         // The same movie again: one entry, at the front, with the newer fields.
-        Json list = *lists::watch_later_with(Json::array(), j("{\"type\": \"movie\", \"stream_id\": 1, \"name\": \"old\"}"));
-        list = *lists::watch_later_with(list, j("{\"type\": \"movie\", \"stream_id\": 2}"));
-        list = *lists::watch_later_with(list, j("{\"type\": \"movie\", \"stream_id\": 1, \"name\": \"new\"}"));
+        std::vector<lists::WatchLaterEntry> list =
+            *lists::watch_later_with({}, item("{\"type\": \"movie\", \"stream_id\": 1, \"name\": \"old\"}"));
+        list = *lists::watch_later_with(list, item("{\"type\": \"movie\", \"stream_id\": 2}"));
+        list = *lists::watch_later_with(list, item("{\"type\": \"movie\", \"stream_id\": 1, \"name\": \"new\"}"));
         QCOMPARE(list.size(), std::size_t(2));
-        QCOMPARE(list[0]["name"], Json("new"));
-        for (int i = 10; i < 70; ++i) list = *lists::watch_later_with(list, Json{{"type", "movie"}, {"stream_id", i}});
+        QCOMPARE(list[0].name, QStringLiteral("new"));
+        for (int i = 10; i < 70; ++i)
+            list = *lists::watch_later_with(list, lists::watch_later_item(Json{{"type", "movie"}, {"stream_id", i}}));
         QCOMPARE(int(list.size()), lists::WATCH_LATER_LIMIT);
-        QCOMPARE(list[0]["key"], Json("movie:69"));
+        QCOMPARE(list[0].key, QStringLiteral("movie:69"));
         QCOMPARE(lists::watch_later_without(list, QStringLiteral("movie:69")).size(), std::size_t(49));
         QCOMPARE(lists::watch_later_without(list, QStringLiteral("movie:1")).size(), std::size_t(50));
     }
 
     void watch_later_opens_the_saved_account() {
-        const Json saved = Json::parse("[{\"name\": \"Home\", \"server\": \"s1\", \"username\": \"u\", \"password\": \"new\"},"
-                                       " {\"name\": \"Work\", \"server\": \"s2\", \"username\": \"w\", \"password\": \"pw\"}]");
+        const std::vector<lists::AccountLogin> saved = lists::read_account_logins(Json::parse(
+            "[{\"name\": \"Home\", \"server\": \"s1\", \"username\": \"u\", \"password\": \"new\"},"
+            " {\"name\": \"Work\", \"server\": \"s2\", \"username\": \"w\", \"password\": \"pw\"}]"));
+        const auto same = [](const lists::AccountLogin& a, const lists::AccountLogin& b) {
+            return a.name == b.name && a.username == b.username && a.password == b.password && a.server == b.server;
+        };
         // Same name: the saved account, with the password the user set since.
-        const Json by_name = Json{{"name", "Home"}, {"server", "old"}, {"username", "u"}, {"password", "old"}};
-        QCOMPARE(lists::watch_later_account(by_name, saved), saved[0]);
+        const lists::AccountLogin by_name{QStringLiteral("Home"), QStringLiteral("u"), QStringLiteral("old"),
+                                          QStringLiteral("old")};
+        QVERIFY(same(lists::watch_later_account(by_name, saved), saved[0]));
         // Renamed since: found by server and user name.
-        const Json by_login = Json{{"name", "Office"}, {"server", "s2"}, {"username", "w"}, {"password", "x"}};
-        QCOMPARE(lists::watch_later_account(by_login, saved), saved[1]);
+        const lists::AccountLogin by_login{QStringLiteral("Office"), QStringLiteral("w"), QStringLiteral("x"),
+                                           QStringLiteral("s2")};
+        QVERIFY(same(lists::watch_later_account(by_login, saved), saved[1]));
         // No longer saved: the entry's own copy.
-        const Json gone = Json{{"name", "Gone"}, {"server", "s9"}, {"username", "g"}, {"password", "p"}};
-        QCOMPARE(lists::watch_later_account(gone, saved), gone);
-        QCOMPARE(lists::watch_later_account(gone, Json::array()), gone);
+        const lists::AccountLogin gone{QStringLiteral("Gone"), QStringLiteral("g"), QStringLiteral("p"),
+                                       QStringLiteral("s9")};
+        QVERIFY(same(lists::watch_later_account(gone, saved), gone));
+        QVERIFY(same(lists::watch_later_account(gone, {}), gone));
     }
 
     void watch_later_row_text_data() {
@@ -256,7 +354,7 @@ private slots:
     void watch_later_row_text() {
         QFETCH(Json, entry);
         QFETCH(QString, text);
-        QCOMPARE(lists::watch_later_row_text(entry, lists::WatchLaterTexts{}), text);
+        QCOMPARE(lists::watch_later_row_text(lists::read_watch_later_entry(entry), lists::WatchLaterTexts{}), text);
     }
 
     // ---- sort orders ----

@@ -123,7 +123,7 @@ private Q_SLOTS:
         w_->sidebar().previous_view_state.reset();
         w_->settings().config.erase("parentalPin");
         w_->settings().config.erase("protectedCategories");
-        w_->lists().favorites_ = Json::array();
+        w_->lists().favorites_.clear();
         w_->lists().favorite_categories_ = Json::array();
     }
     void cleanup() { prompts_.reset(); }
@@ -168,18 +168,18 @@ private Q_SLOTS:
         w_->lists().add_recent_channel(core::ChannelRef::address(QStringLiteral("http://h/other.ts"), QStringLiteral("Other")));
         w_->ui().recentMenu->actions().at(1)->trigger();
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
-        const Json& front = w_->lists().recent_channels()[0];
-        QCOMPARE(core::to_qstring(front["url"]), url);
-        QCOMPARE(front["type"], Json("live"));
-        QCOMPARE(front["epg_ctx"]["stream_id"], Json("7"));
-        QCOMPARE(front["epg_ctx"]["offset"], Json(2));
+        const lists::RecentEntry& front = w_->lists().recent_channels()[0];
+        QCOMPARE(front.channel.url, url);
+        QCOMPARE(front.channel.kind, QStringLiteral("live"));
+        QCOMPARE(front.epg_ctx["stream_id"], Json("7"));
+        QCOMPARE(front.epg_ctx["offset"], Json(2));
         w_->playback()._stop_playback();
     }
 
     void a_stream_without_a_name_shows_no_credentials() {
         w_->lists().add_recent_channel(core::ChannelRef::address(QStringLiteral("http://h/live/joe/secret/7.ts")));
         QCOMPARE(w_->ui().recentMenu->actions().at(0)->text(), QStringLiteral("http://h/live/***/***/7.ts (Last played)"));
-        QCOMPARE(core::to_qstring(w_->lists().recent_channels()[0]["url"]), QStringLiteral("http://h/live/joe/secret/7.ts"));
+        QCOMPARE(w_->lists().recent_channels()[0].channel.url, QStringLiteral("http://h/live/joe/secret/7.ts"));
         w_->lists()._refresh_window_title(QStringLiteral("http://u:pw@h/x.m3u?password=pw"));
         QVERIFY(!w_->windowTitle().contains(QStringLiteral("pw")));
     }
@@ -208,8 +208,9 @@ private Q_SLOTS:
         w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(row).center());
         QVERIFY(chosen);
         QCOMPARE(w_->lists().favorites().size(), std::size_t(0));
-        w_->lists().add_to_favorites(QStringLiteral("http://h/live/u/p/1.ts"), QStringLiteral("BBC News"),
-                                     QStringLiteral("News"));
+        core::ChannelRef bbc = core::ChannelRef::address(QStringLiteral("http://h/live/u/p/1.ts"), QStringLiteral("BBC News"));
+        bbc.category = QStringLiteral("News");
+        w_->lists().add_to_favorites(bbc);
 
         w_->sidebar().show_categories();
         click(find_row(w_->ui().sidebar, QStringLiteral("Favorite Streams")));
@@ -493,7 +494,7 @@ private Q_SLOTS:
     }
 
     void watch_later_kept_listed_and_removed() {
-        w_->lists().watch_later_ = Json::array();
+        w_->lists().watch_later_.clear();
         w_->lists().add_to_watch_later(Json{{"type", "movie"}, {"name", "No id"}});
         QCOMPARE(prompts_->calls.last().text, QStringLiteral("Missing item id; cannot add."));
         QCOMPARE(w_->lists().watch_later().size(), std::size_t(0));
@@ -524,7 +525,7 @@ private Q_SLOTS:
     }
 
     void history_lists_opened_playlists_and_opens_them_again() {
-        w_->lists().history_ = Json::array();
+        w_->lists().history_.clear();
         w_->lists().update_history_menu();
         QCOMPARE(texts(w_->ui().historyMenu), QStringList{QStringLiteral("(empty)")});
         QVERIFY(!w_->ui().historyMenu->actions().at(0)->isEnabled());
@@ -545,7 +546,7 @@ private Q_SLOTS:
 
         // Chosen again, the playlist opens and moves to the top once loaded.
         w_->ui().historyMenu->actions().at(1)->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(core::to_qstring(w_->lists().history()[0]["url"]), url, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->lists().history()[0].url, url, 20000);
         QCOMPARE(w_->lists().history().size(), std::size_t(2));
     }
 
@@ -553,8 +554,10 @@ private Q_SLOTS:
         const Json x = Json::parse("{\"url\": \"http://h/x.ts\", \"name\": \"X\", \"category\": \"\", \"logo\": \"\"}");
         const Json y = Json::parse("{\"url\": \"http://h/y.ts\", \"name\": \"Y\", \"category\": \"\", \"logo\": \"\"}");
         const Json z = Json::parse("{\"url\": \"http://h/z.ts\", \"name\": \"Z\", \"category\": \"\", \"logo\": \"\"}");
-        w_->lists().add_to_favorites(QStringLiteral("http://h/x.ts"), QStringLiteral("X"), QString(), QStringLiteral(" "));
-        w_->lists().favorites_[0]["logo"] = "";  // the same record as the other player's
+        core::ChannelRef x_channel = core::ChannelRef::address(QStringLiteral("http://h/x.ts"), QStringLiteral("X"));
+        x_channel.logo = QStringLiteral(" ");
+        w_->lists().add_to_favorites(x_channel);
+        w_->lists().favorites_[0].channel.logo.clear();  // the same record as the other player's
         w_->lists().save_favorites();
         w_->settings()._flush_config_now();
 
@@ -569,15 +572,15 @@ private Q_SLOTS:
         QVERIFY(w_->lists().is_favorite(QStringLiteral("http://h/x.ts")));
         QVERIFY(w_->ui().recentMenu != nullptr);
 
-        w_->lists().add_to_favorites(QStringLiteral("http://h/z.ts"), QStringLiteral("Z"));
-        w_->lists().favorites_.back()["logo"] = "";
+        w_->lists().add_to_favorites(core::ChannelRef::address(QStringLiteral("http://h/z.ts"), QStringLiteral("Z")));
+        w_->lists().favorites_.back().channel.logo.clear();
         w_->lists().save_favorites();
         w_->settings()._flush_config_now();
         QVERIFY(peer.waitForFinished(90000));
         QCOMPARE(peer.exitCode(), 0);
         const auto theirs = Json::parse(support::read_file(out).toStdString());
         QCOMPARE(theirs["favorites"], Json::array({x, y, z}));
-        QCOMPARE(w_->lists().favorites(), Json::array({x, y, z}));
+        QCOMPARE(lists::write_favorites(w_->lists().favorites()), Json::array({x, y, z}));
     }
 
     // This player and another add a favourite within one debounce of each
@@ -587,7 +590,7 @@ private Q_SLOTS:
         w_->settings()._flush_config_now();
         const Json mine = Json{{"url", "http://h/mine.ts"}, {"name", "Mine"}, {"category", ""}, {"logo", ""}};
         const Json other = Json{{"url", "http://h/other.ts"}, {"name", "Other"}, {"category", ""}, {"logo", ""}};
-        const Json before = w_->lists().favorites();
+        const Json before = lists::write_favorites(w_->lists().favorites());
         Json theirs_list = before;
         theirs_list.push_back(other);
 
@@ -600,8 +603,8 @@ private Q_SLOTS:
                     QString::fromStdString(mine.dump())});
         QVERIFY(peer.waitForStarted());
         QTest::qWait(int(std::max<qint64>(0, start_at - QDateTime::currentMSecsSinceEpoch())));
-        w_->lists().add_to_favorites(QStringLiteral("http://h/mine.ts"), QStringLiteral("Mine"));
-        w_->lists().favorites_.back()["logo"] = "";
+        w_->lists().add_to_favorites(core::ChannelRef::address(QStringLiteral("http://h/mine.ts"), QStringLiteral("Mine")));
+        w_->lists().favorites_.back().channel.logo.clear();
         w_->lists().save_favorites();
 
         // The window's event loop runs meanwhile (a blocking wait for the peer
@@ -620,7 +623,7 @@ private Q_SLOTS:
                 if (std::find(list.begin(), list.end(), entry) == list.end()) return false;
             return true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(same_entries(w_->lists().favorites()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(same_entries(lists::write_favorites(w_->lists().favorites())), 20000);
         const Json in_file = config::parse_json_text(support::read_file(w_->settings().config_path)).value.value_or(Json());
         QVERIFY2(same_entries(in_file["favorites"]), in_file["favorites"].dump().c_str());
         const Json peer_view = Json::parse(support::read_file(out).toStdString());

@@ -40,6 +40,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(Json)
+
 namespace {
 
 using support::find_row;
@@ -80,8 +82,8 @@ class TestParentalDoors : public QObject {
         return n;
     }
     bool played(const QString& url) const {
-        const Json& recent = w_->lists().recent_channels();
-        return !recent.empty() && core::to_qstring(core::member(recent[0], "url")) == url;
+        const auto& recent = w_->lists().recent_channels();
+        return !recent.empty() && recent[0].channel.url == url;
     }
     void click(QListWidgetItem* row) {
         QVERIFY(row);
@@ -89,15 +91,15 @@ class TestParentalDoors : public QObject {
         QTest::mouseClick(w_->ui().sidebar->viewport(), Qt::LeftButton, {}, w_->ui().sidebar->visualItemRect(row).center());
     }
     bool played_name(const QString& name) const {
-        const Json& recent = w_->lists().recent_channels();
-        return !recent.empty() && core::to_qstring(core::member(recent[0], "name")) == name;
+        const auto& recent = w_->lists().recent_channels();
+        return !recent.empty() && recent[0].channel.name == name;
     }
     // Start-up with an older settings file: the playlist is not loaded yet
     // and no list remembers the channel's category.
     void forget_categories() {
         w_->playlists()._set_channels({});
-        w_->lists().favorites_ = Json::array();
-        w_->lists().recent_channels_ = Json::array();
+        w_->lists().favorites_.clear();
+        w_->lists().recent_channels_.clear();
     }
     static QStringList guide_rows(const tvguide::TVGuideWindow& guide) {
         QStringList names;
@@ -246,22 +248,22 @@ class TestParentalDoors : public QObject {
         } else if (door == u"recent entry without a category") {
             forget_categories();
             w_->lists().recent_channels_ =
-                Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}});
+                lists::read_recent_entries(Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}}), 10);
             w_->lists().update_recent_menu();
             QAction* entry = nullptr;
             for (QAction* a : w_->ui().recentMenu->actions())
                 if (a->text().startsWith(QStringLiteral("Adult Movie"))) entry = a;
             [&] { QVERIFY(entry); }();
             if (entry == nullptr) return out;
-            w_->lists().recent_channels_ = Json::array();  // played again: the entry returns on top
+            w_->lists().recent_channels_.clear();  // played again: the entry returns on top
             entry->trigger();
             out.played = played(ADULT_URL);
         } else if (door == u"recent view, entry without a category") {
             // Listed (nothing says it is locked), but played only with the PIN.
             forget_categories();
-            w_->lists().recent_channels_ =
+            w_->lists().recent_channels_ = lists::read_recent_entries(
                 Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}},
-                             Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}});
+                             Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}}), 10);
             w_->lists().show_recent_channels();
             QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Adult Movie"));
             [&] { QVERIFY(row); }();
@@ -400,12 +402,12 @@ private Q_SLOTS:
         w_->sidebar().show_categories();
         QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
         // Remembered while the category was open.
-        w_->lists().favorites_ = Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}, {"category", "Adult"}},
-                                              Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}}});
-        w_->lists().recent_channels_ = Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}, {"category", "Adult"}},
-                                                    Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}}});
-        w_->lists().watch_later_ = Json::array({Json{{"key", "movie:7"}, {"type", "movie"}, {"id", "7"}, {"name", "Adult Film"}, {"category", "Adult"}},
-                                                Json{{"key", "movie:8"}, {"type", "movie"}, {"id", "8"}, {"name", "Evening Film"}}});
+        w_->lists().favorites_ = lists::read_favorites(Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}, {"category", "Adult"}},
+                                              Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}}}));
+        w_->lists().recent_channels_ = lists::read_recent_entries(Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}, {"category", "Adult"}},
+                                                    Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}}}), 10);
+        w_->lists().watch_later_ = lists::read_watch_later(Json::array({Json{{"key", "movie:7"}, {"type", "movie"}, {"id", "7"}, {"name", "Adult Film"}, {"category", "Adult"}},
+                                                Json{{"key", "movie:8"}, {"type", "movie"}, {"id", "8"}, {"name", "Evening Film"}}}));
         // Nothing played yet: the newest recent entry is not the locked one.
         w_->lists().add_recent_channel(core::ChannelRef::address(NEWS_URL, QStringLiteral("News One")));
     }
@@ -451,8 +453,8 @@ private Q_SLOTS:
         // What was played is remembered under its category, so the recent
         // list keeps it locked too.
         if (door.startsWith(u"TV guide")) {
-            QCOMPARE(core::to_qstring(core::member(w_->lists().recent_channels()[0], "category")), QStringLiteral("Adult"));
-            QVERIFY(!w_->lists().may_list(lists::read_channel_entry(w_->lists().recent_channels()[0])));
+            QCOMPARE(w_->lists().recent_channels()[0].channel.category, std::optional(QStringLiteral("Adult")));
+            QVERIFY(!w_->lists().may_list(w_->lists().recent_channels()[0].channel));
         }
     }
 
@@ -509,18 +511,49 @@ private Q_SLOTS:
         guide->hide();
     }
 
+    // A favourite of an older settings file names no category: it must not
+    // count as one known to have none, or a protected channel would be
+    // listed and played without the PIN.
+    void older_favourites_stay_under_the_pin_data() {
+        QTest::addColumn<Json>("stored");
+        QTest::addColumn<QString>("row");  // how the view shows it
+        QTest::newRow("a record without a category")
+            << Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}} << QStringLiteral("Adult Movie");
+        QTest::newRow("a plain address") << Json(core::ss(ADULT_URL)) << ADULT_URL;
+    }
+    void older_favourites_stay_under_the_pin() {
+        QFETCH(Json, stored);
+        QFETCH(QString, row);
+        const Json favourites = Json::array({stored, Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}}});
+        // The playlist holding it is open: it is filed under its category and left out.
+        w_->lists().favorites_ = lists::read_favorites(favourites);
+        w_->lists().show_favorites();
+        QVERIFY(find_row(w_->ui().sidebar, QStringLiteral("News One (News)")));
+        QVERIFY(!find_row(w_->ui().sidebar, row));
+        QVERIFY(!mentions_adult(texts(w_->ui().sidebar)));
+        QCOMPARE(w_->lists().favorites_[0].channel.category, std::optional(QStringLiteral("Adult")));
+        // The playlist is not open and no list knows its category: it is
+        // listed, and played only with the PIN.
+        forget_categories();
+        w_->lists().favorites_ = lists::read_favorites(favourites);
+        w_->lists().show_favorites();
+        click(find_row(w_->ui().sidebar, row));
+        QCOMPARE(pin_asks(), 1);
+        QVERIFY(!played(ADULT_URL));
+    }
+
     void older_entries_take_their_category_from_the_open_playlist() {
         // Stored before categories were kept; the playlist holding them is open.
-        w_->lists().recent_channels_ = Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}},
+        w_->lists().recent_channels_ = lists::read_recent_entries(Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}},
                                                     Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}},
-                                                    Json{{"url", "http://127.0.0.1:9/gone.ts"}, {"name", "Gone"}}});
+                                                    Json{{"url", "http://127.0.0.1:9/gone.ts"}, {"name", "Gone"}}}), 10);
         w_->lists().show_recent_channels();
         const QStringList view = texts(w_->ui().sidebar);
         QVERIFY(!mentions_adult(view));
         QVERIFY(view.join(u'|').contains(QStringLiteral("News One")));
         QVERIFY(view.contains(QStringLiteral("Gone")));  // nothing knows it: listed, played with the PIN only
         // Each entry keeps what the playlist said of it; the unknown one stays unknown.
-        const Json& recent = w_->lists().recent_channels();
+        const Json recent = lists::write_recent_entries(w_->lists().recent_channels());
         QCOMPARE(recent[0]["category"], Json("News"));
         QCOMPARE(recent[1]["category"], Json("Adult"));
         QVERIFY(!recent[2].contains("category"));

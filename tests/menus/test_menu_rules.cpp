@@ -3,6 +3,7 @@
 // audio entries of other features kept when our chain is rebuilt, the log
 // lines that tell of a refused filter, and the device, recent-stream and
 // history entries.
+#include "lists/list_rules.h"
 #include "menus/menu_rules.h"
 
 #include <QtTest>
@@ -131,15 +132,22 @@ private Q_SLOTS:
     }
 
     void recent_streams_take_the_first_ten_with_their_names() {
-        Json recent = Json::array();
-        recent.push_back({{"name", "Rock & Roll"}, {"url", "http://h/1"}, {"type", "live"}, {"epg_ctx", {{"stream_id", 7}}}});
-        recent.push_back({{"name", ""}, {"url", "http://h/2"}, {"type", "movie"}, {"resume_key", "k"}});
-        recent.push_back({{"name", nullptr}});
-        for (int i = 0; i < 12; ++i) recent.push_back({{"name", "n" + std::to_string(i)}, {"url", "u"}});
+        // Entries played in this session carry their kind and guide context.
+        std::vector<lists::RecentEntry> recent;
+        recent.push_back(lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("http://h/1"),
+                                                                            QStringLiteral("Rock & Roll")),
+                                                  nullptr, QStringLiteral("live"), Json{{"stream_id", 7}}));
+        recent.push_back(lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("http://h/2")), Json("k"),
+                                                  QStringLiteral("movie"), nullptr));
+        recent.push_back(lists::RecentEntry{});  // neither name nor address
+        for (int i = 0; i < 12; ++i)
+            recent.push_back(lists::make_recent_entry(
+                core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("n%1").arg(i)), nullptr, {}, nullptr));
         const auto entries = recent_stream_entries(recent, QStringLiteral("Stream"));
         QCOMPARE(int(entries.size()), MAX_RECENT_STREAMS);
         QCOMPARE(entries[0].name, QStringLiteral("Rock & Roll"));
         QCOMPARE(entries[0].epg_ctx, (Json{{"stream_id", 7}}));
+        QCOMPARE(entries[0].entry_type, QStringLiteral("live"));
         QCOMPARE(entries[1].name, QStringLiteral("http://h/2"));
         QCOMPARE(entries[1].entry_type, QStringLiteral("movie"));
         QVERIFY(entries[1].epg_ctx.is_null());
@@ -153,13 +161,16 @@ private Q_SLOTS:
         history.push_back({{"url", "http://h/a.m3u"}, {"name", "Rock & Roll"}});
         history.push_back({{"url", "http://h/b.m3u"}});
         history.push_back({{"name", "no url"}});
-        history.push_back("http://h/plain.m3u");
-        const auto entries = history_entries(history);
-        QCOMPARE(int(entries.size()), 2);
+        history.push_back("http://h/plain.m3u");  // an older form: an address without a name
+        std::vector<lists::HistoryEntry> records = lists::read_history(history);
+        records.push_back({QString(), QStringLiteral("no address")});
+        const auto entries = history_entries(records);
+        QCOMPARE(int(entries.size()), 3);
         QCOMPARE(entries[0].text, QStringLiteral("Rock && Roll"));
         QCOMPARE(entries[0].name, QStringLiteral("Rock & Roll"));
         QCOMPARE(entries[1].text, QStringLiteral("http://h/b.m3u"));
         QCOMPARE(entries[1].name, QString());
+        QCOMPARE(entries[2].url, QStringLiteral("http://h/plain.m3u"));
     }
 };
 

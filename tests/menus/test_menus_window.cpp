@@ -5,6 +5,7 @@
 // a hundred times without the window growing.
 #include "window/main_window.h"
 #include "help/keys.h"
+#include "lists/list_rules.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "sidebar/sidebar.h"
@@ -388,10 +389,10 @@ private Q_SLOTS:
 
     void context_menu_shows_its_sections_and_history() {
         auto w = playing_window();
-        w->lists().history_ = Json::array({{{"url", "http://h/a.m3u"}, {"name", "Rock & Roll"}},
+        w->lists().history_ = lists::read_history(Json::array({{{"url", "http://h/a.m3u"}, {"name", "Rock & Roll"}},
                                            {{"url", "http://h/b.m3u"}, {"name", ""}},
-                                           {{"name", "no url"}}});
-        w->lists().recent_channels_ = Json::array({{{"url", "http://h/1.ts"}, {"name", "News & Weather"}}});
+                                           {{"name", "no url"}}}));
+        w->lists().recent_channels_ = lists::read_recent_entries(Json::array({{{"url", "http://h/1.ts"}, {"name", "News & Weather"}}}), 10);
         QStringList sections, history, view, recent, recording;
         QVERIFY(with_context_menu(*w, [&](QMenu* menu) {
             sections = entry_texts(menu);
@@ -417,9 +418,11 @@ private Q_SLOTS:
         // under its name, a history entry carries its record, the recording
         // modes set their own mode, and "TV Guide" follows the live guide.
         const QString clip = support::clip("clip.mp4");
-        w->lists().recent_channels_ =
-            Json::array({{{"url", clip.toStdString()}, {"name", "Clip & Co"}, {"type", "movie"}},
-                         {{"url", "http://h/other.ts"}, {"name", "Other"}}});
+        w->lists().recent_channels_ = {
+            lists::make_recent_entry(core::ChannelRef::address(clip, QStringLiteral("Clip & Co")), nullptr,
+                                     QStringLiteral("movie"), nullptr),
+            lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("http://h/other.ts"), QStringLiteral("Other")),
+                                     nullptr, {}, nullptr)};
         w->playback().low_latency_recording_ = true;
         QVariant history_data;
         bool guide_enabled = true;
@@ -437,10 +440,10 @@ private Q_SLOTS:
         QCOMPARE(history_data.toMap().value("name").toString(), QStringLiteral("Rock & Roll"));
         QVERIFY(!w->playback().low_latency_recording_);
         QCOMPARE(w->ui().videoWidget->current_url.value_or(QString()), clip);
-        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0)["name"]), QStringLiteral("Clip & Co"));
+        QCOMPARE(w->lists().recent_channels_.at(0).channel.name, QStringLiteral("Clip & Co"));
 
-        w->lists().history_ = Json::array();
-        w->lists().recent_channels_ = Json::array();
+        w->lists().history_.clear();
+        w->lists().recent_channels_.clear();
         // The menu is refused over the idle picture, which shows until the
         // replayed stream starts.
         QTRY_VERIFY(!w->pip()._should_show_placeholder());

@@ -136,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("Alpha")));
         QVERIFY(!w->ui().statusLabel->isVisible());
         QCOMPARE(core::to_qstring(w->settings().config["lastChannel"]["url"]), url);
-        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0)["name"]), QStringLiteral("Alpha"));
+        QCOMPARE(w->lists().recent_channels_.at(0).channel.name, QStringLiteral("Alpha"));
         QVERIFY(w->ui().toggleRecordAction->isEnabled());  // something plays: recording is offered
         // An empty URL changes nothing.
         w->playback()._play_channel(QString(), QStringLiteral("Nothing"));

@@ -110,17 +110,17 @@ private Q_SLOTS:
         QVERIFY(!w->xtream().detail_return_active_);
         QCOMPARE(w->playback().current_channel_index_, 3);  // set by the caller, left alone
         QCOMPARE(core::to_qstring(w->settings().config["lastChannel"]["name"]), QStringLiteral("One"));
-        QVERIFY(!w->lists().recent_channels_.at(0).contains("type"));  // an M3U row has no kind
+        QVERIFY(w->lists().recent_channels_.at(0).channel.kind.isEmpty());  // an M3U row has no kind
 
         // Without a name the URL names everything.
         w->playback()._play_channel(QStringLiteral("http://h/2.ts"));
         QCOMPARE(w->playback().current_channel_name_, std::optional<QString>(QStringLiteral("http://h/2.ts")));
-        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0)["name"]), QStringLiteral("http://h/2.ts"));
+        QCOMPARE(w->lists().recent_channels_.at(0).channel.name, QStringLiteral("http://h/2.ts"));
         QCOMPARE(w->lists().recent_channels_.size(), size_t(2));
         // The same channel again moves to the head instead of repeating.
         w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
         QCOMPARE(w->lists().recent_channels_.size(), size_t(2));
-        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0)["url"]), QStringLiteral("http://h/1.ts"));
+        QCOMPARE(w->lists().recent_channels_.at(0).channel.url, QStringLiteral("http://h/1.ts"));
     }
 
     void live_xtream_row_builds_the_guide_context() {
@@ -136,8 +136,8 @@ private Q_SLOTS:
         QCOMPARE(core::to_qstring(ctx["tvg_id"]), QStringLiteral("chan.id"));
         QCOMPARE(core::to_qstring(ctx["logo"]), QStringLiteral("http://s/row.png"));
         QCOMPARE(core::to_qstring(ctx["channel_name"]), QStringLiteral("Live 77"));
-        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0)["type"]), QStringLiteral("live"));
-        QVERIFY(w->lists().recent_channels_.at(0).contains("epg_ctx"));
+        QCOMPARE(w->lists().recent_channels_.at(0).channel.kind, QStringLiteral("live"));
+        QVERIFY(w->lists().recent_channels_.at(0).epg_ctx.is_object());
 
         // The next M3U channel drops that context.
         w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
@@ -150,7 +150,7 @@ private Q_SLOTS:
                                QStringLiteral("vod"));
         QCOMPARE(w->playback().current_resume_key_, std::optional<QString>(QStringLiteral("http://h/movie.mp4")));
         QCOMPARE(w->playback().current_channel_index_, -1);
-        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0)["resume_key"]), QStringLiteral("http://h/movie.mp4"));
+        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0).resume_key), QStringLiteral("http://h/movie.mp4"));
 
         w->playback()._play_single_source(QStringLiteral("http://h/live.ts"), QString());
         QVERIFY(!w->playback().current_resume_key_.has_value());

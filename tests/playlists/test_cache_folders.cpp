@@ -222,7 +222,7 @@ private slots:
 "            {'name':'acc','server':'http://s','username':'a','password':'b','epg_url':'http://g/acc-manual.xml','epg_auto':true},\n"
 "            {'name':'acc2','server':'http://s2','username':'c','password':'d','epg_url':'http://g/acc2.xml','epg_auto':false}\n"
 "        ]"));
-        const LiveKeys live = epg_live_keys(saved, accounts, detect);
+        const LiveKeys live = epg_live_keys(read_guide_sources(saved, accounts), detect);
         QVERIFY(live.error.isEmpty());
         const QSet<QString> expected{
             cache_key(u"http://g/manual.xml"_qs),
@@ -234,7 +234,7 @@ private slots:
         };
         QCOMPARE(live.keys, expected);
 
-        const LiveKeys broken = epg_live_keys(JP(J("{'a':{'epg_path':5}}")), Json::array(), detect);
+        const LiveKeys broken = epg_live_keys(read_guide_sources(JP(J("{'a':{'epg_path':5}}")), Json::array()), detect);
         QVERIFY(!broken.error.isEmpty());
     }
 

@@ -107,7 +107,7 @@ private slots:
         const ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::WatchLater);
         QCOMPARE(plan.watch_later_key, key);
-        QCOMPARE(plan.watch_later_entry, in.user);
+        QCOMPARE(lists::write_watch_later_entry(plan.watch_later_entry), in.user);
         QCOMPARE(texts(plan), QStringList{u"Remove from Watch Later"_qs});
     }
 
@@ -119,8 +119,10 @@ private slots:
         const ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::Stream);
         QCOMPARE(texts(plan), (QStringList{u"Add to Favorites"_qs, u"TV Guide"_qs, u"-"_qs, u"<copy url>"_qs, u"<copy title>"_qs}));
-        QCOMPARE(plan.fav_category, u"News"_qs);
-        QCOMPARE(plan.fav_logo, u"http://l/1.png"_qs);
+        QCOMPARE(plan.favorite.url, u"http://chan/1"_qs);
+        QCOMPARE(plan.favorite.name, u"One"_qs);
+        QCOMPARE(plan.favorite.category, std::optional(u"News"_qs));
+        QCOMPARE(plan.favorite.logo, u"http://l/1.png"_qs);
         QVERIFY(plan.guide_context["stream_id"].is_null());
         QVERIFY(plan.guide_context["account"].is_null());
         QCOMPARE(plan.guide_context["tvg_id"], Json("one.tv"));
@@ -144,7 +146,7 @@ private slots:
         in.current_category = u"Sport"_qs;
         plan = plan_context_menu(in);
         QCOMPARE(plan.entries.front().op, MenuOp::AddFavorite);
-        QCOMPARE(plan.fav_category, u"Sport"_qs);
+        QCOMPARE(plan.favorite.category, std::optional(u"Sport"_qs));
 
         // In Xtream mode a row that is not a live item gets no "TV Guide".
         in.xtream_mode = true;
@@ -162,18 +164,27 @@ private slots:
         ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::Stream);
         QCOMPARE(plan.url, Json("http://srv:8080/live/u/p/1234.ts"));
-        QCOMPARE(plan.fav_category, u"live"_qs);
+        QCOMPARE(plan.favorite.category, std::optional(u"live"_qs));
+        QCOMPARE(plan.favorite.url, u"http://srv:8080/live/u/p/1234.ts"_qs);
+        QCOMPARE(plan.favorite.kind, u"live"_qs);
         QCOMPARE(plan.guide_context["stream_id"], Json("1234"));
         QCOMPARE(plan.guide_context["tvg_id"], Json("l1"));
         QCOMPARE(plan.guide_context["tvg_name"], Json("Live One"));
         QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
+        QVERIFY(plan.live_guide_ready);
 
         // Credentials enter the path percent-encoded.
         QCOMPARE(xtream_live_url(JP(J("{'server':'http://s','username':'a/b','password':'p w#'}")), u"9"_qs, u"m3u8"_qs),
                  u"http://s/live/a%2Fb/p%20w%23/9.m3u8"_qs);
 
-        // Without an account there is no URL and no menu.
+        // Without an account there is no URL and no menu; with its own URL
+        // the row has a menu, but no guide to open.
         in.meta = JP(J("{'kind':'live','id':5}"));
+        in.user = JP(J("'http://srv/live/x/y/5.ts'"));
+        plan = plan_context_menu(in);
+        QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
+        QVERIFY(!plan.live_guide_ready);
+        in.user = Json();
         plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::None);
         QVERIFY(plan.debug_line.startsWith(u"context menu aborted: invalid url type="_qs));

@@ -533,7 +533,7 @@ private Q_SLOTS:
 
         // The side panel's door.
         guide._set_current_live_epg(Json{{"tvg_id", id_of(3).toStdString()}, {"channel_name", "Channel 3"}});
-        QVERIFY(guide._show_epg_from_index(*guide.current_live_epg()));
+        QVERIFY(guide._show_epg_from_index(guide.live_context()));
         QListWidget* panel = w_->ui().epgList;
         QString marked;
         for (int i = 0; i < panel->count(); ++i) {

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(w->settings().startup_action, QStringLiteral("lastPlaylist"));
         QCOMPARE((&w->settings())->_seen_restart_request, 0.0);
         QVERIFY(w->playback().resume_positions_.is_object() && w->playback().resume_positions_.empty());
-        QVERIFY(w->lists().favorites_.is_array() && w->lists().favorites_.empty());
+        QVERIFY(w->lists().favorites_.empty());
         QVERIFY(w->lists().favorite_categories_.is_array() && w->lists().favorite_categories_.empty());
         QCOMPARE(w->playback().current_channel_index_, -1);
         QCOMPARE(w->sidebar().search_scope_, QStringLiteral("all"));

@@ -382,16 +382,16 @@ private Q_SLOTS:
         QTRY_VERIFY(w_->ui().detailWatchButton->isEnabled());
         w_->ui().detailWatchButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
-        QCOMPARE(w_->lists().recent_channels().front()["type"], Json("movie"));
+        QCOMPARE(w_->lists().recent_channels().front().channel.kind, QStringLiteral("movie"));
         w_->playback()._stop_playback();
         QCOMPARE(w_->ui().rightStack->currentIndex(), 1);
 
         const QString live = server_->base_url() + server_->stream_path(QStringLiteral("live"), QStringLiteral("42.ts"));
         w_->playback()._play_single_source(live, QStringLiteral("By Address"));
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), live);
-        const Json first = w_->lists().recent_channels().front();
-        QCOMPARE(first["url"], Json(core::ss(live)));
-        QVERIFY2(!first.contains("type"), first.dump().c_str());
+        const lists::RecentEntry& first = w_->lists().recent_channels().front();
+        QCOMPARE(first.channel.url, live);
+        QVERIFY2(first.channel.kind.isEmpty(), qPrintable(first.channel.kind));
         QVERIFY(!w_->playback().current_resume_key_);
     }
 
