@@ -134,6 +134,8 @@ public:
     // Follows the open source: an account's rows keep their own icons.
     void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
     void on_source_closed() { open_source_.reset(); }
+    // Follows the sidebar: guide lines are drawn only while it lists channels.
+    void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     void cancel_workers(int wait_ms);
 
     // The live guide context as its followers read it.
@@ -161,6 +163,7 @@ private:
     // unloaded playlist.
     std::optional<window::SourceRef> open_source_;
     bool account_open() const { return open_source_ && open_source_->xtream(); }
+    bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     // GuideHost
     std::vector<playlists::GuideSource> guide_sources() override;

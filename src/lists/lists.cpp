@@ -175,7 +175,7 @@ void Lists::reapply_favorites() {
 void Lists::reapply_favorite_categories(const Json& categories) {
     favorite_categories_ = categories.is_array() ? categories : Json::array();
     seen_["favoriteCategories"] = stored_value("favoriteCategories");
-    if (services().sidebar().showing_categories() && !account_open()) {
+    if (sidebar_categories_ && !account_open()) {
         services().sidebar().show_categories();
     }
 }
@@ -209,7 +209,7 @@ void Lists::_on_config_reloaded() {
     if (changed_elsewhere("favoriteCategories")) {
         favorite_categories_ = _get_config_list("favoriteCategories");
         seen_["favoriteCategories"] = stored_value("favoriteCategories");
-        if (services().sidebar().showing_categories() && !services().sidebar().current_category() &&
+        if (sidebar_categories_ && !services().sidebar().current_category() &&
             !account_open()) {
             services().sidebar().show_categories();
         }

@@ -60,6 +60,8 @@ public:
     // differ from a playlist's; with nothing open the title names no source.
     void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
     void on_source_closed();
+    // Follows the sidebar: a changed star or order redraws a shown category list.
+    void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     void update_recent_menu();
     void show_recent_channels();
     const std::vector<RecentEntry>& recent_channels() const { return recent_channels_; }
@@ -187,6 +189,7 @@ private:
     // unloaded playlist.
     std::optional<window::SourceRef> open_source_;
     bool account_open() const { return open_source_ && open_source_->xtream(); }
+    bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     // The value the settings store under `key` (null when absent).
     const Json& stored_value(std::string_view key) const { return core::member(config(), key); }

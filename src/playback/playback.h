@@ -209,6 +209,8 @@ public:
     // that page when it ends.
     void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
     void on_source_closed() { open_source_.reset(); }
+    // Follows the sidebar: stepping goes through a channel list only.
+    void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     // Follows the view mode: the recording badge is not shown in fullscreen.
     void on_view_mode_changed(const window::ViewMode& mode);
 
@@ -241,6 +243,7 @@ private:
     // unloaded playlist.
     std::optional<window::SourceRef> open_source_;
     bool account_open() const { return open_source_ && open_source_->xtream(); }
+    bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     void _open_folder(const QString& folder);
     void _check_recording_file();

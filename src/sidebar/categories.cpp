@@ -38,7 +38,7 @@ sidebar::FillSizedRow* node_row(const QString& text, const Json& node, const QSt
 void Sidebar::show_categories() {
     services().playback()._reset_offline_playback_if_active();
     _suppress_category_scroll_updates = true;
-    showing_categories_ = true;
+    set_showing_categories(true);
     current_category_.reset();
     set_list_view(ListView::None);
     // Going back from a whole large playlist's list: its rows go in turns,

@@ -128,7 +128,7 @@ void Sidebar::show_search_results(const QString& text) {
     _clear_sidebar();
     clear_icon_queue();
     if (needle.isEmpty()) {
-        showing_categories_ = true;
+        set_showing_categories(true);
         if (current_category_ && !current_category_->isEmpty()) {
             show_channels_for(*current_category_);
         } else if (services().playlists().only_default_category()) {
@@ -138,7 +138,7 @@ void Sidebar::show_search_results(const QString& text) {
         }
         return;
     }
-    showing_categories_ = false;
+    set_showing_categories(false);
     if (ui().sidebar == nullptr) {
         return;
     }

@@ -185,6 +185,12 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
     return channel;
 }
 
+void Sidebar::set_showing_categories(bool showing) {
+    if (showing_categories_ == showing) return;
+    showing_categories_ = showing;
+    Q_EMIT pageChanged(showing);
+}
+
 void Sidebar::on_source_closed() {
     open_source_.reset();
     _clear_sidebar();

@@ -214,7 +214,9 @@ public:
         showing_recent = view == ListView::Recent;
         showing_watch_later = view == ListView::WatchLater;
     }
-    void set_showing_categories(bool showing) { showing_categories_ = showing; }
+    // The list shows categories (or the Xtream root and category lists) or
+    // channels; a change is announced.
+    void set_showing_categories(bool showing);
     void set_suppress_category_scroll_updates(bool suppress) { _suppress_category_scroll_updates = suppress; }
     const std::optional<int>& xtream_category_scroll() const { return _xtream_category_scroll; }
     void set_current_category(std::optional<QString> category) { current_category_ = std::move(category); }
@@ -225,6 +227,11 @@ public:
     const QString& default_icon_file() const { return default_icon_path; }
     // Counts the lists shown: work finished for an older list is dropped.
     quint64 list_generation() const { return _list_generation; }
+
+Q_SIGNALS:
+    // The list went from categories to channels or back, before its rows
+    // are drawn: `categories` is true while it lists categories.
+    void pageChanged(bool categories);
 
 private:
     // A click that plays (or opens a watch-later item) asks the parental

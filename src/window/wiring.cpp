@@ -61,6 +61,12 @@ void wire_areas(MainWindow& window) {
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, guide, &epg::Guide::on_source_closed);
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, playback, &playback::Playback::on_source_closed);
 
+    // The sidebar went from categories to channels or back (before drawing
+    // its rows): the guide, the lists and stepping keep which it shows.
+    QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, guide, &epg::Guide::on_sidebar_page_changed);
+    QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, lists, &lists::Lists::on_sidebar_page_changed);
+    QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, playback, &playback::Playback::on_sidebar_page_changed);
+
     // A stream was handed to the main player: it becomes the last channel and
     // the newest recent entry and the window title names it, then the
     // sidebar's current row is the one that plays it.

@@ -315,6 +315,43 @@ private Q_SLOTS:
         QVERIFY(g.live_context().xtream_live);
     }
 
+    // The sidebar goes from its category list to a category's channels and
+    // back: the guide, the lists and stepping keep the page before the first
+    // row of the new page is drawn.
+    void sidebar_page_changed() {
+        open_playlist(QStringLiteral("Fixture"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        const auto kept = [this] {
+            const auto page = [](bool categories) { return categories ? QStringLiteral("categories") : QStringLiteral("channels"); };
+            return QStringList{page(w_->guide().sidebar_categories_), page(w_->lists().sidebar_categories_),
+                               page(w_->playback().sidebar_categories_)}
+                .join(QLatin1Char(' '));
+        };
+        auto drawn = std::make_shared<bool>(false);
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::rowsInserted, this, [this, kept, drawn] {
+            if (!w_ || *drawn) return;
+            *drawn = true;
+            effects_ << QStringLiteral("first row drawn: ") + kept();
+        });
+        connect(&w_->sidebar(), &sidebar::Sidebar::pageChanged, this, [this, kept, drawn](bool categories) {
+            *drawn = false;
+            effects_ << QStringLiteral("announced %1: ").arg(categories ? QStringLiteral("categories") : QStringLiteral("channels")) + kept();
+        });
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        QTRY_COMPARE(effects_, (QStringList{"announced channels: channels channels channels",
+                                            "first row drawn: channels channels channels"}));
+        effects_.clear();
+        w_->sidebar().show_categories();
+        QTRY_COMPARE(effects_, (QStringList{"announced categories: categories categories categories",
+                                            "first row drawn: categories categories categories"}));
+        // The same page again is no change.
+        effects_.clear();
+        w_->sidebar().show_categories();
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        QVERIFY2(!effects_.join(QLatin1Char('|')).contains(QStringLiteral("announced")),
+                 qPrintable(effects_.join(QLatin1Char('|'))));
+    }
+
     // A channel started from outside the sidebar (as the TV guide window
     // starts one): the last channel is stored and the recent list takes it,
     // then the title names it, then the sidebar's current row moves to it;
