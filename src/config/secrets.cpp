@@ -1,6 +1,7 @@
 #include "config/secrets.h"
 
 #include "config/keys.h"
+#include "config/sources.h"
 #include "core/known_logins.h"
 #include "lists/parental_pin.h"
 
@@ -25,9 +26,8 @@ QString text_field(const Json& record, const char* name) { return core::to_qstri
 
 // How secrets were filed before each record had an item of its own: records
 // that agreed on these fields shared one secret. Read once and moved.
-QString legacy_xtream_key(const Json& account) {
-    return QStringLiteral("xtream:") + compact(Json::array({core::ss(text_field(account, "server")),
-                                                            core::ss(text_field(account, "username"))}));
+QString legacy_xtream_key(const AccountRecord& account) {
+    return QStringLiteral("xtream:") + compact(Json::array({core::ss(account.server), core::ss(account.username)}));
 }
 
 QString legacy_proxy_key(const Json& proxy) {
@@ -44,17 +44,14 @@ QString saved_proxy_key(const std::string& name) { return QStringLiteral("proxy-
 
 // The identity an account without an id of its own takes: the same for the
 // same record in every player reading the same file.
-QString derived_account_id(const Json& account) {
-    const QByteArray basis = compact(Json::array({core::ss(text_field(account, "name")),
-                                                  core::ss(text_field(account, "server")),
-                                                  core::ss(text_field(account, "username"))}))
-                                 .toUtf8();
+QString derived_account_id(const AccountRecord& account) {
+    const QByteArray basis =
+        compact(Json::array({core::ss(account.name), core::ss(account.server), core::ss(account.username)})).toUtf8();
     return QString::fromLatin1(QCryptographicHash::hash(basis, QCryptographicHash::Sha256).toHex().left(16));
 }
 
-QString own_account_id(const Json& account) {
-    const Json& id = core::member(account, ACCOUNT_ID);
-    return id.is_string() ? core::qs(id.get<std::string>()) : QString();
+QString own_account_id(const AccountRecord& account) {
+    return account.id.is_string() ? core::qs(account.id.get<std::string>()) : QString();
 }
 
 const QString PIN_KEY = QStringLiteral("parentalPin");
@@ -66,9 +63,9 @@ bool file_may_keep(const QString& key, const QString& value) {
     return key == PIN_KEY && lists::is_protected_pin(value);
 }
 
-void add_account(std::vector<SecretSlot>& out, const Json& record, const Json::json_pointer& at, const QString& id,
-                 int rank) {
-    if (!record.is_object()) return;
+void add_account(std::vector<SecretSlot>& out, const AccountRecord& record, const Json::json_pointer& at,
+                 const QString& id, int rank) {
+    if (!record.rest.is_object()) return;
     out.push_back({account_key(id), at / PASSWORD, rank, true, legacy_xtream_key(record)});
 }
 
@@ -81,14 +78,12 @@ void add_proxy(std::vector<SecretSlot>& out, const Json& record, const Json::jso
 // A copy of an account (the last account, a watch-later entry) shares the
 // item of the account it was copied from: by the id it carries, else by the
 // account's name and login, else it stands alone.
-QString copy_id(const Json& copy, const Json& accounts, const std::vector<QString>& ids) {
+QString copy_id(const AccountRecord& copy, const std::vector<AccountRecord>& accounts, const std::vector<QString>& ids) {
     if (const QString own = own_account_id(copy); !own.isEmpty()) return own;
-    if (accounts.is_array() && copy.is_object()) {
+    if (copy.rest.is_object()) {
         for (size_t i = 0; i < accounts.size() && i < ids.size(); ++i) {
-            const Json& a = accounts[i];
-            if (a.is_object() && text_field(a, "name") == text_field(copy, "name") &&
-                text_field(a, "server") == text_field(copy, "server") &&
-                text_field(a, "username") == text_field(copy, "username"))
+            const AccountRecord& a = accounts[i];
+            if (a.rest.is_object() && a.name == copy.name && a.server == copy.server && a.username == copy.username)
                 return ids[i];
         }
     }
@@ -133,16 +128,17 @@ std::set<QString> slot_keys(const Json& settings) {
 
 }  // namespace
 
-std::vector<QString> account_ids(const Json& accounts) {
+namespace {
+
+std::vector<QString> ids_of(const std::vector<AccountRecord>& accounts) {
     std::vector<QString> out;
-    if (!accounts.is_array()) return out;
     std::set<QString> used;
     // Ids the records carry come first, so a derived one never takes a
     // carried one's place, whatever the order.
-    for (const Json& a : accounts)
+    for (const AccountRecord& a : accounts)
         if (const QString own = own_account_id(a); !own.isEmpty()) used.insert(own);
     std::set<QString> carried;
-    for (const Json& a : accounts) {
+    for (const AccountRecord& a : accounts) {
         QString id = own_account_id(a);
         if (!id.isEmpty() && carried.insert(id).second) {
             out.push_back(id);
@@ -158,27 +154,34 @@ std::vector<QString> account_ids(const Json& accounts) {
     return out;
 }
 
+}  // namespace
+
+std::vector<QString> account_ids(const Json& accounts) { return ids_of(read_accounts(accounts)); }
+
 void give_account_ids(Json& accounts, const Json& previous) {
     if (!accounts.is_array()) return;
     std::set<QString> taken;
-    for (const Json& a : accounts)
+    for (const AccountRecord& a : read_accounts(accounts))
         if (const QString own = own_account_id(a); !own.isEmpty()) taken.insert(own);
     // A record rebuilt under the same name (edited, loaded again) keeps the
     // identity its predecessor had.
-    if (previous.is_array()) {
-        const std::vector<QString> before = account_ids(previous);
+    const std::vector<AccountRecord> earlier = read_accounts(previous);
+    if (!earlier.empty()) {
+        const std::vector<QString> before = ids_of(earlier);
         for (Json& a : accounts) {
-            if (!a.is_object() || !own_account_id(a).isEmpty()) continue;
-            for (size_t i = 0; i < previous.size(); ++i) {
-                if (!previous[i].is_object() || text_field(previous[i], "name") != text_field(a, "name")) continue;
+            const AccountRecord record = read_account(a);
+            if (!a.is_object() || !own_account_id(record).isEmpty()) continue;
+            for (size_t i = 0; i < earlier.size(); ++i) {
+                if (!earlier[i].rest.is_object() || earlier[i].name != record.name) continue;
                 if (taken.insert(before[i]).second) a[ACCOUNT_ID] = core::ss(before[i]);
                 break;
             }
         }
     }
-    const std::vector<QString> ids = account_ids(accounts);
+    const std::vector<AccountRecord> now = read_accounts(accounts);
+    const std::vector<QString> ids = ids_of(now);
     for (size_t i = 0; i < accounts.size(); ++i)
-        if (accounts[i].is_object() && own_account_id(accounts[i]).isEmpty()) accounts[i][ACCOUNT_ID] = core::ss(ids[i]);
+        if (accounts[i].is_object() && own_account_id(now[i]).isEmpty()) accounts[i][ACCOUNT_ID] = core::ss(ids[i]);
 }
 
 std::vector<SecretSlot> secret_slots(const Json& settings) {
@@ -186,22 +189,20 @@ std::vector<SecretSlot> secret_slots(const Json& settings) {
     if (!settings.is_object()) return out;
     const Json::json_pointer root;
 
-    const Json& accounts = core::member(settings, keys::XTREAM_ACCOUNTS);
-    const std::vector<QString> ids = account_ids(accounts);
-    const Json& last = core::member(settings, keys::LAST_XTREAM_ACCOUNT);
+    const std::vector<AccountRecord> accounts = read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
+    const std::vector<QString> ids = ids_of(accounts);
+    const AccountRecord last = read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT));
     add_account(out, last, root / std::string(keys::LAST_XTREAM_ACCOUNT), copy_id(last, accounts, ids), COPY);
     const Json& later = core::member(settings, keys::WATCH_LATER);
     if (later.is_array()) {
         for (size_t i = 0; i < later.size(); ++i) {
-            const Json& copy = core::member(later[i], "account");
+            const AccountRecord copy = read_account(core::member(later[i], "account"));
             add_account(out, copy, root / std::string(keys::WATCH_LATER) / i / "account",
                         copy_id(copy, accounts, ids), COPY);
         }
     }
-    if (accounts.is_array()) {
-        for (size_t i = 0; i < accounts.size(); ++i)
-            add_account(out, accounts[i], root / std::string(keys::XTREAM_ACCOUNTS) / i, ids[i], OWNER);
-    }
+    for (size_t i = 0; i < accounts.size(); ++i)
+        add_account(out, accounts[i], root / std::string(keys::XTREAM_ACCOUNTS) / i, ids[i], OWNER);
 
     add_proxy(out, core::member(settings, keys::PROXY_SETTINGS), root / std::string(keys::PROXY_SETTINGS),
               GLOBAL_PROXY_KEY);
@@ -401,7 +402,7 @@ void publish_account_logins(const Json& settings) {
         const Json* password = value_at(settings, slot.field);
         const Json* record = value_at(settings, slot.field.parent_pointer());
         if (!password || !password->is_string() || !record) continue;
-        const QString user = text_field(*record, "username");
+        const QString user = read_account(*record).username;
         const QString pass = core::qs(password->get<std::string>());
         logins.append({user, pass});
         // Addresses are built from the trimmed login as well.

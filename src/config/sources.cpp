@@ -28,17 +28,55 @@ QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercen
 // what was stored was no object.
 Json base_of(const Json& rest) { return rest.is_object() ? rest : Json::object(); }
 
-void put(Json& out, const char* key, const QString& now, const QString& was) {
-    if (now != was) out[key] = core::ss(now);
+// A member written when it changed, or always when every member is written.
+void put(Json& out, const char* key, const QString& now, const QString& was, bool all = false) {
+    if (all || now != was) out[key] = core::ss(now);
 }
-void put(Json& out, const char* key, bool now, bool was) {
-    if (now != was) out[key] = now;
+void put(Json& out, const char* key, bool now, bool was, bool all = false) {
+    if (all || now != was) out[key] = now;
 }
-void put(Json& out, const char* key, const Json& now, const Json& was) {
-    if (now == was) return;
+void put(Json& out, const char* key, const Json& now, const Json& was, bool all = false) {
+    if (!all && now == was) return;
     if (now.is_null() && out.is_object()) out.erase(key);
     else out[key] = now;
 }
+
+// One `{enabled, <text_key>}` choice under `key`, patched only when it
+// changed (or whole, with `all`); members of its own it keeps.
+void put_choice(Json& out, const char* key, const char* text_key, bool enabled, const QString& text, bool enabled_was,
+                const QString& text_was, const Json& rest, bool all) {
+    if (!all && enabled == enabled_was && text == text_was) return;
+    Json nested = base_of(core::member(rest, key));
+    put(nested, "enabled", enabled, enabled_was, all);
+    if (!nested.contains("enabled")) nested["enabled"] = enabled;
+    put(nested, text_key, text, text_was, all);
+    out[key] = std::move(nested);
+}
+
+void put_choices(Json& out, const UserAgentChoice& ua, const ProxyChoice& proxy, const Json& rest, bool all) {
+    const UserAgentChoice ua_was = read_user_agent(rest);
+    put_choice(out, "userAgent", "value", ua.enabled, ua.value, ua_was.enabled, ua_was.value, rest, all);
+    const ProxyChoice proxy_was = read_proxy_choice(rest);
+    put_choice(out, "proxy", "name", proxy.enabled, proxy.name, proxy_was.enabled, proxy_was.name, rest, all);
+}
+
+bool same_choices(const UserAgentChoice& ua, const ProxyChoice& proxy, const UserAgentChoice& ua_was,
+                  const ProxyChoice& proxy_was) {
+    return ua.enabled == ua_was.enabled && ua.value == ua_was.value && proxy.enabled == proxy_was.enabled &&
+           proxy.name == proxy_was.name;
+}
+
+constexpr const char* GUIDE_STATUS[] = {"epg_path",        "epg_size",         "epg_channels",  "epg_programmes",
+                                        "epg_last_update", "epg_last_attempt", "epg_last_error"};
+constexpr const char* CACHE_STATUS[] = {"cache_size", "cache_channels", "cache_last_update", "cache_last_error"};
+constexpr const char* OLDER_SOURCE[] = {"url", "path"};
+
+GuideStatus read_guide_status(const Json& entry) {
+    return {core::to_qstring(core::member(entry, "epg_last_update")), core::to_int(core::member(entry, "epg_size")),
+            core::to_qstring(core::member(entry, "epg_last_error"))};
+}
+
+}  // namespace
 
 UserAgentChoice read_user_agent(const Json& entry) {
     const Json& ua = core::member(entry, "userAgent");
@@ -49,25 +87,12 @@ ProxyChoice read_proxy_choice(const Json& entry) {
     return {enabled_in(proxy), text_of(proxy, "name")};
 }
 
-// One `{enabled, <text_key>}` choice under `key`, patched only when it changed.
-void put_choice(Json& out, const char* key, const char* text_key, bool enabled, const QString& text, bool enabled_was,
-                const QString& text_was, const Json& rest) {
-    if (enabled == enabled_was && text == text_was) return;
-    Json nested = base_of(core::member(rest, key));
-    put(nested, "enabled", enabled, enabled_was);
-    if (!nested.contains("enabled")) nested["enabled"] = enabled;
-    put(nested, text_key, text, text_was);
-    out[key] = std::move(nested);
-}
+NetworkChoices read_network_choices(const Json& entry) { return {read_user_agent(entry), read_proxy_choice(entry)}; }
 
-void put_choices(Json& out, const UserAgentChoice& ua, const ProxyChoice& proxy, const Json& rest) {
-    const UserAgentChoice ua_was = read_user_agent(rest);
-    put_choice(out, "userAgent", "value", ua.enabled, ua.value, ua_was.enabled, ua_was.value, rest);
-    const ProxyChoice proxy_was = read_proxy_choice(rest);
-    put_choice(out, "proxy", "name", proxy.enabled, proxy.name, proxy_was.enabled, proxy_was.name, rest);
+Json network_choices_json(const NetworkChoices& choices) {
+    return Json{{"userAgent", {{"enabled", choices.user_agent.enabled}, {"value", core::ss(choices.user_agent.value)}}},
+                {"proxy", {{"enabled", choices.proxy.enabled}, {"name", core::ss(choices.proxy.name)}}}};
 }
-
-}  // namespace
 
 // ---- the network identity ------------------------------------------------------
 
@@ -114,7 +139,11 @@ RequestIdentity identity_for(const NetworkIdentity& own, const NetworkDefaults& 
 }
 
 RequestIdentity request_identity(const Json& entry, const Json& settings) {
-    return identity_for(network_identity(entry), network_defaults(settings));
+    return request_identity(network_identity(entry), settings);
+}
+
+RequestIdentity request_identity(const NetworkIdentity& own, const Json& settings) {
+    return identity_for(own, network_defaults(settings));
 }
 
 // ---- proxies -------------------------------------------------------------------
@@ -151,17 +180,18 @@ ProxyRecord read_proxy(const Json& stored) {
     return out;
 }
 
-Json write_proxy(const ProxyRecord& record) {
+Json write_proxy(const ProxyRecord& record, Members members) {
+    const bool all = members == Members::All;
     const ProxyRecord was = read_proxy(record.rest);
-    if (!record.rest.is_object() && record.enabled == was.enabled && record.host == was.host &&
+    if (!all && !record.rest.is_object() && record.enabled == was.enabled && record.host == was.host &&
         record.port == was.port && record.username == was.username && record.password == was.password)
         return record.rest;
     Json out = base_of(record.rest);
-    put(out, "enabled", record.enabled, was.enabled);
-    put(out, "host", record.host, was.host);
-    put(out, "port", record.port, was.port);
-    put(out, "username", record.username, was.username);
-    put(out, "password", record.password, was.password);
+    put(out, "enabled", record.enabled, was.enabled, all && out.contains("enabled"));
+    put(out, "host", record.host, was.host, all);
+    put(out, "port", record.port, was.port, all);
+    put(out, "username", record.username, was.username, all);
+    put(out, "password", record.password, was.password, all);
     return out;
 }
 
@@ -195,27 +225,38 @@ PlaylistRecord read_playlist(const QString& name, const Json& stored) {
         out.source = text_of(stored, field);
         if (!out.source.isEmpty()) break;
     }
+    out.epg_url = text_of(stored, "epg_url");
+    // A member that is there but null reads as off, as the guide reads it.
+    out.epg_auto = stored.is_object() && stored.contains("epg_auto") ? core::is_truthy(stored["epg_auto"]) : true;
+    out.epg_offset = core::member(stored, "epg_offset");
     out.user_agent = read_user_agent(stored);
     out.proxy = read_proxy_choice(stored);
+    out.guide = read_guide_status(stored);
+    out.cache = {core::to_int(core::member(stored, "cache_size")), core::to_qstring(core::member(stored, "cache_last_error"))};
     return out;
 }
 
-Json write_playlist(const PlaylistRecord& record) {
+Json write_playlist(const PlaylistRecord& record, Members members) {
+    const bool all = members == Members::All;
     const PlaylistRecord was = read_playlist(record.name, record.rest);
-    const bool same_choices = record.user_agent.enabled == was.user_agent.enabled &&
-                              record.user_agent.value == was.user_agent.value &&
-                              record.proxy.enabled == was.proxy.enabled && record.proxy.name == was.proxy.name;
-    if (record.mode == was.mode && record.source == was.source && same_choices) return record.rest;
+    const bool same = record.mode == was.mode && record.source == was.source && record.epg_url == was.epg_url &&
+                      record.epg_auto == was.epg_auto && record.epg_offset == was.epg_offset &&
+                      same_choices(record.user_agent, record.proxy, was.user_agent, was.proxy);
+    if (!all && same) return record.rest;
     Json out = base_of(record.rest);
-    put(out, "mode", record.mode, was.mode);
-    if (record.source != was.source) {
+    put(out, "mode", record.mode, was.mode, all);
+    if (all || record.source != was.source) {
         // The member the source was read from takes the new one.
         const char* field = "value";
-        for (const char* f : {"value", "url", "path"})
-            if (!text_of(record.rest, f).isEmpty()) { field = f; break; }
+        if (!all)
+            for (const char* f : {"value", "url", "path"})
+                if (!text_of(record.rest, f).isEmpty()) { field = f; break; }
         out[field] = core::ss(record.source);
     }
-    put_choices(out, record.user_agent, record.proxy, record.rest);
+    put(out, "epg_url", record.epg_url, was.epg_url, all);
+    if (all || record.epg_auto != was.epg_auto) out["epg_auto"] = record.epg_auto;
+    put(out, "epg_offset", record.epg_offset, was.epg_offset, all);
+    put_choices(out, record.user_agent, record.proxy, record.rest, all);
     return out;
 }
 
@@ -232,27 +273,83 @@ AccountRecord read_account(const Json& stored) {
     out.epg_offset = core::member(stored, "epg_offset");
     out.user_agent = read_user_agent(stored);
     out.proxy = read_proxy_choice(stored);
+    out.guide = read_guide_status(stored);
+    out.listed = stored.is_object() && !core::is_falsy(core::member(stored, "server")) &&
+                 !core::is_falsy(core::member(stored, "username")) &&
+                 !core::is_falsy(core::member(stored, "password"));
     return out;
 }
 
-Json write_account(const AccountRecord& r) {
+Json write_account(const AccountRecord& r, Members members) {
+    const bool all = members == Members::All;
     const AccountRecord was = read_account(r.rest);
     const bool same = r.id == was.id && r.name == was.name && r.username == was.username &&
                       r.password == was.password && r.server == was.server && r.epg_url == was.epg_url &&
                       r.epg_auto == was.epg_auto && r.epg_offset == was.epg_offset &&
-                      r.user_agent.enabled == was.user_agent.enabled && r.user_agent.value == was.user_agent.value &&
-                      r.proxy.enabled == was.proxy.enabled && r.proxy.name == was.proxy.name;
-    if (same) return r.rest;
+                      same_choices(r.user_agent, r.proxy, was.user_agent, was.proxy);
+    if (!all && same) return r.rest;
     Json out = base_of(r.rest);
-    put(out, "id", r.id, was.id);
-    put(out, "name", r.name, was.name);
-    put(out, "username", r.username, was.username);
-    put(out, "password", r.password, was.password);
-    put(out, "server", r.server, was.server);
-    put(out, "epg_url", r.epg_url, was.epg_url);
-    put(out, "epg_auto", r.epg_auto, was.epg_auto);
-    put(out, "epg_offset", r.epg_offset, was.epg_offset);
-    put_choices(out, r.user_agent, r.proxy, r.rest);
+    put(out, "id", r.id, was.id, all && !r.id.is_null());
+    put(out, "name", r.name, was.name, all);
+    put(out, "username", r.username, was.username, all);
+    put(out, "password", r.password, was.password, all);
+    put(out, "server", r.server, was.server, all);
+    put(out, "epg_url", r.epg_url, was.epg_url, all);
+    put(out, "epg_auto", r.epg_auto, was.epg_auto, all);
+    put(out, "epg_offset", r.epg_offset, was.epg_offset, all);
+    put_choices(out, r.user_agent, r.proxy, r.rest, all);
+    return out;
+}
+
+const std::span<const char* const> GUIDE_STATUS_MEMBERS(GUIDE_STATUS);
+const std::span<const char* const> CACHE_STATUS_MEMBERS(CACHE_STATUS);
+const std::span<const char* const> OLDER_SOURCE_MEMBERS(OLDER_SOURCE);
+
+Json without_members(const Json& rest, std::span<const char* const> keys) {
+    if (!rest.is_object()) return rest;
+    Json out = rest;
+    for (const char* key : keys) out.erase(key);
+    return out;
+}
+
+// ---- the account list -------------------------------------------------------------
+
+std::vector<AccountRecord> read_accounts(const Json& stored) {
+    std::vector<AccountRecord> out;
+    if (stored.is_array())
+        for (const Json& a : stored) out.push_back(read_account(a));
+    return out;
+}
+
+Json write_accounts(const std::vector<AccountRecord>& accounts) {
+    Json out = Json::array();
+    for (const AccountRecord& a : accounts) out.push_back(write_account(a));
+    return out;
+}
+
+std::vector<std::pair<std::size_t, const AccountRecord*>> listed_accounts(const std::vector<AccountRecord>& accounts) {
+    std::vector<std::pair<std::size_t, const AccountRecord*>> out;
+    for (std::size_t i = 0; i < accounts.size(); ++i)
+        if (accounts[i].listed) out.emplace_back(i, &accounts[i]);
+    return out;
+}
+
+std::vector<AccountRecord> accounts_with_last(const std::vector<AccountRecord>& accounts,
+                                             std::optional<std::size_t> replacing, const AccountRecord& record) {
+    std::vector<AccountRecord> out;
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        if (replacing && i == *replacing) continue;
+        if (accounts[i].listed && accounts[i].name == record.name) continue;
+        out.push_back(accounts[i]);
+    }
+    out.push_back(record);
+    return out;
+}
+
+std::vector<AccountRecord> accounts_without(const std::vector<AccountRecord>& accounts, std::size_t index) {
+    std::vector<AccountRecord> out;
+    for (std::size_t i = 0; i < accounts.size(); ++i)
+        if (i != index) out.push_back(accounts[i]);
     return out;
 }
 
@@ -262,9 +359,7 @@ Sources read_sources(const Json& settings) {
     if (playlists.is_object())
         for (auto it = playlists.begin(); it != playlists.end(); ++it)
             out.playlists.push_back(read_playlist(core::qs(it.key()), it.value()));
-    const Json& accounts = core::member(settings, keys::XTREAM_ACCOUNTS);
-    if (accounts.is_array())
-        for (const Json& a : accounts) out.accounts.push_back(read_account(a));
+    out.accounts = read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
     out.global_proxy = read_proxy(core::member(settings, keys::PROXY_SETTINGS));
     const Json& saved = core::member(settings, keys::SAVED_PROXIES);
     if (saved.is_object())
@@ -285,9 +380,7 @@ void write_sources(const Sources& sources, Json& settings) {
     });
     patch(keys::XTREAM_ACCOUNTS, [&](Json& list) {
         if (!list.is_array()) return;
-        Json out = Json::array();
-        for (const AccountRecord& a : sources.accounts) out.push_back(write_account(a));
-        list = std::move(out);
+        list = write_accounts(sources.accounts);
     });
     patch(keys::PROXY_SETTINGS, [&](Json& proxy) { proxy = write_proxy(sources.global_proxy); });
     patch(keys::SAVED_PROXIES, [&](Json& map) {

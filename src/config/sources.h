@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -55,9 +56,16 @@ NetworkDefaults network_defaults(const Json& settings);
 // when it names a usable saved proxy, else none for requests (they take the
 // global proxy) and the global one for the players.
 RequestIdentity identity_for(const NetworkIdentity& own, const NetworkDefaults& defaults);
-// The same from a stored entry and the settings.
+// The same from a stored entry (or a source's own choice) and the settings.
 RequestIdentity request_identity(const Json& entry, const Json& settings);
+RequestIdentity request_identity(const NetworkIdentity& own, const Json& settings);
 using core::apply;
+
+// How a record is written back onto what it keeps: only the members that
+// changed (a record nobody changed comes back as it was stored), or every
+// member it models, those not stored yet appended (what an editor that
+// rewrites the whole record stores).
+enum class Members { Changed, All };
 
 // ---- proxies -------------------------------------------------------------------
 
@@ -72,7 +80,9 @@ struct ProxyRecord {
     Json rest;
 };
 ProxyRecord read_proxy(const Json& stored);
-Json write_proxy(const ProxyRecord& record);
+// With Members::All, `enabled` is written only where it is stored or changed
+// (a saved proxy has none).
+Json write_proxy(const ProxyRecord& record, Members members = Members::Changed);
 // "http://" + percent-encoded credentials + host + ":" + port; none without a
 // host. The host and user name are trimmed, the password taken as typed, a
 // password without a user name dropped, and a port that is no whole number
@@ -95,18 +105,38 @@ struct ProxyChoice {
     QString name;
 };
 
+// What the downloads write into a source: the guide download into an
+// account or a saved playlist, the playlist download into a saved playlist.
+// Read with the record; its writers leave them to the downloads.
+struct GuideStatus {
+    QString last_update;
+    long long size = 0;
+    QString last_error;
+};
+struct CacheStatus {
+    long long size = 0;
+    QString last_error;
+};
+
 // A value of savedPlaylists: a record, or the plain address text of older
 // files (then only `source` is known).
 struct PlaylistRecord {
     QString name;     // the key
     QString mode;     // "url" or "file"
     QString source;   // `value`, else `url`, else `path`; the text itself for a plain entry
+    QString epg_url;
+    bool epg_auto = true;
+    Json epg_offset;  // as stored
     UserAgentChoice user_agent;
     ProxyChoice proxy;
+    GuideStatus guide;
+    CacheStatus cache;
     Json rest;
 };
 PlaylistRecord read_playlist(const QString& name, const Json& stored);
-Json write_playlist(const PlaylistRecord& record);
+// With Members::All the source goes to `value` (an older `url` or `path` is
+// left to the caller to drop) and a plain entry becomes a record.
+Json write_playlist(const PlaylistRecord& record, Members members = Members::Changed);
 
 // An element of xtreamAccounts. The id keeps its JSON type; missing stays null.
 struct AccountRecord {
@@ -120,12 +150,55 @@ struct AccountRecord {
     Json epg_offset;  // as stored
     UserAgentChoice user_agent;
     ProxyChoice proxy;
+    GuideStatus guide;
     Json rest;
+    // Listed as an account: an object whose server, user name and password
+    // are all given. The other elements are kept where they are stored.
+    bool listed = true;
 };
 AccountRecord read_account(const Json& stored);
-Json write_account(const AccountRecord& record);
+// With Members::All the id is written only when there is one.
+Json write_account(const AccountRecord& record, Members members = Members::Changed);
+
+// The members a guide download writes into an account or a saved playlist,
+// and those a playlist download writes into a saved playlist; the older
+// source members of a saved playlist.
+extern const std::span<const char* const> GUIDE_STATUS_MEMBERS;
+extern const std::span<const char* const> CACHE_STATUS_MEMBERS;
+extern const std::span<const char* const> OLDER_SOURCE_MEMBERS;
+// What `rest` keeps without `keys` (an object; anything else stays as it is).
+Json without_members(const Json& rest, std::span<const char* const> keys);
+
+// ---- the account list -------------------------------------------------------------
+
+// Every element of a stored xtreamAccounts list as a record, in stored order,
+// the ones that are not listed included; none for a list that is no list.
+std::vector<AccountRecord> read_accounts(const Json& stored);
+// The list again, each element patched.
+Json write_accounts(const std::vector<AccountRecord>& accounts);
+// The listed accounts only, each with its position in `accounts`.
+std::vector<std::pair<std::size_t, const AccountRecord*>> listed_accounts(const std::vector<AccountRecord>& accounts);
+// The list after `record` is stored last: the element at `replacing` (when
+// given) and every listed account of the record's name are dropped; the
+// others keep their order, the elements that are not listed included.
+std::vector<AccountRecord> accounts_with_last(const std::vector<AccountRecord>& accounts,
+                                             std::optional<std::size_t> replacing, const AccountRecord& record);
+// The list without the element at `index`.
+std::vector<AccountRecord> accounts_without(const std::vector<AccountRecord>& accounts, std::size_t index);
 
 NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyChoice& proxy);
+// The choices stored in a source: off and empty for members of the wrong shape.
+UserAgentChoice read_user_agent(const Json& entry);
+ProxyChoice read_proxy_choice(const Json& entry);
+
+// A source's own user agent and proxy as its editors show and give them.
+struct NetworkChoices {
+    UserAgentChoice user_agent;
+    ProxyChoice proxy;
+};
+NetworkChoices read_network_choices(const Json& entry);
+// {userAgent: {enabled, value}, proxy: {enabled, name}}, as a new entry stores them.
+Json network_choices_json(const NetworkChoices& choices);
 
 // Every source of a settings object, in stored order.
 struct Sources {

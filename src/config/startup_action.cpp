@@ -4,6 +4,7 @@
 #include "config/config_host.h"
 #include "config/diag.h"
 #include "config/keys.h"
+#include "config/sources.h"
 #include "config/store_internal.h"
 #include "core/prompt.h"
 
@@ -22,10 +23,9 @@ QString name_list(const Json& saved) {
     return u'[' + names.join(QStringLiteral(", ")) + u']';
 }
 
-bool account_is_saved(const Json& accounts, const QString& name) {
-    if (!accounts.is_array()) return false;
-    for (const auto& account : accounts)
-        if (account.is_object() && core::to_qstring(core::member(account, "name")) == name) return true;
+bool account_is_saved(const std::vector<AccountRecord>& accounts, const QString& name) {
+    for (const AccountRecord& account : accounts)
+        if (account.rest.is_object() && account.name == name) return true;
     return false;
 }
 
@@ -59,7 +59,8 @@ void ConfigStore::_run_startup_action() {
     const Json settings = snapshot();
     const QString type = read_text(settings, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist"));
     const QString last_url = read_text(settings, keys::LAST_PLAYLIST_URL);
-    const Json& account = core::member(settings, keys::LAST_XTREAM_ACCOUNT);
+    const Json& last_account = core::member(settings, keys::LAST_XTREAM_ACCOUNT);
+    const AccountRecord account = read_account(last_account);
     const Json& channel = core::member(settings, keys::LAST_CHANNEL);
     const QString channel_url = core::to_qstring(core::member(channel, "url"));
 
@@ -84,20 +85,18 @@ void ConfigStore::_run_startup_action() {
             QCoreApplication::translate("MainWindow", "The last loaded playlist has been removed. Please select a new playlist from Manage Playlists."));
     };
 
-    if (type == u"xtream" && account.is_object() && !core::to_qstring(core::member(account, "server")).isEmpty()) {
-        const QString name = core::to_qstring(core::member(account, "name"));
+    if (type == u"xtream" && last_account.is_object() && !account.server.isEmpty()) {
+        const QString name = account.name;
         // An account removed in the playlist manager stays removed: loading
         // the stored copy would quietly add it back.
-        if (!account_is_saved(core::member(settings, keys::XTREAM_ACCOUNTS), name)) {
+        if (!account_is_saved(read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS)), name)) {
             log(QStringLiteral("[STARTUP] Last Xtream account '") + name +
                 QStringLiteral("' not found in saved accounts - skipping load"));
             not_found();
             _update_config_value(keys::LAST_XTREAM_ACCOUNT, Json::object());
             return;
         }
-        _host->load_xtream_account(name, core::to_qstring(core::member(account, "username")),
-                                   core::to_qstring(core::member(account, "password")),
-                                   core::to_qstring(core::member(account, "server")));
+        _host->load_xtream_account(name, account.username, account.password, account.server);
         return;
     }
 

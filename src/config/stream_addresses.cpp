@@ -1,5 +1,6 @@
 #include "config/stream_addresses.h"
 
+#include "config/sources.h"
 #include "core/json_reader.h"
 
 #include <QUrl>
@@ -21,11 +22,10 @@ struct Prefix {
 
 std::vector<Prefix> prefixes(const Json& accounts) {
     std::vector<Prefix> out;
-    if (!accounts.is_array()) return out;
-    for (const Json& account : accounts) {
-        QString server = core::to_qstring(core::member(account, "server")).trimmed();
-        const QString user = core::to_qstring(core::member(account, "username"));
-        const QString password = core::to_qstring(core::member(account, "password"));
+    for (const AccountRecord& account : read_accounts(accounts)) {
+        QString server = account.server.trimmed();
+        const QString& user = account.username;
+        const QString& password = account.password;
         while (server.endsWith(QLatin1Char('/'))) server.chop(1);
         if (server.isEmpty() || user.isEmpty() || password.isEmpty()) continue;
         const std::string user_segment = QUrl::toPercentEncoding(user).toStdString();

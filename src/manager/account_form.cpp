@@ -19,8 +19,7 @@
 
 namespace manager {
 
-XtreamAccountForm::XtreamAccountForm(window::WindowServices& services, const AccountForm& initial, const Json& entry,
-                                     QWidget* parent)
+XtreamAccountForm::XtreamAccountForm(window::WindowServices& services, const AccountForm& initial, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(tr("Xtream API Account"));
     setMinimumSize(520, 280);
@@ -73,7 +72,7 @@ XtreamAccountForm::XtreamAccountForm(window::WindowServices& services, const Acc
     form->addRow(QString(), epg_auto_checkbox);
     form->addRow(tr("TV Guide Offset:"), epg_offset_spin);
 
-    auto [container, getter] = services.preferences()._build_ua_proxy_widgets(entry);
+    auto [container, getter] = services.preferences()._build_ua_proxy_widgets({initial.user_agent, initial.proxy});
     container->setObjectName(QStringLiteral("ua_proxy_container"));
     ua_proxy_getter = std::move(getter);
     form->addRow(container);
@@ -103,7 +102,11 @@ AccountForm XtreamAccountForm::values() const {
     out.epg_url = epg_url_input->text().trimmed();
     out.epg_auto = epg_auto_checkbox->isChecked();
     out.epg_offset = epg_offset_spin->value();
-    out.ua_proxy = ua_proxy_getter ? ua_proxy_getter() : Json::object();
+    if (ua_proxy_getter) {
+        const config::NetworkChoices rows = ua_proxy_getter();
+        out.user_agent = rows.user_agent;
+        out.proxy = rows.proxy;
+    }
     return out;
 }
 

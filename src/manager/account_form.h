@@ -27,9 +27,8 @@ namespace manager {
 class XtreamAccountForm : public QDialog {
     Q_OBJECT
 public:
-    // `initial` pre-fills the fields; `entry` the network rows (null: empty rows).
-    XtreamAccountForm(window::WindowServices& services, const AccountForm& initial, const Json& entry,
-                      QWidget* parent);
+    // `initial` pre-fills the fields and the network rows.
+    XtreamAccountForm(window::WindowServices& services, const AccountForm& initial, QWidget* parent);
 
     // The fields trimmed, the check box, the offset and the network record.
     AccountForm values() const;
@@ -46,7 +45,7 @@ private:
     QCheckBox* epg_auto_checkbox = nullptr;
     QSpinBox* epg_offset_spin = nullptr;
     QDialogButtonBox* buttons = nullptr;
-    std::function<Json()> ua_proxy_getter;
+    std::function<config::NetworkChoices()> ua_proxy_getter;
 };
 
 }  // namespace manager

@@ -1,7 +1,6 @@
 #include "manager/manager_rules.h"
 
 #include "playlists/cache_folder.h"
-#include "playlists/entries.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -13,8 +12,6 @@
 namespace manager {
 
 namespace {
-
-QString text_of(const Json& record, const char* field) { return core::to_qstring(core::member(record, field)); }
 
 const QString SEP = QStringLiteral(" \u2022 ");
 
@@ -54,20 +51,19 @@ bool removal_unloads(const QString& name, const QString& source, const QString& 
     return current_key.has_value() && *current_key == name;
 }
 
-Json edited_playlist_entry(const Json& old_entry, const PlaylistEdit& edit) {
-    QString mode = text_of(old_entry, "mode");
-    if (mode.isEmpty()) mode = QStringLiteral("url");
-    const Json& ua = core::member(edit.ua_proxy, "userAgent");
-    const Json& proxy = core::member(edit.ua_proxy, "proxy");
-    Json entry = Json::object();
-    entry["mode"] = core::ss(mode);
-    entry["value"] = core::ss(edit.source);
-    entry["epg_url"] = core::ss(edit.epg_url);
-    entry["epg_auto"] = edit.epg_auto;
-    entry["epg_offset"] = edit.epg_offset;
-    entry["userAgent"] = ua.is_object() ? ua : Json{{"enabled", false}, {"value", ""}};
-    entry["proxy"] = proxy.is_object() ? proxy : Json{{"enabled", false}, {"name", ""}};
-    return entry;
+Json edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit) {
+    Json kept = old_entry.rest.is_object() ? old_entry.rest : Json::object();
+    for (const auto members : {config::GUIDE_STATUS_MEMBERS, config::CACHE_STATUS_MEMBERS, config::OLDER_SOURCE_MEMBERS})
+        kept = config::without_members(kept, members);
+    config::PlaylistRecord entry = config::read_playlist(old_entry.name, kept);
+    entry.mode = old_entry.mode.isEmpty() ? QStringLiteral("url") : old_entry.mode;
+    entry.source = edit.source;
+    entry.epg_url = edit.epg_url;
+    entry.epg_auto = edit.epg_auto;
+    entry.epg_offset = edit.epg_offset;
+    entry.user_agent = edit.user_agent;
+    entry.proxy = edit.proxy;
+    return config::write_playlist(entry, config::Members::All);
 }
 
 Json saved_after_edit(const Json& saved, const QString& old_name, const QString& new_name, const Json& entry) {
@@ -79,26 +75,25 @@ Json saved_after_edit(const Json& saved, const QString& old_name, const QString&
 
 // ---- accounts -------------------------------------------------------------------
 
-AccountRef account_ref(const Json& accounts, int index) {
+AccountRef account_ref(const Accounts& accounts, int index) {
     AccountRef ref;
-    if (!accounts.is_array() || index < 0 || static_cast<size_t>(index) >= accounts.size()) return ref;
-    const Json& a = accounts[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= accounts.size()) return ref;
+    const config::AccountRecord& a = accounts[static_cast<size_t>(index)];
+    if (!a.listed) return ref;
     ref.index = index;
-    ref.name = text_of(a, "name");
-    ref.server = text_of(a, "server");
-    ref.username = text_of(a, "username");
+    ref.name = a.name;
+    ref.server = a.server;
+    ref.username = a.username;
     return ref;
 }
 
-QString account_row_text(const Json& account, const QString& fallback) {
-    const QString name = text_of(account, "name");
-    if (!name.isEmpty()) return name;
-    const QString server = text_of(account, "server");
-    return server.isEmpty() ? fallback : server;
+QString account_row_text(const config::AccountRecord& account, const QString& fallback) {
+    if (!account.name.isEmpty()) return account.name;
+    return account.server.isEmpty() ? fallback : account.server;
 }
 
-int resolve_account(const Json& accounts, const AccountRef& ref) {
-    if (!accounts.is_array() || ref.index < 0) return -1;
+int resolve_account(const Accounts& accounts, const AccountRef& ref) {
+    if (ref.index < 0) return -1;
     const auto same = [&](int i) {
         const AccountRef here = account_ref(accounts, i);
         return here.index >= 0 && here.name == ref.name && here.server == ref.server && here.username == ref.username;
@@ -115,78 +110,68 @@ bool account_form_complete(const AccountForm& form) {
 
 QString account_name_of(const AccountForm& form) { return form.name.isEmpty() ? form.server : form.name; }
 
-Json account_record(const AccountForm& form) {
-    const Json& ua = core::member(form.ua_proxy, "userAgent");
-    const Json& proxy = core::member(form.ua_proxy, "proxy");
-    Json record = Json::object();
-    record["name"] = core::ss(account_name_of(form));
-    record["username"] = core::ss(form.username);
-    record["password"] = core::ss(form.password);
-    record["server"] = core::ss(form.server);
-    record["epg_url"] = core::ss(form.epg_url);
-    record["epg_auto"] = form.epg_auto;
-    record["epg_offset"] = form.epg_offset;
-    record["userAgent"] = ua.is_object() ? ua : Json{{"enabled", false}, {"value", ""}};
-    record["proxy"] = proxy.is_object() ? proxy : Json{{"enabled", false}, {"name", ""}};
-    return record;
+config::AccountRecord account_record(const AccountForm& form, const config::AccountRecord& base) {
+    config::AccountRecord record = config::read_account(
+        config::without_members(base.rest.is_object() ? base.rest : Json::object(), config::GUIDE_STATUS_MEMBERS));
+    record.name = account_name_of(form);
+    record.username = form.username;
+    record.password = form.password;
+    record.server = form.server;
+    record.epg_url = form.epg_url;
+    record.epg_auto = form.epg_auto;
+    record.epg_offset = form.epg_offset;
+    record.user_agent = form.user_agent;
+    record.proxy = form.proxy;
+    // Written whole now: the list writes back what changed, and this is what
+    // the account is from here on.
+    return config::read_account(config::write_account(record, config::Members::All));
 }
 
-bool account_name_taken(const Json& accounts, const QString& name, int except) {
-    if (!accounts.is_array()) return false;
-    for (int i = 0; i < static_cast<int>(accounts.size()); ++i)
-        if (i != except && text_of(accounts[static_cast<size_t>(i)], "name") == name) return true;
+bool account_name_taken(const Accounts& accounts, const QString& name, int except) {
+    for (int i = 0; i < static_cast<int>(accounts.size()); ++i) {
+        const config::AccountRecord& a = accounts[static_cast<size_t>(i)];
+        if (i != except && a.listed && a.name == name) return true;
+    }
     return false;
 }
 
-Json accounts_after_add(const Json& accounts, const Json& record) { return accounts_after_edit(accounts, -1, record); }
-
-Json accounts_after_edit(const Json& accounts, int index, const Json& record) {
-    const QString name = text_of(record, "name");
-    Json out = Json::array();
-    if (accounts.is_array()) {
-        for (int i = 0; i < static_cast<int>(accounts.size()); ++i) {
-            const Json& a = accounts[static_cast<size_t>(i)];
-            if (i == index || text_of(a, "name") == name) continue;
-            out.push_back(a);
-        }
-    }
-    Json edited = record;
-    // The edited account keeps its identity through a rename, and with it the
-    // credential item its password is kept in.
-    if (index >= 0 && accounts.is_array() && static_cast<size_t>(index) < accounts.size() && edited.is_object() &&
-        !edited.contains("id") && core::member(accounts[static_cast<size_t>(index)], "id").is_string())
-        edited["id"] = accounts[static_cast<size_t>(index)]["id"];
-    out.push_back(std::move(edited));
-    return out;
+Accounts accounts_after_add(const Accounts& accounts, const config::AccountRecord& record) {
+    return config::accounts_with_last(accounts, std::nullopt, record);
 }
 
-Json accounts_after_remove(const Json& accounts, int index) {
-    Json out = Json::array();
-    if (!accounts.is_array()) return out;
-    for (int i = 0; i < static_cast<int>(accounts.size()); ++i)
-        if (i != index) out.push_back(accounts[static_cast<size_t>(i)]);
-    return out;
+Accounts accounts_after_edit(const Accounts& accounts, int index, const config::AccountRecord& record) {
+    std::optional<std::size_t> at;
+    if (index >= 0 && static_cast<size_t>(index) < accounts.size()) at = static_cast<size_t>(index);
+    return config::accounts_with_last(accounts, at, record);
 }
 
-AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later, const Json& old,
-                                    const Json& updated, const Json& remaining, const ServerNormalizer& normalize) {
-    const auto login = [&](const Json& a) {
-        return std::pair(normalize(text_of(a, "server").trimmed()), text_of(a, "username").trimmed());
+Accounts accounts_after_remove(const Accounts& accounts, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= accounts.size()) return accounts;
+    return config::accounts_without(accounts, static_cast<size_t>(index));
+}
+
+AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later,
+                                    const config::AccountRecord& old, const config::AccountRecord* updated,
+                                    const Accounts& remaining, const ServerNormalizer& normalize) {
+    const auto login = [&](const config::AccountRecord& a) {
+        return std::pair(normalize(a.server.trimmed()), a.username.trimmed());
     };
     const auto old_login = login(old);
-    const QString old_name = text_of(old, "name");
     bool shared = false;
-    if (remaining.is_array())
-        for (const Json& r : remaining) shared = shared || (r.is_object() && login(r) == old_login);
-    const bool removing = updated.is_null();
+    for (const config::AccountRecord& r : remaining) shared = shared || (r.listed && login(r) == old_login);
+    const bool removing = updated == nullptr;
     const auto belongs = [&](const Json& copy) {
-        if (!copy.is_object() || login(copy) != old_login) return false;
+        if (!copy.is_object()) return false;
+        const config::AccountRecord c = config::read_account(copy);
+        if (login(c) != old_login) return false;
         if (!shared) return true;
-        return !removing && text_of(copy, "name") == old_name;
+        return !removing && c.name == old.name;
     };
-    const auto follow = [&](Json copy) {
-        for (auto it = updated.begin(); it != updated.end(); ++it) copy[it.key()] = it.value();
-        return copy;
+    const auto follow = [&](const Json& copy) {
+        config::AccountRecord c = *updated;
+        c.rest = copy;
+        if (c.id.is_null()) c.id = config::read_account(copy).id;
+        return config::write_account(c, config::Members::All);
     };
 
     AccountCopies out;
@@ -216,43 +201,37 @@ AccountCopies follow_account_copies(const Json& last_account, const Json& watch_
 
 // ---- status lines ---------------------------------------------------------------
 
-QString guide_status_part(const Json& entry, const StatusTexts& texts) {
-    const QString last = text_of(entry, "epg_last_update");
-    const long long size = core::to_int(core::member(entry, "epg_size"));
-    const QString error = text_of(entry, "epg_last_error");
+QString guide_status_part(const config::GuideStatus& guide, const StatusTexts& texts) {
     QString text;
-    if (!last.isEmpty()) {
-        text = texts.last_update + QLatin1Char(' ') + last;
-        if (size != 0) text += SEP + playlists::human_size(size);
+    if (!guide.last_update.isEmpty()) {
+        text = texts.last_update + QLatin1Char(' ') + guide.last_update;
+        if (guide.size != 0) text += SEP + playlists::human_size(guide.size);
     }
-    if (!error.isEmpty()) {
+    if (!guide.last_error.isEmpty()) {
         if (!text.isEmpty()) text += SEP;
-        text += texts.error + QLatin1Char(' ') + error;
+        text += texts.error + QLatin1Char(' ') + guide.last_error;
     }
     return text;
 }
 
-QString xtream_status_text(const Json& account, bool updating, const StatusTexts& texts) {
-    if (account.is_null()) return texts.not_updated;
+QString xtream_status_text(const config::AccountRecord* account, bool updating, const StatusTexts& texts) {
+    if (account == nullptr) return texts.not_updated;
     if (updating) return texts.updating;
-    const QString text = guide_status_part(account, texts);
+    const QString text = guide_status_part(account->guide, texts);
     return text.isEmpty() ? texts.not_updated : text;
 }
 
-QString playlist_status_text(const Json& entry, bool updating, const std::optional<QString>& age_text, bool is_local,
-                             const StatusTexts& texts) {
-    if (entry.is_null()) return texts.not_updated;
+QString playlist_status_text(const config::PlaylistRecord* entry, bool updating,
+                             const std::optional<QString>& age_text, bool is_local, const StatusTexts& texts) {
+    if (entry == nullptr) return texts.not_updated;
     if (updating) return texts.updating;
-    QString text = guide_status_part(entry, texts);
-    const QString source = playlists::entry_source(entry);
+    QString text = guide_status_part(entry->guide, texts);
     QString cache_line;
     if (age_text) {
         cache_line = *age_text;
-        const long long size = core::to_int(core::member(entry, "cache_size"));
-        if (size != 0) cache_line += SEP + playlists::human_size(size);
-        const QString error = text_of(entry, "cache_last_error");
-        if (!error.isEmpty()) cache_line += SEP + texts.error + QLatin1Char(' ') + error;
-    } else if (!source.isEmpty() && !is_local) {
+        if (entry->cache.size != 0) cache_line += SEP + playlists::human_size(entry->cache.size);
+        if (!entry->cache.last_error.isEmpty()) cache_line += SEP + texts.error + QLatin1Char(' ') + entry->cache.last_error;
+    } else if (!entry->source.isEmpty() && !is_local) {
         cache_line = texts.not_cached;
     }
     if (!cache_line.isEmpty()) {

@@ -3,10 +3,13 @@
 // writes and how the account list and the copies of an account (the last
 // account, watch-later entries) follow an add, edit or removal, the guide and
 // cache status lines, and the lines of the account information box. Plain
-// functions on Json values; the caller owns the settings object. Texts come
-// in already translated.
+// functions on the settings' records (config/sources.h): every stored
+// element comes back as it was unless the rule changes it, the elements the
+// list does not show included. The caller owns the settings object. Texts
+// come in already translated.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 #include "xtream/records.h"
 
@@ -47,11 +50,15 @@ struct PlaylistEdit {
     QString epg_url;
     bool epg_auto = true;
     int epg_offset = 0;
-    Json ua_proxy;  // {userAgent, proxy} from the network rows
+    config::UserAgentChoice user_agent;  // from the network rows
+    config::ProxyChoice proxy;
 };
 
-// The seven-field entry the editor writes; `old_entry` gives only its mode.
-Json edited_playlist_entry(const Json& old_entry, const PlaylistEdit& edit);
+// The entry the editor writes: the old one with its guide and cache status
+// and older source members dropped, its mode kept ("url" when it has none)
+// and the seven members of the editor written. Members this program does
+// not know stay.
+Json edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit);
 
 // The map after the edit: the old name gone, the entry under the new name
 // (in the place of an entry already holding that name, else last).
@@ -59,8 +66,10 @@ Json saved_after_edit(const Json& saved, const QString& old_name, const QString&
 
 // ---- accounts ----
 
-// What a row of the account list stands for: the account at `index` of the
-// usable accounts, known by its name, server and user name.
+using Accounts = std::vector<config::AccountRecord>;
+
+// What a row of the account list stands for: the listed account at `index`
+// of the stored list, known by its name, server and user name.
 struct AccountRef {
     int index = -1;
     QString name;
@@ -68,15 +77,17 @@ struct AccountRef {
     QString username;
 };
 
-AccountRef account_ref(const Json& accounts, int index);
+// The account at stored position `index`; index -1 when there is no listed
+// account there.
+AccountRef account_ref(const Accounts& accounts, int index);
 
 // The row text: the name, else the server, else `fallback`.
-QString account_row_text(const Json& account, const QString& fallback);
+QString account_row_text(const config::AccountRecord& account, const QString& fallback);
 
-// The position of the account `ref` stands for: its own position while the
-// account there is still the same one, else the first account with the same
-// name, server and user name; -1 when it is gone.
-int resolve_account(const Json& accounts, const AccountRef& ref);
+// The stored position of the account `ref` stands for: its own position
+// while the listed account there is still the same one, else the first
+// listed account with the same name, server and user name; -1 when it is gone.
+int resolve_account(const Accounts& accounts, const AccountRef& ref);
 
 // The eight values of the account form.
 struct AccountForm {
@@ -87,7 +98,8 @@ struct AccountForm {
     QString epg_url;
     bool epg_auto = true;
     int epg_offset = 0;
-    Json ua_proxy;  // {userAgent, proxy}
+    config::UserAgentChoice user_agent;
+    config::ProxyChoice proxy;
 };
 
 // User name, password and server all given.
@@ -96,28 +108,30 @@ bool account_form_complete(const AccountForm& form);
 // The name the account is stored under: the name, else the server.
 QString account_name_of(const AccountForm& form);
 
-// The record add and edit store: name, username, password, server, epg_url,
-// epg_auto, epg_offset, userAgent, proxy (no guide status fields).
-Json account_record(const AccountForm& form);
+// The record add and edit store: `base` (the edited account; none for a new
+// one) without its guide status members, with name, username, password,
+// server, epg_url, epg_auto, epg_offset, userAgent and proxy written from
+// the form. Its id and the members this program does not know stay.
+config::AccountRecord account_record(const AccountForm& form, const config::AccountRecord& base = {});
 
-// True when an account other than the one at `except` is named `name`.
-bool account_name_taken(const Json& accounts, const QString& name, int except = -1);
+// True when a listed account other than the one at `except` is named `name`.
+bool account_name_taken(const Accounts& accounts, const QString& name, int except = -1);
 
-// The list after adding `record`: accounts of its name dropped, it appended.
-Json accounts_after_add(const Json& accounts, const Json& record);
+// The list after adding `record`: listed accounts of its name dropped, it appended.
+Accounts accounts_after_add(const Accounts& accounts, const config::AccountRecord& record);
 
 // The list after the account at `index` became `record`: that account and
-// every other one of the record's name dropped, the record appended.
-Json accounts_after_edit(const Json& accounts, int index, const Json& record);
+// every other listed one of the record's name dropped, the record appended.
+Accounts accounts_after_edit(const Accounts& accounts, int index, const config::AccountRecord& record);
 
 // The list without the account at `index`.
-Json accounts_after_remove(const Json& accounts, int index);
+Accounts accounts_after_remove(const Accounts& accounts, int index);
 
 // Server addresses compare after this normalisation (the Xtream rule).
 using ServerNormalizer = std::function<QString(const QString&)>;
 
 // The copies of one account kept elsewhere in the settings, after it was
-// edited (`updated` its new record) or removed (`updated` null).
+// edited (`updated` its new record) or removed (`updated` none).
 struct AccountCopies {
     Json last_account;  // the lastXtreamAccount value
     Json watch_later;   // the watchLater list
@@ -126,12 +140,13 @@ struct AccountCopies {
 };
 
 // A copy belongs to `old` when its server and user name are the old ones.
-// When another remaining account has that same login, only copies of the old
-// name follow an edit and none is dropped by a removal. Edited copies take
-// the new record's fields; on removal the last account becomes {} and
-// watch-later entries of the account go.
-AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later, const Json& old,
-                                    const Json& updated, const Json& remaining, const ServerNormalizer& normalize);
+// When another remaining listed account has that same login, only copies of
+// the old name follow an edit and none is dropped by a removal. Edited
+// copies take the new record's members (their own others stay); on removal
+// the last account becomes {} and watch-later entries of the account go.
+AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later,
+                                    const config::AccountRecord& old, const config::AccountRecord* updated,
+                                    const Accounts& remaining, const ServerNormalizer& normalize);
 
 // ---- status lines ----
 
@@ -145,16 +160,16 @@ struct StatusTexts {
 };
 
 // The guide part of a status line of an entry or account ("" when nothing).
-QString guide_status_part(const Json& entry, const StatusTexts& texts);
+QString guide_status_part(const config::GuideStatus& guide, const StatusTexts& texts);
 
-// The account line; `account` null when no row or no such account.
-QString xtream_status_text(const Json& account, bool updating, const StatusTexts& texts);
+// The account line; `account` none when no row or no such account.
+QString xtream_status_text(const config::AccountRecord* account, bool updating, const StatusTexts& texts);
 
-// The playlist lines; `entry` null when no row or no such playlist.
+// The playlist lines; `entry` none when no row or no such playlist.
 // `age_text`: the cache age text when a cached copy exists; `is_local`: the
 // source is a local file.
-QString playlist_status_text(const Json& entry, bool updating, const std::optional<QString>& age_text,
-                             bool is_local, const StatusTexts& texts);
+QString playlist_status_text(const config::PlaylistRecord* entry, bool updating,
+                             const std::optional<QString>& age_text, bool is_local, const StatusTexts& texts);
 
 // ---- account information ----
 

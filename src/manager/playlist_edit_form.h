@@ -24,9 +24,8 @@ namespace manager {
 class PlaylistEditForm : public QDialog {
     Q_OBJECT
 public:
-    // `initial` pre-fills the fields; `entry` (the old entry) the network rows.
-    PlaylistEditForm(window::WindowServices& services, const PlaylistEdit& initial, const Json& entry,
-                     QWidget* parent);
+    // `initial` pre-fills the fields and the network rows.
+    PlaylistEditForm(window::WindowServices& services, const PlaylistEdit& initial, QWidget* parent);
 
     // The texts trimmed, the check box, the offset and the network record.
     PlaylistEdit values() const;
@@ -38,7 +37,7 @@ private:
     QCheckBox* epg_auto_checkbox = nullptr;
     QSpinBox* epg_offset_spin = nullptr;
     QDialogButtonBox* buttons = nullptr;
-    std::function<Json()> ua_proxy_getter;
+    std::function<config::NetworkChoices()> ua_proxy_getter;
 };
 
 }  // namespace manager

@@ -21,16 +21,15 @@
 
 namespace manager {
 
-std::optional<AccountForm> PlaylistManagerDialog::_prompt_xtream_fields(const AccountForm& initial, const Json& entry) {
-    XtreamAccountForm form(services(), initial, entry, this);
+std::optional<AccountForm> PlaylistManagerDialog::_prompt_xtream_fields(const AccountForm& initial) {
+    XtreamAccountForm form(services(), initial, this);
     if (core::prompts().exec_dialog(form) != QDialog::Accepted) return std::nullopt;
     return form.values();
 }
 
 // The form's answer, or nothing when cancelled or (after saying so) incomplete.
-std::optional<AccountForm> PlaylistManagerDialog::_prompt_complete_account(const AccountForm& initial,
-                                                                           const Json& entry) {
-    std::optional<AccountForm> form = _prompt_xtream_fields(initial, entry);
+std::optional<AccountForm> PlaylistManagerDialog::_prompt_complete_account(const AccountForm& initial) {
+    std::optional<AccountForm> form = _prompt_xtream_fields(initial);
     if (form && !account_form_complete(*form)) {
         core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
         return std::nullopt;
@@ -45,18 +44,19 @@ bool PlaylistManagerDialog::confirm_replace_account(const QString& name) {
     return answer == QMessageBox::Yes;
 }
 
-void PlaylistManagerDialog::store_accounts(const Json& list, const Json& old, const Json& updated) {
-    _update_config_value(config::keys::XTREAM_ACCOUNTS, list);
-    if (old.is_null()) return;
+void PlaylistManagerDialog::store_accounts(const Accounts& list, const config::AccountRecord* old,
+                                           const config::AccountRecord* updated) {
+    _update_config_value(config::keys::XTREAM_ACCOUNTS, config::write_accounts(list));
+    if (old == nullptr) return;
     // The copies of the account (the last account, watch-later entries) carry
     // its credentials: they follow the change, so neither an old password nor
     // a removed account comes back through them and the credential store
     // drops what no record names any more.
-    Json others = list;
-    if (!updated.is_null() && others.is_array() && !others.empty()) others.erase(others.size() - 1);
+    Accounts others = list;
+    if (updated != nullptr && !others.empty()) others.pop_back();
     const AccountCopies copies = follow_account_copies(
         core::member(config(), config::keys::LAST_XTREAM_ACCOUNT), core::member(config(), config::keys::WATCH_LATER),
-        old, updated, others, [](const QString& server) { return xtream::_normalize_xtream_server(server); });
+        *old, updated, others, [](const QString& server) { return xtream::_normalize_xtream_server(server); });
     if (copies.last_account_changed) _update_config_value(config::keys::LAST_XTREAM_ACCOUNT, copies.last_account);
     if (copies.watch_later_changed) {
         _update_config_value(config::keys::WATCH_LATER, copies.watch_later);
@@ -72,14 +72,15 @@ void PlaylistManagerDialog::add_xtream_account() {
     const std::optional<AccountForm> form = _prompt_complete_account(initial);
     if (!form) return;
     const QString name = account_name_of(*form);
-    const Json list = accounts();
+    const Accounts list = accounts();
     const bool taken = account_name_taken(list, name);
     if (taken && !confirm_replace_account(name)) return;
-    const Json record = account_record(*form);
-    Json replaced = nullptr;  // the account the new one takes over, whose copies follow it
-    for (const Json& a : list)
-        if (taken && replaced.is_null() && core::to_qstring(core::member(a, "name")) == name) replaced = a;
-    store_accounts(accounts_after_add(list, record), replaced, record);
+    const config::AccountRecord record = account_record(*form);
+    // The account the new one takes over, whose copies follow it.
+    const config::AccountRecord* replaced = nullptr;
+    for (const auto& [at, a] : config::listed_accounts(list))
+        if (taken && replaced == nullptr && a->name == name) replaced = a;
+    store_accounts(accounts_after_add(list, record), replaced, &record);
     load_xtream_accounts();
     services().guide()._trigger_xtream_epg_background(name);
 }
@@ -90,7 +91,7 @@ const QListWidgetItem* PlaylistManagerDialog::selected_account_row(const QString
     return item;
 }
 
-int PlaylistManagerDialog::found_account(const QListWidgetItem* item, const Json& accounts) {
+int PlaylistManagerDialog::found_account(const QListWidgetItem* item, const Accounts& accounts) {
     const int index = account_index(item, accounts);
     if (index < 0) core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
     return index;
@@ -99,39 +100,40 @@ int PlaylistManagerDialog::found_account(const QListWidgetItem* item, const Json
 void PlaylistManagerDialog::edit_xtream_account() {
     const QListWidgetItem* item = selected_account_row(tr("Please select an account to edit."));
     if (item == nullptr) return;
-    const Json list = accounts();
+    const Accounts list = accounts();
     const int index = found_account(item, list);
     if (index < 0) return;
-    const Json existing = list[static_cast<size_t>(index)];
-    const auto text = [&](const char* field) { return core::to_qstring(core::member(existing, field)); };
+    const config::AccountRecord existing = list[static_cast<size_t>(index)];
     AccountForm initial;
-    initial.name = text("name");
-    initial.username = text("username");
-    initial.password = text("password");
-    initial.server = text("server");
-    initial.epg_url = text("epg_url");
-    initial.epg_auto = core::truthy_or(core::member(existing, "epg_auto"), true);
-    initial.epg_offset = static_cast<int>(core::to_int(core::member(existing, "epg_offset")));
-    const std::optional<AccountForm> form = _prompt_complete_account(initial, existing);
+    initial.name = existing.name;
+    initial.username = existing.username;
+    initial.password = existing.password;
+    initial.server = existing.server;
+    initial.epg_url = existing.epg_url;
+    initial.epg_auto = existing.epg_auto;
+    initial.epg_offset = static_cast<int>(core::to_int(existing.epg_offset));
+    initial.user_agent = existing.user_agent;
+    initial.proxy = existing.proxy;
+    const std::optional<AccountForm> form = _prompt_complete_account(initial);
     if (!form) return;
     const QString name = account_name_of(*form);
     // The list may have changed while the form was open.
-    const Json now = accounts();
+    const Accounts now = accounts();
     const int at = resolve_account(now, account_ref(list, index));
     if (at < 0) {
         core::prompts().warning(this, tr("Not Found"), tr("Account not found."));
         return;
     }
     if (account_name_taken(now, name, at) && !confirm_replace_account(name)) return;
-    const Json record = account_record(*form);
-    const Json old = now[static_cast<size_t>(at)];
-    store_accounts(accounts_after_edit(now, at, record), old, record);
+    const config::AccountRecord old = now[static_cast<size_t>(at)];
+    const config::AccountRecord record = account_record(*form, old);
+    store_accounts(accounts_after_edit(now, at, record), &old, &record);
     load_xtream_accounts();
-    if (core::to_int(core::member(old, "epg_offset")) != form->epg_offset)
-        services().guide().reread_offset(QStringLiteral("xtream::") + core::to_qstring(core::member(record, "name")));
+    if (core::to_int(old.epg_offset) != form->epg_offset)
+        services().guide().reread_offset(QStringLiteral("xtream::") + record.name);
     services().guide()._trigger_xtream_epg_background(name);
     // The open account's next request uses what was just saved.
-    services().xtream().account_edited(old, record);
+    services().xtream().account_edited(old.rest, record.rest);
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {
@@ -140,19 +142,20 @@ void PlaylistManagerDialog::remove_xtream_account() {
     const auto answer = core::prompts().question(this, tr("Confirm Remove"), tr("Remove account '%1'?").arg(item->text()),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
-    const Json list = accounts();
+    const Accounts list = accounts();
     const int index = found_account(item, list);
     if (index < 0) return;
-    store_accounts(accounts_after_remove(list, index), list[static_cast<size_t>(index)], nullptr);
+    const config::AccountRecord old = list[static_cast<size_t>(index)];
+    store_accounts(accounts_after_remove(list, index), &old, nullptr);
     load_xtream_accounts();
 }
 
 void PlaylistManagerDialog::update_xtream_epg() {
     const QListWidgetItem* item = selected_account_row(tr("Please select an account to update."));
     if (item == nullptr) return;
-    const Json list = accounts();
+    const Accounts list = accounts();
     const int index = account_index(item, list);
-    const QString name = index >= 0 ? core::to_qstring(core::member(list[static_cast<size_t>(index)], "name")) : item->text();
+    const QString name = index >= 0 ? list[static_cast<size_t>(index)].name : item->text();
     services().guide().trigger_xtream_epg_update(name);
 }
 
@@ -161,20 +164,21 @@ void PlaylistManagerDialog::update_xtream_epg() {
 void PlaylistManagerDialog::show_xtream_info() {
     const QListWidgetItem* item = selected_account_row(tr("Please select an account to view info."));
     if (item == nullptr) return;
-    const Json list = accounts();
+    const Accounts list = accounts();
     const int index = found_account(item, list);
     if (index < 0) return;
-    const Json account = list[static_cast<size_t>(index)];
+    const config::AccountRecord& account = list[static_cast<size_t>(index)];
     AccountInfoQuery query;
-    query.server = xtream::_normalize_xtream_server(core::to_qstring(core::member(account, "server")));
-    query.username = core::to_qstring(core::member(account, "username")).trimmed();
-    query.password = core::to_qstring(core::member(account, "password")).trimmed();
+    query.server = xtream::_normalize_xtream_server(account.server);
+    query.username = account.username.trimmed();
+    query.password = account.password.trimmed();
     if (query.server.isEmpty() || query.username.isEmpty() || query.password.isEmpty()) {
         core::prompts().warning(this, tr("Xtream API"), tr("Username, password, and server are required."));
         return;
     }
     if (info_worker_) return;  // the answer to the running query is on its way
-    query.identity = config::request_identity(account, services().settings().config);
+    query.identity = config::identity_for(config::network_identity(account.user_agent, account.proxy),
+                                          config::network_defaults(services().settings().config));
     const QString username = query.username;
     const QString server = query.server;
 

@@ -2,6 +2,7 @@
 // status lines and opening a source by double-click.
 #include "manager/playlist_manager_dialog.h"
 
+#include "config/keys.h"
 #include "core/diagnostics.h"
 #include "core/plain_text.h"
 #include "epg/guide.h"
@@ -143,9 +144,11 @@ QString PlaylistManagerDialog::playlist_key(const QListWidgetItem* item) {
     return item ? item->data(ROLE_KEY).toString() : QString();
 }
 
-Json PlaylistManagerDialog::accounts() const { return services().lists()._get_xtream_accounts(); }
+Accounts PlaylistManagerDialog::accounts() const {
+    return config::read_accounts(core::member(config(), config::keys::XTREAM_ACCOUNTS));
+}
 
-int PlaylistManagerDialog::account_index(const QListWidgetItem* item, const Json& list) const {
+int PlaylistManagerDialog::account_index(const QListWidgetItem* item, const Accounts& list) const {
     if (item == nullptr) return -1;
     return resolve_account(list, ref_of(item));
 }
@@ -170,20 +173,21 @@ void PlaylistManagerDialog::load_xtream_accounts() {
     const AccountRef remembered = ref_of(current);
     const bool had_current = current != nullptr;
     xtream_list->clear();
-    const Json list = accounts();
-    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const Accounts list = accounts();
+    QListWidgetItem* again = nullptr;
+    const int again_at = had_current ? resolve_account(list, remembered) : -1;
+    for (const auto& [at, account] : config::listed_accounts(list)) {
+        const int i = static_cast<int>(at);
         const AccountRef ref = account_ref(list, i);
-        auto* item = new QListWidgetItem(account_row_text(list[static_cast<size_t>(i)], tr("Account")));
+        auto* item = new QListWidgetItem(account_row_text(*account, tr("Account")));
         item->setData(ROLE_INDEX, i);
         item->setData(ROLE_NAME, ref.name);
         item->setData(ROLE_SERVER, ref.server);
         item->setData(ROLE_USERNAME, ref.username);
         xtream_list->addItem(item);
+        if (i == again_at) again = item;
     }
-    if (had_current) {
-        const int again = resolve_account(list, remembered);
-        if (again >= 0) xtream_list->setCurrentRow(again);
-    }
+    if (again) xtream_list->setCurrentItem(again);
     _update_xtream_epg_status_label();
 }
 
@@ -212,16 +216,15 @@ void show_status(QLabel* label, const QString& text) {
 
 void PlaylistManagerDialog::_update_xtream_epg_status_label() {
     if (xtream_epg_status == nullptr || xtream_list == nullptr) return;
-    const Json list = accounts();
+    const Accounts list = accounts();
     // With no row chosen there is nothing to tell of.
     if (xtream_list->currentItem() == nullptr) return show_status(xtream_epg_status, QString());
     const int index = account_index(xtream_list->currentItem(), list);
-    Json account = nullptr;
+    const config::AccountRecord* account = nullptr;
     bool updating = false;
     if (index >= 0) {
-        account = list[static_cast<size_t>(index)];
-        const QString name = core::to_qstring(core::member(account, "name"));
-        updating = services().guide().state()._epg_inflight.contains({QStringLiteral("xtream"), name});
+        account = &list[static_cast<size_t>(index)];
+        updating = services().guide().state()._epg_inflight.contains({QStringLiteral("xtream"), account->name});
     }
     show_status(xtream_epg_status, xtream_status_text(account, updating, status_texts()));
 }
@@ -232,14 +235,14 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
     if (item == nullptr) return show_status(playlist_epg_status, QString());
     const Json saved = _get_config_dict("savedPlaylists");
     const QString name = playlist_key(item);
-    Json entry = nullptr;
+    std::optional<config::PlaylistRecord> entry;
     bool updating = false;
     std::optional<QString> age_text;
     bool local = false;
     if (item != nullptr && saved.contains(core::ss(name))) {
-        entry = saved[core::ss(name)];
+        entry = config::read_playlist(name, saved[core::ss(name)]);
         updating = services().guide().state()._epg_inflight.contains({QStringLiteral("playlist"), name});
-        const QString source = playlists::Playlists::_playlist_entry_source(entry);
+        const QString& source = entry->source;
         if (!updating && !source.isEmpty()) {
             if (const auto age = services().playlists()._playlist_cache_age(source))
                 age_text = playlists::Playlists::_human_age(*age);
@@ -247,7 +250,8 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
                 local = services().preferences()._is_local_file(source);
         }
     }
-    show_status(playlist_epg_status, playlist_status_text(entry, updating, age_text, local, status_texts()));
+    show_status(playlist_epg_status,
+                playlist_status_text(entry ? &*entry : nullptr, updating, age_text, local, status_texts()));
 }
 
 // ---- opening a source -----------------------------------------------------------
@@ -256,7 +260,7 @@ void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
     const QString name = playlist_key(item);
     const Json saved = _get_config_dict("savedPlaylists");
     if (item == nullptr || !saved.contains(core::ss(name))) return;
-    const QString source = playlists::Playlists::_playlist_entry_source(saved[core::ss(name)]);
+    const QString source = config::read_playlist(name, saved[core::ss(name)]).source;
     core::debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name + QStringLiteral(" source=") + source);
     playlists::Playlists& pl = services().playlists();
     switch (open_route(source, QFileInfo::exists(source))) {
@@ -277,12 +281,11 @@ void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
 }
 
 void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem* item) {
-    const Json list = accounts();
+    const Accounts list = accounts();
     const int index = account_index(item, list);
     if (index < 0) return;
-    const Json& account = list[static_cast<size_t>(index)];
-    const auto text = [&](const char* field) { return core::to_qstring(core::member(account, field)); };
-    services().xtream().load_xtream_account(text("name"), text("username"), text("password"), text("server"));
+    const config::AccountRecord& account = list[static_cast<size_t>(index)];
+    services().xtream().load_xtream_account(account.name, account.username, account.password, account.server);
     accept();
 }
 

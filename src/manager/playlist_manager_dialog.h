@@ -43,7 +43,7 @@ public:
 
     // ---- accounts ----
     // The form's values, or nothing when it was cancelled.
-    std::optional<AccountForm> _prompt_xtream_fields(const AccountForm& initial = {}, const Json& entry = nullptr);
+    std::optional<AccountForm> _prompt_xtream_fields(const AccountForm& initial = {});
     void add_xtream_account();
     void update_xtream_epg();
     void _update_playlist_epg_status_label();
@@ -59,19 +59,20 @@ private:
 
     // The playlist key of a row; empty for none.
     static QString playlist_key(const QListWidgetItem* item);
-    // The usable accounts and the position in them of a row's account (-1: gone).
-    Json accounts() const;
-    int account_index(const QListWidgetItem* item, const Json& accounts) const;
+    // Every stored account element, and the stored position of a row's
+    // account (-1: gone).
+    Accounts accounts() const;
+    int account_index(const QListWidgetItem* item, const Accounts& accounts) const;
     // The selected account row, or null after telling the user `no_selection`.
     const QListWidgetItem* selected_account_row(const QString& no_selection);
     // The row's account in `accounts`, or -1 after telling the user it is gone.
-    int found_account(const QListWidgetItem* item, const Json& accounts);
+    int found_account(const QListWidgetItem* item, const Accounts& accounts);
     // Stores the account list and makes the account's copies follow `old` (now
-    // `updated`, or removed when null).
-    void store_accounts(const Json& list, const Json& old, const Json& updated);
+    // `updated`, or removed when none); `old` none: a new account.
+    void store_accounts(const Accounts& list, const config::AccountRecord* old, const config::AccountRecord* updated);
     // Asks before a name in use is taken over; true to go on.
     bool confirm_replace_account(const QString& name);
-    std::optional<AccountForm> _prompt_complete_account(const AccountForm& initial, const Json& entry = nullptr);
+    std::optional<AccountForm> _prompt_complete_account(const AccountForm& initial);
     void on_info_ready(const xtream::AccountInfo& info, const QString& username, const QString& server);
     void on_info_error(const QString& message, int status);
 

@@ -3,6 +3,7 @@
 #include "manager/playlist_manager_dialog.h"
 
 #include "config/keys.h"
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
@@ -50,17 +51,21 @@ void PlaylistManagerDialog::edit_playlist() {
     const QString old_name = playlist_key(item);
     const Json saved = _get_config_dict("savedPlaylists");
     if (!saved.contains(core::ss(old_name))) return;
-    Json old_entry = saved[core::ss(old_name)];
+    const config::PlaylistRecord old_record = config::read_playlist(old_name, saved[core::ss(old_name)]);
+    // A plain address text of older files is edited as the record it stands for.
+    Json old_entry = old_record.rest;
     if (old_entry.is_string()) old_entry = Json{{"mode", "url"}, {"value", old_entry}};
     const playlists::EpgSettings epg = playlists::Playlists::_playlist_entry_epg_settings(old_entry);
 
     PlaylistEdit initial;
     initial.name = old_name;
-    initial.source = playlists::Playlists::_playlist_entry_source(old_entry);
+    initial.source = old_record.source;
     initial.epg_url = epg.epg_url;
     initial.epg_auto = epg.epg_auto;
     initial.epg_offset = epg.epg_offset;
-    PlaylistEditForm form(services(), initial, old_entry, this);
+    initial.user_agent = old_record.user_agent;
+    initial.proxy = old_record.proxy;
+    PlaylistEditForm form(services(), initial, this);
     if (core::prompts().exec_dialog(form) != QDialog::Accepted) return;
     const PlaylistEdit edit = form.values();
     if (edit.name.isEmpty() || edit.source.isEmpty()) {
@@ -76,7 +81,7 @@ void PlaylistManagerDialog::edit_playlist() {
         if (answer != QMessageBox::Yes) return;
     }
     _update_config_value("savedPlaylists",
-                         saved_after_edit(now, old_name, edit.name, edited_playlist_entry(old_entry, edit)));
+                         saved_after_edit(now, old_name, edit.name, edited_playlist_entry(old_record, edit)));
     load_playlists();
     if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(QStringLiteral("playlist::") + edit.name);
     services().guide()._trigger_playlist_epg_background(edit.name);
@@ -100,7 +105,7 @@ void PlaylistManagerDialog::reload_selected_playlist() {
     const QString name = playlist_key(item);
     const Json saved = _get_config_dict("savedPlaylists");
     const QString source = saved.contains(core::ss(name))
-                               ? playlists::Playlists::_playlist_entry_source(saved[core::ss(name)])
+                               ? config::read_playlist(name, saved[core::ss(name)]).source
                                : QString();
     if (source.isEmpty() || services().preferences()._is_local_file(source)) {
         core::prompts().information(this, tr("Reload Playlist"),
@@ -129,7 +134,7 @@ void PlaylistManagerDialog::remove_playlist() {
     if (answer != QMessageBox::Yes) return;
     Json saved = _get_config_dict("savedPlaylists");
     if (!saved.contains(core::ss(name))) return;
-    const QString source = playlists::Playlists::_playlist_entry_source(saved[core::ss(name)]);
+    const QString source = config::read_playlist(name, saved[core::ss(name)]).source;
     saved.erase(core::ss(name));
     _update_config_value("savedPlaylists", saved);
 

@@ -83,7 +83,7 @@ std::optional<Json> Playlists::_prompt_playlist_import(QWidget* parent, bool /*i
     offset->setValue(playlists::default_offset_in_range(settings()._get_default_epg_offset()));
     form->addRow(tr("TV Guide Offset:"), offset);
 
-    auto [ua_proxy_widget, ua_proxy_getter] = services().preferences()._build_ua_proxy_widgets(nullptr);
+    auto [ua_proxy_widget, ua_proxy_getter] = services().preferences()._build_ua_proxy_widgets();
     form->addRow(ua_proxy_widget);
 
     file_row->hide();
@@ -132,7 +132,7 @@ std::optional<Json> Playlists::_prompt_playlist_import(QWidget* parent, bool /*i
         in.epg_url = epg_input->text();
         in.epg_auto = epg_auto->isChecked();
         in.epg_offset = offset->value();
-        in.ua_proxy = getter ? getter() : Json::object();
+        in.ua_proxy = getter ? config::network_choices_json(getter()) : Json::object();
         playlists::ImportCheck check = playlists::check_import(in);
         if (!check.warning.isEmpty()) {
             core::prompts().warning(&dialog, tr("Playlist"), check.warning);

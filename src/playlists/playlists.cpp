@@ -368,7 +368,7 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
         const Json saved = _get_config_dict("savedPlaylists");
         if (saved.contains(core::ss(name))) entry = saved[core::ss(name)];
     }
-    services().preferences()._apply_entry_network_to_player(entry);
+    services().preferences()._apply_entry_network_to_player(config::network_identity(entry));
 
 
     services().lists().add_to_history(source, name);

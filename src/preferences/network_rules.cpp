@@ -14,22 +14,16 @@
 
 namespace preferences {
 
-std::optional<QString> proxy_config_to_url(const Json& cfg) {
-    if (!cfg.is_object()) return std::nullopt;
-    return config::proxy_url(config::read_proxy(cfg));
+std::optional<QString> global_proxy_url(const config::ProxyRecord& proxy_settings) {
+    if (!proxy_settings.enabled) return std::nullopt;
+    return config::proxy_url(proxy_settings);
 }
 
-std::optional<QString> global_proxy_url(const Json& proxy_settings) {
-    const config::ProxyRecord proxy = config::read_proxy(proxy_settings);
-    if (!proxy_settings.is_object() || !proxy.enabled) return std::nullopt;
-    return config::proxy_url(proxy);
-}
-
-std::optional<QString> saved_proxy_url(const Json& saved_proxies, const QString& name) {
-    if (name.isEmpty() || !saved_proxies.is_object()) return std::nullopt;
-    const auto it = saved_proxies.find(core::ss(name));
-    if (it == saved_proxies.end() || !it->is_object()) return std::nullopt;
-    return proxy_config_to_url(*it);
+std::optional<QString> saved_proxy_url(const config::Sources& sources, const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    for (const auto& [saved_name, proxy] : sources.saved_proxies)
+        if (saved_name == name) return config::proxy_url(proxy);
+    return std::nullopt;
 }
 
 QString proxy_log_text(const QString& url) { return url.mid(url.lastIndexOf(u'@') + 1); }

@@ -5,6 +5,7 @@
 // code-point order). Plain functions, any thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 
 #include <QDateTime>
@@ -17,16 +18,12 @@ namespace preferences {
 
 // ---- proxies ----------------------------------------------------------------
 
-// "http://" + credentials + host + ":" + port of one proxy record (type, host,
-// port, username, password); none without a host. The host and user name are
-// trimmed, the password is taken as typed; a password without a user name is
-// dropped. Credentials are percent-encoded, so ':' '@' '/' in them survive.
-std::optional<QString> proxy_config_to_url(const Json& cfg);
-// The global proxy URL of a `proxySettings` value: none unless enabled.
-std::optional<QString> global_proxy_url(const Json& proxy_settings);
+// The URL of one proxy record is config::proxy_url.
+// The global proxy URL of the `proxySettings` record: none unless enabled.
+std::optional<QString> global_proxy_url(const config::ProxyRecord& proxy_settings);
 // The URL of the saved proxy named exactly `name`; none for an empty or
 // unknown name, an entry that is not an object or one without a host.
-std::optional<QString> saved_proxy_url(const Json& saved_proxies, const QString& name);
+std::optional<QString> saved_proxy_url(const config::Sources& sources, const QString& name);
 // What a log may show of a proxy URL: the part after its last '@'.
 QString proxy_log_text(const QString& url);
 

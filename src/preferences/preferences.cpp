@@ -38,12 +38,12 @@ Preferences::Preferences(window::WindowServices& services, QObject* parent)
 
 Json Preferences::_get_proxy_settings() { return _get_config_dict(config::keys::PROXY_SETTINGS); }
 
-std::optional<QString> Preferences::_build_proxy_url() { return global_proxy_url(_get_proxy_settings()); }
-
-std::optional<QString> Preferences::_proxy_config_to_url(const Json& cfg) { return proxy_config_to_url(cfg); }
+std::optional<QString> Preferences::_build_proxy_url() {
+    return global_proxy_url(config::read_proxy(_get_proxy_settings()));
+}
 
 std::optional<QString> Preferences::_saved_proxy_url(const QString& name) {
-    return saved_proxy_url(_get_config_dict(config::keys::SAVED_PROXIES), name);
+    return saved_proxy_url(config::read_sources(config()), name);
 }
 
 void Preferences::_set_proxy_env_vars() {
@@ -96,28 +96,9 @@ void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
 
 // ---- a source's own user agent and proxy ------------------------------------------
 
-config::RequestIdentity Preferences::_entry_identity(const Json& entry) {
-    return config::request_identity(entry, config());
+config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdentity& own) {
+    return config::request_identity(own, config());
 }
-
-std::optional<QString> Preferences::_entry_has_own_proxy(const Json& entry) {
-    const config::RequestIdentity id = _entry_identity(entry);
-    if (!id.proxies) return std::nullopt;
-    return id.proxies->value(QStringLiteral("http"));
-}
-
-std::optional<QString> Preferences::_entry_effective_proxy_url(const Json& entry) {
-    const QString url = _entry_identity(entry).player_proxy_url;
-    return url.isEmpty() ? std::nullopt : std::optional<QString>(url);
-}
-
-Json Preferences::_entry_proxies(const Json& entry) {
-    const auto own = _entry_has_own_proxy(entry);
-    if (!own) return nullptr;
-    return Json{{"http", core::ss(*own)}, {"https", core::ss(*own)}};
-}
-
-QString Preferences::_entry_user_agent(const Json& entry) { return QString::fromUtf8(_entry_identity(entry).user_agent); }
 
 Json Preferences::_active_entry() {
     const xtream::Xtream& xt = services().xtream();
@@ -152,9 +133,9 @@ QList<player::MpvPlayer*> Preferences::_all_players() {
     return out;
 }
 
-void Preferences::_apply_entry_network_to_player(const Json& entry) {
-    _network_entry = entry;
-    const config::RequestIdentity identity = _entry_identity(entry);
+void Preferences::_apply_entry_network_to_player(const config::NetworkIdentity& own) {
+    _network_entry = own;
+    const config::RequestIdentity identity = _entry_identity(own);
     const QString ua = QString::fromUtf8(identity.user_agent);
     for (player::MpvPlayer* player : _all_players()) _apply_network_to_player(player, identity.player_proxy_url, ua);
 

@@ -46,7 +46,6 @@ public:
     // ---- proxies ----
     Json _get_proxy_settings();
     std::optional<QString> _build_proxy_url();
-    static std::optional<QString> _proxy_config_to_url(const Json& cfg);
     std::optional<QString> _saved_proxy_url(const QString& name);
     // The global proxy into the program's network settings while the window
     // is built (never into the environment: it would carry the credentials).
@@ -59,12 +58,7 @@ public:
     // ---- a source's own user agent and proxy ----
     // Request doors take config::request_identity themselves; these are the
     // same rule for the preferences' own use.
-    config::RequestIdentity _entry_identity(const Json& entry);
-    std::optional<QString> _entry_has_own_proxy(const Json& entry);
-    std::optional<QString> _entry_effective_proxy_url(const Json& entry);
-    // null, or {"http", "https"} proxy URLs for a saved entry.
-    Json _entry_proxies(const Json& entry);
-    QString _entry_user_agent(const Json& entry);
+    config::RequestIdentity _entry_identity(const config::NetworkIdentity& own);
     // The saved entry of what is open: the Xtream account, or the saved
     // playlist; null for an unsaved source.
     Json _active_entry();
@@ -75,11 +69,11 @@ public:
     QList<player::MpvPlayer*> _all_players();
     // Records the source loaded now and puts its proxy and agent on every
     // player; tells the user when its own proxy cannot be used.
-    void _apply_entry_network_to_player(const Json& entry);
+    void _apply_entry_network_to_player(const config::NetworkIdentity& own);
     void _apply_network_to_multiview_cells();
     // The same for one cell's player, as it arrives.
     void _apply_network_to_cell_player(player::MpvPlayer* player);
-    const Json& network_entry() const { return _network_entry; }
+    const config::NetworkIdentity& network_entry() const { return _network_entry; }
 
     // ---- reload policies ----
     QString _reload_option_label(const QString& key);
@@ -101,8 +95,9 @@ public:
     void _tell_to_open_file_again();
 
     // ---- the user-agent and proxy rows of the source editors ----
-    // (container, getter of {userAgent, proxy})
-    std::pair<QWidget*, std::function<Json()>> _build_ua_proxy_widgets(const Json& entry = nullptr);
+    // (container, getter of the choices as the rows stand); `stored` fills them.
+    std::pair<QWidget*, std::function<config::NetworkChoices()>> _build_ua_proxy_widgets(
+        const config::NetworkChoices& stored = {});
 
     // The language the running process shows (set by start-up); empty when unknown.
     QString active_language() const;
@@ -114,7 +109,7 @@ private:
     TAVRIN_AREA_TESTS;
 
     QPointer<PreferencesDialog> _preferences_dialog;
-    Json _network_entry;  // the source whose settings the players got last
+    config::NetworkIdentity _network_entry;  // the choice of the source whose settings the players got last
     bool _store_build = false;
     QString _ip_echo_url;
 };

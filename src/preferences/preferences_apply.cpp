@@ -97,13 +97,18 @@ void Preferences::_apply(PreferencesDialog& dialog) {
 
     // 11.-14. The global proxy. The password rides in memory only: the
     // settings store's save files it in the credential store.
-    const Json proxy{{"enabled", w.proxy_enabled_checkbox->isChecked()},
-                     {"type", "http"},
-                     {"host", core::ss(w.proxy_host_input->text().trimmed())},
-                     {"port", clamped_port(w.proxy_port_input->text())},
-                     {"username", core::ss(w.proxy_username_input->text().trimmed())},
-                     {"password", core::ss(w.proxy_password_input->text())}};
+    // The stored record is patched: members this version does not know stay.
     const Json old = _get_proxy_settings();
+    Json base = old;
+    if (!base.contains("enabled")) base["enabled"] = false;
+    base["type"] = "http";
+    config::ProxyRecord typed = config::read_proxy(base);
+    typed.enabled = w.proxy_enabled_checkbox->isChecked();
+    typed.host = w.proxy_host_input->text().trimmed();
+    typed.port = clamped_port(w.proxy_port_input->text());
+    typed.username = w.proxy_username_input->text().trimmed();
+    typed.password = w.proxy_password_input->text();
+    const Json proxy = config::write_proxy(typed, config::Members::All);
     bool proxy_changed = false;
     for (const char* field : {"enabled", "host", "port", "username", "password"}) {
         if (!old.contains(field) || old[field] != proxy[field]) {

@@ -348,7 +348,7 @@ void PreferencesDialog::_remove_selected_protection() {
 // ---- Network -------------------------------------------------------------------------------
 
 QWidget* PreferencesDialog::build_network_tab() {
-    const Json proxy = prefs_._get_proxy_settings();
+    const config::ProxyRecord proxy = config::read_proxy(prefs_._get_proxy_settings());
     auto* page = named(new QWidget(), "network_tab");
     auto* form = new QFormLayout(page);
     form->setContentsMargins(12, 12, 12, 12);
@@ -358,24 +358,23 @@ QWidget* PreferencesDialog::build_network_tab() {
     form->addRow(header);
     w_.proxy_enabled_checkbox =
         named(new QCheckBox(tr("Enable HTTP proxy for all connections")), "proxy_enabled_checkbox");
-    const Json& enabled = core::member(proxy, "enabled");
-    w_.proxy_enabled_checkbox->setChecked(enabled.is_boolean() && enabled.get<bool>());
+    w_.proxy_enabled_checkbox->setChecked(proxy.enabled);
     form->addRow(w_.proxy_enabled_checkbox);
 
-    w_.proxy_host_input = named(new QLineEdit(core::to_qstring(core::member(proxy, "host"))), "proxy_host_input");
+    w_.proxy_host_input = named(new QLineEdit(proxy.host), "proxy_host_input");
     w_.proxy_host_input->setPlaceholderText(tr("e.g., 127.0.0.1, proxy.example.com"));
     form->addRow(tr("Host:"), w_.proxy_host_input);
     w_.proxy_port_input =
-        named(new QLineEdit(core::to_qstring(core::member(proxy, "port"), QStringLiteral("8080"))), "proxy_port_input");
+        named(new QLineEdit(core::to_qstring(proxy.port, QStringLiteral("8080"))), "proxy_port_input");
     w_.proxy_port_input->setPlaceholderText(tr("e.g., 8080, 3128"));
     w_.proxy_port_input->setMaximumWidth(100);
     form->addRow(tr("Port:"), w_.proxy_port_input);
     w_.proxy_username_input =
-        named(new QLineEdit(core::to_qstring(core::member(proxy, "username"))), "proxy_username_input");
+        named(new QLineEdit(proxy.username), "proxy_username_input");
     w_.proxy_username_input->setPlaceholderText(tr("Optional"));
     form->addRow(tr("Username:"), w_.proxy_username_input);
     w_.proxy_password_input =
-        named(new QLineEdit(core::to_qstring(core::member(proxy, "password"))), "proxy_password_input");
+        named(new QLineEdit(proxy.password), "proxy_password_input");
     w_.proxy_password_input->setEchoMode(QLineEdit::Password);
     w_.proxy_password_input->setPlaceholderText(tr("Optional"));
     form->addRow(tr("Password:"), w_.proxy_password_input);
@@ -412,7 +411,7 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString& select_name) {
     const QSignalBlocker block(w_.saved_proxy_combo);
     w_.saved_proxy_combo->clear();
     w_.saved_proxy_combo->addItem(tr("Select saved proxy..."), QVariant());
-    for (const QString& name : saved_proxy_names(services_.settings()._get_config_dict(config::keys::SAVED_PROXIES)))
+    for (const QString& name : saved_proxy_names(config::read_sources(services_.settings().config)))
         w_.saved_proxy_combo->addItem(name, name);
     if (!select_name.isEmpty()) select_data(w_.saved_proxy_combo, select_name);
 }
@@ -423,10 +422,11 @@ void PreferencesDialog::_on_saved_proxy_selected(int) {
     const Json library = services_.settings()._get_config_dict(config::keys::SAVED_PROXIES);
     const auto it = library.find(core::ss(name));
     if (it == library.end() || !it->is_object()) return;
-    w_.proxy_host_input->setText(core::to_qstring(core::member(*it, "host")));
-    w_.proxy_port_input->setText(core::to_qstring(core::member(*it, "port"), QStringLiteral("8080")));
-    w_.proxy_username_input->setText(core::to_qstring(core::member(*it, "username")));
-    w_.proxy_password_input->setText(core::to_qstring(core::member(*it, "password")));
+    const config::ProxyRecord saved = config::read_proxy(*it);
+    w_.proxy_host_input->setText(saved.host);
+    w_.proxy_port_input->setText(core::to_qstring(saved.port, QStringLiteral("8080")));
+    w_.proxy_username_input->setText(saved.username);
+    w_.proxy_password_input->setText(saved.password);
 }
 
 void PreferencesDialog::_save_proxy_to_library() {
@@ -455,11 +455,16 @@ void PreferencesDialog::_save_proxy_to_library() {
     }
     // The password stays in memory only; the settings store's save files it
     // in the credential store, never in config.json.
-    library[core::ss(name)] = Json{{"type", "http"},
-                                   {"host", core::ss(host)},
-                                   {"port", *port},
-                                   {"username", core::ss(w_.proxy_username_input->text().trimmed())},
-                                   {"password", core::ss(w_.proxy_password_input->text())}};
+    // A record replaced under its name keeps what this version does not know of it.
+    const auto stored = library.find(core::ss(name));
+    Json base = stored != library.end() && stored->is_object() ? *stored : Json::object();
+    base["type"] = "http";
+    config::ProxyRecord record = config::read_proxy(base);
+    record.host = host;
+    record.port = *port;
+    record.username = w_.proxy_username_input->text().trimmed();
+    record.password = w_.proxy_password_input->text();
+    library[core::ss(name)] = config::write_proxy(record, config::Members::All);
     services_.settings()._update_config_value(config::keys::SAVED_PROXIES, library);
     _reload_saved_proxy_combo(name);
 }
@@ -493,11 +498,12 @@ void PreferencesDialog::_test_proxy() {
     const std::optional<long long> port = parse_port_text(w_.proxy_port_input->text());
     if (!port) return show_test_result(tr("Invalid port"), RED);
     if (host.isEmpty()) return show_test_result(tr("Host required"), RED);
-    const Json cfg{{"host", core::ss(host)},
-                   {"port", *port},
-                   {"username", core::ss(w_.proxy_username_input->text().trimmed())},
-                   {"password", core::ss(w_.proxy_password_input->text())}};
-    const QString proxy_url = proxy_config_to_url(cfg).value_or(QString());
+    config::ProxyRecord typed = config::read_proxy(Json::object());
+    typed.host = host;
+    typed.port = *port;
+    typed.username = w_.proxy_username_input->text().trimmed();
+    typed.password = w_.proxy_password_input->text();
+    const QString proxy_url = config::proxy_url(typed).value_or(QString());
     core::debug_print(QStringLiteral("[Proxy] Testing connection via http://") + host + u':' + QString::number(*port));
 
     // A newer test replaces a running one; only its answer is shown.

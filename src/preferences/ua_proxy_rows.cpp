@@ -13,20 +13,14 @@
 
 namespace preferences {
 
-QStringList saved_proxy_names(const Json& saved_proxies) {
+QStringList saved_proxy_names(const config::Sources& sources) {
     QStringList names;
-    if (saved_proxies.is_object())
-        for (auto it = saved_proxies.begin(); it != saved_proxies.end(); ++it) names << core::qs(it.key());
+    for (const auto& [name, proxy] : sources.saved_proxies) names << name;
     return sorted_by_code_points(names);
 }
 
-std::pair<QWidget*, std::function<Json()>> Preferences::_build_ua_proxy_widgets(const Json& entry) {
-    const Json& ua = core::member(entry, "userAgent");
-    const Json& proxy = core::member(entry, "proxy");
-    const auto on = [](const Json& record) {
-        const Json& enabled = core::member(record, "enabled");
-        return enabled.is_boolean() && enabled.get<bool>();
-    };
+std::pair<QWidget*, std::function<config::NetworkChoices()>> Preferences::_build_ua_proxy_widgets(
+    const config::NetworkChoices& stored) {
 
     auto* block = new QWidget();
     auto* form = new QFormLayout(block);
@@ -34,8 +28,8 @@ std::pair<QWidget*, std::function<Json()>> Preferences::_build_ua_proxy_widgets(
 
     auto* ua_check = new QCheckBox(tr("Custom User-Agent"));
     ua_check->setObjectName(QStringLiteral("ua_checkbox"));
-    ua_check->setChecked(on(ua));
-    auto* ua_input = new QLineEdit(core::to_qstring(core::member(ua, "value")));
+    ua_check->setChecked(stored.user_agent.enabled);
+    auto* ua_input = new QLineEdit(stored.user_agent.value);
     ua_input->setObjectName(QStringLiteral("ua_input"));
     ua_input->setPlaceholderText(settings()._get_default_playlist_user_agent());
     ua_input->setEnabled(ua_check->isChecked());
@@ -43,13 +37,13 @@ std::pair<QWidget*, std::function<Json()>> Preferences::_build_ua_proxy_widgets(
 
     auto* proxy_check = new QCheckBox(tr("Use proxy"));
     proxy_check->setObjectName(QStringLiteral("proxy_checkbox"));
-    proxy_check->setChecked(on(proxy));
+    proxy_check->setChecked(stored.proxy.enabled);
     auto* proxy_combo = new QComboBox();
     proxy_combo->setObjectName(QStringLiteral("proxy_combo"));
     proxy_combo->addItem(tr("Select saved proxy..."), QString());
-    for (const QString& name : saved_proxy_names(_get_config_dict(config::keys::SAVED_PROXIES)))
+    for (const QString& name : saved_proxy_names(config::read_sources(config())))
         proxy_combo->addItem(name, name);
-    const QString chosen = core::to_qstring(core::member(proxy, "name"));
+    const QString& chosen = stored.proxy.name;
     if (!chosen.isEmpty()) {
         const int found = proxy_combo->findData(chosen);
         if (found >= 0) proxy_combo->setCurrentIndex(found);
@@ -64,12 +58,12 @@ std::pair<QWidget*, std::function<Json()>> Preferences::_build_ua_proxy_widgets(
     // chosen survive unticking their box.
     auto getter = [ua_check = QPointer<QCheckBox>(ua_check), ua_input = QPointer<QLineEdit>(ua_input),
                    proxy_check = QPointer<QCheckBox>(proxy_check),
-                   proxy_combo = QPointer<QComboBox>(proxy_combo)]() -> Json {
-        const QString name = proxy_combo ? proxy_combo->currentData().toString() : QString();
-        return Json{{"userAgent",
-                     {{"enabled", ua_check && ua_check->isChecked()},
-                      {"value", core::ss(ua_input ? ua_input->text().trimmed() : QString())}}},
-                    {"proxy", {{"enabled", proxy_check && proxy_check->isChecked()}, {"name", core::ss(name)}}}};
+                   proxy_combo = QPointer<QComboBox>(proxy_combo)]() -> config::NetworkChoices {
+        config::NetworkChoices out;
+        out.user_agent = {ua_check && ua_check->isChecked(), ua_input ? ua_input->text().trimmed() : QString()};
+        out.proxy = {proxy_check && proxy_check->isChecked(),
+                     proxy_combo ? proxy_combo->currentData().toString() : QString()};
+        return out;
     };
     return {block, getter};
 }

@@ -4,13 +4,13 @@
 // Preferences::_build_ua_proxy_widgets. GUI thread.
 #pragma once
 
-#include "core/json.h"
+#include "config/sources.h"
 
 #include <QStringList>
 
 namespace preferences {
 
 // The saved proxies' names in code-point order (capitals before small letters).
-QStringList saved_proxy_names(const Json& saved_proxies);
+QStringList saved_proxy_names(const config::Sources& sources);
 
 }  // namespace preferences

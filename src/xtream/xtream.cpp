@@ -64,29 +64,29 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     QString name = name_in.trimmed();
     if (name.isEmpty()) name = server;
 
-    Json stored;
-    const Json accounts = services().lists()._get_xtream_accounts();
+    // Every stored element: those the list does not show stay where they are.
+    const std::vector<config::AccountRecord> accounts =
+        config::read_accounts(core::member(config(), "xtreamAccounts"));
+    const auto listed = config::listed_accounts(accounts);
     std::optional<std::size_t> stored_at;
-    for (std::size_t i = 0; i < accounts.size(); ++i) {
-        if (core::to_qstring(core::member(accounts[i], "name")) == name) {
-            stored_at = i;
+    for (const auto& [at, account] : listed) {
+        if (account->name == name) {
+            stored_at = at;
             break;
         }
     }
     // An account stored without a name is this one when its server and user
     // name match: it is stored under its new name in its place, not a second time.
     if (!stored_at && name_in.trimmed().isEmpty()) {
-        for (std::size_t i = 0; i < accounts.size(); ++i) {
-            const Json& account = accounts[i];
-            if (core::to_qstring(core::member(account, "name")).trimmed().isEmpty() &&
-                _normalize_xtream_server(core::to_qstring(core::member(account, "server"))) == server &&
-                core::to_qstring(core::member(account, "username")).trimmed() == username) {
-                stored_at = i;
+        for (const auto& [at, account] : listed) {
+            if (account->name.trimmed().isEmpty() && _normalize_xtream_server(account->server) == server &&
+                account->username.trimmed() == username) {
+                stored_at = at;
                 break;
             }
         }
     }
-    if (stored_at) stored = accounts[*stored_at];
+    const Json stored = stored_at ? accounts[*stored_at].rest : Json();
     if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), tr("Name, username, password, and server are required."));
         return;
@@ -135,17 +135,20 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     set_current_items(Json::array());
     _drop_pending_requests();
 
-    Json kept = Json::array();
-    for (std::size_t i = 0; i < accounts.size(); ++i)
-        if (i != stored_at && core::to_qstring(core::member(accounts[i], "name")) != name) kept.push_back(accounts[i]);
-    kept.push_back(record);
-    _update_config_value("xtreamAccounts", kept);
+    // The stored account is patched with the loaded record (its guide status
+    // goes; members this program does not know stay) and stored last.
+    Json element = stored.is_object() ? stored : Json::object();
+    for (const char* key : config::GUIDE_STATUS_MEMBERS)
+        if (!record.contains(key)) element.erase(key);
+    for (auto it = record.begin(); it != record.end(); ++it) element[it.key()] = it.value();
+    _update_config_value("xtreamAccounts",
+                         config::write_accounts(config::accounts_with_last(accounts, stored_at, config::read_account(element))));
     _update_config_value("lastPlaylistType", "xtream");
     _update_config_value("lastXtreamAccount", record);
 
     services().guide()._ensure_epg_index_loaded(QStringLiteral("xtream::") + name);
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { services().guide()._maybe_run_startup_epg_reload(); });
-    services().preferences()._apply_entry_network_to_player(record);
+    services().preferences()._apply_entry_network_to_player(config::network_identity(record));
 
     Q_EMIT sourceOpened(window::SourceRef{.key = QStringLiteral("xtream::") + name,
                                           .kind = window::SourceRef::Kind::Xtream,
@@ -206,7 +209,7 @@ void Xtream::account_edited(const Json& old_record, const Json& record) {
     for (const char* key : {"userAgent", "proxy"})
         if (core::member(record, key).is_object()) updated[key] = record[key];
     xtream_account_ = updated;
-    services().preferences()._apply_entry_network_to_player(updated);
+    services().preferences()._apply_entry_network_to_player(config::network_identity(updated));
 }
 
 RequestSnapshot Xtream::_request_snapshot() {

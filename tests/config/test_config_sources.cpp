@@ -1,5 +1,6 @@
 // Sources as records: settings files of every shape go through read and
-// write unchanged to the byte, a change touches only its member, and the one
+// write unchanged to the byte, a change touches only its member, the account
+// list's writers touch only their element, and the one
 // network identity rule (own agent and proxy before the defaults) as every
 // request door and the players get it.
 #include "config_test_util.h"
@@ -91,6 +92,26 @@ const char* const CHANGED_ACCOUNT = R"({"name": "A", "username": 12345, "server"
                        "id": "a1", "proxy": {"enabled": true, "name": "Office"}})";
 const char* const CHANGED_PLAYLIST = R"({"mode": "url", "value": "h", "colour": "red", "userAgent": {"enabled": true, "value": "Mine/2"}})";
 const char* const CHANGED_PROXY = R"({"host": "q", "port": " 1080 ", "note": "x", "password": "secret"})";
+// The account lists after a writer: the others as stored, byte for byte.
+const char* const OLDER_WITHOUT_A = R"(
+  [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null])";
+const char* const OLDER_A_EDITED = R"(
+  [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
+   {"name": "A", "username": 12345, "password": "pw2", "server": "s.example", "epg_offset": "2", "epg_size": 1.5,
+    "epg_last_update": "2025-05-01 20:00:00"}])";
+const char* const OLDER_B_ADDED = R"(
+  [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2", "epg_size": 1.5,
+    "epg_last_update": "2025-05-01 20:00:00"},
+   {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
+   {"name": "B", "username": "n", "password": "np", "server": "h"}])";
+const char* const CURRENT_A_LOADED = R"(
+  [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0,
+    "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""},
+    "epg_path": "", "epg_size": 0, "epg_channels": 0, "epg_programmes": 0, "epg_last_update": "", "epg_last_error": "",
+    "password": "pw"}])";
+const char* const OLDER_A_REPLACED = R"(
+  [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
+   {"name": "A", "username": "n", "password": "np", "server": "h"}])";
 const char* const OWN_PROXY = R"({"proxy": {"enabled": true, "name": "Office"}})";
 const char* const OWN_PROXY_OFF = R"({"proxy": {"enabled": false, "name": "Office"}})";
 const char* const PROXY_UNNAMED = R"({"proxy": {"enabled": true, "name": ""}})";
@@ -193,6 +214,82 @@ private Q_SLOTS:
                  QByteArray::fromStdString(config::write_json_text(expected)));
         if (!new_password.isEmpty()) items.insert(QStringLiteral("proxy-global"), new_password);
         QCOMPARE(secrets->contents(), items);
+    }
+
+    // The writers of the account list (add, edit, load, remove) over stored
+    // lists of several shapes: the element they write changes, every other
+    // one (those the list does not show included) comes back byte for byte,
+    // in its place, and so does the rest of the file.
+    void list_writers_change_only_their_element_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("writer");  // remove, edit, add
+        QTest::addColumn<int>("at");          // the stored position it works on (edit, remove)
+        QTest::addColumn<QString>("name");    // of the account added
+        QTest::addColumn<QByteArray>("accounts");
+        QTest::newRow("older shapes, remove the first") << QByteArray(OLDER_SHAPES) << "remove" << 0 << ""
+                                                        << QByteArray(OLDER_WITHOUT_A);
+        QTest::newRow("older shapes, edit the first") << QByteArray(OLDER_SHAPES) << "edit" << 0 << ""
+                                                      << QByteArray(OLDER_A_EDITED);
+        QTest::newRow("older shapes, add under the name of one not listed")
+            << QByteArray(OLDER_SHAPES) << "add" << -1 << "B" << QByteArray(OLDER_B_ADDED);
+        QTest::newRow("older shapes, add takes a listed name over")
+            << QByteArray(OLDER_SHAPES) << "add" << -1 << "A" << QByteArray(OLDER_A_REPLACED);
+        QTest::newRow("current shapes, edit keeps the id") << QByteArray(CURRENT_SHAPES) << "edit" << 0 << ""
+                                                           << QByteArray(CURRENT_A_LOADED);
+    }
+    void list_writers_change_only_their_element() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, writer);
+        QFETCH(int, at);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, accounts);
+        const Json before = j(settings);
+        const std::vector<config::AccountRecord> list = config::read_accounts(before["xtreamAccounts"]);
+        std::vector<config::AccountRecord> after;
+        if (writer == u"remove") {
+            after = config::accounts_without(list, std::size_t(at));
+        } else if (writer == u"edit") {
+            config::AccountRecord edited = list[std::size_t(at)];
+            edited.password = edited.password.isEmpty() ? QStringLiteral("pw") : QStringLiteral("pw2");
+            after = config::accounts_with_last(list, std::size_t(at), edited);
+        } else {
+            config::AccountRecord added;
+            added.name = name;
+            added.username = QStringLiteral("n");
+            added.password = QStringLiteral("np");
+            added.server = QStringLiteral("h");
+            after = config::accounts_with_last(list, std::nullopt, added);
+        }
+        Json written = before;
+        written["xtreamAccounts"] = config::write_accounts(after);
+        Json expected = before;
+        expected["xtreamAccounts"] = j(accounts);
+        QCOMPARE(QByteArray::fromStdString(config::write_json_text(written)),
+                 QByteArray::fromStdString(config::write_json_text(expected)));
+    }
+
+    // The list shows an element only when it is an object whose server, user
+    // name and password are all given; the others are kept, never shown.
+    void which_elements_are_listed_accounts_data() {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("complete") << QByteArray(R"({"server": "s", "username": "u", "password": "p"})") << true;
+        QTest::newRow("user name as a number") << QByteArray(R"({"server": "s", "username": 12345, "password": "p"})")
+                                               << true;
+        QTest::newRow("no password") << QByteArray(R"({"server": "s", "username": "u"})") << false;
+        QTest::newRow("empty server") << QByteArray(R"({"server": "", "username": "u", "password": "p"})") << false;
+        QTest::newRow("user name zero") << QByteArray(R"({"server": "s", "username": 0, "password": "p"})") << false;
+        QTest::newRow("password false") << QByteArray(R"({"server": "s", "username": "u", "password": false})")
+                                        << false;
+        QTest::newRow("a text") << QByteArray(R"("s u p")") << false;
+        QTest::newRow("null") << QByteArray("null") << false;
+    }
+    void which_elements_are_listed_accounts() {
+        QFETCH(QByteArray, element);
+        QFETCH(bool, listed);
+        QCOMPARE(config::read_account(j(element)).listed, listed);
+        // What is not listed goes back as it was stored.
+        QCOMPARE(config::write_accounts(config::read_accounts(Json::array({j(element)}))), Json::array({j(element)}));
     }
 
     // A change reaches its own member and nothing else of the record.

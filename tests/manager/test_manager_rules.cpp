@@ -18,6 +18,10 @@ namespace {
 
 Json parse(const char* text) { return *core::parse_json(std::string_view(text)); }
 
+manager::Accounts records(const char* text) { return config::read_accounts(parse(text)); }
+config::AccountRecord record_of(const char* text) { return config::read_account(parse(text)); }
+Json stored(const manager::Accounts& accounts) { return config::write_accounts(accounts); }
+
 QString http_normalize(const QString& server) {
     QString s = server.trimmed();
     while (s.endsWith(QLatin1Char('/'))) s.chop(1);
@@ -104,13 +108,15 @@ void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_plac
     edit.epg_url = u"http://h/g.xml"_qs;
     edit.epg_auto = true;
     edit.epg_offset = -3;
-    edit.ua_proxy = parse(R"({"userAgent": {"enabled": true, "value": "UA"}, "proxy": {"enabled": false, "name": ""}})");
+    edit.user_agent = {true, u"UA"_qs};
     const Json old = parse(R"({"mode": "file", "value": "/p", "epg_size": 5, "cache_size": 7, "url": "x"})");
-    const Json entry = manager::edited_playlist_entry(old, edit);
+    const Json entry = manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, old), edit);
     const QString want1 = uR"({"mode":"file","value":"http://h/n.m3u","epg_url":"http://h/g.xml","epg_auto":true,"epg_offset":-3,"userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":false,"name":""}})"_qs;
     QCOMPARE(core::qs(entry.dump()),
              want1);
-    QCOMPARE(core::to_qstring(manager::edited_playlist_entry(Json("http://legacy"), edit)["mode"]), u"url"_qs);
+    QCOMPARE(core::to_qstring(manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, Json("http://legacy")),
+                                                             edit)["mode"]),
+             u"url"_qs);
 
     const Json saved = parse(R"({"A": 1, "B": 2, "C": 3})");
     const QString want2 = uR"({"B":2,"C":3,"A":9})"_qs;
@@ -120,19 +126,32 @@ void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_plac
 }
 
 void ManagerRulesTest::a_row_finds_its_account_after_the_list_changed() {
-    const Json before = parse(R"([{"name": "", "server": "s1", "username": "u"},
-                                   {"name": "Same", "server": "s2", "username": "u"},
-                                   {"name": "Same", "server": "s3", "username": "u"}])");
+    const manager::Accounts before = records(R"([{"name": "", "server": "s1", "username": "u", "password": "p"},
+                                   {"name": "Same", "server": "s2", "username": "u", "password": "p"},
+                                   {"name": "Same", "server": "s3", "username": "u", "password": "p"}])");
     const manager::AccountRef unnamed = manager::account_ref(before, 0);
     const manager::AccountRef second_same = manager::account_ref(before, 2);
     QCOMPARE(manager::resolve_account(before, unnamed), 0);
     QCOMPARE(manager::resolve_account(before, second_same), 2);
     // Moved: found again by its identity, not by a name shared with another.
-    const Json after = manager::accounts_after_remove(before, 0);
+    const manager::Accounts after = manager::accounts_after_remove(before, 0);
     QCOMPARE(manager::resolve_account(after, second_same), 1);
     QCOMPARE(manager::resolve_account(after, unnamed), -1);
     QCOMPARE(manager::account_row_text(before[0], u"Account"_qs), u"s1"_qs);
-    QCOMPARE(manager::account_row_text(Json::object(), u"Account"_qs), u"Account"_qs);
+    QCOMPARE(manager::account_row_text(config::AccountRecord{}, u"Account"_qs), u"Account"_qs);
+
+    // Rows stand for listed accounts at their stored positions; an element
+    // the list does not show is never one, nor taken for one of its name.
+    const manager::Accounts mixed = records(R"(["not an account", {"name": "Same", "server": "s2", "username": "u"},
+                                                 {"name": "Same", "server": "s2", "username": "u", "password": "p"}])");
+    QCOMPARE(manager::account_ref(mixed, 0).index, -1);
+    QCOMPARE(manager::account_ref(mixed, 1).index, -1);
+    QCOMPARE(manager::resolve_account(mixed, manager::account_ref(mixed, 2)), 2);
+    QVERIFY(!manager::account_name_taken(mixed, u"Same"_qs, 2));
+    const manager::Accounts removed = manager::accounts_after_remove(mixed, 2);
+    Json kept = stored(mixed);
+    kept.erase(2);
+    QCOMPARE(stored(removed), kept);
 }
 
 void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
@@ -142,39 +161,43 @@ void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
     form.server = u"host:8080"_qs;
     form.epg_offset = 2;
     QVERIFY(manager::account_form_complete(form));
-    const Json record = manager::account_record(form);
+    const config::AccountRecord record = manager::account_record(form);
     const QString want4 = uR"({"name":"host:8080","username":"u","password":"p","server":"host:8080","epg_url":"","epg_auto":true,"epg_offset":2,"userAgent":{"enabled":false,"value":""},"proxy":{"enabled":false,"name":""}})"_qs;
-    QCOMPARE(core::qs(record.dump()),
+    QCOMPARE(core::qs(config::write_account(record).dump()),
              want4);
     form.password.clear();
     QVERIFY(!manager::account_form_complete(form));
 
-    const Json list = parse(R"([{"name": "host:8080", "epg_size": 9}, {"name": "B"}, {"name": "C"}])");
+    const manager::Accounts list = records(R"([{"name": "host:8080", "server": "s", "username": "u", "password": "p", "epg_size": 9},
+                                                {"name": "B", "server": "s", "username": "u", "password": "p"},
+                                                {"name": "C", "server": "s", "username": "u", "password": "p"}])");
     QVERIFY(manager::account_name_taken(list, u"B"_qs));
     QVERIFY(!manager::account_name_taken(list, u"B"_qs, 1));
-    QCOMPARE(core::qs(manager::accounts_after_add(list, record).dump()).count(u"host:8080"_qs), 2);
-    const QString want5 = uR"({"name":"B"})"_qs;
-    QCOMPARE(core::qs(manager::accounts_after_add(list, record)[0].dump()), want5);
-    const Json edited = manager::accounts_after_edit(list, 1, Json{{"name", "C"}});
-    const QString want6 = uR"([{"name":"host:8080","epg_size":9},{"name":"C"}])"_qs;
-    QCOMPARE(core::qs(edited.dump()), want6);
+    QCOMPARE(core::qs(stored(manager::accounts_after_add(list, record)).dump()).count(u"host:8080"_qs), 2);
+    QCOMPARE(manager::accounts_after_add(list, record)[0].name, u"B"_qs);
+    const manager::Accounts edited = manager::accounts_after_edit(list, 1, record_of(R"({"name": "C"})"));
+    const QString want6 = uR"([{"name":"host:8080","server":"s","username":"u","password":"p","epg_size":9},{"name":"C"}])"_qs;
+    QCOMPARE(core::qs(stored(edited).dump()), want6);
     // The edited account keeps its identity (its password's own item) through
     // a rename; an added one takes none over.
-    const Json with_ids = parse(R"([{"name": "A", "id": "id-a"}, {"name": "B", "id": "id-b"}])");
-    QCOMPARE(manager::accounts_after_edit(with_ids, 1, Json{{"name", "C"}})[1], parse(R"({"name": "C", "id": "id-b"})"));
-    QCOMPARE(manager::accounts_after_add(with_ids, Json{{"name", "D"}})[2], parse(R"({"name": "D"})"));
+    const manager::Accounts with_ids = records(R"([{"name": "A", "id": "id-a"}, {"name": "B", "id": "id-b"}])");
+    form.name = u"C"_qs;
+    form.password = u"p"_qs;
+    QCOMPARE(manager::accounts_after_edit(with_ids, 1, manager::account_record(form, with_ids[1])).back().id,
+             Json("id-b"));
+    QVERIFY(manager::accounts_after_add(with_ids, manager::account_record(form)).back().id.is_null());
 }
 
 void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
-    const Json old = parse(R"({"name": "Acc", "server": "host:1", "username": "u", "password": "old"})");
+    const config::AccountRecord old = record_of(R"({"name": "Acc", "server": "host:1", "username": "u", "password": "old"})");
     const Json last = parse(R"({"name": "Acc", "server": "http://host:1", "username": "u", "password": "old", "epg_path": "/g"})");
     const Json later = parse(R"([{"key": "movie:1", "account": {"name": "Acc", "server": "http://host:1/", "username": "u", "password": "old"}},
                                   {"key": "movie:2", "account": {"name": "X", "server": "http://other", "username": "u", "password": "o"}},
                                   {"key": "movie:3"}])");
-    const Json updated = parse(R"({"name": "Acc2", "server": "host:1", "username": "u", "password": "new"})");
+    const config::AccountRecord updated = record_of(R"({"name": "Acc2", "server": "host:1", "username": "u", "password": "new"})");
 
     const manager::AccountCopies edited =
-        manager::follow_account_copies(last, later, old, updated, Json::array(), http_normalize);
+        manager::follow_account_copies(last, later, old, &updated, {}, http_normalize);
     QVERIFY(edited.last_account_changed && edited.watch_later_changed);
     QCOMPARE(core::to_qstring(edited.last_account["password"]), u"new"_qs);
     QCOMPARE(core::to_qstring(edited.last_account["name"]), u"Acc2"_qs);
@@ -184,13 +207,13 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     QCOMPARE(edited.watch_later.size(), size_t(3));
 
     const manager::AccountCopies removed =
-        manager::follow_account_copies(last, later, old, nullptr, Json::array(), http_normalize);
+        manager::follow_account_copies(last, later, old, nullptr, {}, http_normalize);
     QCOMPARE(removed.last_account, Json::object());
     QCOMPARE(removed.watch_later.size(), size_t(2));
     QCOMPARE(core::to_qstring(removed.watch_later[0]["key"]), u"movie:2"_qs);
 
     // Another stored account with the same login keeps the copies alive.
-    const Json twin = parse(R"([{"name": "Twin", "server": "http://host:1", "username": "u", "password": "old"}])");
+    const manager::Accounts twin = records(R"([{"name": "Twin", "server": "http://host:1", "username": "u", "password": "old"}])");
     const manager::AccountCopies kept = manager::follow_account_copies(last, later, old, nullptr, twin, http_normalize);
     QVERIFY(!kept.last_account_changed && !kept.watch_later_changed);
 }
@@ -233,8 +256,10 @@ void ManagerRulesTest::status_lines() {
     QFETCH(QString, expected);
     const Json e = parse(entry.toUtf8().constData());
     const manager::StatusTexts texts;
-    const QString got = kind == u"xtream" ? manager::xtream_status_text(e, updating, texts)
-                                          : manager::playlist_status_text(e, updating,
+    const config::AccountRecord account = config::read_account(e);
+    const config::PlaylistRecord playlist = config::read_playlist(u"L"_qs, e);
+    const QString got = kind == u"xtream" ? manager::xtream_status_text(e.is_null() ? nullptr : &account, updating, texts)
+                                          : manager::playlist_status_text(e.is_null() ? nullptr : &playlist, updating,
                                                                           age.isEmpty() ? std::nullopt : std::optional(age),
                                                                           local, texts);
     QCOMPARE(got, expected);

@@ -6,7 +6,7 @@
 // downloaded; an account is added with its guide status, edited (its copies
 // follow), asked for its information and removed with its password gone from
 // the file and the credential store; accounts without a name can be edited
-// and removed.
+// and removed; every writer of the lists changes its own entry only.
 #include "window/main_window.h"
 
 #include "config/config_store.h"
@@ -77,6 +77,80 @@ const char* const ACCOUNT_INFO_REPLY = R"({"user_info": {"username": "me", "stat
 const char* const UNNAMED_ACCOUNTS = R"({"xtreamAccounts": [{"name": "", "server": "http://a", "username": "u1", "password": "p1"},
                                            {"server": "http://b", "username": "u2", "password": "p2"}]})";
 const char* const NAMED_ACCOUNT = R"({"xtreamAccounts": [{"name": "Named", "server": "http://a", "username": "u1", "password": "p1"}]})";
+
+// Settings of older and newer shapes at once: a plain playlist text, an
+// entry that is no record, an older source member, members this version does
+// not know (also inside a choice), accounts the list does not show (no
+// record, no password, null) between the ones it shows, a user name stored as
+// a number, an offset stored as text, guide and cache status.
+const char* const MIXED_SOURCES = R"({"savedPlaylists": {"Plain": "http://h/plain.m3u",
+    "Home": {"mode": "url", "value": "http://h/home.m3u", "epg_size": 5, "cache_size": 7, "colour": "red",
+             "userAgent": {"enabled": true, "value": "Mine/1", "note": 1}},
+    "Odd": 7, "Old": {"mode": "url", "url": "http://h/old.m3u"}},
+  "xtreamAccounts": ["not an account",
+    {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]}},
+    {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
+     "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
+    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    null,
+    {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"}]})";
+const char* const MIXED_PLAYLISTS = R"({"Plain": "http://h/plain.m3u",
+    "Home": {"mode": "url", "value": "http://h/home.m3u", "epg_size": 5, "cache_size": 7, "colour": "red",
+             "userAgent": {"enabled": true, "value": "Mine/1", "note": 1}},
+    "Odd": 7, "Old": {"mode": "url", "url": "http://h/old.m3u"}})";
+const char* const MIXED_ACCOUNTS = R"(["not an account",
+    {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]}},
+    {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
+     "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
+    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    null,
+    {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"}])";
+const char* const ACCOUNTS_WITHOUT_A = R"(["not an account",
+    {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
+     "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
+    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    null,
+    {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"}])";
+const char* const ACCOUNTS_B_EDITED = R"(["not an account",
+    {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]}},
+    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    null,
+    {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"},
+    {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": "12345", "password": "p2", "epg_offset": 2,
+     "extra": true, "epg_url": "", "epg_auto": true, "userAgent": {"enabled": false, "value": ""},
+     "proxy": {"enabled": false, "name": ""}}])";
+const char* const ACCOUNTS_A_ADDED = R"(["not an account",
+    {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
+     "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
+    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    null,
+    {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"},
+    {"name": "A", "username": "n", "password": "np", "server": "http://127.0.0.1:9", "epg_url": "", "epg_auto": true,
+     "epg_offset": 0, "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}, "id": "a1"}])";
+const char* const ACCOUNTS_A_OPENED = R"(["not an account",
+    {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
+     "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
+    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    null,
+    {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"},
+    {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]},
+     "epg_url": "", "epg_auto": true, "epg_offset": 0, "epg_path": "", "userAgent": {"enabled": false, "value": ""},
+     "proxy": {"enabled": false, "name": ""}}])";
+const char* const PLAYLISTS_HOME_EDITED = R"({"Plain": "http://h/plain.m3u", "Odd": 7,
+    "Old": {"mode": "url", "url": "http://h/old.m3u"},
+    "Home": {"mode": "url", "value": "http://h/home.m3u", "colour": "red",
+             "userAgent": {"enabled": true, "value": "Mine/1", "note": 1}, "epg_url": "", "epg_auto": true,
+             "epg_offset": 0, "proxy": {"enabled": false, "name": ""}}})";
+const char* const PLAYLISTS_OLD_EDITED = R"({"Plain": "http://h/plain.m3u",
+    "Home": {"mode": "url", "value": "http://h/home.m3u", "epg_size": 5, "cache_size": 7, "colour": "red",
+             "userAgent": {"enabled": true, "value": "Mine/1", "note": 1}},
+    "Odd": 7,
+    "Old": {"mode": "url", "value": "http://h/old.m3u", "epg_url": "", "epg_auto": true, "epg_offset": 0,
+            "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}}})";
+const char* const PLAYLISTS_WITHOUT_PLAIN = R"({
+    "Home": {"mode": "url", "value": "http://h/home.m3u", "epg_size": 5, "cache_size": 7, "colour": "red",
+             "userAgent": {"enabled": true, "value": "Mine/1", "note": 1}},
+    "Odd": 7, "Old": {"mode": "url", "url": "http://h/old.m3u"}})";
 
 const char* const TWO_PLAYLISTS = "{\"savedPlaylists\": {\"A\": \"http://h/a\", \"B\": \"http://h/b\"}}";
 
@@ -678,7 +752,7 @@ private Q_SLOTS:
         QCOMPARE(got->epg_url, u"http://typed"_qs);
         QVERIFY(got->epg_auto);
         QCOMPARE(got->epg_offset, 24);
-        QCOMPARE(core::to_qstring(got->ua_proxy["proxy"]["name"]), QString());
+        QCOMPARE(got->proxy.name, QString());
 
         // The next form opens masked again; Cancel hands back nothing.
         form_ = [&](QDialog& d) {
@@ -728,7 +802,7 @@ private Q_SLOTS:
         initial.name = u"Test TV"_qs;
         initial.source = u"http://h/a"_qs;
         initial.epg_auto = true;
-        manager::PlaylistEditForm form(*w_, initial, Json::object(), w_.get());
+        manager::PlaylistEditForm form(*w_, initial, w_.get());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* name = find<QLineEdit>(form, "playlist_name_input");
@@ -764,6 +838,84 @@ private Q_SLOTS:
             QVERIFY(status->wordWrap());
             QCOMPARE(status->toolTip(), status->text());
         });
+    }
+
+    // Each writer of the source lists changes its own entry and nothing else:
+    // every other element comes back as stored (unknown members, the
+    // elements the list does not show, the order), and the entry it writes
+    // keeps its identity and the members this version does not know.
+    void every_writer_changes_only_its_own_entry_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("row");  // the row it works on
+        QTest::addColumn<QByteArray>("accounts");
+        QTest::addColumn<QByteArray>("playlists");
+        QTest::newRow("edit account") << u"edit_xtream_button"_qs << u"B"_qs << QByteArray(ACCOUNTS_B_EDITED)
+                                      << QByteArray(MIXED_PLAYLISTS);
+        QTest::newRow("add account under a name in use")
+            << u"add_xtream_button"_qs << u"A"_qs << QByteArray(ACCOUNTS_A_ADDED) << QByteArray(MIXED_PLAYLISTS);
+        QTest::newRow("remove account") << u"remove_xtream_button"_qs << u"A"_qs << QByteArray(ACCOUNTS_WITHOUT_A)
+                                        << QByteArray(MIXED_PLAYLISTS);
+        QTest::newRow("open account") << u"xtream_list"_qs << u"A"_qs << QByteArray(ACCOUNTS_A_OPENED)
+                                      << QByteArray(MIXED_PLAYLISTS);
+        QTest::newRow("edit playlist") << u"edit_button"_qs << u"Home"_qs << QByteArray(MIXED_ACCOUNTS)
+                                       << QByteArray(PLAYLISTS_HOME_EDITED);
+        QTest::newRow("edit playlist of an older shape")
+            << u"edit_button"_qs << u"Old"_qs << QByteArray(MIXED_ACCOUNTS) << QByteArray(PLAYLISTS_OLD_EDITED);
+        QTest::newRow("remove playlist") << u"remove_button"_qs << u"Plain"_qs << QByteArray(MIXED_ACCOUNTS)
+                                         << QByteArray(PLAYLISTS_WITHOUT_PLAIN);
+    }
+    void every_writer_changes_only_its_own_entry() {
+        QFETCH(QString, writer);
+        QFETCH(QString, row);
+        QFETCH(QByteArray, accounts);
+        QFETCH(QByteArray, playlists);
+        make_window(MIXED_SOURCES);
+        QCOMPARE(config_value("xtreamAccounts"), *core::parse_json(std::string_view(MIXED_ACCOUNTS)));
+        form_ = [&](QDialog& d) {
+            if (d.windowTitle() == u"Xtream API Account"_qs) {
+                if (writer == u"add_xtream_button"_qs) {
+                    find<QLineEdit>(d, "name_input")->setText(u"A"_qs);
+                    find<QLineEdit>(d, "user_input")->setText(u"n"_qs);
+                    find<QLineEdit>(d, "pass_input")->setText(u"np"_qs);
+                    find<QLineEdit>(d, "server_input")->setText(u"http://127.0.0.1:9"_qs);
+                } else {
+                    find<QLineEdit>(d, "pass_input")->setText(u"p2"_qs);
+                }
+            }
+            click_ok(d);
+            return d.result();
+        };
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            const bool account = writer.contains(u"xtream"_qs);
+            auto* list = find<QListWidget>(d, account ? "xtream_list" : "playlist_list");
+            QCOMPARE(texts(list), account ? QStringList({u"A"_qs, u"B"_qs, u"D"_qs})
+                                          : QStringList({u"Home"_qs, u"Odd"_qs, u"Old"_qs, u"Plain"_qs}));
+            const QList<QListWidgetItem*> found = list->findItems(row, Qt::MatchExactly);
+            QCOMPARE(found.size(), qsizetype(1));
+            list->setCurrentItem(found[0]);
+            if (writer == u"xtream_list"_qs)
+                Q_EMIT list->itemDoubleClicked(found[0]);
+            else
+                find<QPushButton>(d, writer.toLatin1().constData())->click();
+        });
+        // The guide download the writer starts may write its status into the
+        // entry it wrote, at any time: that entry is compared without it.
+        const auto without_status = [](Json entry) {
+            for (const char* key : {"epg_size", "epg_channels", "epg_programmes", "epg_last_update",
+                                    "epg_last_attempt", "epg_last_error"})
+                if (entry.is_object()) entry.erase(key);
+            return entry;
+        };
+        Json got_accounts = config_value("xtreamAccounts");
+        const Json want_accounts = *core::parse_json(std::string_view(accounts.constData(), accounts.size()));
+        const bool writes_an_account = writer != u"remove_xtream_button"_qs && writer.contains(u"xtream"_qs);
+        if (writes_an_account && !got_accounts.empty()) got_accounts.back() = without_status(got_accounts.back());
+        QCOMPARE(got_accounts, want_accounts);
+        Json got_playlists = config_value("savedPlaylists");
+        if (got_playlists.contains(core::ss(row)) && writer == u"edit_button"_qs)
+            got_playlists[core::ss(row)] = without_status(got_playlists[core::ss(row)]);
+        QCOMPARE(got_playlists, *core::parse_json(std::string_view(playlists.constData(), playlists.size())));
     }
 
     void renaming_a_playlist_onto_another_asks_first() {

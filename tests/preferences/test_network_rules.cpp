@@ -41,7 +41,7 @@ private slots:
     void proxy_urls() {
         QFETCH(QString, record);
         QFETCH(QString, url);
-        QCOMPARE(preferences::proxy_config_to_url(Json::parse(record.toStdString())).value_or(QString()), url);
+        QCOMPARE(config::proxy_url(config::read_proxy(Json::parse(record.toStdString()))).value_or(QString()), url);
     }
 
     void global_proxy_needs_enabled_true() {
@@ -49,23 +49,24 @@ private slots:
         const Json off = j(R"({"enabled": false, "host": "h", "port": 1})");
         const Json text_flag = j(R"({"enabled": "yes", "host": "h"})");
         const Json blank = j(R"({"enabled": true, "host": " "})");
-        QCOMPARE(preferences::global_proxy_url(on), std::optional<QString>(u"http://h:1"_qs));
-        QVERIFY(!preferences::global_proxy_url(off));
-        QVERIFY(!preferences::global_proxy_url(text_flag));
-        QVERIFY(!preferences::global_proxy_url(blank));
-        QVERIFY(!preferences::global_proxy_url(Json()));
+        const auto global = [](const Json& stored) { return preferences::global_proxy_url(config::read_proxy(stored)); };
+        QCOMPARE(global(on), std::optional<QString>(u"http://h:1"_qs));
+        QVERIFY(!global(off));
+        QVERIFY(!global(text_flag));
+        QVERIFY(!global(blank));
+        QVERIFY(!global(Json()));
         QCOMPARE(preferences::proxy_log_text(u"http://u:p@h:1"_qs), u"h:1"_qs);
         QCOMPARE(preferences::proxy_log_text(u"http://h:1"_qs), u"http://h:1"_qs);
     }
 
     void saved_proxy_lookup_is_exact() {
-        const Json library = j(LIBRARY);
+        const config::Sources library = config::read_sources(Json{{"savedProxies", j(LIBRARY)}});
         QCOMPARE(preferences::saved_proxy_url(library, u"Office"_qs), std::optional<QString>(u"http://ann:pw@10.0.0.5:3128"_qs));
         QVERIFY(!preferences::saved_proxy_url(library, u"office"_qs));
         QVERIFY(!preferences::saved_proxy_url(library, QString()));
         QVERIFY(!preferences::saved_proxy_url(library, u"Missing"_qs));
         QVERIFY(!preferences::saved_proxy_url(library, u"Broken"_qs));
-        const Json text_entry = j("{\"x\": \"http://h:1\"}");
+        const config::Sources text_entry = config::read_sources(j("{\"savedProxies\": {\"x\": \"http://h:1\"}}"));
         QVERIFY(!preferences::saved_proxy_url(text_entry, u"x"_qs));
     }
 

@@ -514,7 +514,7 @@ private Q_SLOTS:
         make_window(R"({"defaultPlaylistUserAgent": "Fixture/1.0",
                         "savedProxies": {"beta": {"host": "b"}, "Alpha": {"host": "a"}, "alpha": {"host": "c"}}})");
         preferences::Preferences& p = w_->preferences();
-        auto [empty_block, empty_get] = p._build_ua_proxy_widgets(nullptr);
+        auto [empty_block, empty_get] = p._build_ua_proxy_widgets();
         std::unique_ptr<QWidget> hold_empty(empty_block);
         auto* combo = empty_block->findChild<QComboBox*>(u"proxy_combo"_qs);
         auto* ua_input = empty_block->findChild<QLineEdit*>(u"ua_input"_qs);
@@ -522,11 +522,11 @@ private Q_SLOTS:
         QVERIFY(!combo->isEnabled() && !ua_input->isEnabled());
         QCOMPARE(ua_input->placeholderText(), u"Fixture/1.0"_qs);
         const Json none = Json::parse(R"({"userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""}})");
-        QCOMPARE(empty_get(), none);
+        QCOMPARE(config::network_choices_json(empty_get()), none);
 
         const Json entry = Json::parse(R"({"userAgent": {"enabled": true, "value": "Mine/1"},
                                            "proxy": {"enabled": true, "name": "Deleted"}})");
-        auto [block, get] = p._build_ua_proxy_widgets(entry);
+        auto [block, get] = p._build_ua_proxy_widgets(config::read_network_choices(entry));
         std::unique_ptr<QWidget> hold(block);
         auto* ua_check = block->findChild<QCheckBox*>(u"ua_checkbox"_qs);
         QCOMPARE(block->findChild<QComboBox*>(u"proxy_combo"_qs)->currentIndex(), 0);  // dangling name dropped
@@ -534,7 +534,29 @@ private Q_SLOTS:
         ua_check->setChecked(false);
         QVERIFY(!block->findChild<QLineEdit*>(u"ua_input"_qs)->isEnabled());
         const Json kept = Json::parse(R"({"userAgent": {"enabled": false, "value": "Other/2"}, "proxy": {"enabled": true, "name": ""}})");
-        QCOMPARE(get(), kept);
+        QCOMPARE(config::network_choices_json(get()), kept);
+    }
+
+    // The proxy records are patched: a member this version does not know
+    // stays, in its place, through saving a proxy again and through OK.
+    void proxy_records_keep_what_they_do_not_model() {
+        make_window(R"({"proxySettings": {"enabled": true, "note": "mine", "type": "http", "host": "h", "port": 1, "username": "u"},
+                        "savedProxies": {"Work": {"host": "w", "port": 2, "colour": "red"}}})");
+        support::PromptRecorder prompts;
+        prompts.text_answers.enqueue(u"Work"_qs);
+        with_dialog(prompts, [&](QDialog& d) {
+            find<QComboBox>(d, "saved_proxy_combo")->setCurrentIndex(1);  // fills the fields from Work
+            find<QLineEdit>(d, "proxy_port_input")->setText(u"3"_qs);
+            find<QPushButton>(d, "saved_proxy_save_btn")->click();
+            const Json work = Json::parse(
+                R"({"host": "w", "port": 3, "colour": "red", "type": "http", "username": "", "password": ""})");
+            QCOMPARE(w_->settings().config["savedProxies"]["Work"], work);
+            click_ok(d);
+        });
+        QCOMPARE(prompts.count(u"question"_qs), 0);
+        const Json global = Json::parse(
+            R"({"enabled": true, "note": "mine", "type": "http", "host": "w", "port": 3, "username": "", "password": ""})");
+        QCOMPARE(w_->settings().config["proxySettings"], global);
     }
 
     void security_tab_acts_at_once() {

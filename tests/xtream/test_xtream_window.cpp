@@ -197,12 +197,13 @@ private Q_SLOTS:
         QCOMPARE(accounts[1]["epg_url"], Json("http://g/x.xml"));  // kept from the stored record
         QCOMPARE(accounts[1]["epg_auto"], Json(false));
         QCOMPARE(w_->settings().config["lastPlaylistType"], Json("xtream"));
-        // The copy shares its account's credential item; it is the account otherwise.
+        // The copy shares its account's credential item; it is the account
+        // otherwise (the stored one keeps the order of its members as stored).
         Json last = w_->settings().config["lastXtreamAccount"];
         Json stored = accounts[1];
         last.erase("id");
         stored.erase("id");
-        QCOMPARE(last, stored);
+        QVERIFY(nlohmann::json::parse(last.dump()) == nlohmann::json::parse(stored.dump()));
 
         // A blank password changes nothing.
         prompts_->calls.clear();
