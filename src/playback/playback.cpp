@@ -210,7 +210,7 @@ void Playback::play(const PlayRequest& request) {
     if (_play_in_multiview(source, label, channel)) return;
 
     const bool from_detail =
-        request.from_detail_page && services().xtream().detail_return_armed() && services().xtream().xtream_mode();
+        request.from_detail_page && services().xtream().detail_return_armed() && account_open();
     services().xtream().set_detail_return_active(from_detail);
     services().xtream().set_detail_return_armed(false);
 

@@ -12,6 +12,7 @@
 #include "playback/resume_store.h"
 #include "player/reconnect_backoff.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 #include "window/view_mode.h"
 
 #include <QElapsedTimer>
@@ -210,6 +211,12 @@ public:
     // Replaced by tests: asks the desktop to open a folder.
     std::function<void(const QUrl&)> _open_folder_fn;
 
+    // Follows the open source: a film of an account's detail page returns to
+    // that page when it ends.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed() { open_source_.reset(); }
+    // Follows the sidebar: stepping goes through a channel list only.
+    void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     // Follows the view mode: the recording badge is not shown in fullscreen.
     void on_view_mode_changed(const window::ViewMode& mode);
 
@@ -231,9 +238,18 @@ Q_SIGNALS:
     // The user stopped the main player: nothing plays, the placeholder (or
     // the detail page the film came from) is back.
     void playbackStopped();
+    // The live channel the main player played ended and is tried again after
+    // a wait (its timer running): nothing plays meanwhile.
+    void liveReconnecting();
 
 private:
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
+    bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     void _open_folder(const QString& folder);
     void _check_recording_file();

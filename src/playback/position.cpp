@@ -43,7 +43,7 @@ void Playback::_stop_playback() {
     current_resume_key_.reset();
     pending_seek_position_.reset();
     last_paused_position_.reset();
-    const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() &&
+    const bool to_detail = services().xtream().detail_return_active() && account_open() &&
                            services().xtream().has_title_page();
     services().xtream().set_detail_return_active(false);
     if (view_mode_.fullscreen) services().pip().toggle_fullscreen();

@@ -21,7 +21,7 @@ namespace playback {
 // Steps pass over rows that cannot be played (categories, list footers) and
 // give up after one full round, so a step never sticks on a category row.
 void Playback::_step(int direction, const char* label) {
-    if (services().sidebar().showing_categories() || ui().sidebar == nullptr || ui().sidebar->count() == 0) return;
+    if (sidebar_categories_ || ui().sidebar == nullptr || ui().sidebar->count() == 0) return;
     QListWidget* list = ui().sidebar;
     const playback::StepResult result =
         playback::step_to_playable(current_channel_index_, list->count(), direction, [list](int i) {

@@ -149,7 +149,7 @@ sidebar::ClickInputs Sidebar::_click_inputs(const QListWidgetItem& item) const {
     in.showing_categories = showing_categories_;
     in.showing_watch_later = showing_watch_later;
     in.showing_recent = showing_recent;
-    in.xtream_mode = services().xtream().xtream_mode();
+    in.xtream_mode = account_open();
     return in;
 }
 
@@ -177,7 +177,7 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
         channel.category = lists::read_watch_later_entry(plan.entry).category;
     } else if (showing_recent || showing_favorites_) {
         // A remembered channel: the gate finds its category in its entry.
-    } else if (services().xtream().xtream_mode()) {
+    } else if (account_open()) {
         // An Xtream row carries the category its list is filed under.
         if (row.category && !row.category->isEmpty())
             channel.category = row.category;
@@ -195,6 +195,17 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
         channel.category = *current_category_;
     }
     return channel;
+}
+
+void Sidebar::set_showing_categories(bool showing) {
+    if (showing_categories_ == showing) return;
+    showing_categories_ = showing;
+    Q_EMIT pageChanged(showing);
+}
+
+void Sidebar::on_source_closed() {
+    open_source_.reset();
+    _clear_sidebar();
 }
 
 void Sidebar::on_channel_starting(const playback::NowPlaying& now) {

@@ -116,7 +116,7 @@ class TestParentalDoors : public QObject {
                                                         {}, QStringLiteral("news.x")),
                                            m3u::Channel(QStringLiteral("Adult Movie"), ADULT_URL,
                                                         QStringLiteral("Adult"), {}, QStringLiteral("adult.x"))});
-            w_->playlists().set_current_playlist_name(key.mid(10));
+            w_->playlists().current_playlist_name_ = key.mid(10);
         }
         w_->menus()._show_global_tv_guide();
         tvguide::TVGuideWindow* guide = w_->menus().tv_guide_dialog();
@@ -460,7 +460,7 @@ private Q_SLOTS:
         w_->sidebar().previous_view_state.reset();
         w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
                                        m3u::Channel(QStringLiteral("Adult Movie"), ADULT_URL, QStringLiteral("Adult"))});
-        w_->playlists().set_current_playlist_name(QString());
+        w_->playlists().current_playlist_name_ = QString();
         w_->sidebar().show_categories();
         QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
         // Remembered while the category was open.

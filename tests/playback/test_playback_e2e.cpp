@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void next_and_previous_step_over_categories_and_wrap() {
         auto w = support::shown_window();
-        w->sidebar().showing_categories_ = false;
+        w->sidebar().set_showing_categories(false);
         w->ui().sidebar->clear();
         w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
         const QStringList urls = {server_->url(QStringLiteral("/a.ts")), server_->url(QStringLiteral("/b.ts")),
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(started(*w));
 
         // A category list on screen: stepping does nothing.
-        w->sidebar().showing_categories_ = true;
+        w->sidebar().set_showing_categories(true);
         w->playback().play_next_channel();
         QCOMPARE(w->playback().current_channel_index_, 4);
     }

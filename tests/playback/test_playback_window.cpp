@@ -281,7 +281,7 @@ private Q_SLOTS:
 
     void stepping_walks_playable_rows_with_wrap() {
         auto w = window();
-        w->sidebar().showing_categories_ = false;
+        w->sidebar().set_showing_categories(false);
         w->ui().sidebar->clear();
         w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
         w->ui().sidebar->addItem(channel_row(QStringLiteral("A"), QStringLiteral("http://h/a.ts")));
@@ -305,7 +305,7 @@ private Q_SLOTS:
         w->playback().play_previous_channel();
         QCOMPARE(w->playback().current_channel_index_, 2);
         // A category list on screen: no step.
-        w->sidebar().showing_categories_ = true;
+        w->sidebar().set_showing_categories(true);
         w->playback().play_next_channel();
         QCOMPARE(w->playback().current_channel_index_, 2);
     }
