@@ -34,6 +34,14 @@ struct ChannelRef {
         ref.name = std::move(name_);
         return ref;
     }
+    // An Xtream item known by its kind and its id as the server sent it.
+    static ChannelRef item(QString kind_, Json id_, QString name_ = {}) {
+        ChannelRef ref;
+        ref.kind = std::move(kind_);
+        ref.id = std::move(id_);
+        ref.name = std::move(name_);
+        return ref;
+    }
 };
 
 }  // namespace core

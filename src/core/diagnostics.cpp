@@ -1,5 +1,6 @@
 #include "core/diagnostics.h"
 
+#include "core/channel_ref.h"
 #include "core/known_logins.h"
 
 #include <QRegularExpression>
@@ -133,7 +134,24 @@ QString redact(const QString& text) {
     return out;
 }
 
+QString redact(const ChannelRef& channel) { return redact(detail::text_of(channel)); }
+
 namespace detail {
+
+QString text_of(const ChannelRef& v) {
+    if (v.url.isEmpty()) {
+        QString out = v.name;
+        if (!v.kind.isEmpty() || !v.id.is_null()) {
+            QStringList parts;
+            if (!v.kind.isEmpty()) parts << v.kind;
+            if (!v.id.is_null()) parts << text_of(v.id);
+            out += (out.isEmpty() ? QStringLiteral("[") : QStringLiteral(" [")) + parts.join(u' ') + u']';
+        }
+        return out;
+    }
+    if (v.name.isEmpty()) return v.url;
+    return v.name + QStringLiteral(" -> ") + v.url;
+}
 
 QString text_of(const core::Json& v) {
     if (v.is_string()) return QString::fromStdString(v.get_ref<const std::string&>());

@@ -23,6 +23,8 @@ class QRegularExpression;
 
 namespace core {
 
+struct ChannelRef;
+
 // True exactly when QUARVO_DEBUG equalled "1" when the process started; a
 // later change to the environment has no effect.
 extern const bool DEBUG;
@@ -43,6 +45,13 @@ const std::array<RedactPattern, 3>& redact_patterns();
 // address passes through it.
 QString redact(const QString& text);
 
+// What may be logged of a channel: its name and its address, the address
+// masked as any other ("News -> http://h/live/***/***/1.ts"); a channel
+// without a name is its address, one without an address its name with its
+// kind and id. Log lines about a channel pass it whole, so no line
+// shows an address that has not been masked.
+QString redact(const ChannelRef& channel);
+
 namespace detail {
 
 // The usual text form of a value: texts as they are, numbers in decimal, an
@@ -60,6 +69,7 @@ inline QString text_of(const core::Error& v) { return v.message; }
 inline QString text_of(const std::exception& v) { return QString::fromUtf8(v.what()); }
 inline QString text_of(std::nullptr_t) { return QStringLiteral("None"); }
 QString text_of(const core::Json& v);
+QString text_of(const ChannelRef& v);
 QString text_of(double v);
 inline QString text_of(float v) { return text_of(double(v)); }
 template <std::integral T>

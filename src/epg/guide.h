@@ -11,6 +11,7 @@
 #include "epg/display_rules.h"
 #include "epg/guide_state.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 #include "xtream/records.h"
 
 #include <QElapsedTimer>
@@ -130,6 +131,11 @@ public:
                                const std::optional<QPixmap>& pixmap);
     void _configure_epg_auto_reload(EpgAutoReloadOptions options = {});
     // Cancels the guide's workers at shutdown.
+    // Follows the open source: an account's rows keep their own icons.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed() { open_source_.reset(); }
+    // Follows the sidebar: guide lines are drawn only while it lists channels.
+    void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     void cancel_workers(int wait_ms);
 
     // The live guide context as its followers read it.
@@ -152,6 +158,12 @@ Q_SIGNALS:
 
 private:
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
+    bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     // GuideHost
     std::vector<playlists::GuideSource> guide_sources() override;

@@ -59,12 +59,12 @@ int row_padding_height(const QListWidget& list, int width) {
 // ---------------------------------------------------------------- refresh
 
 void Guide::_on_visible_epg_refresh_timer() {
-    if (services().sidebar().showing_categories()) return;
+    if (sidebar_categories_) return;
     _refresh_visible_epg();
 }
 
 void Guide::_on_sidebar_scroll_epg(int) {
-    if (services().sidebar().showing_categories()) return;
+    if (sidebar_categories_) return;
     if (ui().searchEdit != nullptr && !ui().searchEdit->text().trimmed().isEmpty()) return;
     if (ui()._epg_scroll_timer != nullptr) ui()._epg_scroll_timer->start();
 }
@@ -73,7 +73,7 @@ void Guide::_on_sidebar_scroll_epg(int) {
 // than the list runs under its right edge, where a right-to-left title
 // begins: the lines are made again at the new width, search or not.
 void Guide::_on_sidebar_resized() {
-    if (services().sidebar().showing_categories()) return;
+    if (sidebar_categories_) return;
     if (ui()._epg_scroll_timer != nullptr) ui()._epg_scroll_timer->start();
 }
 
@@ -98,7 +98,7 @@ int Guide::_source_offset_hours(const QString& key) {
 void Guide::_refresh_visible_epg() {
     QListWidget* list = ui().sidebar;
     _drop_pending_epg_rows();
-    if (list == nullptr || services().sidebar().showing_categories() || list->count() == 0) return;
+    if (list == nullptr || sidebar_categories_ || list->count() == 0) return;
     int offset = 0;
     const QString key = _current_epg_key();
     if (!key.isEmpty()) {
@@ -248,7 +248,7 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
 void Guide::_go_on_with_epg_rows() {
     const EpgRowsNext next = _epg_rows_next;
     if (next.generation != _epg_rows_generation) return;
-    if (services().sidebar().showing_categories()) {
+    if (sidebar_categories_) {
         _drop_pending_epg_rows();
         return;
     }
@@ -418,7 +418,7 @@ void Guide::_restore_sidebar_item_icon(QListWidgetItem* item, const QString& log
         bar.start_icon_queue();
         return;
     }
-    if (!services().xtream().xtream_mode() && bar.default_icon()) item->setIcon(*bar.default_icon());
+    if (!account_open() && bar.default_icon()) item->setIcon(*bar.default_icon());
 }
 
 // ---------------------------------------------------------------- stall watchdog

@@ -47,8 +47,8 @@ KeyInput Help::key_input(const QKeyEvent* event) const {
     in.key = event->key();
     in.text = event->text();
     in.modifiers = event->modifiers();
-    in.is_fullscreen = services().pip().is_fullscreen();
-    in.in_pip = services().pip().pip_active();
+    in.is_fullscreen = view_mode_.fullscreen;
+    in.in_pip = view_mode_.pip;
     return in;
 }
 

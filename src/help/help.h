@@ -5,6 +5,7 @@
 #pragma once
 
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,9 @@ public:
     // it (see player_takes_key); focus and pointer events tell a list the
     // user moved into by keyboard. True: the event is used up.
     bool filter_event(QObject* obj, QEvent* event);
+    // Follows the view mode: keys act differently in fullscreen and in the
+    // picture-in-picture window.
+    void on_view_mode_changed(const window::ViewMode& mode) { view_mode_ = mode; }
     void show_help();
     // Non-modal; every call opens a window of its own.
     void show_keyboard_shortcuts();
@@ -68,6 +72,8 @@ private:
     qint64 _last_typeahead_ms = 0;
 
     TAVRIN_AREA_TESTS;
+
+    window::ViewMode view_mode_;  // as announced
 };
 
 }  // namespace help

@@ -89,6 +89,11 @@ void Lists::on_view_mode_changed(const window::ViewMode& mode) {
     else if (!multiview_heard_) multiview_heard_ = QString();
 }
 
+void Lists::on_source_closed() {
+    open_source_.reset();
+    _refresh_window_title();
+}
+
 void Lists::on_heard_channel_changed(const QString& name) {
     multiview_heard_ = name;
     _refresh_window_title();
@@ -130,7 +135,7 @@ void Lists::_set_search_state(bool enabled, const QString& placeholder, const QS
         edit->setToolTip(tooltip);
         if (clear_text) edit->clear();
     }
-    if (ui().searchScopeButton) ui().searchScopeButton->setVisible(!services().xtream().xtream_mode());
+    if (ui().searchScopeButton) ui().searchScopeButton->setVisible(!account_open());
 }
 
 QString Lists::_xtream_search_placeholder(const QString& kind) {
@@ -170,7 +175,7 @@ void Lists::reapply_favorites() {
 void Lists::reapply_favorite_categories(const Json& categories) {
     favorite_categories_ = categories.is_array() ? categories : Json::array();
     seen_["favoriteCategories"] = stored_value("favoriteCategories");
-    if (services().sidebar().showing_categories() && !services().xtream().xtream_mode()) {
+    if (sidebar_categories_ && !account_open()) {
         services().sidebar().show_categories();
     }
 }
@@ -204,8 +209,8 @@ void Lists::_on_config_reloaded() {
     if (changed_elsewhere("favoriteCategories")) {
         favorite_categories_ = _get_config_list("favoriteCategories");
         seen_["favoriteCategories"] = stored_value("favoriteCategories");
-        if (services().sidebar().showing_categories() && !services().sidebar().current_category() &&
-            !services().xtream().xtream_mode()) {
+        if (sidebar_categories_ && !services().sidebar().current_category() &&
+            !account_open()) {
             services().sidebar().show_categories();
         }
     }

@@ -17,6 +17,7 @@
 #include "m3u/m3u_parser.h"
 #include "playback/now_playing.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 #include "window/view_mode.h"
 
 #include <QObject>
@@ -55,6 +56,12 @@ public:
     // Follows a start of playback: it becomes the last channel and the
     // newest recent entry, and the window title names it.
     void on_channel_starting(const playback::NowPlaying& now);
+    // Follow the open source: the lists and the search scope of an account
+    // differ from a playlist's; with nothing open the title names no source.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed();
+    // Follows the sidebar: a changed star or order redraws a shown category list.
+    void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     void update_recent_menu();
     void show_recent_channels();
     const std::vector<RecentEntry>& recent_channels() const { return recent_channels_; }
@@ -177,6 +184,12 @@ public Q_SLOTS:
 
 private:
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
+    bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     // The value the settings store under `key` (null when absent).
     const Json& stored_value(std::string_view key) const { return core::member(config(), key); }

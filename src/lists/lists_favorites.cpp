@@ -40,7 +40,7 @@ bool Lists::is_favorite(const QString& url) {
 }
 
 std::optional<m3u::Channel> Lists::_find_channel_by_url(const QString& url) {
-    if (services().xtream().xtream_mode()) return std::nullopt;
+    if (account_open()) return std::nullopt;
     for (const m3u::Channel& channel : services().playlists().channels()) {
         if (channel.url == url) return channel;
     }

@@ -121,7 +121,7 @@ std::optional<QString> Lists::channel_category(const core::ChannelRef& channel) 
 }
 
 void Lists::_file_older_entries(const std::vector<core::ChannelRef*>& channels) {
-    if (services().xtream().xtream_mode()) return;
+    if (account_open()) return;
     QHash<QString, core::ChannelRef*> older;
     for (core::ChannelRef* channel : channels)
         if (!channel->category && !channel->url.isEmpty()) older.insert(channel->url, channel);

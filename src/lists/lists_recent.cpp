@@ -44,7 +44,7 @@ void Lists::add_recent_channel(const core::ChannelRef& channel, const Json& resu
         // playlist or the lists know, else for an Xtream channel the category
         // the sidebar has open.
         kept.category = channel_category(channel);
-        if (!kept.category && services().xtream().xtream_mode()) {
+        if (!kept.category && account_open()) {
             const QString open = services().sidebar().current_category().value_or(QString());
             if (!open.isEmpty()) kept.category = open;
         }

@@ -58,7 +58,7 @@ void Lists::_set_channel_sort(const QString& order) {
     _update_config_value("channelSortOrder", core::js(order));
     sidebar::Sidebar& bar = services().sidebar();
     if (const std::optional<QString> category = bar.current_category()) {
-        if (services().xtream().xtream_mode()) {
+        if (account_open()) {
             _redisplay_xtream_items();
         } else {
             bar.show_channels_for(*category);

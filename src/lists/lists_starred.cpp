@@ -14,7 +14,7 @@ void Lists::star_category(const QString& category) {
         favorite_categories_.push_back(core::ss(category));
         write_list("favoriteCategories", favorite_categories_);
     }
-    if (services().sidebar().showing_categories()) services().sidebar().show_categories();
+    if (sidebar_categories_) services().sidebar().show_categories();
 }
 
 void Lists::unstar_category(const QString& category) {
@@ -25,7 +25,7 @@ void Lists::unstar_category(const QString& category) {
     }
     favorite_categories_ = std::move(kept);
     write_list("favoriteCategories", favorite_categories_);
-    if (services().sidebar().showing_categories()) services().sidebar().show_categories();
+    if (sidebar_categories_) services().sidebar().show_categories();
 }
 
 Json Lists::_get_xtream_favorite_categories() {
@@ -84,7 +84,7 @@ void Lists::_refresh_xtream_view() {
 }
 
 void Lists::_refresh_category_view() {
-    if (!services().sidebar().showing_categories()) return;
+    if (!sidebar_categories_) return;
     xtream::Xtream& xt = services().xtream();
     if (xt.xtream_mode()) {
         if (xt.xtream_level() == u"category_list" && !xt.xtream_current_kind().value_or(QString()).isEmpty()) {

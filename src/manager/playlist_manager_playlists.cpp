@@ -7,12 +7,9 @@
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
-#include "lists/lists.h"
 #include "manager/playlist_edit_form.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
-#include "sidebar/sidebar.h"
-#include "xtream/xtream.h"
 
 #include <QListWidget>
 
@@ -158,10 +155,6 @@ void PlaylistManagerDialog::remove_playlist() {
             QStringLiteral("[PLAYLIST] Deleted playlist is currently loaded - clearing UI and lastPlaylistURL"));
         _update_config_value(config::keys::LAST_PLAYLIST_URL, Json(""));
         pl.unload_playlist();
-        // An open account owns the channel list; it stays.
-        if (!services().xtream().xtream_mode()) services().sidebar()._clear_sidebar();
-        services().lists()._refresh_window_title();
-        pl._refresh_playlist_header();
         core::prompts().information(this, tr("Playlist Removed"),
                                     tr("The playlist was removed and unloaded from the player."));
     }

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 class QAction;
@@ -81,6 +82,8 @@ public:
     static constexpr int FILTER_CHECK_MS = 3000;
     // A visible TV guide window takes the theme in force.
     void _restyle_visible_tv_guide();
+    // Follows the theme: a shown TV guide window takes the new colours.
+    void on_palette_changed(const std::map<QString, QString>&) { _restyle_visible_tv_guide(); }
 
 private:
     TAVRIN_AREA_TESTS;

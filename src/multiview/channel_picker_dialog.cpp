@@ -33,12 +33,25 @@ namespace {
 
 constexpr int NAME_ROLE = Qt::UserRole + 1;
 
-QString text_of(const Json& record, const char* key) { return core::to_qstring(core::member(record, key)); }
-
 // The name under which an account is listed: its name, else its server.
-QString listing_name(const Json& account) {
-    const QString name = text_of(account, "name");
-    return name.isEmpty() ? text_of(account, "server") : name;
+QString listing_name(const config::AccountRecord& account) {
+    return account.name.isEmpty() ? account.server : account.name;
+}
+
+// Where the picker was left last time: the source's type and name (null for
+// the open playlist), and the Xtream category chosen in it.
+struct LastSource {
+    std::optional<QString> type;  // none unless stored as a text
+    Json name = nullptr;
+    Json category_id = nullptr;
+};
+std::optional<LastSource> read_last_source(const Json& stored) {
+    if (!stored.is_object() || stored.empty()) return std::nullopt;
+    LastSource out;
+    if (const Json& type = core::member(stored, "type"); type.is_string()) out.type = core::to_qstring(type);
+    out.name = core::member(stored, "name");
+    out.category_id = core::member(stored, "category_id");
+    return out;
 }
 
 }  // namespace
@@ -181,7 +194,7 @@ void ChannelPickerDialog::_populate_sources() {
         }
         const Json accounts = services_.lists()._get_xtream_accounts();
         for (const Json& account : accounts) {
-            QString data_name = listing_name(account);
+            QString data_name = listing_name(config::read_account(account));
             const QString shown = data_name.isEmpty() ? tr("Account") : data_name;
             if (data_name.isEmpty()) data_name = QStringLiteral("Account");
             add(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), shown), QStringLiteral("xtream"), data_name);
@@ -193,19 +206,19 @@ void ChannelPickerDialog::_populate_sources() {
 
 void ChannelPickerDialog::_load_initial_source() {
     if (source_combo->count() == 0) return;
-    const Json last = core::member(services_.settings().config, "channelPickerLastSource");
-    if (last.is_object() && !last.empty()) {
-        const Json& type = core::member(last, "type");
-        const Json& name = core::member(last, "name");
+    if (const std::optional<LastSource> last =
+            read_last_source(services_.settings()._get_config_dict("channelPickerLastSource"))) {
+        const std::optional<QString>& type = last->type;
+        const Json& name = last->name;
         for (int i = 0; i < source_combo->count(); ++i) {
             const QVariant entry_name = source_name(i);
             const bool same_name = name.is_null() ? entry_name.isNull()
                                                   : (!entry_name.isNull() && name.is_string() &&
                                                      entry_name.toString() == core::to_qstring(name));
-            if (type.is_string() && source_type(i) == core::to_qstring(type) && same_name) {
+            if (type && source_type(i) == *type && same_name) {
                 source_combo->setCurrentIndex(i);
                 _on_source_changed(i);
-                if (source_type(i) == QLatin1String("xtream")) _pending_category_id = core::member(last, "category_id");
+                if (source_type(i) == QLatin1String("xtream")) _pending_category_id = last->category_id;
                 return;
             }
         }
@@ -314,7 +327,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     const Json accounts = services_.lists()._get_xtream_accounts();
     const Json* found = nullptr;
     for (const Json& account : accounts) {
-        if (listing_name(account) == account_name) {
+        if (listing_name(config::read_account(account)) == account_name) {
             found = &account;
             break;
         }
@@ -325,10 +338,10 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         return;
     }
     xtream_account = *found;
-    QString server = text_of(xtream_account, "server");
+    const config::AccountRecord record = config::read_account(xtream_account);
+    QString server = record.server;
     while (server.endsWith(u'/')) server.chop(1);
-    if (server.isEmpty() || text_of(xtream_account, "username").isEmpty() ||
-        text_of(xtream_account, "password").isEmpty()) {
+    if (server.isEmpty() || record.username.isEmpty() || record.password.isEmpty()) {
         status_label->setText(tr("Invalid account credentials."));
         _loading = false;
         return;
@@ -337,10 +350,10 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     // The stored account carries its own user agent and proxy.
     core::RequestIdentity network;
     xtream_network = {};
-    const Json& stored = core::member(services_.settings().config, "xtreamAccounts");
+    const Json stored = services_.settings()._get_config_list("xtreamAccounts");
     if (stored.is_array()) {
         for (const Json& raw : stored) {
-            if (raw.is_object() && listing_name(raw) == account_name) {
+            if (raw.is_object() && listing_name(config::read_account(raw)) == account_name) {
                 // The same agent and proxy as the account's requests in the main window.
                 network = config::request_identity(raw, services_.settings().config);
                 xtream_network = network;
@@ -529,11 +542,27 @@ void ChannelPickerDialog::_on_item_double_clicked(QTreeWidgetItem* item, int) {
     }
 }
 
+core::ChannelRef ChannelPickerDialog::channel_ref(const m3u::Channel& channel) const {
+    core::ChannelRef ref = core::ChannelRef::address(channel.url, channel.name ? *channel.name : tr("Unknown"));
+    ref.logo = channel.logo.value_or(QString());
+    ref.category = channel.category.value_or(QString());
+    const int current = source_combo->currentIndex();
+    const QString name = current_source_type == QLatin1String("current") ? services_.playlists().current_playlist_name()
+                                                                          : source_name(current).toString();
+    if (current_source_type == QLatin1String("xtream")) {
+        ref.source = QStringLiteral("xtream::") + name;
+        ref.kind = QStringLiteral("live");
+    } else if (!name.isEmpty()) {
+        ref.source = QStringLiteral("playlist::") + name;
+    }
+    return ref;
+}
+
 void ChannelPickerDialog::_on_select() {
     if (!selected_channel) return;
     _save_last_source();
-    const m3u::Channel channel = *selected_channel;
-    Q_EMIT channel_selected(channel.url, channel.name ? *channel.name : tr("Unknown"), channel.logo.value_or(QString()));
+    const core::ChannelRef chosen = channel_ref(*selected_channel);
+    Q_EMIT channel_selected(chosen);
     accept();
 }
 

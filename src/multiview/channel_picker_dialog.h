@@ -5,6 +5,7 @@
 // one choice, parented to the main window; GUI thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 #include "m3u/m3u_parser.h"
 #include "multiview/channel_picker_loader.h"
@@ -70,14 +71,11 @@ public:
 
     void reject() override;
 
-    // The category of the chosen channel (empty when unknown), read while
-    // `channel_selected` is handled.
-    QString selected_category() const {
-        return selected_channel ? selected_channel->category.value_or(QString()) : QString();
-    }
-
 Q_SIGNALS:
-    void channel_selected(const QString& url, const QString& name, const QString& logo);
+    // The chosen channel as the picker lists it: its source, address, name,
+    // logo and the category it is filed under (empty when it has none), so
+    // the cell it goes into knows what the PIN guards.
+    void channel_selected(const core::ChannelRef& channel);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -96,6 +94,8 @@ private:
     QString source_type(int index) const;
     QVariant source_name(int index) const;
     std::optional<m3u::Channel> channel_of(const QTreeWidgetItem* item) const;
+    // The reference of a listed channel of the source shown.
+    core::ChannelRef channel_ref(const m3u::Channel& channel) const;
 
     window::WindowServices& services_;
     std::optional<m3u::Channel> selected_channel;

@@ -103,6 +103,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
 
     player::MPVWidget* video = ui().videoWidget;
     playback::Playback& playback = services().playback();
+    _multiview_original_channel = {};
     _multiview_original_url = video != nullptr ? video->current_url.value_or(QString()) : QString();
     _multiview_original_name = playback.current_channel_name().value_or(QString());
     if (!_multiview_original_url.isEmpty() && _multiview_original_name.isEmpty()) {
@@ -164,12 +165,12 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         // The channel carried in from the main view keeps its category, so
         // the saved grid does not lose its protection.
         const core::ChannelRef& playing = services().playback().now_channel();
-        const core::ChannelRef carried =
+        core::ChannelRef carried =
             playing.url == _multiview_original_url ? playing : core::ChannelRef::address(_multiview_original_url);
-        const std::optional<QString> category =
-            carried.category ? carried.category : services().lists().channel_category(carried);
-        if (category) stream_categories_[_multiview_original_url] = *category;
-        multiview_widget_->play_in_cell(0, _multiview_original_url, _multiview_original_name, QString());
+        carried.name = _multiview_original_name;
+        carried.category = services().lists().channel_category(carried);
+        _multiview_original_channel = carried;
+        multiview_widget_->play_in_cell(0, carried);
     }
     services().preferences()._apply_network_to_multiview_cells();
     _connect_multiview_cell_menus();
@@ -190,9 +191,9 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
         core::debug_print(QStringLiteral("[MultiView] Same layout chosen, nothing to do"));
         return;
     }
-    QList<CellStream> carried;
-    for (const CellStream& stream : multiview_widget_->get_all_streams())
-        if (!stream.url.isEmpty()) carried.append(stream);
+    QList<core::ChannelRef> carried;
+    for (const core::ChannelRef& channel : multiview_widget_->cell_channels())
+        if (!channel.url.isEmpty()) carried.append(channel);
     core::debug_print(QStringLiteral("[MultiView] Changing layout to ") + layout_id + QStringLiteral(", carrying ") +
                       QString::number(carried.size()) + QStringLiteral(" stream(s)"));
     const QScopedValueRollback guard(entering_, true);
@@ -203,7 +204,7 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
     services().preferences()._apply_network_to_multiview_cells();
     _connect_multiview_cell_menus();
     for (int i = 0; i < carried.size() && i < multiview_widget_->cell_count; ++i)
-        multiview_widget_->play_in_cell(i, carried[i].url, carried[i].name, carried[i].logo);
+        multiview_widget_->play_in_cell(i, carried[i]);
     _apply_audio_to_active_cell();
     _layout_multiview_toolbar();
     core::debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
@@ -222,12 +223,12 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
                       QStringLiteral(")"));
     if (save_state) _save_multiview_state();
 
-    QPair<QString, QString> candidate;
+    std::optional<core::ChannelRef> candidate;
     if (resume_playback && multiview_widget_) {
-        candidate = multiview_widget_->get_resume_stream();
-        core::debug_print(QStringLiteral("[MultiView] Resume candidate: name='") + candidate.second +
+        candidate = multiview_widget_->resume_channel();
+        core::debug_print(QStringLiteral("[MultiView] Resume candidate: name='") + (candidate ? candidate->name : QString()) +
                           QStringLiteral("' active_cell=") + QString::number(multiview_widget_->active_cell_index) +
-                          QStringLiteral(" has_url=") + py_bool(!candidate.first.isEmpty()));
+                          QStringLiteral(" has_url=") + py_bool(candidate.has_value()));
     }
     if (MultiViewWidget* grid = multiview_widget_) {
         grid->cleanup();
@@ -244,32 +245,29 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
         video->raise();
     }
 
-    QString url;
-    QString name;
+    // The cell's channel goes back whole, with the category it was filed under.
+    std::optional<core::ChannelRef> resumed;
     if (resume_playback) {
-        if (!candidate.first.isEmpty()) {
+        if (candidate) {
             // A cell's stream keeps its own name: the name remembered at entry
             // belongs to the entry's stream only.
-            url = candidate.first;
-            name = candidate.second;
-            if (name.isEmpty() && url == _multiview_original_url) name = _multiview_original_name;
-            if (name.isEmpty()) name = stream_name_from_url(url);
+            resumed = *candidate;
+            QString& name = resumed->name;
+            if (name.isEmpty() && resumed->url == _multiview_original_url) name = _multiview_original_name;
+            if (name.isEmpty()) name = stream_name_from_url(resumed->url);
             if (name.isEmpty()) name = tr("Stream {n}").replace(QStringLiteral("{n}"), QStringLiteral("1"));
-        } else {
-            url = _multiview_original_url;
-            name = _multiview_original_name;
+        } else if (!_multiview_original_url.isEmpty()) {
+            // No cell plays: the channel carried in goes back as it came.
+            resumed = _multiview_original_channel.url == _multiview_original_url
+                          ? _multiview_original_channel
+                          : core::ChannelRef::address(_multiview_original_url, _multiview_original_name);
         }
     }
-    if (!url.isEmpty()) {
-        core::debug_print(QStringLiteral("[MultiView] Resuming: ") + name + QStringLiteral(" [from ") +
-                          (candidate.first.isEmpty() ? QStringLiteral("pre-multi-view fallback (may be stale)")
-                                                     : QStringLiteral("cell")) +
+    if (resumed) {
+        core::debug_print(QStringLiteral("[MultiView] Resuming: ") + resumed->name + QStringLiteral(" [from ") +
+                          (candidate ? QStringLiteral("cell") : QStringLiteral("pre-multi-view fallback (may be stale)")) +
                           QStringLiteral("]"));
-        // The cell's channel goes back with the category it was filed under.
-        core::ChannelRef channel = core::ChannelRef::address(url, name);
-        if (const auto known = stream_categories_.constFind(url); known != stream_categories_.constEnd())
-            channel.category = *known;
-        services().playback()._play_channel(url, name, nullptr, &channel);
+        services().playback()._play_channel(resumed->url, resumed->name, nullptr, &*resumed);
         _apply_global_audio_to_main_player();
         _show_overlays_after_multiview(true);
     } else {
@@ -293,51 +291,36 @@ void MultiView::_resize_multiview_to_container() {
 
 void MultiView::_save_multiview_state() {
     if (!multiview_widget_ || !multiview_active_) return;
-    const QString layout_id = multiview_widget_->get_layout_id();
-    const QList<CellStream> streams = multiview_widget_->get_all_streams();
+    SavedGrid grid{.layout_id = multiview_widget_->get_layout_id(),
+                   .streams = multiview_widget_->cell_channels(),
+                   .active_cell = multiview_widget_->active_cell_index};
     int with_url = 0;
-    Json list = Json::array();
-    for (const CellStream& s : streams) {
-        with_url += !s.url.isEmpty();
-        Json entry{{"url", core::ss(s.url)}, {"name", core::ss(s.name)}, {"logo", core::ss(s.logo)}};
-        // Known categories are kept, an empty one too, so a restored cell is
-        // not taken for one saved without it.
-        if (const auto category = stream_categories_.constFind(s.url); category != stream_categories_.constEnd())
-            entry["category"] = core::ss(*category);
-        list.push_back(std::move(entry));
-    }
+    for (const core::ChannelRef& cell : grid.streams) with_url += !cell.url.isEmpty();
     if (with_url == 0) {
         core::debug_print(QStringLiteral("[MultiView] No streams to save"));
         return;
     }
-    Json record{{"layout_id", core::ss(layout_id)},
-                {"streams", std::move(list)},
-                {"active_cell", multiview_widget_->active_cell_index}};
-    _update_config_value("lastMultiView", std::move(record), true);
-    core::debug_print(QStringLiteral("[MultiView] Saved state: layout=") + layout_id + QStringLiteral(", ") +
+    _update_config_value("lastMultiView", write_saved_grid(grid), true);
+    core::debug_print(QStringLiteral("[MultiView] Saved state: layout=") + grid.layout_id + QStringLiteral(", ") +
                       QString::number(with_url) + QStringLiteral(" streams"));
     if (QAction* action = ui().restoreMultiviewAction) action->setEnabled(true);
 }
 
 std::optional<Json> MultiView::_get_saved_multiview_state() {
-    return restorable_state(core::member(config(), "lastMultiView"));
+    return restorable_state(_get_config_dict("lastMultiView"));
 }
 
 void MultiView::_restore_multiview_state(const Json& state) {
-    if (!state.is_object() || state.empty()) return;
-    const Json& id_value = core::member(state, "layout_id");
-    QString layout_id = id_value.is_null() ? QStringLiteral("2x2") : core::to_qstring(id_value);
-    const Json& streams_value = core::member(state, "streams");
-    const Json streams = streams_value.is_array() ? streams_value : Json::array();
-    const Json& active_value = core::member(state, "active_cell");
-    const int active_cell = active_value.is_number_integer() ? int(active_value.get<long long>()) : 0;
+    if (const std::optional<SavedGrid> grid = read_saved_grid(state)) _restore_saved_grid(*grid);
+}
 
-    const auto text = [](const Json& entry, const char* key) { return core::to_qstring(core::member(entry, key)); };
+void MultiView::_restore_saved_grid(const SavedGrid& saved) {
+    QString layout_id = saved.layout_id;
     const MultiViewLayout* layout = MULTIVIEW_LAYOUTS.find(layout_id);
     bool packed = false;
     if (layout == nullptr) {
         int wanted = 0;
-        for (const Json& entry : streams) wanted += !text(entry, "url").isEmpty();
+        for (const core::ChannelRef& cell : saved.streams) wanted += !cell.url.isEmpty();
         layout = replacement_layout(wanted);
         if (layout == nullptr) {
             core::debug_print(QStringLiteral("[MultiView] Unknown layout ") + layout_id +
@@ -358,11 +341,9 @@ void MultiView::_restore_multiview_state(const Json& state) {
     int next = 0;
     lists::Lists& lists = services().lists();
     std::optional<bool> unlocked;  // locked streams ask for the PIN once for the whole grid
-    for (int i = 0; i < int(streams.size()); ++i) {
-        const Json& entry = streams[size_t(i)];
-        const QString url = text(entry, "url");
-        if (url.isEmpty()) continue;
-        core::ChannelRef channel = lists::read_channel_entry(entry);
+    for (int i = 0; i < int(saved.streams.size()); ++i) {
+        core::ChannelRef channel = saved.streams[i];
+        if (channel.url.isEmpty()) continue;
         // A cell saved without its category is looked up first; one nothing
         // knows the category of asks, as a locked one does.
         channel.category = lists.channel_category(channel);
@@ -370,11 +351,10 @@ void MultiView::_restore_multiview_state(const Json& state) {
             if (!unlocked) unlocked = lists.may_play(channel);
             if (!*unlocked) continue;
         }
-        if (channel.category) stream_categories_[url] = *channel.category;
         const int cell = packed ? next++ : i;
-        if (cell < grid->cells.size()) grid->play_in_cell(cell, url, text(entry, "name"), text(entry, "logo"));
+        if (cell < grid->cells.size()) grid->play_in_cell(cell, channel);
     }
-    grid->set_active_cell(active_cell);
+    grid->set_active_cell(saved.active_cell);
     const QPointer<MultiView> self(this);
     QTimer::singleShot(300, this, [self] {
         if (self) self->_apply_audio_to_active_cell();
@@ -394,7 +374,7 @@ void MultiView::_announce_heard_channel() {
     if (index >= 0 && index < multiview_widget_->cells.size()) {
         const MultiViewCell* cell = multiview_widget_->cells[index];
         // A stream without a name is known by its address, as in the single view.
-        if (!cell->channel_url.isEmpty()) name = cell->channel_name.isEmpty() ? cell->channel_url : cell->channel_name;
+        if (!cell->channel.url.isEmpty()) name = cell->channel.name.isEmpty() ? cell->channel.url : cell->channel.name;
     }
     if (heard_channel_ == name) return;
     heard_channel_ = name;
@@ -539,7 +519,7 @@ void MultiView::_sync_toolbar_to_active_cell(int cell_index) {
         core::debug_print(QStringLiteral("[MultiView] Toolbar sync error: pause unreadable"));
         return;
     }
-    services().theme()._update_play_button_icon(*paused, !cell->channel_url.isEmpty());
+    services().theme()._update_play_button_icon(*paused, !cell->channel.url.isEmpty());
     core::debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") + QString::number(cell_index) +
                       QStringLiteral(", paused=") + py_bool(*paused));
 }
@@ -564,11 +544,13 @@ void MultiView::_apply_global_audio_to_main_player() {
 
 bool MultiView::play_in_active_cell(const QString& url, const QString& name, const core::ChannelRef* channel) {
     if (!multiview_active_ || !multiview_widget_) return false;
-    const std::optional<QString> category = channel && channel->category
-                                                ? channel->category
-                                                : services().lists().channel_category(core::ChannelRef::address(url));
-    if (category) stream_categories_[url] = *category;
-    multiview_widget_->play_in_cell(multiview_widget_->active_cell_index, url, name);
+    // The cell keeps the channel as the door listed it, so the saved grid
+    // knows what the PIN guards; a bare address is looked up.
+    core::ChannelRef played = channel ? *channel : core::ChannelRef::address(url);
+    played.url = url;
+    played.name = name;
+    played.category = services().lists().channel_category(played);
+    multiview_widget_->play_in_cell(multiview_widget_->active_cell_index, played);
     return true;
 }
 
@@ -613,7 +595,7 @@ QList<QWidget*> MultiView::cursor_targets() const {
 bool MultiView::any_cell_has_stream() const {
     if (!multiview_widget_) return false;
     for (const MultiViewCell* cell : std::as_const(multiview_widget_->cells))
-        if (!cell->channel_url.isEmpty()) return true;
+        if (!cell->channel.url.isEmpty()) return true;
     return false;
 }
 

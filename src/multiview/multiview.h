@@ -7,6 +7,7 @@
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "multiview/layouts.h"
+#include "multiview/saved_state.h"
 #include "window/area.h"
 #include "window/view_mode.h"
 
@@ -60,6 +61,7 @@ public:
     void _save_multiview_state();
     std::optional<Json> _get_saved_multiview_state();
     void _restore_multiview_state(const Json& state);
+    void _restore_saved_grid(const SavedGrid& grid);
     void _restore_last_multiview();
     void _close_multiview_on_exit();
 
@@ -158,10 +160,10 @@ private:
     bool entering_ = false;
     QPointer<MultiViewWidget> multiview_widget_;
     QString _multiview_original_url;
-    // The category of each stream chosen in the picker, by URL: saved with
-    // the grid for the parental check when it is restored.
-    QHash<QString, QString> stream_categories_;
     QString _multiview_original_name;
+    // The channel carried in from the main view, as it went into the first
+    // cell (empty when nothing played).
+    core::ChannelRef _multiview_original_channel;
     bool _multiview_global_muted = false;
     double _multiview_global_volume = 100.0;
     bool _multiview_cell_fullscreen = false;

@@ -120,8 +120,7 @@ void MultiViewCell::release_player() {
 void MultiViewCell::_on_player_created() {
     // Already muted where it was made (see the constructor).
     Q_EMIT player_created();
-    if (std::exchange(_waiting_for_player, false) && !channel_url.isEmpty())
-        _do_play_stream(channel_url, channel_name, channel_logo);
+    if (std::exchange(_waiting_for_player, false) && !channel.url.isEmpty()) _do_play_stream(channel);
 }
 
 void MultiViewCell::_set_muted(bool muted) {
@@ -170,7 +169,7 @@ void MultiViewCell::set_chrome_visible(bool visible) {
         setFrameShape(QFrame::Box);
         setLineWidth(2);
         set_active(is_active);
-        if (!channel_name.isEmpty()) {
+        if (!channel.name.isEmpty()) {
             _position_name_label();
             name_label->show();
         }
@@ -183,7 +182,7 @@ void MultiViewCell::set_chrome_visible(bool visible) {
 }
 
 void MultiViewCell::_position_name_label() {
-    if (channel_name.isEmpty()) return;
+    if (channel.name.isEmpty()) return;
     name_label->adjustSize();
     const int w = std::min(name_label->width() + 16, width() - 20);
     const int h = name_label->height();
@@ -234,37 +233,39 @@ void MultiViewCell::dispose(std::function<void()> done) {
 // --- playback ------------------------------------------------------------------
 
 void MultiViewCell::play_stream(const QString& url, const QString& name, const QString& logo) {
-    if (url.isEmpty()) {
+    core::ChannelRef given = core::ChannelRef::address(url, name);
+    given.logo = logo;
+    play_stream(given);
+}
+
+void MultiViewCell::play_stream(const core::ChannelRef& wanted) {
+    if (wanted.url.isEmpty()) {
         stop_stream();
         return;
     }
     start_player();
     _reconnect.reset();
     _reconnect_timer->stop();
-    _show_loading(name);
-    if (!channel_url.isEmpty()) {
+    _show_loading(wanted.name);
+    if (!channel.url.isEmpty()) {
         _debug(QStringLiteral("Stopping current stream before loading new one"));
         if (player::MpvPlayer* p = player_widget->player) (void)p->command_async({QStringLiteral("stop")});
-        _pending_url = url;
-        _pending_name = name;
-        _pending_logo = logo;
+        _pending = wanted;
         QTimer::singleShot(100, this, &MultiViewCell::_load_pending_stream);
         return;
     }
-    _do_play_stream(url, name, logo);
+    _do_play_stream(wanted);
 }
 
 void MultiViewCell::_load_pending_stream() {
-    const QString url = std::exchange(_pending_url, std::nullopt).value_or(QString());
-    const QString name = std::exchange(_pending_name, std::nullopt).value_or(QString());
-    const QString logo = std::exchange(_pending_logo, std::nullopt).value_or(QString());
-    if (!url.isEmpty()) _do_play_stream(url, name, logo);
+    const std::optional<core::ChannelRef> next = std::exchange(_pending, std::nullopt);
+    if (next && !next->url.isEmpty()) _do_play_stream(*next);
 }
 
-void MultiViewCell::_do_play_stream(const QString& url, const QString& name, const QString& logo) {
-    channel_url = url;
-    channel_name = name;
-    channel_logo = logo;
+void MultiViewCell::_do_play_stream(const core::ChannelRef& wanted) {
+    channel = wanted;
+    const QString url = channel.url;  // copies: a follower of stream_changed may change the cell
+    const QString name = channel.name;
     if (!player_widget->player && (player_widget->player_pending() || _player_held)) {
         _waiting_for_player = true;
         _debug(QStringLiteral("Player still starting, the stream waits for it"));
@@ -342,11 +343,11 @@ void MultiViewCell::_hide_loading() {
 
 void MultiViewCell::_show_reconnecting() {
     const QString reconnecting = tr("Reconnecting...");
-    show_overlay_text(channel_name.isEmpty() ? reconnecting : channel_name + QStringLiteral("\n\n") + reconnecting);
+    show_overlay_text(channel.name.isEmpty() ? reconnecting : channel.name + QStringLiteral("\n\n") + reconnecting);
 }
 
 void MultiViewCell::_on_playback_started() {
-    _debug(QStringLiteral("Playback started: ") + channel_name);
+    _debug(QStringLiteral("Playback started: ") + channel.name);
     _reconnect.reset();
     _reconnect_timer->stop();
     _hide_loading();
@@ -354,14 +355,14 @@ void MultiViewCell::_on_playback_started() {
 }
 
 void MultiViewCell::_on_playback_failed() {
-    _debug(QStringLiteral("Playback failed: ") + channel_name);
+    _debug(QStringLiteral("Playback failed: ") + channel.name);
     _hide_loading();
     placeholder->setText(numbered(QT_TR_NOOP("Cell {num}\n\nStream unavailable\nRight-click to change")));
     placeholder->show();
 }
 
 void MultiViewCell::_on_stream_ended() {
-    if (channel_url.isEmpty() || _reconnect_timer->isActive()) return;
+    if (channel.url.isEmpty() || _reconnect_timer->isActive()) return;
     const std::optional<int> delay = _reconnect.next_delay_ms();
     if (!delay) {
         _debug(QStringLiteral("Stream did not come back after ") + QString::number(_reconnect.attempts())
@@ -377,14 +378,14 @@ void MultiViewCell::_on_stream_ended() {
 }
 
 void MultiViewCell::_retry_current_stream() {
-    if (channel_url.isEmpty()) return;
-    _debug(QStringLiteral("Reconnecting: ") + channel_name);
+    if (channel.url.isEmpty()) return;
+    _debug(QStringLiteral("Reconnecting: ") + channel.name);
     player::MpvPlayer* p = player_widget ? player_widget->player : nullptr;
     if (!p) return;
     if (auto r = p->set_flag_async(QStringLiteral("pause"), false); !r)
         _debug(QStringLiteral("Could not clear pause before reconnecting: ") + r.error().message);
     player_widget->playback_started = false;
-    if (auto r = p->command_async({QStringLiteral("loadfile"), channel_url, QStringLiteral("replace")}); !r) {
+    if (auto r = p->command_async({QStringLiteral("loadfile"), channel.url, QStringLiteral("replace")}); !r) {
         _debug(QStringLiteral("Reconnect failed: ") + r.error().message);
         _on_stream_ended();
     }
@@ -394,11 +395,10 @@ void MultiViewCell::stop_stream() {
     _reconnect_timer->stop();
     _waiting_for_player = false;
     _reconnect.reset();
-    _pending_url.reset();
-    _pending_name.reset();
-    _pending_logo.reset();
-    channel_url.clear();
-    channel_name.clear();
+    _pending.reset();
+    core::ChannelRef stopped;
+    stopped.logo = channel.logo;
+    channel = std::move(stopped);
     // Queued behind a load still waiting in the player, so the stop wins.
     if (player::MpvPlayer* p = player_widget ? player_widget->player : nullptr)
         (void)p->command_async({QStringLiteral("stop")});

@@ -7,6 +7,7 @@
 // Made and disposed of by MultiViewWidget; GUI thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "player/mpv_widget.h"
 #include "player/reconnect_backoff.h"
 
@@ -53,9 +54,13 @@ public:
     void set_active(bool active);
     void _set_muted(bool muted);
 
+    // Plays the channel (an empty address stops the cell); the cell keeps it
+    // whole, its category included, for the saved grid and the single view.
+    void play_stream(const core::ChannelRef& channel);
+    // A channel known by its address, name and logo.
     void play_stream(const QString& url, const QString& name = {}, const QString& logo = {});
     void _load_pending_stream();
-    void _do_play_stream(const QString& url, const QString& name, const QString& logo);
+    void _do_play_stream(const core::ChannelRef& channel);
     void _show_loading(const QString& name = {});
     void _hide_loading();
     // Stops the stream and shows the empty cell. A request still waiting for
@@ -82,9 +87,9 @@ public:
     const int cell_index;
     const bool debug_enabled;
     bool is_active = false;
-    QString channel_url;
-    QString channel_name;
-    QString channel_logo;  // kept by stop_stream, so the grid can still report it
+    // What the cell plays (url empty: nothing); stop_stream keeps the logo
+    // alone, so the grid can still report it.
+    core::ChannelRef channel;
     player::MPVWidget* player_widget = nullptr;
     QLabel* placeholder = nullptr;
     QLabel* name_label = nullptr;
@@ -93,7 +98,7 @@ public:
     int reconnect_attempt() const { return _reconnect.attempts(); }
     QTimer* reconnect_timer() const { return _reconnect_timer; }
     QTimer* loading_timeout() const { return _loading_timeout; }
-    std::optional<QString> pending_url() const { return _pending_url; }
+    std::optional<QString> pending_url() const { return _pending ? std::optional(_pending->url) : std::nullopt; }
 
 Q_SIGNALS:
     void clicked();
@@ -117,9 +122,7 @@ private:
     player::ReconnectBackoff _reconnect;
     QTimer* _reconnect_timer = nullptr;
     QTimer* _loading_timeout = nullptr;
-    std::optional<QString> _pending_url;
-    std::optional<QString> _pending_name;
-    std::optional<QString> _pending_logo;
+    std::optional<core::ChannelRef> _pending;  // waits for the old stream's stop
     bool _waiting_for_player = false;  // the current stream starts once the player is there
     bool _player_held = false;
 };

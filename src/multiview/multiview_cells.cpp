@@ -61,7 +61,7 @@ void MultiView::_show_multiview_cell_menu(int cell_index, const QPoint& pos) {
             if (self) self->_pick_channel_for_cell(cell_index);
         });
     });
-    if (cell && !cell->channel_url.isEmpty()) {
+    if (cell && !cell->channel.url.isEmpty()) {
         connect(menu->addAction(tr("Remove Stream")), &QAction::triggered, this, [self, cell_index] {
             if (self) self->_remove_cell_stream(cell_index);
         });
@@ -114,17 +114,15 @@ void MultiView::_pick_channel_for_cell(int cell_index) {
     auto* dialog = new ChannelPickerDialog(services(), window_widget());
     picker_ = dialog;
     const QPointer<MultiView> self(this);
-    const QPointer<ChannelPickerDialog> picker(dialog);
-    connect(dialog, &ChannelPickerDialog::channel_selected, this,
-            [self, picker, cell_index](const QString& url, const QString& name, const QString& logo) {
-                if (!self || !self->multiview_widget_) return;
-                // Saved with the grid, so a restored grid still knows what the PIN guards.
-                if (picker) self->stream_categories_[url] = picker->selected_category();
-                self->multiview_widget_->play_in_cell(cell_index, url, name, logo);
-                QTimer::singleShot(200, self, [self] {
-                    if (self) self->_apply_audio_to_active_cell();
-                });
-            });
+    connect(dialog, &ChannelPickerDialog::channel_selected, this, [self, cell_index](const core::ChannelRef& channel) {
+        if (!self || !self->multiview_widget_) return;
+        // The cell keeps the channel with its category, so a restored grid
+        // still knows what the PIN guards.
+        self->multiview_widget_->play_in_cell(cell_index, channel);
+        QTimer::singleShot(200, self, [self] {
+            if (self) self->_apply_audio_to_active_cell();
+        });
+    });
     core::prompts().exec_dialog(*dialog);
     if (picker_) picker_->deleteLater();
 }

@@ -255,9 +255,15 @@ void MultiViewWidget::restore_grid() {
 }
 
 void MultiViewWidget::play_in_cell(int cell_index, const QString& url, const QString& name, const QString& logo) {
+    core::ChannelRef channel = core::ChannelRef::address(url, name);
+    channel.logo = logo;
+    play_in_cell(cell_index, channel);
+}
+
+void MultiViewWidget::play_in_cell(int cell_index, const core::ChannelRef& channel) {
     if (!valid(cell_index)) return;
-    if (!url.isEmpty()) _last_stream_cell_index = cell_index;
-    cells[cell_index]->play_stream(url, name, logo);
+    if (!channel.url.isEmpty()) _last_stream_cell_index = cell_index;
+    cells[cell_index]->play_stream(channel);
 }
 
 QString MultiViewWidget::get_layout_id() const { return current_layout ? current_layout->id : QString(); }
@@ -265,11 +271,18 @@ QString MultiViewWidget::get_layout_id() const { return current_layout ? current
 QList<CellStream> MultiViewWidget::get_all_streams() const {
     QList<CellStream> out;
     out.reserve(cells.size());
-    for (const MultiViewCell* cell : cells) out.append({cell->channel_url, cell->channel_name, cell->channel_logo});
+    for (const MultiViewCell* cell : cells) out.append({cell->channel.url, cell->channel.name, cell->channel.logo});
     return out;
 }
 
-QPair<QString, QString> MultiViewWidget::get_resume_stream() const {
+QList<core::ChannelRef> MultiViewWidget::cell_channels() const {
+    QList<core::ChannelRef> out;
+    out.reserve(cells.size());
+    for (const MultiViewCell* cell : cells) out.append(cell->channel);
+    return out;
+}
+
+std::optional<core::ChannelRef> MultiViewWidget::resume_channel() const {
     QList<int> candidates{active_cell_index};
     if (_last_stream_cell_index) candidates << *_last_stream_cell_index;
     for (int i = 0; i < cells.size(); ++i) candidates << i;
@@ -278,9 +291,14 @@ QPair<QString, QString> MultiViewWidget::get_resume_stream() const {
         if (seen.contains(index) || !valid(index)) continue;
         seen.insert(index);
         const MultiViewCell* cell = cells[index];
-        if (!cell->channel_url.isEmpty()) return {cell->channel_url, cell->channel_name};
+        if (!cell->channel.url.isEmpty()) return cell->channel;
     }
-    return {};
+    return std::nullopt;
+}
+
+QPair<QString, QString> MultiViewWidget::get_resume_stream() const {
+    const std::optional<core::ChannelRef> channel = resume_channel();
+    return channel ? QPair<QString, QString>{channel->url, channel->name} : QPair<QString, QString>{};
 }
 
 }  // namespace multiview

@@ -47,10 +47,17 @@ public:
     bool is_chrome_hidden() const { return _chrome_hidden; }
     void maximize_cell(int index, bool hide_chrome = false);
     void restore_grid();
+    void play_in_cell(int cell_index, const core::ChannelRef& channel);
     void play_in_cell(int cell_index, const QString& url, const QString& name = {}, const QString& logo = {});
-    // (url, name) the single player should continue when multi-view ends.
+    // The channel the single player should continue when multi-view ends:
+    // the active cell's, else the cell given a stream last, else the first
+    // that plays; none when no cell plays.
+    std::optional<core::ChannelRef> resume_channel() const;
+    // (url, name) of resume_channel; empty texts when none.
     QPair<QString, QString> get_resume_stream() const;
     QList<CellStream> get_all_streams() const;
+    // What each cell plays, in cell order (an empty address: nothing).
+    QList<core::ChannelRef> cell_channels() const;
     QString get_layout_id() const;
     void cleanup();
     // Deletes the grid once the players of the cells it let go have ended

@@ -2,6 +2,49 @@
 
 namespace multiview {
 
+namespace {
+
+QString text_member(const Json& entry, std::string_view key) { return core::to_qstring(core::member(entry, key)); }
+
+core::ChannelRef read_cell(const Json& entry) {
+    core::ChannelRef cell;
+    cell.url = text_member(entry, "url");
+    cell.name = text_member(entry, "name");
+    cell.logo = text_member(entry, "logo");
+    const Json& category = core::member(entry, "category");
+    if (category.is_string() || category.is_number()) cell.category = core::to_qstring(category);
+    return cell;
+}
+
+Json cell_entry(const core::ChannelRef& cell) {
+    Json entry{{"url", core::ss(cell.url)}, {"name", core::ss(cell.name)}, {"logo", core::ss(cell.logo)}};
+    // A known category is kept, an empty one too, so a restored cell is not
+    // taken for one saved without it.
+    if (cell.category) entry["category"] = core::ss(*cell.category);
+    return entry;
+}
+
+}  // namespace
+
+std::optional<SavedGrid> read_saved_grid(const Json& stored) {
+    if (!stored.is_object() || stored.empty()) return std::nullopt;
+    SavedGrid grid;
+    const Json& id = core::member(stored, "layout_id");
+    grid.layout_id = id.is_null() ? QStringLiteral("2x2") : core::to_qstring(id);
+    const Json& streams = core::member(stored, "streams");
+    if (streams.is_array())
+        for (const Json& entry : streams) grid.streams.append(read_cell(entry));
+    const Json& active = core::member(stored, "active_cell");
+    grid.active_cell = active.is_number_integer() ? int(active.get<long long>()) : 0;
+    return grid;
+}
+
+Json write_saved_grid(const SavedGrid& grid) {
+    Json streams = Json::array();
+    for (const core::ChannelRef& cell : grid.streams) streams.push_back(cell_entry(cell));
+    return Json{{"layout_id", core::ss(grid.layout_id)}, {"streams", std::move(streams)}, {"active_cell", grid.active_cell}};
+}
+
 std::optional<Json> restorable_state(const Json& stored) {
     if (!stored.is_object() || core::is_empty_value(core::member(stored, "layout_id"))) return std::nullopt;
     const Json& streams = core::member(stored, "streams");

@@ -1,13 +1,32 @@
-// The saved multi-view state: which stored state can be restored, the layout
-// a grid whose layout is gone restores into, and the name a stream without
-// one is shown under. Plain functions, any thread.
+// The saved multi-view state: its stored form and tolerant reader, which
+// stored state can be restored, the layout a grid whose layout is gone
+// restores into, and the name a stream without one is shown under. Plain
+// functions, any thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
+
+#include <QList>
 
 #include <optional>
 
 namespace multiview {
+
+// A grid as `lastMultiView` keeps it.
+struct SavedGrid {
+    QString layout_id;                // "2x2" when the value names none
+    QList<core::ChannelRef> streams;  // in cell order; an empty address is an empty cell
+    int active_cell = 0;              // 0 unless stored as a whole number
+};
+
+// The grid a stored value names; none when it is no map or an empty one.
+// Members of other types read as missing; a cell's category is known only
+// when stored (a cell of an older file has none).
+std::optional<SavedGrid> read_saved_grid(const Json& stored);
+// {"layout_id", "streams": [{"url", "name", "logo"} and "category" when
+// known, an empty one included], "active_cell"}.
+Json write_saved_grid(const SavedGrid& grid);
 
 // The `lastMultiView` settings value when it names a layout and at least
 // one stream with a URL; nothing otherwise.

@@ -57,6 +57,9 @@ public:
     void on_playback_started();
     // Follows a failed or stopped main player: the loading overlay goes.
     void on_playback_ended() { _show_video_loading_overlay(false); }
+    // A live channel that ended is tried again: the loading sign stays up
+    // while it is worked on.
+    void on_live_reconnecting() { _show_video_loading_overlay(true); }
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 

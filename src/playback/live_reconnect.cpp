@@ -6,12 +6,9 @@
 #include "window/ui.h"
 
 #include "core/diagnostics.h"
-#include "multiview/multiview.h"
-#include "pip/pip.h"
 #include "playback/local_paths.h"
 #include "player/mpv_widget.h"
 #include "preferences/preferences.h"
-#include "theme/theme.h"
 
 #include <QTimer>
 
@@ -42,7 +39,7 @@ void Playback::_on_stream_ended() {
 bool Playback::_is_reconnectable_live_stream() {
     player::MPVWidget* widget = ui().videoWidget;
     if (widget == nullptr || widget->player == nullptr || !widget->playback_started) return false;
-    if (services().multiview().multiview_active()) return false;
+    if (view_mode_.multiview) return false;
     const QString url = widget->current_url.value_or(QString());
     if (url.isEmpty() || _offline_playback_active || playback::is_same_local_file(url, offline_video_path_)) return false;
     if (current_resume_key_ && !current_resume_key_->isEmpty()) return false;
@@ -66,11 +63,8 @@ void Playback::_schedule_live_reconnect() {
         _live_reconnect_timer->setSingleShot(true);
         connect(_live_reconnect_timer, &QTimer::timeout, this, &Playback::_retry_live_stream);
     }
-    // Nothing plays meanwhile: the loading sign says that it is being worked
-    // on, and the controls do not show it as playing.
-    services().pip()._show_video_loading_overlay(true);
-    services().theme()._update_play_button_icon(true, false);
     _live_reconnect_timer->start(*delay);
+    Q_EMIT liveReconnecting();
 }
 
 void Playback::_retry_live_stream() {
@@ -79,8 +73,7 @@ void Playback::_retry_live_stream() {
     if (url.isEmpty()) return;
     // The stream went away under the wait (multi-view took over, the player
     // was made anew): nothing is left to try again.
-    if (widget == nullptr || widget->current_url.value_or(QString()) != url ||
-        services().multiview().multiview_active()) {
+    if (widget == nullptr || widget->current_url.value_or(QString()) != url || view_mode_.multiview) {
         _end_live_reconnect();
         return;
     }

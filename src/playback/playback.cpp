@@ -20,6 +20,7 @@
 #include "core/diagnostics.h"
 #include "playback/local_paths.h"
 #include "playback/resume_store.h"
+#include "playback/row_meta.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
@@ -34,7 +35,7 @@ namespace playback {
 Playback::Playback(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
     last_volume_ = _get_config_number("volume", std::nullopt);
     show_record_indicator_ = _get_config_bool("showRecordIndicator", true);
-    resume_positions_ = _get_config_dict("resumePositions");
+    resume_positions_ = playback::ResumeStore::read(_get_config_dict("resumePositions"));
     last_local_dir_ = services.lists()._get_last_local_dir();
     record_enabled_ = _get_config_bool("recordEnabled", false);
     low_latency_recording_ = _get_config_bool("lowLatencyRecording", true);
@@ -65,8 +66,8 @@ void Playback::reapply_record_enabled(bool enabled) {
 }
 
 void Playback::reapply_resume_positions(const Json& positions) {
-    resume_positions_ = positions.is_object() ? positions : Json::object();
-    _resume_last_save.clear();
+    // Read anew, so the next stored report of each key is written at once.
+    resume_positions_ = playback::ResumeStore::read(positions);
 }
 
 namespace {
@@ -136,23 +137,22 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
 
     const QString display = channel_name.isEmpty() ? url : channel_name;
     current_channel_name_ = display;
-    core::debug_print(QStringLiteral("Playing channel: ") + display + QStringLiteral(" -> ") + url);
+    core::ChannelRef played = channel ? *channel : core::ChannelRef::address(url);
+    played.url = url;
+    played.name = display;
+    core::debug_print(QStringLiteral("Playing channel:"), played);
     services().guide()._set_current_live_epg(nullptr);
 
+    const XtreamRowPlay row = read_xtream_row_meta(xt_meta);
     Json epg_ctx = nullptr;
-    if (is_non_empty_map(xt_meta)) {
-        const QString kind = core::to_qstring(core::member(xt_meta, "kind"));
-        const Json& meta_value = core::member(xt_meta, "meta");
-        const Json meta = is_non_empty_map(meta_value) ? meta_value : Json::object();
-        const Json& stream_id = core::member(meta, "stream_id");
+    if (row.live_with_id()) {
         const Json account = services().xtream().xtream_account().value_or(Json(nullptr));
-        if (kind == u"live" && !core::is_empty_value(stream_id) && is_non_empty_map(account)) {
-            const Json& row_logo = core::member(xt_meta, "logo");
-            epg_ctx = Json{{"stream_id", stream_id},
+        if (is_non_empty_map(account)) {
+            epg_ctx = Json{{"stream_id", row.stream_id},
                            {"account", account},
-                           {"tvg_id", core::member(meta, "epg_channel_id")},
+                           {"tvg_id", row.epg_channel_id},
                            {"channel_name", core::ss(display)},
-                           {"logo", core::is_empty_value(row_logo) ? core::member(meta, "logo") : row_logo}};
+                           {"logo", row.logo}};
             services().guide()._set_current_live_epg(epg_ctx);
             epg_ctx = services().guide().current_live_epg().value_or(epg_ctx);
         }
@@ -170,13 +170,10 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
         services().guide()._ensure_current_live_epg();
         epg_ctx = services().guide().current_live_epg().value_or(Json(nullptr));
     }
-    core::ChannelRef played = channel ? *channel : core::ChannelRef::address(url);
-    played.url = url;
-    played.name = display;
     now_channel_ = played;
     Q_EMIT channelStarting(NowPlaying{.url = url,
                                       .name = display,
-                                      .entry_type = xt_meta.is_object() ? core::member(xt_meta, "kind") : Json(nullptr),
+                                      .entry_type = row.kind,
                                       .guide_context = epg_ctx,
                                       .as_channel = true,
                                       .channel = std::move(played)});
@@ -213,7 +210,7 @@ void Playback::play(const PlayRequest& request) {
     if (_play_in_multiview(source, label, channel)) return;
 
     const bool from_detail =
-        request.from_detail_page && services().xtream().detail_return_armed() && services().xtream().xtream_mode();
+        request.from_detail_page && services().xtream().detail_return_armed() && account_open();
     services().xtream().set_detail_return_active(from_detail);
     services().xtream().set_detail_return_armed(false);
 

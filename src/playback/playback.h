@@ -9,8 +9,10 @@
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "playback/now_playing.h"
+#include "playback/resume_store.h"
 #include "player/reconnect_backoff.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 #include "window/view_mode.h"
 
 #include <QElapsedTimer>
@@ -79,7 +81,9 @@ public:
     void _reset_offline_playback_if_active();
     void play_next_channel();
     void play_previous_channel();
-    void _play_channel_at_index(int index);
+    // Plays the sidebar row at `index` as its channel. `ask_when_locked`: a
+    // step, which asks for the PIN where a click on the row would.
+    void _play_channel_at_index(int index, bool ask_when_locked = false);
     void play_offline_video();
     bool _is_playback_active();
     // Hooks the current video widget's refusals and its end of stream to
@@ -127,9 +131,12 @@ public:
     void save_mute(bool muted);
 
     // ---- resume ----
+    // The keys of the open account's movie (its id) and of an episode (the
+    // series' id and the episode's); none without an account or an id.
     std::optional<QString> _resume_account_key();
-    std::optional<QString> _resume_key_for_movie(const Json& stream_id);
-    std::optional<QString> _resume_key_for_episode(const Json& series_id, const Json& episode_id);
+    std::optional<playback::ResumeAccount> _resume_account();
+    std::optional<QString> _resume_key_for_movie(const core::ChannelRef& movie);
+    std::optional<QString> _resume_key_for_episode(const core::ChannelRef& series, const core::ChannelRef& episode);
     void _trim_resume_positions(int limit = 500);
     double _maybe_prompt_resume(const QString& resume_key);
     static QString _format_timecode(double seconds);
@@ -204,6 +211,12 @@ public:
     // Replaced by tests: asks the desktop to open a folder.
     std::function<void(const QUrl&)> _open_folder_fn;
 
+    // Follows the open source: a film of an account's detail page returns to
+    // that page when it ends.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed() { open_source_.reset(); }
+    // Follows the sidebar: stepping goes through a channel list only.
+    void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     // Follows the view mode: the recording badge is not shown in fullscreen.
     void on_view_mode_changed(const window::ViewMode& mode);
 
@@ -225,9 +238,18 @@ Q_SIGNALS:
     // The user stopped the main player: nothing plays, the placeholder (or
     // the detail page the film came from) is back.
     void playbackStopped();
+    // The live channel the main player played ended and is tried again after
+    // a wait (its timer running): nothing plays meanwhile.
+    void liveReconnecting();
 
 private:
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
+    bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     void _open_folder(const QString& folder);
     void _check_recording_file();
@@ -250,10 +272,9 @@ private:
     bool low_latency_recording_ = true;
 
     // Playback and resume.
-    Json resume_positions_ = Json::object();
+    playback::ResumeStore resume_positions_;
     std::optional<QString> current_resume_key_;
     std::optional<double> pending_seek_position_;
-    std::map<std::string, double> _resume_last_save;
     std::optional<double> last_paused_position_;
     QString last_local_dir_;
     bool _offline_playback_active = false;

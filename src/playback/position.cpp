@@ -43,7 +43,7 @@ void Playback::_stop_playback() {
     current_resume_key_.reset();
     pending_seek_position_.reset();
     last_paused_position_.reset();
-    const bool to_detail = services().xtream().detail_return_active() && services().xtream().xtream_mode() &&
+    const bool to_detail = services().xtream().detail_return_active() && account_open() &&
                            services().xtream().has_title_page();
     services().xtream().set_detail_return_active(false);
     if (view_mode_.fullscreen) services().pip().toggle_fullscreen();
@@ -98,10 +98,9 @@ void Playback::_on_playback_position(double pos, double duration) {
     // reports where the item begins, not where the user left it.
     if (pending_seek_position_) return;
     const QString key = *current_resume_key_;
-    const playback::PositionOutcome out = playback::record_position(resume_positions_, _resume_last_save, key, pos,
-                                                                    duration, core::clock().now_secs());
+    const playback::PositionOutcome out = resume_positions_.record_position(key, pos, duration, core::clock().now_secs());
     if (!out.save) return;
-    _update_config_value("resumePositions", resume_positions_);
+    _update_config_value("resumePositions", resume_positions_.stored());
     core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
                      playback::format_seconds(pos) + QStringLiteral(" dur=") + playback::format_seconds(duration));
 }
@@ -117,9 +116,8 @@ void Playback::_store_resume_position_now() {
     const std::optional<player::MPVWidget::PlaybackPoint> point = ui().videoWidget->playback_point();
     if (!point) return;
     const QString key = *current_resume_key_;
-    playback::record_final_position(resume_positions_, _resume_last_save, key, point->position, point->duration,
-                                    core::clock().now_secs());
-    _update_config_value("resumePositions", resume_positions_);
+    resume_positions_.record_final_position(key, point->position, point->duration, core::clock().now_secs());
+    _update_config_value("resumePositions", resume_positions_.stored());
     core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
                      playback::format_seconds(point->position) + QStringLiteral(" dur=") +
                      playback::format_seconds(point->duration));
@@ -128,27 +126,32 @@ void Playback::_store_resume_position_now() {
 // ---- resume store ------------------------------------------------------------
 
 std::optional<QString> Playback::_resume_account_key() {
-    return playback::resume_account_key(services().xtream().xtream_account().value_or(Json(nullptr)));
+    const std::optional<playback::ResumeAccount> account = _resume_account();
+    return account ? std::optional(playback::resume_account_key(*account)) : std::nullopt;
 }
 
-std::optional<QString> Playback::_resume_key_for_movie(const Json& stream_id) {
-    std::optional<QString> key = playback::resume_key_for_movie(services().xtream().xtream_account().value_or(Json(nullptr)), stream_id);
+std::optional<playback::ResumeAccount> Playback::_resume_account() {
+    const std::optional<Json>& account = services().xtream().xtream_account();
+    return account ? playback::read_resume_account(*account) : std::nullopt;
+}
+
+std::optional<QString> Playback::_resume_key_for_movie(const core::ChannelRef& movie) {
+    std::optional<QString> key = playback::resume_key_for_movie(_resume_account(), movie);
     if (key) core::debug_print(QStringLiteral("Resume key (movie): ") + *key);
     return key;
 }
 
-std::optional<QString> Playback::_resume_key_for_episode(const Json& series_id, const Json& episode_id) {
-    std::optional<QString> key =
-        playback::resume_key_for_episode(services().xtream().xtream_account().value_or(Json(nullptr)), series_id, episode_id);
+std::optional<QString> Playback::_resume_key_for_episode(const core::ChannelRef& series, const core::ChannelRef& episode) {
+    std::optional<QString> key = playback::resume_key_for_episode(_resume_account(), series, episode);
     if (key) core::debug_print(QStringLiteral("Resume key (episode): ") + *key);
     return key;
 }
 
-void Playback::_trim_resume_positions(int limit) { playback::trim_resume_positions(resume_positions_, limit); }
+void Playback::_trim_resume_positions(int limit) { resume_positions_.trim(limit); }
 
 double Playback::_maybe_prompt_resume(const QString& resume_key) {
     using playback::ResumeVerdict;
-    const playback::ResumeDecision d = playback::decide_resume(resume_positions_, resume_key);
+    const playback::ResumeDecision d = resume_positions_.decide(resume_key);
     const QString pos = playback::format_seconds(d.position);
     const QString dur = playback::format_seconds(d.duration);
     switch (d.verdict) {

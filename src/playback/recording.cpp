@@ -151,7 +151,7 @@ void Playback::_restart_current_stream_for_recording() {
     if (!offline_video_path_.isEmpty() && url == offline_video_path_) return;
 
     QString name = current_channel_name_.value_or(QString());
-    if (name.isEmpty()) name = core::to_qstring(core::member(core::member(config(), "lastChannel"), "name"));
+    if (name.isEmpty()) name = core::to_qstring(core::member(_get_config_dict("lastChannel"), "name"));
     if (name.isEmpty()) name = QStringLiteral("Stream");
     core::debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
     auto provider = _make_record_path_provider(name);

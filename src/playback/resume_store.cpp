@@ -37,55 +37,58 @@ double number_of(const Json& record, std::string_view field) {
 
 }  // namespace
 
-std::optional<QString> resume_account_key(const Json& account) {
+std::optional<ResumeAccount> read_resume_account(const Json& account) {
     if (!account.is_object() || account.empty()) return std::nullopt;
-    const QString server = core::to_qstring(core::member(account, "server")).trimmed();
-    const QString user = core::to_qstring(core::member(account, "username")).trimmed();
-    if (server.isEmpty() || user.isEmpty()) return std::nullopt;
-    return server + QLatin1Char('|') + user;
+    ResumeAccount out{core::to_qstring(core::member(account, "server")).trimmed(),
+                      core::to_qstring(core::member(account, "username")).trimmed()};
+    if (out.server.isEmpty() || out.username.isEmpty()) return std::nullopt;
+    return out;
 }
 
-std::optional<QString> resume_key_for_movie(const Json& account, const Json& stream_id) {
-    const std::optional<QString> base = resume_account_key(account);
-    const std::optional<QString> id = id_text(stream_id);
-    if (!base || !id) return std::nullopt;
-    return *base + QStringLiteral("|movie|") + *id;
+QString resume_account_key(const ResumeAccount& account) { return account.server + QLatin1Char('|') + account.username; }
+
+std::optional<QString> resume_key_for_movie(const std::optional<ResumeAccount>& account, const core::ChannelRef& movie) {
+    const std::optional<QString> id = id_text(movie.id);
+    if (!account || !id) return std::nullopt;
+    return resume_account_key(*account) + QStringLiteral("|movie|") + *id;
 }
 
-std::optional<QString> resume_key_for_episode(const Json& account, const Json& series_id, const Json& episode_id) {
-    const std::optional<QString> base = resume_account_key(account);
-    const std::optional<QString> series = id_text(series_id);
-    const std::optional<QString> episode = id_text(episode_id);
-    if (!base || !series || !episode) return std::nullopt;
-    return *base + QStringLiteral("|series|") + *series + QStringLiteral("|ep|") + *episode;
+std::optional<QString> resume_key_for_episode(const std::optional<ResumeAccount>& account,
+                                              const core::ChannelRef& series, const core::ChannelRef& episode) {
+    const std::optional<QString> series_id = id_text(series.id);
+    const std::optional<QString> episode_id = id_text(episode.id);
+    if (!account || !series_id || !episode_id) return std::nullopt;
+    return resume_account_key(*account) + QStringLiteral("|series|") + *series_id + QStringLiteral("|ep|") + *episode_id;
 }
 
 bool is_on_demand_type(const QString& entry_type) {
     return entry_type == u"movie" || entry_type == u"series" || entry_type == u"episode" || entry_type == u"vod";
 }
 
-void trim_resume_positions(Json& store, int limit) {
-    if (!store.is_object()) {
-        store = Json::object();
-        return;
-    }
+ResumeStore ResumeStore::read(const Json& stored) {
+    ResumeStore out;
+    if (stored.is_object()) out.records_ = stored;
+    return out;
+}
+
+void ResumeStore::trim(int limit) {
     const auto cap = static_cast<size_t>(std::max(limit, 0));
-    if (store.size() <= cap) return;
+    if (records_.size() <= cap) return;
     std::vector<std::pair<std::string, Json>> entries;
-    entries.reserve(store.size());
-    for (auto it = store.begin(); it != store.end(); ++it) entries.emplace_back(it.key(), std::move(it.value()));
+    entries.reserve(records_.size());
+    for (auto it = records_.begin(); it != records_.end(); ++it) entries.emplace_back(it.key(), std::move(it.value()));
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return number_of(a.second, "updated") > number_of(b.second, "updated");
     });
     entries.resize(cap);
     Json kept = Json::object();
     for (auto& [key, record] : entries) kept[key] = std::move(record);
-    store = std::move(kept);
+    records_ = std::move(kept);
 }
 
-ResumeDecision decide_resume(const Json& store, const QString& key) {
+ResumeDecision ResumeStore::decide(const QString& key) const {
     ResumeDecision out;
-    const Json& record = core::member(store, key.toStdString());
+    const Json& record = core::member(records_, key.toStdString());
     if (core::is_empty_value(record)) return out;
     out.position = number_of(record, "position");
     out.duration = number_of(record, "duration");
@@ -94,6 +97,11 @@ ResumeDecision decide_resume(const Json& store, const QString& key) {
     else if (out.position < 3) out.verdict = ResumeVerdict::TooSmall;
     else out.verdict = ResumeVerdict::Ask;
     return out;
+}
+
+std::optional<double> ResumeStore::last_saved(const QString& key) const {
+    const auto it = last_save_.find(key.toStdString());
+    return it == last_save_.end() ? std::nullopt : std::optional<double>(it->second);
 }
 
 QString format_timecode(double seconds) {
@@ -114,48 +122,38 @@ QString format_seconds(double value) {
     return text;
 }
 
-namespace {
-
-void replace_record(Json& store, const std::string& k, const Json& previous, double position, double duration,
-                    double now) {
+void ResumeStore::replace(const std::string& k, double position, double duration, double now) {
+    const Json& previous = core::member(records_, k);
     const double kept_duration = duration != 0.0 ? duration : number_of(previous, "duration");
     Json record = Json::object();
     record["position"] = position;
     record["duration"] = kept_duration;
     record["updated"] = now;
-    store[k] = std::move(record);  // a replaced record keeps its place
+    records_[k] = std::move(record);  // a replaced record keeps its place
 }
 
-}  // namespace
-
-PositionOutcome record_position(Json& store, std::map<std::string, double>& last_save, const QString& key,
-                                double position, double duration, double now) {
+PositionOutcome ResumeStore::record_position(const QString& key, double position, double duration, double now) {
     PositionOutcome out;
-    if (!store.is_object()) store = Json::object();
     const std::string k = key.toStdString();
-    const Json previous = store.contains(k) ? store[k] : Json::object();
-    const double previous_position = number_of(previous, "position");
+    const double previous_position = number_of(core::member(records_, k), "position");
     if (std::abs(position - previous_position) < 1.0) return out;
-    replace_record(store, k, previous, position, duration, now);
+    replace(k, position, duration, now);
     out.replaced = true;
-    const auto it = last_save.find(k);
-    const double last = it == last_save.end() ? 0.0 : it->second;
+    const auto it = last_save_.find(k);
+    const double last = it == last_save_.end() ? 0.0 : it->second;
     if (now - last >= RESUME_SAVE_INTERVAL_SECS) {
-        last_save[k] = now;
-        trim_resume_positions(store);
+        last_save_[k] = now;
+        trim();
         out.save = true;
     }
     return out;
 }
 
-void record_final_position(Json& store, std::map<std::string, double>& last_save, const QString& key,
-                           double position, double duration, double now) {
-    if (!store.is_object()) store = Json::object();
+void ResumeStore::record_final_position(const QString& key, double position, double duration, double now) {
     const std::string k = key.toStdString();
-    const Json previous = store.contains(k) ? store[k] : Json::object();
-    replace_record(store, k, previous, position, duration, now);
-    last_save[k] = now;
-    trim_resume_positions(store);
+    replace(k, position, duration, now);
+    last_save_[k] = now;
+    trim();
 }
 
 }  // namespace playback

@@ -9,6 +9,7 @@
 #include "player/mpv_widget.h"
 #include "pip/pip.h"
 #include "sidebar/sidebar.h"
+#include "lists/lists.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -20,7 +21,7 @@ namespace playback {
 // Steps pass over rows that cannot be played (categories, list footers) and
 // give up after one full round, so a step never sticks on a category row.
 void Playback::_step(int direction, const char* label) {
-    if (services().sidebar().showing_categories() || ui().sidebar == nullptr || ui().sidebar->count() == 0) return;
+    if (sidebar_categories_ || ui().sidebar == nullptr || ui().sidebar->count() == 0) return;
     QListWidget* list = ui().sidebar;
     const playback::StepResult result =
         playback::step_to_playable(current_channel_index_, list->count(), direction, [list](int i) {
@@ -32,7 +33,7 @@ void Playback::_step(int direction, const char* label) {
                          QStringLiteral(" during channel navigation"));
     if (!result.index) return;
     core::debug_print(QString::fromLatin1(label) + QString::number(*result.index));
-    _play_channel_at_index(*result.index);
+    _play_channel_at_index(*result.index, true);
 }
 
 
@@ -40,7 +41,7 @@ void Playback::play_next_channel() { _step(+1, "play_next_channel -> index "); }
 
 void Playback::play_previous_channel() { _step(-1, "play_previous_channel -> index "); }
 
-void Playback::_play_channel_at_index(int index) {
+void Playback::_play_channel_at_index(int index, bool ask_when_locked) {
     if (ui().sidebar == nullptr || index < 0 || index >= ui().sidebar->count()) return;
     QListWidgetItem* row = ui().sidebar->item(index);
     if (row == nullptr) return;
@@ -55,11 +56,19 @@ void Playback::_play_channel_at_index(int index) {
     case playback::RowKind::Playable:
         break;
     }
+    // The row's own channel, as a click on it would play it: its category
+    // goes into the recent list and the last channel, and decides the PIN.
+    core::ChannelRef channel = services().sidebar().row_channel(index).value_or(core::ChannelRef::address(url));
+    channel.url = url;
+    channel.name = row->data(Qt::UserRole + 1).toString();
+    if (channel.name.isEmpty()) channel.name = row->text();
+    // A step may land on a row a click would have asked the PIN for (a
+    // remembered channel whose category is protected or not known): it asks
+    // too, and a refused PIN leaves the step where it was.
+    if (ask_when_locked && !services().lists().may_play(channel)) return;
     current_channel_index_ = index;
     ui().sidebar->setCurrentRow(index);
-    QString name = row->data(Qt::UserRole + 1).toString();
-    if (name.isEmpty()) name = row->text();
-    _play_channel(url, name);
+    _play_channel(url, channel.name, nullptr, &channel);
 }
 
 void Playback::play_offline_video() {

@@ -50,7 +50,7 @@ bool Playlists::_playlist_refresh_running() {
 void Playlists::_refresh_playlist_header() {
     if (!ui().playlistHeader || !ui().playlistNameLabel || !ui().playlistAgeLabel || !ui().reloadPlaylistButton) return;
     playlists::HeaderInputs in;
-    in.xtream_mode = services().xtream().xtream_mode();
+    in.xtream_mode = account_open();
     in.has_account = services().xtream().xtream_account().has_value() && !core::is_empty_value(*services().xtream().xtream_account());
     if (in.has_account) in.account_name = core::to_qstring(core::member(*services().xtream().xtream_account(), "name"));
     in.playlist_name = current_playlist_name_;
@@ -97,9 +97,13 @@ void Playlists::_set_playlist_header_busy(bool busy) {
     _refresh_playlist_header();
 }
 
+void Playlists::on_palette_changed(const std::map<QString, QString>& palette) {
+    _apply_reload_button_theme(theme::colour(palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
+}
+
 void Playlists::_tick_playlist_age() {
     if (!ui().playlistHeader || !ui()._playlist_header_msg_timer) return;
-    if (services().xtream().xtream_mode() || current_playlist_source_.isEmpty()) return;
+    if (account_open() || current_playlist_source_.isEmpty()) return;
     if (ui()._playlist_header_msg_timer->isActive()) return;
     _refresh_playlist_header();
 }

@@ -81,8 +81,19 @@ const char* const OPEN_GENERATION = "tavrin_open_generation";
 void Playlists::unload_playlist() {
     _set_channels({});
     current_playlist_key_.reset();
-    current_playlist_name_.clear();
     current_playlist_source_.clear();
+    if (account_open()) return;
+    current_playlist_name_.clear();
+    open_source_.reset();
+    Q_EMIT sourceClosed();
+    _refresh_playlist_header();
+}
+
+void Playlists::on_source_opened(const window::SourceRef& source) {
+    open_source_ = source;
+    if (!source.xtream()) return;
+    current_playlist_name_ = source.name;
+    _refresh_playlist_header();
 }
 
 void Playlists::drop_opening_of(const QString& name, const QString& source) {
@@ -140,7 +151,7 @@ void Playlists::load_playlist_from_file(const QString& path, const QString& name
 
 void Playlists::reload_current_playlist() {
     const QString url = current_playlist_source_;
-    if (services().xtream().xtream_mode() || url.isEmpty() || services().preferences()._is_local_file(url)) return;
+    if (account_open() || url.isEmpty() || services().preferences()._is_local_file(url)) return;
     QString name = current_playlist_key_.value_or(QString());
     if (!playlists::name_taken(_get_config_dict("savedPlaylists"), name)) name.clear();
     _start_playlist_refresh(url, name, /*silent=*/false, /*user_initiated=*/true);
@@ -249,7 +260,7 @@ void Playlists::_on_playlist_ready(const net::PlaylistFetchResult& result, quint
     }
     _set_playlist_header_busy(false);
     _record_playlist_cache_meta(name, url, &result.channels);
-    if (playlists::refresh_is_current(url, current_playlist_source_, services().xtream().xtream_mode())) {
+    if (playlists::refresh_is_current(url, current_playlist_source_, account_open())) {
         core::debug_print(QStringLiteral("[PLAYLIST] background refresh applied for '") + label_of(name, url) +
                          QStringLiteral("'"));
         _apply_refresh_keeping_place(QString(), url, name, result.channels);
@@ -344,6 +355,11 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     current_playlist_key_ = name.isEmpty() ? source : name;
     current_playlist_name_ = services().lists()._friendly_source_label(source, name);
     current_playlist_source_ = source;
+    open_source_ = window::SourceRef{.key = QStringLiteral("playlist::") + *current_playlist_key_,
+                                     .kind = window::SourceRef::Kind::Playlist,
+                                     .name = current_playlist_name_};
+    if (current_playlist_key_->isEmpty()) open_source_->key += current_playlist_name_;
+    Q_EMIT sourceOpened(*open_source_);
     _refresh_playlist_header();
     _update_config_value("lastPlaylistType", Json("playlist"));
 

@@ -13,6 +13,7 @@
 #include "playlists/guide_cache.h"
 #include "playlists/refresh_rules.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 
 #include <QHash>
 #include <QList>
@@ -90,6 +91,8 @@ public:
     void _set_playlist_header_busy(bool busy);
     void _set_reload_icon(const QString& which);
     void _apply_reload_button_theme(const QString& color);
+    // Follows the theme: the reload button's icon takes the palette's text colour.
+    void on_palette_changed(const std::map<QString, QString>& palette);
 
     // ---- speed cap ----
     qint64 _background_rate_limit();
@@ -133,18 +136,29 @@ public:
     void _set_channels(QList<m3u::Channel> channels);
     bool only_default_category() const { return only_default_category_; }
     const QString& current_playlist_name() const { return current_playlist_name_; }
-    // An Xtream account opened: its name labels the header and the title.
-    void set_current_playlist_name(const QString& name) { current_playlist_name_ = name; }
     const QString& current_playlist_source() const { return current_playlist_source_; }
     const std::optional<QString>& current_playlist_key() const { return current_playlist_key_; }
     const QString& playlists_dir() const { return playlists_dir_; }
     // Forgets the open playlist (its channels, categories, key, name and
-    // source). An opening still under way goes on and lands as usual.
+    // source) and announces that no source is open. A playlist opened before
+    // the account that is open now is forgotten without a word: the account
+    // stays open under its name. An opening still under way goes on and
+    // lands as usual.
     void unload_playlist();
+    // Follows the open source: an opened account's name labels the header
+    // and the title.
+    void on_source_opened(const window::SourceRef& source);
     // An opening still under way of the playlist saved as `name`, or of
     // `source`, no longer reaches the window, and its loading overlay goes;
     // an opening of any other playlist goes on.
     void drop_opening_of(const QString& name, const QString& source);
+
+Q_SIGNALS:
+    // A playlist became the open source (its channels, key, name and address
+    // taken, the account left): announced before the sidebar is filled.
+    void sourceOpened(const window::SourceRef& source);
+    // The open playlist was unloaded and nothing is open now.
+    void sourceClosed();
 
 private:
     TAVRIN_AREA_TESTS;
@@ -157,6 +171,9 @@ private:
     // download fails; every download gets it.
     double playlist_first_byte_timeout_ = core::DEFAULT_FIRST_BYTE_TIMEOUT;
 
+    // The open source, as announced (an account's by the Xtream area).
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
     // The open playlist.
     QString current_playlist_name_;
     QString current_playlist_source_;

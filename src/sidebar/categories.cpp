@@ -38,7 +38,7 @@ sidebar::FillSizedRow* node_row(const QString& text, const Json& node, const QSt
 void Sidebar::show_categories() {
     services().playback()._reset_offline_playback_if_active();
     _suppress_category_scroll_updates = true;
-    showing_categories_ = true;
+    set_showing_categories(true);
     current_category_.reset();
     set_list_view(ListView::None);
     // Going back from a whole large playlist's list: its rows go in turns,
@@ -130,7 +130,7 @@ void Sidebar::_on_sidebar_scroll_changed(int value) {
     if (ui().searchEdit != nullptr && !ui().searchEdit->text().trimmed().isEmpty()) {
         return;
     }
-    if (services().xtream().xtream_mode()) {
+    if (account_open()) {
         if (services().xtream().xtream_level() == QLatin1String("category_list")) {
             _xtream_category_scroll = value;
         }

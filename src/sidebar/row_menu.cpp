@@ -24,7 +24,7 @@ void Sidebar::show_context_menu(const QPoint& position) {
     if (!item) return;
 
     sidebar::ContextMenuInputs in;
-    in.xtream_mode = services().xtream().xtream_mode();
+    in.xtream_mode = account_open();
     in.xtream_level = services().xtream().xtream_level();
     in.xtream_current_kind = services().xtream().xtream_current_kind().value_or(QString());
     in.showing_categories = showing_categories_;

@@ -64,7 +64,7 @@ sidebar::SearchIndexHolder& Sidebar::_search_index() {
         _search_index_holder = new sidebar::SearchIndexHolder(this);
         connect(_search_index_holder, &sidebar::SearchIndexHolder::ready, this, [this] {
             // A search that came before its index runs now, unless the user typed on.
-            if (_search_waiting_id && *_search_waiting_id == _current_search_id && !services().xtream().xtream_mode()) {
+            if (_search_waiting_id && *_search_waiting_id == _current_search_id && !account_open()) {
                 _search_waiting_id.reset();
                 show_search_results(_pending_search_text);
             }
@@ -81,7 +81,7 @@ void Sidebar::on_search_text_changed(const QString& text) {
     // Whatever the search finds replaces a list of a whole large playlist, and
     // emptying that list is the costly part: it is done in turns of its own
     // while the user still types, so the results follow the pause at once.
-    if (!services().xtream().xtream_mode() && ui().sidebar != nullptr && !_emptying &&
+    if (!account_open() && ui().sidebar != nullptr && !_emptying &&
         ui().sidebar->count() > SEARCH_SEPARATE_CLEAR_ROWS) {
         const int id = _current_search_id;
         QTimer::singleShot(1, this, [this, id] {
@@ -97,7 +97,7 @@ void Sidebar::on_search_text_changed(const QString& text) {
 void Sidebar::_execute_debounced_search() {
     ++_current_search_id;
     _search_chunk_timer->stop();
-    if (services().xtream().xtream_mode()) {
+    if (account_open()) {
         services().xtream().show_xtream_search_results(_pending_search_text);
         return;
     }
@@ -128,7 +128,7 @@ void Sidebar::show_search_results(const QString& text) {
     _clear_sidebar();
     clear_icon_queue();
     if (needle.isEmpty()) {
-        showing_categories_ = true;
+        set_showing_categories(true);
         if (current_category_ && !current_category_->isEmpty()) {
             show_channels_for(*current_category_);
         } else if (services().playlists().only_default_category()) {
@@ -138,7 +138,7 @@ void Sidebar::show_search_results(const QString& text) {
         }
         return;
     }
-    showing_categories_ = false;
+    set_showing_categories(false);
     if (ui().sidebar == nullptr) {
         return;
     }

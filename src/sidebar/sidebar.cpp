@@ -81,20 +81,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     if (item == nullptr || ui().sidebar == nullptr) {
         return;
     }
-    sidebar::ClickInputs in;
-    in.data = sidebar::variant_json(item->data(sidebar::ROLE_URL));
-    in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
-    in.meta = sidebar::variant_json(item->data(sidebar::ROLE_META));
-    in.entry_type = sidebar::variant_json(item->data(sidebar::ROLE_TYPE));
-    if (const QVariant listed = item->data(sidebar::ROLE_ITEM); listed.canConvert<xtream::Item>())
-        in.item = listed.value<xtream::Item>();
-    in.row_text = item->text();
-    in.row_index = ui().sidebar->row(item);
-    in.search_text = ui().searchEdit != nullptr ? ui().searchEdit->text() : QString();
-    in.showing_categories = showing_categories_;
-    in.showing_watch_later = showing_watch_later;
-    in.showing_recent = showing_recent;
-    in.xtream_mode = services().xtream().xtream_mode();
+    const sidebar::ClickInputs in = _click_inputs(*item);
     const sidebar::ClickPlan plan = sidebar::plan_click(in);
     const core::ChannelRef channel = _row_channel(*item, in, plan);
     // `item` is not touched from here on: the calls below may rebuild the list.
@@ -156,6 +143,31 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     }
 }
 
+sidebar::ClickInputs Sidebar::_click_inputs(const QListWidgetItem& item) const {
+    sidebar::ClickInputs in;
+    in.data = sidebar::variant_json(item.data(sidebar::ROLE_URL));
+    in.name = sidebar::variant_json(item.data(sidebar::ROLE_NAME));
+    in.meta = sidebar::variant_json(item.data(sidebar::ROLE_META));
+    in.entry_type = sidebar::variant_json(item.data(sidebar::ROLE_TYPE));
+    if (const QVariant listed = item.data(sidebar::ROLE_ITEM); listed.canConvert<xtream::Item>())
+        in.item = listed.value<xtream::Item>();
+    in.row_text = item.text();
+    in.row_index = ui().sidebar != nullptr ? ui().sidebar->row(&item) : -1;
+    in.search_text = ui().searchEdit != nullptr ? ui().searchEdit->text() : QString();
+    in.showing_categories = showing_categories_;
+    in.showing_watch_later = showing_watch_later;
+    in.showing_recent = showing_recent;
+    in.xtream_mode = account_open();
+    return in;
+}
+
+std::optional<core::ChannelRef> Sidebar::row_channel(int row) const {
+    const QListWidgetItem* item = ui().sidebar != nullptr ? ui().sidebar->item(row) : nullptr;
+    if (item == nullptr) return std::nullopt;
+    const sidebar::ClickInputs in = _click_inputs(*item);
+    return _row_channel(*item, in, sidebar::plan_click(in));
+}
+
 core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sidebar::ClickInputs& in,
                                        const sidebar::ClickPlan& plan) const {
     const lists::RowItem row = lists::read_row_item(in.meta);
@@ -191,6 +203,17 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
         channel.category = *current_category_;
     }
     return channel;
+}
+
+void Sidebar::set_showing_categories(bool showing) {
+    if (showing_categories_ == showing) return;
+    showing_categories_ = showing;
+    Q_EMIT pageChanged(showing);
+}
+
+void Sidebar::on_source_closed() {
+    open_source_.reset();
+    _clear_sidebar();
 }
 
 void Sidebar::on_channel_starting(const playback::NowPlaying& now) {

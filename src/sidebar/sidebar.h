@@ -15,6 +15,7 @@
 #include "sidebar/search_index.h"
 #include "sidebar/text_fits.h"
 #include "window/area.h"
+#include "window/source_ref.h"
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -86,6 +87,10 @@ public:
     // and a channel's start makes stepping go on from there. A list without
     // such a row keeps its current row.
     void on_channel_starting(const playback::NowPlaying& now);
+    // Follow the open source: the rows of an account are read as its own;
+    // with nothing open any more the list is emptied.
+    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    void on_source_closed();
     void show_context_menu(const QPoint& position);
     // Empties the list. With `Emptying::in_turns` a long list goes a chunk
     // per turn instead (see _empty_in_turns); `then` runs once it is empty,
@@ -209,7 +214,9 @@ public:
         showing_recent = view == ListView::Recent;
         showing_watch_later = view == ListView::WatchLater;
     }
-    void set_showing_categories(bool showing) { showing_categories_ = showing; }
+    // The list shows categories (or the Xtream root and category lists) or
+    // channels; a change is announced.
+    void set_showing_categories(bool showing);
     void set_suppress_category_scroll_updates(bool suppress) { _suppress_category_scroll_updates = suppress; }
     const std::optional<int>& xtream_category_scroll() const { return _xtream_category_scroll; }
     void set_current_category(std::optional<QString> category) { current_category_ = std::move(category); }
@@ -220,8 +227,17 @@ public:
     const QString& default_icon_file() const { return default_icon_path; }
     // Counts the lists shown: work finished for an older list is dropped.
     quint64 list_generation() const { return _list_generation; }
+    // The channel the row at `row` lists, with the category and logo a click
+    // on it would play it under; none when there is no such row.
+    std::optional<core::ChannelRef> row_channel(int row) const;
+
+Q_SIGNALS:
+    // The list went from categories to channels or back, before its rows
+    // are drawn: `categories` is true while it lists categories.
+    void pageChanged(bool categories);
 
 private:
+    ClickInputs _click_inputs(const QListWidgetItem& item) const;
     // A click that plays (or opens a watch-later item) asks the parental
     // check first; false when the channel stays locked.
     bool _may_play_planned(const ClickPlan& plan, const core::ChannelRef& channel);
@@ -229,6 +245,11 @@ private:
     // and logo come from the row, not from a search by its address.
     core::ChannelRef _row_channel(const QListWidgetItem& item, const ClickInputs& in, const ClickPlan& plan) const;
     TAVRIN_AREA_TESTS;
+
+    // The open source, as announced; none before the first and after an
+    // unloaded playlist.
+    std::optional<window::SourceRef> open_source_;
+    bool account_open() const { return open_source_ && open_source_->xtream(); }
 
     LogoQueue& _logos();
     QListWidgetItem* _logo_row_item(const LogoRow& row);

@@ -76,7 +76,7 @@ void settle_layout(QListWidget* list) {
 
 void Sidebar::show_channels_for(const QString& category) {
     services().playback()._reset_offline_playback_if_active();
-    showing_categories_ = false;
+    set_showing_categories(false);
     current_category_ = category;
     set_list_view(ListView::None);
     _clear_sidebar();
@@ -129,7 +129,7 @@ void Sidebar::_start_sorted_fill_elsewhere(const QList<m3u::Channel>& list, cons
 
 void Sidebar::show_all_channels_flat() {
     services().playback()._reset_offline_playback_if_active();
-    showing_categories_ = false;
+    set_showing_categories(false);
     current_category_.reset();
     set_list_view(ListView::None);
     _clear_sidebar();

@@ -22,7 +22,7 @@ StreamInfo::~StreamInfo() { delete _stream_info_dialog.data(); }
 
 PlayerInfo StreamInfo::get_current_player_info() const {
     multiview::MultiView& mv = services().multiview();
-    if (mv.multiview_active() && mv.has_multiview_widget()) {
+    if (multiview_on_ && mv.has_multiview_widget()) {
         // The cell's video widget plays the cell's stream URL.
         const player::MPVWidget* cell = mv.active_cell_widget();
         if (cell == nullptr) return {nullptr, std::nullopt};
@@ -36,7 +36,7 @@ PlayerInfo StreamInfo::get_current_player_info() const {
 void StreamInfo::_show_stream_info_dialog() {
     const PlayerInfo info = get_current_player_info();
     if (info.first == nullptr) {
-        const QString text = services().multiview().multiview_active()
+        const QString text = multiview_on_
                                  ? QCoreApplication::translate("MainWindow", "No active stream in selected cell.")
                                  : QCoreApplication::translate("MainWindow", "No active stream.");
         core::prompts().information(window_widget(), QCoreApplication::translate("MainWindow", "Stream Info"), text);

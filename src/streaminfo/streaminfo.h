@@ -5,6 +5,7 @@
 
 #include "streaminfo/stream_info_dialog.h"
 #include "window/area.h"
+#include "window/view_mode.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,9 +23,14 @@ public:
     PlayerInfo get_current_player_info() const;
     // Closes an open dialog (the main window closes, the players go next).
     void close_dialog();
+    // Follows the view mode: in multi-view the stream shown is the active
+    // cell's.
+    void on_view_mode_changed(const window::ViewMode& mode) { multiview_on_ = mode.multiview; }
 
 private:
     TAVRIN_AREA_TESTS;
+
+    bool multiview_on_ = false;  // as announced
 
     QPointer<StreamInfoDialog> _stream_info_dialog;
 };

@@ -4,10 +4,8 @@
 
 #include "app/folders.h"
 #include "epg/guide.h"
-#include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
-#include "playlists/playlists.h"
 #include "window/recording_indicator.h"
 #include "window/ui.h"
 
@@ -68,7 +66,7 @@ void Theme::set_theme(const QString& theme) {
     }
     apply_theme_palette();
     _apply_epg_theme();
-    services().menus()._restyle_visible_tv_guide();
+    Q_EMIT paletteChanged(_palette);
 }
 
 void Theme::apply_theme_palette() {
@@ -94,7 +92,6 @@ void Theme::apply_theme_palette() {
         }
         _release_held_windows();
     }
-    services().playlists()._apply_reload_button_theme(colour(_palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
     _apply_toolbar_theme();
     _apply_buffer_bar_theme();
     _apply_buffer_label_theme();

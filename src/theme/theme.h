@@ -52,6 +52,14 @@ public:
     const QString& current_theme() const { return current_theme_; }
     // Empty until the first theme is applied: read with defaults.
     const Palette& palette() const { return _palette; }
+
+Q_SIGNALS:
+    // A theme was applied: the palette, the application style sheet (or the
+    // first step of its switch), the toolbar, the buffer bar and the guide
+    // panel have taken it; widgets that style themselves follow `palette`.
+    void paletteChanged(const theme::Palette& palette);
+
+public:
     std::array<int, 3> _hex_to_rgb(const QString& color) const { return hex_to_rgb(color); }
     QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size) const;
 

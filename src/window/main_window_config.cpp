@@ -43,7 +43,7 @@ public:
         // any other door, under the category it was saved with; one saved
         // without it (an older settings file, the playlist not loaded yet)
         // is looked up, and asks for the PIN when nothing knows it.
-        core::ChannelRef channel = lists::read_channel_entry(core::member(w_->settings().config, "lastChannel"));
+        core::ChannelRef channel = lists::read_channel_entry(w_->settings()._get_config_dict("lastChannel"));
         if (channel.url != source) channel = core::ChannelRef::address(source);
         channel.name = label;
         if (!w_->lists().may_play(channel)) return;

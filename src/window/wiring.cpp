@@ -6,6 +6,7 @@
 #include "window/wiring.h"
 
 #include "controls/controls.h"
+#include "help/help.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
 #include "menus/menus.h"
@@ -14,8 +15,10 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
+#include "streaminfo/streaminfo.h"
 #include "theme/theme.h"
 #include "window/main_window.h"
+#include "xtream/xtream.h"
 
 namespace window {
 
@@ -30,6 +33,39 @@ void wire_areas(MainWindow& window) {
     lists::Lists* lists = &window.lists();
     sidebar::Sidebar* sidebar = &window.sidebar();
     playlists::Playlists* playlists = &window.playlists();
+    xtream::Xtream* xtream = &window.xtream();
+    help::Help* help = &window.help();
+    streaminfo::StreamInfo* streaminfo = &window.streaminfo();
+
+    // A playlist became the open source (the account left, the playlist's
+    // fields taken): the sidebar, the lists, the guide and playback keep it
+    // before the header shows it and the sidebar is filled.
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, sidebar, &sidebar::Sidebar::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, lists, &lists::Lists::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, guide, &epg::Guide::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, playback, &playback::Playback::on_source_opened);
+
+    // An account became the open source (stored, its guide asked for, the
+    // players given its network settings): the same areas keep it, then the
+    // header names it, all before its root list is shown.
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, sidebar, &sidebar::Sidebar::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, lists, &lists::Lists::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, guide, &epg::Guide::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, playback, &playback::Playback::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, playlists, &playlists::Playlists::on_source_opened);
+
+    // The open playlist was unloaded (its saved entry removed): the sidebar
+    // is emptied and the window title names no source, then the header.
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, sidebar, &sidebar::Sidebar::on_source_closed);
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, lists, &lists::Lists::on_source_closed);
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, guide, &epg::Guide::on_source_closed);
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, playback, &playback::Playback::on_source_closed);
+
+    // The sidebar went from categories to channels or back (before drawing
+    // its rows): the guide, the lists and stepping keep which it shows.
+    QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, guide, &epg::Guide::on_sidebar_page_changed);
+    QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, lists, &lists::Lists::on_sidebar_page_changed);
+    QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, playback, &playback::Playback::on_sidebar_page_changed);
 
     // A stream was handed to the main player: it becomes the last channel and
     // the newest recent entry and the window title names it, then the
@@ -59,6 +95,12 @@ void wire_areas(MainWindow& window) {
     QObject::connect(playback, &playback::Playback::playbackStopped, pip, &pip::Pip::on_playback_ended);
     QObject::connect(playback, &playback::Playback::playbackStopped, theme, &theme::Theme::on_playback_ended);
 
+    // The live channel ended and is tried again after a wait: the loading
+    // overlay shows that it is being worked on, and the play button does
+    // not show it as playing.
+    QObject::connect(playback, &playback::Playback::liveReconnecting, pip, &pip::Pip::on_live_reconnecting);
+    QObject::connect(playback, &playback::Playback::liveReconnecting, theme, &theme::Theme::on_playback_ended);
+
     // A recording became active or ended (the menu entry and the badge are
     // the recording's own): the toolbar's record button follows.
     QObject::connect(playback, &playback::Playback::recordingChanged, controls,
@@ -67,11 +109,15 @@ void wire_areas(MainWindow& window) {
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,
     // the recording badge is put away in fullscreen, then the toolbar and
-    // the bar follow their rules; the controls keep the mode.
+    // the bar follow their rules; the controls, the keys, the Xtream pages
+    // and the stream information keep the mode.
     QObject::connect(pip, &pip::Pip::viewModeChanged, multiview, &multiview::MultiView::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, help, &help::Help::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, xtream, &xtream::Xtream::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, streaminfo, &streaminfo::StreamInfo::on_view_mode_changed);
 
     // The window counts as in multi-view from the moment the grid's players
     // have started until the grid is torn down: every area keeps that, before
@@ -82,10 +128,20 @@ void wire_areas(MainWindow& window) {
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, controls, &controls::Controls::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, lists, &lists::Lists::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, help, &help::Help::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, xtream, &xtream::Xtream::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, streaminfo,
+                     &streaminfo::StreamInfo::on_view_mode_changed);
 
     // The grid's active cell, the one heard, has another channel or none:
     // the window title names it.
     QObject::connect(multiview, &multiview::MultiView::heardChannelChanged, lists, &lists::Lists::on_heard_channel_changed);
+
+    // A theme was applied (the palette, the style sheet, the toolbar, the
+    // buffer bar and the guide panel have taken it): the reload button's
+    // icon is tinted, then a shown TV guide window takes the new colours.
+    QObject::connect(theme, &theme::Theme::paletteChanged, playlists, &playlists::Playlists::on_palette_changed);
+    QObject::connect(theme, &theme::Theme::paletteChanged, menus, &menus::Menus::on_palette_changed);
 
     // The live guide context of the playing channel changed: the View menu's
     // "TV Guide" is offered exactly while there is one.

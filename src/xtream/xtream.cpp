@@ -10,7 +10,6 @@
 #include "core/worker.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
-#include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
@@ -149,8 +148,9 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { services().guide()._maybe_run_startup_epg_reload(); });
     services().preferences()._apply_entry_network_to_player(config::network_identity(record));
 
-    services().playlists().set_current_playlist_name(name);
-    services().playlists()._refresh_playlist_header();
+    Q_EMIT sourceOpened(window::SourceRef{.key = QStringLiteral("xtream::") + name,
+                                          .kind = window::SourceRef::Kind::Xtream,
+                                          .name = name});
 
     if (options.show_root) {
         services().playlists()._set_channels({});
@@ -280,7 +280,7 @@ void Xtream::_show_video_page() {
     showing_detail = false;
     const player::MPVWidget* video = ui().videoWidget;
     const bool loaded = video != nullptr && video->current_url && !video->current_url->isEmpty();
-    services().pip()._show_video_placeholder(!services().multiview().multiview_active() && !loaded);
+    services().pip()._show_video_placeholder(!multiview_on_ && !loaded);
     services().lists()._refresh_window_title();
 }
 

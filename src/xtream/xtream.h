@@ -8,6 +8,8 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "window/area.h"
+#include "window/source_ref.h"
+#include "window/view_mode.h"
 #include "xtream/api.h"
 #include "xtream/records.h"
 
@@ -122,6 +124,9 @@ public:
 
     // Cancels the request workers at shutdown.
     void cancel_workers(int wait_ms);
+    // Follows the view mode: the video page of a window in multi-view shows
+    // the grid, never the placeholder.
+    void on_view_mode_changed(const window::ViewMode& mode) { multiview_on_ = mode.multiview; }
 
     // ---- what other areas read and set ----
     bool xtream_mode() const { return xtream_mode_; }
@@ -147,6 +152,11 @@ public:
     void set_detail_return_armed(bool armed) { detail_return_armed_ = armed; }
     bool detail_return_active() const { return detail_return_active_; }
     void set_detail_return_active(bool active) { detail_return_active_ = active; }
+
+Q_SIGNALS:
+    // An account became the open source (stored, its guide asked for, the
+    // players given its network settings), before its root list is shown.
+    void sourceOpened(const window::SourceRef& source);
 
 private:
     TAVRIN_AREA_TESTS;
@@ -176,6 +186,7 @@ private:
     QWidget* _window();
 
     bool xtream_mode_ = false;
+    bool multiview_on_ = false;  // as announced
     std::optional<Json> xtream_account_;
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;

@@ -268,7 +268,9 @@ void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& mov
 
     const QString url = _xtream_build_url(QStringLiteral("vod"), stream_id, ext).value_or(QString());
     const QString shown = u.detailTitle ? u.detailTitle->text() : title;
-    const QString resume_key = services().playback()._resume_key_for_movie(core::js(stream_id)).value_or(QString());
+    const QString resume_key =
+        services().playback()._resume_key_for_movie(core::ChannelRef::item(QStringLiteral("movie"), core::js(stream_id)))
+            .value_or(QString());
     const core::ChannelRef played = _played_title(opened, QStringLiteral("movie"), url, shown, core::js(stream_id));
     QPointer<Xtream> self(this);
     _set_detail_watch_callback([self, played, resume_key] {
@@ -437,7 +439,10 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
     const QString url = is_missing(episode.id)
                             ? QString()
                             : _xtream_build_url(QStringLiteral("series"), value_text(episode.id), ext).value_or(QString());
-    const QString resume_key = services().playback()._resume_key_for_episode(series_id, episode.id).value_or(QString());
+    const QString resume_key = services().playback()
+                                   ._resume_key_for_episode(core::ChannelRef::item(QStringLiteral("series"), series_id),
+                                                            core::ChannelRef::item(QStringLiteral("series"), episode.id))
+                                   .value_or(QString());
     QPointer<Xtream> self(this);
     if (url.isEmpty()) {
         _set_detail_watch_callback(nullptr);  // an episode without id cannot play

@@ -1,4 +1,5 @@
 #include "core/diagnostics.h"
+#include "core/channel_ref.h"
 #include "core/known_logins.h"
 
 #include <QProcess>
@@ -14,6 +15,8 @@ private slots:
     void redact_masks_data();
     void redact_masks();
     void redact_any_value();
+    void redact_channel_data();
+    void redact_channel();
     void redact_from_many_threads();
     void redact_known_logins_data();
     void redact_known_logins();
@@ -97,6 +100,45 @@ void TestDiagnostics::redact_any_value() {
     QCOMPARE(core::redact(core::Json{{"url", "http://u@h"}}), QStringLiteral("{\"url\":\"http://***@h\"}"));
     QCOMPARE(core::redact(std::string("pwd=1")), QStringLiteral("pwd=***"));
     QCOMPARE(core::redact(QByteArray("user=me")), QStringLiteral("user=***"));
+}
+
+void TestDiagnostics::redact_channel_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<core::Json>("id");
+    QTest::addColumn<QString>("expected");
+    const core::Json none = nullptr;
+    QTest::newRow("Xtream live address") << "News" << "http://srv:8080/live/alice/pa55/12.ts" << "live" << core::Json(12)
+                                         << "News -> http://srv:8080/live/***/***/12.ts";
+    QTest::newRow("playlist address with a query login") << "Kids" << "http://h/get.php?username=bob&password=s3"
+                                                         << "" << none << "Kids -> http://h/get.php?username=***&password=***";
+    QTest::newRow("user information") << "Film" << "http://bob:secret@h/film.mp4" << "movie" << core::Json("7")
+                                      << "Film -> http://***@h/film.mp4";
+    QTest::newRow("short stream address") << "One" << "http://srv/alice/pa55/12345" << "" << none
+                                          << "One -> http://srv/***/***/12345";
+    QTest::newRow("named by its address") << "http://h/u/p/9.ts" << "http://h/u/p/9.ts" << "" << none
+                                          << "http://h/***/***/9.ts -> http://h/***/***/9.ts";
+    QTest::newRow("no name") << "" << "http://h/live/u/p/1.ts" << "" << none << "http://h/live/***/***/1.ts";
+    QTest::newRow("no address: its kind and id") << "Episode 1" << "" << "series" << core::Json(901)
+                                                 << "Episode 1 [series 901]";
+    QTest::newRow("a name with a login in it") << "token=abc" << "http://h/1.ts" << "" << none
+                                               << "token=*** -> http://h/1.ts";
+}
+
+void TestDiagnostics::redact_channel() {
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QFETCH(QString, kind);
+    QFETCH(core::Json, id);
+    QFETCH(QString, expected);
+    core::ChannelRef channel = core::ChannelRef::address(url, name);
+    channel.kind = kind;
+    channel.id = id;
+    channel.category = QStringLiteral("password=kept-out");  // not part of what is logged
+    QCOMPARE(core::redact(channel), expected);
+    // A log line given the channel shows the same masked text.
+    QCOMPARE(core::redact(core::detail::text_of(channel)), expected);
 }
 
 void TestDiagnostics::redact_from_many_threads() {

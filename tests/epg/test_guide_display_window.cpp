@@ -20,6 +20,7 @@
 #include "sidebar/sidebar.h"
 #include "support/fake_clock.h"
 #include "support/list_rows.h"
+#include "support/open_source.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
@@ -317,6 +318,7 @@ private Q_SLOTS:
         w_->settings()._update_config_value("xtreamAccounts", Json::array({account}));
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
+        support::announce_account(*w_, QStringLiteral("Acc"));
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/s3cret-pw/3.ts");
@@ -473,6 +475,7 @@ private Q_SLOTS:
                            {"password", "pw"}, {"epg_offset", 1}};
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
+        support::announce_account(*w_, QStringLiteral("Acc"));
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/4.ts");
@@ -543,6 +546,7 @@ private Q_SLOTS:
                            {"password", "pw"}};
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
+        support::announce_account(*w_, QStringLiteral("Acc"));
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/5.ts");
@@ -556,6 +560,7 @@ private Q_SLOTS:
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
         // A playlist channel played next takes the entry away again.
         xt.xtream_mode_ = false;
+        support::announce_playlist(*w_, QStringLiteral("Fixture"));
         w_->playback()._play_channel(QStringLiteral("http://example.invalid/other.ts"), QStringLiteral("Other"));
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());
     }
@@ -758,6 +763,7 @@ private Q_SLOTS:
         w_->settings()._update_config_value("xtreamAccounts", Json::array({account}));
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
+        support::announce_account(*w_, QStringLiteral("Acc"));
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/9.ts");

@@ -141,7 +141,7 @@ private Q_SLOTS:
     void keyboard_navigated_list_keeps_arrows_and_type_ahead() {
         auto w = playing_window();
         QListWidget* list = w->ui().sidebar;
-        w->sidebar().showing_categories_ = false;
+        w->sidebar().set_showing_categories(false);
         list->clear();
         for (const char* name : {"Alpha", "Bravo", "Charlie", "Chess"})
             list->addItem(channel_row(QString::fromLatin1(name), support::clip("clip.ts")));

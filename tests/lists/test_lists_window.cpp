@@ -25,6 +25,7 @@
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/list_rows.h"
+#include "support/open_source.h"
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
@@ -475,6 +476,7 @@ private Q_SLOTS:
         w_->lists()._set_search_scope(QStringLiteral("all"), QStringLiteral("All"));
 
         w_->xtream().xtream_mode_ = true;
+        support::announce_account(*w_, QStringLiteral("Acc"));
         w_->lists()._set_search_state(false, QStringLiteral("Search streams..."),
                                       QStringLiteral("Choose a category first to search."), true);
         QVERIFY(!w_->ui().searchEdit->isEnabled());
@@ -483,6 +485,7 @@ private Q_SLOTS:
         QCOMPARE(w_->lists()._xtream_kind_label(QStringLiteral("radio")), QStringLiteral("RADIO"));
         QCOMPARE(w_->lists()._xtream_search_placeholder(QStringLiteral("series")), QStringLiteral("Search series..."));
         w_->xtream().xtream_mode_ = false;
+        support::announce_playlist(*w_, QStringLiteral("Fixture"));
         w_->lists()._set_search_state(true, QString(), QString(), true);
         QVERIFY(w_->ui().searchEdit->isEnabled());
         QVERIFY(!w_->ui().searchScopeButton->isHidden());

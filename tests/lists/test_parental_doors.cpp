@@ -38,6 +38,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(Json)
@@ -75,6 +76,7 @@ class TestParentalDoors : public QObject {
     std::unique_ptr<MainWindow> w_;
     std::unique_ptr<support::PromptRecorder> prompts_;
     bool type_pin_ = false;  // whether the PIN dialog gets the right PIN or is cancelled
+    std::function<void(QDialog&)> on_other_dialog_;  // what a door does in a dialog other than the PIN's
 
     int pin_asks() const {
         int n = 0;
@@ -114,7 +116,7 @@ class TestParentalDoors : public QObject {
                                                         {}, QStringLiteral("news.x")),
                                            m3u::Channel(QStringLiteral("Adult Movie"), ADULT_URL,
                                                         QStringLiteral("Adult"), {}, QStringLiteral("adult.x"))});
-            w_->playlists().set_current_playlist_name(key.mid(10));
+            w_->playlists().current_playlist_name_ = key.mid(10);
         }
         w_->menus()._show_global_tv_guide();
         tvguide::TVGuideWindow* guide = w_->menus().tv_guide_dialog();
@@ -300,6 +302,62 @@ class TestParentalDoors : public QObject {
             for (const auto& stream : grid->get_all_streams()) news |= stream.url == NEWS_URL;
             [&] { QVERIFY(news); }();
             leave_multiview();
+        } else if (door == u"multi-view picker, into a cell") {
+            // The category is open in the sidebar (the PIN was typed), so the
+            // picker lists the channel; the cell it goes into keeps its
+            // category, and the grid restored later, when nothing else knows
+            // it, keeps it locked.
+            w_->sidebar().current_category_ = QStringLiteral("Adult");
+            w_->multiview()._enter_multiview_with_config(*multiview::MULTIVIEW_LAYOUTS.find(QStringLiteral("2x2")));
+            on_other_dialog_ = [](QDialog& dialog) {
+                auto* picker = qobject_cast<multiview::ChannelPickerDialog*>(&dialog);
+                QVERIFY(picker);
+                // The open playlist, the first source, loads as the dialog opens.
+                QTRY_VERIFY(picker->tree->topLevelItemCount() > 0);
+                QTreeWidgetItem* found = nullptr;
+                for (int i = 0; i < picker->tree->topLevelItemCount(); ++i)
+                    for (int c = 0; c < picker->tree->topLevelItem(i)->childCount(); ++c)
+                        if (picker->tree->topLevelItem(i)->child(c)->text(0) == u"Adult Movie")
+                            found = picker->tree->topLevelItem(i)->child(c);
+                QVERIFY(found);
+                picker->_on_item_double_clicked(found, 0);
+            };
+            w_->multiview()._pick_channel_for_cell(1);
+            on_other_dialog_ = nullptr;
+            multiview::MultiViewWidget* grid = w_->multiview().multiview_widget();
+            [&] {
+                QVERIFY(grid);
+                QCOMPARE(grid->cells[1]->channel.url, ADULT_URL);
+                QCOMPARE(grid->cells[1]->channel.category, std::optional<QString>(QStringLiteral("Adult")));
+            }();
+            if (QTest::currentTestFailed()) return out;
+            w_->multiview()._save_multiview_state();
+            leave_multiview();
+            w_->sidebar().current_category_.reset();
+            forget_categories();
+            w_->multiview()._restore_multiview_state(w_->settings().config["lastMultiView"]);
+            grid = w_->multiview().multiview_widget();
+            [&] { QVERIFY(grid); }();
+            if (grid == nullptr) return out;
+            for (const auto& stream : grid->get_all_streams()) out.played |= stream.url == ADULT_URL;
+            leave_multiview();
+        } else if (door == u"channel stepping, entry without a category") {
+            // A step through the recent view lands on a remembered channel
+            // nothing knows the category of: it asks, as a click on it does.
+            forget_categories();
+            w_->lists().recent_channels_ = lists::read_recent_entries(
+                Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}},
+                             Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}}}), 10);
+            w_->lists().show_recent_channels();
+            QListWidgetItem* news = find_row(w_->ui().sidebar, QStringLiteral("News One (Last played)"));
+            QListWidgetItem* adult = find_row(w_->ui().sidebar, QStringLiteral("Adult Movie"));
+            [&] { QVERIFY(news && adult && w_->ui().sidebar->row(adult) == w_->ui().sidebar->row(news) + 1); }();
+            if (QTest::currentTestFailed()) return out;
+            w_->playback().set_current_channel_index(w_->ui().sidebar->row(news));
+            w_->playback().play_next_channel();
+            out.played = played(ADULT_URL);
+            // A refused step stays where it was.
+            if (!out.played) [&] { QCOMPARE(w_->playback().current_channel_index(), w_->ui().sidebar->row(news)); }();
         } else if (door == u"last channel at start") {
             w_->settings().config["lastChannel"] = Json{{"name", "Adult Movie"}, {"url", core::ss(ADULT_URL)}};
             w_->settings().startup_action = QStringLiteral("lastChannel");
@@ -383,7 +441,11 @@ private Q_SLOTS:
     void init() {
         prompts_ = std::make_unique<support::PromptRecorder>();
         prompts_->on_dialog = [this](QDialog& dialog) {
-            if (!type_pin_ || dialog.windowTitle() != PIN_TITLE) return;  // cancelled
+            if (dialog.windowTitle() != PIN_TITLE) {
+                if (on_other_dialog_) on_other_dialog_(dialog);
+                return;
+            }
+            if (!type_pin_) return;  // cancelled
             dialog.findChild<QLineEdit*>(QStringLiteral("parentalPinField"))->setText(QStringLiteral("1234"));
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         };
@@ -398,7 +460,7 @@ private Q_SLOTS:
         w_->sidebar().previous_view_state.reset();
         w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
                                        m3u::Channel(QStringLiteral("Adult Movie"), ADULT_URL, QStringLiteral("Adult"))});
-        w_->playlists().set_current_playlist_name(QString());
+        w_->playlists().current_playlist_name_ = QString();
         w_->sidebar().show_categories();
         QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
         // Remembered while the category was open.
@@ -413,6 +475,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         type_pin_ = false;
+        on_other_dialog_ = nullptr;
         prompts_.reset();
     }
     void cleanupTestCase() {
@@ -430,7 +493,8 @@ private Q_SLOTS:
         for (const char* door : {"sidebar category", "TV guide", "TV guide, playlist source", "TV guide, Xtream source",
                                  "restored multi-view", "restored multi-view, older settings", "last channel at start",
                                  "last channel at start, older settings", "recent entry without a category",
-                                 "recent view, entry without a category"})
+                                 "recent view, entry without a category", "multi-view picker, into a cell",
+                                 "channel stepping, entry without a category"})
             QTest::newRow(door) << QString::fromLatin1(door) << true;
     }
     void no_door_opens_a_locked_channel_without_the_pin() {
@@ -481,6 +545,30 @@ private Q_SLOTS:
         const Json& cell = w_->settings().config["lastMultiView"]["streams"][0];
         QCOMPARE(core::to_qstring(core::member(cell, "url")), late);
         QCOMPARE(core::to_qstring(core::member(cell, "category")), QStringLiteral("Adult"));
+        QCOMPARE(pin_asks(), 1);
+    }
+
+    void a_channel_carried_into_multiview_goes_back_with_its_category() {
+        // Opened with the PIN in the main view, carried into the grid, its
+        // cell emptied: leaving the grid plays it again in the main view,
+        // filed under its category although nothing else knows it any more.
+        const QString back = QStringLiteral("http://127.0.0.1:9/adult-back.ts");
+        w_->playlists()._set_channels({m3u::Channel(QStringLiteral("News One"), NEWS_URL, QStringLiteral("News")),
+                                       m3u::Channel(QStringLiteral("Adult Back"), back, QStringLiteral("Adult"))});
+        w_->sidebar().show_categories();
+        type_pin_ = true;
+        click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Adult Back")));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), back);
+        w_->sidebar().current_category_.reset();
+        forget_categories();
+        w_->multiview()._enter_multiview_with_config(*multiview::MULTIVIEW_LAYOUTS.find(QStringLiteral("2x2")));
+        QVERIFY(w_->multiview().multiview_active());
+        w_->multiview()._remove_cell_stream(0);
+        w_->multiview()._exit_multiview(true, false);
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), back);
+        QCOMPARE(w_->lists().recent_channels()[0].channel.url, back);
+        QCOMPARE(w_->lists().recent_channels()[0].channel.category, std::optional(QStringLiteral("Adult")));
         QCOMPARE(pin_asks(), 1);
     }
 

@@ -157,7 +157,7 @@ private Q_SLOTS:
         // Previous and Next step through the channel list.
         const QString a = support::clip("clip.ts");
         const QString b = support::clip("clip.mp4");
-        w->sidebar().showing_categories_ = false;
+        w->sidebar().set_showing_categories(false);
         w->ui().sidebar->clear();
         for (const auto& [name, url] : {std::pair{QStringLiteral("A"), a}, std::pair{QStringLiteral("B"), b}}) {
             auto* row = new QListWidgetItem(name);

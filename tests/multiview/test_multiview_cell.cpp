@@ -129,8 +129,8 @@ private slots:
         QVERIFY(cell.name_label->isVisible());
 
         // A name wider than the cell is cut to the cell's width less 20.
-        cell.channel_name = QString(200, QLatin1Char('W'));
-        cell.name_label->setText(cell.channel_name);
+        cell.channel.name = QString(200, QLatin1Char('W'));
+        cell.name_label->setText(cell.channel.name);
         cell._position_name_label();
         QCOMPARE(cell.name_label->geometry().x(), 10);
         QCOMPARE(cell.name_label->geometry().width(), cell.width() - 20);
@@ -182,9 +182,9 @@ private slots:
         QVERIFY(f.fake.commands_named(QStringLiteral("stop")).isEmpty());
         QVERIFY(f.fake.properties.contains(QStringLiteral("pause=no")));
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(cell.channel_url, QStringLiteral("http://a/1.ts"));
-        QCOMPARE(cell.channel_name, QStringLiteral("News"));
-        QCOMPARE(cell.channel_logo, QStringLiteral("http://a/logo.png"));
+        QCOMPARE(cell.channel.url, QStringLiteral("http://a/1.ts"));
+        QCOMPARE(cell.channel.name, QStringLiteral("News"));
+        QCOMPARE(cell.channel.logo, QStringLiteral("http://a/logo.png"));
         QCOMPARE(cell.player_widget->current_url, std::optional<QString>(QStringLiteral("http://a/1.ts")));
         QVERIFY(!cell.player_widget->playback_started);
         QCOMPARE(cell.placeholder->text(), QStringLiteral("News\n\nLoading..."));
@@ -203,8 +203,8 @@ private slots:
         Fixture f;
         f.cell.play_stream(QStringLiteral("http://a/1.ts"));
         QCOMPARE(f.cell.placeholder->text(), QStringLiteral("Loading..."));
-        QCOMPARE(f.cell.channel_name, QString());
-        QCOMPARE(f.cell.channel_logo, QString());
+        QCOMPARE(f.cell.channel.name, QString());
+        QCOMPARE(f.cell.channel.logo, QString());
     }
 
     void replacing_a_stream_waits_and_loads_the_last_request_once() {
@@ -219,15 +219,15 @@ private slots:
         // cell still describes it.
         QCOMPARE(f.fake.commands_named(QStringLiteral("stop")).size(), 2);
         QVERIFY(f.loads().isEmpty());
-        QCOMPARE(cell.channel_url, QStringLiteral("http://a/1.ts"));
+        QCOMPARE(cell.channel.url, QStringLiteral("http://a/1.ts"));
         QCOMPARE(cell.placeholder->text(), QStringLiteral("Three\n\nLoading..."));
 
         QTRY_COMPARE(f.loads().size(), 1);
         let_deferred_load_run();
         QCOMPARE(f.loads(), QList<QStringList>({{"loadfile", "http://a/3.ts", "replace"}}));
-        QCOMPARE(cell.channel_url, QStringLiteral("http://a/3.ts"));
-        QCOMPARE(cell.channel_name, QStringLiteral("Three"));
-        QCOMPARE(cell.channel_logo, QStringLiteral("logo3"));
+        QCOMPARE(cell.channel.url, QStringLiteral("http://a/3.ts"));
+        QCOMPARE(cell.channel.name, QStringLiteral("Three"));
+        QCOMPARE(cell.channel.logo, QStringLiteral("logo3"));
         QCOMPARE(changed.count(), 1);
         QVERIFY(!cell.pending_url());
     }
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(!cell.pending_url());
         let_deferred_load_run();
         QCOMPARE(f.loads().size(), 1);  // only the first stream's
-        QCOMPARE(cell.channel_url, QString());
+        QCOMPARE(cell.channel.url, QString());
         QCOMPARE(cell.placeholder->text(), EMPTY_1);
         QVERIFY(cell.placeholder->isVisible());
     }
@@ -267,9 +267,9 @@ private slots:
         QCOMPARE(f.fake.commands, QList<QStringList>({{"stop"}}));
         QVERIFY(!cell.reconnect_timer()->isActive());
         QCOMPARE(cell.reconnect_attempt(), 0);
-        QCOMPARE(cell.channel_url, QString());
-        QCOMPARE(cell.channel_name, QString());
-        QCOMPARE(cell.channel_logo, QStringLiteral("logo1"));
+        QCOMPARE(cell.channel.url, QString());
+        QCOMPARE(cell.channel.name, QString());
+        QCOMPARE(cell.channel.logo, QStringLiteral("logo1"));
         QCOMPARE(cell.placeholder->text(), EMPTY_1);
         QVERIFY(cell.placeholder->isVisible());
         QVERIFY(!cell.name_label->isVisible());
@@ -369,7 +369,7 @@ private slots:
 
     void reconnect_without_a_player_keeps_waiting_text() {
         MultiViewCell cell(0);
-        cell.channel_url = QStringLiteral("http://a/1.ts");
+        cell.channel.url = QStringLiteral("http://a/1.ts");
         Q_EMIT cell.player_widget->streamEnded();
         cell.reconnect_timer()->stop();
         cell._retry_current_stream();
@@ -389,7 +389,7 @@ private slots:
         QVERIFY(cell.placeholder->isVisible());
         QVERIFY(!cell.loading_timeout()->isActive());
         QVERIFY(cell.reconnect_timer()->isActive());
-        QCOMPARE(cell.channel_url, QStringLiteral("http://a/1.ts"));
+        QCOMPARE(cell.channel.url, QStringLiteral("http://a/1.ts"));
     }
 
     // Without a player nothing can take the load: the failure stays up.
@@ -399,12 +399,12 @@ private slots:
         cell.resize(400, 300);
         cell.show();
         cell._show_loading(QStringLiteral("One"));
-        cell._do_play_stream(QStringLiteral("http://a/1.ts"), QStringLiteral("One"), QString());
+        cell._do_play_stream(core::ChannelRef::address(QStringLiteral("http://a/1.ts"), QStringLiteral("One")));
         QCOMPARE(cell.placeholder->text(), FAILED_1);
         QVERIFY(cell.placeholder->isVisible());
         QVERIFY(!cell.loading_timeout()->isActive());
         QVERIFY(!cell.name_label->isVisible());
-        QCOMPARE(cell.channel_url, QStringLiteral("http://a/1.ts"));
+        QCOMPARE(cell.channel.url, QStringLiteral("http://a/1.ts"));
         QVERIFY(lines.messages.contains(QStringLiteral("Failed to loadfile, trying play(): no player")));
         QVERIFY(lines.messages.contains(QStringLiteral("Failed to play: no player")));
     }

@@ -280,11 +280,11 @@ private slots:
         g.grid.play_in_cell(3, QStringLiteral("http://a/3.ts"));
         g.grid.play_in_cell(3, QString());
         QCOMPARE(g.grid.last_stream_cell_index(), std::optional<int>(3));
-        QCOMPARE(g.grid.cells[3]->channel_url, QString());
+        QCOMPARE(g.grid.cells[3]->channel.url, QString());
         QCOMPARE(g.fakes[3].commands_named(QStringLiteral("stop")).size(), 1);
         g.grid.play_in_cell(4, QStringLiteral("http://a/4.ts"));
         QCOMPARE(g.grid.last_stream_cell_index(), std::optional<int>(3));
-        QCOMPARE(g.grid.cells[1]->channel_name, QStringLiteral("One"));
+        QCOMPARE(g.grid.cells[1]->channel.name, QStringLiteral("One"));
         QCOMPARE(g.grid.active_cell_index, 0);
     }
 
@@ -415,7 +415,7 @@ private slots:
         g.grid.play_in_cell(0, url, QStringLiteral("Clip"));
         MultiViewCell* cell = g.grid.cells[0];
         QVERIFY(!cell->player_widget->player && !cell->player_widget->player_pending());
-        QCOMPARE(cell->channel_url, url);
+        QCOMPARE(cell->channel.url, url);
         QVERIFY(cell->placeholder->text().endsWith(QStringLiteral("Loading...")));
         ScriptedX x;
         X11_PROBE.lib = x.lib();

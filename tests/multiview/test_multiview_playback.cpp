@@ -127,7 +127,7 @@ private slots:
         for (MultiViewCell* cell : std::as_const(grid->cells)) {
             QVERIFY(!cell->placeholder->isVisible());
             QVERIFY(cell->name_label->isVisible());
-            QTRY_VERIFY2_WITH_TIMEOUT(lit_share(cell) > 0.3, qPrintable(cell->channel_name), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(lit_share(cell) > 0.3, qPrintable(cell->channel.name), 30000);
         }
 
         // Maximised without chrome: the same players go on, the cell fills the grid.
@@ -142,7 +142,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             MultiViewCell* cell = grid->cells[i];
             QCOMPARE(cell->player_widget->player, players[i]);
-            QCOMPARE(cell->channel_url, server_->url(QStringLiteral("/live%1.ts").arg(i)));
+            QCOMPARE(cell->channel.url, server_->url(QStringLiteral("/live%1.ts").arg(i)));
             QVERIFY(cell->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(lit_share(cell) > 0.3, 30000);
         }
@@ -197,7 +197,7 @@ private slots:
         if (then == QLatin1String("stop")) cell->stop_stream();
         else if (then == QLatin1String("empty")) cell->play_stream(QString());
         else if (then == QLatin1String("replace")) cell->play_stream(second, QStringLiteral("Second"));
-        else cell->_do_play_stream(second, QStringLiteral("Second"), QString());
+        else cell->_do_play_stream(core::ChannelRef::address(second, QStringLiteral("Second")));
 
         busy.join();
         // Every request of the cell has run in the player: its playlist is
@@ -206,14 +206,14 @@ private slots:
         if (!plays_second) {
             QCOMPARE(text_property(p, "playlist-count"), QStringLiteral("0"));
             QTRY_VERIFY_WITH_TIMEOUT(p->get_flag(QStringLiteral("idle-active")).value_or(false), 30000);
-            QVERIFY(cell->channel_url.isEmpty());
+            QVERIFY(cell->channel.url.isEmpty());
             return;
         }
         QCOMPARE(text_property(p, "playlist-count"), QStringLiteral("1"));
         QCOMPARE(text_property(p, "playlist/0/filename"), second);
         QTRY_COMPARE_WITH_TIMEOUT(text_property(p, "path"), second, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(cell) > 0.5, 30000);
-        QCOMPARE(cell->channel_url, second);
+        QCOMPARE(cell->channel.url, second);
     }
 
     // A cell let go of while its start is still queued: ending the player

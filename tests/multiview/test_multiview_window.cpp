@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(mv.multiview_active());
         QCOMPARE(grid(*w)->get_layout_id(), QStringLiteral("2x2"));
         QCOMPARE(urls(grid(*w)), QStringList({a, QString(), QString(), QString()}));
-        QCOMPARE(grid(*w)->cells[0]->channel_name, QStringLiteral("Channel A"));
+        QCOMPARE(grid(*w)->cells[0]->channel.name, QStringLiteral("Channel A"));
         QVERIFY(!w->ui().videoWidget->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({0}), 20000);
 
@@ -493,8 +493,8 @@ private Q_SLOTS:
         QVERIFY(chose);
         QCOMPARE(sources, QStringList({QStringLiteral("Playlist: Alpha"), QStringLiteral("Playlist: zeta"),
                                        QStringLiteral("Xtream API: Acc")}));
-        QCOMPARE(grid(*w)->cells[1]->channel_url, xt.base_url() + QStringLiteral("/user/pass/102"));
-        QCOMPARE(grid(*w)->cells[1]->channel_name, QStringLiteral("Sport Two"));
+        QCOMPARE(grid(*w)->cells[1]->channel.url, xt.base_url() + QStringLiteral("/user/pass/102"));
+        QCOMPARE(grid(*w)->cells[1]->channel.name, QStringLiteral("Sport Two"));
         QCOMPARE(core::member(w->settings().config, "channelPickerLastSource"),
                  Json({{"type", "xtream"}, {"name", "Acc"}, {"category_id", "3"}}));
         // The choice does not move the sound: cell 1 stays the heard one.
@@ -633,7 +633,10 @@ private Q_SLOTS:
         QSignalSpy chosen(&picker, &multiview::ChannelPickerDialog::channel_selected);
         picker._on_item_double_clicked(group->child(0), 0);
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("http://x/Three"));
+        const core::ChannelRef picked = chosen.at(0).at(0).value<core::ChannelRef>();
+        QCOMPARE(picked.url, QStringLiteral("http://x/Three"));
+        QCOMPARE(picked.name, QStringLiteral("Three"));
+        QCOMPARE(picked.category, std::optional<QString>(QString()));  // filed under none, which is known
         QCOMPARE(core::member(w->settings().config, "channelPickerLastSource"), Json({{"type", "current"}, {"name", nullptr}}));
 
         // A category the parental PIN keeps locked is neither listed nor counted.

@@ -27,6 +27,66 @@ private slots:
         if (state) QCOMPARE(*state, value);
     }
 
+    // The stored grid as its cells are read, older files and odd values
+    // included: each row gives the cells as "url|name|logo|category" ("-"
+    // for a category not known), the layout and the active cell.
+    void saved_grid_read_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("active");
+        QTest::newRow("as written now")
+            << R"({"layout_id": "1x2_horizontal", "streams": [{"url": "http://a", "name": "A", "logo": "l", "category": "Kids"},)"
+               R"( {"url": "", "name": "", "logo": "kept"}], "active_cell": 1})"
+            << QStringList{"http://a|A|l|Kids", "||kept|-"} << "1x2_horizontal" << 1;
+        QTest::newRow("older cell without category or logo")
+            << R"({"layout_id": "2x2", "streams": [{"url": "http://a", "name": "A"}]})" << QStringList{"http://a|A||-"}
+            << "2x2" << 0;
+        QTest::newRow("empty category is known") << R"({"layout_id": "2x2", "streams": [{"url": "u", "category": ""}]})"
+                                                 << QStringList{"u|||"} << "2x2" << 0;
+        QTest::newRow("category as a number") << R"({"layout_id": "2x2", "streams": [{"url": "u", "category": 5}]})"
+                                              << QStringList{"u|||5"} << "2x2" << 0;
+        QTest::newRow("null category is not known") << R"({"layout_id": "2x2", "streams": [{"url": "u", "category": null}]})"
+                                                    << QStringList{"u|||-"} << "2x2" << 0;
+        QTest::newRow("no layout id") << R"({"streams": [], "active_cell": 2})" << QStringList{} << "2x2" << 2;
+        QTest::newRow("active cell not a whole number") << R"({"layout_id": "3x3", "streams": [], "active_cell": "2"})"
+                                                        << QStringList{} << "3x3" << 0;
+        QTest::newRow("streams not a list") << R"({"layout_id": "2x2", "streams": {"url": "u"}})" << QStringList{} << "2x2"
+                                            << 0;
+        QTest::newRow("a cell that is no map") << R"({"layout_id": "2x2", "streams": ["http://a"]})" << QStringList{"|||-"}
+                                               << "2x2" << 0;
+    }
+    void saved_grid_read() {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, layout);
+        QFETCH(int, active);
+        const std::optional<multiview::SavedGrid> grid = multiview::read_saved_grid(Json::parse(stored.toStdString()));
+        QVERIFY(grid);
+        QStringList read;
+        for (const core::ChannelRef& cell : grid->streams)
+            read << QStringList{cell.url, cell.name, cell.logo, cell.category.value_or(QStringLiteral("-"))}.join(u'|');
+        QCOMPARE(read, cells);
+        QCOMPARE(grid->layout_id, layout);
+        QCOMPARE(grid->active_cell, active);
+    }
+
+    void saved_grid_round_trip() {
+        // Nothing to read in a value that is no map, or an empty one.
+        QVERIFY(!multiview::read_saved_grid(Json(nullptr)));
+        QVERIFY(!multiview::read_saved_grid(Json::object()));
+        QVERIFY(!multiview::read_saved_grid(Json::array({1})));
+        // The form written now reads back into the same bytes, a cell's
+        // known category (an empty one too) kept and an unknown one left out.
+        const std::string stored =
+            R"({"layout_id":"2x2","streams":[{"url":"http://a","name":"A","logo":"l","category":"Kids"},)"
+            R"({"url":"http://b","name":"B","logo":"","category":""},{"url":"http://c","name":"C","logo":""},)"
+            R"({"url":"","name":"","logo":""}],"active_cell":3})";
+        const std::optional<multiview::SavedGrid> grid = multiview::read_saved_grid(Json::parse(stored));
+        QVERIFY(grid);
+        QCOMPARE(multiview::write_saved_grid(*grid).dump(), stored);
+    }
+
     // A saved grid whose layout is gone goes into the smallest layout that
     // still holds its streams.
     void replacement_data() {

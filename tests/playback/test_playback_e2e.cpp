@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void next_and_previous_step_over_categories_and_wrap() {
         auto w = support::shown_window();
-        w->sidebar().showing_categories_ = false;
+        w->sidebar().set_showing_categories(false);
         w->ui().sidebar->clear();
         w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
         const QStringList urls = {server_->url(QStringLiteral("/a.ts")), server_->url(QStringLiteral("/b.ts")),
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(started(*w));
 
         // A category list on screen: stepping does nothing.
-        w->sidebar().showing_categories_ = true;
+        w->sidebar().set_showing_categories(true);
         w->playback().play_next_channel();
         QCOMPARE(w->playback().current_channel_index_, 4);
     }
@@ -345,7 +345,7 @@ private Q_SLOTS:
                     ->command({QStringLiteral("seek"), QStringLiteral("6"), QStringLiteral("absolute"),
                                QStringLiteral("exact")})
                     .has_value());
-        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(w->playback().resume_positions_[url.toStdString()]["position"]) >= 5.5, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(core::member(core::member(w->playback().resume_positions_.stored(), url.toStdString()), "position")) >= 5.5, 8000);
         // Held well before the last 20 s, where no question would be asked.
         QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
         QCOMPARE(core::to_double(w->settings().config["resumePositions"][url.toStdString()]["duration"]) > 29, true);

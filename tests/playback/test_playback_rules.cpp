@@ -116,99 +116,136 @@ private Q_SLOTS:
     }
 
     // ---- resume keys ------------------------------------------------
-    void resume_keys() {
+    void resume_keys_data() {
+        QTest::addColumn<Json>("account");
+        QTest::addColumn<Json>("series_id");  // null: a movie
+        QTest::addColumn<Json>("id");
+        QTest::addColumn<std::optional<QString>>("key");
         const Json acct = account(" S ", "U");
-        QCOMPARE(playback::resume_key_for_movie(acct, 12), std::optional<QString>(QStringLiteral("S|U|movie|12")));
-        QCOMPARE(playback::resume_key_for_movie(acct, "4711"),
-                 std::optional<QString>(QStringLiteral("S|U|movie|4711")));
-        QCOMPARE(playback::resume_key_for_episode(acct, 77, "9"),
-                 std::optional<QString>(QStringLiteral("S|U|series|77|ep|9")));
+        const Json movie = nullptr;
+        const auto key = [](const char* text) { return std::optional<QString>(QString::fromLatin1(text)); };
+        QTest::newRow("movie, number id") << acct << movie << Json(12) << key("S|U|movie|12");
+        QTest::newRow("movie, text id") << acct << movie << Json("4711") << key("S|U|movie|4711");
+        QTest::newRow("movie, whole float id") << acct << movie << Json(12.0) << key("S|U|movie|12");
+        QTest::newRow("episode") << acct << Json(77) << Json("9") << key("S|U|series|77|ep|9");
         // Server and user are kept as stored, only trimmed.
-        QCOMPARE(playback::resume_key_for_movie(account("http://H:8080/", " Bob "), 1),
-                 std::optional<QString>(QStringLiteral("http://H:8080/|Bob|movie|1")));
-        QVERIFY(!playback::resume_key_for_movie(account("S", ""), 12));
-        QVERIFY(!playback::resume_key_for_movie(account("  ", "U"), 12));
-        QVERIFY(!playback::resume_key_for_movie(acct, 0));
-        QVERIFY(!playback::resume_key_for_movie(acct, ""));
-        QVERIFY(!playback::resume_key_for_movie(acct, nullptr));
-        QVERIFY(!playback::resume_key_for_movie(nullptr, 12));
-        QVERIFY(!playback::resume_key_for_movie(Json::object(), 12));
-        QVERIFY(!playback::resume_key_for_episode(acct, 77, nullptr));
-        QVERIFY(!playback::resume_key_for_episode(acct, 0, 9));
+        QTest::newRow("server as stored") << account("http://H:8080/", " Bob ") << movie << Json(1)
+                                          << key("http://H:8080/|Bob|movie|1");
+        QTest::newRow("no user") << account("S", "") << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("blank server") << account("  ", "U") << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("id 0") << acct << movie << Json(0) << std::optional<QString>();
+        QTest::newRow("empty id") << acct << movie << Json("") << std::optional<QString>();
+        QTest::newRow("no id") << acct << movie << Json(nullptr) << std::optional<QString>();
+        QTest::newRow("no account") << Json(nullptr) << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("empty account") << Json::object() << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("episode without id") << acct << Json(77) << Json(nullptr) << std::optional<QString>();
+        QTest::newRow("series 0") << acct << Json(0) << Json(9) << std::optional<QString>();
+    }
+    void resume_keys() {
+        QFETCH(Json, account);
+        QFETCH(Json, series_id);
+        QFETCH(Json, id);
+        QFETCH(std::optional<QString>, key);
+        const std::optional<playback::ResumeAccount> owner = playback::read_resume_account(account);
+        const core::ChannelRef item =
+            core::ChannelRef::item(series_id.is_null() ? QStringLiteral("movie") : QStringLiteral("series"), id);
+        const std::optional<QString> made =
+            series_id.is_null() ? playback::resume_key_for_movie(owner, item)
+                                : playback::resume_key_for_episode(owner, core::ChannelRef::item(QStringLiteral("series"), series_id), item);
+        QCOMPARE(made, key);
     }
 
     // ---- position reports -------------------------------------------
     void position_reports_move_and_save() {
-        Json store = Json::object();
-        std::map<std::string, double> last_save;
+        playback::ResumeStore store;
         const QString key = QStringLiteral("S|U|movie|1");
+        const auto at = [&](const char* member) { return store.stored()["S|U|movie|1"][member].get<double>(); };
         // First report of a key never written: stored and saved at once.
-        auto out = playback::record_position(store, last_save, key, 600.0, 5400.0, 1000.0);
+        auto out = store.record_position(key, 600.0, 5400.0, 1000.0);
         QVERIFY(out.replaced && out.save);
-        QCOMPARE(store["S|U|movie|1"]["position"].get<double>(), 600.0);
+        QCOMPARE(at("position"), 600.0);
         // Under one second away: nothing changes, not even `updated`.
-        out = playback::record_position(store, last_save, key, 600.6, 5400.0, 1003.0);
+        out = store.record_position(key, 600.6, 5400.0, 1003.0);
         QVERIFY(!out.replaced && !out.save);
-        QCOMPARE(store["S|U|movie|1"]["updated"].get<double>(), 1000.0);
+        QCOMPARE(at("updated"), 1000.0);
         // One second away 3 s after the write: replaced in memory only.
-        out = playback::record_position(store, last_save, key, 601.0, 0.0, 1003.0);
+        out = store.record_position(key, 601.0, 0.0, 1003.0);
         QVERIFY(out.replaced && !out.save);
-        QCOMPARE(store["S|U|movie|1"]["position"].get<double>(), 601.0);
-        QCOMPARE(store["S|U|movie|1"]["duration"].get<double>(), 5400.0);  // kept from the previous record
-        QCOMPARE(store["S|U|movie|1"]["updated"].get<double>(), 1003.0);
+        QCOMPARE(at("position"), 601.0);
+        QCOMPARE(at("duration"), 5400.0);  // kept from the previous record
+        QCOMPARE(at("updated"), 1003.0);
         // Five seconds after the last write: saved again.
-        out = playback::record_position(store, last_save, key, 700.0, 5400.0, 1005.0);
+        out = store.record_position(key, 700.0, 5400.0, 1005.0);
         QVERIFY(out.replaced && out.save);
-        QCOMPARE(last_save[key.toStdString()], 1005.0);
+        QCOMPARE(store.last_saved(key), std::optional<double>(1005.0));
     }
 
     void position_report_on_a_broken_store() {
-        Json store = Json::array({1, 2});
-        std::map<std::string, double> last_save;
-        const auto out = playback::record_position(store, last_save, QStringLiteral("k"), 10.0, 0.0, 50.0);
+        playback::ResumeStore store = playback::ResumeStore::read(Json::array({1, 2}));
+        QVERIFY(store.stored().is_object() && store.empty());
+        const auto out = store.record_position(QStringLiteral("k"), 10.0, 0.0, 50.0);
         QVERIFY(out.save);
-        QVERIFY(store.is_object());
-        QCOMPARE(store["k"]["duration"].get<double>(), 0.0);
+        QVERIFY(store.stored().is_object());
+        QCOMPARE(store.stored()["k"]["duration"].get<double>(), 0.0);
         // A replaced record keeps its place in the store's order.
-        store["other"] = record(1, 2, 3);
-        playback::record_position(store, last_save, QStringLiteral("k"), 20.0, 0.0, 60.0);
-        QCOMPARE(QString::fromStdString(store.begin().key()), QStringLiteral("k"));
+        store = playback::ResumeStore::read(Json{{"k", record(10, 0, 50)}, {"other", record(1, 2, 3)}});
+        store.record_position(QStringLiteral("k"), 20.0, 0.0, 60.0);
+        QCOMPARE(QString::fromStdString(store.stored().begin().key()), QStringLiteral("k"));
+    }
+
+    // What an older file holds is written back as it was, record by record:
+    // only the record of the item that moved takes the new form.
+    void untouched_records_are_written_back_as_read() {
+        const QByteArray file = R"({"a":{"position":5,"duration":100,"updated":1,"note":"x"},)"
+                                R"("b":{"position":"12.5","duration":null},"c":[1],"S|U|movie|1":{"position":1}})";
+        playback::ResumeStore store = playback::ResumeStore::read(Json::parse(file.toStdString()));
+        QCOMPARE(QByteArray::fromStdString(store.stored().dump()), file);
+        QCOMPARE(int(store.decide(QStringLiteral("b")).verdict), int(ResumeVerdict::Live));  // "12.5" read as 12.5, no duration
+        QCOMPARE(store.decide(QStringLiteral("b")).position, 12.5);
+        store.record_final_position(QStringLiteral("S|U|movie|1"), 30.0, 0.0, 9.0);
+        QCOMPARE(QByteArray::fromStdString(store.stored().dump()),
+                 QByteArray(R"({"a":{"position":5,"duration":100,"updated":1,"note":"x"},)"
+                            R"("b":{"position":"12.5","duration":null},"c":[1],)"
+                            R"("S|U|movie|1":{"position":30.0,"duration":0.0,"updated":9.0}})"));
     }
 
     // ---- trim --------------------------------------------------------
     void trim_keeps_newest() {
-        Json store = Json::object();
-        for (int i = 0; i < 500; ++i) store["k" + std::to_string(i)] = record(10, 100, 1000 + i);
-        const Json before = store;
-        playback::trim_resume_positions(store);
-        QCOMPARE(store, before);  // at the limit: not even reordered
+        Json stored = Json::object();
+        for (int i = 0; i < 500; ++i) stored["k" + std::to_string(i)] = record(10, 100, 1000 + i);
+        playback::ResumeStore store = playback::ResumeStore::read(stored);
+        store.trim();
+        QCOMPARE(store.stored(), stored);  // at the limit: not even reordered
 
-        store["old"] = record(10, 100, 1);
-        playback::trim_resume_positions(store);
+        stored["old"] = record(10, 100, 1);
+        store = playback::ResumeStore::read(stored);
+        store.trim();
         QCOMPARE(store.size(), size_t(500));
-        QVERIFY(!store.contains("old"));
-        QCOMPARE(QString::fromStdString(store.begin().key()), QStringLiteral("k499"));  // newest first
+        QVERIFY(!store.stored().contains("old"));
+        QCOMPARE(QString::fromStdString(store.stored().begin().key()), QStringLiteral("k499"));  // newest first
 
         // A record without `updated` goes before any with a positive one.
         Json small = Json::object();
         small["a"] = record(1, 2, 5);
         small["b"] = Json{{"position", 1}};
         small["c"] = record(1, 2, 6);
-        playback::trim_resume_positions(small, 2);
-        QCOMPARE(small.size(), size_t(2));
-        QVERIFY(!small.contains("b"));
+        store = playback::ResumeStore::read(small);
+        store.trim(2);
+        QCOMPARE(store.size(), size_t(2));
+        QVERIFY(!store.stored().contains("b"));
 
         // Equal `updated` at the boundary: the earlier entry stays.
         Json tie = Json::object();
         tie["first"] = record(1, 2, 7);
         tie["second"] = record(1, 2, 7);
         tie["newest"] = record(1, 2, 9);
-        playback::trim_resume_positions(tie, 2);
-        QVERIFY(tie.contains("first") && !tie.contains("second"));
+        store = playback::ResumeStore::read(tie);
+        store.trim(2);
+        QVERIFY(store.stored().contains("first") && !store.stored().contains("second"));
 
-        Json broken = "text";
-        playback::trim_resume_positions(broken);
-        QVERIFY(broken.is_object() && broken.empty());
+        store = playback::ResumeStore::read(Json("text"));
+        store.trim();
+        QVERIFY(store.stored().is_object() && store.empty());
     }
 
     // ---- resume decision --------------------------------------------
@@ -231,7 +268,7 @@ private Q_SLOTS:
         QFETCH(int, verdict);
         Json store = Json::object();
         store["k"] = record(pos, dur, 1);
-        const auto d = playback::decide_resume(store, QStringLiteral("k"));
+        const auto d = playback::ResumeStore::read(store).decide(QStringLiteral("k"));
         QCOMPARE(int(d.verdict), verdict);
         QCOMPARE(d.position, pos);
     }
@@ -239,12 +276,13 @@ private Q_SLOTS:
     void decision_without_record() {
         Json store = Json::object();
         store["empty"] = Json::object();
-        QCOMPARE(int(playback::decide_resume(store, QStringLiteral("missing")).verdict), int(ResumeVerdict::NoEntry));
-        QCOMPARE(int(playback::decide_resume(store, QStringLiteral("empty")).verdict), int(ResumeVerdict::NoEntry));
-        QCOMPARE(int(playback::decide_resume(Json("x"), QStringLiteral("k")).verdict), int(ResumeVerdict::NoEntry));
         // Null members read as 0: no duration, so start over.
         store["nulls"] = Json{{"position", nullptr}, {"duration", nullptr}};
-        QCOMPARE(int(playback::decide_resume(store, QStringLiteral("nulls")).verdict), int(ResumeVerdict::Live));
+        const playback::ResumeStore read = playback::ResumeStore::read(store);
+        QCOMPARE(int(read.decide(QStringLiteral("missing")).verdict), int(ResumeVerdict::NoEntry));
+        QCOMPARE(int(read.decide(QStringLiteral("empty")).verdict), int(ResumeVerdict::NoEntry));
+        QCOMPARE(int(playback::ResumeStore::read(Json("x")).decide(QStringLiteral("k")).verdict), int(ResumeVerdict::NoEntry));
+        QCOMPARE(int(read.decide(QStringLiteral("nulls")).verdict), int(ResumeVerdict::Live));
     }
 
     void timecode_data() {

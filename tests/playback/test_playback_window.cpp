@@ -168,7 +168,7 @@ private Q_SLOTS:
     void resume_question_and_answers() {
         auto w = window();
         const std::string key = "http://h/movie.mp4";
-        w->playback().resume_positions_[key] = Json{{"position", 125.9}, {"duration", 5400.0}, {"updated", 1.0}};
+        w->playback().reapply_resume_positions(Json{{key, {{"position", 125.9}, {"duration", 5400.0}, {"updated", 1.0}}}});
 
         prompts_->question_answers.enqueue(QMessageBox::Yes);
         w->playback()._play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(!w->playback().pending_seek_position_.has_value());
 
         // Near the end: no question at all.
-        w->playback().resume_positions_[key]["position"] = 5390.0;
+        w->playback().reapply_resume_positions(Json{{key, {{"position", 5390.0}, {"duration", 5400.0}, {"updated", 1.0}}}});
         const int asked = prompts_->count(QStringLiteral("question"));
         w->playback()._play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
         QCOMPARE(prompts_->count(QStringLiteral("question")), asked);
@@ -203,8 +203,8 @@ private Q_SLOTS:
         QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 600.0);
         clock.advance_ms(3000);
         w->playback()._on_playback_position(601.0, 0.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_["k"]["position"]), 601.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_["k"]["duration"]), 5400.0);
+        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["k"]["position"]), 601.0);
+        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["k"]["duration"]), 5400.0);
         QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 600.0);  // not yet written
         clock.advance_ms(2000);
         w->playback()._on_playback_position(700.0, 5400.0);
@@ -214,7 +214,7 @@ private Q_SLOTS:
         w->playback().direct_local_playback_ = true;
         clock.advance_ms(10000);
         w->playback()._on_playback_position(900.0, 5400.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_["k"]["position"]), 700.0);
+        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["k"]["position"]), 700.0);
         w->playback().direct_local_playback_ = false;
         w->playback()._on_playback_position(9000.0, 0.0);
         QCOMPARE(w->theme()._buffer_progress_percent, 0.0);
@@ -281,7 +281,7 @@ private Q_SLOTS:
 
     void stepping_walks_playable_rows_with_wrap() {
         auto w = window();
-        w->sidebar().showing_categories_ = false;
+        w->sidebar().set_showing_categories(false);
         w->ui().sidebar->clear();
         w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
         w->ui().sidebar->addItem(channel_row(QStringLiteral("A"), QStringLiteral("http://h/a.ts")));
@@ -305,9 +305,34 @@ private Q_SLOTS:
         w->playback().play_previous_channel();
         QCOMPARE(w->playback().current_channel_index_, 2);
         // A category list on screen: no step.
-        w->sidebar().showing_categories_ = true;
+        w->sidebar().set_showing_categories(true);
         w->playback().play_next_channel();
         QCOMPARE(w->playback().current_channel_index_, 2);
+    }
+
+    // A step plays the row it lands on as that row's channel: the category
+    // and logo the list shows it under go into the recent list and the last
+    // channel, even where another channel of the playlist has the same
+    // address (a search by address would find that one).
+    void a_step_plays_the_row_as_its_own_channel() {
+        auto w = window();
+        w->playlists()._set_channels(
+            {m3u::Channel(QStringLiteral("A"), QStringLiteral("http://h/same.ts"), QStringLiteral("News"), QStringLiteral("news.png")),
+             m3u::Channel(QStringLiteral("A Sport"), QStringLiteral("http://h/same.ts"), QStringLiteral("Sport"),
+                          QStringLiteral("sport.png")),
+             m3u::Channel(QStringLiteral("B Sport"), QStringLiteral("http://h/b.ts"), QStringLiteral("Sport"))});
+        w->sidebar().show_channels_for(QStringLiteral("Sport"));
+        QTRY_COMPARE(w->ui().sidebar->count(), 2);
+        w->playback().set_current_channel_index(1);
+        w->playback().play_next_channel();  // wraps to the first row
+        QCOMPARE(playing(*w), QStringLiteral("http://h/same.ts"));
+        const core::ChannelRef& recent = w->lists().recent_channels().at(0).channel;
+        QCOMPARE(recent.name, QStringLiteral("A Sport"));
+        QCOMPARE(recent.category, std::optional<QString>(QStringLiteral("Sport")));
+        QCOMPARE(recent.logo, QStringLiteral("sport.png"));
+        QCOMPARE(w->playback().now_channel().category, std::optional<QString>(QStringLiteral("Sport")));
+        QCOMPARE(w->playback().now_channel().logo, QStringLiteral("sport.png"));
+        QCOMPARE(core::to_qstring(core::member(w->settings().config["lastChannel"], "category")), QStringLiteral("Sport"));
     }
 
     void recording_refusals_leave_the_badge_dark() {

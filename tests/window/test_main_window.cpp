@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(w->lists().channel_sort_order_, QStringLiteral("playlist"));
         QCOMPARE(w->settings().startup_action, QStringLiteral("lastPlaylist"));
         QCOMPARE((&w->settings())->_seen_restart_request, 0.0);
-        QVERIFY(w->playback().resume_positions_.is_object() && w->playback().resume_positions_.empty());
+        QVERIFY(w->playback().resume_positions_.stored().is_object() && w->playback().resume_positions_.empty());
         QVERIFY(w->lists().favorites_.empty());
         QVERIFY(w->lists().favorite_categories_.is_array() && w->lists().favorite_categories_.empty());
         QCOMPARE(w->playback().current_channel_index_, -1);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(w->lists().channel_sort_order_, QStringLiteral("weird"));  // taken as stored
         QCOMPARE(w->settings().startup_action, QStringLiteral("none"));
         QCOMPARE((&w->settings())->_seen_restart_request, 1700000000123.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_["movie:1"]["position"]), 12.5);
+        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["movie:1"]["position"]), 12.5);
         QCOMPARE(w->lists().favorite_categories_.size(), size_t(1));
         QCOMPARE(w->lists().favorites_.size(), size_t(1));
         // Recording on: the folder is made at start.

@@ -1,8 +1,12 @@
 // The areas' events and who follows them, in the real window: for each event
 // the effects of its followers are recorded as they happen, and their order
 // is the order the window promises.
+#include "app/constants.h"
 #include "controls/controls.h"
 #include "epg/guide.h"
+#include "help/help.h"
+#include "lists/lists.h"
+#include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -12,18 +16,24 @@
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
+#include "streaminfo/streaminfo.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
+#include "tvguide/tv_guide_window.h"
+#include "xtream/xtream.h"
 #include "window/main_window.h"
 #include "window/recording_indicator.h"
 #include "window/ui.h"
 
 #include "support/clips.h"
 #include "support/http_server.h"
+#include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "support/xtream_server.h"
 
 #include <QAction>
 #include <QCursor>
@@ -93,13 +103,144 @@ class TestWiring : public QObject {
             return QString(QLatin1Char(m.fullscreen ? 'F' : '-')) + QLatin1Char(m.pip ? 'P' : '-') +
                    QLatin1Char(m.multiview ? 'M' : '-');
         };
+        const auto grid_only = [](bool multiview) -> QString {
+            return QStringLiteral("--") + QLatin1Char(multiview ? 'M' : '-');
+        };
         return QStringList{text(w.pip().view_mode()), text(w.multiview().view_mode()), text(w.playback().view_mode_),
-                           text(w.theme().view_mode_), text(w.controls().view_mode_)}
+                           text(w.theme().view_mode_), text(w.controls().view_mode_), text(w.help().view_mode_)}
+                   .join(QLatin1Char(' ')) +
+               QStringLiteral(" / ") + grid_only(w.xtream().multiview_on_) + QLatin1Char(' ') +
+               grid_only(w.streaminfo().multiview_on_);
+    }
+
+    // The open source as each follower keeps it: its key, or "none".
+    static QString kept_sources(MainWindow& w) {
+        const auto text = [](const std::optional<window::SourceRef>& s) { return s ? s->key : QStringLiteral("none"); };
+        return QStringList{text(w.sidebar().open_source_), text(w.lists().open_source_), text(w.guide().open_source_),
+                           text(w.playback().open_source_), text(w.playlists().open_source_)}
             .join(QLatin1Char(' '));
+    }
+    static QString header_text(MainWindow& w) {
+        return w.ui().playlistHeader->isVisible() ? w.playlists()._playlist_full_name : QStringLiteral("hidden");
+    }
+    // A playlist of two categories, opened as the saved playlist `name`.
+    void open_playlist(const QString& name) {
+        const QString list = QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"A\",One\nhttp://example.invalid/1.ts\n"
+                                            "#EXTINF:-1 group-title=\"B\",Two\nhttp://example.invalid/2.ts\n");
+        w_->playlists()._load_playlist_data(list, QStringLiteral("http://example.invalid/list.m3u"), name);
+    }
+    // Notes the first time the sidebar lists rows from now on.
+    void note_sidebar_filled() {
+        auto noted = std::make_shared<bool>(false);
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::rowsInserted, this, [this, noted] {
+            if (!w_ || *noted) return;
+            *noted = true;
+            effects_ << QStringLiteral("sidebar filled, header ") + header_text(*w_);
+        });
     }
 
 private Q_SLOTS:
     void initTestCase() { support::quiet_players(); }
+
+    // A playlist opened while an account was open: the account is left and
+    // the playlist's fields are taken, then every follower keeps the new
+    // source while the header still shows the account; the header names the
+    // playlist next and only then is the sidebar filled.
+    void source_opened_by_a_playlist() {
+        support::XtreamServer server;
+        support::PromptRecorder prompts;
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
+        QCOMPARE(header_text(*w_), QStringLiteral("Acc"));
+
+        connect(&w_->playlists(), &playlists::Playlists::sourceOpened, this, [this](const window::SourceRef& s) {
+            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, account %5")
+                            .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
+                                 w_->xtream().xtream_mode() ? QStringLiteral("open") : QStringLiteral("left"));
+        });
+        note_sidebar_filled();
+        open_playlist(QStringLiteral("Fixture"));
+        QCOMPARE(effects_,
+                 (QStringList{"announced playlist::Fixture (Fixture): playlist::Fixture playlist::Fixture playlist::Fixture "
+                              "playlist::Fixture playlist::Fixture, header Acc, account left",
+                              "sidebar filled, header Fixture"}));
+        // Kept, the kinds answer as before: the search scope is a playlist's.
+        QVERIFY(!w_->ui().searchScopeButton->isHidden());
+        QVERIFY(prompts.calls.isEmpty());
+
+        // Opened without a saved name, the playlist is keyed by its address.
+        effects_.clear();
+        w_->playlists()._load_playlist_data(QStringLiteral("#EXTM3U\n"), QStringLiteral("http://example.invalid/x.m3u"));
+        QVERIFY2(effects_.value(0).startsWith(QStringLiteral("announced playlist::http://example.invalid/x.m3u (example.invalid): ")),
+                 qPrintable(effects_.value(0)));
+    }
+
+    // An account opened while a playlist was open: it is stored and its
+    // guide asked for, then every follower keeps it and the header names it,
+    // and only then is its root list shown.
+    void source_opened_by_an_account() {
+        support::XtreamServer server;
+        support::PromptRecorder prompts;
+        open_playlist(QStringLiteral("Fixture"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        connect(&w_->xtream(), &xtream::Xtream::sourceOpened, this, [this](const window::SourceRef& s) {
+            const Json last = core::member(w_->settings().config, "lastXtreamAccount");
+            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, stored %5")
+                            .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
+                                 core::to_qstring(core::member(last, "name")));
+        });
+        note_sidebar_filled();
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QCOMPARE(effects_, (QStringList{"announced xtream::Acc (Acc): xtream::Acc xtream::Acc xtream::Acc xtream::Acc "
+                                        "xtream::Acc, header Acc, stored Acc",
+                                        "sidebar filled, header Acc"}));
+        QVERIFY(w_->ui().searchScopeButton->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+        QVERIFY(prompts.calls.isEmpty());
+    }
+
+    // The open playlist unloaded: the sidebar is emptied and the title names
+    // no source, then every follower keeps that nothing is open, then the
+    // header goes. A playlist opened before the account that is open now
+    // goes without a word: the account keeps its rows, its header and its
+    // name in the title.
+    void source_closed() {
+        open_playlist(QStringLiteral("Fixture"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        QVERIFY(w_->windowTitle().contains(QStringLiteral("Fixture")));
+        const auto emptied = [this] {
+            if (w_ && w_->ui().sidebar->count() == 0 && !effects_.contains(QStringLiteral("sidebar emptied")))
+                effects_ << QStringLiteral("sidebar emptied");
+        };
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::rowsRemoved, this, emptied);
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::modelReset, this, emptied);
+        new EventProbe(w_.get(), QEvent::WindowTitleChange, [this] {
+            if (w_) effects_ << QStringLiteral("title ") + w_->windowTitle();
+        });
+        new HideProbe(w_->ui().playlistHeader, [this] { effects_ << QStringLiteral("header hidden"); });
+        connect(&w_->playlists(), &playlists::Playlists::sourceClosed, this,
+                [this] { effects_ << QStringLiteral("announced: ") + kept_sources(*w_); });
+        w_->playlists().unload_playlist();
+        QCOMPARE(effects_, (QStringList{"sidebar emptied", QStringLiteral("title ") + app::PLAYER_NAME,
+                                        "announced: none none none none none", "header hidden"}));
+
+        support::XtreamServer server;
+        support::PromptRecorder prompts;
+        open_playlist(QStringLiteral("Fixture"));
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        const int rows = w_->ui().sidebar->count();
+        effects_.clear();
+        w_->playlists().unload_playlist();
+        QCOMPARE(effects_, QStringList());
+        w_->lists()._refresh_window_title();
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Acc"));
+        QCOMPARE(w_->ui().sidebar->count(), rows);
+        QCOMPARE(header_text(*w_), QStringLiteral("Acc"));
+        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+    }
 
     void init() {
         home_ = std::make_unique<support::TempHome>();
@@ -114,6 +255,40 @@ private Q_SLOTS:
         if (w_) w_->close();
         w_.reset();
         home_.reset();
+    }
+
+    // The dark theme applied while the TV guide window shows: the palette,
+    // the style sheet, the toolbar and the guide panel take it first (the
+    // theme's own work), then the reload button's icon is tinted, then the
+    // guide window takes the new colours, all before the announcement ends.
+    void palette_changed() {
+        w_->theme().set_theme(QStringLiteral("light"));
+        w_->menus()._show_global_tv_guide();
+        tvguide::TVGuideWindow* guide = w_->menus().tv_guide_dialog();
+        QVERIFY(guide != nullptr);
+        QTRY_VERIFY(guide->isVisible());
+        const theme::Palette dark = theme::palette_for(QStringLiteral("dark"));
+        const QString dark_text = theme::colour(dark, QStringLiteral("text"), QString());
+        const QString dark_panel = theme::epg_theme_colors(QStringLiteral("dark")).at(QStringLiteral("panel_bg"));
+        QVERIFY(w_->playlists()._reload_icon_colour != dark_text);
+        const auto look = [this, guide, dark_text, dark_panel] {
+            const auto is_dark = [](bool yes) { return yes ? QStringLiteral("dark") : QStringLiteral("light"); };
+            return QStringLiteral("panel %1, reload icon %2, guide window %3")
+                .arg(is_dark(w_->ui().epgPanel->styleSheet().contains(dark_panel)),
+                     is_dark(w_->playlists()._reload_icon_colour == dark_text),
+                     is_dark(guide->styleSheet().contains(dark_panel)));
+        };
+        new EventProbe(guide, QEvent::StyleChange, [this, look] {
+            if (effects_.isEmpty()) effects_ << QStringLiteral("guide window restyled: ") + look();
+        });
+        connect(&w_->theme(), &theme::Theme::paletteChanged, this, [this, look](const theme::Palette& p) {
+            effects_ << QStringLiteral("announced %1: ").arg(theme::colour(p, QStringLiteral("text"), QString())) + look();
+        });
+        w_->theme().set_theme(QStringLiteral("dark"));
+        QCOMPARE(effects_, (QStringList{"guide window restyled: panel dark, reload icon dark, guide window dark",
+                                        QStringLiteral("announced %1: panel dark, reload icon dark, guide window dark")
+                                            .arg(dark_text)}));
+        guide->close();
     }
 
     // A context cleared while the side panel shows: the guide stores it and
@@ -138,6 +313,43 @@ private Q_SLOTS:
         QCOMPARE(effects_, (QStringList{"entry on", "announced"}));
         QCOMPARE(g.live_context().channel_name, QStringLiteral("Sport"));
         QVERIFY(g.live_context().xtream_live);
+    }
+
+    // The sidebar goes from its category list to a category's channels and
+    // back: the guide, the lists and stepping keep the page before the first
+    // row of the new page is drawn.
+    void sidebar_page_changed() {
+        open_playlist(QStringLiteral("Fixture"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        const auto kept = [this] {
+            const auto page = [](bool categories) { return categories ? QStringLiteral("categories") : QStringLiteral("channels"); };
+            return QStringList{page(w_->guide().sidebar_categories_), page(w_->lists().sidebar_categories_),
+                               page(w_->playback().sidebar_categories_)}
+                .join(QLatin1Char(' '));
+        };
+        auto drawn = std::make_shared<bool>(false);
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::rowsInserted, this, [this, kept, drawn] {
+            if (!w_ || *drawn) return;
+            *drawn = true;
+            effects_ << QStringLiteral("first row drawn: ") + kept();
+        });
+        connect(&w_->sidebar(), &sidebar::Sidebar::pageChanged, this, [this, kept, drawn](bool categories) {
+            *drawn = false;
+            effects_ << QStringLiteral("announced %1: ").arg(categories ? QStringLiteral("categories") : QStringLiteral("channels")) + kept();
+        });
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        QTRY_COMPARE(effects_, (QStringList{"announced channels: channels channels channels",
+                                            "first row drawn: channels channels channels"}));
+        effects_.clear();
+        w_->sidebar().show_categories();
+        QTRY_COMPARE(effects_, (QStringList{"announced categories: categories categories categories",
+                                            "first row drawn: categories categories categories"}));
+        // The same page again is no change.
+        effects_.clear();
+        w_->sidebar().show_categories();
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        QVERIFY2(!effects_.join(QLatin1Char('|')).contains(QStringLiteral("announced")),
+                 qPrintable(effects_.join(QLatin1Char('|'))));
     }
 
     // A channel started from outside the sidebar (as the TV guide window
@@ -261,6 +473,30 @@ private Q_SLOTS:
         w->close();
     }
 
+    // A live channel that ended is tried again after a wait: the loading
+    // overlay shows, then the play button stops showing it as playing, by
+    // the time the wait is announced.
+    void live_reconnecting() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        playback::Playback& pb = w->playback();
+        QCOMPARE(u.toolbar_play_btn->toolTip(), QStringLiteral("Pause"));
+        new HideProbe(u.video_loading_overlay, [] {}, [this, &u] {
+            effects_ << QStringLiteral("loading overlay shown, button ") + u.toolbar_play_btn->toolTip();
+        });
+        connect(&pb, &playback::Playback::liveReconnecting, this, [this, &u, &pb] {
+            const bool waiting = pb.live_reconnect_timer() != nullptr && pb.live_reconnect_timer()->isActive();
+            effects_ << QStringLiteral("announced, button ") + u.toolbar_play_btn->toolTip() +
+                            (waiting ? QStringLiteral(", waiting") : QStringLiteral(", not waiting"));
+        });
+        pb._live_reconnect_url = u.videoWidget->current_url.value_or(QString());
+        pb._schedule_live_reconnect();
+        QCOMPARE(effects_, (QStringList{"loading overlay shown, button Pause", "announced, button Play / Resume, waiting"}));
+        pb._end_live_reconnect();
+        w->close();
+    }
+
     // A recording whose file has data becomes active: the menu entry and the
     // badge are the recording's own and follow first, then the toolbar's
     // button; its end takes all three back.
@@ -312,10 +548,10 @@ private Q_SLOTS:
                 [this, win](const window::ViewMode&) { effects_ << QStringLiteral("announced ") + kept_modes(*win); });
 
         w->pip().toggle_fullscreen();
-        QCOMPARE(effects_, (QStringList{"menu bar hidden", "badge hidden", "toolbar hidden", "announced F-- F-- F-- F-- F--"}));
+        QCOMPARE(effects_, (QStringList{"menu bar hidden", "badge hidden", "toolbar hidden", "announced F-- F-- F-- F-- F-- F-- / --- ---"}));
         effects_.clear();
         w->pip().toggle_fullscreen();
-        QCOMPARE(effects_, (QStringList{"menu bar shown", "badge shown", "announced --- --- --- --- ---"}));
+        QCOMPARE(effects_, (QStringList{"menu bar shown", "badge shown", "announced --- --- --- --- --- --- / --- ---"}));
         QVERIFY(!u.floatingToolbar->isVisible());
         w->playback().is_recording_active_ = false;
         w->playback()._update_recording_indicator_visibility();
@@ -340,10 +576,10 @@ private Q_SLOTS:
                       [this] { effects_ << QStringLiteral("toolbar shown"); });
         w->pip().toggle_pip();
         QVERIFY(w->pip().pip_active());
-        QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- small window"}));
+        QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- -P- / --- --- small window"}));
         effects_.clear();
         w->pip().toggle_pip();
-        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- main window"}));
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- / --- --- main window"}));
         w->close();
     }
 
@@ -360,7 +596,7 @@ private Q_SLOTS:
             multiview::MultiViewWidget* grid = win->multiview().multiview_widget();
             QString cell = QStringLiteral("no grid");
             if (grid != nullptr && !grid->cells.isEmpty())
-                cell = grid->cells[0]->channel_url.isEmpty() ? QStringLiteral("cell empty") : QStringLiteral("cell playing");
+                cell = grid->cells[0]->channel.url.isEmpty() ? QStringLiteral("cell empty") : QStringLiteral("cell playing");
             effects_ << QStringLiteral("announced ") + kept_modes(*win) + QLatin1Char(' ') + cell;
             if (mode.multiview)
                 effects_ << QStringLiteral("placeholder wanted: ") +
@@ -370,12 +606,12 @@ private Q_SLOTS:
                       [this] { effects_ << QStringLiteral("main video shown"); });
         mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
         QVERIFY(mv.multiview_active());
-        QCOMPARE(effects_, (QStringList{"main video hidden", "announced --M --M --M --M --M cell empty",
+        QCOMPARE(effects_, (QStringList{"main video hidden", "announced --M --M --M --M --M --M / --M --M cell empty",
                                         "placeholder wanted: no"}));
-        QCOMPARE(mv.multiview_widget()->cells[0]->channel_url, server->url(QStringLiteral("/live.ts")));
+        QCOMPARE(mv.multiview_widget()->cells[0]->channel.url, server->url(QStringLiteral("/live.ts")));
         effects_.clear();
         mv._exit_multiview();
-        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- no grid", "main video shown"}));
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- / --- --- no grid", "main video shown"}));
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server->url(QStringLiteral("/live.ts"))));
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
         w->close();

@@ -1,0 +1,24 @@
+// The source the window has open: a playlist or an Xtream account. Announced
+// by its owner each time one opens (the playlists area for a playlist, the
+// Xtream area for an account) and kept by the areas that follow it, so none
+// of them has to ask which kind of source is open. Plain data, GUI thread.
+#pragma once
+
+#include <QString>
+
+namespace window {
+
+struct SourceRef {
+    enum class Kind { Playlist, Xtream };
+    // The source's guide key: "playlist::" + the playlist's key (its saved
+    // name, else its address), "xtream::" + the account's name.
+    QString key;
+    Kind kind = Kind::Playlist;
+    // The name the header and the window title give it.
+    QString name;
+
+    bool xtream() const { return kind == Kind::Xtream; }
+    friend bool operator==(const SourceRef&, const SourceRef&) = default;
+};
+
+}  // namespace window
