@@ -373,6 +373,14 @@ private Q_SLOTS:
         int same = 0;
         for (const Json& e : later) same += e["key"] == Json("movie:7");
         QCOMPARE(same, 1);
+
+        // Played again from Recent Streams, the film is the same film: its
+        // place is kept under the same key, and offered when it starts.
+        w_->lists().show_recent_channels();
+        click(find_row(w_->ui().sidebar, QStringLiteral("Great Film (Last played)")));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), movie_url);
+        QCOMPARE(w_->playback().current_resume_key_.value_or(QString()),
+                 server_->base_url() + QLatin1Char('|') + USER + QStringLiteral("|movie|7"));
     }
 
     // A film or an episode played from its page is remembered under the
