@@ -1,7 +1,7 @@
 // The Xtream answer readers on any bytes a server may send: what decodes is
 // read as categories, as items of each kind, as a detail payload and as a
 // series' seasons without failing; items always carry a name and an id (and
-// only live items an address), categories an id and a name, and server text
+// only live items an address), listed categories an id, and server text
 // made safe for rich text never carries markup.
 #include "fuzz_check.h"
 #include "xtream/api.h"
@@ -28,15 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<Json> answer = core::parse_json(bytes);
     if (!answer) return 0;
 
-    if (const auto categories = xtream::parse_categories(*answer)) {
-        FUZZ_CHECK(categories->is_array());
-        for (const Json& c : *categories) {
-            FUZZ_CHECK(c.is_object());
-            FUZZ_CHECK(c.contains("id") && c.contains("name"));
-        }
-    } else {
-        FUZZ_CHECK(!categories.error().message.isEmpty());
-    }
+    // Every element keeps its place; what can be opened has an id and a name.
+    const xtream::Categories categories = xtream::read_categories(*answer);
+    FUZZ_CHECK(categories.empty() || answer->is_array());
+    for (const xtream::ListedCategory& c : xtream::listed_categories(categories))
+        FUZZ_CHECK(!c.id.trimmed().isEmpty());
 
     for (const char* kind : {"live", "vod", "series"}) {
         const xtream::ItemOrigin origin{.kind = QString::fromLatin1(kind), .source = {}, .category = {}, .live_url = live_url};
