@@ -27,8 +27,8 @@ tavrin_constant(TAVRIN_APP_ID src/platform/constants.h LINUX_APP_ID)
 tavrin_constant(tavrin_app_name_short src/platform/constants.h APP_NAME_SHORT)
 # Package and folder names are lower case: the short name, as the program's.
 string(TOLOWER ${tavrin_app_name_short} TAVRIN_SHORT_NAME)
-tavrin_constant(TAVRIN_PLAYER_NAME src/app/constants.h PLAYER_NAME)
-tavrin_constant(TAVRIN_VERSION src/app/constants.h VERSION)
+tavrin_constant(TAVRIN_PLAYER_NAME src/app_base/constants.h PLAYER_NAME)
+tavrin_constant(TAVRIN_VERSION src/app_base/constants.h VERSION)
 
 # The program's own folder under share/, named like the program and the package.
 set(TAVRIN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/${TAVRIN_SHORT_NAME})

@@ -6,7 +6,7 @@
 // and prints the time per event of both and their difference.
 // Usage: bench_controls_filter (any Qt platform; players are let go)
 #include "window/main_window.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "common/bench_common.h"
 #include "support/window_without_video.h"

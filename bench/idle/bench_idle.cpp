@@ -6,7 +6,7 @@
 // minimised, where the clip pauses, and after each when it plays again.
 // Usage (under Xvfb): bench_idle [seconds]
 #include "window/main_window.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/libmpv.h"
 #include "player/placeholder_video_widget.h"

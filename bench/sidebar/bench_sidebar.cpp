@@ -22,7 +22,7 @@
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "common/bench_common.h"
 #include "common/timed_application.h"

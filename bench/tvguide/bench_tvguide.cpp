@@ -19,7 +19,7 @@
 #include "player/placeholder_video_widget.h"
 #include "support/xmltv_gen.h"
 #include "tvguide/tv_guide_window.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -11,7 +11,7 @@
 // Usage (under Xvfb): bench_xtream [items]
 #include "window/main_window.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/api.h"
 #include "xtream/records.h"
 #include "xtream/stream_urls.h"

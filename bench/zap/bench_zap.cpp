@@ -9,7 +9,7 @@
 // Usage (under Xvfb): bench_zap
 #include "window/main_window.h"
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/libmpv.h"
 #include "player/mpv_player.h"

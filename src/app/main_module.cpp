@@ -1,7 +1,7 @@
 #include "app/main_module.h"
 
 #include "core/diagnostics.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "app/run.h"
 #include "platform/runtime.h"
 #include "player/libmpv.h"

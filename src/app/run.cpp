@@ -1,10 +1,10 @@
 #include "app/run.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "app/main_module.h"
-#include "app/translations.h"
+#include "app_base/translations.h"
 #include "config/json_text.h"
 #include "config/settings_file.h"
 #include "core/json.h"
@@ -15,7 +15,7 @@
 #include "player/mpv_widget.h"
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QApplication>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/result.h"
 
 #include "core/json.h"
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "config/keys.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "lists/lists.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "player/live_rule.h"

@@ -8,7 +8,7 @@
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "player/mpv_player.h"

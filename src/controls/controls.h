@@ -8,8 +8,8 @@
 #pragma once
 
 #include "controls/buffer_state.h"
-#include "window/area.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/view_mode.h"
 
 #include <QObject>
 #include <QPoint>

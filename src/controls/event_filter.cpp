@@ -12,7 +12,7 @@
 #include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "core/next_turn.h"

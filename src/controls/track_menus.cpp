@@ -5,7 +5,7 @@
 
 #include "controls/dropup_placement.h"
 #include "controls/track_rules.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/menu_text.h"
 #include "player/mpv_player.h"

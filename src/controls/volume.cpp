@@ -6,7 +6,7 @@
 
 #include "multiview/multiview.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "player/mpv_player.h"

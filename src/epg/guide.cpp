@@ -2,7 +2,7 @@
 
 #include "config/sources.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "core/worker.h"
@@ -13,7 +13,7 @@
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "core/json.h"
 #include "epg/display_rules.h"
 #include "epg/guide_state.h"
-#include "window/area.h"
-#include "window/source_ref.h"
+#include "area/area.h"
+#include "area/source_ref.h"
 #include "xtream/records.h"
 
 #include <QElapsedTimer>

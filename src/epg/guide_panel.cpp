@@ -21,7 +21,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "epg/display_rules.h"
 #include "epg/workers.h"
 #include "lists/lists.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/api.h"
 #include "xtream/xtream.h"
 

@@ -1,6 +1,6 @@
 #include "epg/sidebar_epg_widget.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/plain_text.h"
 #include "sidebar/guide_row_marker.h"
 

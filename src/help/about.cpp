@@ -2,10 +2,10 @@
 // viewer: modal dialogs stacked on one another, built anew at each opening.
 #include "help/help.h"
 
-#include "app/constants.h"
-#include "app/folders.h"
-#include "app/notices.h"
-#include "app/text_ops.h"
+#include "app_base/constants.h"
+#include "app_base/folders.h"
+#include "app_base/notices.h"
+#include "app_base/text_ops.h"
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "theme/theme.h"

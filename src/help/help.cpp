@@ -1,7 +1,7 @@
 #include "help/help.h"
 
-#include "app/constants.h"
-#include "app/text_ops.h"
+#include "app_base/constants.h"
+#include "app_base/text_ops.h"
 #include "controls/controls.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
@@ -18,7 +18,7 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "updates/updates.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

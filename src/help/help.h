@@ -4,8 +4,8 @@
 // child of the main window; GUI thread.
 #pragma once
 
-#include "window/area.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/view_mode.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // import or another player's save. GUI thread.
 #include "lists/lists.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "config/config_store.h"
 #include "config/list_merge.h"
 #include "core/diagnostics.h"
@@ -15,7 +15,7 @@
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QAction>

@@ -16,9 +16,9 @@
 #include "lists/parental_gate.h"
 #include "m3u/m3u_parser.h"
 #include "playback/now_playing.h"
-#include "window/area.h"
-#include "window/source_ref.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/source_ref.h"
+#include "area/view_mode.h"
 
 #include <QObject>
 #include <QString>

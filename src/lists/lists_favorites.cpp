@@ -10,7 +10,7 @@
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QFileInfo>

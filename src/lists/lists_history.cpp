@@ -6,7 +6,7 @@
 #include "lists/list_rules.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QAction>
 #include <QMenu>

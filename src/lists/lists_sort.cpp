@@ -4,7 +4,7 @@
 
 #include "lists/sorting.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "lists/watch_later_rules.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QListWidget>

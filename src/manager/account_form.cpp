@@ -1,11 +1,11 @@
 #include "manager/account_form.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "fit/screen_fit.h"
 #include "manager/guide_url_row.h"
 #include "preferences/preferences.h"
 #include "theme/themed_icon.h"
-#include "window/window_services.h"
+#include "area/window_services.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

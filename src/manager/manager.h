@@ -3,7 +3,7 @@
 // A child of the main window; GUI thread.
 #pragma once
 
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "fit/screen_fit.h"
 #include "manager/guide_url_row.h"
 #include "preferences/preferences.h"
-#include "window/window_services.h"
+#include "area/window_services.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

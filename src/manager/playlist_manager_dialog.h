@@ -9,7 +9,7 @@
 
 #include "core/json.h"
 #include "manager/manager_rules.h"
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QDialog>
 #include <QPointer>

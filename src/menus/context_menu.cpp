@@ -23,7 +23,7 @@
 #include "player/mpv_widget.h"
 #include "preferences/preferences.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QAction>
 #include <QCursor>

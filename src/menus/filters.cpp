@@ -8,7 +8,7 @@
 #include "core/diagnostics.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QAction>
 #include <QMenu>

@@ -9,7 +9,7 @@
 #include "playback/playback.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QAction>
 #include <QActionGroup>

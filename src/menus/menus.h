@@ -10,7 +10,7 @@
 
 #include "core/result.h"
 #include "menus/menu_rules.h"
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QObject>
 #include <QPoint>

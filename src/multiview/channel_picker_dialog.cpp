@@ -10,7 +10,7 @@
 #include "playlists/playlists.h"
 #include "preferences/network_rules.h"
 #include "preferences/preferences.h"
-#include "window/window_services.h"
+#include "area/window_services.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -16,8 +16,8 @@
 #include "player/placeholder_video_widget.h"
 #include "preferences/preferences.h"
 #include "theme/theme.h"
-#include "window/recording_indicator.h"
-#include "window/ui.h"
+#include "area/recording_indicator.h"
+#include "area/ui.h"
 
 #include <QApplication>
 #include <QLabel>

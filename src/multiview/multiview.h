@@ -8,8 +8,8 @@
 #include "core/json.h"
 #include "multiview/layouts.h"
 #include "multiview/saved_state.h"
-#include "window/area.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/view_mode.h"
 
 #include <QElapsedTimer>
 #include <QHash>

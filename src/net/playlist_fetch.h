@@ -7,7 +7,7 @@
 // Lives on the GUI thread; run() executes on its own thread.
 #pragma once
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/http_client.h"
 #include "core/request_identity.h"
 #include "core/result.h"

@@ -8,7 +8,7 @@
 #include "playback/playback.h"
 #include "player/mpv_widget.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // overlays in overlays.cpp.
 #include "pip/pip.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "multiview/multiview.h"
@@ -14,7 +14,7 @@
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -7,8 +7,8 @@
 
 #include "pip/display_sleep.h"
 #include "pip/wm_fullscreen.h"
-#include "window/area.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/view_mode.h"
 
 #include <QList>
 #include <QObject>

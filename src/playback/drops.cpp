@@ -5,7 +5,7 @@
 // ".m3u8"): its first bytes tell, and a stream plays rather than failing as
 // a channel list without channels. GUI thread.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "config/sources.h"

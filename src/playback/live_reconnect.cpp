@@ -3,7 +3,7 @@
 // come back; a direct local file rewinds; a film keeps its last picture.
 // GUI thread.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "playback/local_paths.h"

@@ -1,7 +1,7 @@
 // The Open Stream dialog: one URL or one local media file played as a single
 // source. Built anew for every call, modal over the main window. GUI thread.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/prompt.h"
 #include "fit/fitter.h"

@@ -3,7 +3,7 @@
 // failure, end and buffering, with the red status line. GUI thread.
 #include "playback/playback.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
 #include "multiview/multiview.h"
@@ -12,7 +12,7 @@
 #include "preferences/preferences.h"
 #include "controls/controls.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 #include <QAction>
 #include <QSignalBlocker>

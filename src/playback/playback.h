@@ -11,9 +11,9 @@
 #include "playback/now_playing.h"
 #include "playback/resume_store.h"
 #include "player/reconnect_backoff.h"
-#include "window/area.h"
-#include "window/source_ref.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/source_ref.h"
+#include "area/view_mode.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,7 +1,7 @@
 // Stop, pause and position of the main player, and the resume store around
 // them: keys, trim, the "Resume from …?" question and time codes. GUI thread.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "core/clock.h"

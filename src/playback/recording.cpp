@@ -2,15 +2,15 @@
 // the cache mode, the restart that lets a running stream record, the Recording
 // menu entry, the blinking badge and the two media folders. GUI thread.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "core/prompt.h"
 #include "playback/record_naming.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
-#include "window/recording_indicator.h"
+#include "area/recording_indicator.h"
 #include "controls/controls.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"

@@ -1,6 +1,6 @@
 // The in-place restart of the whole program. GUI thread.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "platform/runtime.h"

@@ -1,7 +1,7 @@
 // Next and previous channel over the sidebar rows, playing a row by index,
 // and the offline clip shown when a stream fails. GUI thread.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "playback/channel_stepping.h"

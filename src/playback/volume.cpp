@@ -3,7 +3,7 @@
 // reports and keep the floating toolbar in step. GUI thread; a report from
 // another thread is carried over to it.
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "theme/theme.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "player/mpv_widget.h"
 
 #include "core/diagnostics.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "core/clock.h"
 #include "core/network_settings.h"
 #include "platform/paths.h"

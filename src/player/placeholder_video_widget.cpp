@@ -1,7 +1,7 @@
 #include "player/placeholder_video_widget.h"
 
 #include "core/diagnostics.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "player/gl_video_surface.h"
 #include "player/mpv_player.h"
 #include "player/video_options.h"

@@ -5,7 +5,7 @@
 // the "cache-prune" thread and takes everything it needs as arguments.
 #pragma once
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/json.h"
 
 #include <QSet>

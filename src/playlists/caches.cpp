@@ -3,7 +3,7 @@
 // playlists and accounts taken here on the GUI thread and never sees the
 // window. GUI thread, except the prune passes, which run on that thread.
 #include "playlists/playlists.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "config/keys.h"
 #include "core/diagnostics.h"

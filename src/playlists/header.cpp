@@ -2,10 +2,10 @@
 // temporary messages) and of the background download speed cap. GUI thread.
 #include "playlists/playlists.h"
 #include "core/plain_text.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "net/playlist_fetch.h"
 #include "playlists/header_text.h"
 #include "playlists/rate_cap.h"

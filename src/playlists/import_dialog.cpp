@@ -2,9 +2,9 @@
 // guide, user-agent and proxy settings and hands back what was entered; it
 // stores, copies and downloads nothing. GUI thread.
 #include "playlists/playlists.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "platform/paths.h"

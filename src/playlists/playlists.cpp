@@ -11,11 +11,11 @@
 #include "playback/playback.h"
 #include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 #include <QDir>
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "core/clock.h"
 #include "core/prompt.h"

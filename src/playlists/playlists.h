@@ -12,8 +12,8 @@
 #include "playlists/entries.h"
 #include "playlists/guide_cache.h"
 #include "playlists/refresh_rules.h"
-#include "window/area.h"
-#include "window/source_ref.h"
+#include "area/area.h"
+#include "area/source_ref.h"
 
 #include <QHash>
 #include <QList>

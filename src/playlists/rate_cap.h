@@ -2,7 +2,7 @@
 // configured rate (one of a fixed list) and the cap in force now.
 #pragma once
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/json.h"
 
 #include <QString>

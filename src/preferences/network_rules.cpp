@@ -1,6 +1,6 @@
 #include "preferences/network_rules.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "config/sources.h"
 
 #include <QCryptographicHash>

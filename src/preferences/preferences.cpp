@@ -16,7 +16,7 @@
 #include "preferences/local_files.h"
 #include "preferences/network_rules.h"
 #include "updates/updates.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QTimer>

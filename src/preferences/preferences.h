@@ -7,7 +7,7 @@
 
 #include "config/sources.h"
 #include "core/json.h"
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QDateTime>
 #include <QList>

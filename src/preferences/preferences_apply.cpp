@@ -3,8 +3,8 @@
 // together; the restart question comes last, after the dialog has closed.
 #include "preferences/preferences.h"
 
-#include "app/constants.h"
-#include "app/translations.h"
+#include "app_base/constants.h"
+#include "app_base/translations.h"
 #include "config/keys.h"
 #include "controls/controls.h"
 #include "core/prompt.h"
@@ -15,7 +15,7 @@
 #include "playlists/playlists.h"
 #include "preferences/network_rules.h"
 #include "preferences/preferences_dialog.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "preferences/preferences_dialog.h"
 
-#include "app/constants.h"
-#include "app/translations.h"
+#include "app_base/constants.h"
+#include "app_base/translations.h"
 #include "cleanup/cleanup.h"
 #include "config/config_store.h"
 #include "config/keys.h"
@@ -16,7 +16,7 @@
 #include "preferences/preferences.h"
 #include "preferences/proxy_test.h"
 #include "preferences/ua_proxy_rows.h"
-#include "window/window_services.h"
+#include "area/window_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>

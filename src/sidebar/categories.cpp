@@ -4,7 +4,7 @@
 // lists. GUI thread.
 #include "sidebar/sidebar.h"
 #include "core/plain_text.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "sidebar/ordering.h"
 #include "sidebar/fill_math.h"

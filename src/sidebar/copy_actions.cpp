@@ -2,7 +2,7 @@
 // menu entries are added only when a row has something worth copying, and
 // the chosen text goes to the clipboard as plain text. GUI thread.
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "core/prompt.h"

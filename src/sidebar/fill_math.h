@@ -2,7 +2,7 @@
 // room a name has before its row needs measuring. Any thread.
 #pragma once
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 #include "sidebar/sidebar.h"
 
 #include "config/sources.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "sidebar/guide_row_marker.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "net/icon_loader.h"
 #include "net/image_decode.h"
 #include "sidebar/logo_queue.h"

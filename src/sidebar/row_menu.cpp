@@ -3,7 +3,7 @@
 // list, guide and copy operations with values captured here and never look
 // at the row again. GUI thread.
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "sidebar/context_menu.h"

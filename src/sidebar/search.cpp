@@ -5,9 +5,9 @@
 // footer to the chunked renderer, which puts 100 rows in per 10 ms. GUI thread.
 #include "sidebar/sidebar.h"
 #include "core/plain_text.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "sidebar/fill_math.h"
 #include "sidebar/fill_sized_row.h"
 #include "sidebar/rows.h"

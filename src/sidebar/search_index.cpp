@@ -2,7 +2,7 @@
 
 #include "lists/sorting.h"
 
-#include "app/text_ops.h"
+#include "app_base/text_ops.h"
 
 #include <QMutex>
 #include <QMutexLocker>

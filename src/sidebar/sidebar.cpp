@@ -3,11 +3,11 @@
 // and the row payload helpers. GUI thread.
 #include "sidebar/sidebar.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "sidebar/logo_queue.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 #include <QDir>
 #include <QFileInfo>

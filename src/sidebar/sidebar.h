@@ -14,8 +14,8 @@
 #include "sidebar/pending_row.h"
 #include "sidebar/search_index.h"
 #include "sidebar/text_fits.h"
-#include "window/area.h"
-#include "window/source_ref.h"
+#include "area/area.h"
+#include "area/source_ref.h"
 
 #include <QFontMetrics>
 #include <QIcon>

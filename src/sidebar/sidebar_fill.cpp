@@ -5,7 +5,7 @@
 // GUI thread.
 #include "sidebar/sidebar.h"
 #include "core/plain_text.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "core/diagnostics.h"
 #include "core/pool.h"

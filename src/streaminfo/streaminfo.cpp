@@ -6,7 +6,7 @@
 #include "multiview/multiview.h"
 #include "player/mpv_widget.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "streaminfo/stream_info_dialog.h"
-#include "window/area.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/view_mode.h"
 
 #include <QObject>
 #include <QPointer>

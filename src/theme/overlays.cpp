@@ -7,7 +7,7 @@
 #include "pip/pip.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QAction>
 #include <QCursor>

@@ -2,12 +2,12 @@
 // and place, and keeping the overlays above the video.
 #include "theme/theme.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "epg/guide.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
-#include "window/recording_indicator.h"
-#include "window/ui.h"
+#include "area/recording_indicator.h"
+#include "area/ui.h"
 
 #include <QAction>
 #include <QApplication>

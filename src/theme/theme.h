@@ -8,8 +8,8 @@
 
 #include "theme/overlay_geometry.h"
 #include "theme/palette.h"
-#include "window/area.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/view_mode.h"
 
 #include <QIcon>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "theme/theme.h"
 #include "theme/toolbar_icons.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "controls/controls.h"
 #include "core/diagnostics.h"
 #include "multiview/multiview.h"
@@ -13,7 +13,7 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "streaminfo/streaminfo.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>

@@ -5,8 +5,8 @@
 // always stay, so the toolbar fits even the narrowest window.
 #include "theme/theme.h"
 
-#include "app/folders.h"
-#include "window/ui.h"
+#include "app_base/folders.h"
+#include "area/ui.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // playback and details from the grid.
 #include "tvguide/tv_guide_window.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/clock.h"
 #include "config/keys.h"
 #include "config/sources.h"

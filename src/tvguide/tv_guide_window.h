@@ -11,7 +11,7 @@
 #include "core/http_client.h"
 #include "epg/index.h"
 #include "tvguide/guide_grid.h"
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QDialog>
 #include <QHash>

@@ -3,7 +3,7 @@
 // place among the window's areas. A child of the main window; GUI thread.
 #pragma once
 
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QObject>
 

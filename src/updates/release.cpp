@@ -1,6 +1,6 @@
 #include "updates/release.h"
 
-#include "app/text_ops.h"
+#include "app_base/text_ops.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "updates/updates.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "net/json_fetchers.h"
 #include "updates/release.h"

@@ -7,7 +7,7 @@
 #include "core/json.h"
 #include "platform/channel.h"
 #include "updates/signed_blocks.h"
-#include "window/area.h"
+#include "area/area.h"
 
 #include <QObject>
 #include <QPointer>

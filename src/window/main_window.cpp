@@ -24,7 +24,7 @@
 #include "theme/theme.h"
 #include "tvguide/tvguide.h"
 #include "updates/updates.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 #include "window/wiring.h"
 #include "xtream/xtream.h"
 

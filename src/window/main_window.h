@@ -5,8 +5,8 @@
 // WindowServices. GUI thread only.
 #pragma once
 
-#include "window/ui.h"
-#include "window/window_services.h"
+#include "area/ui.h"
+#include "area/window_services.h"
 
 #include <QMainWindow>
 

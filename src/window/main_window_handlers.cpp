@@ -17,7 +17,7 @@
 #include "xtream/xtream.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>

@@ -18,7 +18,7 @@
 
 #include "player/mpv_widget.h"
 #include "window/menu_role_guard.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -7,7 +7,7 @@
 #include "xtream/xtream.h"
 
 #include "player/mpv_widget.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -15,7 +15,7 @@
 
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

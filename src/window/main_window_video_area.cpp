@@ -17,10 +17,10 @@
 
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
-#include "window/recording_indicator.h"
+#include "area/recording_indicator.h"
 #include "sidebar/eliding_button.h"
 #include "sidebar/epg_item_delegate.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QApplication>
 #include <QFileInfo>

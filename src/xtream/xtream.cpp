@@ -4,7 +4,7 @@
 
 #include "config/sources.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "core/worker.h"
@@ -15,8 +15,8 @@
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
-#include "window/window_services.h"
+#include "area/ui.h"
+#include "area/window_services.h"
 #include "xtream/image_fetch.h"
 #include "xtream/request_thread.h"
 #include "xtream/stream_urls.h"

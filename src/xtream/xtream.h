@@ -7,9 +7,9 @@
 
 #include "core/json.h"
 #include "core/result.h"
-#include "window/area.h"
-#include "window/source_ref.h"
-#include "window/view_mode.h"
+#include "area/area.h"
+#include "area/source_ref.h"
+#include "area/view_mode.h"
 #include "xtream/api.h"
 #include "xtream/records.h"
 

@@ -9,8 +9,8 @@
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
-#include "window/window_services.h"
+#include "area/ui.h"
+#include "area/window_services.h"
 #include "xtream/image_fetch.h"
 
 #include <QComboBox>

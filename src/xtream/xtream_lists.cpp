@@ -2,7 +2,7 @@
 // category's items, and the search over what is loaded.
 #include "xtream/xtream.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "core/pool.h"
 #include "core/prompt.h"
@@ -14,8 +14,8 @@
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
-#include "window/window_services.h"
+#include "area/ui.h"
+#include "area/window_services.h"
 #include "xtream/stream_urls.h"
 #include "xtream/xtream_row.h"
 

@@ -1,7 +1,7 @@
 // Helper process for the start-up test: the real entry with two observers.
 // Message boxes are recorded and printed instead of shown, and once the event loop runs
 // the main window is described and closed, which ends the loop normally.
-#include "app/translations.h"
+#include "app_base/translations.h"
 #include "app/main_module.h"
 #include <QAbstractButton>
 #include <QDialog>

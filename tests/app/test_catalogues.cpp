@@ -2,7 +2,7 @@
 // every text of every language is translated, keeps the placeholders and
 // markup the code fills in, and the texts of the window-free parts (looked up
 // under a context of their own) are found at run time.
-#include "app/translations.h"
+#include "app_base/translations.h"
 #include "help/pages.h"
 #include "playlists/header_text.h"
 #include "sidebar/context_menu.h"

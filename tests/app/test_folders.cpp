@@ -1,5 +1,5 @@
-#include "app/folders.h"
-#include "app/notices.h"
+#include "app_base/folders.h"
+#include "app_base/notices.h"
 #include "platform/paths.h"
 #include "support/temp_home.h"
 

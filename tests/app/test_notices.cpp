@@ -1,7 +1,7 @@
 // The open-source notices against the program as built: every library the
 // executable names as needed, and libmpv, which it loads at run time, has its
 // row in the notices of this system.
-#include "app/notices.h"
+#include "app_base/notices.h"
 
 #include <QProcess>
 #include <QRegularExpression>

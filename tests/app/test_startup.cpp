@@ -1,4 +1,4 @@
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "app/main_module.h"
 #include "app/run.h"
 #include "platform/runtime.h"

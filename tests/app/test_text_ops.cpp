@@ -1,4 +1,4 @@
-#include "app/text_ops.h"
+#include "app_base/text_ops.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/translations.h"
+#include "app_base/translations.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>

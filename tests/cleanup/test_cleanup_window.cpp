@@ -7,7 +7,7 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"

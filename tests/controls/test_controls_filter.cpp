@@ -4,7 +4,7 @@
 // every control staying silent while there is no player.
 #include "window/main_window.h"
 #include "controls/controls.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"

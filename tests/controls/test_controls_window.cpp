@@ -12,7 +12,7 @@
 #include "theme/theme.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"

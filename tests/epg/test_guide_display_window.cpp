@@ -29,7 +29,7 @@
 #include "support/xmltv_gen.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QDateTime>
 #include <QTimer>

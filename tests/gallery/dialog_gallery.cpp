@@ -25,8 +25,8 @@
 #include "tvguide/tv_guide_window.h"
 #include "support/window_without_video.h"
 #include "theme/theme.h"
-#include "window/ui.h"
-#include "window/window_support.h"
+#include "area/ui.h"
+#include "area/window_support.h"
 
 #include <QApplication>
 #include <QDateTime>

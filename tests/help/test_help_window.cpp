@@ -10,7 +10,7 @@
 
 #include "named_keys.h"
 #include "platform/site.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"

@@ -8,7 +8,7 @@
 #include "pip/pip_window.h"
 #include "playback/playback.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"

@@ -16,7 +16,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include "player/mpv_widget.h"

@@ -19,7 +19,7 @@
 #include "sidebar/search_index.h"
 #include "sidebar/sidebar.h"
 #include "tvguide/tv_guide_window.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/video_options.h"
 

@@ -23,8 +23,8 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/xtream_server.h"
-#include "window/ui.h"
-#include "window/window_support.h"
+#include "area/ui.h"
+#include "area/window_support.h"
 #include "xtream/xtream.h"
 
 #include <QApplication>

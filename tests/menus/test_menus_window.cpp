@@ -11,7 +11,7 @@
 #include "sidebar/sidebar.h"
 #include "menus/menus.h"
 #include "pip/pip.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"

@@ -5,7 +5,7 @@
 // picker lists its sources, reopens the last category, filters and plays the
 // choice in the cell.
 #include "window/main_window.h"
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "controls/controls.h"
 #include "lists/lists.h"
 #include "multiview/channel_picker_dialog.h"
@@ -17,7 +17,7 @@
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"

@@ -6,7 +6,7 @@
 #include "pip/pip_window.h"
 #include "playback/playback.h"
 #include "theme/theme.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"

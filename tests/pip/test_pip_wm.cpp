@@ -4,7 +4,7 @@
 #include "window/main_window.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "support/clips.h"
 #include "support/http_server.h"

@@ -4,10 +4,10 @@
 // end is left alone, a dead channel's error stays up beside the offline clip,
 // and a dropped HLS address plays while a dropped channel list opens.
 #include "window/main_window.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "window_drive.h"
 
 #include "player/mpv_player.h"

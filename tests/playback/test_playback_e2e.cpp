@@ -9,14 +9,14 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "window_drive.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "player/video_options.h"
-#include "window/recording_indicator.h"
+#include "area/recording_indicator.h"
 
 #include "support/clips.h"
 #include "support/http_server.h"

@@ -15,13 +15,13 @@
 #include "sidebar/sidebar.h"
 #include "theme/theme.h"
 #include "xtream/xtream.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "window_drive.h"
 
 #include "core/clock.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
-#include "window/recording_indicator.h"
+#include "area/recording_indicator.h"
 
 #include "support/clips.h"
 #include "support/fake_clock.h"

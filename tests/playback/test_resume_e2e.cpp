@@ -8,12 +8,12 @@
 // reports come seconds apart; here none comes after the first, so the end
 // of every playback falls between two of them.
 #include "window/main_window.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "config/config_store.h"
 #include "controls/controls.h"
 #include "playback/playback.h"
 #include "playback/resume_store.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include "player/mpv_player.h"

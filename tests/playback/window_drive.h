@@ -4,7 +4,7 @@
 #include "player/mpv_widget.h"
 #include "window/main_window.h"
 #include "config/config_store.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QApplication>
 #include <QDropEvent>

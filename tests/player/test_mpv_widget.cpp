@@ -5,7 +5,7 @@
 // feeds them; a widget with a deferred player never starts libmpv.
 #include "player/mpv_widget.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "platform/paths.h"
 #include "support/fake_clock.h"
 

@@ -6,7 +6,7 @@
 #include "config/config_store.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "sidebar/guide_row_marker.h"
 #include "sidebar/logo_queue.h"
 
@@ -21,7 +21,7 @@
 #include "support/window_without_video.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -22,8 +22,8 @@
 #include "support/temp_home.h"
 #include "epg/guide.h"
 #include "lists/parental_pin.h"
-#include "window/ui.h"
-#include "window/window_support.h"
+#include "area/ui.h"
+#include "area/window_support.h"
 
 #include <QQueue>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
 #include "xtream/xtream.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -24,7 +24,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
-#include "app/constants.h"
+#include "app_base/constants.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "playback/playback.h"
 #include "streaminfo/stream_info_dialog.h"
 #include "streaminfo/streaminfo.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "config/config_store.h"
 #include "multiview/channel_picker_loader.h"

@@ -6,7 +6,7 @@
 
 #include "playlists/playlists.h"
 #include "window/main_window.h"
-#include "window/source_ref.h"
+#include "area/source_ref.h"
 #include "xtream/xtream.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include "window/main_window.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <memory>
 

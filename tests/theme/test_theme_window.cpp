@@ -9,10 +9,10 @@
 #include "playback/playback.h"
 #include "theme/theme.h"
 #include "theme/palette.h"
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "sidebar/channel_list.h"
 #include "theme/toolbar_icons.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"

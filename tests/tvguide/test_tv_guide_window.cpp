@@ -26,7 +26,7 @@
 #include "theme/theme.h"
 #include "tvguide/guide_cells.h"
 #include "tvguide/tv_guide_window.h"
-#include "window/ui.h"
+#include "area/ui.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -11,11 +11,11 @@
 #include "sidebar/sidebar.h"
 #include "theme/theme.h"
 #include "xtream/xtream.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "config/secret_store.h"
 #include "player/mpv_widget.h"
-#include "window/recording_indicator.h"
-#include "window/window_support.h"
+#include "area/recording_indicator.h"
+#include "area/window_support.h"
 
 #include "support/temp_home.h"
 

@@ -18,8 +18,8 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "tvguide/tv_guide_window.h"
-#include "window/ui.h"
-#include "window/window_support.h"
+#include "area/ui.h"
+#include "area/window_support.h"
 #include "xtream/xtream.h"
 
 #include "support/http_proxy.h"

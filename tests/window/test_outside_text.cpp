@@ -15,7 +15,7 @@
 #include "playlists/playlists.h"
 #include "streaminfo/report.h"
 #include "tvguide/guide_grid.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/xtream.h"
 
 #include "support/prompt_recorder.h"

@@ -1,7 +1,7 @@
 // The window's small parts on their own: the recording badge and the guard
 // that keeps menu entries from moving into the macOS application menu.
 #include "window/menu_role_guard.h"
-#include "window/recording_indicator.h"
+#include "area/recording_indicator.h"
 
 #include <QAction>
 #include <QBitmap>

@@ -1,7 +1,7 @@
 // The areas' events and who follows them, in the real window: for each event
 // the effects of its followers are recorded as they happen, and their order
 // is the order the window promises.
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "controls/controls.h"
 #include "epg/guide.h"
 #include "help/help.h"
@@ -24,8 +24,8 @@
 #include "tvguide/tv_guide_window.h"
 #include "xtream/xtream.h"
 #include "window/main_window.h"
-#include "window/recording_indicator.h"
-#include "window/ui.h"
+#include "area/recording_indicator.h"
+#include "area/ui.h"
 
 #include "support/clips.h"
 #include "support/http_server.h"

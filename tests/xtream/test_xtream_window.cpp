@@ -20,7 +20,7 @@
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
-#include "window/ui.h"
+#include "area/ui.h"
 #include "xtream/api.h"
 #include "lists/entries.h"
 #include "xtream/xtream.h"

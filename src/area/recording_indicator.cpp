@@ -1,6 +1,6 @@
-#include "window/recording_indicator.h"
+#include "area/recording_indicator.h"
 
-#include "window/window_support.h"
+#include "area/window_support.h"
 
 #include <QBitmap>
 #include <QFileInfo>

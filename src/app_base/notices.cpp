@@ -1,6 +1,6 @@
-#include "app/notices.h"
+#include "app_base/notices.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 
 #include <array>
 

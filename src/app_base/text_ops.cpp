@@ -1,6 +1,6 @@
-#include "app/text_ops.h"
+#include "app_base/text_ops.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 
 #include <charconv>
 

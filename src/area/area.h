@@ -6,7 +6,7 @@
 
 #include "config/config_store.h"
 #include "core/json.h"
-#include "window/window_services.h"
+#include "area/window_services.h"
 
 #include <optional>
 #include <string_view>

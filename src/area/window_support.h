@@ -3,7 +3,7 @@
 // shell reaches them through one door. GUI thread unless noted.
 #pragma once
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
 
 #include <QString>

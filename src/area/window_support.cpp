@@ -1,6 +1,6 @@
-#include "window/window_support.h"
+#include "area/window_support.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 
 namespace window {
 

@@ -1,6 +1,6 @@
-#include "app/translations.h"
+#include "app_base/translations.h"
 
-#include "app/folders.h"
+#include "app_base/folders.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "app/folders.h"
+#include "app_base/folders.h"
 
-#include "app/constants.h"
+#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "platform/paths.h"
 
