@@ -7,12 +7,10 @@
 #include "core/prompt.h"
 #include "core/worker.h"
 #include "epg/autodetect.h"
-#include "lists/lists.h"
 #include "manager/manager.h"
 #include "manager/playlist_manager_dialog.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
-#include "preferences/preferences.h"
 #include "area/ui.h"
 #include "xtream/xtream.h"
 

@@ -13,7 +13,6 @@
 #include "core/plain_text.h"
 #include "core/prompt.h"
 #include "epg/sidebar_epg_widget.h"
-#include "lists/lists.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "player/mpv_widget.h"

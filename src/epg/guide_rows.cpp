@@ -11,7 +11,6 @@
 #include "core/diagnostics.h"
 #include "epg/autodetect.h"
 #include "epg/sidebar_epg_widget.h"
-#include "lists/lists.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/epg_item_delegate.h"
 #include "sidebar/guide_row_marker.h"

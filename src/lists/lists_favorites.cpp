@@ -2,7 +2,6 @@
 // kept in insertion order, and its sidebar view. GUI thread.
 #include "lists/lists.h"
 
-#include "config/config_store.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "lists/entries.h"
@@ -11,7 +10,6 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
-#include "xtream/xtream.h"
 
 #include <QFileInfo>
 

@@ -9,7 +9,6 @@
 #include "lists/entries.h"
 #include "lists/parental_pin.h"
 #include "sidebar/sidebar.h"
-#include "xtream/xtream.h"
 #include "playlists/playlists.h"
 #include "lists/pin_dialog.h"
 #include "lists/set_pin_dialog.h"

@@ -10,7 +10,6 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
-#include "xtream/xtream.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -6,7 +6,6 @@
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "multiview/layout_thumbnail.h"
-#include "pip/pip.h"
 
 #include <QDialog>
 #include <QGridLayout>

@@ -5,7 +5,6 @@
 
 #include "core/diagnostics.h"
 #include "multiview/multiview.h"
-#include "playback/playback.h"
 #include "player/mpv_widget.h"
 #include "theme/theme.h"
 #include "area/ui.h"

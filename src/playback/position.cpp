@@ -9,7 +9,6 @@
 #include "playback/resume_store.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
-#include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "theme/theme.h"
 #include "xtream/xtream.h"

@@ -12,7 +12,6 @@
 #include "player/mpv_widget.h"
 #include "area/recording_indicator.h"
 #include "controls/controls.h"
-#include "multiview/multiview.h"
 #include "pip/pip.h"
 
 #include <QAction>

@@ -14,7 +14,6 @@
 #include "playlists/cache_folder.h"
 #include "playlists/guide_cache.h"
 #include "epg/guide.h"
-#include "lists/lists.h"
 #include "preferences/preferences.h"
 
 #include <QCoreApplication>

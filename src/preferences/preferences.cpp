@@ -8,7 +8,6 @@
 #include "core/network_settings.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
-#include "lists/lists.h"
 #include "multiview/multiview.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
