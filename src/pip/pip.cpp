@@ -15,6 +15,7 @@
 #include "player/placeholder_video_widget.h"
 #include "theme/theme.h"
 #include "area/ui.h"
+#include "area/video_state.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -65,14 +66,7 @@ PiPWindow* Pip::pip_window() const { return pip_window_.data(); }
 
 // ---- whether anything plays ------------------------------------------------
 
-bool Pip::_should_show_placeholder() const {
-    if (multiview_on_) return false;
-    const player::MPVWidget* video = ui().videoWidget;
-    if (video == nullptr) return true;
-    bool active = false;
-    if (video->player != nullptr) active = !video->player->get_string(QStringLiteral("path")).value_or(QString()).isEmpty();
-    return !(active || video->playback_started);
-}
+bool Pip::_should_show_placeholder() const { return window::placeholder_due(ui().videoWidget, multiview_on_); }
 
 bool Pip::_video_is_playing() const {
     multiview::MultiView& mv = services().multiview();

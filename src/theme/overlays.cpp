@@ -3,8 +3,6 @@
 #include "theme/theme.h"
 
 #include "lists/lists.h"
-#include "multiview/multiview.h"
-#include "pip/pip.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "area/ui.h"
@@ -198,7 +196,6 @@ void Theme::_update_buffer_bar_visibility() {
 void Theme::_poll_hover_state() { _update_hover_state_from_global(QCursor::pos()); }
 
 void Theme::_handle_global_mouse_move(QMouseEvent* event) {
-    services().pip()._note_cursor_activity();
     if (ui().video_container == nullptr || event == nullptr) return;
     _update_hover_state_from_global(event->globalPosition().toPoint());
 }

@@ -4,10 +4,9 @@
 
 #include "app_base/folders.h"
 #include "epg/guide.h"
-#include "multiview/multiview.h"
-#include "pip/pip.h"
 #include "area/recording_indicator.h"
 #include "area/ui.h"
+#include "area/video_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -282,7 +281,7 @@ void Theme::keep_overlays_on_top() {
 
 // ---- what other areas know -------------------------------------------------
 
-bool Theme::should_show_placeholder() const { return services().pip()._should_show_placeholder(); }
+bool Theme::should_show_placeholder() const { return window::placeholder_due(ui().videoWidget, view_mode_.multiview); }
 
 void Theme::on_playback_started() {
     _update_play_button_icon(false, true);

@@ -35,8 +35,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
-    // Pointer movement shows the cursor again in fullscreen (until the
-    // overlay hover handling, which does the same first, is in place).
+    // Pointer movement shows the cursor again in fullscreen, before the
+    // overlays' hover handling sees it.
     if (event->type() == QEvent::MouseMove) _pip->_note_cursor_activity();
     if (event->type() == QEvent::Resize && ui_.video_container != nullptr &&
         (obj == ui_.video_container || obj == ui_.videoWidget)) {
