@@ -1,18 +1,15 @@
 // The floating toolbar: built once over the video, themed from the palette
 // with icons tinted afresh from their untinted artwork, and mirroring the
-// player's volume, mute and pause state.
+// player's volume, mute and pause state. The window connects its buttons to
+// the areas they command.
 #include "theme/theme.h"
 #include "theme/toolbar_icons.h"
 
 #include "app_base/folders.h"
-#include "controls/controls.h"
 #include "core/diagnostics.h"
-#include "multiview/multiview.h"
-#include "pip/pip.h"
 #include "playback/playback.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
-#include "streaminfo/streaminfo.h"
 #include "area/ui.h"
 
 #include <QFileInfo>
@@ -119,46 +116,31 @@ void Theme::_init_floating_toolbar() {
         button->setIconSize(toolbar_icon_size_);
         return button;
     };
-    controls::Controls* c = &services().controls();
-    pip::Pip* p = &services().pip();
-    playback::Playback* pb = &services().playback();
-
     u.toolbar_play_btn = make_btn(base("play"), tr("Play / Resume"));
-    connect(u.toolbar_play_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_toggle_play_pause);
     layout->addWidget(u.toolbar_play_btn);
     u.toolbar_stop_btn = make_btn(base("stop"), tr("Stop"));
-    connect(u.toolbar_stop_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_stop);
     layout->addWidget(u.toolbar_stop_btn);
     u.toolbar_fullscreen_btn = make_btn(base("fullscreen"), tr("Fullscreen"));
-    connect(u.toolbar_fullscreen_btn, &QPushButton::clicked, p, &pip::Pip::toggle_fullscreen);
     layout->addWidget(u.toolbar_fullscreen_btn);
     u.toolbar_pip_btn = make_btn(base("pip"), tr("Picture-in-Picture (P)"));
-    connect(u.toolbar_pip_btn, &QPushButton::clicked, p, &pip::Pip::toggle_pip);
     layout->addWidget(u.toolbar_pip_btn);
     u.toolbar_multiview_btn = make_btn(base("multiview"), tr("Multi-View (M)"));
-    connect(u.toolbar_multiview_btn, &QPushButton::clicked, &services().multiview(), &multiview::MultiView::toggle_multiview);
     layout->addWidget(u.toolbar_multiview_btn);
 
     u.toolbar_record_btn = new QPushButton();
     u.toolbar_record_btn->setCheckable(true);
     u.toolbar_record_btn->setToolTip(tr("Start/Stop Recording"));
-    connect(u.toolbar_record_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_toggle_record);
     u.toolbar_record_btn->setFixedSize(control_size, control_size);
     u.toolbar_record_btn->setIconSize(toolbar_icon_size_);
     layout->addWidget(u.toolbar_record_btn);
 
     u.toolbar_folder_btn = make_btn(base("folder"), tr("Open Recordings Folder"));
-    connect(u.toolbar_folder_btn, &QPushButton::clicked, pb, &playback::Playback::open_recordings_folder);
     layout->addWidget(u.toolbar_folder_btn);
     u.toolbar_audio_btn = make_btn(base("audio"), tr("Select Audio Track"));
-    connect(u.toolbar_audio_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_cycle_audio);
     layout->addWidget(u.toolbar_audio_btn);
     u.toolbar_subtitle_btn = make_btn(base("subtitle"), tr("Select Subtitle Track"));
-    connect(u.toolbar_subtitle_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_cycle_subtitle);
     layout->addWidget(u.toolbar_subtitle_btn);
     u.toolbar_streaminfo_btn = make_btn(base("info"), tr("Stream Info"));
-    connect(u.toolbar_streaminfo_btn, &QPushButton::clicked, &services().streaminfo(),
-            &streaminfo::StreamInfo::_show_stream_info_dialog);
     layout->addWidget(u.toolbar_streaminfo_btn);
 
     u.toolbar_mute_btn = new QPushButton();
@@ -166,7 +148,6 @@ void Theme::_init_floating_toolbar() {
     toolbar_mute_icons_ = {{QStringLiteral("muted"), base("muted")}, {QStringLiteral("normal"), base("volume")}};
     u.toolbar_mute_btn->setIcon(base("volume"));
     u.toolbar_mute_btn->setToolTip(tr("Mute / Unmute"));
-    connect(u.toolbar_mute_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_toggle_mute);
     u.toolbar_mute_btn->setFixedSize(control_size, control_size);
     layout->addWidget(u.toolbar_mute_btn);
 
@@ -174,7 +155,6 @@ void Theme::_init_floating_toolbar() {
     u.toolbar_volume_slider->setRange(0, 200);
     u.toolbar_volume_slider->setFixedWidth(140);
     u.toolbar_volume_slider->setFixedHeight(18);
-    connect(u.toolbar_volume_slider, &QSlider::valueChanged, c, &controls::Controls::_toolbar_volume_changed);
     layout->addWidget(u.toolbar_volume_slider);
     u.toolbar_volume_label = new QLabel(QStringLiteral("100%"));
     u.toolbar_volume_label->setAlignment(Qt::AlignCenter);
@@ -182,21 +162,16 @@ void Theme::_init_floating_toolbar() {
     layout->addWidget(u.toolbar_volume_label);
 
     u.toolbar_screenshot_btn = make_btn(base("camera"), tr("Screenshot"));
-    connect(u.toolbar_screenshot_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_screenshot);
     layout->addWidget(u.toolbar_screenshot_btn);
     u.toolbar_shots_folder_btn = make_btn(base("shots_folder"), tr("Open Screenshots Folder"));
-    connect(u.toolbar_shots_folder_btn, &QPushButton::clicked, pb, &playback::Playback::open_screenshots_folder);
     layout->addWidget(u.toolbar_shots_folder_btn);
     layout->addStretch();
     u.toolbar_prev_btn = make_btn(base("prev"), tr("Previous Channel"));
-    connect(u.toolbar_prev_btn, &QPushButton::clicked, pb, &playback::Playback::play_previous_channel);
     u.toolbar_next_btn = make_btn(base("next"), tr("Next Channel"));
-    connect(u.toolbar_next_btn, &QPushButton::clicked, pb, &playback::Playback::play_next_channel);
     layout->addWidget(u.toolbar_prev_btn);
     layout->addWidget(u.toolbar_next_btn);
 
     _apply_toolbar_theme();
-    services().controls()._update_record_button_icon();
     _sync_toolbar_state_from_player();
     bar->adjustSize();
     _update_toolbar_mask();
@@ -312,7 +287,6 @@ void Theme::_apply_toolbar_theme() {
     set(u.toolbar_pip_btn, "pip");
     set(u.toolbar_multiview_btn, "multiview");
     _tint_more_button();
-    services().controls()._update_record_button_icon();
 }
 
 void Theme::_apply_buffer_bar_theme() {

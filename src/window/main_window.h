@@ -107,6 +107,9 @@ private:
     };
     MenuRoles _build_menu_bar();
     void _apply_mac_menu_roles(const MenuRoles& roles);
+    // Each button of the floating toolbar (built by the theme) calls the
+    // command of the area it belongs to.
+    void _connect_floating_toolbar();
     void _finish_construction(const MenuRoles& roles);
 
     // The settings store, made first: every later step reads it. The host is

@@ -24,6 +24,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -225,6 +227,30 @@ void MainWindow::_apply_mac_menu_roles(const MenuRoles& roles) {
     roles.fullscreen->setShortcut(QKeySequence(QKeySequence::FullScreen));
 }
 
+void MainWindow::_connect_floating_toolbar() {
+    window::Ui& u = ui_;
+    if (u.floatingToolbar == nullptr) return;
+    controls::Controls* c = _controls;
+    pip::Pip* p = _pip;
+    playback::Playback* pb = _playback;
+    connect(u.toolbar_play_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_toggle_play_pause);
+    connect(u.toolbar_stop_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_stop);
+    connect(u.toolbar_fullscreen_btn, &QPushButton::clicked, p, &pip::Pip::toggle_fullscreen);
+    connect(u.toolbar_pip_btn, &QPushButton::clicked, p, &pip::Pip::toggle_pip);
+    connect(u.toolbar_multiview_btn, &QPushButton::clicked, _multiview, &multiview::MultiView::toggle_multiview);
+    connect(u.toolbar_record_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_toggle_record);
+    connect(u.toolbar_folder_btn, &QPushButton::clicked, pb, &playback::Playback::open_recordings_folder);
+    connect(u.toolbar_audio_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_cycle_audio);
+    connect(u.toolbar_subtitle_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_cycle_subtitle);
+    connect(u.toolbar_streaminfo_btn, &QPushButton::clicked, _streaminfo, &streaminfo::StreamInfo::_show_stream_info_dialog);
+    connect(u.toolbar_mute_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_toggle_mute);
+    connect(u.toolbar_volume_slider, &QSlider::valueChanged, c, &controls::Controls::_toolbar_volume_changed);
+    connect(u.toolbar_screenshot_btn, &QPushButton::clicked, c, &controls::Controls::_toolbar_screenshot);
+    connect(u.toolbar_shots_folder_btn, &QPushButton::clicked, pb, &playback::Playback::open_screenshots_folder);
+    connect(u.toolbar_prev_btn, &QPushButton::clicked, pb, &playback::Playback::play_previous_channel);
+    connect(u.toolbar_next_btn, &QPushButton::clicked, pb, &playback::Playback::play_next_channel);
+}
+
 // "TV Guide" follows the live guide context whenever it changes.
 void MainWindow::_update_epg_menu_state() {
     if (ui_.tvGuideAction == nullptr) return;
@@ -242,6 +268,7 @@ void MainWindow::_finish_construction(const MenuRoles& roles) {
         ui_.videoWidget->set_recording_mode(false, false);
     }
     _theme->_init_floating_toolbar();
+    _connect_floating_toolbar();
     _theme->start();
     _controls->start();
     _theme->set_theme(_theme->current_theme());

@@ -49,6 +49,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -259,8 +260,9 @@ private Q_SLOTS:
 
     // The dark theme applied while the TV guide window shows: the palette,
     // the style sheet, the toolbar and the guide panel take it first (the
-    // theme's own work), then the reload button's icon is tinted, then the
-    // guide window takes the new colours, all before the announcement ends.
+    // theme's own work), then the record button takes the toolbar's new
+    // colours, then the reload button's icon is tinted, then the guide
+    // window takes the new colours, all before the announcement ends.
     void palette_changed() {
         w_->theme().set_theme(QStringLiteral("light"));
         w_->menus()._show_global_tv_guide();
@@ -269,25 +271,41 @@ private Q_SLOTS:
         QTRY_VERIFY(guide->isVisible());
         const theme::Palette dark = theme::palette_for(QStringLiteral("dark"));
         const QString dark_text = theme::colour(dark, QStringLiteral("text"), QString());
+        const QString dark_button = QStringLiteral("background:") + theme::colour(dark, QStringLiteral("panel"), QString());
         const QString dark_panel = theme::epg_theme_colors(QStringLiteral("dark")).at(QStringLiteral("panel_bg"));
+        QPushButton* record = w_->ui().toolbar_record_btn;
         QVERIFY(w_->playlists()._reload_icon_colour != dark_text);
-        const auto look = [this, guide, dark_text, dark_panel] {
+        QVERIFY(!record->styleSheet().contains(dark_button));
+        const auto look = [this, guide, record, dark_text, dark_button, dark_panel] {
             const auto is_dark = [](bool yes) { return yes ? QStringLiteral("dark") : QStringLiteral("light"); };
-            return QStringLiteral("panel %1, reload icon %2, guide window %3")
+            return QStringLiteral("panel %1, record button %2, reload icon %3, guide window %4")
                 .arg(is_dark(w_->ui().epgPanel->styleSheet().contains(dark_panel)),
+                     is_dark(record->styleSheet().contains(dark_button)),
                      is_dark(w_->playlists()._reload_icon_colour == dark_text),
                      is_dark(guide->styleSheet().contains(dark_panel)));
         };
-        new EventProbe(guide, QEvent::StyleChange, [this, look] {
-            if (effects_.isEmpty()) effects_ << QStringLiteral("guide window restyled: ") + look();
+        // The toolbar's own restyling reaches the button too: the first
+        // change that gives it the dark colours counts.
+        auto record_noted = std::make_shared<bool>(false);
+        new EventProbe(record, QEvent::StyleChange, [this, look, record, dark_button, record_noted] {
+            if (*record_noted || !record->styleSheet().contains(dark_button)) return;
+            *record_noted = true;
+            effects_ << QStringLiteral("record button restyled: ") + look();
+        });
+        auto guide_noted = std::make_shared<bool>(false);
+        new EventProbe(guide, QEvent::StyleChange, [this, look, guide_noted] {
+            if (std::exchange(*guide_noted, true)) return;
+            effects_ << QStringLiteral("guide window restyled: ") + look();
         });
         connect(&w_->theme(), &theme::Theme::paletteChanged, this, [this, look](const theme::Palette& p) {
             effects_ << QStringLiteral("announced %1: ").arg(theme::colour(p, QStringLiteral("text"), QString())) + look();
         });
         w_->theme().set_theme(QStringLiteral("dark"));
-        QCOMPARE(effects_, (QStringList{"guide window restyled: panel dark, reload icon dark, guide window dark",
-                                        QStringLiteral("announced %1: panel dark, reload icon dark, guide window dark")
-                                            .arg(dark_text)}));
+        QCOMPARE(effects_,
+                 (QStringList{"record button restyled: panel dark, record button dark, reload icon light, guide window light",
+                              "guide window restyled: panel dark, record button dark, reload icon dark, guide window dark",
+                              QStringLiteral("announced %1: panel dark, record button dark, reload icon dark, guide window dark")
+                                  .arg(dark_text)}));
         guide->close();
     }
 
