@@ -97,7 +97,7 @@ void Theme::apply_theme_palette() {
     if (switching) {
         _switch_application_sheet(sheet);
     } else {
-        services().guide()._refresh_visible_epg();
+        Q_EMIT styleSheetApplied();
     }
 }
 
@@ -139,7 +139,7 @@ void Theme::_switch_application_sheet(const QString& sheet) {
         step([this] {
             _sheet_switching = false;
             _release_held_windows();
-            services().guide()._refresh_visible_epg();
+            Q_EMIT styleSheetApplied();
         });
     };
     if (qApp->styleSheet().isEmpty()) {

@@ -58,6 +58,10 @@ Q_SIGNALS:
     // first step of its switch), the toolbar, the buffer bar and the guide
     // panel have taken it; widgets that style themselves follow `palette`.
     void paletteChanged(const theme::Palette& palette);
+    // The application style sheet of the theme applied is on: at once for
+    // the first sheet (before the guide panel takes the theme), at the end
+    // of its steps for a switch. What sizes itself by the sheet follows.
+    void styleSheetApplied();
 
 public:
     std::array<int, 3> _hex_to_rgb(const QString& color) const { return hex_to_rgb(color); }

@@ -146,6 +146,11 @@ void wire_areas(MainWindow& window) {
     QObject::connect(theme, &theme::Theme::paletteChanged, playlists, &playlists::Playlists::on_palette_changed);
     QObject::connect(theme, &theme::Theme::paletteChanged, menus, &menus::Menus::on_palette_changed);
 
+    // The theme's application style sheet is on (at once, or once a switch
+    // has taken its steps): the guide draws its visible rows again with the
+    // sheet's sizes.
+    QObject::connect(theme, &theme::Theme::styleSheetApplied, guide, &epg::Guide::_refresh_visible_epg);
+
     // The live guide context of the playing channel changed: the View menu's
     // "TV Guide" is offered exactly while there is one.
     QObject::connect(guide, &epg::Guide::liveContextChanged, &window, &MainWindow::_update_epg_menu_state);

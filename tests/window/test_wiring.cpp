@@ -309,6 +309,30 @@ private Q_SLOTS:
         guide->close();
     }
 
+    // A theme switched while a category's channels are listed: the style
+    // sheet changes in steps after the switch returns, and only once the new
+    // sheet is on does the guide draw its visible rows again, before the
+    // announcement is over.
+    void style_sheet_applied() {
+        w_->theme().set_theme(QStringLiteral("light"));
+        open_playlist(QStringLiteral("Fixture"));
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        QTRY_VERIFY(!w_->theme()._sheet_switching);
+        const QString light_sheet = qApp->styleSheet();
+        const quint64 before = w_->guide()._epg_rows_generation;
+        const auto look = [this, light_sheet, before] {
+            return QStringLiteral("sheet %1, rows %2")
+                .arg(qApp->styleSheet() == light_sheet ? QStringLiteral("light") : QStringLiteral("new"),
+                     w_->guide()._epg_rows_generation == before ? QStringLiteral("as before") : QStringLiteral("drawn again"));
+        };
+        connect(&w_->theme(), &theme::Theme::styleSheetApplied, this,
+                [this, look] { effects_ << QStringLiteral("announced: ") + look(); });
+        w_->theme().set_theme(QStringLiteral("dark"));
+        effects_ << QStringLiteral("switched: ") + look();
+        QTRY_COMPARE(effects_, (QStringList{"switched: sheet light, rows as before", "announced: sheet new, rows drawn again"}));
+    }
+
     // A context cleared while the side panel shows: the guide stores it and
     // closes its panel, then the View menu's entry follows.
     void live_context_changed() {
