@@ -3,7 +3,7 @@
 #include "config/keys.h"
 #include "config/sources.h"
 #include "core/known_logins.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 
 #include <QCryptographicHash>
 

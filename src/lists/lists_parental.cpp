@@ -7,7 +7,7 @@
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "lists/entries.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 #include "sidebar/sidebar.h"
 #include "playlists/playlists.h"
 #include "lists/pin_dialog.h"

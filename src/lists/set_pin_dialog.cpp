@@ -1,6 +1,6 @@
 #include "lists/set_pin_dialog.h"
 
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "config_test_util.h"
 
 #include "config/secrets.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 

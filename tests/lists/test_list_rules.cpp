@@ -4,7 +4,7 @@
 #include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "lists/parental_gate.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 #include "lists/sorting.h"
 #include "lists/view_rules.h"
 #include "lists/watch_later_rules.h"

@@ -8,7 +8,7 @@
 #include "config/json_text.h"
 #include "core/pool.h"
 #include "lists/lists.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 #include "lists/sorting.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"

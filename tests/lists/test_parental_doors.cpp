@@ -9,7 +9,7 @@
 #include "config/secret_store.h"
 #include "lists/entries.h"
 #include "lists/lists.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 #include "menus/menus.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview.h"

@@ -21,7 +21,7 @@
 #include "support/stdout_capture.h"
 #include "support/temp_home.h"
 #include "epg/guide.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 #include "area/ui.h"
 #include "area/window_support.h"
 

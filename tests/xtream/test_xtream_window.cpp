@@ -11,7 +11,7 @@
 #include "config/config_store.h"
 #include "core/pool.h"
 #include "lists/lists.h"
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 #include "multiview/channel_picker_dialog.h"
 #include "playback/playback.h"
 #include "sidebar/channel_list.h"

@@ -1,4 +1,4 @@
-#include "lists/parental_pin.h"
+#include "config/parental_pin.h"
 
 #include <QChar>
 #include <QList>

@@ -3,6 +3,8 @@
 // prefix); a shorter stored value is a plain PIN left by an older settings
 // file, accepted when typed and then replaced by the protected form. Any
 // thread; each check or protection takes a fraction of a second on purpose.
+// Kept beside the settings store, which stores and reads the PIN in this
+// form; the parental lists (namespace lists) check it.
 #pragma once
 
 #include <QString>
