@@ -58,7 +58,7 @@ void Controls::_buffer_bar_seek_at_ratio(double ratio) {
     }
     apply_seek(buffer_, *target);
     push_buffer_figures();
-    services().theme()._layout_overlays();
+    Q_EMIT bufferSeeked();
 }
 
 }  // namespace controls

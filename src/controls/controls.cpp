@@ -5,7 +5,6 @@
 #include "controls/osd_text.h"
 
 #include "multiview/multiview.h"
-#include "pip/pip.h"
 #include "playback/playback.h"
 #include "theme/theme.h"
 #include "area/ui.h"
@@ -80,7 +79,7 @@ void Controls::_toolbar_toggle_play_pause() {
             core::debug_print(QStringLiteral("[MultiView] Play/pause failed: ") + done.error().message);
             return;
         }
-        services().theme()._update_play_button_icon(!*paused, true);
+        Q_EMIT pauseToggled(!*paused);
         return;
     }
     player::MpvPlayer* player = main_player();
@@ -91,7 +90,7 @@ void Controls::_toolbar_toggle_play_pause() {
         core::debug_print(QStringLiteral("Toolbar play/pause failed: ") + done.error().message);
         return;
     }
-    services().theme()._update_play_button_icon(!paused, true);
+    Q_EMIT pauseToggled(!paused);
 }
 
 void Controls::_toolbar_stop() {
@@ -142,7 +141,7 @@ void Controls::restart_current_playback() {
     if (url.isEmpty()) return;
     const player::RecordPathProvider provider = playback._make_record_path_provider(QStringLiteral("Stream"));
     const std::optional<QString> record_path = provider();
-    services().pip()._show_video_loading_overlay(true);
+    Q_EMIT streamRestarting();
     widget->play(url, record_path, provider);
 }
 

@@ -120,6 +120,20 @@ public:
     // Follows a confirmed start of the main player: deinterlacing as set.
     void on_playback_started();
 
+Q_SIGNALS:
+    // The toolbar paused or resumed the player it acts on (the active
+    // cell's in multi-view), which took it: `paused` is its state now.
+    void pauseToggled(bool paused);
+    // The main player's volume, mute or audio filter was changed here and
+    // the player has it: what mirrors the player reads it again.
+    void mainPlayerAudioChanged();
+    // The player the buffer bar follows was sent to another position from
+    // the bar; the bar's figures say so already.
+    void bufferSeeked();
+    // The main player is about to play its current address again (no
+    // channel row to replay): nothing shows of it until it starts.
+    void streamRestarting();
+
 private:
     TAVRIN_AREA_TESTS;
 

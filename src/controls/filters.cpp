@@ -5,7 +5,6 @@
 
 #include "controls/filter_rules.h"
 #include "preferences/preferences.h"
-#include "theme/theme.h"
 
 #include "core/diagnostics.h"
 #include "player/mpv_player.h"
@@ -81,7 +80,7 @@ void Controls::_toggle_extrastereo(bool enabled) {
     }
     if (done) done = show_text(player, enabled ? tr("Extrastereo On") : tr("Extrastereo Off"), 2000);
     if (!done) core::debug_print(QStringLiteral("Toggle extrastereo failed: ") + done.error().message);
-    services().theme()._sync_toolbar_state_from_player();
+    Q_EMIT mainPlayerAudioChanged();
 }
 
 }  // namespace controls

@@ -118,7 +118,7 @@ void Controls::_adjust_volume_direct(double delta) {
         core::debug_print(QStringLiteral("Adjust volume failed: ") + done.error().message);
         return;
     }
-    services().theme()._sync_toolbar_state_from_player();
+    Q_EMIT mainPlayerAudioChanged();
 }
 
 void Controls::_toolbar_toggle_mute() {
@@ -161,7 +161,7 @@ void Controls::_set_muted(bool muted) {
     } else {
         core::debug_print(QStringLiteral("Set mute failed: ") + done.error().message);
     }
-    services().theme()._sync_toolbar_state_from_player();
+    Q_EMIT mainPlayerAudioChanged();
 }
 
 void Controls::_toggle_mute() {

@@ -60,6 +60,9 @@ public:
     // A live channel that ended is tried again: the loading sign stays up
     // while it is worked on.
     void on_live_reconnecting() { _show_video_loading_overlay(true); }
+    // The current stream is played again from its address: the loading sign
+    // shows until it starts.
+    void on_stream_restarting() { _show_video_loading_overlay(true); }
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 

@@ -155,6 +155,9 @@ public:
     void on_playback_started();
     // Follows a failed or stopped main player: the play button shows play.
     void on_playback_ended() { _update_play_button_icon(true, false); }
+    // Follows the toolbar's pause or resume of the player it acts on: the
+    // play button shows the state the player took.
+    void on_pause_toggled(bool paused) { _update_play_button_icon(paused, true); }
 
 private:
     TAVRIN_AREA_TESTS;

@@ -106,6 +106,24 @@ void wire_areas(MainWindow& window) {
     QObject::connect(playback, &playback::Playback::recordingChanged, controls,
                      &controls::Controls::_update_record_button_icon);
 
+    // The toolbar paused or resumed the player it acts on: the play button
+    // shows the state it took.
+    QObject::connect(controls, &controls::Controls::pauseToggled, theme, &theme::Theme::on_pause_toggled);
+
+    // The main player's volume, mute or audio filter changed through the
+    // controls: the toolbar's slider, mute button and play button read the
+    // player again.
+    QObject::connect(controls, &controls::Controls::mainPlayerAudioChanged, theme,
+                     &theme::Theme::_sync_toolbar_state_from_player);
+
+    // A seek from the buffer bar (its figures handed on): the overlays are
+    // laid out again around the bar's new labels.
+    QObject::connect(controls, &controls::Controls::bufferSeeked, theme, &theme::Theme::_layout_overlays);
+
+    // The current stream is played again from its address: the loading
+    // overlay shows until it starts.
+    QObject::connect(controls, &controls::Controls::streamRestarting, pip, &pip::Pip::on_stream_restarting);
+
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,
     // the recording badge is put away in fullscreen, then the toolbar and

@@ -17,6 +17,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "streaminfo/streaminfo.h"
+#include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "theme/palette.h"
@@ -563,6 +564,106 @@ private Q_SLOTS:
         effects_.clear();
         pb._on_recording_stopped();
         QCOMPARE(effects_, (QStringList{"announced off: entry Start Recording, badge hidden, button unchecked"}));
+    }
+
+    // The toolbar pauses the playing channel, then resumes it: each time the
+    // player has taken the state and the play button shows it by the time
+    // the change is announced.
+    void pause_toggled() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        player::MpvPlayer* mpv = u.videoWidget->player;
+        QVERIFY(mpv != nullptr);
+        const auto state = [](bool paused) { return paused ? QStringLiteral("paused") : QStringLiteral("playing"); };
+        connect(&w->controls(), &controls::Controls::pauseToggled, this, [this, &u, mpv, state](bool paused) {
+            effects_ << QStringLiteral("announced %1: player %2, button %3")
+                            .arg(state(paused), state(mpv->get_flag(QStringLiteral("pause")).value_or(false)),
+                                 u.toolbar_play_btn->toolTip());
+        });
+        w->controls()._toolbar_toggle_play_pause();
+        w->controls()._toolbar_toggle_play_pause();
+        QCOMPARE(effects_, (QStringList{"announced paused: player paused, button Play / Resume",
+                                        "announced playing: player playing, button Pause"}));
+        w->close();
+    }
+
+    // Muted, then louder from the controls (which unmutes): the player has
+    // each change, and the toolbar's mute button and slider show it by the
+    // time it is announced.
+    void main_player_audio_changed() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        player::MpvPlayer* mpv = u.videoWidget->player;
+        QVERIFY(mpv != nullptr);
+        QVERIFY(!u.toolbar_mute_btn->isChecked());
+        connect(&w->controls(), &controls::Controls::mainPlayerAudioChanged, this, [this, &u, mpv] {
+            const bool muted = mpv->get_flag(QStringLiteral("mute")).value_or(false);
+            const int volume = int(mpv->get_double(QStringLiteral("volume")).value_or(-1));
+            effects_ << QStringLiteral("announced: player %1, button %2, slider %3")
+                            .arg(muted ? QStringLiteral("muted") : QStringLiteral("heard"),
+                                 u.toolbar_mute_btn->isChecked() ? QStringLiteral("muted") : QStringLiteral("heard"),
+                                 u.toolbar_volume_slider->value() == volume ? QStringLiteral("at the volume")
+                                                                             : QStringLiteral("elsewhere"));
+        });
+        w->controls()._set_muted(true);
+        w->controls()._adjust_volume_direct(-5);
+        w->controls()._adjust_volume_direct(5);
+        QCOMPARE(effects_, (QStringList{"announced: player muted, button muted, slider at the volume",
+                                        "announced: player heard, button heard, slider at the volume",
+                                        "announced: player heard, button heard, slider at the volume"}));
+        w->close();
+    }
+
+    // Two seeks from the buffer bar a fraction of a second apart, whose time
+    // labels read the same (so the labels lay nothing out): the player is
+    // sent there and the bar's position taken, then the overlays are laid
+    // out again, and the progress fill has grown by the time the second seek
+    // is announced.
+    void buffer_seeked() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        controls::Controls& c = w->controls();
+        window::Ui& u = w->ui();
+        c.buffer_._buffer_duration = 30.0;
+        c.buffer_._buffer_live = false;
+        w->theme().set_buffer_hover_active(true);
+        w->theme()._update_buffer_bar_visibility();
+        QTRY_VERIFY(u.buffer_bar->isVisible() && u.buffer_progress_fill->isVisible());
+        c._buffer_bar_seek_at_ratio(15.05 / 30.0);
+        const int fill = u.buffer_progress_fill->width();
+        const QStringList labels{u.buffer_time_left->text(), u.buffer_time_right->text()};
+        connect(&c, &controls::Controls::bufferSeeked, this, [this, &c, &u, fill, labels] {
+            const bool taken = qAbs(c.buffer_state()._buffer_play_pos - 15.95) < 1e-6;
+            const bool same = QStringList{u.buffer_time_left->text(), u.buffer_time_right->text()} == labels;
+            effects_ << QStringLiteral("announced: position %1, labels %2, fill %3")
+                            .arg(taken ? QStringLiteral("taken") : QStringLiteral("not taken"),
+                                 same ? QStringLiteral("as before") : QStringLiteral("changed"),
+                                 u.buffer_progress_fill->width() > fill ? QStringLiteral("grown") : QStringLiteral("as before"));
+        });
+        c._buffer_bar_seek_at_ratio(15.95 / 30.0);
+        QCOMPARE(effects_, (QStringList{"announced: position taken, labels as before, fill grown"}));
+        w->close();
+    }
+
+    // The current stream played again from its address (no channel row to
+    // replay): the loading overlay is up by the time the restart is
+    // announced, before the player is asked.
+    void stream_restarting() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        QVERIFY(!u.video_loading_overlay->isVisible());
+        QVERIFY(w->playback().current_channel_index() < 0);
+        new HideProbe(u.video_loading_overlay, [] {}, [this] { effects_ << QStringLiteral("loading overlay shown"); });
+        connect(&w->controls(), &controls::Controls::streamRestarting, this, [this, &u] {
+            effects_ << QStringLiteral("announced, playback started ") +
+                            (u.videoWidget->playback_started ? QStringLiteral("still") : QStringLiteral("again"));
+        });
+        w->controls().restart_current_playback();
+        QCOMPARE(effects_, (QStringList{"loading overlay shown", "announced, playback started still"}));
+        w->close();
     }
 
     // Fullscreen entered while a recording runs: the window's chrome goes,
