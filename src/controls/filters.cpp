@@ -4,7 +4,7 @@
 #include "controls/controls.h"
 
 #include "controls/filter_rules.h"
-#include "preferences/preferences.h"
+#include "multiview/multiview.h"
 
 #include "core/diagnostics.h"
 #include "player/mpv_player.h"
@@ -46,7 +46,11 @@ bool Controls::_apply_deinterlace_to(player::MpvPlayer* player, bool enabled) {
 void Controls::_apply_deinterlace(bool enabled) {
     const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
     int applied = 0;
-    for (player::MpvPlayer* player : services().preferences()._all_players())
+    // Every player there is: the main one and, with the grid up, each cell's.
+    QList<player::MpvPlayer*> players;
+    if (player::MpvPlayer* main = main_player()) players.append(main);
+    if (services().multiview().has_multiview_widget()) players.append(services().multiview().cell_players());
+    for (player::MpvPlayer* player : players)
         if (_apply_deinterlace_to(player, enabled)) ++applied;
     core::debug_print(QStringLiteral("Deinterlace applied: ") + value + QStringLiteral(" to ") +
                       QString::number(applied) + QStringLiteral(" player(s)"));
