@@ -111,7 +111,9 @@ public:
     // The window's application-wide filter hands every event here first;
     // true: the event is consumed.
     bool eventFilter(QObject* obj, QEvent* event) override;
-    void _on_video_right_click(const QPoint& global_pos);
+    // Whether a right click in single view gets the video menu: a player is
+    // there and the idle placeholder is not.
+    bool video_context_menu_available() const;
 
     // Keeps the view mode: the toolbar acts on the grid's active cell in
     // multi-view, and the video widget's events belong to the small window

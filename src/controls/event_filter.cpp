@@ -1,18 +1,18 @@
 // The window's application-wide event filter for the video area: a left
 // double-click toggles fullscreen, the wheel steps the volume, a right click
-// opens the video menu, pointer moves and leaves feed the toolbar's hover
-// logic, presses and drags on the buffer bar seek, and resizes of the video
-// area and of two list viewports re-lay them out. It sees every event of the
-// application, so an event it does not select costs only a type and an
-// object comparison: nothing here reads the player on a pointer move.
+// asks the video widget for its menu (which the menus area shows), pointer
+// moves and leaves feed the toolbar's hover logic, presses and drags on the
+// buffer bar seek, and resizes of the video area and of two list viewports
+// re-lay them out. It sees every event of the application, so an event it
+// does not select costs only a type and an object comparison: nothing here
+// reads the player on a pointer move.
 #include "controls/controls.h"
 
 #include "epg/guide.h"
-#include "menus/menus.h"
-#include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "theme/theme.h"
 #include "area/ui.h"
+#include "area/video_state.h"
 
 #include "core/diagnostics.h"
 #include "core/next_turn.h"
@@ -104,7 +104,7 @@ bool Controls::filter_video_area(QObject* obj, QEvent* event) {
                               (pos ? QStringLiteral("(%1, %2)").arg(pos->x()).arg(pos->y()) : QStringLiteral("None")));
         }
         player::MPVWidget* video = video_widget();
-        if (video == nullptr || !services().menus().video_context_menu_available()) return false;
+        if (video == nullptr || !video_context_menu_available()) return false;
         // One physical click arrives here as a press and a context-menu
         // request, and the video widget's own handlers see it as well: all
         // go through the widget's one guard, which opens one menu once the
@@ -179,15 +179,14 @@ bool Controls::filter_buffer_bar(QEvent* event) {
     return false;
 }
 
-void Controls::_on_video_right_click(const QPoint& global_pos) {
-    const QPoint pos = global_pos.isNull() ? QCursor::pos() : global_pos;
-    if (multiview_on()) {
-        if (const std::optional<int> cell = services().multiview()._get_multiview_cell_at_pos(pos)) {
-            services().multiview()._show_multiview_cell_menu(*cell, pos);
-            return;
-        }
+bool Controls::video_context_menu_available() const {
+    const player::MPVWidget* widget = ui().videoWidget;
+    if (widget == nullptr || widget->player == nullptr) return false;
+    if (window::placeholder_due(widget, view_mode_.multiview)) {
+        core::debug_print(QStringLiteral("video context menu suppressed: placeholder visible"));
+        return false;
     }
-    (void)services().menus()._show_video_context_menu(pos);
+    return true;
 }
 
 }  // namespace controls

@@ -44,14 +44,8 @@ QString position_text(const QPoint& p) { return QStringLiteral("(%1, %2)").arg(p
 
 }  // namespace
 
-bool Menus::video_context_menu_available() const {
-    const player::MPVWidget* widget = ui().videoWidget;
-    if (widget == nullptr || widget->player == nullptr) return false;
-    if (services().pip()._should_show_placeholder()) {
-        core::debug_print(QStringLiteral("video context menu suppressed: placeholder visible"));
-        return false;
-    }
-    return true;
+void Menus::_on_video_right_click(const QPoint& global_pos) {
+    (void)_show_video_context_menu(global_pos.isNull() ? QCursor::pos() : global_pos);
 }
 
 bool Menus::_show_video_context_menu(std::optional<QPoint> global_pos) {
@@ -68,7 +62,7 @@ bool Menus::_show_video_context_menu(std::optional<QPoint> global_pos) {
         core::debug_print(QStringLiteral("[MultiView] No cell at position - falling through"));
         return false;
     }
-    if (!video_context_menu_available()) return false;
+    if (!services().controls().video_context_menu_available()) return false;
     player::MPVWidget* widget = ui().videoWidget;
     player::MpvPlayer* player = widget->player;
     const QPoint pos = global_pos.value_or(QCursor::pos());

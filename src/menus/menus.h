@@ -63,9 +63,9 @@ public:
     // ---- the right-click menu over the video ----
     // True when a menu was shown (a multi-view cell's or ours).
     bool _show_video_context_menu(std::optional<QPoint> global_pos = std::nullopt);
-    // Whether a request in single view would show the menu: a player is
-    // there and the idle placeholder is not.
-    bool video_context_menu_available() const;
+    // The video widget's right click (its one guard passed): a multi-view
+    // cell's menu or ours, at `global_pos` (the pointer when null).
+    void _on_video_right_click(const QPoint& global_pos);
     QMenu* _build_recent_streams_menu(QMenu* parent_menu);
     QMenu* active_video_menu() const { return _active_video_menu; }
 

@@ -9,6 +9,7 @@
 #include "sidebar/epg_item_delegate.h"
 #include "controls/controls.h"
 #include "epg/guide.h"
+#include "menus/menus.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "preferences/preferences.h"
@@ -103,7 +104,7 @@ void MainWindow::_wire_video_widget(player::MPVWidget* widget) {
     connect(widget, &MPVWidget::positionUpdated, _playback, &playback::Playback::_on_playback_position);
     connect(widget, &MPVWidget::pauseToggled, _playback, &playback::Playback::_on_pause_toggled);
     connect(widget, &MPVWidget::bufferingChanged, _playback, &playback::Playback::_on_buffer_state_changed);
-    connect(widget, &MPVWidget::rightClicked, _controls, &controls::Controls::_on_video_right_click);
+    connect(widget, &MPVWidget::rightClicked, _menus, &menus::Menus::_on_video_right_click);
 }
 
 void MainWindow::_build_video_overlays() {
