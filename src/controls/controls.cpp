@@ -10,6 +10,7 @@
 #include "area/ui.h"
 
 #include "core/diagnostics.h"
+#include "core/real_text.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
@@ -102,6 +103,33 @@ void Controls::_toolbar_stop() {
         return;
     }
     playback._stop_playback();
+}
+
+void Controls::_menu_frame_step() {
+    player::MPVWidget* widget = ui().videoWidget;
+    if (widget == nullptr || widget->player == nullptr) return;
+    if (const core::Result<void> r = widget->step_frame(false); !r)
+        core::debug_print(QStringLiteral("Frame step failed: ") + r.error().message);
+}
+
+void Controls::_menu_frame_back_step() {
+    player::MPVWidget* widget = ui().videoWidget;
+    if (widget == nullptr || widget->player == nullptr) return;
+    if (const core::Result<void> r = widget->step_frame(true); !r)
+        core::debug_print(QStringLiteral("Frame back step failed: ") + r.error().message);
+}
+
+void Controls::_menu_seek(double seconds) {
+    player::MpvPlayer* player = main_player();
+    if (player == nullptr) return;
+    const core::Result<void> r = player->command(
+        {QStringLiteral("seek"), core::real_text(seconds), QStringLiteral("relative"), QStringLiteral("exact")});
+    if (!r) {
+        // Whole seconds are written without a fraction, as the caller gave them.
+        QString amount = core::real_text(seconds);
+        if (amount.endsWith(QStringLiteral(".0"))) amount.chop(2);
+        core::debug_print(QStringLiteral("Seek failed (") + amount + QStringLiteral("s): ") + r.error().message);
+    }
 }
 
 void Controls::_toolbar_toggle_record() { services().playback().toggle_recording(); }

@@ -46,6 +46,11 @@ public:
     void _toolbar_toggle_record();
     void _update_record_button_icon();
     void restart_current_playback();
+    // Frame steps and relative seeks on the main player, for the Play menus
+    // and the keys.
+    void _menu_frame_step();
+    void _menu_frame_back_step();
+    void _menu_seek(double seconds);
 
     // ---- volume and mute (volume scale 0..200, steps of +5 or -5) ----
     void _adjust_volume(int delta);

@@ -10,7 +10,6 @@
 #include "help/keys.h"
 #include "help/pages.h"
 #include "lists/lists.h"
-#include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "pip/pip_window.h"
@@ -133,12 +132,12 @@ void Help::run_plan(const KeyPlan& plan) {
     case KeyAction::PlayPause: s.controls()._toolbar_toggle_play_pause(); break;
     case KeyAction::Screenshot: s.controls()._toolbar_screenshot(); break;
     case KeyAction::AdjustVolume: s.controls()._adjust_volume(plan.amount); break;
-    case KeyAction::FrameStep: s.menus()._menu_frame_step(); break;
-    case KeyAction::FrameBackStep: s.menus()._menu_frame_back_step(); break;
+    case KeyAction::FrameStep: s.controls()._menu_frame_step(); break;
+    case KeyAction::FrameBackStep: s.controls()._menu_frame_back_step(); break;
     case KeyAction::ToggleFullscreen: s.pip().toggle_fullscreen(); break;
     case KeyAction::TogglePip: s.pip().toggle_pip(); break;
     case KeyAction::ToggleMultiview: s.multiview().toggle_multiview(); break;
-    case KeyAction::Seek: s.menus()._menu_seek(plan.amount); break;
+    case KeyAction::Seek: s.controls()._menu_seek(plan.amount); break;
     case KeyAction::NextChannel: s.playback().play_next_channel(); break;
     case KeyAction::PreviousChannel: s.playback().play_previous_channel(); break;
     case KeyAction::CycleSubtitles: s.controls()._cycle_subtitles(plan.amount); break;

@@ -1,28 +1,17 @@
 #include "menus/menu_rules.h"
 
+#include "core/real_text.h"
 #include "lists/list_rules.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 
 namespace menus {
 
-QString real_text(double value) {
-    // The shortest fixed form that reads back as the same real.
-    std::array<char, 400> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    QString text = ec == std::errc() ? QString::fromLatin1(buffer.data(), end - buffer.data()) : QString::number(value);
-    if (std::isfinite(value) && !text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
-    return text;
-}
-
 QString speed_label(double speed) {
-    QString text = real_text(speed);
+    QString text = core::real_text(speed);
     if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
     return text + QLatin1Char('x');
 }

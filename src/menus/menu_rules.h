@@ -67,9 +67,6 @@ inline constexpr std::array<AudioFilterToggle, 3> AUDIO_FILTER_TOGGLES{{
     {QT_TRANSLATE_NOOP("menus::Menus", "Volume normalization"), "volnorm", "lavfi=[dynaudnorm]"},
 }};
 
-// A real in its shortest decimal form with at least one digit after the
-// point: 10 -> "10.0", -600 -> "-600.0", 0.25 -> "0.25".
-QString real_text(double value);
 // A speed entry's text: the shortest decimal form and "x" ("0.5x", "1.75x").
 QString speed_label(double speed);
 

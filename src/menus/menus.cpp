@@ -5,6 +5,7 @@
 #include "controls/controls.h"
 #include "core/diagnostics.h"
 #include "core/menu_text.h"
+#include "core/real_text.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "player/mpv_player.h"
@@ -86,14 +87,15 @@ void Menus::_fill_play_entries(QMenu* menu) {
               [controls] { if (controls) controls->_toolbar_toggle_play_pause(); });
     add_entry(menu, label(tr("Stop"), QStringLiteral("Ctrl+S")), this,
               [controls] { if (controls) controls->_toolbar_stop(); });
-    add_entry(menu, label(tr("Frame step"), QStringLiteral(".")), this, [self] { if (self) self->_menu_frame_step(); });
+    add_entry(menu, label(tr("Frame step"), QStringLiteral(".")), this,
+              [controls] { if (controls) controls->_menu_frame_step(); });
     add_entry(menu, label(tr("Frame back step"), QStringLiteral(",")), this,
-              [self] { if (self) self->_menu_frame_back_step(); });
+              [controls] { if (controls) controls->_menu_frame_back_step(); });
     menu->addSeparator();
     for (const SeekStep& step : MENU_SEEK_STEPS) {
         const int seconds = step.seconds;
         add_entry(menu, label(tr(step.title), QString::fromLatin1(step.hint)), this,
-                  [self, seconds] { if (self) self->_menu_seek(seconds); });
+                  [controls, seconds] { if (controls) controls->_menu_seek(seconds); });
     }
     menu->addSeparator();
     QMenu* speed = add_submenu(menu, tr("Speed"));
@@ -255,39 +257,12 @@ void Menus::_set_audio_device(const QString& device) {
 void Menus::_menu_set_speed(double speed) {
     player::MpvPlayer* player = _main_player();
     if (player == nullptr) return;
-    const core::Result<void> r = player->command({QStringLiteral("set"), QStringLiteral("speed"), real_text(speed)});
+    const core::Result<void> r = player->command({QStringLiteral("set"), QStringLiteral("speed"), core::real_text(speed)});
     if (!r) {
         core::debug_print(QStringLiteral("Set speed failed: ") + r.error().message);
         return;
     }
-    core::debug_print(QStringLiteral("Playback speed set to ") + real_text(speed) + QLatin1Char('x'));
-}
-
-void Menus::_menu_frame_step() {
-    player::MPVWidget* widget = ui().videoWidget;
-    if (widget == nullptr || widget->player == nullptr) return;
-    if (const core::Result<void> r = widget->step_frame(false); !r)
-        core::debug_print(QStringLiteral("Frame step failed: ") + r.error().message);
-}
-
-void Menus::_menu_frame_back_step() {
-    player::MPVWidget* widget = ui().videoWidget;
-    if (widget == nullptr || widget->player == nullptr) return;
-    if (const core::Result<void> r = widget->step_frame(true); !r)
-        core::debug_print(QStringLiteral("Frame back step failed: ") + r.error().message);
-}
-
-void Menus::_menu_seek(double seconds) {
-    player::MpvPlayer* player = _main_player();
-    if (player == nullptr) return;
-    const core::Result<void> r = player->command(
-        {QStringLiteral("seek"), real_text(seconds), QStringLiteral("relative"), QStringLiteral("exact")});
-    if (!r) {
-        // Whole seconds are written without a fraction, as the caller gave them.
-        QString amount = real_text(seconds);
-        if (amount.endsWith(QStringLiteral(".0"))) amount.chop(2);
-        core::debug_print(QStringLiteral("Seek failed (") + amount + QStringLiteral("s): ") + r.error().message);
-    }
+    core::debug_print(QStringLiteral("Playback speed set to ") + core::real_text(speed) + QLatin1Char('x'));
 }
 
 }  // namespace menus

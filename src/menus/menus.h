@@ -47,11 +47,9 @@ public:
     void _build_audio_devices_menu(QMenu* menu);
     void _set_audio_device(const QString& device);
 
-    // ---- speed, frame steps and seeks on the main player ----
+    // ---- speed on the main player (its frame steps and seeks are the
+    // controls') ----
     void _menu_set_speed(double speed);
-    void _menu_frame_step();
-    void _menu_frame_back_step();
-    void _menu_seek(double seconds);
 
     // ---- filter toggles: a checkable entry owned by `owner` (the window
     // when none is given) that switches one filter of the main player ----

@@ -3,6 +3,7 @@
 // audio entries of other features kept when our chain is rebuilt, the log
 // lines that tell of a refused filter, and the device, recent-stream and
 // history entries.
+#include "core/real_text.h"
 #include "lists/list_rules.h"
 #include "menus/menu_rules.h"
 
@@ -30,7 +31,7 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(QString, real);
         QFETCH(QString, speed);
-        QCOMPARE(real_text(value), real);
+        QCOMPARE(core::real_text(value), real);
         QCOMPARE(speed_label(value), speed);
     }
 

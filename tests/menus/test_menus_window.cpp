@@ -4,6 +4,7 @@
 // sections and request rules, the single TV guide window, and menus reopened
 // a hundred times without the window growing.
 #include "window/main_window.h"
+#include "controls/controls.h"
 #include "help/keys.h"
 #include "lists/list_rules.h"
 #include "lists/lists.h"
@@ -189,9 +190,9 @@ private Q_SLOTS:
         auto w = support::shown_window();
         w->ui().videoWidget->cleanup();
         w->menus()._menu_set_speed(2.0);
-        w->menus()._menu_seek(10);
-        w->menus()._menu_frame_step();
-        w->menus()._menu_frame_back_step();
+        w->controls()._menu_seek(10);
+        w->controls()._menu_frame_step();
+        w->controls()._menu_frame_back_step();
         w->menus()._set_audio_device(QStringLiteral("auto"));
         // Every menu still builds completely.
         w->menus()._build_play_menu();
