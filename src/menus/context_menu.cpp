@@ -50,7 +50,7 @@ void Menus::_on_video_right_click(const QPoint& global_pos) {
 
 bool Menus::_show_video_context_menu(std::optional<QPoint> global_pos) {
     multiview::MultiView& mv = services().multiview();
-    if (mv.multiview_active() && mv.has_multiview_widget()) {
+    if (view_mode_.multiview && mv.has_multiview_widget()) {
         const QPoint pos = global_pos.value_or(QCursor::pos());
         const std::optional<int> cell = mv._get_multiview_cell_at_pos(pos);
         core::debug_print(QStringLiteral("[MultiView] Right-click at ") + position_text(pos) +

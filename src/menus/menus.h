@@ -1,7 +1,7 @@
 // The player menus: the Play, Video and Audio menus of the menu bar, rebuilt
 // on every opening; the right-click menu over the video; the filter toggles
 // with their ordered maps and the rollback of a filter the player refuses;
-// speed, frame steps and seeks; the recent-streams submenu; the launcher of
+// the speed; the recent-streams submenu; the launcher of
 // the one TV guide window. A child of the main window; GUI thread.
 //
 // Menus made anew on every opening own their entries and submenus, and the
@@ -11,6 +11,7 @@
 #include "core/result.h"
 #include "menus/menu_rules.h"
 #include "area/area.h"
+#include "area/view_mode.h"
 
 #include <QObject>
 #include <QPoint>
@@ -82,9 +83,14 @@ public:
     void _restyle_visible_tv_guide();
     // Follows the theme: a shown TV guide window takes the new colours.
     void on_palette_changed(const std::map<QString, QString>&) { _restyle_visible_tv_guide(); }
+    // Follows the view mode: in multi-view a right click over the video is a
+    // cell's.
+    void on_view_mode_changed(const window::ViewMode& mode) { view_mode_ = mode; }
 
 private:
     TAVRIN_AREA_TESTS;
+
+    window::ViewMode view_mode_;  // as announced
 
     player::MpvPlayer* _main_player() const;
     QString _current_track_id(const char* property) const;

@@ -127,8 +127,8 @@ void wire_areas(MainWindow& window) {
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,
     // the recording badge is put away in fullscreen, then the toolbar and
-    // the bar follow their rules; the controls, the keys, the Xtream pages
-    // and the stream information keep the mode.
+    // the bar follow their rules; the controls, the keys, the Xtream pages,
+    // the stream information and the menus keep the mode.
     QObject::connect(pip, &pip::Pip::viewModeChanged, multiview, &multiview::MultiView::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, playback, &playback::Playback::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, theme, &theme::Theme::on_view_mode_changed);
@@ -136,6 +136,7 @@ void wire_areas(MainWindow& window) {
     QObject::connect(pip, &pip::Pip::viewModeChanged, help, &help::Help::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, xtream, &xtream::Xtream::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, streaminfo, &streaminfo::StreamInfo::on_view_mode_changed);
+    QObject::connect(pip, &pip::Pip::viewModeChanged, menus, &menus::Menus::on_view_mode_changed);
 
     // The window counts as in multi-view from the moment the grid's players
     // have started until the grid is torn down: every area keeps that, before
@@ -150,6 +151,7 @@ void wire_areas(MainWindow& window) {
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, xtream, &xtream::Xtream::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, streaminfo,
                      &streaminfo::StreamInfo::on_view_mode_changed);
+    QObject::connect(multiview, &multiview::MultiView::viewModeChanged, menus, &menus::Menus::on_view_mode_changed);
 
     // The grid's active cell, the one heard, has another channel or none:
     // the window title names it.

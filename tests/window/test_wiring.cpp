@@ -109,7 +109,8 @@ class TestWiring : public QObject {
             return QStringLiteral("--") + QLatin1Char(multiview ? 'M' : '-');
         };
         return QStringList{text(w.pip().view_mode()), text(w.multiview().view_mode()), text(w.playback().view_mode_),
-                           text(w.theme().view_mode_), text(w.controls().view_mode_), text(w.help().view_mode_)}
+                           text(w.theme().view_mode_), text(w.controls().view_mode_), text(w.help().view_mode_),
+                           text(w.menus().view_mode_)}
                    .join(QLatin1Char(' ')) +
                QStringLiteral(" / ") + grid_only(w.xtream().multiview_on_) + QLatin1Char(' ') +
                grid_only(w.streaminfo().multiview_on_);
@@ -691,10 +692,10 @@ private Q_SLOTS:
                 [this, win](const window::ViewMode&) { effects_ << QStringLiteral("announced ") + kept_modes(*win); });
 
         w->pip().toggle_fullscreen();
-        QCOMPARE(effects_, (QStringList{"menu bar hidden", "badge hidden", "toolbar hidden", "announced F-- F-- F-- F-- F-- F-- / --- ---"}));
+        QCOMPARE(effects_, (QStringList{"menu bar hidden", "badge hidden", "toolbar hidden", "announced F-- F-- F-- F-- F-- F-- F-- / --- ---"}));
         effects_.clear();
         w->pip().toggle_fullscreen();
-        QCOMPARE(effects_, (QStringList{"menu bar shown", "badge shown", "announced --- --- --- --- --- --- / --- ---"}));
+        QCOMPARE(effects_, (QStringList{"menu bar shown", "badge shown", "announced --- --- --- --- --- --- --- / --- ---"}));
         QVERIFY(!u.floatingToolbar->isVisible());
         w->playback().is_recording_active_ = false;
         w->playback()._update_recording_indicator_visibility();
@@ -719,10 +720,10 @@ private Q_SLOTS:
                       [this] { effects_ << QStringLiteral("toolbar shown"); });
         w->pip().toggle_pip();
         QVERIFY(w->pip().pip_active());
-        QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- -P- / --- --- small window"}));
+        QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- -P- -P- / --- --- small window"}));
         effects_.clear();
         w->pip().toggle_pip();
-        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- / --- --- main window"}));
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- --- / --- --- main window"}));
         w->close();
     }
 
@@ -749,12 +750,12 @@ private Q_SLOTS:
                       [this] { effects_ << QStringLiteral("main video shown"); });
         mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
         QVERIFY(mv.multiview_active());
-        QCOMPARE(effects_, (QStringList{"main video hidden", "announced --M --M --M --M --M --M / --M --M cell empty",
+        QCOMPARE(effects_, (QStringList{"main video hidden", "announced --M --M --M --M --M --M --M / --M --M cell empty",
                                         "placeholder wanted: no"}));
         QCOMPARE(mv.multiview_widget()->cells[0]->channel.url, server->url(QStringLiteral("/live.ts")));
         effects_.clear();
         mv._exit_multiview();
-        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- / --- --- no grid", "main video shown"}));
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- --- / --- --- no grid", "main video shown"}));
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server->url(QStringLiteral("/live.ts"))));
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
         w->close();
