@@ -765,12 +765,11 @@ private Q_SLOTS:
         QCOMPARE(row->data(sidebar::ROLE_NAME).toString(), first);
         QCOMPARE(row->toolTip(), first);
         QVERIFY(!row->icon().isNull());  // the default icon
-        const Json meta = sidebar::variant_json(row->data(sidebar::ROLE_META));
-        QCOMPARE(meta.value("name", ""), core::ss(first));
-        QCOMPARE(meta.value("category", ""), std::string("Everything"));
-        QCOMPARE(meta.value("tvg_id", ""), core::ss(QStringLiteral("item%1.tv").arg(id)));
-        QCOMPARE(meta["meta"].value("stream_id", -1), id);
-        QCOMPARE(meta["account"].value("username", ""), core::ss(USER));
+        const sidebar::RowItem listed = sidebar::row_item(*row);
+        QCOMPARE(listed.name, first);
+        QCOMPARE(listed.category, std::optional(QStringLiteral("Everything")));
+        QCOMPARE(listed.tvg_id, QStringLiteral("item%1.tv").arg(id));
+        QCOMPARE(listed.id, Json(id));
         // What is set on the row later wins over what it reads.
         row->setText(QStringLiteral("Shown"));
         QCOMPARE(row->text(), QStringLiteral("Shown"));
