@@ -202,10 +202,8 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
 
 void Sidebar::enter_list_view(ListView view) {
     Q_EMIT listChanging();
-    Json state = Json::object();
-    state["current_category"] = current_category_ ? core::js(*current_category_) : Json(nullptr);
-    state["search_text"] = core::ss(ui().searchEdit ? ui().searchEdit->text() : QString());
-    set_saved_view_state(std::move(state));
+    set_saved_view_state(lists::EnteredFrom{.category = current_category_,
+                                     .search_text = ui().searchEdit ? ui().searchEdit->text() : QString()});
     set_list_view(view);
     set_showing_categories(false);
 }

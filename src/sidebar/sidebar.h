@@ -11,6 +11,7 @@
 #include "playback/now_playing.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row_share.h"
+#include "lists/view_rules.h"
 #include "sidebar/pending_row.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
@@ -221,8 +222,8 @@ public:
     void set_suppress_category_scroll_updates(bool suppress) { _suppress_category_scroll_updates = suppress; }
     const std::optional<int>& xtream_category_scroll() const { return _xtream_category_scroll; }
     void set_current_category(std::optional<QString> category) { current_category_ = std::move(category); }
-    const std::optional<Json>& saved_view_state() const { return previous_view_state; }
-    void set_saved_view_state(std::optional<Json> state) { previous_view_state = std::move(state); }
+    const std::optional<lists::EnteredFrom>& saved_view_state() const { return previous_view_state; }
+    void set_saved_view_state(std::optional<lists::EnteredFrom> state) { previous_view_state = std::move(state); }
     const std::optional<QString>& search_before_category() const { return _search_before_category; }
     void set_search_before_category(std::optional<QString> text) { _search_before_category = std::move(text); }
     const QString& default_icon_file() const { return default_icon_path; }
@@ -273,7 +274,7 @@ private:
     bool showing_favorites_ = false;
     bool showing_recent = false;
     bool showing_watch_later = false;
-    std::optional<Json> previous_view_state;
+    std::optional<lists::EnteredFrom> previous_view_state;
     std::optional<QString> _search_before_category;
     QString search_scope_ = QStringLiteral("all");
 

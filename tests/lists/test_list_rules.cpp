@@ -600,7 +600,8 @@ private slots:
         lists::BackInputs in;
         in.xtream_level = QStringLiteral("root");
         const auto state = [](const char* category, const char* text) {
-            return Json{{"current_category", category ? Json(category) : Json(nullptr)}, {"search_text", text}};
+            return lists::EnteredFrom{.category = category ? std::optional(QString::fromUtf8(category)) : std::nullopt,
+                                        .search_text = QString::fromUtf8(text)};
         };
         lists::BackPlan p;
         switch (row) {
