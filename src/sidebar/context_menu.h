@@ -1,7 +1,8 @@
 // The sidebar's right-click menu, decided apart from any widget: from the view
-// the sidebar shows and the row's payload (as Json), which menu to build,
-// which entries it holds and the values each entry's handler captures. The
-// window turns the plan into a QMenu and runs it. GUI thread.
+// the sidebar shows, the row's payload and the record it was listed with,
+// which menu to build, which entries it holds and the values each entry's
+// handler captures. The window turns the plan into a QMenu and runs it. GUI
+// thread.
 #pragma once
 
 #include "core/channel_ref.h"
@@ -77,7 +78,7 @@ struct ContextMenuPlan {
     QString display_name{};
     RowItem row{};  // what the copy entries read beyond the address
     // The channel "Add to Favorites" keeps: the row's address and name, the
-    // category of its metadata (else its kind, else the open category) and
+    // category of its record (else its kind, else the open category) and
     // its logo.
     core::ChannelRef favorite{};
     Json guide_context{};

@@ -1,5 +1,5 @@
 // Sidebar row data: the item roles every row kind uses, the navigation nodes
-// of non-playable rows, the payload of search rows, and the click dispatch
+// of non-playable rows, what a playable row holds, and the click dispatch
 // decided apart from any widget (the window runs the plan). Any thread.
 #pragma once
 
@@ -50,6 +50,7 @@ struct RowItem {
 };
 RowItem row_item(const xtream::Item& item);
 RowItem row_item(const m3u::Channel& channel);
+// Read from a row of the list: GUI thread, like the row.
 RowItem row_item(const QListWidgetItem& row);
 
 // The shown text of a search channel row.
