@@ -130,20 +130,4 @@ bool LiveContext::same_live_channel(const LiveContext& other) const {
     return xtream::value_text(stream_id) == xtream::value_text(other.stream_id) && account_name == other.account_name;
 }
 
-RowGuideId row_guide_id(const Json& meta) {
-    RowGuideId id;
-    if (!meta.is_object() || meta.empty()) return id;
-    const auto first_text = [&meta](const char* a, const char* b) {
-        for (const char* key : {a, b}) {
-            const QString v = core::to_qstring(core::member(meta, key));
-            if (!v.isEmpty()) return v;
-        }
-        return QString();
-    };
-    id.tvg_id = first_text("tvg_id", "epg_channel_id");
-    id.tvg_name = first_text("tvg_name", "name");
-    id.logo = core::to_qstring(core::member(meta, "logo"));
-    return id;
-}
-
 }  // namespace epg

@@ -85,14 +85,6 @@ struct LiveContext {
 // non-empty object. Texts as texts, numbers written out.
 LiveContext read_live_context(const Json& ctx);
 
-// The guide identity of a sidebar row's metadata map.
-struct RowGuideId {
-    QString tvg_id;
-    QString tvg_name;
-    QString logo;
-};
-RowGuideId row_guide_id(const Json& meta);
-
 // The figures of the GUI-thread stall watchdog.
 class StallFigures {
 public:

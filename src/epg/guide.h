@@ -121,6 +121,12 @@ public:
     // its server's short guide once that has come; the box when neither has
     // programmes.
     void _open_epg_for_current();
+    // A row's "TV Guide": the channel the guide context names becomes the
+    // live one, and the panel opens for it.
+    void open_epg_for(const Json& ctx) {
+        _set_current_live_epg(ctx);
+        _open_epg_for_current();
+    }
     void _set_current_live_epg(const Json& ctx);
     QString _current_epg_key();
     void _ensure_epg_index_loaded(const QString& key);

@@ -557,7 +557,7 @@ void Guide::_update_epg_header_logo(const LiveContext& ctx) {
     if (picture.isNull() && row != nullptr && ctx.present) {
         QString name = row->data(sidebar::ROLE_NAME).toString();
         if (name.isEmpty()) name = row->text();
-        const RowGuideId id = row_guide_id(sidebar::Sidebar::_row_meta(sidebar::variant_json(row->data(sidebar::ROLE_META))));
+        const sidebar::RowItem id = sidebar::row_item(*row);
         const QString& ctx_id = ctx.tvg_id;
         const bool same = (!name.isEmpty() && name == ctx.channel_name) ||
                           (!ctx_id.isEmpty() && id.tvg_id.compare(ctx_id, Qt::CaseInsensitive) == 0);

@@ -185,9 +185,8 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
         if (item == nullptr) continue;
         QString name = item->data(sidebar::ROLE_NAME).toString();
         if (name.isEmpty()) name = item->text();
-        const Json meta = sidebar::Sidebar::_row_meta(sidebar::variant_json(item->data(sidebar::ROLE_META)));
-        const RowGuideId id = row_guide_id(meta);
-        const std::optional<EpgNowInfo> info = _epg_now_info(name, id.tvg_id, id.tvg_name, offset);
+        const sidebar::RowItem id = sidebar::row_item(*item);
+        const std::optional<EpgNowInfo> info = _epg_now_info(name, id.tvg_id, id.guide_name(), offset);
         QWidget* current = list->itemWidget(item);
 
         if (!info) {
@@ -327,8 +326,7 @@ void Guide::_make_sidebar_row_plain(QListWidgetItem* item, const QString& name) 
     if (list->itemWidget(item) != nullptr) list->closePersistentEditor(item);
     item->setText(name);
     item->setSizeHint(QSize());
-    _restore_sidebar_item_icon(
-        item, row_guide_id(sidebar::Sidebar::_row_meta(sidebar::variant_json(item->data(sidebar::ROLE_META)))).logo);
+    _restore_sidebar_item_icon(item, sidebar::row_item(*item).logo);
 }
 
 // ---------------------------------------------------------------- row widget

@@ -26,15 +26,6 @@ std::optional<QString> known_category(const Json& entry) {
     return std::nullopt;
 }
 
-// The first of `keys` in `entry` (or the maps given) whose value is not empty, as text.
-QString first_set(std::initializer_list<std::pair<const Json*, const char*>> candidates) {
-    for (const auto& [map, key] : candidates) {
-        const Json& value = core::member(*map, key);
-        if (!core::is_empty_value(value)) return core::to_qstring(value);
-    }
-    return {};
-}
-
 Json base_of(const Json& rest) { return rest.is_object() ? rest : Json::object(); }
 
 // Leaves in `out` only the members a list keeps, in their stored order.
@@ -190,26 +181,6 @@ ParentalSettings read_parental_settings(const Json& settings) {
     return out;
 }
 
-// ---- a sidebar row's metadata ----------------------------------------------------
-
-RowItem read_row_item(const Json& row) {
-    RowItem item;
-    if (!row.is_object()) return item;
-    const Json& inner = core::member(row, "meta");
-    const Json meta = inner.is_object() ? inner : Json::object();
-    item.kind = core::to_qstring(core::member(row, "kind"));
-    item.category = known_category(row);
-    item.logo = core::to_qstring(core::member(row, "logo"));
-    item.id = core::member(row, "id");
-    item.stream_id = first_set({{&meta, "stream_id"}, {&row, "stream_id"}, {&row, "id"}});
-    item.ext = first_set({{&meta, "ext"}, {&row, "ext"}});
-    item.tvg_id = core::to_qstring(core::member(row, "tvg_id"));
-    item.epg_channel_id = core::to_qstring(core::member(meta, "epg_channel_id"));
-    item.tvg_name = core::to_qstring(core::member(meta, "tvg_name"));
-    if (const Json& account = core::member(row, "account"); account.is_object()) item.account = account;
-    return item;
-}
-
 // ---- recent streams --------------------------------------------------------------
 
 QString RecentEntry::shown_name() const { return (channel.name.isEmpty() ? channel.url : channel.name).trimmed(); }
@@ -362,7 +333,16 @@ Json write_watch_later(const std::vector<WatchLaterEntry>& entries) {
     return out;
 }
 
-WatchLaterEntry watch_later_item(const Json& given) { return read_watch_later_entry(given.is_object() ? given : Json()); }
+WatchLaterEntry watch_later_entry(const SavedTitle& title) {
+    Json stored{{"key", core::ss(title.type + QLatin1Char(':') + title.id)},
+                {"type", core::ss(title.type)},
+                {"id", core::ss(title.id)},
+                {"name", core::ss(title.name)},
+                {"meta", title.meta}};
+    if (title.ext) stored["ext"] = core::ss(*title.ext);
+    stored["account"] = title.account;
+    return read_watch_later_entry(stored);
+}
 
 std::vector<AccountLogin> read_account_logins(const Json& accounts) {
     std::vector<AccountLogin> out;

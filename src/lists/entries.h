@@ -9,9 +9,8 @@
 // goes back to the file as it was read. An entry in an older form is written
 // in today's form; members the list no longer keeps are left out then.
 //
-// Also here: the one door through which a sidebar row's metadata (the map an
-// Xtream item or a search hit carries) and a detail page's watch-later item
-// become records of the lists. Window-free; any thread.
+// Also here: the one door through which a detail page's title becomes a
+// watch-later entry. Window-free; any thread.
 #pragma once
 
 #include "core/channel_ref.h"
@@ -53,25 +52,6 @@ struct ParentalSettings {
     bool pin_set() const { return !pin.isEmpty(); }
 };
 ParentalSettings read_parental_settings(const Json& settings);
-
-// ---- a sidebar row's metadata ----------------------------------------------------
-
-// What a playable row tells beyond its address and name: an Xtream item's
-// kind, ids, extension, guide ids and account, or a playlist hit's category
-// and logo. Read from the row's metadata map; anything else reads as empty.
-struct RowItem {
-    QString kind;      // "live", "vod", "series"; empty for a playlist row
-    std::optional<QString> category;  // the category it is listed under, when the row names one
-    QString logo;
-    Json id = nullptr;  // the item's `id`, as the server sent it
-    QString stream_id;  // the item's stream id as text: its meta's, else its own, else `id`
-    QString ext;        // the container extension: its meta's, else its own
-    QString tvg_id;     // the row's guide id
-    QString epg_channel_id;  // an Xtream item's guide id as the server sent it
-    QString tvg_name;
-    Json account = nullptr;  // the account the item was listed under (a map), null for none
-};
-RowItem read_row_item(const Json& row_meta);
 
 // ---- recent streams --------------------------------------------------------------
 
@@ -161,8 +141,18 @@ std::vector<WatchLaterEntry> read_watch_later(const Json& stored);
 Json write_watch_later_entry(const WatchLaterEntry& entry);
 Json write_watch_later(const std::vector<WatchLaterEntry>& entries);
 
-// The item a detail page hands over to be kept for later ({key, type, id,
-// name, meta, ext, account}): everything it gives is stored with it.
-WatchLaterEntry watch_later_item(const Json& given);
+// What a detail page keeps for later: the movie or series it shows, as it
+// was opened, with the account copy that opens it again.
+struct SavedTitle {
+    QString type;  // "movie" or "series"
+    QString id;    // the movie's stream id or the series id, as text
+    QString name;
+    Json meta = Json::object();  // the item's meta map the page was opened with, stored again unchanged
+    std::optional<QString> ext;  // a movie's container extension
+    Json account = Json::object();  // the open account's stored record
+};
+// The entry as it is stored: {key ("<type>:<id>"), type, id, name, meta,
+// ext (a movie's), account}.
+WatchLaterEntry watch_later_entry(const SavedTitle& title);
 
 }  // namespace lists

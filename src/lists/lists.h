@@ -132,7 +132,6 @@ public:
     void add_to_watch_later(const WatchLaterEntry& entry);
     // A detail page's item ({key, type, id, name, meta, ext, account}), kept
     // with all it gives.
-    void add_to_watch_later(const Json& item) { add_to_watch_later(watch_later_item(item)); }
     void remove_from_watch_later(const QString& key = {});
     void show_watch_later();
     void _ensure_xtream_account_for_entry(const WatchLaterEntry& entry);
@@ -157,6 +156,8 @@ public:
     // played before it.
     void on_view_mode_changed(const window::ViewMode& mode);
     void on_heard_channel_changed(const QString& name);
+    // Follows the sidebar: the title names the list it shows.
+    void on_list_shown(const QString& title) { _refresh_window_title(title); }
 
     // ---- search scope and search field ----
     void _build_search_scope_menu();
@@ -177,6 +178,11 @@ public:
     void reapply_favorite_categories(const Json& categories);
     void reapply_recent_channels();
     void reapply_watch_later();
+
+Q_SIGNALS:
+    // The recent streams' rows are in the list: what the view shows of
+    // them may change.
+    void recentShown();
 
 public Q_SLOTS:
     void on_recent_channel_selected();

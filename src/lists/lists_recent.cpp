@@ -3,7 +3,6 @@
 #include "lists/lists.h"
 
 #include "core/diagnostics.h"
-#include "epg/guide.h"
 #include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "playback/playback.h"
@@ -171,7 +170,7 @@ void Lists::show_recent_channels() {
         item->setFlags(Qt::NoItemFlags);
         list->addItem(item);
     }
-    services().guide()._refresh_visible_epg();
+    Q_EMIT recentShown();
 }
 
 }  // namespace lists

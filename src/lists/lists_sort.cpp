@@ -18,9 +18,9 @@ void Lists::_build_sort_menu() {
     menu->clear();
     const xtream::Xtream& xt = services().xtream();
     const sidebar::Sidebar& bar = services().sidebar();
-    const bool categories = xt.xtream_mode()
+    const bool categories = account_open()
                                 ? (xt.xtream_level() == u"root" || xt.xtream_level() == u"category_list")
-                                : (bar.showing_categories() && !bar.current_category());
+                                : (sidebar_categories_ && !bar.current_category());
     menu->addAction(categories ? tr("Sort Categories") : tr("Sort Channels"))->setEnabled(false);
     menu->addSeparator();
     const QString current = categories ? category_sort_order_ : channel_sort_order_;
@@ -44,10 +44,10 @@ void Lists::_set_category_sort(const QString& order) {
     _update_config_value("categorySortOrder", core::js(order));
     xtream::Xtream& xt = services().xtream();
     sidebar::Sidebar& bar = services().sidebar();
-    if (xt.xtream_mode()) {
+    if (account_open()) {
         const QString kind = xt.xtream_current_kind().value_or(QString());
         if (xt.xtream_level() == u"category_list" && !kind.isEmpty()) xt.load_xtream_categories(kind);
-    } else if (bar.showing_categories() && !bar.current_category()) {
+    } else if (sidebar_categories_ && !bar.current_category()) {
         bar.show_categories();
     }
     _build_sort_menu();

@@ -73,9 +73,8 @@ void Lists::unstar_xtream_category(const QString& category_name) {
 }
 
 void Lists::_refresh_xtream_view() {
-    const sidebar::Sidebar& bar = services().sidebar();
     xtream::Xtream& xt = services().xtream();
-    if (!bar.showing_categories() || !xt.xtream_mode()) return;
+    if (!sidebar_categories_ || !account_open()) return;
     if (xt.xtream_level() == u"root") {
         xt.show_xtream_root(true);
     } else if (xt.xtream_level() == u"category_list" && !xt.xtream_current_kind().value_or(QString()).isEmpty()) {
@@ -86,7 +85,7 @@ void Lists::_refresh_xtream_view() {
 void Lists::_refresh_category_view() {
     if (!sidebar_categories_) return;
     xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode()) {
+    if (account_open()) {
         if (xt.xtream_level() == u"category_list" && !xt.xtream_current_kind().value_or(QString()).isEmpty()) {
             xt.load_xtream_categories(*xt.xtream_current_kind());
         }

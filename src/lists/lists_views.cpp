@@ -4,7 +4,6 @@
 #include "lists/lists.h"
 
 #include "lists/view_rules.h"
-#include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
@@ -16,13 +15,14 @@ namespace lists {
 
 namespace {
 
-BackInputs back_inputs(window::WindowServices& services) {
+// `account_open`: an Xtream account is the open source.
+BackInputs back_inputs(window::WindowServices& services, bool account_open) {
     const sidebar::Sidebar& bar = services.sidebar();
     const xtream::Xtream& xt = services.xtream();
     BackInputs in;
     in.showing_detail = xt.showing_detail_page();
     in.search_before_category = bar.search_before_category();
-    in.xtream_mode = xt.xtream_mode();
+    in.xtream_mode = account_open;
     in.xtream_level = xt.xtream_level();
     in.xtream_current_kind = xt.xtream_current_kind().value_or(QString());
     in.kind_categories_cached = !xt.cached_categories(in.xtream_current_kind).empty();
@@ -66,26 +66,20 @@ void carry_out(window::WindowServices& services, const BackPlan& plan) {
 }  // namespace
 
 void Lists::on_back_clicked() {
-    const BackInputs in = back_inputs(services());
+    const BackInputs in = back_inputs(services(), account_open());
     if (ui().searchEdit) ui().searchEdit->clear();
     carry_out(services(), plan_back(in));
 }
 
 bool Lists::_restore_search_after_category_back() {
-    const BackPlan plan = plan_restore_search(back_inputs(services()));
+    const BackPlan plan = plan_restore_search(back_inputs(services(), account_open()));
     carry_out(services(), plan);
     return plan.restored;
 }
 
 void Lists::enter_list_view(int which) {
-    services().playback()._reset_offline_playback_if_active();
     sidebar::Sidebar& bar = services().sidebar();
-    Json state = Json::object();
-    state["current_category"] = bar.current_category() ? core::js(*bar.current_category()) : Json(nullptr);
-    state["search_text"] = core::ss(ui().searchEdit ? ui().searchEdit->text() : QString());
-    bar.set_saved_view_state(std::move(state));
-    bar.set_list_view(static_cast<sidebar::Sidebar::ListView>(which));
-    bar.set_showing_categories(false);
+    bar.enter_list_view(static_cast<sidebar::Sidebar::ListView>(which));
     services().xtream()._show_video_page();
     bar._clear_sidebar();
     bar.clear_icon_queue();

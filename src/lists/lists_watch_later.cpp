@@ -98,7 +98,7 @@ void Lists::_ensure_xtream_account_for_entry(const WatchLaterEntry& entry) {
     if (!entry.account) return;
     const AccountLogin& copy = *entry.account;
     xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account() && !is_falsy(*xt.xtream_account())) {
+    if (account_open() && xt.xtream_account() && !is_falsy(*xt.xtream_account())) {
         const std::vector<AccountLogin> active = read_account_logins(Json::array({*xt.xtream_account()}));
         if (!active.empty() && active[0].server == copy.server && active[0].username == copy.username) return;
     }

@@ -56,10 +56,9 @@ BackPlan plan_back(const BackInputs& in) {
     const bool list_view = in.showing_favorites || in.showing_recent || in.showing_watch_later;
     plan.clear_list_views = true;
     const auto fallback = [&] { return in.only_default_category ? BackTarget::Flat : BackTarget::Categories; };
-    if (list_view && in.previous_view_state && !in.previous_view_state->empty()) {
-        const Json& state = *in.previous_view_state;
-        const QString text = core::to_qstring(core::member(state, "search_text"));
-        const QString category = core::to_qstring(core::member(state, "current_category"));
+    if (list_view && in.previous_view_state) {
+        const QString& text = in.previous_view_state->search_text;
+        const QString category = in.previous_view_state->category.value_or(QString());
         if (!text.isEmpty()) {
             plan.search_text = text;
         } else if (!category.isEmpty()) {

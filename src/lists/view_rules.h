@@ -23,6 +23,13 @@ struct TitleInputs {
 // the open playlist, the player's name.
 QString window_title(const TitleInputs& in);
 
+// The view a list view (favourites, recent streams, watch later) was
+// entered from, so Back returns to it.
+struct EnteredFrom {
+    std::optional<QString> category;  // the category whose channels showed
+    QString search_text;              // the search typed then
+};
+
 // The view fields that decide where Back leads.
 struct BackInputs {
     bool showing_detail = false;
@@ -34,7 +41,7 @@ struct BackInputs {
     bool showing_favorites = false;
     bool showing_recent = false;
     bool showing_watch_later = false;
-    std::optional<Json> previous_view_state{};
+    std::optional<EnteredFrom> previous_view_state{};
     bool only_default_category = false;
     std::optional<QString> current_category{};
 };

@@ -18,7 +18,6 @@
 #include "core/diagnostics.h"
 #include "playback/local_paths.h"
 #include "playback/resume_store.h"
-#include "playback/row_meta.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
@@ -118,7 +117,7 @@ std::function<std::optional<QString>()> Playback::_make_record_path_provider(con
     };
 }
 
-void Playback::_play_channel(const QString& url, const QString& channel_name, const Json& xt_meta,
+void Playback::_play_channel(const QString& url, const QString& channel_name, const xtream::Item* listed,
                              const core::ChannelRef* channel) {
     if (url.isEmpty()) return;
     cancel_drop_check();  // a choice made after a drop wins over it
@@ -141,16 +140,15 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     core::debug_print(QStringLiteral("Playing channel:"), played);
     services().guide()._set_current_live_epg(nullptr);
 
-    const XtreamRowPlay row = read_xtream_row_meta(xt_meta);
     Json epg_ctx = nullptr;
-    if (row.live_with_id()) {
+    if (listed != nullptr && listed->is_live() && !core::is_empty_value(listed->id())) {
         const Json account = services().xtream().xtream_account().value_or(Json(nullptr));
         if (is_non_empty_map(account)) {
-            epg_ctx = Json{{"stream_id", row.stream_id},
+            epg_ctx = Json{{"stream_id", listed->id()},
                            {"account", account},
-                           {"tvg_id", row.epg_channel_id},
+                           {"tvg_id", core::ss(listed->epg_channel_id)},
                            {"channel_name", core::ss(display)},
-                           {"logo", row.logo}};
+                           {"logo", listed->channel.logo.isEmpty() ? Json(nullptr) : Json(core::ss(listed->channel.logo))}};
             services().guide()._set_current_live_epg(epg_ctx);
             epg_ctx = services().guide().current_live_epg().value_or(epg_ctx);
         }
@@ -171,7 +169,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     now_channel_ = played;
     Q_EMIT channelStarting(NowPlaying{.url = url,
                                       .name = display,
-                                      .entry_type = row.kind,
+                                      .entry_type = listed != nullptr ? Json(core::ss(listed->kind)) : Json(nullptr),
                                       .guide_context = epg_ctx,
                                       .as_channel = true,
                                       .channel = std::move(played)});

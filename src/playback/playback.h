@@ -30,6 +30,10 @@
 
 class QTimer;
 
+namespace xtream {
+struct Item;
+}
+
 namespace net {
 class HeadFetcher;
 }
@@ -60,8 +64,9 @@ public:
     // ---- play paths ----
     // `channel`: the channel as the door listed it (its category and logo
     // go into the recent list and the last channel); without it the channel
-    // is known by its address.
-    void _play_channel(const QString& url, const QString& channel_name = {}, const Json& xt_meta = nullptr,
+    // is known by its address. `listed`: the Xtream item the door listed,
+    // when it hands it over: a live one with an id names its guide.
+    void _play_channel(const QString& url, const QString& channel_name = {}, const xtream::Item* listed = nullptr,
                        const core::ChannelRef* channel = nullptr);
     // play() of a request made of these values, none from a detail page.
     void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},

@@ -11,7 +11,6 @@
 #include "sidebar/fill_sized_row.h"
 #include "sidebar/rows.h"
 #include "lists/lists.h"
-#include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "xtream/xtream.h"
 
@@ -36,7 +35,7 @@ sidebar::FillSizedRow* node_row(const QString& text, const Json& node, const QSt
 }  // namespace
 
 void Sidebar::show_categories() {
-    services().playback()._reset_offline_playback_if_active();
+    Q_EMIT listChanging();
     _suppress_category_scroll_updates = true;
     set_showing_categories(true);
     current_category_.reset();
@@ -74,7 +73,7 @@ void Sidebar::_put_category_rows() {
         add(node_row(row.text, sidebar::category_node(row.name), tooltip));
     }
     _end_chunked_layout(count);
-    services().lists()._refresh_window_title();
+    Q_EMIT listShown(QString());
     _restore_category_scroll(QStringLiteral("playlist"));
     if (!_playlist_category_scroll) {
         QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });

@@ -16,11 +16,6 @@ QString text(const Json& v) { return core::to_qstring(v); }
 
 QString member_text(const Json& map, const char* key) { return text(core::member(map, key)); }
 
-Json row_meta(const Json& meta) {
-    if (meta.is_object()) return meta;
-    return Json::object();
-}
-
 QString quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
 
 void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const Json& node, const QString& type) {
@@ -76,23 +71,23 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     Json url = in.user;
     const QString name_value = text(in.name);
     plan.display_name = name_value.isEmpty() ? in.row_text : name_value;
-    plan.extra = row_meta(in.meta);
-    const lists::RowItem item = lists::read_row_item(plan.extra);
+    plan.row = in.row;
+    const RowItem& item = in.row;
     const QString& entry_kind = item.kind;
     const QString& stream_id = item.stream_id;
 
     const bool url_missing = url.is_null() || (url.is_string() && url.get_ref<const std::string&>().empty());
-    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && item.account.is_object()) {
+    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && in.account.is_object()) {
         const QString ext = item.ext.isEmpty() ? QStringLiteral("ts") : item.ext;
-        url = core::ss(xtream_live_url(item.account, stream_id, ext));
+        url = core::ss(xtream_live_url(in.account, stream_id, ext));
     }
     if (!url.is_string() || url.get_ref<const std::string&>().empty()) {
         plan.debug_line = QStringLiteral("context menu aborted: invalid url type=") + QString::fromLatin1(url.type_name());
         return;
     }
     plan.kind = MenuKind::Stream;
-    plan.url = url;
     const QString url_text = text(url);
+    plan.url = url_text;
     core::ChannelRef& favorite = plan.favorite;
     favorite.url = url_text;
     favorite.name = plan.display_name;
@@ -117,9 +112,10 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     Json ctx = Json::object();
     if (entry_kind == QLatin1String("live")) {
         ctx["stream_id"] = text_or_null(stream_id);
-        ctx["account"] = item.account;
-        plan.live_guide_ready = !stream_id.isEmpty() && !core::is_empty_value(item.account);
-        ctx["tvg_id"] = text_or_null(!item.epg_channel_id.trimmed().isEmpty() ? item.epg_channel_id : item.tvg_id);
+        const Json account = in.account.is_object() ? in.account : Json(nullptr);
+        ctx["account"] = account;
+        plan.live_guide_ready = !stream_id.isEmpty() && !core::is_empty_value(account);
+        ctx["tvg_id"] = text_or_null(item.tvg_id);
         ctx["tvg_name"] = core::ss(item.tvg_name.isEmpty() ? plan.display_name : item.tvg_name);
         ctx["channel_name"] = core::ss(plan.display_name);
         ctx["logo"] = text_or_null(item.logo);
@@ -155,8 +151,8 @@ ContextMenuPlan plan_context_menu(const ContextMenuInputs& in) {
                            (in.xtream_current_kind == QLatin1String("vod") || in.xtream_current_kind == QLatin1String("series"));
     if (vod_items) {
         plan.kind = MenuKind::CopyOnly;
-        plan.url = in.user;
-        plan.extra = core::is_empty_value(in.meta) ? Json::object() : in.meta;
+        plan.url = in.user.is_string() ? text(in.user) : QString();
+        plan.row = in.row;
         const QString name_value = text(in.name);
         plan.display_name = name_value.isEmpty() ? in.row_text : name_value;
         plan.entries = {{MenuOp::CopyUrl, {}}, {MenuOp::CopyTitle, {}}};

@@ -1,12 +1,14 @@
 // The sidebar's right-click menu, decided apart from any widget: from the view
-// the sidebar shows and the row's payload (as Json), which menu to build,
-// which entries it holds and the values each entry's handler captures. The
-// window turns the plan into a QMenu and runs it. GUI thread.
+// the sidebar shows, the row's payload and the record it was listed with,
+// which menu to build, which entries it holds and the values each entry's
+// handler captures. The window turns the plan into a QMenu and runs it. GUI
+// thread.
 #pragma once
 
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "lists/entries.h"
+#include "sidebar/rows.h"
 
 #include <QString>
 
@@ -48,11 +50,15 @@ struct ContextMenuInputs {
     bool showing_watch_later = false;
     QString current_category{};
     Json favorite_categories = Json::array();
-    // Row payload: UserRole, UserRole + 1, UserRole + 2 (null when absent) and the visible text.
+    // Row payload: UserRole, UserRole + 1 (null when absent), the record it
+    // was listed with and the visible text.
     Json user{};
     Json name{};
-    Json meta{};
+    RowItem row{};
     QString row_text{};
+    // The open Xtream account (a map; null when none): a live item's address
+    // and guide are made with it.
+    Json account{};
     std::function<bool(const QString&)> is_xtream_category_favorite{};
     std::function<bool(const QString&)> is_category_protected{};
     std::function<bool(const QString&)> is_favorite{};
@@ -68,11 +74,11 @@ struct ContextMenuPlan {
     lists::WatchLaterEntry watch_later_entry{};
     QString watch_later_key{};
     // Stream and copy-only menus.
-    Json url{};  // a text for a stream menu; the raw value for a copy-only menu
+    QString url{};  // the row's address (a copy-only menu's: empty unless the row holds one as text)
     QString display_name{};
-    Json extra = Json::object();
+    RowItem row{};  // what the copy entries read beyond the address
     // The channel "Add to Favorites" keeps: the row's address and name, the
-    // category of its metadata (else its kind, else the open category) and
+    // category of its record (else its kind, else the open category) and
     // its logo.
     core::ChannelRef favorite{};
     Json guide_context{};

@@ -18,8 +18,8 @@
 
 namespace sidebar {
 
-bool Sidebar::_add_copy_url_action(QMenu* menu, const Json& url, const Json& extra) {
-    const QString stream_url = _copyable_stream_url(url, extra);
+bool Sidebar::_add_copy_url_action(QMenu* menu, const QString& url, const sidebar::RowItem& row) {
+    const QString stream_url = _copyable_stream_url(url, row);
     if (stream_url.isEmpty() || menu == nullptr) {
         return false;
     }
@@ -30,7 +30,7 @@ bool Sidebar::_add_copy_url_action(QMenu* menu, const Json& url, const Json& ext
 }
 
 bool Sidebar::_add_copy_title_action(QMenu* menu, const QString& title) {
-    const QString clean = _copyable_stream_title(core::js(title));
+    const QString clean = _copyable_stream_title(title);
     if (clean.isEmpty() || menu == nullptr) {
         return false;
     }
@@ -40,11 +40,11 @@ bool Sidebar::_add_copy_title_action(QMenu* menu, const QString& title) {
     return true;
 }
 
-QString Sidebar::_copyable_stream_url(const Json& url, const Json& extra) {
+QString Sidebar::_copyable_stream_url(const QString& url, const sidebar::RowItem& row) {
     const bool account_open = services().xtream().xtream_account() && !core::is_empty_value(*services().xtream().xtream_account());
     QString error;
     const QString out = sidebar::copyable_stream_url(
-        url, extra, account_open,
+        url, row, account_open,
         [this](const QString& kind, const QString& id, const std::optional<QString>& ext) {
             return services().xtream()._xtream_build_url(kind, id, ext);
         },
@@ -72,7 +72,7 @@ void Sidebar::copy_stream_url(const QString& url) {
 }
 
 void Sidebar::copy_stream_title(const QString& title) {
-    const QString clean = _copyable_stream_title(core::js(title));
+    const QString clean = _copyable_stream_title(title);
     if (clean.isEmpty()) {
         return;
     }

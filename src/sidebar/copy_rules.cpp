@@ -1,23 +1,17 @@
 #include "sidebar/copy_rules.h"
 
-#include "lists/entries.h"
-
 namespace sidebar {
 
-QString copyable_stream_url(const Json& url, const Json& extra, bool account_open, const XtreamUrlBuilder& build,
+QString copyable_stream_url(const QString& url, const RowItem& item, bool account_open, const XtreamUrlBuilder& build,
                             QString* build_error) {
-    if (url.is_string()) {
-        const QString text = core::to_qstring(url);
-        for (const char* scheme : {"http://", "https://", "rtmp://", "rtsp://"}) {
-            if (text.startsWith(QLatin1String(scheme))) {
-                return text;
-            }
+    for (const char* scheme : {"http://", "https://", "rtmp://", "rtsp://"}) {
+        if (url.startsWith(QLatin1String(scheme))) {
+            return url;
         }
     }
-    if (!extra.is_object() || !account_open || !build) {
+    if (!account_open || !build) {
         return {};
     }
-    const lists::RowItem item = lists::read_row_item(extra);
     if (item.stream_id.isEmpty() || (item.kind != QLatin1String("live") && item.kind != QLatin1String("vod"))) {
         return {};
     }

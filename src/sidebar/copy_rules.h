@@ -5,6 +5,7 @@
 
 #include "core/json.h"
 #include "core/result.h"
+#include "sidebar/rows.h"
 
 #include <QString>
 
@@ -17,9 +18,10 @@ namespace sidebar {
 using XtreamUrlBuilder = std::function<core::Result<QString>(const QString&, const QString&,
                                                              const std::optional<QString>&)>;
 
-// "" when there is nothing to copy. `build_error` receives the builder's
+// `url`: the row's address (empty when it has none as text). "" when there
+// is nothing to copy. `build_error` receives the builder's
 // error text when building failed.
-QString copyable_stream_url(const Json& url, const Json& extra, bool account_open, const XtreamUrlBuilder& build,
+QString copyable_stream_url(const QString& url, const RowItem& row, bool account_open, const XtreamUrlBuilder& build,
                             QString* build_error = nullptr);
 
 }  // namespace sidebar

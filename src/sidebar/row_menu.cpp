@@ -34,9 +34,8 @@ void Sidebar::show_context_menu(const QPoint& position) {
     in.favorite_categories = services().lists().favorite_categories();
     in.user = sidebar::variant_json(item->data(sidebar::ROLE_URL));
     in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
-    const Json meta = sidebar::variant_json(item->data(sidebar::ROLE_META));
-    // The playable rows' metadata as the guide side reads it.
-    in.meta = in.showing_categories || meta.is_null() ? meta : _row_meta(meta);
+    in.row = sidebar::row_item(*item);
+    if (in.xtream_mode) in.account = services().xtream().xtream_account().value_or(Json(nullptr));
     in.row_text = item->text();
     in.is_xtream_category_favorite = [this](const QString& n) { return services().lists()._is_xtream_category_favorite(n); };
     in.is_category_protected = [this](const QString& n) { return services().lists()._is_category_protected(n); };
@@ -49,7 +48,7 @@ void Sidebar::show_context_menu(const QPoint& position) {
     QMenu menu(window_widget());
     bool any = false;
     const QString name = plan.category_name, id = plan.category_id;
-    const QString url = core::to_qstring(plan.url);
+    const QString& url = plan.url;
     for (const sidebar::MenuEntry& entry : plan.entries) {
         using sidebar::MenuOp;
         if (entry.op == MenuOp::Separator) {
@@ -57,7 +56,7 @@ void Sidebar::show_context_menu(const QPoint& position) {
             continue;
         }
         if (entry.op == MenuOp::CopyUrl) {
-            any |= _add_copy_url_action(&menu, plan.url, plan.extra);
+            any |= _add_copy_url_action(&menu, plan.url, plan.row);
             continue;
         }
         if (entry.op == MenuOp::CopyTitle) {
@@ -81,16 +80,11 @@ void Sidebar::show_context_menu(const QPoint& position) {
         case MenuOp::RemoveFavorite: run = [this, url] { services().lists().remove_from_favorites(url); }; break;
         case MenuOp::XtreamLiveGuide:
             run = [this, ctx = plan.guide_context, ready = plan.live_guide_ready] {
-                if (!ready) return;
-                services().guide()._set_current_live_epg(ctx);
-                services().guide()._open_epg_for_current();
+                if (ready) services().guide().open_epg_for(ctx);
             };
             break;
         case MenuOp::PlaylistGuide:
-            run = [this, ctx = plan.guide_context] {
-                services().guide()._set_current_live_epg(ctx);
-                services().guide()._open_epg_for_current();
-            };
+            run = [this, ctx = plan.guide_context] { services().guide().open_epg_for(ctx); };
             break;
         default: break;
         }

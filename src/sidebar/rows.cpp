@@ -1,6 +1,7 @@
 #include "sidebar/rows.h"
 
 #include <QJsonDocument>
+#include <QListWidgetItem>
 
 #include <initializer_list>
 
@@ -59,13 +60,37 @@ Json xtream_root_node(const QString& kind) {
     return Json{{"type", "xtream-root"}, {"kind", core::ss(kind)}};
 }
 
-Json search_row_meta(const m3u::Channel& channel) {
-    Json meta = Json::object();
-    meta["name"] = core::js(channel.name.value_or(QString()));
-    meta["category"] = core::js(channel.category.value_or(QString()));
-    meta["logo"] = core::js(channel.logo.value_or(QString()));
-    meta["tvg_id"] = core::js(channel.tvg_id.value_or(QString()));
-    return meta;
+RowItem row_item(const xtream::Item& item) {
+    RowItem row;
+    row.kind = item.kind;
+    row.category = item.channel.category.value_or(QString());
+    row.name = item.channel.name;
+    row.logo = item.channel.logo;
+    row.id = item.id();
+    if (!core::is_empty_value(item.id())) row.stream_id = to_qstring(item.id());
+    row.ext = item.extension;
+    if (item.is_live()) {
+        row.tvg_id = item.epg_channel_id;
+        row.tvg_name = item.channel.name;
+    }
+    return row;
+}
+
+RowItem row_item(const m3u::Channel& channel) {
+    RowItem row;
+    row.category = channel.category.value_or(QString());
+    row.name = channel.name.value_or(QString());
+    row.logo = channel.logo.value_or(QString());
+    row.tvg_id = channel.tvg_id.value_or(QString());
+    return row;
+}
+
+RowItem row_item(const QListWidgetItem& row) {
+    if (const QVariant listed = row.data(ROLE_ITEM); listed.metaType() == QMetaType::fromType<xtream::Item>())
+        return row_item(listed.value<xtream::Item>());
+    if (const QVariant channel = row.data(ROLE_META); channel.metaType() == QMetaType::fromType<m3u::Channel>())
+        return row_item(channel.value<m3u::Channel>());
+    return {};
 }
 
 QString search_row_text(const m3u::Channel& channel, bool category_open) {
@@ -239,8 +264,6 @@ ClickPlan plan_click(const ClickInputs& in) {
         plan.action = ClickAction::PlayChannel;
         plan.url = url;
         plan.channel_name = channel_name;
-        plan.pass_xt_meta = true;
-        plan.xt_meta = in.xtream_mode ? in.meta : Json();
     }
     return plan;
 }

@@ -1,5 +1,5 @@
 // Sidebar row data: the item roles every row kind uses, the navigation nodes
-// of non-playable rows, the payload of search rows, and the click dispatch
+// of non-playable rows, what a playable row holds, and the click dispatch
 // decided apart from any widget (the window runs the plan). Any thread.
 #pragma once
 
@@ -13,12 +13,14 @@
 
 #include <optional>
 
+class QListWidgetItem;
+
 namespace sidebar {
 
 // Item data roles of a sidebar row.
 inline constexpr int ROLE_URL = Qt::UserRole;       // stream URL, node map or watch-later entry
 inline constexpr int ROLE_NAME = Qt::UserRole + 1;  // plain name of a playable row
-inline constexpr int ROLE_META = Qt::UserRole + 2;  // record, search map, Xtream meta or resume key
+inline constexpr int ROLE_META = Qt::UserRole + 2;  // the m3u::Channel of a channel or search row, a resume key
 inline constexpr int ROLE_TYPE = Qt::UserRole + 3;  // entry type of a recent row
 inline constexpr int ROLE_ITEM = Qt::UserRole + 4;  // the xtream::Item of an Xtream item row
 
@@ -27,9 +29,29 @@ Json category_node(const QString& name);
 Json pseudo_node(const QString& value);  // "favorites", "recent", "watchlater"
 Json xtream_root_node(const QString& kind);
 
-// The details a search channel row keeps: {name, category, logo, tvg_id},
-// so the guide and the context menu find the channel's guide from a hit.
-Json search_row_meta(const m3u::Channel& channel);
+// What a playable row holds beyond its address, read from the record it
+// was listed with: an Xtream item (ROLE_ITEM) or a playlist channel of the
+// channel list or of a search (ROLE_META). Other rows hold none and read as
+// empty.
+struct RowItem {
+    QString kind;  // the Xtream item's kind ("live", "vod", "series"); empty for a playlist row
+    std::optional<QString> category;  // the category it is listed under; none for a row without a record
+    QString name;  // the listed name
+    QString logo;
+    Json id = nullptr;  // the Xtream item's id, as the server sent it
+    QString stream_id;  // that id as text; empty when it is empty or 0
+    QString ext;        // the Xtream item's container extension
+    QString tvg_id;     // the guide id the row is shown with (an Xtream live item's epg_channel_id)
+    QString tvg_name;   // an Xtream live item's guide name
+
+    // What the row's guide line is found by: the guide id and the guide
+    // name, else the name.
+    const QString& guide_name() const { return tvg_name.isEmpty() ? name : tvg_name; }
+};
+RowItem row_item(const xtream::Item& item);
+RowItem row_item(const m3u::Channel& channel);
+// Read from a row of the list: GUI thread, like the row.
+RowItem row_item(const QListWidgetItem& row);
 
 // The shown text of a search channel row.
 QString search_row_text(const m3u::Channel& channel, bool category_open);
@@ -42,7 +64,7 @@ QString strip_category_marks(const QString& shown);
 struct ClickInputs {
     Json data;        // ROLE_URL as Json (null when absent)
     Json name;        // ROLE_NAME
-    Json meta;        // ROLE_META
+    Json meta;        // ROLE_META: a recent row's resume key
     Json entry_type;  // ROLE_TYPE
     std::optional<xtream::Item> item;  // ROLE_ITEM: the row lists an Xtream item
     QString row_text;
@@ -65,7 +87,7 @@ enum class ClickAction {
     WarnMissingIdAndRemove,  // remove_key
     MovieDetail,             // item_id, name, meta (and item for an Xtream row)
     SeriesDetail,            // item_id, name, meta (and item for an Xtream row)
-    PlayChannel,             // url, channel_name, xt_meta when pass_xt_meta
+    PlayChannel,             // url, channel_name
     PlaySingleSource,        // url, channel_name, resume_key
 };
 
@@ -97,8 +119,6 @@ struct ClickPlan {
     QString url;
     QString channel_name;
     Json resume_key;
-    bool pass_xt_meta = false;
-    Json xt_meta;
     QString remove_key;
 };
 

@@ -191,7 +191,7 @@ void Sidebar::show_search_results(const QString& text) {
             auto row = std::make_unique<sidebar::FillSizedRow>(sidebar::search_row_text(channel, category_open));
             row->setData(sidebar::ROLE_URL, channel.url);
             row->setData(sidebar::ROLE_NAME, name);
-            row->setData(sidebar::ROLE_META, QVariant::fromValue(sidebar::search_row_meta(channel)));
+            row->setData(sidebar::ROLE_META, QVariant::fromValue(channel));
             if (icon) row->setIcon(*icon);
             row->setToolTip(core::plain_tooltip(name));
             return {std::move(row), channel.logo.value_or(QString())};
@@ -245,7 +245,7 @@ void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QSt
     }
     start_icon_queue();
     _pending_title_refresh.clear();
-    services().lists()._refresh_window_title(title);
+    Q_EMIT listShown(title);
 }
 
 int Sidebar::_rows_in_view() const {
@@ -344,7 +344,7 @@ void Sidebar::_render_next_search_chunk() {
     if (!_pending_title_refresh.isEmpty()) {
         const QString title = _pending_title_refresh;
         _pending_title_refresh.clear();
-        services().lists()._refresh_window_title(title);
+        Q_EMIT listShown(title);
     }
 }
 

@@ -133,8 +133,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
             {.id = plan.item_id, .name = plan.name, .channel = channel, .meta = plan.meta});
         break;
     case ClickAction::PlayChannel:
-        services().playback()._play_channel(plan.url, plan.channel_name, plan.pass_xt_meta ? plan.xt_meta : Json(nullptr),
-                                            &channel);
+        services().playback()._play_channel(plan.url, plan.channel_name, nullptr, &channel);
         break;
     case ClickAction::PlaySingleSource:
         services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name,
@@ -170,13 +169,13 @@ std::optional<core::ChannelRef> Sidebar::row_channel(int row) const {
 
 core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sidebar::ClickInputs& in,
                                        const sidebar::ClickPlan& plan) const {
-    const lists::RowItem row = lists::read_row_item(in.meta);
     const bool detail = plan.action == sidebar::ClickAction::MovieDetail ||
                         plan.action == sidebar::ClickAction::SeriesDetail;
     core::ChannelRef channel = core::ChannelRef::address(detail ? QString() : plan.url, plan.channel_name);
-    if (item.type() == sidebar::ChannelRow::ROW_TYPE) {
-        // A row of the channel list: its own playlist entry.
-        const m3u::Channel& entry = static_cast<const sidebar::ChannelRow&>(item).channel();
+    const QVariant listed = item.data(sidebar::ROLE_META);
+    if (listed.metaType() == QMetaType::fromType<m3u::Channel>()) {
+        // A row of the channel list or a search hit: its own playlist entry.
+        const m3u::Channel entry = listed.value<m3u::Channel>();
         channel.category = entry.category.value_or(QString());
         channel.logo = entry.logo.value_or(QString());
     } else if (showing_watch_later) {
@@ -194,15 +193,19 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
         if (!channel.category || channel.category->isEmpty()) {
             if (current_category_ && !current_category_->isEmpty()) channel.category = *current_category_;
         }
-    } else if (row.category) {
-        // A search row carries its channel's category and logo.
-        channel.category = row.category;
-        channel.logo = row.logo;
     } else if (current_category_) {
         // A row of an open playlist category.
         channel.category = *current_category_;
     }
     return channel;
+}
+
+void Sidebar::enter_list_view(ListView view) {
+    Q_EMIT listChanging();
+    set_saved_view_state(lists::EnteredFrom{.category = current_category_,
+                                     .search_text = ui().searchEdit ? ui().searchEdit->text() : QString()});
+    set_list_view(view);
+    set_showing_categories(false);
 }
 
 void Sidebar::set_showing_categories(bool showing) {
@@ -240,29 +243,8 @@ void Sidebar::on_channel_starting(const playback::NowPlaying& now) {
     if (now.as_channel) services().playback().set_current_channel_index(row);
 }
 
-Json Sidebar::_row_meta(const Json& meta) {
-    // A map is the payload itself; anything else carries no fields.
-    return meta.is_object() ? meta : Json::object();
-}
-
-Json Sidebar::_row_meta(const m3u::Channel& channel) {
-    Json meta = Json::object();
-    meta["name"] = core::js(channel.name.value_or(QString()));
-    meta["category"] = core::js(channel.category.value_or(QString()));
-    if (channel.logo) {
-        meta["logo"] = core::js(*channel.logo);
-    }
-    if (channel.tvg_id) {
-        meta["tvg_id"] = core::js(*channel.tvg_id);
-    }
-    return meta;
-}
-
-QString Sidebar::_copyable_stream_title(const Json& raw) {
-    if (core::is_empty_value(raw) && !raw.is_number()) {
-        return {};
-    }
-    QString text = core::to_qstring(raw);
+QString Sidebar::_copyable_stream_title(const QString& shown) {
+    QString text = shown;
     text.remove(QStringLiteral("\u2B50"));
     text.remove(QStringLiteral("\U0001F512"));
     return text.trimmed();

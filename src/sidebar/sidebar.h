@@ -11,7 +11,9 @@
 #include "playback/now_playing.h"
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row_share.h"
+#include "lists/view_rules.h"
 #include "sidebar/pending_row.h"
+#include "sidebar/rows.h"
 #include "sidebar/search_index.h"
 #include "sidebar/text_fits.h"
 #include "area/area.h"
@@ -71,11 +73,7 @@ public:
 
     explicit Sidebar(window::WindowServices& services, QObject* parent);
 
-    // A row payload as a map: a map itself, null as {}, a channel record as
-    // {name, category[, logo][, tvg_id]}.
-    static Json _row_meta(const Json& meta);
-    static Json _row_meta(const m3u::Channel& channel);
-    static QString _copyable_stream_title(const Json& raw);
+    static QString _copyable_stream_title(const QString& shown);
 
     // ---- rows, clicks and navigation ----
     void show_categories();
@@ -183,9 +181,9 @@ public:
     void shutdown_logos(int wait_ms);
 
     // ---- copy actions ----
-    bool _add_copy_url_action(QMenu* menu, const Json& url, const Json& extra = nullptr);
+    bool _add_copy_url_action(QMenu* menu, const QString& url, const RowItem& row = {});
     bool _add_copy_title_action(QMenu* menu, const QString& title);
-    QString _copyable_stream_url(const Json& url, const Json& extra);
+    QString _copyable_stream_url(const QString& url, const RowItem& row);
     void copy_stream_url(const QString& url);
     void copy_stream_title(const QString& title);
 
@@ -208,6 +206,10 @@ public:
     enum class ListView { None, Favorites, Recent, WatchLater };
     bool is_showing_recent() const { return showing_recent; }
     bool is_showing_watch_later() const { return showing_watch_later; }
+    // Turns the list to a list view (favourites, recent streams, watch
+    // later): announced, the view it leaves kept for going back, the rows
+    // not yet changed.
+    void enter_list_view(ListView view);
     // Exactly the given list view's flag on; None: all three off.
     void set_list_view(ListView view) {
         showing_favorites_ = view == ListView::Favorites;
@@ -220,8 +222,8 @@ public:
     void set_suppress_category_scroll_updates(bool suppress) { _suppress_category_scroll_updates = suppress; }
     const std::optional<int>& xtream_category_scroll() const { return _xtream_category_scroll; }
     void set_current_category(std::optional<QString> category) { current_category_ = std::move(category); }
-    const std::optional<Json>& saved_view_state() const { return previous_view_state; }
-    void set_saved_view_state(std::optional<Json> state) { previous_view_state = std::move(state); }
+    const std::optional<lists::EnteredFrom>& saved_view_state() const { return previous_view_state; }
+    void set_saved_view_state(std::optional<lists::EnteredFrom> state) { previous_view_state = std::move(state); }
     const std::optional<QString>& search_before_category() const { return _search_before_category; }
     void set_search_before_category(std::optional<QString> text) { _search_before_category = std::move(text); }
     const QString& default_icon_file() const { return default_icon_path; }
@@ -235,6 +237,15 @@ Q_SIGNALS:
     // The list went from categories to channels or back, before its rows
     // are drawn: `categories` is true while it lists categories.
     void pageChanged(bool categories);
+    // Another list is about to take the list's place (a category's
+    // channels, all channels, the categories, a list view), before the rows
+    // go: an offline clip that played stops.
+    void listChanging();
+    // A list is shown; `title` names it in the window title (empty: the
+    // source alone).
+    void listShown(const QString& title);
+    // Rows went in and are laid out: what the view shows of them may change.
+    void rowsShown();
 
 private:
     ClickInputs _click_inputs(const QListWidgetItem& item) const;
@@ -263,7 +274,7 @@ private:
     bool showing_favorites_ = false;
     bool showing_recent = false;
     bool showing_watch_later = false;
-    std::optional<Json> previous_view_state;
+    std::optional<lists::EnteredFrom> previous_view_state;
     std::optional<QString> _search_before_category;
     QString search_scope_ = QStringLiteral("all");
 

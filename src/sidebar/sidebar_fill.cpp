@@ -14,9 +14,7 @@
 #include "sidebar/fill_math.h"
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
-#include "epg/guide.h"
 #include "lists/lists.h"
-#include "playback/playback.h"
 #include "playlists/playlists.h"
 
 #include <QListWidget>
@@ -75,7 +73,7 @@ void settle_layout(QListWidget* list) {
 
 
 void Sidebar::show_channels_for(const QString& category) {
-    services().playback()._reset_offline_playback_if_active();
+    Q_EMIT listChanging();
     set_showing_categories(false);
     current_category_ = category;
     set_list_view(ListView::None);
@@ -101,8 +99,8 @@ void Sidebar::show_channels_for(const QString& category) {
     } else {
         _start_sidebar_fill(list, sidebar::channel_order(list, sort_order));
     }
-    services().lists()._refresh_window_title(category);
-    services().guide()._refresh_visible_epg();
+    Q_EMIT listShown(category);
+    Q_EMIT rowsShown();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
     _search_index().ensure(services().playlists().channels());
 }
@@ -123,19 +121,19 @@ void Sidebar::_start_sorted_fill_elsewhere(const QList<m3u::Channel>& list, cons
             self->_start_sidebar_fill(list, std::move(order));
             self->_pending_scroll_restore = scroll;
             self->_apply_pending_scroll();
-            self->services().guide()._refresh_visible_epg();
+            Q_EMIT self->rowsShown();
         });
 }
 
 void Sidebar::show_all_channels_flat() {
-    services().playback()._reset_offline_playback_if_active();
+    Q_EMIT listChanging();
     set_showing_categories(false);
     current_category_.reset();
     set_list_view(ListView::None);
     _clear_sidebar();
     clear_icon_queue();
     _start_sidebar_fill(services().playlists().channels());  // playlist order, whatever the sort order says
-    services().lists()._refresh_window_title(tr("All Channels"));
+    Q_EMIT listShown(tr("All Channels"));
     _search_index().ensure(services().playlists().channels());
 }
 
@@ -242,14 +240,14 @@ void Sidebar::_fill_sidebar_chunk(int limit) {
     if (pos == 0) {
         _end_chunked_layout(total);
         _apply_pending_scroll();
-        services().guide()._refresh_visible_epg();
+        Q_EMIT rowsShown();
         return;
     }
     _apply_pending_scroll();
     QTimer::singleShot(1, this, [this, total, generation = _list_generation] {
         if (generation != _list_generation) return;
         _end_chunked_layout(total);
-        services().guide()._refresh_visible_epg();
+        Q_EMIT rowsShown();
     });
 }
 

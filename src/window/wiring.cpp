@@ -67,6 +67,21 @@ void wire_areas(MainWindow& window) {
     QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, lists, &lists::Lists::on_sidebar_page_changed);
     QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, playback, &playback::Playback::on_sidebar_page_changed);
 
+    // The sidebar is about to show another list in place of the one shown:
+    // an offline clip that played stops (the placeholder and the play
+    // button follow).
+    QObject::connect(sidebar, &sidebar::Sidebar::listChanging, playback,
+                     &playback::Playback::_reset_offline_playback_if_active);
+
+    // The sidebar shows a list (a category's channels, all channels, the
+    // categories, search results): the window title names it.
+    QObject::connect(sidebar, &sidebar::Sidebar::listShown, lists, &lists::Lists::on_list_shown);
+
+    // Rows went into the sidebar's list (its own fills, the recent streams
+    // the lists put in): the rows in view get their guide lines.
+    QObject::connect(sidebar, &sidebar::Sidebar::rowsShown, guide, &epg::Guide::_refresh_visible_epg);
+    QObject::connect(lists, &lists::Lists::recentShown, guide, &epg::Guide::_refresh_visible_epg);
+
     // A stream was handed to the main player: it becomes the last channel and
     // the newest recent entry and the window title names it, then the
     // sidebar's current row is the one that plays it.

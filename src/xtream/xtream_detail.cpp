@@ -286,13 +286,8 @@ void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& mov
     const Json account = xtream_account_ ? *xtream_account_ : Json::object();
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
         if (!self) return;
-        self->services().lists().add_to_watch_later(Json{{"key", core::ss(QStringLiteral("movie:") + stream_id)},
-                                                         {"type", "movie"},
-                                                         {"id", core::ss(stream_id)},
-                                                         {"name", core::ss(shown)},
-                                                         {"meta", meta},
-                                                         {"ext", core::ss(ext)},
-                                                         {"account", account}});
+        self->services().lists().add_to_watch_later(lists::watch_later_entry(
+            {.type = QStringLiteral("movie"), .id = stream_id, .name = shown, .meta = meta, .ext = ext, .account = account}));
     });
     if (u.detailHeaderWatchLater) u.detailHeaderWatchLater->show();
     if (u.detailWatchButton) u.detailWatchButton->setText(tr("Watch"));
@@ -350,12 +345,8 @@ void Xtream::_render_series_detail(const TitleRef& opened, SeriesDetail series) 
     _set_detail_watch_later_callback([self, series_id, meta, account] {
         if (!self) return;
         const QString name = self->ui().detailTitle ? self->ui().detailTitle->text() : QString();
-        self->services().lists().add_to_watch_later(Json{{"key", core::ss(QStringLiteral("series:") + series_id)},
-                                                         {"type", "series"},
-                                                         {"id", core::ss(series_id)},
-                                                         {"name", core::ss(name)},
-                                                         {"meta", meta},
-                                                         {"account", account}});
+        self->services().lists().add_to_watch_later(lists::watch_later_entry(
+            {.type = QStringLiteral("series"), .id = series_id, .name = name, .meta = meta, .ext = std::nullopt, .account = account}));
     });
     if (u.detailSeasonsCombo) {
         const QSignalBlocker block(u.detailSeasonsCombo);

@@ -339,7 +339,6 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Items> items, std::optio
     auto share = std::make_shared<XtreamRowShare>();
     share->items = items;
     share->icon = side.default_icon();
-    share->account = xtream_account_ ? *xtream_account_ : Json(nullptr);
     // A row is made when its chunk goes in, and reads its item from the
     // shared list when asked.
     sidebar::PendingRowBuilder build = [share = std::shared_ptr<const XtreamRowShare>(std::move(share)),

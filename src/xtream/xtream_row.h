@@ -1,14 +1,13 @@
 // A row of an Xtream category or of a search in one. It keeps its item as a
 // position in the list the rows share instead of a copy, and answers its
-// name, address, tooltip, default icon, item record and row details from
-// that record on request: a category of tens of thousands of items made tens
+// name, address, tooltip, default icon and item record from that record on
+// request: a category of tens of thousands of items made tens
 // of blocks per row, all freed again on the GUI thread each time the list was
 // emptied (a search typed, the category left). What is set on the row later
 // (a logo, a size, a text) is stored and wins. GUI thread, like the list that
 // owns it.
 #pragma once
 
-#include "core/json.h"
 #include "sidebar/fill_sized_row.h"
 #include "xtream/records.h"
 
@@ -22,20 +21,14 @@
 
 namespace xtream {
 
-// What the rows of one list share: the items, and what goes into each row's
-// details alike.
+// What the rows of one list share: the items and the default icon.
 struct XtreamRowShare {
     std::shared_ptr<const Items> items;
     std::optional<QIcon> icon;  // the default icon, until a logo comes
-    Json account;
 };
 
 // The shown name of an item: its name, or "Unnamed".
 QString shown_name(const Item& item);
-// The details a row of `item` carries for the doors that read them as a map
-// (kind, meta with the id of its kind, id, logo, guide id, category, name,
-// extension and account).
-Json row_meta(const Item& item, const XtreamRowShare& share);
 
 class XtreamRow final : public sidebar::FillSizedRow {
 public:

@@ -193,18 +193,10 @@ private Q_SLOTS:
         QVERIFY(!live(R"({"stream_id":7,"account":{"name":"A"}})").same_live_channel(live(R"({"stream_id":7,"account":{"name":"B"}})")));
     }
 
-    void context_offset_and_row_identity() {
+    void context_offset() {
         QCOMPARE(context_offset_hours(Json{{"offset", 2}}), 2);
         QCOMPARE(context_offset_hours(Json{{"offset", ""}}), 0);
         QCOMPARE(context_offset_hours(Json::object()), 0);
-        const RowGuideId m3u = row_guide_id(Json{{"name", "News"}, {"tvg_id", "n1"}, {"logo", "http://l/1.png"}});
-        QCOMPARE(m3u.tvg_id, QStringLiteral("n1"));
-        QCOMPARE(m3u.tvg_name, QStringLiteral("News"));
-        QCOMPARE(m3u.logo, QStringLiteral("http://l/1.png"));
-        const RowGuideId xt = row_guide_id(Json{{"name", "Sport"}, {"tvg_id", ""}, {"epg_channel_id", "s.1"}, {"tvg_name", "Sport HD"}});
-        QCOMPARE(xt.tvg_id, QStringLiteral("s.1"));
-        QCOMPARE(xt.tvg_name, QStringLiteral("Sport HD"));
-        QCOMPARE(row_guide_id(Json::object()).tvg_id, QString());
     }
 
     void stall_figures() {

@@ -328,8 +328,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_indices.contains(QStringLiteral("xtream::Acc")), LONG);
 
         support::PromptRecorder prompts;
-        const Json listed{{"kind", "live"}, {"meta", xtream::item_meta(xt.current_items()[0])}};
-        w_->playback()._play_channel(url, QStringLiteral("Channel 3"), listed);
+        const xtream::Item listed = xt.current_items()[0];
+        w_->playback()._play_channel(url, QStringLiteral("Channel 3"), &listed);
         QVERIFY(g.current_live_epg().has_value());
         QCOMPARE(core::to_int(core::member(*g.current_live_epg(), "offset")), 2);
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
@@ -767,8 +767,8 @@ private Q_SLOTS:
         xt.xtream_account_ = account;
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/9.ts");
-        w_->playback()._play_channel(url, QStringLiteral("Nine"),
-                                     Json{{"kind", "live"}, {"meta", {{"stream_id", 9}, {"epg_channel_id", "nine"}}}});
+        const xtream::Item listed = support::live_item(QStringLiteral("Nine"), Json(9), url, QStringLiteral("nine"));
+        w_->playback()._play_channel(url, QStringLiteral("Nine"), &listed);
         w_->close();
         w_.reset();
         open_window();

@@ -287,7 +287,7 @@ private slots:
 
     // ---- watch later ----
     void watch_later_adding() {
-        const auto item = [](const char* text) { return lists::watch_later_item(j(text)); };
+        const auto item = [](const char* text) { return lists::read_watch_later_entry(j(text)); };
         const auto stored = [](const std::vector<lists::WatchLaterEntry>& list) { return lists::write_watch_later(list); };
         QVERIFY(!lists::watch_later_with({}, item("{\"type\": \"movie\", \"name\": \"x\"}")));
         QVERIFY(!lists::watch_later_with({}, item("[5]")));  // no map
@@ -303,6 +303,20 @@ private slots:
         kept["id"] = "7";
         QCOMPARE(stored(*lists::watch_later_with({}, item(movie)))[0], kept);
         QCOMPARE(item(movie).account->server, QStringLiteral("s"));
+        // What a detail page keeps, in the stored order of its members; a
+        // series has no extension.
+        const Json account = j("{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}");
+        const lists::WatchLaterEntry page = lists::watch_later_entry({.type = QStringLiteral("movie"), .id = QStringLiteral("7"),
+                                                                      .name = QStringLiteral("Heat"),
+                                                                      .meta = j("{\"stream_id\": 7, \"rating\": 7.5}"),
+                                                                      .ext = QStringLiteral("mkv"), .account = account});
+        QCOMPARE(stored(*lists::watch_later_with({}, page))[0].dump(), kept.dump());
+        const lists::WatchLaterEntry show = lists::watch_later_entry(
+            {.type = QStringLiteral("series"), .id = QStringLiteral("12"), .name = QStringLiteral("Dark"), .meta = Json::object(),
+             .ext = std::nullopt, .account = account});
+        QCOMPARE(stored(*lists::watch_later_with({}, show))[0].dump(),
+                 j("{\"key\": \"series:12\", \"type\": \"series\", \"id\": \"12\", \"name\": \"Dark\", \"meta\": {}, "
+                   "\"account\": {\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}}").dump());
         const auto untyped = lists::watch_later_with({}, item("{\"id\": 5}"));
         QCOMPARE(stored(*untyped)[0], j("{\"id\": \"5\", \"key\": \"item:5\", \"type\": \"movie\"}"));
         // The same movie again: one entry, at the front, with the newer fields.
@@ -313,7 +327,7 @@ private slots:
         QCOMPARE(list.size(), std::size_t(2));
         QCOMPARE(list[0].name, QStringLiteral("new"));
         for (int i = 10; i < 70; ++i)
-            list = *lists::watch_later_with(list, lists::watch_later_item(Json{{"type", "movie"}, {"stream_id", i}}));
+            list = *lists::watch_later_with(list, lists::read_watch_later_entry(Json{{"type", "movie"}, {"stream_id", i}}));
         QCOMPARE(int(list.size()), lists::WATCH_LATER_LIMIT);
         QCOMPARE(list[0].key, QStringLiteral("movie:69"));
         QCOMPARE(lists::watch_later_without(list, QStringLiteral("movie:69")).size(), std::size_t(49));
@@ -586,7 +600,8 @@ private slots:
         lists::BackInputs in;
         in.xtream_level = QStringLiteral("root");
         const auto state = [](const char* category, const char* text) {
-            return Json{{"current_category", category ? Json(category) : Json(nullptr)}, {"search_text", text}};
+            return lists::EnteredFrom{.category = category ? std::optional(QString::fromUtf8(category)) : std::nullopt,
+                                        .search_text = QString::fromUtf8(text)};
         };
         lists::BackPlan p;
         switch (row) {

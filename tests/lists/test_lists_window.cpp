@@ -495,12 +495,12 @@ private Q_SLOTS:
 
     void watch_later_kept_listed_and_removed() {
         w_->lists().watch_later_.clear();
-        w_->lists().add_to_watch_later(Json{{"type", "movie"}, {"name", "No id"}});
+        w_->lists().add_to_watch_later(lists::read_watch_later_entry(Json{{"type", "movie"}, {"name", "No id"}}));
         QCOMPARE(prompts_->calls.last().text, QStringLiteral("Missing item id; cannot add."));
         QCOMPARE(w_->lists().watch_later().size(), std::size_t(0));
-        w_->lists().add_to_watch_later(Json{{"type", "movie"}, {"stream_id", 5}, {"name", "Heat"}, {"meta", Json::object()}});
+        w_->lists().add_to_watch_later(lists::read_watch_later_entry(Json{{"type", "movie"}, {"stream_id", 5}, {"name", "Heat"}, {"meta", Json::object()}}));
         QCOMPARE(prompts_->calls.last().text, QStringLiteral("Added to watch later."));
-        w_->lists().add_to_watch_later(Json{{"type", "series"}, {"series_id", "9"}, {"name", "Dark"}});
+        w_->lists().add_to_watch_later(lists::read_watch_later_entry(Json{{"type", "series"}, {"series_id", "9"}, {"name", "Dark"}}));
         QCOMPARE(w_->settings().config["watchLater"][0]["key"], Json("series:9"));
 
         w_->lists().show_watch_later();

@@ -4,6 +4,7 @@
 // recording refusals and the badge, the resume question and position store,
 // volume and mute persistence, Open Stream, drops, the restart and closing
 // while a download runs. The end-to-end test plays real clips.
+#include "support/xtream_items.h"
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "epg/guide.h"
@@ -126,10 +127,9 @@ private Q_SLOTS:
     void live_xtream_row_builds_the_guide_context() {
         auto w = window();
         w->xtream().xtream_account_ = Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
-        const Json meta = Json{{"kind", "live"},
-                               {"logo", "http://s/row.png"},
-                               {"meta", {{"stream_id", 77}, {"epg_channel_id", "chan.id"}, {"logo", "http://s/m.png"}}}};
-        w->playback()._play_channel(QStringLiteral("http://s/live/u/p/77.ts"), QStringLiteral("Live 77"), meta);
+        const xtream::Item listed = support::live_item(QStringLiteral("Live 77"), Json(77), QStringLiteral("http://s/live/u/p/77.ts"),
+                                                       QStringLiteral("chan.id"), QStringLiteral("http://s/row.png"));
+        w->playback()._play_channel(listed.channel.url, QStringLiteral("Live 77"), &listed);
         QVERIFY(w->guide()._current_live_epg.has_value());
         const Json& ctx = *w->guide()._current_live_epg;
         QCOMPARE(ctx["stream_id"], Json(77));

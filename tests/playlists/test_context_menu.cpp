@@ -2,6 +2,7 @@
 // row payload alone.
 #include "json_text.h"
 #include "sidebar/context_menu.h"
+#include "support/xtream_items.h"
 
 #include <QtTest>
 
@@ -115,7 +116,7 @@ private slots:
         ContextMenuInputs in = base();
         in.user = JP(J("'http://chan/1'"));
         in.name = JP(J("'One'"));
-        in.meta = JP(J("{'name':'One','category':'News','logo':'http://l/1.png','tvg_id':'one.tv'}"));
+        in.row = row_item(m3u::Channel(u"One"_qs, u"http://chan/1"_qs, u"News"_qs, u"http://l/1.png"_qs, u"one.tv"_qs));
         const ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::Stream);
         QCOMPARE(texts(plan), (QStringList{u"Add to Favorites"_qs, u"TV Guide"_qs, u"-"_qs, u"<copy url>"_qs, u"<copy title>"_qs}));
@@ -139,10 +140,9 @@ private slots:
         QCOMPARE(plan.entries.front().op, MenuOp::RemoveFavorite);
         QCOMPARE(plan.display_name, u"Fav row"_qs);
 
-        // A recent row without metadata passes the open category.
+        // A recent row without a record passes the open category.
         in.showing_favorites = false;
         in.user = JP(J("'http://recent'"));
-        in.meta = JP(J("'resume-key'"));
         in.current_category = u"Sport"_qs;
         plan = plan_context_menu(in);
         QCOMPARE(plan.entries.front().op, MenuOp::AddFavorite);
@@ -159,11 +159,11 @@ private slots:
         in.xtream_level = u"items"_qs;
         in.xtream_current_kind = u"live"_qs;
         in.name = JP(J("'Live One'"));
-        in.meta = JP(J("{'kind':'live','meta':{'stream_id':1234,'epg_channel_id':'l1'},'category':'',"
-                       "'account':{'server':'http://srv:8080/','username':'u','password':'p'}}"));
+        in.row = row_item(support::live_item(u"Live One"_qs, Json(1234), QString(), u"l1"_qs));
+        in.account = JP(J("{'server':'http://srv:8080/','username':'u','password':'p'}"));
         ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::Stream);
-        QCOMPARE(plan.url, Json("http://srv:8080/live/u/p/1234.ts"));
+        QCOMPARE(plan.url, u"http://srv:8080/live/u/p/1234.ts"_qs);
         QCOMPARE(plan.favorite.category, std::optional(u"live"_qs));
         QCOMPARE(plan.favorite.url, u"http://srv:8080/live/u/p/1234.ts"_qs);
         QCOMPARE(plan.favorite.kind, u"live"_qs);
@@ -179,7 +179,8 @@ private slots:
 
         // Without an account there is no URL and no menu; with its own URL
         // the row has a menu, but no guide to open.
-        in.meta = JP(J("{'kind':'live','id':5}"));
+        in.row = row_item(support::live_item(u"Live One"_qs, Json(5), QString()));
+        in.account = Json();
         in.user = JP(J("'http://srv/live/x/y/5.ts'"));
         plan = plan_context_menu(in);
         QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
@@ -201,7 +202,7 @@ private slots:
         QCOMPARE(plan.kind, MenuKind::CopyOnly);
         QCOMPARE(texts(plan), (QStringList{u"<copy url>"_qs, u"<copy title>"_qs}));
         QCOMPARE(plan.display_name, u"A Movie"_qs);
-        QCOMPARE(plan.extra, Json::object());
+        QVERIFY(plan.row.kind.isEmpty());
 
         // The same movie in the favourites view gets the favourites menu, no guide.
         in.showing_favorites = true;

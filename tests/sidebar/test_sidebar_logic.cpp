@@ -9,7 +9,9 @@
 #include "sidebar/row_slabs.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
+#include "support/xtream_items.h"
 
+#include <QListWidgetItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -63,8 +65,6 @@ Json plan_json(const sidebar::ClickPlan& p) {
     j["url"] = core::js(p.url);
     j["channel_name"] = core::js(p.channel_name);
     j["resume_key"] = p.resume_key;
-    j["pass_xt_meta"] = p.pass_xt_meta;
-    j["xt_meta"] = p.xt_meta;
     j["remove_key"] = core::js(p.remove_key);
     return j;
 }
@@ -191,7 +191,7 @@ private Q_SLOTS:
             << Json{{"data", "http://s/live/u/p/1.ts"}, {"name", "One"}, {"index", 5},
                     {"item", {{"kind", "live"}, {"id", 1}}}, {"flags", "xtream"}}
             << Json{{"action", "play_channel"}, {"url", "http://s/live/u/p/1.ts"}, {"channel_name", "One"},
-                    {"index", 5}, {"pass_xt_meta", false}};
+                    {"index", 5}};
         QTest::newRow("recent episode passes its resume key")
             << Json{{"data", "http://h/e.mp4"}, {"name", "Ep"}, {"meta", "episode:1"}, {"type", "episode"},
                     {"index", 0}, {"flags", "recent"}}
@@ -204,8 +204,7 @@ private Q_SLOTS:
             << Json{{"data", nullptr}, {"flags", "recent"}} << Json{{"action", "none"}, {"index", nullptr}};
         QTest::newRow("favourite plays with the whole shown text")
             << Json{{"data", "http://h/f.ts"}, {"text", "Fav (News)"}, {"index", 2}}
-            << Json{{"action", "play_channel"}, {"channel_name", "Fav (News)"}, {"index", 2},
-                    {"pass_xt_meta", true}, {"xt_meta", nullptr}};
+            << Json{{"action", "play_channel"}, {"channel_name", "Fav (News)"}, {"index", 2}};
         QTest::newRow("xtream category fallthrough guard")
             << Json{{"data", {{"type", "xtream-cat"}, {"kind", "live"}, {"id", 1}, {"name", "A"}}},
                     {"flags", "xtream"}}
@@ -222,11 +221,47 @@ private Q_SLOTS:
         }
     }
 
-    void search_row_payload_carries_the_guide_id() {
-        const auto meta = sidebar::search_row_meta(ch(QStringLiteral("BBC"), QStringLiteral("u"),
-                                                      QStringLiteral("UK"), QStringLiteral("l.png"),
-                                                      QStringLiteral("bbc.uk")));
-        QCOMPARE(meta, (Json{{"name", "BBC"}, {"category", "UK"}, {"logo", "l.png"}, {"tvg_id", "bbc.uk"}}));
+    void a_row_reads_the_record_it_was_listed_with() {
+        // A playlist channel (a channel or search row): its guide id, name,
+        // logo and a category that is known even when it has none.
+        sidebar::RowItem row = sidebar::row_item(ch(QStringLiteral("BBC"), QStringLiteral("u"), QStringLiteral("UK"),
+                                                    QStringLiteral("l.png"), QStringLiteral("bbc.uk")));
+        QCOMPARE(row.tvg_id, QStringLiteral("bbc.uk"));
+        QCOMPARE(row.guide_name(), QStringLiteral("BBC"));
+        QCOMPARE(row.logo, QStringLiteral("l.png"));
+        QCOMPARE(row.category, std::optional(QStringLiteral("UK")));
+        QVERIFY(row.kind.isEmpty() && row.stream_id.isEmpty() && row.id.is_null());
+        QCOMPARE(sidebar::row_item(m3u::Channel(QStringLiteral("A"), QStringLiteral("u"), std::nullopt)).category, std::optional(QString()));
+
+        // An Xtream live item: its id as sent and as text, its guide id and
+        // guide name; a film has no guide id, and a 0 id no stream id.
+        xtream::Item live = support::live_item(QStringLiteral("Sport"), Json(7), QStringLiteral("http://s/7.ts"),
+                                               QStringLiteral("s.1"), QStringLiteral("http://l/s.png"), QStringLiteral("Fun"));
+        live.extension = QStringLiteral("ts");
+        row = sidebar::row_item(live);
+        QCOMPARE(row.kind, QStringLiteral("live"));
+        QCOMPARE(row.id, Json(7));
+        QCOMPARE(row.stream_id, QStringLiteral("7"));
+        QCOMPARE(row.ext, QStringLiteral("ts"));
+        QCOMPARE(row.tvg_id, QStringLiteral("s.1"));
+        QCOMPARE(row.guide_name(), QStringLiteral("Sport"));
+        QCOMPARE(row.category, std::optional(QStringLiteral("Fun")));
+        xtream::Item film = live;
+        film.kind = QStringLiteral("vod");
+        film.channel.id = Json(0);
+        row = sidebar::row_item(film);
+        QVERIFY(row.tvg_id.isEmpty() && row.tvg_name.isEmpty() && row.stream_id.isEmpty());
+        QCOMPARE(row.guide_name(), QStringLiteral("Sport"));
+
+        // From the row itself: the Xtream item wins; a resume key is no record.
+        QListWidgetItem item;
+        item.setData(sidebar::ROLE_META, QStringLiteral("episode:1"));
+        QVERIFY(!sidebar::row_item(item).category.has_value());
+        item.setData(sidebar::ROLE_META, QVariant::fromValue(ch(QStringLiteral("BBC"), QStringLiteral("u"))));
+        QCOMPARE(sidebar::row_item(item).name, QStringLiteral("BBC"));
+        item.setData(sidebar::ROLE_ITEM, QVariant::fromValue(live));
+        QCOMPARE(sidebar::row_item(item).kind, QStringLiteral("live"));
+
         QCOMPARE(sidebar::search_row_text(ch(QStringLiteral("A"), {}, QStringLiteral(" UK ")), false),
                  QStringLiteral("A (UK)"));
         QCOMPARE(sidebar::search_row_text(ch(QStringLiteral("A"), {}, QStringLiteral(" UK ")), true), QStringLiteral("A"));
@@ -434,29 +469,30 @@ private Q_SLOTS:
 
     // ---- copy ------------------------------------------------------------------
     void copyable_url_data() {
-        QTest::addColumn<Json>("url");
-        QTest::addColumn<Json>("extra");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<xtream::Item>("item");
         QTest::addColumn<bool>("account");
         QTest::addColumn<QString>("want");
-        QTest::newRow("rtsp as is") << Json("rtsp://cam/1") << Json() << false << "rtsp://cam/1";
-        QTest::newRow("https as is") << Json("https://h/a.m3u8") << Json() << false << "https://h/a.m3u8";
-        QTest::newRow("scheme in capitals") << Json("HTTP://h/a") << Json() << true << "";
-        QTest::newRow("udp") << Json("udp://239.0.0.1:1234") << Json() << true << "";
-        QTest::newRow("live from meta") << Json("") << Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}
-                                        << true << "live|1234|";
-        QTest::newRow("no account open") << Json("") << Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}
-                                         << false << "";
-        QTest::newRow("vod with ext") << Json(nullptr)
-                                      << Json{{"kind", "vod"}, {"id", 8}, {"meta", {{"ext", "mkv"}}}} << true
-                                      << "vod|8|mkv";
-        QTest::newRow("series never") << Json("") << Json{{"kind", "series"}, {"meta", {{"stream_id", 5}}}} << true
-                                      << "";
-        QTest::newRow("no id") << Json("") << Json{{"kind", "live"}, {"meta", {{"stream_id", 0}}}} << true << "";
-        QTest::newRow("builder fails") << Json("") << Json{{"kind", "live"}, {"stream_id", "fail"}} << true << "";
+        const auto item = [](const char* kind, const Json& id, const char* ext = "") {
+            xtream::Item out = support::live_item(QStringLiteral("X"), id, QString());
+            out.kind = QString::fromLatin1(kind);
+            out.extension = QString::fromLatin1(ext);
+            return out;
+        };
+        QTest::newRow("rtsp as is") << QStringLiteral("rtsp://cam/1") << xtream::Item() << false << "rtsp://cam/1";
+        QTest::newRow("https as is") << QStringLiteral("https://h/a.m3u8") << xtream::Item() << false << "https://h/a.m3u8";
+        QTest::newRow("scheme in capitals") << QStringLiteral("HTTP://h/a") << xtream::Item() << true << "";
+        QTest::newRow("udp") << QStringLiteral("udp://239.0.0.1:1234") << xtream::Item() << true << "";
+        QTest::newRow("live from its item") << QStringLiteral("") << item("live", 1234) << true << "live|1234|";
+        QTest::newRow("no account open") << QStringLiteral("") << item("live", 1234) << false << "";
+        QTest::newRow("vod with ext") << QString() << item("vod", 8, "mkv") << true << "vod|8|mkv";
+        QTest::newRow("series never") << QStringLiteral("") << item("series", 5) << true << "";
+        QTest::newRow("no id") << QStringLiteral("") << item("live", 0) << true << "";
+        QTest::newRow("builder fails") << QStringLiteral("") << item("live", "fail") << true << "";
     }
     void copyable_url() {
-        QFETCH(Json, url);
-        QFETCH(Json, extra);
+        QFETCH(QString, url);
+        QFETCH(xtream::Item, item);
         QFETCH(bool, account);
         QFETCH(QString, want);
         QString error;
@@ -465,7 +501,7 @@ private Q_SLOTS:
             if (id == QLatin1String("fail")) return core::fail(QStringLiteral("no server"));
             return kind + QLatin1Char('|') + id + QLatin1Char('|') + ext.value_or(QString());
         };
-        QCOMPARE(sidebar::copyable_stream_url(url, extra, account, build, &error), want);
+        QCOMPARE(sidebar::copyable_stream_url(url, sidebar::row_item(item), account, build, &error), want);
         if (QByteArray(QTest::currentDataTag()) == "builder fails") QCOMPARE(error, QStringLiteral("no server"));
     }
 

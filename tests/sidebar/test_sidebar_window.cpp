@@ -24,6 +24,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "support/xtream_items.h"
 #include "app_base/constants.h"
 
 #include <QAction>
@@ -523,8 +524,11 @@ private Q_SLOTS:
         QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{"Sky NEWS (UK)"});
         QCOMPARE(w_->sidebar()._current_search_id, id0 + 4);  // exactly one debounced run for the burst
         const QListWidgetItem* hit = w_->ui().sidebar->item(0);
-        QCOMPARE(sidebar::variant_json(hit->data(sidebar::ROLE_META)),
-                 (Json{{"name", "Sky NEWS"}, {"category", "UK"}, {"logo", ""}, {"tvg_id", "sky.uk"}}));
+        // The hit holds its playlist channel: its guide line and menu read it.
+        const m3u::Channel listed = hit->data(sidebar::ROLE_META).value<m3u::Channel>();
+        QCOMPARE(listed.url, QStringLiteral("http://h/live/u/p/9001.ts"));
+        QCOMPARE(sidebar::row_item(*hit).tvg_id, QStringLiteral("sky.uk"));
+        QCOMPARE(sidebar::row_item(*hit).category, std::optional(QStringLiteral("UK")));
 
         // A three-digit stream id finds its channel; categories come first as folder rows.
         w_->ui().searchEdit->setText(QStringLiteral("777"));
@@ -700,8 +704,7 @@ private Q_SLOTS:
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QMenu menu;
         const QListWidgetItem* row = w_->ui().sidebar->item(0);
-        QVERIFY(w_->sidebar()._add_copy_url_action(&menu, sidebar::variant_json(row->data(sidebar::ROLE_URL)),
-                                         sidebar::variant_json(row->data(sidebar::ROLE_META))));
+        QVERIFY(w_->sidebar()._add_copy_url_action(&menu, row->data(sidebar::ROLE_URL).toString(), sidebar::row_item(*row)));
         QVERIFY(w_->sidebar()._add_copy_title_action(&menu, QStringLiteral("\u2B50 Cam ")));
         QCOMPARE(menu.actions().size(), 2);
         QCOMPARE(menu.actions()[0]->text(), QStringLiteral("Copy Stream URL"));
@@ -711,13 +714,14 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Cam"));
         // udp is not offered; a row of marks only has no title entry.
         QMenu other;
-        QVERIFY(!w_->sidebar()._add_copy_url_action(&other, Json("udp://239.1.1.1:5000"), Json()));
+        QVERIFY(!w_->sidebar()._add_copy_url_action(&other, QStringLiteral("udp://239.1.1.1:5000")));
         QVERIFY(!w_->sidebar()._add_copy_title_action(&other, QStringLiteral("\u2B50 \U0001F512 ")));
         QVERIFY(other.actions().isEmpty());
 
         // An Xtream live row without URL copies the URL built on the open account.
         w_->xtream().xtream_account_ = Json{{"server", "http://x.example:8080/"}, {"username", "u"}, {"password", "p w"}};
-        QVERIFY(w_->sidebar()._add_copy_url_action(&other, Json(""), Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}));
+        QVERIFY(w_->sidebar()._add_copy_url_action(
+            &other, QString(), sidebar::row_item(support::live_item(QStringLiteral("X"), Json(1234), QString()))));
         other.actions()[0]->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("http://x.example:8080/live/u/p%20w/1234.ts"));
     }

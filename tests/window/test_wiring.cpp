@@ -396,6 +396,44 @@ private Q_SLOTS:
                  qPrintable(effects_.join(QLatin1Char('|'))));
     }
 
+    // The sidebar turns to a category's channels: an offline clip that
+    // played stops before the page is announced; once the rows are in, the
+    // title names the category and then the rows in view get their guide
+    // lines (a fill done at once has its rows lined as it ends, too).
+    void sidebar_list_shown() {
+        open_playlist(QStringLiteral("Fixture"));
+        QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        auto base = std::make_shared<quint64>(w_->guide()._epg_rows_generation);
+        const auto passes = [this, base] { return QString::number(w_->guide()._epg_rows_generation - *base); };
+        const auto offline = [this] { return w_->playback().offline_clip_shown() ? QStringLiteral("on") : QStringLiteral("off"); };
+        connect(&w_->sidebar(), &sidebar::Sidebar::pageChanged, this,
+                [this, offline](bool) { effects_ << QStringLiteral("page announced, clip ") + offline(); });
+        connect(w_.get(), &QWidget::windowTitleChanged, this,
+                [this, passes](const QString& title) { effects_ << QStringLiteral("title ") + title + QStringLiteral(", guide passes ") + passes(); });
+        connect(&w_->sidebar(), &sidebar::Sidebar::rowsShown, this,
+                [this, passes] { effects_ << QStringLiteral("rows shown, guide passes ") + passes(); });
+        w_->playback()._offline_playback_active = true;
+        w_->sidebar().show_channels_for(QStringLiteral("A"));
+        const QString title = w_->windowTitle();
+        QVERIFY2(title.contains(QStringLiteral("A")), qPrintable(title));
+        QCOMPARE(effects_, (QStringList{"page announced, clip off", "rows shown, guide passes 1",
+                                        "title " + title + ", guide passes 1", "rows shown, guide passes 2"}));
+
+        // A list view the lists enter stops the clip as well, and the recent
+        // streams they put in get their guide lines.
+        effects_.clear();
+        *base = w_->guide()._epg_rows_generation;
+        w_->playback()._offline_playback_active = true;
+        connect(&w_->sidebar(), &sidebar::Sidebar::listChanging, this,
+                [this, offline] { effects_ << QStringLiteral("list changing, clip ") + offline(); });
+        connect(&w_->lists(), &lists::Lists::recentShown, this,
+                [this, passes] { effects_ << QStringLiteral("recent shown, guide passes ") + passes(); });
+        w_->lists().show_recent_channels();
+        QVERIFY2(effects_.size() >= 2, qPrintable(effects_.join(QLatin1Char('|'))));
+        QCOMPARE(effects_.first(), QStringLiteral("list changing, clip off"));
+        QCOMPARE(effects_.last(), QStringLiteral("recent shown, guide passes 1"));
+    }
+
     // A channel started from outside the sidebar (as the TV guide window
     // starts one): the last channel is stored and the recent list takes it,
     // then the title names it, then the sidebar's current row moves to it;

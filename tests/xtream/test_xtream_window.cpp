@@ -21,6 +21,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
+#include "epg/guide.h"
 #include "xtream/api.h"
 #include "lists/entries.h"
 #include "xtream/xtream.h"
@@ -251,6 +252,24 @@ private Q_SLOTS:
         click(row);
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
         QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+    }
+
+    // A live row's "TV Guide" opens the guide of the stream it lists, on the
+    // account that is open.
+    void a_live_rows_guide_names_its_stream_and_account() {
+        open_live_sports();
+        QTRY_COMPARE(w_->ui().sidebar->count(), 250);
+        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Channel 042"));
+        QVERIFY(row);
+        w_->ui().sidebar->scrollToItem(row);
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("TV Guide"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(row).center());
+        QVERIFY(chosen);
+        const epg::LiveContext& live = w_->guide().live_context();
+        QVERIFY(live.present && live.xtream_live);
+        QCOMPARE(xtream::value_text(live.stream_id), QStringLiteral("42"));
+        QCOMPARE(live.account_name, QStringLiteral("Test TV"));
     }
 
     // The address of a played channel holds the password as a path segment;
@@ -765,12 +784,11 @@ private Q_SLOTS:
         QCOMPARE(row->data(sidebar::ROLE_NAME).toString(), first);
         QCOMPARE(row->toolTip(), first);
         QVERIFY(!row->icon().isNull());  // the default icon
-        const Json meta = sidebar::variant_json(row->data(sidebar::ROLE_META));
-        QCOMPARE(meta.value("name", ""), core::ss(first));
-        QCOMPARE(meta.value("category", ""), std::string("Everything"));
-        QCOMPARE(meta.value("tvg_id", ""), core::ss(QStringLiteral("item%1.tv").arg(id)));
-        QCOMPARE(meta["meta"].value("stream_id", -1), id);
-        QCOMPARE(meta["account"].value("username", ""), core::ss(USER));
+        const sidebar::RowItem listed = sidebar::row_item(*row);
+        QCOMPARE(listed.name, first);
+        QCOMPARE(listed.category, std::optional(QStringLiteral("Everything")));
+        QCOMPARE(listed.tvg_id, QStringLiteral("item%1.tv").arg(id));
+        QCOMPARE(listed.id, Json(id));
         // What is set on the row later wins over what it reads.
         row->setText(QStringLiteral("Shown"));
         QCOMPARE(row->text(), QStringLiteral("Shown"));
