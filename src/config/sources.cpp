@@ -252,18 +252,19 @@ AccountRecord read_account(const Json& stored) {
     out.rest = stored;
     out.id = core::member(stored, "id");
     out.name = core::to_qstring(core::member(stored, "name"));
-    out.username = core::to_qstring(core::member(stored, "username"));
-    out.password = core::to_qstring(core::member(stored, "password"));
-    out.server = core::to_qstring(core::member(stored, "server"));
+    const Json& username = core::member(stored, "username");
+    const Json& password = core::member(stored, "password");
+    const Json& server = core::member(stored, "server");
+    out.username = core::to_qstring(username);
+    out.password = core::to_qstring(password);
+    out.server = core::to_qstring(server);
     out.epg_url = core::to_qstring(core::member(stored, "epg_url"));
     out.epg_auto = core::truthy_or(core::member(stored, "epg_auto"), true);
     out.epg_offset = core::member(stored, "epg_offset");
     out.user_agent = read_user_agent(stored);
     out.proxy = read_proxy_choice(stored);
     out.guide = read_guide_status(stored);
-    out.listed = stored.is_object() && !core::is_falsy(core::member(stored, "server")) &&
-                 !core::is_falsy(core::member(stored, "username")) &&
-                 !core::is_falsy(core::member(stored, "password"));
+    out.listed = stored.is_object() && !core::is_falsy(server) && !core::is_falsy(username) && !core::is_falsy(password);
     return out;
 }
 
