@@ -83,10 +83,10 @@ void ConfigStore::import_config() {
     Json imported = std::move(*parsed.value);
     const auto session = session_secrets();
     secret_store_trouble(fill_secrets(imported, *_secrets, &session, true));
-    restore_stream_addresses(imported, core::member(imported, keys::XTREAM_ACCOUNTS));
+    restore_stream_addresses(imported, read_account_list(imported));
     {
         config = std::move(imported);
-        publish_account_logins(config);
+        settings_changed();
         // Unsaved changes of this player give way to the imported object.
         _config_dirty_keys.clear();
         _dirty_write_seq.clear();
@@ -108,13 +108,13 @@ void ConfigStore::_apply_loaded_config() {
         _host->on_record_toggled(record_enabled);
         _host->reapply_last_local_dir();
         _host->reapply_favorites();
-        _host->set_theme(read_text(snapshot(), keys::THEME, QStringLiteral("light")));
+        _host->set_theme(read_text(config, keys::THEME, QStringLiteral("light")));
         _host->reapply_muted(_get_config_bool(keys::MUTED, false));
         _host->reapply_favorite_categories(_get_config_list(keys::FAVORITE_CATEGORIES));
         _host->reapply_recent_channels();
         _host->reapply_watch_later();
     }
-    startup_action = stored_startup_action(snapshot());
+    startup_action = stored_startup_action(config);
     if (startup_action == startup::LAST_STREAM) startup_action = QString(startup::LAST_CHANNEL);
     if (_host) _host->_configure_epg_auto_reload(true);
 }

@@ -5,6 +5,7 @@
 // records the calls. Every call comes on the GUI thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/json.h"
 
 #include <QString>
@@ -34,12 +35,13 @@ public:
                                      const QString& server) = 0;
     virtual void load_playlist_from_file(const QString& path, const QString& name) = 0;
     virtual void load_playlist_from_url(const QString& url, const QString& name) = 0;
-    // The source of a saved playlist entry (its value, url or path), as text.
-    virtual QString _playlist_entry_source(const Json& entry) = 0;
     virtual bool _is_local_file(const QString& source) = 0;
-    virtual void _play_single_source(const QString& source, const QString& label) = 0;
-    virtual std::optional<Json> _get_saved_multiview_state() = 0;
-    virtual void _restore_multiview_state(const Json& state) = 0;
+    // Plays the last channel under `label`, as `channel` says it was saved
+    // (its address, and its category where the entry kept one).
+    virtual void _play_single_source(const core::ChannelRef& channel, const QString& label) = 0;
+    // Restores the saved multi-view grid, when the multi-view area has one it
+    // can restore (_get_saved_multiview_state, then _restore_multiview_state).
+    virtual void _restore_saved_multiview_state() = 0;
     virtual void _prune_caches_background() = 0;
 
     // ---- re-applying imported settings, called in this order ----

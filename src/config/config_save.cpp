@@ -332,7 +332,7 @@ ConfigStore::SaveDone ConfigStore::perform_save(const SaveJob& job) {
         if (stored.secrets_unsaved) done.store_problem = *stored.store_error;
     }
     const std::string text =
-        write_json_text(stream_addresses_for_file(stored.file_object, core::member(result, keys::XTREAM_ACCOUNTS)));
+        write_json_text(stream_addresses_for_file(stored.file_object, read_account_list(result)));
 
     // Backup: the file as it was, written whole beside it like the file itself.
     // A damaged file is not copied over the last good backup (it was kept aside
@@ -348,7 +348,7 @@ ConfigStore::SaveDone ConfigStore::perform_save(const SaveJob& job) {
             if (auto as_written = parse_json_text(disk.raw); as_written.value) {
                 Json cleaned = plain_secrets ? without_secrets(*as_written.value)
                                              : without_plain_pin(*as_written.value, disk.object);
-                cleaned = stream_addresses_for_file(cleaned, core::member(disk.object, keys::XTREAM_ACCOUNTS));
+                cleaned = stream_addresses_for_file(cleaned, read_account_list(disk.object));
                 backup = QByteArray::fromStdString(write_json_text(cleaned));
             }
         }
@@ -397,7 +397,7 @@ SaveOutcome ConfigStore::apply_save(const SaveJob& job, SaveDone& done, bool ret
         for (auto it = _dirty_write_seq.begin(); it != _dirty_write_seq.end();)
             it = still_dirty.contains(it->first) ? std::next(it) : _dirty_write_seq.erase(it);
         config = std::move(adopted);
-        publish_account_logins(config);
+        settings_changed();
         // A list written again meanwhile keeps its base: its new changes are
         // still told against it at the next save.
         remember_list_bases(done.result, still_dirty);

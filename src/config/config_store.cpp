@@ -19,6 +19,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace config {
 
 ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
@@ -59,7 +62,7 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     // file with the next save, which is asked for now.
     for (const std::string& key : first.keys_with_passwords) mark_config_dirty(key);
     if (!first.keys_with_passwords.empty()) _schedule_config_save();
-    publish_account_logins(config);
+    settings_changed();
 
     remember_list_bases(config);
     _seen_restart_request = restart_stamp(config).value_or(0.0);
@@ -183,7 +186,7 @@ ConfigStore::FileRead ConfigStore::read_file(const QString& config_path, Remembe
         out.salvaged = std::move(parsed.salvaged);
         if (out.salvaged.is_object()) {
             out.secrets = fill_secrets(out.salvaged, secrets, session_secrets);
-            restore_stream_addresses(out.salvaged, core::member(out.salvaged, keys::XTREAM_ACCOUNTS));
+            restore_stream_addresses(out.salvaged, read_account_list(out.salvaged));
         }
         return out;
     }
@@ -196,7 +199,7 @@ ConfigStore::FileRead ConfigStore::read_file(const QString& config_path, Remembe
     out.secrets = fill_secrets(out.object, secrets, session_secrets);
     // Saved stream addresses get their account's password back; older ones
     // that still hold it are noted, for the next save to clean.
-    const Json& accounts = core::member(out.object, keys::XTREAM_ACCOUNTS);
+    const std::vector<AccountRecord> accounts = read_account_list(out.object);
     for (auto it = out.object.begin(); it != out.object.end(); ++it) {
         if (it.key() == keys::XTREAM_ACCOUNTS) continue;
         bool in_clear = false;
@@ -224,6 +227,31 @@ QHash<QString, QString> ConfigStore::session_secrets() const {
 
 Json ConfigStore::snapshot() const {
     return config;
+}
+
+// ---- the sources -------------------------------------------------------------
+
+std::shared_ptr<const Sources> ConfigStore::sources() const {
+    if (!_sources) _sources = std::make_shared<const Sources>(read_sources(config));
+    return _sources;
+}
+
+NetworkDefaults ConfigStore::network_defaults() const {
+    return config::network_defaults(*sources(), _get_default_playlist_user_agent());
+}
+
+RequestIdentity ConfigStore::request_identity(const NetworkIdentity& own) const {
+    return identity_for(own, network_defaults());
+}
+
+void ConfigStore::settings_changed(std::optional<std::string_view> key) {
+    const auto among = [&key](std::initializer_list<std::string_view> keys) {
+        return !key || std::find(keys.begin(), keys.end(), *key) != keys.end();
+    };
+    if (among({keys::SAVED_PLAYLISTS, keys::XTREAM_ACCOUNTS, keys::PROXY_SETTINGS, keys::SAVED_PROXIES}))
+        _sources.reset();
+    if (among({keys::XTREAM_ACCOUNTS, keys::LAST_XTREAM_ACCOUNT, keys::WATCH_LATER}))
+        publish_account_logins(sources()->accounts, read_account_copies(config));
 }
 
 Json ConfigStore::_get_config_dict(std::string_view key) const {
@@ -268,10 +296,9 @@ void ConfigStore::store_value(std::string_view key, Json value) {
     Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are changed on the GUI thread only");
     if (!config.is_object()) config = Json::object();
     // Every account keeps an identity of its own, whoever rebuilt the list.
-    if (key == keys::XTREAM_ACCOUNTS) give_account_ids(value, core::member(config, key));
+    if (key == keys::XTREAM_ACCOUNTS) give_account_ids(value, sources()->accounts);
     config[std::string(key)] = std::move(value);
-    if (key == keys::XTREAM_ACCOUNTS || key == keys::LAST_XTREAM_ACCOUNT || key == keys::WATCH_LATER)
-        publish_account_logins(config);
+    settings_changed(key);
     _config_dirty_keys.emplace(key);
     _dirty_write_seq[std::string(key)] = ++_write_seq;
 }
@@ -284,6 +311,7 @@ void ConfigStore::remember_list_bases(const Json& object, const std::set<std::st
 }
 
 void ConfigStore::mark_config_dirty(std::string_view key) {
+    settings_changed(key);
     _config_dirty_keys.emplace(key);
     _dirty_write_seq[std::string(key)] = ++_write_seq;
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "config/secret_store.h"
+#include "config/sources.h"
 #include "core/json.h"
 #include "platform/fsutil.h"
 
@@ -130,6 +131,16 @@ public:
     // A copy of the whole settings object.
     Json snapshot() const;
 
+    // ---- the sources as records ----
+    // The saved playlists, accounts and proxies of `config`, read once after
+    // each change of theirs (a write, another player's save taken in, an
+    // import). What it gives stays as it was when later writes replace it.
+    std::shared_ptr<const Sources> sources() const;
+    // What a source without a choice of its own gets, and the identity of a
+    // request for a source with the choice `own` (identity_for).
+    NetworkDefaults network_defaults() const;
+    RequestIdentity request_identity(const NetworkIdentity& own) const;
+
     // ---- writing ----
     // Stores `value` under `key` (a new key goes to the end), marks it dirty,
     // and saves at once or after the debounce.
@@ -209,6 +220,10 @@ private:
     // Waits for a background save still under way and takes its outcome in.
     void finish_background_save();
     void store_value(std::string_view key, Json value);
+    // `config` was replaced or changed under `key` (none: anywhere): the
+    // records read from it are read again when next asked, and redact learns
+    // the account logins it now holds.
+    void settings_changed(std::optional<std::string_view> key = std::nullopt);
     // Copies an unreadable settings file to config.json.broken-<time> (once per
     // content); the path of the copy, or why it could not be made.
     std::expected<QString, QString> keep_broken_file_aside(const QByteArray& raw);
@@ -255,6 +270,7 @@ private:
     std::function<QStringList()> _relaunch_command;
     platform::DataWriteOp _write_data;
     std::optional<StoreNotice> _startup_notice;
+    mutable std::shared_ptr<const Sources> _sources;  // read from `config` when first asked; null after a change
 };
 
 }  // namespace config

@@ -61,7 +61,7 @@ void ConfigStore::_reload_config_from_disk() {
         config = std::move(disk.object);
         remember_list_bases(theirs);
     }
-    publish_account_logins(config);
+    settings_changed();
     log(QStringLiteral("[Config] Reloaded after external change (another instance)"));
     Q_EMIT configReloaded();
     _check_restart_request();

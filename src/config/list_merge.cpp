@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> account_names(const Json& list) {
     std::vector<std::string> out;
-    for (const QString& id : account_ids(list)) out.push_back(id.toStdString());
+    for (const QString& id : account_ids(read_accounts(list))) out.push_back(id.toStdString());
     return out;
 }
 

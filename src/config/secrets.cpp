@@ -30,17 +30,20 @@ QString legacy_xtream_key(const AccountRecord& account) {
     return QStringLiteral("xtream:") + compact(Json::array({core::ss(account.server), core::ss(account.username)}));
 }
 
-QString legacy_proxy_key(const Json& proxy) {
+// Read from the stored proxy as those versions read it: any scalar as text,
+// and the type, which the record leaves in `rest`.
+QString legacy_proxy_key(const ProxyRecord& proxy) {
+    const Json& p = proxy.rest;
     return QStringLiteral("proxy:") +
-           compact(Json::array({core::ss(text_field(proxy, "type")), core::ss(text_field(proxy, "host")),
-                                core::ss(text_field(proxy, "port")), core::ss(text_field(proxy, "username"))}));
+           compact(Json::array({core::ss(text_field(p, "type")), core::ss(text_field(p, "host")),
+                                core::ss(text_field(p, "port")), core::ss(text_field(p, "username"))}));
 }
 
 // One item per record; the prefixes differ from the legacy ones ("proxy:",
 // "xtream:") so the two kinds of key can never meet.
 QString account_key(const QString& id) { return QStringLiteral("xtream-account:") + id; }
 const QString GLOBAL_PROXY_KEY = QStringLiteral("proxy-global");
-QString saved_proxy_key(const std::string& name) { return QStringLiteral("proxy-saved:") + core::qs(name); }
+QString saved_proxy_key(const QString& name) { return QStringLiteral("proxy-saved:") + name; }
 
 // The identity an account without an id of its own takes: the same for the
 // same record in every player reading the same file.
@@ -69,9 +72,10 @@ void add_account(std::vector<SecretSlot>& out, const AccountRecord& record, cons
     out.push_back({account_key(id), at / PASSWORD, rank, true, legacy_xtream_key(record)});
 }
 
-void add_proxy(std::vector<SecretSlot>& out, const Json& record, const Json::json_pointer& at, const QString& key) {
-    if (!record.is_object()) return;
-    const bool expected = !text_field(record, "username").isEmpty();
+void add_proxy(std::vector<SecretSlot>& out, const ProxyRecord& record, const Json::json_pointer& at,
+               const QString& key) {
+    if (!record.rest.is_object()) return;
+    const bool expected = !record.username.isEmpty();
     out.push_back({key, at / PASSWORD, OWNER, expected, legacy_proxy_key(record)});
 }
 
@@ -116,8 +120,7 @@ void set_at(Json& settings, const Json::json_pointer& ptr, const QString& value)
 }
 
 bool guards_categories(const Json& settings) {
-    const Json& names = core::member(settings, keys::PROTECTED_CATEGORIES);
-    return names.is_array() && !names.empty();
+    return !read_list(settings, keys::PROTECTED_CATEGORIES).empty();
 }
 
 std::set<QString> slot_keys(const Json& settings) {
@@ -156,65 +159,72 @@ std::vector<QString> ids_of(const std::vector<AccountRecord>& accounts) {
 
 }  // namespace
 
-std::vector<QString> account_ids(const Json& accounts) { return ids_of(read_accounts(accounts)); }
+std::vector<QString> account_ids(const std::vector<AccountRecord>& accounts) { return ids_of(accounts); }
 
-void give_account_ids(Json& accounts, const Json& previous) {
+void give_account_ids(Json& accounts, const std::vector<AccountRecord>& earlier) {
     if (!accounts.is_array()) return;
+    std::vector<AccountRecord> now = read_accounts(accounts);
     std::set<QString> taken;
-    for (const AccountRecord& a : read_accounts(accounts))
+    for (const AccountRecord& a : now)
         if (const QString own = own_account_id(a); !own.isEmpty()) taken.insert(own);
     // A record rebuilt under the same name (edited, loaded again) keeps the
     // identity its predecessor had.
-    const std::vector<AccountRecord> earlier = read_accounts(previous);
     if (!earlier.empty()) {
         const std::vector<QString> before = ids_of(earlier);
-        for (Json& a : accounts) {
-            const AccountRecord record = read_account(a);
-            if (!a.is_object() || !own_account_id(record).isEmpty()) continue;
+        for (size_t n = 0; n < now.size(); ++n) {
+            AccountRecord& record = now[n];
+            if (!record.rest.is_object() || !own_account_id(record).isEmpty()) continue;
             for (size_t i = 0; i < earlier.size(); ++i) {
                 if (!earlier[i].rest.is_object() || earlier[i].name != record.name) continue;
-                if (taken.insert(before[i]).second) a[ACCOUNT_ID] = core::ss(before[i]);
+                if (taken.insert(before[i]).second) {
+                    record.id = core::ss(before[i]);
+                    accounts[n][ACCOUNT_ID] = record.id;
+                }
                 break;
             }
         }
     }
-    const std::vector<AccountRecord> now = read_accounts(accounts);
     const std::vector<QString> ids = ids_of(now);
     for (size_t i = 0; i < accounts.size(); ++i)
         if (accounts[i].is_object() && own_account_id(now[i]).isEmpty()) accounts[i][ACCOUNT_ID] = core::ss(ids[i]);
 }
 
-std::vector<SecretSlot> secret_slots(const Json& settings) {
+// The one reader of where the copies sit.
+std::vector<AccountCopy> read_account_copies(const Json& settings) {
+    std::vector<AccountCopy> out;
+    const Json::json_pointer root;
+    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT),
+                   read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT))});
+    const Json& later = core::member(settings, keys::WATCH_LATER);
+    if (later.is_array())
+        for (size_t i = 0; i < later.size(); ++i)
+            out.push_back({root / std::string(keys::WATCH_LATER) / i / "account",
+                           read_account(core::member(later[i], "account"))});
+    return out;
+}
+
+std::vector<SecretSlot> secret_slots(const Sources& sources, const std::vector<AccountCopy>& copies) {
     std::vector<SecretSlot> out;
-    if (!settings.is_object()) return out;
     const Json::json_pointer root;
 
-    const std::vector<AccountRecord> accounts = read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
-    const std::vector<QString> ids = ids_of(accounts);
-    const AccountRecord last = read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT));
-    add_account(out, last, root / std::string(keys::LAST_XTREAM_ACCOUNT), copy_id(last, accounts, ids), COPY);
-    const Json& later = core::member(settings, keys::WATCH_LATER);
-    if (later.is_array()) {
-        for (size_t i = 0; i < later.size(); ++i) {
-            const AccountRecord copy = read_account(core::member(later[i], "account"));
-            add_account(out, copy, root / std::string(keys::WATCH_LATER) / i / "account",
-                        copy_id(copy, accounts, ids), COPY);
-        }
-    }
-    for (size_t i = 0; i < accounts.size(); ++i)
-        add_account(out, accounts[i], root / std::string(keys::XTREAM_ACCOUNTS) / i, ids[i], OWNER);
+    const std::vector<QString> ids = ids_of(sources.accounts);
+    for (const AccountCopy& copy : copies)
+        add_account(out, copy.record, copy.at, copy_id(copy.record, sources.accounts, ids), COPY);
+    for (size_t i = 0; i < sources.accounts.size(); ++i)
+        add_account(out, sources.accounts[i], root / std::string(keys::XTREAM_ACCOUNTS) / i, ids[i], OWNER);
 
-    add_proxy(out, core::member(settings, keys::PROXY_SETTINGS), root / std::string(keys::PROXY_SETTINGS),
-              GLOBAL_PROXY_KEY);
-    const Json& proxies = core::member(settings, keys::SAVED_PROXIES);
-    if (proxies.is_object()) {
-        for (auto it = proxies.begin(); it != proxies.end(); ++it)
-            add_proxy(out, it.value(), root / std::string(keys::SAVED_PROXIES) / it.key(), saved_proxy_key(it.key()));
-    }
+    add_proxy(out, sources.global_proxy, root / std::string(keys::PROXY_SETTINGS), GLOBAL_PROXY_KEY);
+    for (const auto& [name, proxy] : sources.saved_proxies)
+        add_proxy(out, proxy, root / std::string(keys::SAVED_PROXIES) / core::ss(name), saved_proxy_key(name));
 
     out.push_back({PIN_KEY, root / std::string(keys::PARENTAL_PIN), OWNER, false, {}});
     std::stable_sort(out.begin(), out.end(), [](const SecretSlot& a, const SecretSlot& b) { return a.rank < b.rank; });
     return out;
+}
+
+std::vector<SecretSlot> secret_slots(const Json& settings) {
+    if (!settings.is_object()) return {};
+    return secret_slots(read_sources(settings), read_account_copies(settings));
 }
 
 FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session,
@@ -395,19 +405,18 @@ void remove_legacy_secrets(const std::set<QString>& legacy, SecretStore& store) 
         if (!store.remove(key)) return;  // unreachable: the next save tries again
 }
 
-void publish_account_logins(const Json& settings) {
+void publish_account_logins(const std::vector<AccountRecord>& accounts, const std::vector<AccountCopy>& copies) {
     QList<std::pair<QString, QString>> logins;
-    for (const auto& slot : secret_slots(settings)) {
-        if (!slot.key.startsWith(QStringLiteral("xtream-account:"))) continue;
-        const Json* password = value_at(settings, slot.field);
-        const Json* record = value_at(settings, slot.field.parent_pointer());
-        if (!password || !password->is_string() || !record) continue;
-        const QString user = read_account(*record).username;
-        const QString pass = core::qs(password->get<std::string>());
+    const auto add = [&logins](const AccountRecord& record) {
+        if (!record.rest.is_object()) return;
+        const QString& user = record.username;
+        const QString& pass = record.password;
         logins.append({user, pass});
         // Addresses are built from the trimmed login as well.
         if (user.trimmed() != user || pass.trimmed() != pass) logins.append({user.trimmed(), pass.trimmed()});
-    }
+    };
+    for (const AccountCopy& copy : copies) add(copy.record);
+    for (const AccountRecord& account : accounts) add(account);
     core::set_known_logins(std::move(logins));
 }
 

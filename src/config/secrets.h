@@ -14,6 +14,7 @@
 #pragma once
 
 #include "config/secret_store.h"
+#include "config/sources.h"
 #include "core/json.h"
 
 #include <QHash>
@@ -43,15 +44,26 @@ inline constexpr const char* ACCOUNT_ID = "id";
 // The identity of each element of an account list, in order: the id it
 // carries, else one derived from its name and login (the same in every
 // player), made unique within the list.
-std::vector<QString> account_ids(const Json& accounts);
+std::vector<QString> account_ids(const std::vector<AccountRecord>& accounts);
 
-// Gives every account of `accounts` without an id one: the id of the account
-// of the same name in `previous` (a record rebuilt by an edit or a load), else
-// the derived one.
-void give_account_ids(Json& accounts, const Json& previous);
+// Gives every account of the stored list `accounts` without an id one: the
+// id of the account of the same name in `previous` (a record rebuilt by an
+// edit or a load), else the derived one.
+void give_account_ids(Json& accounts, const std::vector<AccountRecord>& previous);
 
-// Every record of `settings` that carries (or may carry) a secret, whether or
-// not its field is present. Malformed containers are skipped.
+// A copy of an account kept beside the list (lastXtreamAccount, the account
+// of a watchLater entry) and where it sits in the settings object.
+struct AccountCopy {
+    Json::json_pointer at;
+    AccountRecord record;
+};
+std::vector<AccountCopy> read_account_copies(const Json& settings);
+
+// Every record that carries (or may carry) a secret, whether or not its
+// field is present, made from the sources and the copies of a settings
+// object. Malformed containers are skipped.
+std::vector<SecretSlot> secret_slots(const Sources& sources, const std::vector<AccountCopy>& copies);
+// The same, read from `settings`.
 std::vector<SecretSlot> secret_slots(const Json& settings);
 
 // What the credential store held for the keys asked, nullopt for "nothing".
@@ -114,9 +126,9 @@ bool has_plain_pin(const QHash<QString, QString>& plain);
 // Removes the entries of records that `before` had and `after` no longer has.
 void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore& store);
 
-// Tells redact the user names and passwords of the accounts (and their
-// copies) of `settings`, so that any address carrying one is masked.
-void publish_account_logins(const Json& settings);
+// Tells redact the user names and passwords of the accounts and their
+// copies, so that any address carrying one is masked.
+void publish_account_logins(const std::vector<AccountRecord>& accounts, const std::vector<AccountCopy>& copies);
 
 // Removes older items once their secrets are kept in the records' own items.
 void remove_legacy_secrets(const std::set<QString>& legacy, SecretStore& store);

@@ -108,18 +108,13 @@ NetworkIdentity network_identity(const Json& entry) {
     return network_identity(read_user_agent(entry), read_proxy_choice(entry));
 }
 
-NetworkDefaults network_defaults(const Json& settings) {
+NetworkDefaults network_defaults(const Sources& sources, const QString& default_user_agent) {
     NetworkDefaults out;
-    out.user_agent = default_playlist_user_agent(settings);
-    const ProxyRecord global = read_proxy(core::member(settings, keys::PROXY_SETTINGS));
-    if (global.enabled) out.global_proxy_url = proxy_url(global);
-    const Json& saved = core::member(settings, keys::SAVED_PROXIES);
-    if (saved.is_object()) {
-        for (auto it = saved.begin(); it != saved.end(); ++it) {
-            if (!it.value().is_object()) continue;
-            if (auto url = proxy_url(read_proxy(it.value()))) out.saved_proxy_urls.insert(core::qs(it.key()), *url);
-        }
-    }
+    out.user_agent = default_user_agent;
+    if (sources.global_proxy.enabled) out.global_proxy_url = proxy_url(sources.global_proxy);
+    // proxy_url gives none for a saved proxy that is no object.
+    for (const auto& [name, proxy] : sources.saved_proxies)
+        if (auto url = proxy_url(proxy)) out.saved_proxy_urls.insert(name, *url);
     return out;
 }
 
@@ -136,14 +131,6 @@ RequestIdentity identity_for(const NetworkIdentity& own, const NetworkDefaults& 
     if (own_proxy) out.proxies = core::ProxyMap{{QStringLiteral("http"), *own_proxy}, {QStringLiteral("https"), *own_proxy}};
     out.player_proxy_url = own_proxy.value_or(defaults.global_proxy_url.value_or(QString()));
     return out;
-}
-
-RequestIdentity request_identity(const Json& entry, const Json& settings) {
-    return request_identity(network_identity(entry), settings);
-}
-
-RequestIdentity request_identity(const NetworkIdentity& own, const Json& settings) {
-    return identity_for(own, network_defaults(settings));
 }
 
 // ---- proxies -------------------------------------------------------------------
@@ -265,18 +252,19 @@ AccountRecord read_account(const Json& stored) {
     out.rest = stored;
     out.id = core::member(stored, "id");
     out.name = core::to_qstring(core::member(stored, "name"));
-    out.username = core::to_qstring(core::member(stored, "username"));
-    out.password = core::to_qstring(core::member(stored, "password"));
-    out.server = core::to_qstring(core::member(stored, "server"));
+    const Json& username = core::member(stored, "username");
+    const Json& password = core::member(stored, "password");
+    const Json& server = core::member(stored, "server");
+    out.username = core::to_qstring(username);
+    out.password = core::to_qstring(password);
+    out.server = core::to_qstring(server);
     out.epg_url = core::to_qstring(core::member(stored, "epg_url"));
     out.epg_auto = core::truthy_or(core::member(stored, "epg_auto"), true);
     out.epg_offset = core::member(stored, "epg_offset");
     out.user_agent = read_user_agent(stored);
     out.proxy = read_proxy_choice(stored);
     out.guide = read_guide_status(stored);
-    out.listed = stored.is_object() && !core::is_falsy(core::member(stored, "server")) &&
-                 !core::is_falsy(core::member(stored, "username")) &&
-                 !core::is_falsy(core::member(stored, "password"));
+    out.listed = stored.is_object() && !core::is_falsy(server) && !core::is_falsy(username) && !core::is_falsy(password);
     return out;
 }
 
@@ -359,13 +347,17 @@ Sources read_sources(const Json& settings) {
     if (playlists.is_object())
         for (auto it = playlists.begin(); it != playlists.end(); ++it)
             out.playlists.push_back(read_playlist(core::qs(it.key()), it.value()));
-    out.accounts = read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
+    out.accounts = read_account_list(settings);
     out.global_proxy = read_proxy(core::member(settings, keys::PROXY_SETTINGS));
     const Json& saved = core::member(settings, keys::SAVED_PROXIES);
     if (saved.is_object())
         for (auto it = saved.begin(); it != saved.end(); ++it)
             out.saved_proxies.emplace_back(core::qs(it.key()), read_proxy(it.value()));
     return out;
+}
+
+std::vector<AccountRecord> read_account_list(const Json& settings) {
+    return read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
 }
 
 void write_sources(const Sources& sources, Json& settings) {

@@ -50,15 +50,10 @@ using core::RequestIdentity;
 // The choice stored in `entry` (a saved playlist or an account); none for an
 // entry that is not an object or members of the wrong shape.
 NetworkIdentity network_identity(const Json& entry);
-// The defaults of the settings object `settings`.
-NetworkDefaults network_defaults(const Json& settings);
 // The rule: own agent when not blank (trimmed), else the default; own proxy
 // when it names a usable saved proxy, else none for requests (they take the
 // global proxy) and the global one for the players.
 RequestIdentity identity_for(const NetworkIdentity& own, const NetworkDefaults& defaults);
-// The same from a stored entry (or a source's own choice) and the settings.
-RequestIdentity request_identity(const Json& entry, const Json& settings);
-RequestIdentity request_identity(const NetworkIdentity& own, const Json& settings);
 using core::apply;
 
 // How a record is written back onto what it keeps: only the members that
@@ -208,6 +203,12 @@ struct Sources {
     std::vector<std::pair<QString, ProxyRecord>> saved_proxies;
 };
 Sources read_sources(const Json& settings);
+// The xtreamAccounts list of a settings object alone, as read_sources reads it.
+std::vector<AccountRecord> read_account_list(const Json& settings);
+// The defaults a source without a choice of its own gets from `sources` (the
+// global proxy, the saved proxies) and the settings' default agent
+// (keys::default_playlist_user_agent).
+NetworkDefaults network_defaults(const Sources& sources, const QString& default_user_agent);
 // Patches the source members of `settings` with `sources`; a list or map that
 // was not one when read is left as it is.
 void write_sources(const Sources& sources, Json& settings);

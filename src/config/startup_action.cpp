@@ -7,6 +7,7 @@
 #include "config/sources.h"
 #include "config/store_internal.h"
 #include "core/prompt.h"
+#include "lists/entries.h"
 
 #include <QUrl>
 #include <QCoreApplication>
@@ -16,10 +17,9 @@ namespace config {
 namespace {
 
 // The names as a list literal, the way the log has always shown them.
-QString name_list(const Json& saved) {
+QString name_list(const std::vector<PlaylistRecord>& saved) {
     QStringList names;
-    for (auto it = saved.begin(); it != saved.end(); ++it)
-        names << u'\'' + core::qs(it.key()) + u'\'';
+    for (const PlaylistRecord& playlist : saved) names << u'\'' + playlist.name + u'\'';
     return u'[' + names.join(QStringLiteral(", ")) + u']';
 }
 
@@ -56,22 +56,22 @@ void ConfigStore::_run_startup_action() {
     }
     if (!_host) return;
 
-    const Json settings = snapshot();
-    const QString type = read_text(settings, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist"));
-    const QString last_url = read_text(settings, keys::LAST_PLAYLIST_URL);
-    const Json& last_account = core::member(settings, keys::LAST_XTREAM_ACCOUNT);
-    const AccountRecord account = read_account(last_account);
-    const Json& channel = core::member(settings, keys::LAST_CHANNEL);
-    const QString channel_url = core::to_qstring(core::member(channel, "url"));
+    const QString type = read_text(config, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist"));
+    const QString last_url = read_text(config, keys::LAST_PLAYLIST_URL);
+    const AccountRecord account = read_account(core::member(config, keys::LAST_XTREAM_ACCOUNT));
+    const Json last_channel = read_dict(config, keys::LAST_CHANNEL);
+    const core::ChannelRef channel = lists::read_channel_entry(last_channel);
 
-    if ((action == startup::LAST_CHANNEL || action == startup::LAST_STREAM) && !channel_url.isEmpty()) {
-        QString label = core::to_qstring(core::member(channel, "name"));
-        if (label.isEmpty()) label = QCoreApplication::translate("MainWindow", "Stream");
-        _host->_play_single_source(channel_url, label);
+    if ((action == startup::LAST_CHANNEL || action == startup::LAST_STREAM) && !channel.url.isEmpty()) {
+        // The reader names a channel saved without a name by its address;
+        // the start-up plays that one as "Stream".
+        const bool unnamed = core::to_qstring(core::member(last_channel, "name")).isEmpty();
+        const QString label = unnamed ? QCoreApplication::translate("MainWindow", "Stream") : channel.name;
+        _host->_play_single_source(channel, label);
         return;
     }
     if (action == startup::LAST_MULTI_VIEW) {
-        if (auto state = _host->_get_saved_multiview_state()) _host->_restore_multiview_state(*state);
+        _host->_restore_saved_multiview_state();
         return;
     }
     if (action != startup::LAST_PLAYLIST) return;
@@ -85,11 +85,13 @@ void ConfigStore::_run_startup_action() {
             QCoreApplication::translate("MainWindow", "The last loaded playlist has been removed. Please select a new playlist from Manage Playlists."));
     };
 
-    if (type == u"xtream" && last_account.is_object() && !account.server.isEmpty()) {
+    // The records of this moment: what the host does below may change the settings.
+    const std::shared_ptr<const Sources> sources = this->sources();
+    if (type == u"xtream" && account.rest.is_object() && !account.server.isEmpty()) {
         const QString name = account.name;
         // An account removed in the playlist manager stays removed: loading
         // the stored copy would quietly add it back.
-        if (!account_is_saved(read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS)), name)) {
+        if (!account_is_saved(sources->accounts, name)) {
             log(QStringLiteral("[STARTUP] Last Xtream account '") + name +
                 QStringLiteral("' not found in saved accounts - skipping load"));
             not_found();
@@ -104,18 +106,17 @@ void ConfigStore::_run_startup_action() {
         log(QStringLiteral("[STARTUP] lastPlaylistURL is empty - nothing to load"));
         return;
     }
-    const Json saved = read_dict(settings, keys::SAVED_PLAYLISTS);
     log(QStringLiteral("[STARTUP] Loading last playlist: ") + last_url);
-    log(QStringLiteral("[STARTUP] Saved playlists: ") + name_list(saved));
+    log(QStringLiteral("[STARTUP] Saved playlists: ") + name_list(sources->playlists));
 
+    // A playlist's source is its `value`, `url` or `path`, or an older plain
+    // entry's text; an entry of any other type has none.
     std::optional<QString> match;
-    for (auto it = saved.begin(); it != saved.end() && !match; ++it) {
-        const Json& entry = it.value();
-        QString source;
-        if (entry.is_object()) source = _host->_playlist_entry_source(entry);
-        else if (entry.is_string()) source = core::qs(entry.get<std::string>());
-        else continue;
-        if (source == last_url) match = core::qs(it.key());
+    for (const PlaylistRecord& playlist : sources->playlists) {
+        if (playlist.source == last_url) {
+            match = playlist.name;
+            break;
+        }
     }
     if (!match) {
         // A playlist opened without saving it (dropped on the window, opened

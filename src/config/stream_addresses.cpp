@@ -20,9 +20,9 @@ struct Prefix {
     std::string password;
 };
 
-std::vector<Prefix> prefixes(const Json& accounts) {
+std::vector<Prefix> prefixes(const std::vector<AccountRecord>& accounts) {
     std::vector<Prefix> out;
-    for (const AccountRecord& account : read_accounts(accounts)) {
+    for (const AccountRecord& account : accounts) {
         QString server = account.server.trimmed();
         const QString& user = account.username;
         const QString& password = account.password;
@@ -108,7 +108,7 @@ bool rewrite(Json& value, const std::vector<Prefix>& known, Rewrite change) {
 
 }  // namespace
 
-Json stream_addresses_for_file(const Json& settings, const Json& accounts, bool* changed) {
+Json stream_addresses_for_file(const Json& settings, const std::vector<AccountRecord>& accounts, bool* changed) {
     Json out = settings;
     const std::vector<Prefix> known = prefixes(accounts);
     const bool any = !known.empty() && rewrite(out, known, &stripped);
@@ -116,7 +116,7 @@ Json stream_addresses_for_file(const Json& settings, const Json& accounts, bool*
     return out;
 }
 
-void restore_stream_addresses(Json& settings, const Json& accounts) {
+void restore_stream_addresses(Json& settings, const std::vector<AccountRecord>& accounts) {
     const std::vector<Prefix> known = prefixes(accounts);
     if (!known.empty()) rewrite(settings, known, &restored);
 }

@@ -8,7 +8,10 @@
 // settings object, member names included. Plain functions, any thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
+
+#include <vector>
 
 namespace config {
 
@@ -16,12 +19,13 @@ namespace config {
 // stream address of one of `accounts` (the saved accounts with their
 // passwords) holding that account's password loses the password segment.
 // `changed`, when given, tells whether anything was taken out.
-Json stream_addresses_for_file(const Json& settings, const Json& accounts, bool* changed = nullptr);
+Json stream_addresses_for_file(const Json& settings, const std::vector<AccountRecord>& accounts,
+                               bool* changed = nullptr);
 
 // The reverse, in place: an address of one of `accounts` with an empty
 // password segment gets the account's password back. An account without a
 // password (no credential store this session) leaves its addresses as they
 // are.
-void restore_stream_addresses(Json& settings, const Json& accounts);
+void restore_stream_addresses(Json& settings, const std::vector<AccountRecord>& accounts);
 
 }  // namespace config

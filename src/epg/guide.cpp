@@ -110,22 +110,22 @@ void Guide::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rat
 void Guide::remove_rate_worker(QObject* worker) { services().playlists().remove_rate_worker(worker); }
 
 core::RequestIdentity Guide::identity_for(const SourcePair& source) {
-    const config::Sources sources = config::read_sources(config());
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
     config::NetworkIdentity own;
     if (source.first == u"xtream") {
-        for (const config::AccountRecord& a : sources.accounts)
+        for (const config::AccountRecord& a : sources->accounts)
             if (a.name == source.second) {
                 own = config::network_identity(a.user_agent, a.proxy);
                 break;
             }
     } else {
-        for (const config::PlaylistRecord& p : sources.playlists)
+        for (const config::PlaylistRecord& p : sources->playlists)
             if (p.name == source.second) {
                 own = config::network_identity(p.user_agent, p.proxy);
                 break;
             }
     }
-    return config::identity_for(own, config::network_defaults(config()));
+    return settings().request_identity(own);
 }
 
 void Guide::index_installed(const QString& key) {

@@ -177,8 +177,8 @@ void PlaylistManagerDialog::show_xtream_info() {
         return;
     }
     if (info_worker_) return;  // the answer to the running query is on its way
-    query.identity = config::identity_for(config::network_identity(account.user_agent, account.proxy),
-                                          config::network_defaults(services().settings().config));
+    query.identity =
+        services().settings().request_identity(config::network_identity(account.user_agent, account.proxy));
     const QString username = query.username;
     const QString server = query.server;
 

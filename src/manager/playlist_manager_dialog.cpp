@@ -145,7 +145,7 @@ QString PlaylistManagerDialog::playlist_key(const QListWidgetItem* item) {
 }
 
 Accounts PlaylistManagerDialog::accounts() const {
-    return config::read_accounts(core::member(config(), config::keys::XTREAM_ACCOUNTS));
+    return settings().sources()->accounts;
 }
 
 int PlaylistManagerDialog::account_index(const QListWidgetItem* item, const Accounts& list) const {

@@ -318,7 +318,7 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
     // The playlist's agent and own proxy, as when it is opened in the main window.
     auto* loader = new ChannelPickerLoadThread(type, source, {}, nullptr,
-                                               config::request_identity(entry, services_.settings().config));
+                                               services_.settings().request_identity(config::network_identity(entry)));
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_channels_loaded);
     start_loader(loader);
 }
@@ -355,7 +355,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         for (const Json& raw : stored) {
             if (raw.is_object() && listing_name(config::read_account(raw)) == account_name) {
                 // The same agent and proxy as the account's requests in the main window.
-                network = config::request_identity(raw, services_.settings().config);
+                network = services_.settings().request_identity(config::network_identity(raw));
                 xtream_network = network;
                 break;
             }

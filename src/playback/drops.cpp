@@ -74,7 +74,7 @@ bool Playback::_handle_url_drop(const QString& text) {
 // that a server that answers only its own players' agent answers the check.
 void Playback::_check_dropped_playlist_link(const QString& link) {
     auto* check = new net::HeadFetcher(
-        link, config::request_identity(services().preferences().network_entry(), config()), playback::PLAYLIST_HEAD_BYTES);
+        link, settings().request_identity(services().preferences().network_entry()), playback::PLAYLIST_HEAD_BYTES);
     const quint64 generation = ++_drop_check_generation;
     _drop_check = check;
     _drop_check_pending = true;

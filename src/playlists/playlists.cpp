@@ -198,7 +198,7 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
 
     net::PlaylistFetchOptions o;
     o.name = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-    o.identity = config::request_identity(entry, config());
+    o.identity = settings().request_identity(config::network_identity(entry));
     o.local_path = options.local_path;
     o.cache_path = options.cache_path;
     o.background = options.background;

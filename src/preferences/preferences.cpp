@@ -42,7 +42,7 @@ std::optional<QString> Preferences::_build_proxy_url() {
 }
 
 std::optional<QString> Preferences::_saved_proxy_url(const QString& name) {
-    return saved_proxy_url(config::read_sources(config()), name);
+    return saved_proxy_url(*settings().sources(), name);
 }
 
 void Preferences::_set_proxy_env_vars() {
@@ -68,7 +68,7 @@ void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
     if (proxy_name.isEmpty()) return;
     // The records patch the one member they change: every other member of an
     // entry, and every entry the account reader would leave out, stays as stored.
-    config::Sources sources = config::read_sources(config());
+    config::Sources sources = *settings().sources();
     const auto clear = [&proxy_name](config::ProxyChoice& proxy) {
         if (proxy.name != proxy_name) return false;
         proxy = {false, QString()};
@@ -96,7 +96,7 @@ void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
 // ---- a source's own user agent and proxy ------------------------------------------
 
 config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdentity& own) {
-    return config::request_identity(own, config());
+    return settings().request_identity(own);
 }
 
 Json Preferences::_active_entry() {

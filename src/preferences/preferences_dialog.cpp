@@ -411,7 +411,7 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString& select_name) {
     const QSignalBlocker block(w_.saved_proxy_combo);
     w_.saved_proxy_combo->clear();
     w_.saved_proxy_combo->addItem(tr("Select saved proxy..."), QVariant());
-    for (const QString& name : saved_proxy_names(config::read_sources(services_.settings().config)))
+    for (const QString& name : saved_proxy_names(*services_.settings().sources()))
         w_.saved_proxy_combo->addItem(name, name);
     if (!select_name.isEmpty()) select_data(w_.saved_proxy_combo, select_name);
 }

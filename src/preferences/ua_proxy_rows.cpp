@@ -41,7 +41,7 @@ std::pair<QWidget*, std::function<config::NetworkChoices()>> Preferences::_build
     auto* proxy_combo = new QComboBox();
     proxy_combo->setObjectName(QStringLiteral("proxy_combo"));
     proxy_combo->addItem(tr("Select saved proxy..."), QString());
-    for (const QString& name : saved_proxy_names(config::read_sources(config())))
+    for (const QString& name : saved_proxy_names(*settings().sources()))
         proxy_combo->addItem(name, name);
     const QString& chosen = stored.proxy.name;
     if (!chosen.isEmpty()) {

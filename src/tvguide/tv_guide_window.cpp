@@ -603,7 +603,7 @@ Json TVGuideWindow::_source_entry(const QString& key) const {
 }
 
 config::RequestIdentity TVGuideWindow::_source_identity(const QString& key) const {
-    const config::NetworkDefaults defaults = config::network_defaults(services_.settings().config);
+    const config::NetworkDefaults defaults = services_.settings().network_defaults();
     if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key))
         return config::identity_for(config::network_identity(playlist->user_agent, playlist->proxy), defaults);
     if (const std::optional<config::AccountRecord> account = _account_for_key(key))

@@ -4,7 +4,6 @@
 #include "window/main_window.h"
 
 #include "config/config_host.h"
-#include "lists/entries.h"
 #include "lists/lists.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
@@ -36,21 +35,22 @@ public:
     void load_playlist_from_url(const QString& url, const QString& name) override {
         w_->playlists().load_playlist_from_url(url, name);
     }
-    QString _playlist_entry_source(const Json& entry) override { return playlists::Playlists::_playlist_entry_source(entry); }
     bool _is_local_file(const QString& source) override { return w_->preferences()._is_local_file(source); }
-    void _play_single_source(const QString& source, const QString& label) override {
+    void _play_single_source(const core::ChannelRef& saved, const QString& label) override {
         // The last channel replayed at start passes the parental check like
         // any other door, under the category it was saved with; one saved
         // without it (an older settings file, the playlist not loaded yet)
         // is looked up, and asks for the PIN when nothing knows it.
-        core::ChannelRef channel = lists::read_channel_entry(w_->settings()._get_config_dict("lastChannel"));
-        if (channel.url != source) channel = core::ChannelRef::address(source);
+        core::ChannelRef channel = saved;
         channel.name = label;
         if (!w_->lists().may_play(channel)) return;
-        w_->playback()._play_single_source(source, label, {}, {}, {}, nullptr, &channel);
+        w_->playback()._play_single_source(channel.url, label, {}, {}, {}, nullptr, &channel);
     }
-    std::optional<Json> _get_saved_multiview_state() override { return w_->multiview()._get_saved_multiview_state(); }
-    void _restore_multiview_state(const Json& state) override { w_->multiview()._restore_multiview_state(state); }
+    void _restore_saved_multiview_state() override {
+        multiview::MultiView& multiview = w_->multiview();
+        if (const std::optional<Json> state = multiview._get_saved_multiview_state())
+            multiview._restore_multiview_state(*state);
+    }
     void _prune_caches_background() override { w_->playlists()._prune_caches_background(); }
 
     void reapply_history() override { w_->lists().reapply_history(); }

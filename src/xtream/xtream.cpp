@@ -63,8 +63,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     if (name.isEmpty()) name = server;
 
     // Every stored element: those the list does not show stay where they are.
-    const std::vector<config::AccountRecord> accounts =
-        config::read_accounts(core::member(config(), "xtreamAccounts"));
+    const std::vector<config::AccountRecord> accounts = settings().sources()->accounts;
     const auto listed = config::listed_accounts(accounts);
     std::optional<std::size_t> stored_at;
     for (const auto& [at, account] : listed) {
@@ -227,7 +226,7 @@ RequestSnapshot Xtream::request_snapshot_for(const Json& account) {
     if (!account.is_object() || account.empty()) return snapshot;
     snapshot.account = account;
     snapshot.account["server"] = core::ss(_normalize_xtream_server(value_text(core::member(account, "server"))));
-    snapshot.identity = config::request_identity(account, config());
+    snapshot.identity = settings().request_identity(config::network_identity(account));
     return snapshot;
 }
 

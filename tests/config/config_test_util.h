@@ -141,20 +141,13 @@ public:
     void load_playlist_from_url(const QString& url, const QString& name) override {
         calls << QStringLiteral("url %1 %2").arg(url, name);
     }
-    QString _playlist_entry_source(const Json& entry) override {
-        for (const char* field : {"value", "url", "path"}) {
-            const QString v = core::to_qstring(core::member(entry, field));
-            if (!v.isEmpty()) return v;
-        }
-        return {};
-    }
     bool _is_local_file(const QString& source) override { return local_files.contains(source); }
-    void _play_single_source(const QString& source, const QString& label) override {
-        calls << QStringLiteral("play %1 %2").arg(source, label);
+    void _play_single_source(const core::ChannelRef& channel, const QString& label) override {
+        calls << QStringLiteral("play %1 %2").arg(channel.url, label) +
+                     (channel.category ? QStringLiteral(" in ") + *channel.category : QString());
     }
-    std::optional<Json> _get_saved_multiview_state() override { return multiview_state; }
-    void _restore_multiview_state(const Json& state) override {
-        calls << QStringLiteral("multiview ") + QString::fromStdString(state.dump());
+    void _restore_saved_multiview_state() override {
+        if (multiview_state) calls << QStringLiteral("multiview ") + QString::fromStdString(multiview_state->dump());
     }
     void _prune_caches_background() override { calls << QStringLiteral("prune"); }
 

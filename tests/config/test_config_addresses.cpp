@@ -136,7 +136,7 @@ private Q_SLOTS:
     }
     void other_addresses_stay_as_they_are() {
         QFETCH(QString, address);
-        const Json accounts = Json::array({ACCOUNT});
+        const std::vector<config::AccountRecord> accounts = config::read_accounts(Json::array({ACCOUNT}));
         const Json settings = {{"recentChannels", Json::array({{{"url", core::ss(address)}}})}};
         bool changed = true;
         QCOMPARE(config::stream_addresses_for_file(settings, accounts, &changed), settings);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         const Json before = settings;
         Json account = ACCOUNT;
         account.erase("password");
-        config::restore_stream_addresses(settings, Json::array({account}));
+        config::restore_stream_addresses(settings, config::read_accounts(Json::array({account})));
         QCOMPARE(settings, before);
     }
 };

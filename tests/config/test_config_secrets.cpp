@@ -5,6 +5,7 @@
 
 #include "config/secrets.h"
 #include "config/parental_pin.h"
+#include "core/diagnostics.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 
@@ -86,6 +87,41 @@ private Q_SLOTS:
         config::_reset_secret_notice_for_tests();
         tmp_ = std::make_unique<QTemporaryDir>();
         dir_ = tmp_->filePath(QStringLiteral("Tavrin"));
+    }
+
+    // redact learns the logins of the accounts and of their copies from the
+    // store's records, and forgets one whose record is gone.
+    void store_tells_redact_the_account_logins_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("a listed account")
+            << QByteArray(R"({"xtreamAccounts": [{"name": "A", "server": "s", "username": "alice", "password": "secret9"}]})")
+            << QStringLiteral("secret9");
+        QTest::newRow("the last account's copy")
+            << QByteArray(R"({"lastXtreamAccount": {"name": "A", "server": "s", "username": "alice", "password": "secret9"}})")
+            << QStringLiteral("secret9");
+        QTest::newRow("a watch-later copy")
+            << QByteArray(R"({"watchLater": [{"url": "u", "account": {"name": "A", "server": "s", "username": "alice",
+                                                                      "password": "secret9"}}]})")
+            << QStringLiteral("secret9");
+        // A hand-edited file: the account logs in with the number as text, so
+        // its addresses carry it.
+        QTest::newRow("a password written as a number")
+            << QByteArray(R"({"xtreamAccounts": [{"name": "A", "server": "s", "username": "alice", "password": 918273}]})")
+            << QStringLiteral("918273");
+    }
+    void store_tells_redact_the_account_logins() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, password);
+        const QString address = QStringLiteral("http://h/play/alice/") + password + QStringLiteral("/abc.m3u8");
+        auto store = make_store(dir_, {}, nullptr, false);
+        QCOMPARE(core::redact(address), address);
+        const Json object = J(settings);
+        const std::string key = object.begin().key();
+        store->_update_config_value(key, object.begin().value());
+        QCOMPARE(core::redact(address), QStringLiteral("http://h/play/***/***/abc.m3u8"));
+        store->_update_config_value(key, object.begin().value().is_array() ? Json::array() : Json::object());
+        QCOMPARE(core::redact(address), address);
     }
 
     void secrets_stay_out_of_the_file_and_come_back() {

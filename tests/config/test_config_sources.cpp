@@ -6,6 +6,7 @@
 #include "config_test_util.h"
 
 #include "config/json_text.h"
+#include "config/keys.h"
 #include "config/sources.h"
 #include "lists/entries.h"
 
@@ -25,6 +26,14 @@ const char* const LIBRARY =
     "{\"Office\": {\"type\": \"http\", \"host\": \"10.0.0.5\", \"port\": 3128, \"username\": \"ann\", "
     "\"password\": \"pw\"}, \"Broken\": {\"type\": \"http\", \"host\": \"  \", \"port\": 1}, "
     "\"home\": {\"host\": \"proxy.example.com\"}}";
+
+// The identity of a request for `entry` under the settings `settings`, as
+// the store gives it.
+config::RequestIdentity identity(const Json& entry, const Json& settings) {
+    return config::identity_for(config::network_identity(entry),
+                                config::network_defaults(config::read_sources(settings),
+                                                         config::default_playlist_user_agent(settings)));
+}
 
 }  // namespace
 
@@ -364,7 +373,7 @@ private Q_SLOTS:
         Json settings{{"savedProxies", j(LIBRARY)},
                       {"proxySettings", {{"enabled", global_on}, {"host", "g"}, {"port", 9}}},
                       {"defaultPlaylistUserAgent", " Default/1.0 "}};
-        const config::RequestIdentity id = config::request_identity(j(entry), settings);
+        const config::RequestIdentity id = identity(j(entry), settings);
         if (mapping.isEmpty()) {
             QVERIFY(!id.proxies);
         } else {
@@ -388,7 +397,7 @@ private Q_SLOTS:
     }
 
     void default_agent_without_a_setting() {
-        const config::RequestIdentity id = config::request_identity(nullptr, Json::object());
+        const config::RequestIdentity id = identity(nullptr, Json::object());
         QVERIFY(!id.user_agent.isEmpty());
         QVERIFY(!id.proxies);
         QVERIFY(id.player_proxy_url.isEmpty());

@@ -55,6 +55,15 @@ private Q_SLOTS:
         QTest::newRow("channel without a name")
             << QByteArray(R"({"startupAction": "lastChannel", "lastChannel": {"url": "http:\/\/c\/1"}})")
             << QStringList{"play http://c/1 Stream"} << "" << QByteArray();
+        QTest::newRow("channel named by its address keeps that name")
+            << QByteArray(R"({"startupAction": "lastChannel",
+                             "lastChannel": {"name": "http:\/\/c\/1", "url": "http:\/\/c\/1"}})")
+            << QStringList{"play http://c/1 http://c/1"} << "" << QByteArray();
+        // The parental check at the door needs the category it was saved with.
+        QTest::newRow("channel with its category")
+            << QByteArray(R"({"startupAction": "lastChannel",
+                             "lastChannel": {"name": "Cartoons", "url": "http:\/\/c\/1", "category": "Kids"}})")
+            << QStringList{"play http://c/1 Cartoons in Kids"} << "" << QByteArray();
         QTest::newRow("no last channel plays nothing")
             << "{" + SAVED + R"(, "startupAction": "lastChannel", "lastPlaylistURL": "http:\/\/a\/news.m3u"})"
             << QStringList{} << "" << QByteArray();

@@ -684,6 +684,68 @@ private Q_SLOTS:
 
     // ---- following other players ----
 
+    // ---- the sources as records ----
+
+    // The records are read once, kept while nothing changes them, and read
+    // again after every kind of change; what a caller holds stays as it was.
+    void sources_follow_every_change_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a write of the account list") << QStringLiteral("write");
+        QTest::newRow("a write of the saved proxies") << QStringLiteral("proxies");
+        QTest::newRow("another player's save taken in") << QStringLiteral("reload");
+        QTest::newRow("a save taking in the file's list") << QStringLiteral("merge");
+        QTest::newRow("an import") << QStringLiteral("import");
+    }
+    void sources_follow_every_change() {
+        QFETCH(QString, change);
+        write_settings(dir_, J(R"({"xtreamAccounts": [{"id": "a", "name": "A", "server": "s", "username": "u"}],
+                                   "savedProxies": {}, "volume": 5})"));
+        FakeHost host;
+        support::PromptRecorder prompts;
+        auto store = make_store(dir_, {}, &host, change == u"reload");
+        const auto names = [&store] {
+            QStringList out;
+            for (const config::AccountRecord& a : store->sources()->accounts) out << a.name;
+            return out;
+        };
+        const std::shared_ptr<const config::Sources> before = store->sources();
+        QCOMPARE(names(), QStringList{u"A"_qs});
+        store->_update_config_value("volume", 6);
+        QCOMPARE(store->sources(), before);  // nothing of theirs changed: not read again
+
+        const Json accounts = J(R"([{"id": "b", "name": "B", "server": "t", "username": "v"}])");
+        if (change == u"write") {
+            store->_update_config_value("xtreamAccounts", accounts);
+        } else if (change == u"proxies") {
+            store->_update_config_value("savedProxies", J(R"({"Office": {"host": "10.0.0.5", "port": 3128}})"));
+        } else if (change == u"reload" || change == u"merge") {
+            auto other = make_store(dir_, {}, nullptr, false);
+            other->_update_config_value("xtreamAccounts", accounts);
+            QCOMPARE(other->save_config(), SaveOutcome::Saved);
+            if (change == u"merge") QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        } else {
+            const QString path = tmp_->filePath(QStringLiteral("in.json"));
+            write_settings(tmp_->path(), Json{{"xtreamAccounts", accounts}});
+            QVERIFY(QFile::rename(tmp_->filePath(QStringLiteral("config.json")), path));
+            host.open_answer = path;
+            store->import_config();
+            QCOMPARE(prompts.calls.back().text, QStringLiteral("Configuration imported successfully."));
+        }
+        if (change == u"proxies") {
+            QCOMPARE(names(), QStringList{u"A"_qs});
+            QCOMPARE(store->network_defaults().saved_proxy_urls.value(QStringLiteral("Office")),
+                     QStringLiteral("http://10.0.0.5:3128"));
+            QCOMPARE(store->request_identity({std::nullopt, QStringLiteral("Office")}).player_proxy_url,
+                     QStringLiteral("http://10.0.0.5:3128"));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList{u"B"_qs}, 15000);
+            QCOMPARE(store->sources()->accounts.front().id, Json("b"));
+        }
+        QCOMPARE(before->accounts.size(), std::size_t(1));
+        QCOMPARE(before->accounts.front().name, u"A"_qs);
+        QVERIFY(before->saved_proxies.empty());
+    }
+
     void reload_takes_others_keys_and_keeps_unsaved_ones() {
         write_settings(dir_, J(R"({"a": 0, "b": 0, "removed": 1, "dirty_removed": 1})"));
         auto mine = make_store(dir_);

@@ -184,10 +184,11 @@ private Q_SLOTS:
     }
 
     void opening_an_account_shows_the_root_and_stores_it() {
-        w_->settings().config["xtreamAccounts"] =
+        w_->settings()._update_config_value(
+            "xtreamAccounts",
             Json::array({{{"name", "Test TV"}, {"server", "http://old"}, {"username", "a"}, {"password", "b"},
                           {"epg_auto", false}, {"epg_url", "http://g/x.xml"}},
-                         {{"name", "Other"}, {"server", "http://o"}, {"username", "c"}, {"password", "d"}}});
+                         {{"name", "Other"}, {"server", "http://o"}, {"username", "c"}, {"password", "d"}}}));
         open_account();
         QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV",
                                                        "MOVIES", "SERIES"}));
