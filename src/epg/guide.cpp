@@ -12,6 +12,7 @@
 #include "manager/playlist_manager_dialog.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
+#include "playlists/reload_policy.h"
 #include "preferences/preferences.h"
 #include "area/ui.h"
 #include "xtream/xtream.h"
@@ -232,7 +233,7 @@ void Guide::_configure_epg_auto_reload(EpgAutoReloadOptions options) {
             _state->_restart_reload_checks();
         }
     }
-    if (options.reset_startup) _epg_startup_reload_pending = GuideState::_epg_policy_requires_startup(policy);
+    if (options.reset_startup) _epg_startup_reload_pending = playlists::epg_policy_requires_startup(policy);
 }
 
 }  // namespace epg

@@ -42,7 +42,8 @@ sidebar::LogoQueue& Sidebar::_logos() {
                 if (with_widget) _apply_item_widget_icon(item, icon);
             },
             [this](const QImage& image) { return _make_channel_icon(image); },
-            [this] { return config::request_identity(services().preferences()._active_entry(), config()).proxies; }, this);
+            [this] { return config::request_identity(services().preferences()._active_identity(), config()).proxies; },
+            this);
         // Quitting waits a moment for detached loaders, as closing the window does.
         connect(qApp, &QCoreApplication::aboutToQuit, _logo_queue, [queue = QPointer(_logo_queue)] {
             if (queue) queue->shutdown(100);
