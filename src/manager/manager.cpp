@@ -18,6 +18,9 @@ void Manager::show_playlist_manager() {
     QPointer<PlaylistManagerDialog> dialog = new PlaylistManagerDialog(services(), window_widget());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     _playlist_manager = dialog;
+    // What the dialog changes is announced as the area's own news.
+    connect(dialog, &PlaylistManagerDialog::watchLaterRewritten, this, &Manager::watchLaterRewritten);
+    connect(dialog, &PlaylistManagerDialog::accountEdited, this, &Manager::accountEdited);
     core::prompts().exec_dialog(*dialog);
     // Nothing reaches the dialog once its run has ended; one answered
     // without being shown (tests) is not closed by itself.
