@@ -149,16 +149,7 @@ void Guide::reread_offset(const QString& key) {
     Q_EMIT offsetChanged(key);
 }
 
-void Guide::statuses_changed(bool reload_lists) {
-    manager::Manager& m = services().manager();
-    if (reload_lists) {
-        m.load_playlists();
-        m.load_xtream_accounts();
-        return;
-    }
-    m._update_playlist_epg_status_label();
-    m._update_xtream_epg_status_label();
-}
+void Guide::statuses_changed(bool reload_lists) { Q_EMIT guideStatusChanged(reload_lists); }
 
 // The user asked for this update and is told why it failed, in full, over
 // the manager when it is open.
@@ -191,7 +182,7 @@ void Guide::trigger_playlist_epg_update(const QString& playlist_name) {
     case GuideState::Handover::NoUrl:
         core::prompts().information(window_widget(), tr("TV Guide"), tr("No TV guide URL configured for this playlist."));
         return;
-    case GuideState::Handover::Started: services().manager()._update_playlist_epg_status_label(); return;
+    case GuideState::Handover::Started: Q_EMIT guideStatusChanged(false); return;
     }
 }
 
@@ -203,7 +194,7 @@ void Guide::trigger_xtream_epg_update(const QString& account_name) {
     case GuideState::Handover::NoUrl:
         core::prompts().information(window_widget(), tr("TV Guide"), tr("No TV guide URL configured for this account."));
         return;
-    case GuideState::Handover::Started: services().manager()._update_xtream_epg_status_label(); return;
+    case GuideState::Handover::Started: Q_EMIT guideStatusChanged(false); return;
     }
 }
 

@@ -44,4 +44,16 @@ void Manager::load_xtream_accounts() {
     if (_playlist_manager) _playlist_manager->load_xtream_accounts();
 }
 
+void Manager::on_guide_status_changed(bool stored) {
+    if (stored) {
+        load_playlists();
+        load_xtream_accounts();
+        return;
+    }
+    _update_playlist_epg_status_label();
+    _update_xtream_epg_status_label();
+}
+
+void Manager::on_cache_status_changed() { _update_playlist_epg_status_label(); }
+
 }  // namespace manager

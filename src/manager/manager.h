@@ -29,6 +29,11 @@ public:
     // The open dialog's lists, refilled after a guide result.
     void load_playlists();
     void load_xtream_accounts();
+    // Followers of the guide and the playlist caches: the open dialog's
+    // status lines tell the new state (its lists filled again when the
+    // guide stored its members).
+    void on_guide_status_changed(bool stored);
+    void on_cache_status_changed();
 
     // The open dialog; null while none is open.
     PlaylistManagerDialog* playlist_manager() const;

@@ -168,6 +168,16 @@ void wire_areas(MainWindow& window) {
     // asked for): when it is the open account, its next request uses the
     // new record, opening it again when its login changed.
     QObject::connect(manager, &manager::Manager::accountEdited, xtream, &xtream::Xtream::on_account_edited);
+
+    // A guide download started, finished or failed (its status stored when
+    // it ended): the open playlist manager's status lines tell it, its lists
+    // filled again first when the guide wrote its members.
+    QObject::connect(guide, &epg::Guide::guideStatusChanged, manager, &manager::Manager::on_guide_status_changed);
+
+    // A saved playlist's cached copy was stored or failed to refresh (its
+    // cache members written): the open playlist manager's status line tells it.
+    QObject::connect(playlists, &playlists::Playlists::cacheStatusChanged, manager,
+                     &manager::Manager::on_cache_status_changed);
 }
 
 }  // namespace window

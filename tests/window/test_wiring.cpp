@@ -689,6 +689,69 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w_->guide().state()._epg_inflight.isEmpty(), 20000);
     }
 
+    // A guide update asked for by hand in the playlist manager, which fails:
+    // at its start and at its end the manager's status line tells it by the
+    // time each is announced, and the failure is told in full only after the
+    // second announcement.
+    void guide_status_changed() {
+        support::LoopbackServer server;
+        support::Response gone;
+        gone.status = 404;
+        server.route(QStringLiteral("/g.xml"), gone);
+        w_->settings()._update_config_value(
+            "savedPlaylists", Json{{"G", Json{{"mode", "url"},
+                                              {"value", "http://example.invalid/list.m3u"},
+                                              {"epg_url", core::ss(server.url(QStringLiteral("/g.xml")))}}}});
+        support::PromptRecorder prompts;
+        manager::Manager& m = w_->manager();
+        connect(&w_->guide(), &epg::Guide::guideStatusChanged, this, [this, &m, &prompts](bool stored) {
+            const QString line = m.playlist_manager() == nullptr
+                                     ? QStringLiteral("no manager")
+                                     : m.playlist_manager()->findChild<QLabel*>(QStringLiteral("playlist_epg_status"))->text();
+            effects_ << QStringLiteral("announced%1: %2, warned %3")
+                            .arg(stored ? QStringLiteral(" stored") : QString(), line.section(u':', 0, 0))
+                            .arg(prompts.count(QStringLiteral("warning")));
+        });
+        prompts.on_dialog = [&prompts](QDialog& d) {
+            auto* manager = qobject_cast<manager::PlaylistManagerDialog*>(&d);
+            if (manager == nullptr) return;
+            manager->findChild<QListWidget*>(QStringLiteral("playlist_list"))->setCurrentRow(0);
+            manager->findChild<QPushButton*>(QStringLiteral("update_epg_button"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(prompts.count(QStringLiteral("warning")) == 1, 20000);
+        };
+        m.show_playlist_manager();
+        prompts.on_dialog = {};
+        QCOMPARE(effects_, (QStringList{"announced: Updating TV guide..., warned 0", "announced: Error, warned 0"}));
+        QCOMPARE(server.hits(QStringLiteral("/g.xml")), 1);
+    }
+
+    // A saved playlist's cached copy stored while the manager shows it: the
+    // status line names the copy's size by the time it is announced.
+    void cache_status_changed() {
+        const QString url = QStringLiteral("http://example.invalid/list.m3u");
+        w_->settings()._update_config_value("savedPlaylists", Json{{"L", Json{{"mode", "url"}, {"value", core::ss(url)}}}});
+        support::write_file(w_->playlists()._playlist_cache_path(url), QByteArray(2048, '#'));
+        support::PromptRecorder prompts;
+        manager::Manager& m = w_->manager();
+        const auto line = [&m] {
+            return m.playlist_manager()->findChild<QLabel*>(QStringLiteral("playlist_epg_status"))->text();
+        };
+        connect(&w_->playlists(), &playlists::Playlists::cacheStatusChanged, this,
+                [this, line] { effects_ << QStringLiteral("announced: ") + line(); });
+        prompts.on_dialog = [this, &prompts, line](QDialog& d) {
+            auto* manager = qobject_cast<manager::PlaylistManagerDialog*>(&d);
+            if (manager == nullptr) return;
+            manager->findChild<QListWidget*>(QStringLiteral("playlist_list"))->setCurrentRow(0);
+            effects_ << QStringLiteral("before: ") + line();
+            w_->playlists()._record_playlist_cache_meta(QStringLiteral("L"), QStringLiteral("http://example.invalid/list.m3u"),
+                                                        nullptr);
+        };
+        m.show_playlist_manager();
+        prompts.on_dialog = {};
+        QCOMPARE(effects_, (QStringList{"before: Playlist: Updated just now",
+                                        u"announced: Playlist: Updated just now \u2022 2.0 KB"_qs}));
+    }
+
 private:
     // A window of its own with the real video, playing a live clip.
     std::pair<std::unique_ptr<support::LoopbackServer>, std::unique_ptr<MainWindow>> playing_window() {
