@@ -11,6 +11,7 @@
 #include "manager/playlist_manager_dialog.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
+#include "playlists/reload_policy.h"
 #include "area/ui.h"
 #include "xtream/xtream.h"
 
@@ -146,16 +147,7 @@ void Guide::reread_offset(const QString& key) {
     Q_EMIT offsetChanged(key);
 }
 
-void Guide::statuses_changed(bool reload_lists) {
-    manager::Manager& m = services().manager();
-    if (reload_lists) {
-        m.load_playlists();
-        m.load_xtream_accounts();
-        return;
-    }
-    m._update_playlist_epg_status_label();
-    m._update_xtream_epg_status_label();
-}
+void Guide::statuses_changed(bool reload_lists) { Q_EMIT guideStatusChanged(reload_lists); }
 
 // The user asked for this update and is told why it failed, in full, over
 // the manager when it is open.
@@ -188,7 +180,7 @@ void Guide::trigger_playlist_epg_update(const QString& playlist_name) {
     case GuideState::Handover::NoUrl:
         core::prompts().information(window_widget(), tr("TV Guide"), tr("No TV guide URL configured for this playlist."));
         return;
-    case GuideState::Handover::Started: services().manager()._update_playlist_epg_status_label(); return;
+    case GuideState::Handover::Started: Q_EMIT guideStatusChanged(false); return;
     }
 }
 
@@ -200,7 +192,7 @@ void Guide::trigger_xtream_epg_update(const QString& account_name) {
     case GuideState::Handover::NoUrl:
         core::prompts().information(window_widget(), tr("TV Guide"), tr("No TV guide URL configured for this account."));
         return;
-    case GuideState::Handover::Started: services().manager()._update_xtream_epg_status_label(); return;
+    case GuideState::Handover::Started: Q_EMIT guideStatusChanged(false); return;
     }
 }
 
@@ -230,7 +222,7 @@ void Guide::_configure_epg_auto_reload(EpgAutoReloadOptions options) {
             _state->_restart_reload_checks();
         }
     }
-    if (options.reset_startup) _epg_startup_reload_pending = GuideState::_epg_policy_requires_startup(policy);
+    if (options.reset_startup) _epg_startup_reload_pending = playlists::epg_policy_requires_startup(policy);
 }
 
 }  // namespace epg

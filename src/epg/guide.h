@@ -161,6 +161,9 @@ Q_SIGNALS:
     // A source's guide offset was edited: times of that source are shown
     // shifted by the new offset from now on.
     void offsetChanged(const QString& source_key);
+    // A guide download started, finished or failed. `stored`: the guide
+    // members of the sources were written (their lists may read otherwise).
+    void guideStatusChanged(bool stored);
 
 private:
     TAVRIN_AREA_TESTS;

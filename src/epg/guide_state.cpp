@@ -5,11 +5,13 @@
 #include "epg/autodetect.h"
 #include "epg/workers.h"
 #include "playlists/entries.h"
+#include "playlists/reload_policy.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace epg {
 
@@ -444,54 +446,28 @@ GuideState::Handover GuideState::update_xtream(const QString& account_name, bool
 
 // ---------------------------------------------------------------- automatic reload
 
-std::optional<int> GuideState::_epg_policy_interval_seconds(const QString& policy) {
-    if (policy == u"startup" || policy == u"24h") return 86400;
-    if (policy == u"6h") return 21600;
-    if (policy == u"12h") return 43200;
-    return std::nullopt;
-}
-
-std::optional<int> GuideState::_epg_reload_interval_ms(const QString& policy) {
-    if (policy == u"6h") return 21600000;
-    if (policy == u"12h") return 43200000;
-    if (policy == u"24h") return 86400000;
-    return std::nullopt;
-}
-
 std::optional<int> GuideState::_epg_reload_check_ms(const QString& policy) {
-    if (!_epg_reload_interval_ms(policy)) return std::nullopt;
+    if (!playlists::epg_reload_interval_ms(policy)) return std::nullopt;
     return EPG_RELOAD_CHECK_MS;
 }
 
 void GuideState::_on_reload_check() {
     ++reload_checks_;
     // Read afresh: another player may have changed the policy meanwhile.
-    const std::optional<int> interval = _epg_policy_interval_seconds(host_.reload_policy());
+    const std::optional<int> interval = playlists::reload_policy_interval_seconds(host_.reload_policy());
     const qint64 per_interval = interval ? std::max<qint64>(1, qint64(*interval) * 1000 / EPG_RELOAD_CHECK_MS) : 1;
     _auto_update_due_epg(QStringLiteral("timer"), reload_checks_ % per_interval == 0);
 }
 
-bool GuideState::_epg_policy_requires_startup(const QString& policy) {
-    return policy == u"startup" || policy == u"6h" || policy == u"12h" || policy == u"24h";
-}
-
 bool GuideState::_epg_due_for_update(const QString& last_update, const QString& policy, const QString& epg_url,
                                      bool missing_cache_due) {
-    const std::optional<int> interval = _epg_policy_interval_seconds(policy);
-    if (!interval) return false;
-    if (missing_cache_due && !epg_url.isEmpty()) {
-        const QFileInfo file(host_.guide_file_for_url(epg_url));
-        if (!file.exists() || file.size() <= EPG_MIN_GUIDE_BYTES) {
-            core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
-            return true;
-        }
-    }
-    if (last_update.size() != 19) return true;
-    const QDateTime last = QDateTime::fromString(last_update, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!last.isValid()) return true;
-    // Elapsed real time: a daylight-saving change neither adds nor takes an hour.
-    const double elapsed = core::clock().now_secs() - double(last.toSecsSinceEpoch());
-    return elapsed >= *interval;
+    std::function<bool()> cache_present;
+    if (missing_cache_due && !epg_url.isEmpty())
+        cache_present = [&] { return playlists::guide_cache_file_present(host_.guide_file_for_url(epg_url)); };
+    const playlists::GuideDue answer = playlists::guide_due(last_update, policy, cache_present, core::clock().now_ms());
+    if (answer.cache_missing)
+        core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
+    return answer.due;
 }
 
 namespace {

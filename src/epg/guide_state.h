@@ -36,8 +36,6 @@ inline constexpr int EPG_MAX_CONCURRENT_DOWNLOADS = 2;
 inline constexpr int EPG_MAX_CONCURRENT_INDEXERS = 1;
 inline constexpr int EPG_INDEX_CACHE_MAX = 2;
 inline constexpr int EPG_STARTUP_SWEEP_DELAY_MS = 15000;
-// A cached guide this small or smaller counts as missing.
-inline constexpr qint64 EPG_MIN_GUIDE_BYTES = 1024;
 // Under a policy with a reload interval the reload timer ticks this often:
 // a guide is downloaded again at most this long after its interval is up,
 // however its last update falls against the timer.
@@ -139,12 +137,10 @@ public:
                                    bool missing_cache_due = true);
     bool _auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason,
                                  bool missing_cache_due = true);
+    // playlists::guide_due with this guide's cache folder and clock;
     // `last_update`: the source's last try as stored (empty: never).
     bool _epg_due_for_update(const QString& last_update, const QString& policy, const QString& epg_url,
                              bool missing_cache_due = true);
-    static std::optional<int> _epg_policy_interval_seconds(const QString& policy);
-    // The policy's interval in milliseconds (none for "startup" and "manual").
-    static std::optional<int> _epg_reload_interval_ms(const QString& policy);
     // The reload timer's period: EPG_RELOAD_CHECK_MS under a policy with an
     // interval, none (timer stopped) otherwise.
     static std::optional<int> _epg_reload_check_ms(const QString& policy);
@@ -156,7 +152,6 @@ public:
     void _on_reload_check();
     // The reload timer started again: its ticks count from now.
     void _restart_reload_checks() { reload_checks_ = 0; }
-    static bool _epg_policy_requires_startup(const QString& policy);
 
     void cancel_workers(int wait_ms);
     // Cancels running and queued downloads and index builds and forgets their

@@ -191,6 +191,11 @@ void Lists::reapply_watch_later() {
     seen_["watchLater"] = stored_value("watchLater");
 }
 
+void Lists::on_watch_later_rewritten() {
+    reapply_watch_later();
+    if (services().sidebar().is_showing_watch_later()) show_watch_later();
+}
+
 void Lists::_on_config_reloaded() {
     // The store merges another player's changes to a shared list with this
     // player's unsaved ones, so such a list is taken over even when it is

@@ -178,6 +178,9 @@ public:
     void reapply_favorite_categories(const Json& categories);
     void reapply_recent_channels();
     void reapply_watch_later();
+    // Follows the manager: the watch-later list was stored anew (an account's
+    // copies followed it), so it is read again and shown again when showing.
+    void on_watch_later_rewritten();
 
 Q_SIGNALS:
     // The recent streams' rows are in the list: what the view shows of

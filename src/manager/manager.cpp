@@ -18,6 +18,9 @@ void Manager::show_playlist_manager() {
     QPointer<PlaylistManagerDialog> dialog = new PlaylistManagerDialog(services(), window_widget());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     _playlist_manager = dialog;
+    // What the dialog changes is announced as the area's own news.
+    connect(dialog, &PlaylistManagerDialog::watchLaterRewritten, this, &Manager::watchLaterRewritten);
+    connect(dialog, &PlaylistManagerDialog::accountEdited, this, &Manager::accountEdited);
     core::prompts().exec_dialog(*dialog);
     // Nothing reaches the dialog once its run has ended; one answered
     // without being shown (tests) is not closed by itself.
@@ -40,5 +43,17 @@ void Manager::load_playlists() {
 void Manager::load_xtream_accounts() {
     if (_playlist_manager) _playlist_manager->load_xtream_accounts();
 }
+
+void Manager::on_guide_status_changed(bool stored) {
+    if (stored) {
+        load_playlists();
+        load_xtream_accounts();
+        return;
+    }
+    _update_playlist_epg_status_label();
+    _update_xtream_epg_status_label();
+}
+
+void Manager::on_cache_status_changed() { _update_playlist_epg_status_label(); }
 
 }  // namespace manager

@@ -1,9 +1,11 @@
-// The playlist manager area: opens "Manage Playlists" (one at a time) and
-// forwards the window's list and status refreshes to it while it is open.
-// A child of the main window; GUI thread.
+// The playlist manager area: opens "Manage Playlists" (one at a time),
+// forwards the window's list and status refreshes to it while it is open,
+// and announces what its edits changed for others to follow. A child of the
+// main window; GUI thread.
 #pragma once
 
 #include "area/area.h"
+#include "config/sources.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,9 +29,23 @@ public:
     // The open dialog's lists, refilled after a guide result.
     void load_playlists();
     void load_xtream_accounts();
+    // Followers of the guide and the playlist caches: the open dialog's
+    // status lines tell the new state (its lists filled again when the
+    // guide stored its members).
+    void on_guide_status_changed(bool stored);
+    void on_cache_status_changed();
 
     // The open dialog; null while none is open.
     PlaylistManagerDialog* playlist_manager() const;
+
+Q_SIGNALS:
+    // The copies of an account in the watch-later list followed its edit or
+    // removal: the list was stored anew.
+    void watchLaterRewritten();
+    // A saved account was edited and stored (its copies followed, its guide
+    // offset re-read, its guide asked for): `old_record` as it was stored,
+    // `record` as it is stored now.
+    void accountEdited(const config::AccountRecord& old_record, const config::AccountRecord& record);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -8,11 +8,9 @@
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
-#include "lists/lists.h"
 #include "manager/account_form.h"
 #include "manager/account_info.h"
 #include "preferences/preferences.h"
-#include "sidebar/sidebar.h"
 #include "xtream/api.h"
 #include "xtream/xtream.h"
 
@@ -60,9 +58,7 @@ void PlaylistManagerDialog::store_accounts(const Accounts& list, const config::A
     if (copies.last_account_changed) _update_config_value(config::keys::LAST_XTREAM_ACCOUNT, copies.last_account);
     if (copies.watch_later_changed) {
         _update_config_value(config::keys::WATCH_LATER, copies.watch_later);
-        lists::Lists& lists = services().lists();
-        lists.reapply_watch_later();
-        if (services().sidebar().is_showing_watch_later()) lists.show_watch_later();
+        Q_EMIT watchLaterRewritten();
     }
 }
 
@@ -132,8 +128,7 @@ void PlaylistManagerDialog::edit_xtream_account() {
     if (core::to_int(old.epg_offset) != form->epg_offset)
         services().guide().reread_offset(QStringLiteral("xtream::") + record.name);
     services().guide()._trigger_xtream_epg_background(name);
-    // The open account's next request uses what was just saved.
-    services().xtream().account_edited(old.rest, record.rest);
+    Q_EMIT accountEdited(old, record);
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {

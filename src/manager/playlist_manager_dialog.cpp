@@ -7,7 +7,6 @@
 #include "core/plain_text.h"
 #include "epg/guide.h"
 #include "fit/screen_fit.h"
-#include "lists/lists.h"
 #include "manager/account_info.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"

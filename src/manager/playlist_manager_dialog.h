@@ -54,6 +54,11 @@ public:
     void load_selected_xtream(QListWidgetItem* item);
     void load_selected_playlist(QListWidgetItem* item);
 
+Q_SIGNALS:
+    // Announced by the manager area (Manager) while the dialog runs.
+    void watchLaterRewritten();
+    void accountEdited(const config::AccountRecord& old_record, const config::AccountRecord& record);
+
 private:
     TAVRIN_AREA_TESTS;
 

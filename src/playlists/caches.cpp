@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "playlists/cache_folder.h"
 #include "playlists/guide_cache.h"
+#include "playlists/reload_policy.h"
 #include "epg/guide.h"
 #include "preferences/preferences.h"
 
@@ -46,7 +47,8 @@ std::optional<double> Playlists::_playlist_cache_age(const QString& url) {
 bool Playlists::_playlist_cache_is_fresh(const QString& url) {
     const auto age = _playlist_cache_age(url);
     if (!age) return false;
-    return playlists::is_fresh(age, services().preferences()._reload_policy_interval_seconds(services().preferences()._get_playlist_reload_policy()));
+    return playlists::is_fresh(age,
+                               playlists::reload_policy_interval_seconds(settings()._get_playlist_reload_policy()));
 }
 
 qint64 Playlists::_playlist_cache_size() { return playlists::folder_file_size(_playlist_cache_dir()); }

@@ -7,7 +7,6 @@
 #include "core/worker.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
-#include "manager/manager.h"
 #include "playback/playback.h"
 #include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
@@ -325,7 +324,7 @@ void Playlists::_record_playlist_cache_meta(const QString& name, const QString& 
     playlists::record_cache_success(playlists[key], info.size(), new_channels ? new_channels->size() : 0,
                                     playlists::status_time_text(core::clock().now().toLocalTime()));
     _update_config_value("savedPlaylists", playlists);
-    _refresh_manager_status();
+    Q_EMIT cacheStatusChanged();
 }
 
 void Playlists::_note_playlist_cache_error(const QString& name, const QString& error_text) {
@@ -335,12 +334,7 @@ void Playlists::_note_playlist_cache_error(const QString& name, const QString& e
     if (!playlists.contains(key) || !playlists[key].is_object()) return;
     playlists::record_cache_error(playlists[key], core::redact(error_text));
     _update_config_value("savedPlaylists", playlists);
-    _refresh_manager_status();
-}
-
-void Playlists::_refresh_manager_status() {
-    // The manager dialog offers this as a slot; nothing happens while it is closed.
-    services().manager()._update_playlist_epg_status_label();
+    Q_EMIT cacheStatusChanged();
 }
 
 // ---- hand-over ---------------------------------------------------------------

@@ -159,13 +159,15 @@ Q_SIGNALS:
     void sourceOpened(const window::SourceRef& source);
     // The open playlist was unloaded and nothing is open now.
     void sourceClosed();
+    // The cache members of a saved playlist were written (its cached copy
+    // was stored, or refreshing it failed).
+    void cacheStatusChanged();
 
 private:
     TAVRIN_AREA_TESTS;
 
     QList<playlists::WorkerView> _playlist_worker_views(QList<QPointer<net::PlaylistFetchThread>>* workers = nullptr);
     QSet<QString> _playlist_live_keys();
-    void _refresh_manager_status();
 
     // Seconds a playlist server may say nothing after connecting before the
     // download fails; every download gets it.

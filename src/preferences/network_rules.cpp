@@ -2,9 +2,9 @@
 
 #include "app_base/constants.h"
 #include "config/sources.h"
+#include "playlists/reload_policy.h"
 
 #include <QCryptographicHash>
-#include <QFileInfo>
 #include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
@@ -39,52 +39,13 @@ QString validated_reload_policy(const Json& stored) {
     return app::DEFAULT_RELOAD_POLICY;
 }
 
-std::optional<int> reload_policy_interval_seconds(const QString& policy) {
-    if (policy == QLatin1String("startup") || policy == QLatin1String("24h")) return 86400;
-    if (policy == QLatin1String("6h")) return 21600;
-    if (policy == QLatin1String("12h")) return 43200;
-    return std::nullopt;
-}
-
-std::optional<int> epg_reload_interval_ms(const QString& policy) {
-    if (policy == QLatin1String("startup")) return std::nullopt;
-    if (const auto secs = reload_policy_interval_seconds(policy)) return *secs * 1000;
-    return std::nullopt;
-}
-
-bool epg_policy_requires_startup(const QString& policy) { return reload_policy_interval_seconds(policy).has_value(); }
-
-std::optional<QDateTime> parse_epg_last_update(const Json& last_update) {
-    if (!last_update.is_string()) return std::nullopt;
-    const QString text = core::to_qstring(last_update);
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
-    if (!form.match(text).hasMatch()) return std::nullopt;
-    QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!when.isValid()) return std::nullopt;
-    when.setTimeSpec(Qt::LocalTime);
-    return when;
-}
-
 QString epg_cache_file_name(const QString& epg_url) {
     const QByteArray digest = QCryptographicHash::hash(epg_url.toUtf8(), QCryptographicHash::Sha1).toHex();
     return QString::fromLatin1(digest.left(16)) + QStringLiteral(".xml");
 }
 
 bool epg_cache_file_present(const QString& cache_dir, const QString& epg_url) {
-    const QFileInfo file(QDir(cache_dir).filePath(epg_cache_file_name(epg_url)));
-    return file.exists() && file.size() > 1024;
-}
-
-DueAnswer epg_due_for_update(const Json& last_update, const QString& policy, bool has_url, bool cache_present,
-                             const QDateTime& now) {
-    const auto interval = reload_policy_interval_seconds(policy);
-    if (!interval) return {};
-    if (has_url && !cache_present) return {true, true};
-    const auto last = parse_epg_last_update(last_update);
-    if (!last) return {true, false};
-    // Wall-clock difference without zones, as the stamp was written.
-    const double age = double(last->msecsTo(now)) / 1000.0;
-    return {age >= double(*interval), false};
+    return playlists::guide_cache_file_present(QDir(cache_dir).filePath(epg_cache_file_name(epg_url)));
 }
 
 // ---- texts and fields ----------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
+#include "playlists/reload_policy.h"
 #include "preferences/local_files.h"
 #include "preferences/network_rules.h"
 #include "updates/updates.h"
@@ -35,11 +36,11 @@ Preferences::Preferences(window::WindowServices& services, QObject* parent)
 
 // ---- proxies -------------------------------------------------------------------
 
-Json Preferences::_get_proxy_settings() { return _get_config_dict(config::keys::PROXY_SETTINGS); }
-
-std::optional<QString> Preferences::_build_proxy_url() {
-    return global_proxy_url(config::read_proxy(_get_proxy_settings()));
+config::ProxyRecord Preferences::_get_proxy_settings() {
+    return config::read_proxy(_get_config_dict(config::keys::PROXY_SETTINGS));
 }
+
+std::optional<QString> Preferences::_build_proxy_url() { return global_proxy_url(_get_proxy_settings()); }
 
 std::optional<QString> Preferences::_saved_proxy_url(const QString& name) {
     return saved_proxy_url(*settings().sources(), name);
@@ -99,15 +100,16 @@ config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdenti
     return settings().request_identity(own);
 }
 
-Json Preferences::_active_entry() {
+config::NetworkIdentity Preferences::_active_identity() {
     const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account() && xt.xtream_account()->is_object()) return *xt.xtream_account();
+    if (xt.xtream_mode() && xt.xtream_account() && xt.xtream_account()->is_object())
+        return config::network_identity(*xt.xtream_account());
     const QString key = services().playlists().current_playlist_key().value_or(QString());
+    if (key.isEmpty()) return {};
+    // Asked for every logo that loads: only the one entry is read.
     const Json saved = _get_config_dict(config::keys::SAVED_PLAYLISTS);
-    if (!key.isEmpty() && saved.contains(core::ss(key)) && saved[core::ss(key)].is_object()) {
-        return saved[core::ss(key)];
-    }
-    return nullptr;
+    const auto entry = saved.find(core::ss(key));
+    return entry == saved.end() ? config::NetworkIdentity{} : config::network_identity(*entry);
 }
 
 // ---- the players -------------------------------------------------------------------
@@ -184,29 +186,16 @@ QString Preferences::_reload_option_label(const QString& key) {
 QString Preferences::_get_epg_reload_policy() { return settings()._get_epg_reload_policy(); }
 QString Preferences::_get_playlist_reload_policy() { return settings()._get_playlist_reload_policy(); }
 
-std::optional<int> Preferences::_reload_policy_interval_seconds(const QString& policy) {
-    return reload_policy_interval_seconds(policy);
-}
-std::optional<int> Preferences::_epg_policy_interval_seconds(const QString& policy) {
-    return reload_policy_interval_seconds(policy);
-}
-std::optional<int> Preferences::_epg_reload_interval_ms(const QString& policy) { return epg_reload_interval_ms(policy); }
-bool Preferences::_epg_policy_requires_startup(const QString& policy) { return epg_policy_requires_startup(policy); }
-std::optional<QDateTime> Preferences::_parse_epg_last_update(const Json& last_update) {
-    return parse_epg_last_update(last_update);
-}
-
 bool Preferences::_epg_cache_file_present(const QString& epg_url) {
     return epg_cache_file_present(services().playlists()._epg_cache_dir(), epg_url);
 }
 
-bool Preferences::_epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url) {
-    const bool has_url = !epg_url.isEmpty();
-    const DueAnswer answer = epg_due_for_update(last_update, policy, has_url,
-                                                has_url && reload_policy_interval_seconds(policy) &&
-                                                    _epg_cache_file_present(epg_url),
-                                                core::clock().now());
-    if (answer.cache_missing) core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
+bool Preferences::_epg_due_for_update(const QString& last_update, const QString& policy, const QString& epg_url) {
+    std::function<bool()> cache_present;
+    if (!epg_url.isEmpty()) cache_present = [&] { return _epg_cache_file_present(epg_url); };
+    const playlists::GuideDue answer = playlists::guide_due(last_update, policy, cache_present, core::clock().now_ms());
+    if (answer.cache_missing)
+        core::debug_print(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));
     return answer.due;
 }
 

@@ -44,7 +44,8 @@ public:
     void _apply(PreferencesDialog& dialog);
 
     // ---- proxies ----
-    Json _get_proxy_settings();
+    // The stored global proxy (`proxySettings`; an empty record for none).
+    config::ProxyRecord _get_proxy_settings();
     std::optional<QString> _build_proxy_url();
     std::optional<QString> _saved_proxy_url(const QString& name);
     // The global proxy into the program's network settings while the window
@@ -59,9 +60,9 @@ public:
     // Request doors take config::request_identity themselves; these are the
     // same rule for the preferences' own use.
     config::RequestIdentity _entry_identity(const config::NetworkIdentity& own);
-    // The saved entry of what is open: the Xtream account, or the saved
-    // playlist; null for an unsaved source.
-    Json _active_entry();
+    // The own user agent and proxy of what is open as its settings hold them
+    // now: the Xtream account, or the saved playlist; none for an unsaved source.
+    config::NetworkIdentity _active_identity();
 
     // ---- the players ----
     // libmpv `set` of http-proxy then user-agent, each guarded by itself.
@@ -79,13 +80,11 @@ public:
     QString _reload_option_label(const QString& key);
     QString _get_epg_reload_policy();
     QString _get_playlist_reload_policy();
-    static std::optional<int> _reload_policy_interval_seconds(const QString& policy);
-    static std::optional<int> _epg_policy_interval_seconds(const QString& policy);
-    static std::optional<int> _epg_reload_interval_ms(const QString& policy);
-    static bool _epg_policy_requires_startup(const QString& policy);
-    static std::optional<QDateTime> _parse_epg_last_update(const Json& last_update);
+    // The intervals, the timer and the start-up sweep of each policy are
+    // playlists/reload_policy.h.
     bool _epg_cache_file_present(const QString& epg_url);
-    bool _epg_due_for_update(const Json& last_update, const QString& policy, const QString& epg_url = {});
+    // playlists::guide_due with the window's guide cache folder and clock.
+    bool _epg_due_for_update(const QString& last_update, const QString& policy, const QString& epg_url = {});
     void _configure_epg_auto_reload(bool reset_startup);
 
     // ---- local playlist files ----

@@ -98,7 +98,7 @@ void Preferences::_apply(PreferencesDialog& dialog) {
     // 11.-14. The global proxy. The password rides in memory only: the
     // settings store's save files it in the credential store.
     // The stored record is patched: members this version does not know stay.
-    const Json old = _get_proxy_settings();
+    const Json old = _get_proxy_settings().rest;
     Json base = old;
     if (!base.contains("enabled")) base["enabled"] = false;
     base["type"] = "http";

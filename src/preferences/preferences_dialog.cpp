@@ -348,7 +348,7 @@ void PreferencesDialog::_remove_selected_protection() {
 // ---- Network -------------------------------------------------------------------------------
 
 QWidget* PreferencesDialog::build_network_tab() {
-    const config::ProxyRecord proxy = config::read_proxy(prefs_._get_proxy_settings());
+    const config::ProxyRecord proxy = prefs_._get_proxy_settings();
     auto* page = named(new QWidget(), "network_tab");
     auto* form = new QFormLayout(page);
     form->setContentsMargins(12, 12, 12, 12);

@@ -42,10 +42,7 @@ sidebar::LogoQueue& Sidebar::_logos() {
                 if (with_widget) _apply_item_widget_icon(item, icon);
             },
             [this](const QImage& image) { return _make_channel_icon(image); },
-            [this] {
-                const Json entry = services().preferences()._active_entry();
-                return settings().request_identity(config::network_identity(entry)).proxies;
-            },
+            [this] { return settings().request_identity(services().preferences()._active_identity()).proxies; },
             this);
         // Quitting waits a moment for detached loaders, as closing the window does.
         connect(qApp, &QCoreApplication::aboutToQuit, _logo_queue, [queue = QPointer(_logo_queue)] {

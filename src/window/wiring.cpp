@@ -9,6 +9,7 @@
 #include "help/help.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
+#include "manager/manager.h"
 #include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
@@ -36,6 +37,7 @@ void wire_areas(MainWindow& window) {
     xtream::Xtream* xtream = &window.xtream();
     help::Help* help = &window.help();
     streaminfo::StreamInfo* streaminfo = &window.streaminfo();
+    manager::Manager* manager = &window.manager();
 
     // A playlist became the open source (the account left, the playlist's
     // fields taken): the sidebar, the lists, the guide and playback keep it
@@ -199,6 +201,26 @@ void wire_areas(MainWindow& window) {
     // context, rows and side panel first): the TV guide window of that source
     // shows its times with the new offset.
     QObject::connect(guide, &epg::Guide::offsetChanged, menus, &menus::Menus::_on_guide_offset_changed);
+
+    // The manager stored the watch-later list anew (an account's copies
+    // followed its edit or removal): the lists read it again and show it
+    // again when it is what the sidebar shows.
+    QObject::connect(manager, &manager::Manager::watchLaterRewritten, lists, &lists::Lists::on_watch_later_rewritten);
+
+    // A saved account was edited (stored, its copies followed, its guide
+    // asked for): when it is the open account, its next request uses the
+    // new record, opening it again when its login changed.
+    QObject::connect(manager, &manager::Manager::accountEdited, xtream, &xtream::Xtream::on_account_edited);
+
+    // A guide download started, finished or failed (its status stored when
+    // it ended): the open playlist manager's status lines tell it, its lists
+    // filled again first when the guide wrote its members.
+    QObject::connect(guide, &epg::Guide::guideStatusChanged, manager, &manager::Manager::on_guide_status_changed);
+
+    // A saved playlist's cached copy was stored or failed to refresh (its
+    // cache members written): the open playlist manager's status line tells it.
+    QObject::connect(playlists, &playlists::Playlists::cacheStatusChanged, manager,
+                     &manager::Manager::on_cache_status_changed);
 }
 
 }  // namespace window

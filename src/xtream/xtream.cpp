@@ -183,19 +183,18 @@ void Xtream::_check_login() {
     worker->start();
 }
 
-void Xtream::account_edited(const Json& old_record, const Json& record) {
+void Xtream::on_account_edited(const config::AccountRecord& old_record, const config::AccountRecord& record) {
     if (!xtream_mode_ || !xtream_account_) return;
     // The three records as the settings read them, their texts trimmed.
     struct Login {
         QString name, server, username, password;
     };
-    const auto login = [](const Json& stored) {
-        const config::AccountRecord r = config::read_account(stored);
+    const auto login = [](const config::AccountRecord& r) {
         const QString server = _normalize_xtream_server(r.server.trimmed());
         const QString name = r.name.trimmed();
         return Login{name.isEmpty() ? server : name, server, r.username.trimmed(), r.password.trimmed()};
     };
-    const Login open = login(*xtream_account_);
+    const Login open = login(config::read_account(*xtream_account_));
     const Login was = login(old_record);
     const Login now = login(record);
     if (open.name != was.name || open.server != was.server || open.username != was.username) return;
@@ -203,15 +202,16 @@ void Xtream::account_edited(const Json& old_record, const Json& record) {
         now.password != open.password) {
         // Other credentials: nothing listed or asked for under the old ones
         // may still be used, so the account is opened again.
-        load_xtream_account(now.name, now.username, now.password, config::read_account(record).server.trimmed());
+        load_xtream_account(now.name, now.username, now.password, record.server.trimmed());
         return;
     }
-    const Json& open_record = *xtream_account_;
-    Json updated = open_record;
+    // The guide and network members as the record stores them.
+    const Json& stored = record.rest;
+    Json updated = *xtream_account_;
     for (const char* key : {"epg_url", "epg_auto", "epg_offset"})
-        if (record.contains(key)) updated[key] = record[key];
+        if (stored.contains(key)) updated[key] = stored[key];
     for (const char* key : {"userAgent", "proxy"})
-        if (core::member(record, key).is_object()) updated[key] = record[key];
+        if (core::member(stored, key).is_object()) updated[key] = stored[key];
     xtream_account_ = updated;
     services().preferences()._apply_entry_network_to_player(config::network_identity(updated));
 }

@@ -5,6 +5,7 @@
 // another account) makes older answers be dropped.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "area/area.h"
@@ -53,11 +54,11 @@ public:
     // ---- account and player API ----
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, XtreamLoadOptions options = {});
-    // The manager changed the stored account `old_record` into `record`. When
-    // that is the open account, its next request uses the new record: a new
-    // name, server, user name or password opens it again (its root list);
+    // Follows the manager: the stored account `old_record` became `record`.
+    // When that is the open account, its next request uses the new record: a
+    // new name, server, user name or password opens it again (its root list);
     // other changes (user agent, proxy, guide settings) apply in place.
-    void account_edited(const Json& old_record, const Json& record);
+    void on_account_edited(const config::AccountRecord& old_record, const config::AccountRecord& record);
     // The open account, its user agent and proxy, as a request started now uses them.
     RequestSnapshot _request_snapshot();
     // The same for a stored account (its server normalised), which need not be the open one.

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "epg/autodetect.h"
 #include "epg/guide_state.h"
+#include "playlists/reload_policy.h"
 #include "epg/index_cache.h"
 #include "epg/workers.h"
 #include "support/fake_clock.h"
@@ -541,7 +542,7 @@ private slots:
         GuideState s(host);
         s._restart_reload_checks();
 
-        const qint64 interval_ms = qint64(*GuideState::_epg_policy_interval_seconds(policy)) * 1000;
+        const qint64 interval_ms = qint64(*playlists::reload_policy_interval_seconds(policy)) * 1000;
         const std::optional<int> tick_ms = GuideState::_epg_reload_check_ms(policy);
         QVERIFY(tick_ms.has_value());
         qint64 due_ms = clock.now_ms() + interval_ms;
@@ -693,16 +694,11 @@ private slots:
         QCOMPARE(shifted_time(1000.0, -2), 1000.0 - 7200.0);
     }
 
+    // The timer ticks under every policy with a reload timer, none else.
     void policy_tables() {
-        QCOMPARE(GuideState::_epg_reload_interval_ms(QStringLiteral("6h")), std::optional<int>(21600000));
-        QCOMPARE(GuideState::_epg_reload_interval_ms(QStringLiteral("startup")), std::nullopt);
         QCOMPARE(GuideState::_epg_reload_check_ms(QStringLiteral("24h")), std::optional<int>(EPG_RELOAD_CHECK_MS));
         QCOMPARE(GuideState::_epg_reload_check_ms(QStringLiteral("startup")), std::nullopt);
         QCOMPARE(GuideState::_epg_reload_check_ms(QStringLiteral("manual")), std::nullopt);
-        QCOMPARE(GuideState::_epg_policy_interval_seconds(QStringLiteral("startup")), std::optional<int>(86400));
-        QCOMPARE(GuideState::_epg_policy_interval_seconds(QStringLiteral("manual")), std::nullopt);
-        QVERIFY(GuideState::_epg_policy_requires_startup(QStringLiteral("12h")));
-        QVERIFY(!GuideState::_epg_policy_requires_startup(QStringLiteral("manual")));
     }
 
     void sweep_order_and_skips() {

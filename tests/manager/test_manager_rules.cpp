@@ -233,6 +233,11 @@ void ManagerRulesTest::status_lines_data() {
                              << false << "" << false << u"Last TV guide update: 2026-01-02 03:04:05"_qs + dot + u"12.0 MB"_qs;
     QTest::newRow("failure") << "xtream" << R"({"epg_last_update": "T", "epg_size": 1024, "epg_last_error": "boom"})"
                              << false << "" << false << u"Last TV guide update: T"_qs + dot + u"1.0 KB"_qs + dot + u"Error: boom"_qs;
+    // A failed attempt after a success: the line names the success, never the attempt.
+    QTest::newRow("failure after a success")
+        << "xtream"
+        << R"({"epg_last_update": "2026-01-02 03:04:05", "epg_last_attempt": "2026-01-03 03:04:05", "epg_last_error": "404"})"
+        << false << "" << false << u"Last TV guide update: 2026-01-02 03:04:05"_qs + dot + u"Error: 404"_qs;
     QTest::newRow("cached, no guide") << "playlist" << R"({"mode": "url", "value": "http://h/l", "cache_size": 1258291})"
                                       << false << "Updated 5 minutes ago" << false
                                       << u"Playlist: Updated 5 minutes ago"_qs + dot + u"1.2 MB"_qs;

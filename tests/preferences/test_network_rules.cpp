@@ -1,4 +1,4 @@
-// Proxy records to proxy URLs, the reload policies with the guide due test, and the small
+// Proxy records to proxy URLs, the stored reload policy, the guide cache file, and the small
 // field and text rules of the preferences.
 #include "preferences/network_rules.h"
 
@@ -70,78 +70,35 @@ private slots:
         QVERIFY(!preferences::saved_proxy_url(text_entry, u"x"_qs));
     }
 
-    void reload_policies_data() {
+    void stored_reload_policy_data() {
         QTest::addColumn<QString>("stored");  // JSON text
         QTest::addColumn<QString>("policy");
-        QTest::addColumn<int>("seconds");     // -1: none
-        QTest::addColumn<int>("timer_ms");    // -1: stopped
-        QTest::addColumn<bool>("sweep");
-        QTest::newRow("startup") << R"("startup")" << "startup" << 86400 << -1 << true;
-        QTest::newRow("6h") << R"("6h")" << "6h" << 21600 << 21600000 << true;
-        QTest::newRow("12h") << R"("12h")" << "12h" << 43200 << 43200000 << true;
-        QTest::newRow("24h") << R"("24h")" << "24h" << 86400 << 86400000 << true;
-        QTest::newRow("manual") << R"("manual")" << "manual" << -1 << -1 << false;
-        QTest::newRow("case differs") << R"("Manual")" << "24h" << 86400 << 86400000 << true;
-        QTest::newRow("number") << "12" << "24h" << 86400 << 86400000 << true;
-        QTest::newRow("missing") << "null" << "24h" << 86400 << 86400000 << true;
+        for (const char* key : {"startup", "6h", "12h", "24h", "manual"})
+            QTest::newRow(key) << u"\""_qs + QLatin1String(key) + u"\""_qs << QString::fromLatin1(key);
+        QTest::newRow("case differs") << R"("Manual")" << "24h";
+        QTest::newRow("number") << "12" << "24h";
+        QTest::newRow("missing") << "null" << "24h";
     }
-    void reload_policies() {
+    void stored_reload_policy() {
         QFETCH(QString, stored);
         QFETCH(QString, policy);
-        QFETCH(int, seconds);
-        QFETCH(int, timer_ms);
-        QFETCH(bool, sweep);
-        const QString read = preferences::validated_reload_policy(Json::parse(stored.toStdString()));
-        QCOMPARE(read, policy);
-        QCOMPARE(preferences::reload_policy_interval_seconds(read).value_or(-1), seconds);
-        QCOMPARE(preferences::epg_reload_interval_ms(read).value_or(-1), timer_ms);
-        QCOMPARE(preferences::epg_policy_requires_startup(read), sweep);
-        QVERIFY(!preferences::epg_reload_interval_ms(u"weekly"_qs));
-        QVERIFY(!preferences::epg_policy_requires_startup(u"weekly"_qs));
+        QCOMPARE(preferences::validated_reload_policy(Json::parse(stored.toStdString())), policy);
     }
 
-    // The due test over real cache files of 1024 and 1025 bytes.
-    void guide_due_data() {
-        QTest::addColumn<QString>("policy");
-        QTest::addColumn<int>("cache_bytes");  // -1: no file; 0: no guide URL
-        QTest::addColumn<QString>("last_update");
-        QTest::addColumn<bool>("due");
-        const QDateTime now = QDateTime::fromString(u"2026-03-10 12:00:00"_qs, u"yyyy-MM-dd HH:mm:ss"_qs);
-        const auto ago = [&](int hours) { return now.addSecs(-hours * 3600).toString(u"yyyy-MM-dd HH:mm:ss"_qs); };
-        QTest::newRow("24h, 1025 bytes, fresh") << "24h" << 1025 << ago(23) << false;
-        QTest::newRow("24h, 1025 bytes, exactly a day") << "24h" << 1025 << ago(24) << true;
-        QTest::newRow("24h, 1024 bytes counts as missing") << "24h" << 1024 << ago(1) << true;
-        QTest::newRow("24h, no file") << "24h" << -1 << ago(1) << true;
-        QTest::newRow("6h, 1025 bytes, 5 h") << "6h" << 1025 << ago(5) << false;
-        QTest::newRow("6h, 1025 bytes, 6 h") << "6h" << 1025 << ago(6) << true;
-        QTest::newRow("12h, 1025 bytes, 11 h") << "12h" << 1025 << ago(11) << false;
-        QTest::newRow("12h, 1024 bytes") << "12h" << 1024 << ago(11) << true;
-        QTest::newRow("startup, 23 h") << "startup" << 1025 << ago(23) << false;
-        QTest::newRow("startup, 24 h") << "startup" << 1025 << ago(24) << true;
-        QTest::newRow("manual, no file, no stamp") << "manual" << -1 << "" << false;
-        QTest::newRow("manual, 1024 bytes") << "manual" << 1024 << ago(100) << false;
-        QTest::newRow("no URL: the stamp alone") << "24h" << 0 << ago(1) << false;
-        QTest::newRow("no stamp") << "24h" << 1025 << "" << true;
-        QTest::newRow("fraction of a second") << "24h" << 1025 << ago(1) + u".5"_qs << true;
-        QTest::newRow("T separator") << "24h" << 1025 << ago(1).replace(u' ', u'T') << true;
-        QTest::newRow("future stamp") << "24h" << 1025 << now.addSecs(3600).toString(u"yyyy-MM-dd HH:mm:ss"_qs) << false;
-    }
-    void guide_due() {
-        QFETCH(QString, policy);
-        QFETCH(int, cache_bytes);
-        QFETCH(QString, last_update);
-        QFETCH(bool, due);
-        const QDateTime now = QDateTime::fromString(u"2026-03-10 12:00:00"_qs, u"yyyy-MM-dd HH:mm:ss"_qs);
+    // Only a file larger than 1024 bytes under the guide URL's name counts.
+    void guide_cache_file() {
         QTemporaryDir dir;
-        const QString url = cache_bytes == 0 ? QString() : u"http://guides.example/epg.xml"_qs;
-        if (cache_bytes > 0) {
-            QFile f(dir.filePath(preferences::epg_cache_file_name(url)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(cache_bytes, 'x'));
-        }
-        const bool present = !url.isEmpty() && preferences::epg_cache_file_present(dir.path(), url);
-        const Json stamp = last_update.isEmpty() ? Json("") : core::js(last_update);
-        QCOMPARE(preferences::epg_due_for_update(stamp, policy, !url.isEmpty(), present, now).due, due);
+        const QString url = u"http://guides.example/epg.xml"_qs;
+        QVERIFY(!preferences::epg_cache_file_present(dir.path(), url));
+        QFile f(dir.filePath(preferences::epg_cache_file_name(url)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1024, 'x'));
+        f.flush();
+        QVERIFY(!preferences::epg_cache_file_present(dir.path(), url));
+        f.write("x");
+        f.flush();
+        QVERIFY(preferences::epg_cache_file_present(dir.path(), url));
+        QVERIFY(!preferences::epg_cache_file_present(dir.path(), url + u"?"_qs));
     }
 
     void guide_cache_name_is_sha1_prefix() {

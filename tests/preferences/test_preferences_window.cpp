@@ -635,7 +635,7 @@ private Q_SLOTS:
         support::ScopedClock use(clock);
         preferences::Preferences& p = w_->preferences();
         const QString url = u"http://guides.example/epg.xml"_qs;
-        const Json stamp("2026-03-10 06:00:00");
+        const QString stamp = u"2026-03-10 06:00:00"_qs;
         QVERIFY(p._epg_due_for_update(stamp, u"12h"_qs, url));  // no cache file yet
         const QString cached = QDir(w_->playlists()._epg_cache_dir()).filePath(
             QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(16)) +

@@ -6,6 +6,8 @@
 #include "epg/guide.h"
 #include "help/help.h"
 #include "lists/lists.h"
+#include "manager/manager.h"
+#include "manager/playlist_manager_dialog.h"
 #include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "multiview/multiview_cell.h"
@@ -37,6 +39,8 @@
 #include "support/xtream_server.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QCursor>
 #include <QListWidget>
 #include <QMenu>
@@ -797,6 +801,137 @@ private Q_SLOTS:
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server->url(QStringLiteral("/live.ts"))));
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
         w->close();
+    }
+
+    // The open account's password corrected in the manager while the sidebar
+    // shows Watch Later: the account's copy in the watch-later list follows
+    // and the lists read the list again and show it again while the open
+    // account still has the old password; then the open account takes the
+    // edited record and is opened again with it.
+    void account_edited_in_the_manager() {
+        support::XtreamServer server(QStringLiteral("me"), QStringLiteral("right"));
+        server.load_sample();
+        support::PromptRecorder prompts;
+        const Json account = {
+            {"name", "Acc"}, {"server", core::ss(server.base_url())}, {"username", "me"}, {"password", "wrong"}};
+        w_->settings()._update_config_value("xtreamAccounts", Json::array({account}));
+        w_->settings()._update_config_value(
+            "watchLater", Json::array({Json{{"key", "movie:1"}, {"type", "movie"}, {"stream_id", 1}, {"name", "Film"},
+                                            {"account", account}}}));
+        w_->lists().reapply_watch_later();
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), QStringLiteral("me"), QStringLiteral("wrong"),
+                                         server.base_url());
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.calls.isEmpty(), 20000);  // the login is refused
+        w_->lists().show_watch_later();
+        QVERIFY(w_->sidebar().is_showing_watch_later());
+        QCOMPARE(w_->ui().sidebar->count(), 1);
+        const auto open_password = [this] {
+            return core::to_qstring(core::member(*w_->xtream().xtream_account(), "password"));
+        };
+        const auto listed_password = [this] {
+            const auto& later = w_->lists().watch_later();
+            return later.empty() || !later[0].account ? QStringLiteral("none") : later[0].account->password;
+        };
+        // The sidebar lists the entry again; the rows of the account opened
+        // again come later and are not counted.
+        auto shown = std::make_shared<bool>(false);
+        connect(w_->ui().sidebar->model(), &QAbstractItemModel::rowsInserted, this, [this, shown, listed_password] {
+            if (!w_ || *shown) return;
+            *shown = true;
+            effects_ << QStringLiteral("watch later shown, entry ") + listed_password();
+        });
+        connect(&w_->manager(), &manager::Manager::watchLaterRewritten, this, [this, open_password, listed_password] {
+            effects_ << QStringLiteral("announced watch later: entry ") + listed_password() +
+                            QStringLiteral(", open account ") + open_password();
+        });
+        connect(&w_->manager(), &manager::Manager::accountEdited, this,
+                [this, open_password](const config::AccountRecord& old_record, const config::AccountRecord& record) {
+                    effects_ << QStringLiteral("announced edit %1 -> %2: open account ")
+                                        .arg(old_record.password, record.password) +
+                                    open_password();
+                });
+        prompts.on_dialog = [&prompts](QDialog& d) {
+            if (auto* manager = qobject_cast<manager::PlaylistManagerDialog*>(&d)) {
+                manager->findChild<QListWidget*>(QStringLiteral("xtream_list"))->setCurrentRow(0);
+                manager->findChild<QPushButton*>(QStringLiteral("edit_xtream_button"))->click();
+                return;
+            }
+            d.findChild<QLineEdit*>(QStringLiteral("pass_input"))->setText(QStringLiteral("right"));
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            prompts.dialog_answers.enqueue(d.result());
+        };
+        w_->manager().show_playlist_manager();
+        prompts.on_dialog = {};
+        QCOMPARE(effects_, (QStringList{"watch later shown, entry right",
+                                        "announced watch later: entry right, open account wrong",
+                                        "announced edit wrong -> right: open account right"}));
+        // Opened again with the new password: its lists load.
+        w_->xtream().load_xtream_categories(QStringLiteral("live"));
+        QTRY_COMPARE_WITH_TIMEOUT(w_->xtream().xtream_level(), QStringLiteral("category_list"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->guide().state()._epg_inflight.isEmpty(), 20000);
+    }
+
+    // A guide update asked for by hand in the playlist manager, which fails:
+    // at its start and at its end the manager's status line tells it by the
+    // time each is announced, and the failure is told in full only after the
+    // second announcement.
+    void guide_status_changed() {
+        support::LoopbackServer server;
+        support::Response gone;
+        gone.status = 404;
+        server.route(QStringLiteral("/g.xml"), gone);
+        w_->settings()._update_config_value(
+            "savedPlaylists", Json{{"G", Json{{"mode", "url"},
+                                              {"value", "http://example.invalid/list.m3u"},
+                                              {"epg_url", core::ss(server.url(QStringLiteral("/g.xml")))}}}});
+        support::PromptRecorder prompts;
+        manager::Manager& m = w_->manager();
+        connect(&w_->guide(), &epg::Guide::guideStatusChanged, this, [this, &m, &prompts](bool stored) {
+            const QString line = m.playlist_manager() == nullptr
+                                     ? QStringLiteral("no manager")
+                                     : m.playlist_manager()->findChild<QLabel*>(QStringLiteral("playlist_epg_status"))->text();
+            effects_ << QStringLiteral("announced%1: %2, warned %3")
+                            .arg(stored ? QStringLiteral(" stored") : QString(), line.section(u':', 0, 0))
+                            .arg(prompts.count(QStringLiteral("warning")));
+        });
+        prompts.on_dialog = [&prompts](QDialog& d) {
+            auto* manager = qobject_cast<manager::PlaylistManagerDialog*>(&d);
+            if (manager == nullptr) return;
+            manager->findChild<QListWidget*>(QStringLiteral("playlist_list"))->setCurrentRow(0);
+            manager->findChild<QPushButton*>(QStringLiteral("update_epg_button"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(prompts.count(QStringLiteral("warning")) == 1, 20000);
+        };
+        m.show_playlist_manager();
+        prompts.on_dialog = {};
+        QCOMPARE(effects_, (QStringList{"announced: Updating TV guide..., warned 0", "announced: Error, warned 0"}));
+        QCOMPARE(server.hits(QStringLiteral("/g.xml")), 1);
+    }
+
+    // A saved playlist's cached copy stored while the manager shows it: the
+    // status line names the copy's size by the time it is announced.
+    void cache_status_changed() {
+        const QString url = QStringLiteral("http://example.invalid/list.m3u");
+        w_->settings()._update_config_value("savedPlaylists", Json{{"L", Json{{"mode", "url"}, {"value", core::ss(url)}}}});
+        support::write_file(w_->playlists()._playlist_cache_path(url), QByteArray(2048, '#'));
+        support::PromptRecorder prompts;
+        manager::Manager& m = w_->manager();
+        const auto line = [&m] {
+            return m.playlist_manager()->findChild<QLabel*>(QStringLiteral("playlist_epg_status"))->text();
+        };
+        connect(&w_->playlists(), &playlists::Playlists::cacheStatusChanged, this,
+                [this, line] { effects_ << QStringLiteral("announced: ") + line(); });
+        prompts.on_dialog = [this, &prompts, line](QDialog& d) {
+            auto* manager = qobject_cast<manager::PlaylistManagerDialog*>(&d);
+            if (manager == nullptr) return;
+            manager->findChild<QListWidget*>(QStringLiteral("playlist_list"))->setCurrentRow(0);
+            effects_ << QStringLiteral("before: ") + line();
+            w_->playlists()._record_playlist_cache_meta(QStringLiteral("L"), QStringLiteral("http://example.invalid/list.m3u"),
+                                                        nullptr);
+        };
+        m.show_playlist_manager();
+        prompts.on_dialog = {};
+        QCOMPARE(effects_, (QStringList{"before: Playlist: Updated just now",
+                                        u"announced: Playlist: Updated just now \u2022 2.0 KB"_qs}));
     }
 
 private:
