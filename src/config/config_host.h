@@ -34,8 +34,6 @@ public:
                                      const QString& server) = 0;
     virtual void load_playlist_from_file(const QString& path, const QString& name) = 0;
     virtual void load_playlist_from_url(const QString& url, const QString& name) = 0;
-    // The source of a saved playlist entry (its value, url or path), as text.
-    virtual QString _playlist_entry_source(const Json& entry) = 0;
     virtual bool _is_local_file(const QString& source) = 0;
     virtual void _play_single_source(const QString& source, const QString& label) = 0;
     virtual std::optional<Json> _get_saved_multiview_state() = 0;

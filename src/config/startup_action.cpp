@@ -111,11 +111,8 @@ void ConfigStore::_run_startup_action() {
     std::optional<QString> match;
     for (auto it = saved.begin(); it != saved.end() && !match; ++it) {
         const Json& entry = it.value();
-        QString source;
-        if (entry.is_object()) source = _host->_playlist_entry_source(entry);
-        else if (entry.is_string()) source = core::qs(entry.get<std::string>());
-        else continue;
-        if (source == last_url) match = core::qs(it.key());
+        if (!entry.is_object() && !entry.is_string()) continue;
+        if (read_playlist(core::qs(it.key()), entry).source == last_url) match = core::qs(it.key());
     }
     if (!match) {
         // A playlist opened without saving it (dropped on the window, opened

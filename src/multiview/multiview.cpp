@@ -85,7 +85,7 @@ void MultiView::_enter_multiview(int count, QDialog* dialog) {
 
 void MultiView::_restore_and_close_dialog(QDialog* dialog) {
     if (dialog != nullptr) dialog->accept();
-    if (const std::optional<Json> state = _get_saved_multiview_state()) _restore_multiview_state(*state);
+    if (const std::optional<SavedGrid> state = _get_saved_multiview_state()) _restore_multiview_state(*state);
 }
 
 // The cells' players need their native windows, so the grid shows and the
@@ -306,15 +306,11 @@ void MultiView::_save_multiview_state() {
     if (QAction* action = ui().restoreMultiviewAction) action->setEnabled(true);
 }
 
-std::optional<Json> MultiView::_get_saved_multiview_state() {
-    return restorable_state(_get_config_dict("lastMultiView"));
+std::optional<SavedGrid> MultiView::_get_saved_multiview_state() {
+    return read_restorable_grid(_get_config_dict("lastMultiView"));
 }
 
-void MultiView::_restore_multiview_state(const Json& state) {
-    if (const std::optional<SavedGrid> grid = read_saved_grid(state)) _restore_saved_grid(*grid);
-}
-
-void MultiView::_restore_saved_grid(const SavedGrid& saved) {
+void MultiView::_restore_multiview_state(const SavedGrid& saved) {
     QString layout_id = saved.layout_id;
     const MultiViewLayout* layout = MULTIVIEW_LAYOUTS.find(layout_id);
     bool packed = false;
@@ -386,7 +382,7 @@ void MultiView::_restore_last_multiview() {
         core::debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
         return;
     }
-    const std::optional<Json> state = _get_saved_multiview_state();
+    const std::optional<SavedGrid> state = _get_saved_multiview_state();
     if (!state) {
         core::debug_print(QStringLiteral("[MultiView] No saved state to restore"));
         return;

@@ -59,9 +59,8 @@ public:
 
     // ---- saved grid ----
     void _save_multiview_state();
-    std::optional<Json> _get_saved_multiview_state();
-    void _restore_multiview_state(const Json& state);
-    void _restore_saved_grid(const SavedGrid& grid);
+    std::optional<SavedGrid> _get_saved_multiview_state();
+    void _restore_multiview_state(const SavedGrid& grid);
     void _restore_last_multiview();
     void _close_multiview_on_exit();
 

@@ -82,13 +82,13 @@ void Sidebar::show_context_menu(const QPoint& position) {
         case MenuOp::XtreamLiveGuide:
             run = [this, ctx = plan.guide_context, ready = plan.live_guide_ready] {
                 if (!ready) return;
-                services().guide()._set_current_live_epg(ctx);
+                services().guide()._set_current_live_epg(epg::read_live_context(ctx));
                 services().guide()._open_epg_for_current();
             };
             break;
         case MenuOp::PlaylistGuide:
             run = [this, ctx = plan.guide_context] {
-                services().guide()._set_current_live_epg(ctx);
+                services().guide()._set_current_live_epg(epg::read_live_context(ctx));
                 services().guide()._open_epg_for_current();
             };
             break;

@@ -36,7 +36,6 @@ public:
     void load_playlist_from_url(const QString& url, const QString& name) override {
         w_->playlists().load_playlist_from_url(url, name);
     }
-    QString _playlist_entry_source(const Json& entry) override { return playlists::Playlists::_playlist_entry_source(entry); }
     bool _is_local_file(const QString& source) override { return w_->preferences()._is_local_file(source); }
     void _play_single_source(const QString& source, const QString& label) override {
         // The last channel replayed at start passes the parental check like
@@ -47,10 +46,17 @@ public:
         if (channel.url != source) channel = core::ChannelRef::address(source);
         channel.name = label;
         if (!w_->lists().may_play(channel)) return;
-        w_->playback()._play_single_source(source, label, {}, {}, {}, nullptr, &channel);
+        w_->playback()._play_single_source(source, label, {}, {}, {}, {}, &channel);
     }
-    std::optional<Json> _get_saved_multiview_state() override { return w_->multiview()._get_saved_multiview_state(); }
-    void _restore_multiview_state(const Json& state) override { w_->multiview()._restore_multiview_state(state); }
+    // The settings side names the grid in its stored form.
+    std::optional<Json> _get_saved_multiview_state() override {
+        const std::optional<multiview::SavedGrid> grid = w_->multiview()._get_saved_multiview_state();
+        return grid ? std::optional(multiview::write_saved_grid(*grid)) : std::nullopt;
+    }
+    void _restore_multiview_state(const Json& state) override {
+        if (const std::optional<multiview::SavedGrid> grid = multiview::read_saved_grid(state))
+            w_->multiview()._restore_multiview_state(*grid);
+    }
     void _prune_caches_background() override { w_->playlists()._prune_caches_background(); }
 
     void reapply_history() override { w_->lists().reapply_history(); }

@@ -141,13 +141,6 @@ public:
     void load_playlist_from_url(const QString& url, const QString& name) override {
         calls << QStringLiteral("url %1 %2").arg(url, name);
     }
-    QString _playlist_entry_source(const Json& entry) override {
-        for (const char* field : {"value", "url", "path"}) {
-            const QString v = core::to_qstring(core::member(entry, field));
-            if (!v.isEmpty()) return v;
-        }
-        return {};
-    }
     bool _is_local_file(const QString& source) override { return local_files.contains(source); }
     void _play_single_source(const QString& source, const QString& label) override {
         calls << QStringLiteral("play %1 %2").arg(source, label);
