@@ -515,9 +515,10 @@ void MultiView::_sync_toolbar_to_active_cell(int cell_index) {
         core::debug_print(QStringLiteral("[MultiView] Toolbar sync error: pause unreadable"));
         return;
     }
-    services().theme()._update_play_button_icon(*paused, !cell->channel.url.isEmpty());
     core::debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") + QString::number(cell_index) +
                       QStringLiteral(", paused=") + py_bool(*paused));
+    // The play button follows.
+    Q_EMIT activeCellPauseChanged(*paused, !cell->channel.url.isEmpty());
 }
 
 void MultiView::_apply_global_audio_to_main_player() {

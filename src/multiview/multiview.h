@@ -139,6 +139,9 @@ Q_SIGNALS:
     // changed (another cell made active, a stream given to it or removed);
     // empty when the active cell holds no stream.
     void heardChannelChanged(const QString& name);
+    // While the grid shows: the toolbar was taken to the active cell, which
+    // is `paused` or not and holds a stream (`playing`) or none.
+    void activeCellPauseChanged(bool paused, bool playing);
 
 private:
     TAVRIN_AREA_TESTS;

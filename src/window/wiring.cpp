@@ -182,6 +182,11 @@ void wire_areas(MainWindow& window) {
     // the window title names it.
     QObject::connect(multiview, &multiview::MultiView::heardChannelChanged, lists, &lists::Lists::on_heard_channel_changed);
 
+    // The toolbar was taken to the grid's active cell: the play button shows
+    // whether that cell is paused.
+    QObject::connect(multiview, &multiview::MultiView::activeCellPauseChanged, theme,
+                     &theme::Theme::on_pause_state_changed);
+
     // A theme was applied (the palette, the style sheet, the toolbar, the
     // buffer bar and the guide panel have taken it): the reload button's
     // icon is tinted, then a shown TV guide window takes the new colours.

@@ -800,6 +800,32 @@ private Q_SLOTS:
         w->close();
     }
 
+    // The toolbar taken to the grid's active cell: the play button shows
+    // that cell's pause before it is announced.
+    void active_cell_pause_changed() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        multiview::MultiView& mv = w->multiview();
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        multiview::MultiViewCell* cell = mv.multiview_widget()->cells[0];
+        QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget != nullptr && !cell->player_widget->observed(u"pause").isNull(), 20000);
+        u.toolbar_play_btn->setToolTip(QString());
+        connect(&mv, &multiview::MultiView::activeCellPauseChanged, this, [this, &u](bool paused, bool playing) {
+            effects_ << QStringLiteral("announced %1%2, button %3")
+                            .arg(paused ? QStringLiteral("paused") : QStringLiteral("going"),
+                                 playing ? QStringLiteral(" with a stream") : QString(), u.toolbar_play_btn->toolTip());
+        });
+        mv._sync_toolbar_to_active_cell(0);
+        const bool paused = cell->player_widget->observed(u"pause").toBool();
+        QCOMPARE(effects_, (QStringList{QStringLiteral("announced %1 with a stream, button %2")
+                                            .arg(paused ? QStringLiteral("paused") : QStringLiteral("going"),
+                                                 paused ? QStringLiteral("Play / Resume") : QStringLiteral("Pause"))}));
+        mv._exit_multiview();
+        w->close();
+    }
+
 private:
     // A window of its own with the real video, playing a live clip.
     std::pair<std::unique_ptr<support::LoopbackServer>, std::unique_ptr<MainWindow>> playing_window() {
