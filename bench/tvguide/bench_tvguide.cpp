@@ -135,7 +135,8 @@ struct TvGuideBench {
             std::fprintf(stderr, "the panel's guide index was not built\n");
             return 1;
         }
-        window.guide()._set_current_live_epg(Json{{"tvg_id", "p.example"}, {"channel_name", "Panel"}});
+        window.guide()._set_current_live_epg(
+            epg::playlist_live_context(QStringLiteral("p.example"), QStringLiteral("Panel"), {}));
         QListWidget* panel = window.ui().epgList;
         const auto panel_built = [&] {
             for (int i = 0; i < panel->count(); ++i)

@@ -75,33 +75,54 @@ QString panel_time_line(double shown_start, double shown_stop) {
 
 QString clock_text(double secs) { return local_time(secs).toString(QStringLiteral("HH:mm")); }
 
-Json account_reference(const Json& account) {
-    const Json& name = core::member(account, "name");
-    return Json{{"name", name.is_string() ? name : Json("")}};
+namespace {
+
+Json text_or_null(const QString& text) { return text.isEmpty() ? Json(nullptr) : core::js(text); }
+
+}  // namespace
+
+LiveContext xtream_live_context(const Json& stream_id, const QString& account_name, const QString& tvg_id,
+                                const QString& channel_name, const QString& logo) {
+    LiveContext out;
+    out.present = true;
+    out.stream_id = stream_id;
+    out.xtream_live = !core::is_empty_value(stream_id);
+    out.names_account = true;
+    out.account_name = account_name;
+    out.tvg_id = tvg_id;
+    out.channel_name = channel_name;
+    out.logo = logo;
+    return out;
 }
 
-void complete_live_context(Json& ctx, const playlists::GuideSource* account, int source_offset) {
-    if (!ctx.is_object() || ctx.empty()) return;
+LiveContext playlist_live_context(const QString& tvg_id, const QString& channel_name, const QString& logo) {
+    LiveContext out;
+    out.present = true;
+    out.tvg_id = tvg_id;
+    out.channel_name = channel_name;
+    out.logo = logo;
+    return out;
+}
+
+void complete_live_context(LiveContext& ctx, const playlists::GuideSource* account, int source_offset) {
+    if (!ctx.present) return;
     bool usable = true;
-    if (!ctx.contains("offset")) {
+    if (!ctx.has_offset) {
         if (account != nullptr) {
-            if (account->offset_is_number)
-                ctx["offset"] = account->offset_hours;
-            else
+            if (account->offset_is_number) {
+                ctx.offset_hours = account->offset_hours;
+                ctx.has_offset = true;
+            } else {
                 usable = false;  // not a number: the name is not filled either
+            }
         } else {
-            ctx["offset"] = source_offset;
+            ctx.offset_hours = source_offset;
+            ctx.has_offset = true;
         }
     }
-    if (usable) {
-        const Json& tvg_name = core::member(ctx, "tvg_name");
-        const Json& channel = core::member(ctx, "channel_name");
-        if (core::is_empty_value(tvg_name) && channel.is_string() && !channel.get_ref<const std::string&>().empty())
-            ctx["tvg_name"] = channel;
-    }
-    // Whatever else failed, the account's secrets never stay in the context.
-    if (auto it = ctx.find("account"); it != ctx.end() && it->is_object() && !it->empty())
-        *it = account_reference(*it);
+    if (usable && ctx.tvg_name.isEmpty() && !ctx.channel_name.isEmpty()) ctx.tvg_name = ctx.channel_name;
+    // Whatever else failed, the account's settings and secrets never stay in the context.
+    ctx.account.reset();
 }
 
 int context_offset_hours(const Json& ctx) {
@@ -121,8 +142,28 @@ LiveContext read_live_context(const Json& ctx) {
     out.logo = text("logo");
     out.stream_id = core::member(ctx, "stream_id");
     out.xtream_live = !core::is_empty_value(out.stream_id);
-    out.account_name = core::to_qstring(core::member(core::member(ctx, "account"), "name"));
+    const Json& account = core::member(ctx, "account");
+    out.names_account = account.is_object() && !account.empty();
+    if (out.names_account) {
+        out.account_name = core::to_qstring(core::member(account, "name"));
+        // A context that carries its account whole carries that account's offset.
+        if (account.contains("epg_offset")) out.account = playlists::read_account_guide(account);
+    }
+    out.has_offset = ctx.contains("offset");
     out.offset_hours = context_offset_hours(ctx);
+    return out;
+}
+
+Json live_context_json(const LiveContext& ctx) {
+    if (!ctx.present) return nullptr;
+    Json out = Json::object();
+    out["stream_id"] = ctx.stream_id;
+    out["account"] = ctx.names_account ? Json{{"name", core::ss(ctx.account_name)}} : Json(nullptr);
+    out["tvg_id"] = text_or_null(ctx.tvg_id);
+    out["channel_name"] = core::ss(ctx.channel_name);
+    out["logo"] = text_or_null(ctx.logo);
+    if (ctx.has_offset) out["offset"] = ctx.offset_hours;
+    if (!ctx.tvg_name.isEmpty()) out["tvg_name"] = core::ss(ctx.tvg_name);
     return out;
 }
 

@@ -50,40 +50,55 @@ QString panel_time_line(double shown_start, double shown_stop);
 // "HH:mm" in local time.
 QString clock_text(double secs);
 
-// An account as a guide context keeps it: its name only. The password and
-// the server stay in the account store; the account is found again by name.
-Json account_reference(const Json& account);
-
-// Completes a guide context in place: `offset` (when absent) from the
-// offset of `account` (the context's own or the open Xtream account, null
-// for none) else `source_offset` (the open playlist's); `tvg_name` from
-// `channel_name` when empty; the account reduced to its reference. An
-// account offset that is no number leaves the context without `offset` and
-// without a filled name.
-void complete_live_context(Json& ctx, const playlists::GuideSource* account, int source_offset);
-
-// A guide context's `offset` as whole hours; missing or unusable: 0.
-int context_offset_hours(const Json& ctx);
-
 // The live guide context of the playing channel as the guide and its
-// followers read it: whether there is one, and whom it names.
+// followers read it: whether there is one, whom it names and the offset its
+// times are shown with. A door makes it with what it knows of the channel;
+// the guide completes it (the offset, the guide name) when it is set.
 struct LiveContext {
     bool present = false;
     bool xtream_live = false;  // a live stream of an account, else a playlist channel
     QString channel_name;
     QString tvg_id;
-    int offset_hours = 0;  // the guide offset its times are shown with
+    int offset_hours = 0;     // the guide offset its times are shown with
+    bool has_offset = false;  // false: not completed yet, or its account's offset is no number
     QString tvg_name;
     QString logo;
-    Json stream_id;        // as the server sent it; null for a playlist channel
-    QString account_name;  // the account it names, by name
+    Json stream_id;             // as the server sent it; null for a playlist channel
+    bool names_account = false; // it names an account (the name may be empty)
+    QString account_name;       // the account it names, by name
+    // The guide settings of the account as the door had it in full, when it
+    // carried its own offset: they count before the stored account of that
+    // name. Used by the completion and dropped by it; never stored.
+    std::optional<playlists::GuideSource> account{};
 
     // The same live channel as far as its short guide goes.
     bool same_live_channel(const LiveContext& other) const;
 };
-// Reads a (completed) guide context; not present for anything but a
-// non-empty object. Texts as texts, numbers written out.
+
+// A live stream of an account: the stream id as the server sent it.
+LiveContext xtream_live_context(const Json& stream_id, const QString& account_name, const QString& tvg_id,
+                                const QString& channel_name, const QString& logo);
+// A playlist channel, known by its guide id.
+LiveContext playlist_live_context(const QString& tvg_id, const QString& channel_name, const QString& logo);
+
+// Completes a guide context in place: the offset (when it has none) from
+// the offset of `account` (the context's own or the open Xtream account,
+// null for none) else `source_offset` (the open playlist's); the guide name
+// from the channel name when empty. An account offset that is no number
+// leaves the context without an offset and without a filled name. The
+// account's settings are dropped either way.
+void complete_live_context(LiveContext& ctx, const playlists::GuideSource* account, int source_offset);
+
+// Reads a guide context in its stored form (as a recent entry keeps it);
+// not present for anything but a non-empty object. Texts as texts, numbers
+// written out; an account it carries whole is reduced to its name.
 LiveContext read_live_context(const Json& ctx);
+// The stored form of a context: null when there is none. Its account is a
+// reference by name, so the context is stored without the password.
+Json live_context_json(const LiveContext& ctx);
+
+// A stored guide context's `offset` as whole hours; missing or unusable: 0.
+int context_offset_hours(const Json& ctx);
 
 // The figures of the GUI-thread stall watchdog.
 class StallFigures {

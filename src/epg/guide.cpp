@@ -53,8 +53,8 @@ void Guide::cancel_workers(int wait_ms) {
 QString Guide::_current_epg_key() { return current_epg_key().value_or(QString()); }
 
 std::optional<QString> Guide::current_epg_key() {
-    const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode()) {
+    if (account_open()) {
+        const xtream::Xtream& xt = services().xtream();
         if (xt.xtream_account() && xt.xtream_current_kind() == QStringLiteral("live"))
             return QStringLiteral("xtream::") + playlists::read_account_guide(*xt.xtream_account()).name;
         return std::nullopt;
@@ -67,8 +67,8 @@ std::optional<QString> Guide::current_epg_key() {
 }
 
 GuideHost::OpenSource Guide::open_source() {
-    const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account()) return {QString(), playlists::read_account_guide(*xt.xtream_account()).name};
+    if (const std::optional<Json>& account = services().xtream().xtream_account(); account_open() && account)
+        return {QString(), playlists::read_account_guide(*account).name};
     const playlists::Playlists& pl = services().playlists();
     const QString key = pl.current_playlist_key().value_or(QString());
     return {key.isEmpty() ? pl.current_playlist_name() : key, QString()};
@@ -137,9 +137,9 @@ void Guide::index_installed(const QString& key) {
 void Guide::reread_offset(const QString& key) {
     // The context keeps the offset it was completed with: completed again,
     // it reads the source's stored offset.
-    if (_current_live_epg) {
-        Json ctx = *_current_live_epg;
-        ctx.erase("offset");
+    if (_live.present) {
+        LiveContext ctx = _live;
+        ctx.has_offset = false;
         _set_current_live_epg(ctx);
         if (ui().epgPanel != nullptr && ui().epgPanel->isVisible()) _show_epg_from_index(LiveContext(_live));
     }

@@ -10,6 +10,7 @@
 #include "core/json.h"
 #include "epg/display_rules.h"
 #include "epg/guide_state.h"
+#include "playback/now_playing.h"
 #include "area/area.h"
 #include "area/source_ref.h"
 #include "xtream/records.h"
@@ -99,7 +100,12 @@ public:
     void reread_offset(const QString& key);
     // Follows a failed main player: the channel that failed has no live
     // guide context any more.
-    void on_playback_failed() { _set_current_live_epg(nullptr); }
+    void on_playback_failed() { _set_current_live_epg({}); }
+    // Follows the main player's stream ending by itself: no live guide context.
+    void on_playback_ended() { _set_current_live_epg({}); }
+    // Follows a stream handed to the main player: its live guide context
+    // becomes the live one (a start that says nothing of it keeps the one there is).
+    void on_channel_starting(const playback::NowPlaying& now);
 
     // ---- stall watchdog ----
     void _start_stall_watchdog();
@@ -115,19 +121,28 @@ public:
     // Rows of the panel built but not yet on their items: a theme change
     // restyles them with the rows on the list.
     std::vector<QWidget*> panel_rows_off_list() const;
+    // Sets the live guide context of what the main player plays, found from
+    // the listed channels, unless there is one.
     void _ensure_current_live_epg();
-    void _ensure_playlist_live_context();
+    // The live guide context of what the main player plays, completed, as
+    // the listed channels give it: a live stream of the open account's
+    // current list, a playlist channel its guide has programmes for; not
+    // present when none.
+    LiveContext playing_live_context();
+    // `ctx` completed as setting it would complete it (the offset of its
+    // account or of the open source, the guide name).
+    LiveContext completed_live_context(const LiveContext& ctx);
     // Fills the panel from the index, else, for a live Xtream channel, from
     // its server's short guide once that has come; the box when neither has
     // programmes.
     void _open_epg_for_current();
     // A row's "TV Guide": the channel the guide context names becomes the
     // live one, and the panel opens for it.
-    void open_epg_for(const Json& ctx) {
+    void open_epg_for(const LiveContext& ctx) {
         _set_current_live_epg(ctx);
         _open_epg_for_current();
     }
-    void _set_current_live_epg(const Json& ctx);
+    void _set_current_live_epg(const LiveContext& ctx);
     QString _current_epg_key();
     void _ensure_epg_index_loaded(const QString& key);
     void _maybe_run_startup_epg_reload();
@@ -144,11 +159,10 @@ public:
     void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     void cancel_workers(int wait_ms);
 
-    // The live guide context as its followers read it.
+    // The live guide context, completed; its account is a reference by
+    // name, so the context can be stored with a recent channel without the
+    // password.
     const LiveContext& live_context() const { return _live; }
-    // The live guide context; its account is a reference by name, so the
-    // context can be stored with a recent channel without the password.
-    const std::optional<Json>& current_live_epg() const { return _current_live_epg; }
     // The one-time start-up guide sweep is still owed.
     bool epg_startup_reload_pending() const { return _epg_startup_reload_pending; }
 
@@ -173,6 +187,7 @@ private:
     std::optional<window::SourceRef> open_source_;
     bool account_open() const { return open_source_ && open_source_->xtream(); }
     bool sidebar_categories_ = true;  // as the sidebar announced its page
+    LiveContext _playlist_live_context(const QString& url);
 
     // GuideHost
     std::vector<playlists::GuideSource> guide_sources() override;
@@ -189,8 +204,7 @@ private:
     void statuses_changed(bool reload_lists) override;
     void manual_update_failed(const QString& type, const QString& name, const QString& error) override;
 
-    std::optional<Json> _current_live_epg;
-    LiveContext _live;  // read from it whenever it is set
+    LiveContext _live;  // not present: none
     bool _epg_startup_reload_pending = false;
     GuideState* _state = nullptr;
     QTimer* _epg_auto_timer = nullptr;

@@ -73,51 +73,63 @@ QLabel* row_label(const QString& text, QSizePolicy::Policy vertical, QWidget* ro
 
 // ---------------------------------------------------------------- live guide context
 
-void Guide::_set_current_live_epg(const Json& ctx) {
-    if (non_empty_map(ctx)) {
-        Json completed = ctx;
-        // The account that gives the offset: the context's own (found again
-        // by name when the context carries only its reference), else the
-        // open Xtream account; without one, the open playlist's offset.
-        std::optional<playlists::GuideSource> account;
-        const Json& own = core::member(ctx, "account");
-        const std::optional<Json>& open = services().xtream().xtream_account();
-        if (non_empty_map(own)) {
-            account = playlists::read_account_guide(own);
-            if (!own.contains("epg_offset")) {
-                const QString name = account->name;
-                if (open && playlists::read_account_guide(*open).name == name) {
-                    account = playlists::read_account_guide(*open);
-                } else {
-                    for (const playlists::GuideSource& stored : guide_sources())
-                        if (stored.is_account() && stored.name == name) account = stored;
-                }
+LiveContext Guide::completed_live_context(const LiveContext& ctx) {
+    if (!ctx.present) return {};
+    LiveContext completed = ctx;
+    // The account that gives the offset: the context's own (found again by
+    // name when the context carries only its reference), else the open
+    // Xtream account; without one, the open playlist's offset.
+    std::optional<playlists::GuideSource> account;
+    const std::optional<Json>& open = services().xtream().xtream_account();
+    if (ctx.names_account) {
+        account = ctx.account;
+        if (!account) {
+            // Named but not found: an account without an offset.
+            account.emplace();
+            account->kind = playlists::GuideSource::Kind::Account;
+            if (open && playlists::read_account_guide(*open).name == ctx.account_name) {
+                account = playlists::read_account_guide(*open);
+            } else {
+                for (const playlists::GuideSource& stored : guide_sources())
+                    if (stored.is_account() && stored.name == ctx.account_name) account = stored;
             }
-        } else if (open && non_empty_map(*open)) {
-            account = playlists::read_account_guide(*open);
         }
-        const int source_offset = account ? 0 : _source_offset_hours(_current_epg_key());
-        complete_live_context(completed, account ? &*account : nullptr, source_offset);
-        _current_live_epg = std::move(completed);
-        _live = read_live_context(*_current_live_epg);
+    } else if (open && non_empty_map(*open)) {
+        account = playlists::read_account_guide(*open);
+    }
+    const int source_offset = account ? 0 : _source_offset_hours(_current_epg_key());
+    complete_live_context(completed, account ? &*account : nullptr, source_offset);
+    return completed;
+}
+
+void Guide::_set_current_live_epg(const LiveContext& ctx) {
+    if (ctx.present) {
+        _live = completed_live_context(ctx);
     } else {
-        _current_live_epg.reset();
         _live = {};
         _hide_epg_panel();
     }
     Q_EMIT liveContextChanged(_live);
 }
 
+void Guide::on_channel_starting(const playback::NowPlaying& now) {
+    if (now.keeps_guide_context) return;
+    // A channel of a list replaces the context of the one before: its panel goes first.
+    if (now.as_channel && now.guide_context.present) _set_current_live_epg({});
+    _set_current_live_epg(now.guide_context);
+}
+
 void Guide::_ensure_current_live_epg() {
-    if (_current_live_epg) return;
-    const xtream::Xtream& xt = services().xtream();
-    if (!xt.xtream_mode()) {
-        _ensure_playlist_live_context();
-        return;
-    }
-    if (xt.xtream_current_kind() != QStringLiteral("live")) return;
+    if (_live.present) return;
+    if (LiveContext found = playing_live_context(); found.present) _set_current_live_epg(found);
+}
+
+LiveContext Guide::playing_live_context() {
     const QString url = ui().videoWidget != nullptr ? ui().videoWidget->current_url.value_or(QString()) : QString();
-    if (url.isEmpty()) return;
+    if (url.isEmpty()) return {};
+    if (!account_open()) return _playlist_live_context(url);
+    const xtream::Xtream& xt = services().xtream();
+    if (xt.xtream_current_kind() != QStringLiteral("live")) return {};
     const xtream::Item* found = nullptr;
     for (const xtream::Item& item : xt.current_items()) {
         if (item.channel.url == url && item.is_live()) {
@@ -125,39 +137,32 @@ void Guide::_ensure_current_live_epg() {
             break;
         }
     }
-    if (found == nullptr) return;
+    if (found == nullptr) return {};
     const Json& stream_id = found->id();
-    if (core::is_empty_value(stream_id) || !xt.xtream_account()) return;
+    if (core::is_empty_value(stream_id) || !xt.xtream_account()) return {};
     QString name = found->channel.name;
     if (name.isEmpty()) name = services().playback().current_channel_name().value_or(QString());
     if (name.isEmpty()) name = tr("Live");
-    const Json logo = core::js(found->channel.logo);
-    _set_current_live_epg(
-        Json{{"stream_id", stream_id}, {"account", *xt.xtream_account()}, {"channel_name", core::ss(name)}, {"logo", logo}});
+    return completed_live_context(xtream_live_context(
+        stream_id, playlists::read_account_guide(*xt.xtream_account()).name, {}, name, found->channel.logo));
 }
 
 // A playlist channel that its playlist's guide has programmes for: the
 // context the channel row's "TV Guide" entry opens, so that the View menu
 // offers the guide of the playing channel too.
-void Guide::_ensure_playlist_live_context() {
-    const QString url = ui().videoWidget != nullptr ? ui().videoWidget->current_url.value_or(QString()) : QString();
-    if (url.isEmpty()) return;
+LiveContext Guide::_playlist_live_context(const QString& url) {
     const auto found = std::ranges::find(services().playlists().channels(), url, &m3u::Channel::url);
-    if (found == services().playlists().channels().end()) return;
+    if (found == services().playlists().channels().end()) return {};
     const QString name = found->name.value_or(QString());
     const QString tvg_id = found->tvg_id.value_or(QString());
-    if (_match_epg_programmes(name, tvg_id, QString()) == nullptr) return;
+    if (_match_epg_programmes(name, tvg_id, QString()) == nullptr) return {};
     QString shown = services().playback().current_channel_name().value_or(QString());
     if (shown.isEmpty()) shown = name;
-    _set_current_live_epg(Json{{"stream_id", nullptr},
-                               {"account", nullptr},
-                               {"tvg_id", found->tvg_id ? Json(core::ss(tvg_id)) : Json(nullptr)},
-                               {"channel_name", core::ss(shown)},
-                               {"logo", found->logo ? Json(core::ss(*found->logo)) : Json(nullptr)}});
+    return completed_live_context(playlist_live_context(tvg_id, shown, found->logo.value_or(QString())));
 }
 
 void Guide::_open_epg_for_current() {
-    if (!_current_live_epg) {
+    if (!_live.present) {
         core::prompts().information(window_widget(), tr("TV Guide"), tr("EPG is only available for live Xtream API streams."));
         return;
     }

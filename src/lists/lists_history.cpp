@@ -2,6 +2,8 @@
 // "History" menu that opens them again. GUI thread.
 #include "lists/lists.h"
 
+#include "config/sources.h"
+
 #include "core/diagnostics.h"
 #include "lists/list_rules.h"
 #include "playlists/playlists.h"
@@ -29,7 +31,7 @@ void Lists::save_history() {
 
 QString Lists::_resolve_playlist_name(const QString& source, const QString& provided_name) {
     return resolve_playlist_name(source, provided_name, _get_config_dict("savedPlaylists"), history_,
-                                 [](const Json& entry) { return playlists::Playlists::_playlist_entry_source(entry); });
+                                 [](const Json& entry) { return config::read_playlist({}, entry).source; });
 }
 
 void Lists::add_to_history(const QString& url, const QString& name) {

@@ -61,7 +61,8 @@ void Lists::_record_last_channel(const core::ChannelRef& channel) {
 
 void Lists::on_channel_starting(const playback::NowPlaying& now) {
     _record_last_channel(now.channel);
-    add_recent_channel(now.channel, now.resume_key, core::to_qstring(now.entry_type), now.guide_context);
+    add_recent_channel(now.channel, now.resume_key, core::to_qstring(now.entry_type),
+                       epg::live_context_json(now.guide_context));
     _refresh_window_title(now.name);
 }
 
@@ -120,12 +121,12 @@ void Lists::on_recent_channel_selected() {
     // The entry's kind and guide context go with it, so a replayed channel
     // keeps its programme guide; its category decides the PIN.
     core::ChannelRef channel = core::ChannelRef::address(url, name);
-    Json epg_ctx = nullptr;
+    epg::LiveContext epg_ctx;
     for (const RecentEntry& entry : recent_channels_) {
         if (entry.channel.url != url) continue;
         channel = entry.channel;
         channel.name = name;
-        epg_ctx = entry.epg_ctx;
+        epg_ctx = epg::read_live_context(entry.epg_ctx);
         break;
     }
     const QString entry_type = channel.kind;

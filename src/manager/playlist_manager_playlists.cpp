@@ -17,24 +17,21 @@ namespace manager {
 
 void PlaylistManagerDialog::add_playlist() {
     playlists::Playlists& pl = services().playlists();
-    const std::optional<Json> result = pl._prompt_playlist_import(this, /*include_xtream=*/false);
+    const std::optional<playlists::ImportResult> result = pl._prompt_playlist_import(this, /*include_xtream=*/false);
     if (!result) return;
-    const QString mode = core::to_qstring(core::member(*result, "mode"));
-    const QString name = core::to_qstring(core::member(*result, "name")).trimmed();
-    QString source = core::to_qstring(core::member(*result, "value")).trimmed();
+    const QString& name = result->name;
+    QString source = result->value;
     if (name.isEmpty() || source.isEmpty()) return;
-    if (mode == u"file") {
+    if (result->from_file) {
         const std::optional<QString> copy = services().preferences()._store_playlist_file(source, name);
         if (!copy) return;
         source = *copy;
-    } else if (mode != u"url") {
-        return;
     }
     // The import dialog has asked before a name in use is replaced.
     Json saved = _get_config_dict("savedPlaylists");
     saved[core::ss(name)] = playlists::entry_from_import(*result, source);
     _update_config_value("savedPlaylists", saved);
-    if (mode == u"file")
+    if (result->from_file)
         pl.load_playlist_from_file(source, name);
     else
         pl.load_playlist_from_url(source, name);
@@ -52,10 +49,9 @@ void PlaylistManagerDialog::edit_playlist() {
     const Json saved = _get_config_dict("savedPlaylists");
     if (!saved.contains(core::ss(old_name))) return;
     const config::PlaylistRecord old_record = config::read_playlist(old_name, saved[core::ss(old_name)]);
-    // A plain address text of older files is edited as the record it stands for.
-    Json old_entry = old_record.rest;
-    if (old_entry.is_string()) old_entry = Json{{"mode", "url"}, {"value", old_entry}};
-    const playlists::EpgSettings epg = playlists::Playlists::_playlist_entry_epg_settings(old_entry);
+    // A plain address text of older files is edited as the record it stands
+    // for: its guide settings are the defaults.
+    const playlists::EpgSettings epg = playlists::Playlists::_playlist_entry_epg_settings(old_record);
 
     PlaylistEdit initial;
     initial.name = old_name;

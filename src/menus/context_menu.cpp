@@ -178,8 +178,7 @@ void Menus::_fill_view_section(QMenu* view) {
     if (u.streamInfoAction != nullptr) view->addAction(u.streamInfoAction);
     services().guide()._ensure_current_live_epg();
     if (u.tvGuideAction != nullptr) {
-        const std::optional<Json>& live = services().guide().current_live_epg();
-        u.tvGuideAction->setEnabled(live.has_value() && !core::is_empty_value(*live));
+        u.tvGuideAction->setEnabled(services().guide().live_context().present);
         view->addAction(u.tvGuideAction);
     }
     if (u.globalTvGuideAction != nullptr) view->addAction(u.globalTvGuideAction);
@@ -259,8 +258,8 @@ QMenu* Menus::_build_recent_streams_menu(QMenu* parent_menu) {
         add_entry(menu, core::menu_entry_text(entry.name), this, [playback, gate, entry, channel] {
             if (!gate || !gate->may_play(channel)) return;
             if (playback)
-                playback->_play_single_source(entry.url, entry.name, entry.name, {}, entry.entry_type, entry.epg_ctx,
-                                              &channel);
+                playback->_play_single_source(entry.url, entry.name, entry.name, {}, entry.entry_type,
+                                              epg::read_live_context(entry.epg_ctx), &channel);
         });
     }
     return menu;

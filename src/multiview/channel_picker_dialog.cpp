@@ -308,7 +308,7 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
         _loading = false;
         return;
     }
-    const QString source = playlists::Playlists::_playlist_entry_source(entry);
+    const QString source = playlists::Playlists::_playlist_entry_source(config::read_playlist(playlist_name, entry));
     if (source.isEmpty()) {
         status_label->setText(tr("No source URL for playlist."));
         _loading = false;

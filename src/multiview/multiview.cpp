@@ -85,7 +85,7 @@ void MultiView::_enter_multiview(int count, QDialog* dialog) {
 
 void MultiView::_restore_and_close_dialog(QDialog* dialog) {
     if (dialog != nullptr) dialog->accept();
-    if (const std::optional<Json> state = _get_saved_multiview_state()) _restore_multiview_state(*state);
+    if (const std::optional<SavedGrid> state = _get_saved_multiview_state()) _restore_multiview_state(*state);
 }
 
 // The cells' players need their native windows, so the grid shows and the
@@ -306,15 +306,11 @@ void MultiView::_save_multiview_state() {
     if (QAction* action = ui().restoreMultiviewAction) action->setEnabled(true);
 }
 
-std::optional<Json> MultiView::_get_saved_multiview_state() {
-    return restorable_state(_get_config_dict("lastMultiView"));
+std::optional<SavedGrid> MultiView::_get_saved_multiview_state() {
+    return read_restorable_grid(_get_config_dict("lastMultiView"));
 }
 
-void MultiView::_restore_multiview_state(const Json& state) {
-    if (const std::optional<SavedGrid> grid = read_saved_grid(state)) _restore_saved_grid(*grid);
-}
-
-void MultiView::_restore_saved_grid(const SavedGrid& saved) {
+void MultiView::_restore_multiview_state(const SavedGrid& saved) {
     QString layout_id = saved.layout_id;
     const MultiViewLayout* layout = MULTIVIEW_LAYOUTS.find(layout_id);
     bool packed = false;
@@ -386,7 +382,7 @@ void MultiView::_restore_last_multiview() {
         core::debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
         return;
     }
-    const std::optional<Json> state = _get_saved_multiview_state();
+    const std::optional<SavedGrid> state = _get_saved_multiview_state();
     if (!state) {
         core::debug_print(QStringLiteral("[MultiView] No saved state to restore"));
         return;
@@ -519,9 +515,10 @@ void MultiView::_sync_toolbar_to_active_cell(int cell_index) {
         core::debug_print(QStringLiteral("[MultiView] Toolbar sync error: pause unreadable"));
         return;
     }
-    services().theme()._update_play_button_icon(*paused, !cell->channel.url.isEmpty());
     core::debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") + QString::number(cell_index) +
                       QStringLiteral(", paused=") + py_bool(*paused));
+    // The play button follows.
+    Q_EMIT activeCellPauseChanged(*paused, !cell->channel.url.isEmpty());
 }
 
 void MultiView::_apply_global_audio_to_main_player() {

@@ -59,9 +59,8 @@ public:
 
     // ---- saved grid ----
     void _save_multiview_state();
-    std::optional<Json> _get_saved_multiview_state();
-    void _restore_multiview_state(const Json& state);
-    void _restore_saved_grid(const SavedGrid& grid);
+    std::optional<SavedGrid> _get_saved_multiview_state();
+    void _restore_multiview_state(const SavedGrid& grid);
     void _restore_last_multiview();
     void _close_multiview_on_exit();
 
@@ -140,6 +139,9 @@ Q_SIGNALS:
     // changed (another cell made active, a stream given to it or removed);
     // empty when the active cell holds no stream.
     void heardChannelChanged(const QString& name);
+    // While the grid shows: the toolbar was taken to the active cell, which
+    // is `paused` or not and holds a stream (`playing`) or none.
+    void activeCellPauseChanged(bool paused, bool playing);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -45,14 +45,13 @@ Json write_saved_grid(const SavedGrid& grid) {
     return Json{{"layout_id", core::ss(grid.layout_id)}, {"streams", std::move(streams)}, {"active_cell", grid.active_cell}};
 }
 
-std::optional<Json> restorable_state(const Json& stored) {
+std::optional<SavedGrid> read_restorable_grid(const Json& stored) {
+    // A value that names no layout of its own is no grid to restore.
     if (!stored.is_object() || core::is_empty_value(core::member(stored, "layout_id"))) return std::nullopt;
-    const Json& streams = core::member(stored, "streams");
-    if (!streams.is_array()) return std::nullopt;
-    for (const Json& stream : streams) {
-        if (!core::to_qstring(core::member(stream, "url")).isEmpty()) return stored;
-    }
-    return std::nullopt;
+    std::optional<SavedGrid> grid = read_saved_grid(stored);
+    if (!grid || std::ranges::none_of(grid->streams, [](const core::ChannelRef& cell) { return !cell.url.isEmpty(); }))
+        return std::nullopt;
+    return grid;
 }
 
 }  // namespace multiview

@@ -28,9 +28,9 @@ std::optional<SavedGrid> read_saved_grid(const Json& stored);
 // known, an empty one included], "active_cell"}.
 Json write_saved_grid(const SavedGrid& grid);
 
-// The `lastMultiView` settings value when it names a layout and at least
-// one stream with a URL; nothing otherwise.
-std::optional<Json> restorable_state(const Json& stored);
+// The grid of the `lastMultiView` settings value when the value names a
+// layout and at least one stream with a URL; nothing otherwise.
+std::optional<SavedGrid> read_restorable_grid(const Json& stored);
 
 }  // namespace multiview
 

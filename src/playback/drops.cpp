@@ -12,7 +12,6 @@
 #include "net/head_fetcher.h"
 #include "playback/drop_rules.h"
 #include "playlists/playlists.h"
-#include "pip/pip.h"
 #include "preferences/preferences.h"
 
 #include <QFile>
@@ -89,7 +88,7 @@ void Playback::_check_dropped_playlist_link(const QString& link) {
         _open_checked_playlist_link(link, false);
     });
     // The user sees that the drop is being worked on.
-    services().pip()._show_video_loading_overlay(true);
+    Q_EMIT loadingChanged(true);
     check->start();
 }
 
@@ -106,7 +105,7 @@ void Playback::cancel_drop_check() {
     // The worker may be gone already while its answer is still on its way.
     if (_drop_check) _drop_check->terminate();
     _drop_check.clear();
-    services().pip()._show_video_loading_overlay(false);
+    Q_EMIT loadingChanged(false);
 }
 
 }  // namespace playback

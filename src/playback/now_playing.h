@@ -5,6 +5,7 @@
 
 #include "core/channel_ref.h"
 #include "core/json.h"
+#include "epg/display_rules.h"
 
 #include <QString>
 
@@ -15,7 +16,13 @@ struct NowPlaying {
     QString name;  // the name it plays under: window title, last channel, recent entry
     Json resume_key = nullptr;     // the resume key of a film or episode; null when none
     Json entry_type = nullptr;     // "live", "movie", "series", … as the row or entry gave it; null when unknown
-    Json guide_context = nullptr;  // the live guide context kept with a recent entry; null when none
+    // The live guide context of the stream, completed: the guide's live one
+    // from now on and kept with the recent entry; not present: none.
+    epg::LiveContext guide_context{};
+    // A start that says nothing of the live guide context (a single source
+    // that is no live channel): the guide keeps the one it has, which is
+    // `guide_context`.
+    bool keeps_guide_context = false;
     // Started as a channel of a list (a row, a step, the TV guide window, a
     // resumed multi-view cell), not as a single source: stepping goes on
     // from its row.

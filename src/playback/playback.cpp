@@ -7,9 +7,8 @@
 #include "epg/guide.h"
 #include "lists/lists.h"
 #include "multiview/multiview.h"
-#include "pip/pip.h"
+#include "playlists/playlists.h"
 #include "preferences/preferences.h"
-#include "theme/theme.h"
 #include "area/ui.h"
 #include "xtream/xtream.h"
 #include <QAction>
@@ -126,7 +125,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     _store_resume_position_now();
     _end_live_reconnect();
     clear_status();
-    services().pip()._show_video_placeholder(false);
+    Q_EMIT idleChanged(false);
     current_resume_key_.reset();
     pending_seek_position_.reset();
     services().xtream().set_detail_return_active(false);
@@ -138,33 +137,26 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     played.url = url;
     played.name = display;
     core::debug_print(QStringLiteral("Playing channel:"), played);
-    services().guide()._set_current_live_epg(nullptr);
-
-    Json epg_ctx = nullptr;
+    epg::LiveContext epg_ctx;
     if (listed != nullptr && listed->is_live() && !core::is_empty_value(listed->id())) {
-        const Json account = services().xtream().xtream_account().value_or(Json(nullptr));
-        if (is_non_empty_map(account)) {
-            epg_ctx = Json{{"stream_id", listed->id()},
-                           {"account", account},
-                           {"tvg_id", core::ss(listed->epg_channel_id)},
-                           {"channel_name", core::ss(display)},
-                           {"logo", listed->channel.logo.isEmpty() ? Json(nullptr) : Json(core::ss(listed->channel.logo))}};
-            services().guide()._set_current_live_epg(epg_ctx);
-            epg_ctx = services().guide().current_live_epg().value_or(epg_ctx);
+        const std::optional<Json>& account = services().xtream().xtream_account();
+        if (account && is_non_empty_map(*account)) {
+            epg_ctx = services().guide().completed_live_context(epg::xtream_live_context(
+                listed->id(), playlists::read_account_guide(*account).name, listed->epg_channel_id, display,
+                listed->channel.logo));
         }
     }
 
     auto provider = _make_record_path_provider(display);
     const std::optional<QString> record_path = provider();
-    services().pip()._show_video_loading_overlay(true);
+    Q_EMIT loadingChanged(true);
     _listen_to_video_widget();
     ui().videoWidget->play(url, record_path, provider);
-    if (epg_ctx.is_null()) {
+    if (!epg_ctx.present) {
         // A live Xtream row clicked in the channel list (or stepped to) comes
         // without its guide identity: it is found from the playing address now,
         // so "TV Guide" is offered as soon as the channel starts.
-        services().guide()._ensure_current_live_epg();
-        epg_ctx = services().guide().current_live_epg().value_or(Json(nullptr));
+        epg_ctx = services().guide().playing_live_context();
     }
     now_channel_ = played;
     Q_EMIT channelStarting(NowPlaying{.url = url,
@@ -178,12 +170,12 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
 void Playback::_play_given_source(const QString& source, const QString& label) {
     core::ChannelRef given = core::ChannelRef::address(source, label);
     given.category = services().lists().channel_category(given).value_or(QString());
-    _play_single_source(source, label, {}, {}, {}, nullptr, &given);
+    _play_single_source(source, label, {}, {}, {}, {}, &given);
 }
 
 void Playback::_play_single_source(const QString& source, const QString& label, const QString& record_name,
-                                     const QString& resume_key, const QString& entry_type, const Json& epg_ctx,
-                                     const core::ChannelRef* channel) {
+                                     const QString& resume_key, const QString& entry_type,
+                                     const epg::LiveContext& epg_ctx, const core::ChannelRef* channel) {
     play(PlayRequest{.url = source,
                      .title = label,
                      .record_name = record_name,
@@ -213,7 +205,7 @@ void Playback::play(const PlayRequest& request) {
     core::debug_print(QStringLiteral("Opening single source: ") + source);
     _end_live_reconnect();
     clear_status();
-    services().pip()._show_video_placeholder(false);
+    Q_EMIT idleChanged(false);
 
     const bool local = services().preferences()._is_local_file(source);
     direct_local_playback_ = local;
@@ -252,13 +244,13 @@ void Playback::play(const PlayRequest& request) {
     auto provider = _make_record_path_provider(recording_name);
     const std::optional<QString> record_path = provider();
     current_channel_index_ = -1;
-    services().pip()._show_video_loading_overlay(true);
+    Q_EMIT loadingChanged(true);
     _listen_to_video_widget();
     ui().videoWidget->play(source, record_path, provider);
 
     const Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);
-    if (entry_type == u"live")
-        services().guide()._set_current_live_epg(is_non_empty_map(request.epg_ctx) ? request.epg_ctx : Json(nullptr));
+    // Only a live channel says what the guide's live context is now.
+    const bool live = entry_type == u"live";
 
     core::ChannelRef played = channel ? *channel : core::ChannelRef::address(source);
     played.url = source;
@@ -268,7 +260,9 @@ void Playback::play(const PlayRequest& request) {
                                       .name = recording_name,
                                       .resume_key = key.isEmpty() ? Json(nullptr) : core::js(key),
                                       .entry_type = type,
-                                      .guide_context = services().guide().current_live_epg().value_or(Json(nullptr)),
+                                      .guide_context = live ? services().guide().completed_live_context(request.epg_ctx)
+                                                            : services().guide().live_context(),
+                                      .keeps_guide_context = !live,
                                       .channel = std::move(played)});
 }
 
@@ -349,8 +343,8 @@ void Playback::_on_playback_ended(const QString& reason) {
         core::debug_print(QStringLiteral("PlaybackEnded ignored (new playback already starting)"));
         return;
     }
-    services().pip()._show_video_loading_overlay(false);
-    services().guide()._set_current_live_epg(nullptr);
+    // The loading sign and the live guide context follow.
+    Q_EMIT playbackEnded();
     if (direct_local_playback_ && ui().videoWidget && ui().videoWidget->player) {
         player::MpvPlayer* mpv = ui().videoWidget->player;
         core::Result<void> done =
@@ -359,7 +353,7 @@ void Playback::_on_playback_ended(const QString& reason) {
         if (done) {
             current_resume_key_.reset();
             pending_seek_position_.reset();
-            services().theme()._update_play_button_icon(true, false);
+            Q_EMIT pauseStateChanged(true, false);
         } else {
             core::debug_print(QStringLiteral("Failed to reset local playback after end: ") + done.error().message);
         }
@@ -370,12 +364,8 @@ void Playback::_on_playback_ended(const QString& reason) {
 void Playback::_on_buffer_state_changed(double percent, bool paused_for_cache) {
     const bool has_percent = percent >= 0;
     const double fill = has_percent ? std::clamp(percent, 0.0, 100.0) : 0.0;
-    services().theme().set_buffer_fill(services().lists()._cache_fill_enabled() ? fill : 0.0, paused_for_cache);
-    services().theme()._update_buffer_bar_visibility();
-    if (paused_for_cache && !view_mode_.fullscreen) services().theme()._show_toolbar_for_interaction(false);
-    if (!paused_for_cache) services().theme()._maybe_hide_toolbar_fullscreen();
-    services().theme()._layout_overlays();
-    services().theme()._update_buffer_info_labels();
+    // The buffer bar and the toolbar follow.
+    Q_EMIT bufferStateChanged(services().lists()._cache_fill_enabled() ? fill : 0.0, paused_for_cache);
 }
 
 // ---- status line -----------------------------------------------------------

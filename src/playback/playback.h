@@ -8,6 +8,7 @@
 
 #include "core/channel_ref.h"
 #include "core/json.h"
+#include "epg/display_rules.h"
 #include "playback/now_playing.h"
 #include "playback/resume_store.h"
 #include "player/reconnect_backoff.h"
@@ -49,7 +50,7 @@ struct PlayRequest {
     QString kind;         // "movie", "series" (an episode), "live", "vod"; "" : a file or an address
     QString resume_key;   // "" : by address for an on-demand kind, else none
     bool from_detail_page = false;  // Stop returns to the detail page it came from
-    Json epg_ctx = nullptr;  // a live channel's guide identity, when known
+    epg::LiveContext epg_ctx{};  // a live channel's guide identity, when known
     // The channel as the door listed it (its category and logo go into the
     // recent list and the last channel); none: known by its address.
     std::optional<core::ChannelRef> channel{};
@@ -71,7 +72,7 @@ public:
     // play() of a request made of these values, none from a detail page.
     void _play_single_source(const QString& source, const QString& label = {}, const QString& record_name = {},
                              const QString& resume_key = {}, const QString& entry_type = {},
-                             const Json& epg_ctx = nullptr, const core::ChannelRef* channel = nullptr);
+                             const epg::LiveContext& epg_ctx = {}, const core::ChannelRef* channel = nullptr);
     // A stream the user gives by its address or file (Open Stream, a drop):
     // filed under no category unless the open playlist or the lists know it.
     void _play_given_source(const QString& source, const QString& label);
@@ -246,6 +247,33 @@ Q_SIGNALS:
     // The live channel the main player played ended and is tried again after
     // a wait (its timer running): nothing plays meanwhile.
     void liveReconnecting();
+    // The main player's stream came to its end by itself (no new one is
+    // starting): the loading sign goes and the live guide context ends with
+    // it. Announced before a local file is rewound.
+    void playbackEnded();
+    // The main player began opening something (a stream, a restart for
+    // recording, a dropped link being read) or stopped waiting for it:
+    // `loading` says which. Not for a multi-view cell.
+    void loadingChanged(bool loading);
+    // Nothing is to be shown in the main player any more (`idle`: a stop,
+    // the offline clip put away), or something is about to be shown there.
+    void idleChanged(bool idle);
+    // The main player was paused or went on, or rests paused at the start of
+    // a file: `paused`, and whether a stream is playing at all.
+    void pauseStateChanged(bool paused, bool playing);
+    // The main player's cache filled or drained: `fill` is what the buffer
+    // bar shows (0 to 100; 0 while the bar's fill is off), `paused_for_cache`
+    // whether playback waits for it.
+    void bufferStateChanged(double fill, bool paused_for_cache);
+    // Where the main player is in what it plays, as the buffer bar shows it
+    // (not in multi-view, where the bar shows the active cell).
+    void positionChanged(double position, double duration);
+    // The main player's volume or mute changed and was stored.
+    void volumeChanged(double volume);
+    void muteChanged(bool muted);
+    // Recording was switched on or off for what plays (the folder made or
+    // its failure told, the stream restarted for it, the menu entry set).
+    void recordEnabledChanged(bool enabled);
 
 private:
     TAVRIN_AREA_TESTS;

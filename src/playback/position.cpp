@@ -10,7 +10,6 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "pip/pip.h"
-#include "theme/theme.h"
 #include "xtream/xtream.h"
 
 #include <QMessageBox>
@@ -47,7 +46,7 @@ void Playback::_stop_playback() {
     services().xtream().set_detail_return_active(false);
     if (view_mode_.fullscreen) services().pip().toggle_fullscreen();
     if (to_detail) services().xtream()._show_detail_page();
-    else services().pip()._show_video_placeholder(true);
+    else Q_EMIT idleChanged(true);
     _update_recording_menu_state();
     // The loading overlay and the play button follow.
     Q_EMIT playbackStopped();
@@ -62,13 +61,13 @@ void Playback::_reset_offline_playback_if_active() {
         ui().videoWidget->current_url.reset();
     }
     clear_status();  // the error the clip stood beside
-    services().pip()._show_video_placeholder(true);
-    services().theme()._update_play_button_icon(true, false);
+    Q_EMIT idleChanged(true);
+    Q_EMIT pauseStateChanged(true, false);
 }
 
 void Playback::_on_pause_toggled(bool paused, double position) {
     const bool playing = ui().videoWidget && ui().videoWidget->playback_started;
-    services().theme()._update_play_button_icon(paused, playing);
+    Q_EMIT pauseStateChanged(paused, playing);
     if (!current_resume_key_ || current_resume_key_->isEmpty()) return;
     if (paused) {
         last_paused_position_ = position;
@@ -90,7 +89,7 @@ void Playback::_on_pause_toggled(bool paused, double position) {
 void Playback::_on_playback_position(double pos, double duration) {
     // In multi-view the bar shows the active cell (the buffer poll), not
     // the main player hidden behind the grid.
-    if (!view_mode_.multiview) services().theme().set_buffer_position(pos, duration);
+    if (!view_mode_.multiview) Q_EMIT positionChanged(pos, duration);
     if (direct_local_playback_) return;
     if (!current_resume_key_ || current_resume_key_->isEmpty()) return;
     // Until the start has been taken to the resume position, the player

@@ -11,8 +11,7 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "area/recording_indicator.h"
-#include "controls/controls.h"
-#include "pip/pip.h"
+#include "multiview/multiview.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -136,7 +135,8 @@ void Playback::on_record_toggled(bool checked) {
         ui().videoWidget->set_record_path(std::nullopt);
     }
     _update_recording_menu_state();
-    services().controls()._update_record_button_icon();
+    // The toolbar's record button follows.
+    Q_EMIT recordEnabledChanged(checked);
 }
 
 void Playback::_restart_current_stream_for_recording() {
@@ -155,7 +155,7 @@ void Playback::_restart_current_stream_for_recording() {
     core::debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
     auto provider = _make_record_path_provider(name);
     const std::optional<QString> record_path = provider();
-    services().pip()._show_video_loading_overlay(true);
+    Q_EMIT loadingChanged(true);
     _listen_to_video_widget();
     ui().videoWidget->play(url, record_path, provider);
 }

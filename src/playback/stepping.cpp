@@ -7,7 +7,6 @@
 #include "playback/channel_stepping.h"
 #include "playback/pixel_format.h"
 #include "player/mpv_widget.h"
-#include "pip/pip.h"
 #include "sidebar/sidebar.h"
 #include "lists/lists.h"
 
@@ -78,7 +77,7 @@ void Playback::play_offline_video() {
     current_resume_key_.reset();
     pending_seek_position_.reset();
     last_paused_position_.reset();
-    services().pip()._show_video_placeholder(false);
+    Q_EMIT idleChanged(false);
     if (!offline_video_path_.isEmpty() && QFileInfo::exists(offline_video_path_)) {
         core::debug_print(QStringLiteral("Playing offline video: ") + offline_video_path_);
         // The clip is never recorded.

@@ -1,10 +1,9 @@
 // Volume and mute of the main player survive a restart: the getters hand the
 // stored values to a new player, the savers store every change the player
-// reports and keep the floating toolbar in step. GUI thread; a report from
+// reports and announce it (the floating toolbar keeps in step). GUI thread; a report from
 // another thread is carried over to it.
 #include "playback/playback.h"
 #include "area/ui.h"
-#include "theme/theme.h"
 
 #include <QPushButton>
 #include <QThread>
@@ -26,7 +25,7 @@ void Playback::save_volume(double volume) {
     if (!std::isfinite(volume)) return;
     last_volume_ = volume;
     _update_config_value("volume", volume);
-    services().theme()._update_toolbar_volume(volume);
+    Q_EMIT volumeChanged(volume);
 }
 
 void Playback::save_mute(bool muted) {
@@ -35,7 +34,7 @@ void Playback::save_mute(bool muted) {
         return;
     }
     _update_config_value("muted", muted);
-    services().theme()._update_mute_button(muted);
+    Q_EMIT muteChanged(muted);
 }
 
 }  // namespace playback

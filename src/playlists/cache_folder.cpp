@@ -104,15 +104,14 @@ bool delete_cache_file(const QString& path, const QString& kind, const Log& log)
     return true;
 }
 
-QSet<QString> playlist_live_keys(const Json& saved, const QString& last_playlist_url,
+QSet<QString> playlist_live_keys(const std::vector<config::PlaylistRecord>& saved, const QString& last_playlist_url,
                                  const std::function<bool(const QString&)>& is_local_file) {
     QSet<QString> keys;
     const auto keep = [&](const QString& source) {
         if (!source.isEmpty() && !is_local_file(source)) keys.insert(cache_key(source));
     };
     keep(last_playlist_url);
-    if (!saved.is_object()) return keys;
-    for (const auto& [name, entry] : saved.items()) keep(entry_source(entry));
+    for (const config::PlaylistRecord& entry : saved) keep(entry.source);
     return keys;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app_base/constants.h"
+#include "config/sources.h"
 #include "core/json.h"
 
 #include <QSet>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace playlists {
 
@@ -59,9 +61,9 @@ QString human_size(qint64 bytes);
 // Cache keys of the playlist URLs whose caches must survive a prune: the
 // sources of the saved playlists and the last opened playlist (the
 // lastPlaylistURL setting), which may be open in another running player
-// without being saved. Empty sources and local files have no cache. `saved`
-// is a copy of the savedPlaylists map.
-QSet<QString> playlist_live_keys(const Json& saved, const QString& last_playlist_url,
+// without being saved. Empty sources and local files have no cache. `saved`:
+// the saved playlists as read from the settings.
+QSet<QString> playlist_live_keys(const std::vector<config::PlaylistRecord>& saved, const QString& last_playlist_url,
                                  const std::function<bool(const QString&)>& is_local_file);
 
 // One prune pass over `dir`: expired (> 7 days) and orphaned cache files go,

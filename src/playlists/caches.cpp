@@ -6,6 +6,7 @@
 #include "area/ui.h"
 
 #include "config/keys.h"
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/clock.h"
 #include "platform/fsutil.h"
@@ -72,7 +73,7 @@ bool Playlists::_delete_cache_file(const QString& path, const QString& kind) {
 
 QSet<QString> Playlists::_playlist_live_keys() {
     return playlists::playlist_live_keys(
-        _get_config_dict("savedPlaylists"), config::read_text(config(), config::keys::LAST_PLAYLIST_URL),
+        config::read_sources(config()).playlists, config::read_text(config(), config::keys::LAST_PLAYLIST_URL),
         [this](const QString& source) { return services().preferences()._is_local_file(source); });
 }
 

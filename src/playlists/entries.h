@@ -1,10 +1,13 @@
-// Saved playlist entries (the values of the savedPlaylists map): how every
-// reader interprets an entry, older forms included, and the cache-status
-// fields the opening road writes back. Pure functions on Json values; the
+// Saved playlist entries (the values of the savedPlaylists map): the guide
+// settings of an entry as read into its record (config::read_playlist reads
+// every entry, older forms included), the cache-status fields the opening
+// road writes back and the entry a new import stores. Pure functions; the
 // caller owns the settings object and stores what changed.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
+#include "playlists/import_rules.h"
 
 #include <QString>
 
@@ -20,13 +23,10 @@ struct EpgSettings {
     friend bool operator==(const EpgSettings&, const EpgSettings&) = default;
 };
 
-// The playlist's URL or path: for a map the first non-empty of value, url,
-// path; a plain string entry is its own URL; anything else gives "".
-QString entry_source(const Json& entry);
-
 // Guide URL (trimmed), automatic flag (default true) and hour offset (loose
-// whole number, 0 for empty values). Non-maps give the defaults.
-EpgSettings entry_epg_settings(const Json& entry);
+// whole number, 0 for empty values) of a saved playlist; a plain address
+// entry has the defaults.
+EpgSettings epg_settings_of(const config::PlaylistRecord& entry);
 
 // Writes the success fields of the cache status, keeping key order stable:
 // cache_size, cache_channels, cache_last_update, cache_last_error "".
@@ -40,9 +40,9 @@ void record_cache_error(Json& entry, const QString& error_text);
 QString cut_error_text(const QString& text);
 
 // A new saved entry from an import-dialog result, with the seven settings
-// fields in their fixed order and their defaults; `value` is the URL or the
-// path of the stored copy.
-Json entry_from_import(const Json& import_result, const QString& value);
+// fields in their fixed order; `value` is the URL or the path of the stored
+// copy.
+Json entry_from_import(const ImportResult& import_result, const QString& value);
 
 // True when `saved` (the savedPlaylists map) already holds `name`.
 bool name_taken(const Json& saved, const QString& name);

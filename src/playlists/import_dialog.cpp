@@ -28,7 +28,7 @@
 
 namespace playlists {
 
-std::optional<Json> Playlists::_prompt_playlist_import(QWidget* parent, bool /*include_xtream*/) {
+std::optional<ImportResult> Playlists::_prompt_playlist_import(QWidget* parent, bool /*include_xtream*/) {
     QDialog dialog(parent ? parent : window_widget());
     dialog.setWindowTitle(tr("Add Playlist"));
     dialog.setMinimumSize(520, 280);
@@ -121,7 +121,7 @@ std::optional<Json> Playlists::_prompt_playlist_import(QWidget* parent, bool /*i
     layout->addWidget(tabs);
     layout->addWidget(buttons);
 
-    Json result = Json::object();
+    std::optional<ImportResult> result;
     // _handle_accept
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&, getter = ua_proxy_getter] {
         playlists::ImportInput in;
@@ -132,14 +132,14 @@ std::optional<Json> Playlists::_prompt_playlist_import(QWidget* parent, bool /*i
         in.epg_url = epg_input->text();
         in.epg_auto = epg_auto->isChecked();
         in.epg_offset = offset->value();
-        in.ua_proxy = getter ? config::network_choices_json(getter()) : Json::object();
+        if (getter) in.network = getter();
         playlists::ImportCheck check = playlists::check_import(in);
         if (!check.warning.isEmpty()) {
             core::prompts().warning(&dialog, tr("Playlist"), check.warning);
             return;
         }
         // Adding under a name in use would replace that playlist: ask first.
-        const QString name = core::to_qstring(check.result["name"]);
+        const QString name = check.result->name;
         if (playlists::name_taken(_get_config_dict("savedPlaylists"), name)) {
             const auto answer = core::prompts().question(
                 &dialog, tr("Playlist"),
@@ -153,7 +153,7 @@ std::optional<Json> Playlists::_prompt_playlist_import(QWidget* parent, bool /*i
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     fit::fit_window(&dialog);
-    if (core::prompts().exec_dialog(dialog) != QDialog::Accepted || result.empty()) return std::nullopt;
+    if (core::prompts().exec_dialog(dialog) != QDialog::Accepted || !result) return std::nullopt;
     return result;
 }
 

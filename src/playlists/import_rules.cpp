@@ -15,33 +15,26 @@ ImportCheck check_import(const ImportInput& in) {
         out.warning = tr("Please enter a playlist name.");
         return out;
     }
-    Json r = Json::object();
+    ImportResult r;
+    r.name = name;
+    r.from_file = in.from_file;
     if (in.from_file) {
-        const QString path = in.file.trimmed();
-        if (path.isEmpty()) {
+        r.value = in.file.trimmed();
+        if (r.value.isEmpty()) {
             out.warning = tr("Please choose a playlist file.");
             return out;
         }
-        r["mode"] = "file";
-        r["name"] = core::ss(name);
-        r["value"] = core::ss(path);
     } else {
-        const QString url = in.url.trimmed();
-        if (url.isEmpty()) {
+        r.value = in.url.trimmed();
+        if (r.value.isEmpty()) {
             out.warning = tr("Please enter an M3U URL.");
             return out;
         }
-        r["mode"] = "url";
-        r["name"] = core::ss(name);
-        r["value"] = core::ss(url);
     }
-    r["epg_url"] = core::ss(in.epg_url.trimmed());
-    r["epg_auto"] = in.epg_auto;
-    r["epg_offset"] = std::clamp(in.epg_offset, -24, 24);
-    const Json& ua = core::member(in.ua_proxy, "userAgent");
-    r["userAgent"] = ua.is_object() ? ua : Json{{"enabled", false}, {"value", ""}};
-    const Json& proxy = core::member(in.ua_proxy, "proxy");
-    r["proxy"] = proxy.is_object() ? proxy : Json{{"enabled", false}, {"name", ""}};
+    r.epg_url = in.epg_url.trimmed();
+    r.epg_auto = in.epg_auto;
+    r.epg_offset = std::clamp(in.epg_offset, -24, 24);
+    r.network = in.network;
     out.result = std::move(r);
     return out;
 }

@@ -1,11 +1,13 @@
 // The checks of the "Add Playlist" dialog, apart from its widgets: what one
-// OK press yields (a warning to show, or the result map) and the name that a
-// chosen file suggests.
+// OK press yields (a warning to show, or the playlist to add) and the name
+// that a chosen file suggests.
 #pragma once
 
-#include "core/json.h"
+#include "config/sources.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace playlists {
 
@@ -17,12 +19,23 @@ struct ImportInput {
     QString epg_url{};
     bool epg_auto = true;
     int epg_offset = 0;
-    Json ua_proxy{};  // {userAgent: {...}, proxy: {...}} from the shared widgets
+    config::NetworkChoices network{};  // from the shared user agent and proxy widgets
+};
+
+// The playlist one accepted dialog adds, its texts trimmed.
+struct ImportResult {
+    QString name{};
+    bool from_file = false;  // mode "file", else "url"
+    QString value{};         // the address, or the chosen file
+    QString epg_url{};       // kept although automatic detection is on
+    bool epg_auto = true;
+    int epg_offset = 0;      // within -24..24
+    config::NetworkChoices network{};
 };
 
 struct ImportCheck {
-    QString warning{};  // non-empty: show it (title "Playlist") and stay open
-    Json result{};      // the result map when there is no warning
+    QString warning{};                     // non-empty: show it (title "Playlist") and stay open
+    std::optional<ImportResult> result{};  // when there is no warning
 };
 
 ImportCheck check_import(const ImportInput& in);

@@ -22,7 +22,6 @@
 #include "playlists/cache_folder.h"
 #include "playlists/entries.h"
 #include "playlists/refresh_rules.h"
-#include "pip/pip.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -104,15 +103,13 @@ void Playlists::drop_opening_of(const QString& name, const QString& source) {
     // A generation no worker holds: the dropped opening's answer is kept out.
     _open_generations.begin();
     _opening.reset();
-    services().pip().hide_loading_overlay();
+    Q_EMIT loadingFinished();
 }
 
 // ---- saved entries -----------------------------------------------------------
 
-QString Playlists::_playlist_entry_source(const Json& entry) { return playlists::entry_source(entry); }
-
-playlists::EpgSettings Playlists::_playlist_entry_epg_settings(const Json& entry) {
-    return playlists::entry_epg_settings(entry);
+playlists::EpgSettings Playlists::_playlist_entry_epg_settings(const config::PlaylistRecord& entry) {
+    return playlists::epg_settings_of(entry);
 }
 
 // ---- opening -----------------------------------------------------------------
@@ -215,7 +212,7 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
         worker->setProperty(OPEN_GENERATION, QVariant::fromValue(generation));
         _opening = Opening{generation, url, name};
     }
-    if (!options.overlay.isEmpty()) services().pip().show_loading_overlay(options.overlay);
+    if (!options.overlay.isEmpty()) Q_EMIT loadingStarted(options.overlay);
 
     QPointer<net::PlaylistFetchThread> guard(worker);
     connect(worker, &net::PlaylistFetchThread::resultReady, this,
@@ -252,7 +249,7 @@ void Playlists::_on_playlist_ready(const net::PlaylistFetchResult& result, quint
             return;
         }
         _opening.reset();
-        services().pip().hide_loading_overlay();
+        Q_EMIT loadingFinished();
         _load_playlist_data(QString(), url, name, &result.channels);
         _record_playlist_cache_meta(name, url, &result.channels);
         return;
@@ -289,7 +286,7 @@ void Playlists::_on_playlist_error(const core::Error& error, const QPointer<net:
         return;
     }
     _opening.reset();
-    services().pip().hide_loading_overlay();
+    Q_EMIT loadingFinished();
     // The cause in plain words first ("The server did not respond"), then
     // the client's own text; the playlist open before stays open.
     QString shown = tr("Failed to download playlist:") + QLatin1Char('\n');
@@ -375,7 +372,7 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     services().playback().clear_status();
     services().guide()._ensure_epg_index_loaded(services().guide()._current_epg_key());
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, &services().guide(), &epg::Guide::_maybe_run_startup_epg_reload);
-    services().lists()._refresh_window_title();
+    Q_EMIT playlistShown();
     _refresh_playlist_header();
 }
 

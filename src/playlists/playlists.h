@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/http_client.h"
+#include "config/sources.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "m3u/m3u_parser.h"
@@ -54,8 +55,11 @@ public:
 
     explicit Playlists(window::WindowServices& services, QObject* parent);
 
-    static QString _playlist_entry_source(const Json& entry);
-    static EpgSettings _playlist_entry_epg_settings(const Json& entry);
+    // How every reader interprets a saved playlist, read into its record
+    // (config::read_playlist): its address or path, "" when none; its guide
+    // settings with their defaults.
+    static QString _playlist_entry_source(const config::PlaylistRecord& entry) { return entry.source; }
+    static EpgSettings _playlist_entry_epg_settings(const config::PlaylistRecord& entry);
 
     // ---- opening and refresh ----
     void load_playlist_from_url(const QString& url, const QString& name = {});
@@ -74,7 +78,7 @@ public:
     void _note_playlist_cache_error(const QString& name, const QString& error_text);
     void _load_playlist_data(const QString& data, const QString& source, const QString& name = {},
                              const QList<m3u::Channel>* channels = nullptr);
-    std::optional<Json> _prompt_playlist_import(QWidget* parent = nullptr, bool include_xtream = false);
+    std::optional<ImportResult> _prompt_playlist_import(QWidget* parent = nullptr, bool include_xtream = false);
     bool _playlist_refresh_running();
     void cancel_playlist_refresh();
     // Cancels every playlist worker; those that are threads get `wait_ms`
@@ -162,6 +166,13 @@ Q_SIGNALS:
     // The cache members of a saved playlist were written (its cached copy
     // was stored, or refreshing it failed).
     void cacheStatusChanged();
+    // A playlist opening the user waits for began (`text` says what loads;
+    // empty: the usual words), or it ended: shown, failed or dropped.
+    void loadingStarted(const QString& text);
+    void loadingFinished();
+    // The open playlist's channels are listed in the sidebar and its guide
+    // asked for: the window title may name it.
+    void playlistShown();
 
 private:
     TAVRIN_AREA_TESTS;

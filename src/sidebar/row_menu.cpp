@@ -80,11 +80,11 @@ void Sidebar::show_context_menu(const QPoint& position) {
         case MenuOp::RemoveFavorite: run = [this, url] { services().lists().remove_from_favorites(url); }; break;
         case MenuOp::XtreamLiveGuide:
             run = [this, ctx = plan.guide_context, ready = plan.live_guide_ready] {
-                if (ready) services().guide().open_epg_for(ctx);
+                if (ready) services().guide().open_epg_for(epg::read_live_context(ctx));
             };
             break;
         case MenuOp::PlaylistGuide:
-            run = [this, ctx = plan.guide_context] { services().guide().open_epg_for(ctx); };
+            run = [this, ctx = plan.guide_context] { services().guide().open_epg_for(epg::read_live_context(ctx)); };
             break;
         default: break;
         }

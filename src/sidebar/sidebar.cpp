@@ -137,7 +137,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         break;
     case ClickAction::PlaySingleSource:
         services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name,
-                                                  core::to_qstring(plan.resume_key), {}, nullptr, &channel);
+                                                  core::to_qstring(plan.resume_key), {}, {}, &channel);
         break;
     }
 }

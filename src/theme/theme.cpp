@@ -290,6 +290,15 @@ void Theme::on_playback_started() {
     _layout_overlays();
 }
 
+void Theme::on_buffer_state_changed(double fill, bool paused_for_cache) {
+    set_buffer_fill(fill, paused_for_cache);
+    _update_buffer_bar_visibility();
+    if (paused_for_cache && !view_mode_.fullscreen) _show_toolbar_for_interaction(false);
+    if (!paused_for_cache) _maybe_hide_toolbar_fullscreen();
+    _layout_overlays();
+    _update_buffer_info_labels();
+}
+
 void Theme::on_view_mode_changed(const window::ViewMode& mode) {
     const window::ViewMode before = std::exchange(view_mode_, mode);
     if (mode.fullscreen != before.fullscreen) {

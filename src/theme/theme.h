@@ -158,6 +158,12 @@ public:
     // Follows the toolbar's pause or resume of the player it acts on: the
     // play button shows the state the player took.
     void on_pause_toggled(bool paused) { _update_play_button_icon(paused, true); }
+    // Follows the main player's pause and play: the play button shows it.
+    void on_pause_state_changed(bool paused, bool playing) { _update_play_button_icon(paused, playing); }
+    // Follows the main player's cache: the buffer bar shows `fill` (0 to
+    // 100), and while the player waits for it the toolbar shows outside
+    // fullscreen.
+    void on_buffer_state_changed(double fill, bool paused_for_cache);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -42,8 +42,4 @@ LastSource read_last_source(const core::Json& settings) {
     return out;
 }
 
-QString guide_failure(const core::Json& stored) {
-    return stored.is_object() ? core::to_qstring(core::member(stored, "epg_last_error")) : QString();
-}
-
 }  // namespace tvguide

@@ -1,7 +1,7 @@
 // What the TV guide window reads of the settings: the saved playlists and
 // accounts it offers as sources (as the settings' source records), the
-// source opened last, and why a source's last guide download failed. Each
-// shape is read here and nowhere else in the window. Any thread.
+// source opened last (why a source's last guide download failed is in its
+// record). Each shape is read here and nowhere else in the window. Any thread.
 #pragma once
 
 #include "config/sources.h"
@@ -37,9 +37,5 @@ struct LastSource {
     QString playlist_url;  // lastPlaylistURL; "" when none
 };
 LastSource read_last_source(const core::Json& settings);
-
-// The reason the last guide download of a stored source (a saved playlist
-// or an account) failed, as it was stored; "" when it did not fail.
-QString guide_failure(const core::Json& stored);
 
 }  // namespace tvguide

@@ -515,7 +515,7 @@ QString TVGuideWindow::_start_download(const QString& key) {
 QString TVGuideWindow::_no_data_message(const QString& key) const {
     // A download that failed left its reason in the source's entry; one that
     // succeeded cleared it.
-    const QString failure = guide_failure(_source_entry(key));
+    const QString failure = _guide_failure(key);
     if (!failure.isEmpty()) return tr("The TV guide could not be downloaded:") + u'\n' + core::redact(failure);
     return tr("No EPG data available.") + u'\n' + tr("The EPG source may be unavailable.");
 }
@@ -596,10 +596,12 @@ std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QSt
                           key.mid(PLAYLIST_PREFIX.size()));
 }
 
-Json TVGuideWindow::_source_entry(const QString& key) const {
-    if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key)) return playlist->rest;
-    if (const std::optional<config::AccountRecord> account = _account_for_key(key)) return account->rest;
-    return Json();
+QString TVGuideWindow::_guide_failure(const QString& key) const {
+    if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key))
+        return playlist->guide.last_error;
+    if (const std::optional<config::AccountRecord> account = _account_for_key(key))
+        return account->guide.last_error;
+    return {};
 }
 
 config::RequestIdentity TVGuideWindow::_source_identity(const QString& key) const {

@@ -143,8 +143,9 @@ private:
     // The stored account or saved playlist a selector key names; none when gone.
     std::optional<config::AccountRecord> _account_for_key(const QString& key) const;
     std::optional<config::PlaylistRecord> _playlist_for_key(const QString& key) const;
-    // The stored entry of a selector key's source (saved playlist or account); null when gone.
-    Json _source_entry(const QString& key) const;
+    // Why the last guide download of a selector key's source failed, as
+    // stored; "" when it did not fail or the source is gone.
+    QString _guide_failure(const QString& key) const;
     // The user agent and proxy of the source's requests, by the settings' one rule.
     config::RequestIdentity _source_identity(const QString& key) const;
     QString _account_name_for_key(const QString& key) const;

@@ -44,12 +44,12 @@ public:
         core::ChannelRef channel = saved;
         channel.name = label;
         if (!w_->lists().may_play(channel)) return;
-        w_->playback()._play_single_source(channel.url, label, {}, {}, {}, nullptr, &channel);
+        w_->playback()._play_single_source(channel.url, label, {}, {}, {}, {}, &channel);
     }
     void _restore_saved_multiview_state() override {
         multiview::MultiView& multiview = w_->multiview();
-        if (const std::optional<Json> state = multiview._get_saved_multiview_state())
-            multiview._restore_multiview_state(*state);
+        if (const std::optional<multiview::SavedGrid> grid = multiview._get_saved_multiview_state())
+            multiview._restore_multiview_state(*grid);
     }
     void _prune_caches_background() override { w_->playlists()._prune_caches_background(); }
 

@@ -254,8 +254,7 @@ void MainWindow::_connect_floating_toolbar() {
 // "TV Guide" follows the live guide context whenever it changes.
 void MainWindow::_update_epg_menu_state() {
     if (ui_.tvGuideAction == nullptr) return;
-    const std::optional<Json>& live = _guide->current_live_epg();
-    ui_.tvGuideAction->setEnabled(live.has_value() && !core::is_empty_value(*live));
+    ui_.tvGuideAction->setEnabled(_guide->live_context().present);
 }
 
 void MainWindow::_finish_construction(const MenuRoles& roles) {

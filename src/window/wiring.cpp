@@ -63,6 +63,15 @@ void wire_areas(MainWindow& window) {
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, guide, &epg::Guide::on_source_closed);
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, playback, &playback::Playback::on_source_closed);
 
+    // A playlist opening the user waits for began or ended: the loading
+    // overlay over the window shows it (painted before the opening goes on).
+    QObject::connect(playlists, &playlists::Playlists::loadingStarted, pip, &pip::Pip::show_loading_overlay);
+    QObject::connect(playlists, &playlists::Playlists::loadingFinished, pip, &pip::Pip::hide_loading_overlay);
+
+    // The open playlist's channels are listed: the window title names it.
+    QObject::connect(playlists, &playlists::Playlists::playlistShown, lists,
+                     [lists] { lists->_refresh_window_title(); });
+
     // The sidebar went from categories to channels or back (before drawing
     // its rows): the guide, the lists and stepping keep which it shows.
     QObject::connect(sidebar, &sidebar::Sidebar::pageChanged, guide, &epg::Guide::on_sidebar_page_changed);
@@ -84,9 +93,11 @@ void wire_areas(MainWindow& window) {
     QObject::connect(sidebar, &sidebar::Sidebar::rowsShown, guide, &epg::Guide::_refresh_visible_epg);
     QObject::connect(lists, &lists::Lists::recentShown, guide, &epg::Guide::_refresh_visible_epg);
 
-    // A stream was handed to the main player: it becomes the last channel and
+    // A stream was handed to the main player: its live guide context becomes
+    // the guide's (the View menu follows), it becomes the last channel and
     // the newest recent entry and the window title names it, then the
     // sidebar's current row is the one that plays it.
+    QObject::connect(playback, &playback::Playback::channelStarting, guide, &epg::Guide::on_channel_starting);
     QObject::connect(playback, &playback::Playback::channelStarting, lists, &lists::Lists::on_channel_starting);
     QObject::connect(playback, &playback::Playback::channelStarting, sidebar, &sidebar::Sidebar::on_channel_starting);
 
@@ -118,6 +129,36 @@ void wire_areas(MainWindow& window) {
     QObject::connect(playback, &playback::Playback::liveReconnecting, pip, &pip::Pip::on_live_reconnecting);
     QObject::connect(playback, &playback::Playback::liveReconnecting, theme, &theme::Theme::on_playback_ended);
 
+    // The main player's stream ended by itself: the loading overlay goes,
+    // then the live guide context (the View menu follows), before a local
+    // file is rewound.
+    QObject::connect(playback, &playback::Playback::playbackEnded, pip, &pip::Pip::on_playback_ended);
+    QObject::connect(playback, &playback::Playback::playbackEnded, guide, &epg::Guide::on_playback_ended);
+
+    // The main player began opening something or stopped waiting for it:
+    // the loading overlay over the video shows it.
+    QObject::connect(playback, &playback::Playback::loadingChanged, pip, &pip::Pip::_show_video_loading_overlay);
+
+    // Nothing is to be shown in the main player, or something is about to
+    // be: the idle placeholder shows or goes.
+    QObject::connect(playback, &playback::Playback::idleChanged, pip, &pip::Pip::_show_video_placeholder);
+
+    // The main player paused, went on or rests at the start of a file: the
+    // play button shows it.
+    QObject::connect(playback, &playback::Playback::pauseStateChanged, theme, &theme::Theme::on_pause_state_changed);
+
+    // The main player's cache filled or drained: the buffer bar, its labels
+    // and the toolbar follow.
+    QObject::connect(playback, &playback::Playback::bufferStateChanged, theme, &theme::Theme::on_buffer_state_changed);
+
+    // The main player moved on in what it plays: the buffer bar shows where.
+    QObject::connect(playback, &playback::Playback::positionChanged, theme, &theme::Theme::set_buffer_position);
+
+    // The volume or mute was changed and stored: the toolbar's slider, its
+    // label and the mute button show it.
+    QObject::connect(playback, &playback::Playback::volumeChanged, theme, &theme::Theme::_update_toolbar_volume);
+    QObject::connect(playback, &playback::Playback::muteChanged, theme, &theme::Theme::_update_mute_button);
+
     // A recording became active or ended (the menu entry and the badge are
     // the recording's own): the toolbar's record button follows.
     QObject::connect(playback, &playback::Playback::recordingChanged, controls,
@@ -140,6 +181,10 @@ void wire_areas(MainWindow& window) {
     // The current stream is played again from its address: the loading
     // overlay shows until it starts.
     QObject::connect(controls, &controls::Controls::streamRestarting, pip, &pip::Pip::on_stream_restarting);
+
+    // Recording was switched on or off: the toolbar's record button follows.
+    QObject::connect(playback, &playback::Playback::recordEnabledChanged, controls,
+                     &controls::Controls::_update_record_button_icon);
 
     // Fullscreen or picture-in-picture entered or left (the window's chrome,
     // the cursor and the small window are done): the grid keeps the mode,
@@ -173,6 +218,11 @@ void wire_areas(MainWindow& window) {
     // The grid's active cell, the one heard, has another channel or none:
     // the window title names it.
     QObject::connect(multiview, &multiview::MultiView::heardChannelChanged, lists, &lists::Lists::on_heard_channel_changed);
+
+    // The toolbar was taken to the grid's active cell: the play button shows
+    // whether that cell is paused.
+    QObject::connect(multiview, &multiview::MultiView::activeCellPauseChanged, theme,
+                     &theme::Theme::on_pause_state_changed);
 
     // A theme was applied (the palette, the style sheet, the toolbar, the
     // buffer bar and the guide panel have taken it): the record button takes

@@ -110,45 +110,52 @@ private Q_SLOTS:
         QCOMPARE(clock_text(T10), QStringLiteral("11:00"));
     }
 
+    // A context as a door makes it, completed, in its stored form.
     void context_completion_data() {
         QTest::addColumn<QString>("ctx");
-        QTest::addColumn<QString>("account");  // "" for none
+        QTest::addColumn<QString>("account");  // "": the context's own, if it carries one whole
         QTest::addColumn<int>("source_offset");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("offset from the account, fraction cut")
-            << R"({"channel_name":"News","account":{"name":"A","password":"p","epg_offset":1.5}})" << R"({"epg_offset":1.5})"
-            << 4 << R"({"channel_name":"News","account":{"name":"A"},"offset":1,"tvg_name":"News"})";
+        QTest::newRow("offset from the context's own account, fraction cut")
+            << R"({"channel_name":"News","account":{"name":"A","password":"p","epg_offset":1.5}})" << "" << 4
+            << R"({"stream_id":null,"account":{"name":"A"},"tvg_id":null,"channel_name":"News","logo":null,"offset":1,"tvg_name":"News"})";
         QTest::newRow("negative fraction toward zero")
             << R"({"channel_name":"N"})" << R"({"name":"A","epg_offset":-1.5})" << 0
-            << R"({"channel_name":"N","offset":-1,"tvg_name":"N"})";
+            << R"({"stream_id":null,"account":null,"tvg_id":null,"channel_name":"N","logo":null,"offset":-1,"tvg_name":"N"})";
         QTest::newRow("an offset already there stays")
             << R"({"offset":0,"tvg_name":"News HD","channel_name":"News"})" << R"({"epg_offset":3})" << 0
-            << R"({"offset":0,"tvg_name":"News HD","channel_name":"News"})";
+            << R"({"stream_id":null,"account":null,"tvg_id":null,"channel_name":"News","logo":null,"offset":0,"tvg_name":"News HD"})";
         QTest::newRow("without an account the playlist's offset counts")
-            << R"({"channel_name":"News","account":null,"tvg_name":""})" << "" << 2
-            << R"({"channel_name":"News","account":null,"tvg_name":"News","offset":2})";
+            << R"({"channel_name":"News","account":null,"tvg_name":"","stream_id":"9"})" << "" << 2
+            << R"({"stream_id":"9","account":null,"tvg_id":null,"channel_name":"News","logo":null,"offset":2,"tvg_name":"News"})";
         QTest::newRow("a text offset")
-            << R"({"channel_name":"N"})" << R"({"epg_offset":"3"})" << 0 << R"({"channel_name":"N","offset":3,"tvg_name":"N"})";
+            << R"({"channel_name":"N","tvg_id":"n.1","logo":"l"})" << R"({"epg_offset":"3"})" << 0
+            << R"({"stream_id":null,"account":null,"tvg_id":"n.1","channel_name":"N","logo":"l","offset":3,"tvg_name":"N"})";
         QTest::newRow("a bad offset stops the completion")
-            << R"({"channel_name":"N","account":{"name":"B","password":"p","epg_offset":"soon"}})"
-            << R"({"epg_offset":"soon"})" << 0 << R"({"channel_name":"N","account":{"name":"B"}})";
+            << R"({"channel_name":"N","account":{"name":"B","password":"p","epg_offset":"soon"}})" << "" << 0
+            << R"({"stream_id":null,"account":{"name":"B"},"tvg_id":null,"channel_name":"N","logo":null})";
         QTest::newRow("an empty offset is 0")
-            << R"({"channel_name":"N"})" << R"({"epg_offset":""})" << 5 << R"({"channel_name":"N","offset":0,"tvg_name":"N"})";
-        QTest::newRow("empty stays empty") << "{}" << R"({"epg_offset":3})" << 0 << "{}";
+            << R"({"channel_name":"N"})" << R"({"epg_offset":""})" << 5
+            << R"({"stream_id":null,"account":null,"tvg_id":null,"channel_name":"N","logo":null,"offset":0,"tvg_name":"N"})";
+        QTest::newRow("empty stays empty") << "{}" << R"({"epg_offset":3})" << 0 << "null";
     }
     void context_completion() {
         QFETCH(QString, ctx);
         QFETCH(QString, account);
         QFETCH(int, source_offset);
         QFETCH(QString, expected);
-        Json c = *core::parse_json(ctx.toStdString());
-        const std::optional<playlists::GuideSource> a =
-            account.isEmpty() ? std::nullopt
+        LiveContext c = read_live_context(*core::parse_json(ctx.toStdString()));
+        const std::optional<playlists::GuideSource> given =
+            account.isEmpty() ? c.account
                               : std::optional(playlists::read_account_guide(*core::parse_json(account.toStdString())));
-        complete_live_context(c, a ? &*a : nullptr, source_offset);
-        QCOMPARE(QString::fromStdString(c.dump()), expected);
+        complete_live_context(c, given ? &*given : nullptr, source_offset);
+        QVERIFY(!c.account.has_value());
+        const QString stored = QString::fromStdString(live_context_json(c).dump());
+        QCOMPARE(stored, expected);
         // Whatever the context carried, no password and no server remain.
-        QVERIFY(!QString::fromStdString(c.dump()).contains(QStringLiteral("password")));
+        QVERIFY(!stored.contains(QStringLiteral("password")));
+        // Stored and read again (a replayed recent entry), it is the same context.
+        QCOMPARE(QString::fromStdString(live_context_json(read_live_context(live_context_json(c))).dump()), stored);
     }
 
     // The live context as the panel, the short guide and the followers read

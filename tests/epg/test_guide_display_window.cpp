@@ -330,8 +330,8 @@ private Q_SLOTS:
         support::PromptRecorder prompts;
         const xtream::Item listed = xt.current_items()[0];
         w_->playback()._play_channel(url, QStringLiteral("Channel 3"), &listed);
-        QVERIFY(g.current_live_epg().has_value());
-        QCOMPARE(core::to_int(core::member(*g.current_live_epg(), "offset")), 2);
+        QVERIFY(g.live_context().present);
+        QCOMPARE(g.live_context().offset_hours, 2);
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
         w_->ui().tvGuideAction->trigger();
         QVERIFY(prompts.calls.isEmpty());
@@ -420,7 +420,7 @@ private Q_SLOTS:
         QVERIFY(programmes != nullptr);
         const epg::EpgProgramme* now = on_air(*programmes, double(NOW), 0);
         QVERIFY(now != nullptr);
-        g._set_current_live_epg(Json{{"tvg_id", "ch3.example"}, {"channel_name", "Channel 3"}});
+        g._set_current_live_epg(epg::read_live_context(Json{{"tvg_id", "ch3.example"}, {"channel_name", "Channel 3"}}));
 
         const auto all_on_list = [list] {
             for (int i = 0; i < list->count(); ++i)
@@ -486,24 +486,24 @@ private Q_SLOTS:
         xt.set_current_items({support::live_item(QStringLiteral("First"), Json(), url),
                               support::live_item(QString(), Json(4), url)});
         g._ensure_current_live_epg();
-        QVERIFY(!g.current_live_epg().has_value());
+        QVERIFY(!g.live_context().present);
 
         xt.set_current_items(
             {support::live_item(QString(), Json(4), url, QString(), QStringLiteral("http://logos.example/4.png"))});
         w_->playback().current_channel_name_ = QStringLiteral("Four");
         g._ensure_current_live_epg();
-        QVERIFY(g.current_live_epg().has_value());
-        const Json& ctx = *g.current_live_epg();
-        QCOMPARE(core::to_int(ctx["stream_id"]), 4);
-        QCOMPARE(core::to_qstring(ctx["channel_name"]), QStringLiteral("Four"));
-        QCOMPARE(core::to_qstring(ctx["tvg_name"]), QStringLiteral("Four"));
-        QCOMPARE(core::to_qstring(ctx["logo"]), QStringLiteral("http://logos.example/4.png"));
-        QCOMPARE(core::to_int(ctx["offset"]), 1);
-        QCOMPARE(QString::fromStdString(ctx["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
+        QVERIFY(g.live_context().present);
+        const epg::LiveContext& ctx = g.live_context();
+        QCOMPARE(core::to_int(ctx.stream_id), 4);
+        QCOMPARE(ctx.channel_name, QStringLiteral("Four"));
+        QCOMPARE(ctx.tvg_name, QStringLiteral("Four"));
+        QCOMPARE(ctx.logo, QStringLiteral("http://logos.example/4.png"));
+        QCOMPARE(ctx.offset_hours, 1);
+        QCOMPARE(QString::fromStdString(epg::live_context_json(ctx)["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
         // A context already set is kept.
         xt.set_current_items({support::live_item(QString(), Json(5), url)});
         g._ensure_current_live_epg();
-        QCOMPARE(core::to_int((*g.current_live_epg())["stream_id"]), 4);
+        QCOMPARE(core::to_int(g.live_context().stream_id), 4);
     }
 
     void header_logo_and_row_logos() {
@@ -552,11 +552,11 @@ private Q_SLOTS:
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/5.ts");
         xt.set_current_items({support::live_item(QStringLiteral("Channel 5"), Json(5), url)});
         epg::Guide& g = w_->guide();
-        g._set_current_live_epg(nullptr);
+        g._set_current_live_epg({});
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());
         w_->playback()._play_channel(url, QStringLiteral("Channel 5"));
-        QVERIFY(g.current_live_epg().has_value());
-        QCOMPARE(core::member(*g.current_live_epg(), "stream_id"), Json(5));
+        QVERIFY(g.live_context().present);
+        QCOMPARE(g.live_context().stream_id, Json(5));
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
         // A playlist channel played next takes the entry away again.
         xt.xtream_mode_ = false;
@@ -570,7 +570,7 @@ private Q_SLOTS:
         epg::Guide& g = w_->guide();
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());
         w_->playback()._play_channel(QStringLiteral("http://example.invalid/live/u/p/3.ts"), QStringLiteral("Channel 3"));
-        QVERIFY(g.current_live_epg().has_value());
+        QVERIFY(g.live_context().present);
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
         QCOMPARE(g.live_context().tvg_id, QStringLiteral("ch3.example"));
         QCOMPARE(g.live_context().offset_hours, 1);
@@ -582,7 +582,7 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Channel 3"));
         // An address of no listed channel has no guide: the entry goes away again.
         w_->playback()._play_channel(QStringLiteral("http://example.invalid/elsewhere.ts"), QStringLiteral("Elsewhere"));
-        QVERIFY(!g.current_live_epg().has_value());
+        QVERIFY(!g.live_context().present);
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());
     }
 
@@ -590,7 +590,7 @@ private Q_SLOTS:
         open_playlist(0);
         support::PromptRecorder prompts;
         epg::Guide& g = w_->guide();
-        g._set_current_live_epg(nullptr);
+        g._set_current_live_epg({});
         w_->ui().tvGuideAction->setEnabled(true);
         w_->ui().tvGuideAction->trigger();
         QCOMPARE(prompts.count(QStringLiteral("information")), 1);
@@ -598,13 +598,13 @@ private Q_SLOTS:
         QCOMPARE(prompts.calls.last().text, QStringLiteral("EPG is only available for live Xtream API streams."));
 
         // A playlist row's guide opens; then a channel the guide lacks leaves it as it was.
-        g._set_current_live_epg(Json{{"stream_id", nullptr}, {"account", nullptr}, {"tvg_id", "ch7.example"},
-                                     {"channel_name", "Channel 7"}, {"logo", nullptr}});
+        g._set_current_live_epg(epg::read_live_context(Json{{"stream_id", nullptr}, {"account", nullptr}, {"tvg_id", "ch7.example"},
+                                     {"channel_name", "Channel 7"}, {"logo", nullptr}}));
         g._open_epg_for_current();
         QCOMPARE(prompts.calls.size(), 1);
         QTRY_VERIFY(w_->ui().epgPanel->isVisible());
         const int rows = w_->ui().epgList->count();
-        g._set_current_live_epg(Json{{"tvg_id", "nowhere"}, {"channel_name", "Unknown"}});
+        g._set_current_live_epg(epg::read_live_context(Json{{"tvg_id", "nowhere"}, {"channel_name", "Unknown"}}));
         g._open_epg_for_current();
         QCOMPARE(prompts.calls.size(), 2);
         QCOMPARE(prompts.calls.last().text,
@@ -614,8 +614,8 @@ private Q_SLOTS:
         QCOMPARE(w_->ui().epgList->count(), rows);
         QCOMPARE(w_->ui().epgTitle->text(), QStringLiteral("TV Guide - Channel 7"));
         // Clearing the context hides the panel.
-        g._set_current_live_epg(Json::object());
-        QVERIFY(!g.current_live_epg().has_value());
+        g._set_current_live_epg(epg::read_live_context(Json::object()));
+        QVERIFY(!g.live_context().present);
         QVERIFY(!w_->ui().epgPanel->isVisible());
     }
 
@@ -680,8 +680,8 @@ private Q_SLOTS:
         };
         const auto play_and_open = [&](const QString& name, int stream_id) {
             click(name);
-            QTRY_VERIFY(g.current_live_epg().has_value() &&
-                        core::to_int(core::member(*g.current_live_epg(), "stream_id")) == stream_id);
+            QTRY_VERIFY(g.live_context().present &&
+                        core::to_int(g.live_context().stream_id) == stream_id);
             w_->ui().tvGuideAction->setEnabled(true);
             w_->ui().tvGuideAction->trigger();
         };
@@ -784,8 +784,8 @@ private Q_SLOTS:
         QCOMPARE(core::to_int(ctx["offset"]), -3);
 
         // Replayed without an offset, the account is found again by its name.
-        w_->guide()._set_current_live_epg(Json{{"channel_name", "Nine"}, {"account", {{"name", "Acc"}}}});
-        QCOMPARE(core::to_int(core::member(*w_->guide().current_live_epg(), "offset")), -3);
+        w_->guide()._set_current_live_epg(epg::read_live_context(Json{{"channel_name", "Nine"}, {"account", {{"name", "Acc"}}}}));
+        QCOMPARE(w_->guide().live_context().offset_hours, -3);
     }
 };
 

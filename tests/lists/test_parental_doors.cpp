@@ -278,7 +278,7 @@ class TestParentalDoors : public QObject {
                              {"active_cell", 0},
                              {"streams", Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}},
                                                       Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}}})}};
-            w_->multiview()._restore_multiview_state(state);
+            w_->multiview()._restore_multiview_state(*multiview::read_saved_grid(state));
             multiview::MultiViewWidget* grid = w_->multiview().multiview_widget();
             [&] { QVERIFY(grid); }();
             if (grid == nullptr) return out;
@@ -290,7 +290,7 @@ class TestParentalDoors : public QObject {
                              {"streams", Json::array({Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"},
                                                            {"logo", ""}, {"category", "Adult"}},
                                                       Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"logo", ""}}})}};
-            w_->multiview()._restore_multiview_state(state);
+            w_->multiview()._restore_multiview_state(*multiview::read_saved_grid(state));
             multiview::MultiViewWidget* grid = w_->multiview().multiview_widget();
             [&] { QVERIFY(grid); }();
             if (grid == nullptr) return out;
@@ -335,7 +335,7 @@ class TestParentalDoors : public QObject {
             leave_multiview();
             w_->sidebar().current_category_.reset();
             forget_categories();
-            w_->multiview()._restore_multiview_state(w_->settings().config["lastMultiView"]);
+            w_->multiview()._restore_multiview_state(*multiview::read_saved_grid(w_->settings().config["lastMultiView"]));
             grid = w_->multiview().multiview_widget();
             [&] { QVERIFY(grid); }();
             if (grid == nullptr) return out;

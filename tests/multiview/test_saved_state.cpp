@@ -22,9 +22,10 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, restorable);
         const Json value = Json::parse(stored.toStdString());
-        const std::optional<Json> state = multiview::restorable_state(value);
-        QCOMPARE(state.has_value(), restorable);
-        if (state) QCOMPARE(*state, value);
+        const std::optional<multiview::SavedGrid> grid = multiview::read_restorable_grid(value);
+        QCOMPARE(grid.has_value(), restorable);
+        // A restorable grid is the one the stored value names.
+        if (grid) QCOMPARE(multiview::write_saved_grid(*grid), multiview::write_saved_grid(*multiview::read_saved_grid(value)));
     }
 
     // The stored grid as its cells are read, older files and odd values

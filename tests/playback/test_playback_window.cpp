@@ -130,18 +130,22 @@ private Q_SLOTS:
         const xtream::Item listed = support::live_item(QStringLiteral("Live 77"), Json(77), QStringLiteral("http://s/live/u/p/77.ts"),
                                                        QStringLiteral("chan.id"), QStringLiteral("http://s/row.png"));
         w->playback()._play_channel(listed.channel.url, QStringLiteral("Live 77"), &listed);
-        QVERIFY(w->guide()._current_live_epg.has_value());
-        const Json& ctx = *w->guide()._current_live_epg;
-        QCOMPARE(ctx["stream_id"], Json(77));
-        QCOMPARE(core::to_qstring(ctx["tvg_id"]), QStringLiteral("chan.id"));
-        QCOMPARE(core::to_qstring(ctx["logo"]), QStringLiteral("http://s/row.png"));
-        QCOMPARE(core::to_qstring(ctx["channel_name"]), QStringLiteral("Live 77"));
+        const epg::LiveContext& ctx = w->guide()._live;
+        QVERIFY(ctx.present);
+        QCOMPARE(ctx.stream_id, Json(77));
+        QCOMPARE(ctx.tvg_id, QStringLiteral("chan.id"));
+        QCOMPARE(ctx.logo, QStringLiteral("http://s/row.png"));
+        QCOMPARE(ctx.channel_name, QStringLiteral("Live 77"));
+        QCOMPARE(ctx.account_name, QStringLiteral("Acc"));
         QCOMPARE(w->lists().recent_channels_.at(0).channel.kind, QStringLiteral("live"));
-        QVERIFY(w->lists().recent_channels_.at(0).epg_ctx.is_object());
+        // Stored with the recent entry as a reference to its account, without the password.
+        const Json& stored = w->lists().recent_channels_.at(0).epg_ctx;
+        QCOMPARE(stored["stream_id"], Json(77));
+        QCOMPARE(stored["account"], (Json{{"name", "Acc"}}));
 
         // The next M3U channel drops that context.
         w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
-        QVERIFY(!w->guide()._current_live_epg.has_value() || w->guide()._current_live_epg->is_null());
+        QVERIFY(!w->guide()._live.present);
     }
 
     void single_source_keys_on_demand_urls_only() {

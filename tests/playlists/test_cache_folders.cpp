@@ -132,8 +132,9 @@ private slots:
         const QSet<QString> own = kept ? QSet<QString>{cache_key(last)} : QSet<QString>{};
         const QSet<QString> saved_keys{cache_key(u"http://a/list"_qs), cache_key(u"http://b/legacy"_qs),
                                        cache_key(u"http://e/x"_qs)};
-        QCOMPARE(playlist_live_keys(saved, last, is_file), own + saved_keys);
-        QCOMPARE(playlist_live_keys(Json(), last, is_file), own);  // no saved playlists at all
+        QCOMPARE(playlist_live_keys(config::read_sources(Json{{"savedPlaylists", saved}}).playlists, last, is_file),
+                 own + saved_keys);
+        QCOMPARE(playlist_live_keys({}, last, is_file), own);  // no saved playlists at all
     }
 
     // A second player starting prunes with its own view of the settings: the
@@ -145,7 +146,7 @@ private slots:
         make_file(dir, cache_key(last) + u".m3u"_qs, 3600);
         make_file(dir, cache_key(u"http://earlier/list"_qs) + u".m3u"_qs, 3600);
         LogLines log;
-        const auto keys = playlist_live_keys(JP(J("{}")), last, [](const QString&) { return false; });
+        const auto keys = playlist_live_keys({}, last, [](const QString&) { return false; });
         prune_playlist_cache(dir, keys, clock_.now_secs(), log.fn());
         QCOMPARE(names(dir), QStringList{cache_key(last) + u".m3u"_qs});
     }

@@ -25,7 +25,8 @@ private slots:
     void source() {
         QFETCH(QString, entry);
         QFETCH(QString, expected);
-        QCOMPARE(entry_source(Json::parse(entry.toStdString())), expected);
+        const config::PlaylistRecord record = config::read_playlist(QStringLiteral("P"), Json::parse(entry.toStdString()));
+        QCOMPARE(record.source, expected);
     }
 
     void epg_settings_data() {
@@ -51,7 +52,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, automatic);
         QFETCH(int, offset);
-        const EpgSettings s = entry_epg_settings(Json::parse(entry.toStdString()));
+        const EpgSettings s = epg_settings_of(config::read_playlist(QStringLiteral("P"), Json::parse(entry.toStdString())));
         QCOMPARE(s.epg_url, url);
         QCOMPARE(s.epg_auto, automatic);
         QCOMPARE(s.epg_offset, offset);
@@ -60,8 +61,7 @@ private slots:
     void readers_do_not_change_the_entry() {
         const Json entry = JP(J("{'url':'http://a','epg_offset':'4'}"));
         const Json before = entry;
-        entry_source(entry);
-        entry_epg_settings(entry);
+        epg_settings_of(config::read_playlist(QStringLiteral("P"), entry));
         QCOMPARE(entry, before);
     }
 
@@ -81,9 +81,8 @@ private slots:
     }
 
     void entry_from_import_keeps_order_and_defaults() {
-        const Json r = JP(J("{'mode':'url','name':'News','value':'http://a','epg_url':'',\n"
-"            'epg_auto':false,'epg_offset':3,\n"
-"            'userAgent':{'enabled':true,'value':'UA'},'proxy':{'enabled':false,'name':''}}"));
+        const ImportResult r{.name = QStringLiteral("News"), .value = QStringLiteral("http://a"), .epg_auto = false,
+                             .epg_offset = 3, .network = {.user_agent = {true, QStringLiteral("UA")}, .proxy = {}}};
         const Json e = entry_from_import(r, QStringLiteral("http://a"));
         std::vector<std::string> keys;
         for (const auto& [k, v] : e.items()) keys.push_back(k);
@@ -91,7 +90,7 @@ private slots:
         QCOMPARE(e["epg_auto"].get<bool>(), false);
         QCOMPARE(e["userAgent"]["value"].get<std::string>(), std::string("UA"));
 
-        const Json bare = entry_from_import(JP(J("{'mode':'file'}")), QStringLiteral("/cfg/playlists/a.m3u"));
+        const Json bare = entry_from_import(ImportResult{.from_file = true}, QStringLiteral("/cfg/playlists/a.m3u"));
         QCOMPARE(bare["mode"].get<std::string>(), std::string("file"));
         QCOMPARE(bare["epg_auto"].get<bool>(), true);
         QCOMPARE(bare["epg_offset"].get<int>(), 0);

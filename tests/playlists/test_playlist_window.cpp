@@ -539,10 +539,10 @@ private Q_SLOTS:
         prompts.dialog_answers.enqueue(QDialog::Accepted);
         const auto result = w_->playlists()._prompt_playlist_import(nullptr, false);
         QVERIFY(result.has_value());
-        QCOMPARE((*result)["name"], Json("News"));
-        QCOMPARE((*result)["value"], Json("http://new/list.m3u"));
-        QCOMPARE((*result)["mode"], Json("url"));
-        QCOMPARE((*result)["epg_auto"], Json(true));
+        QCOMPARE(result->name, u"News"_qs);
+        QCOMPARE(result->value, u"http://new/list.m3u"_qs);
+        QVERIFY(!result->from_file);
+        QVERIFY(result->epg_auto);
     }
 
     void start_up_prune_runs_on_a_snapshot() {

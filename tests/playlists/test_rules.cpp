@@ -213,27 +213,29 @@ private slots:
         QFETCH(QString, warning);
         const ImportCheck c = check_import({.name = name, .url = url, .file = file, .from_file = from_file});
         QCOMPARE(c.warning, warning);
-        QCOMPARE(c.result.is_null(), !warning.isEmpty());
+        QCOMPARE(c.result.has_value(), warning.isEmpty());
     }
 
-    void import_result_map() {
+    void import_result() {
         ImportInput in{.name = u"  News "_qs, .url = u" http://h/list.m3u "_qs, .epg_url = u" http://g "_qs,
-                       .epg_auto = true, .epg_offset = 3,
-                       .ua_proxy = JP(J("{'userAgent':{'enabled':true,'value':'UA'},'proxy':{'enabled':true,'name':'home'}}"))};
-        const Json r = check_import(in).result;
-        std::vector<std::string> keys;
-        for (const auto& [k, v] : r.items()) keys.push_back(k);
-        QCOMPARE(keys, (std::vector<std::string>{"mode", "name", "value", "epg_url", "epg_auto", "epg_offset", "userAgent", "proxy"}));
-        QCOMPARE(r["name"].get<std::string>(), std::string("News"));
-        QCOMPARE(r["value"].get<std::string>(), std::string("http://h/list.m3u"));
-        QCOMPARE(r["epg_url"].get<std::string>(), std::string("http://g"));  // kept although auto is on
-        QCOMPARE(r["proxy"]["name"].get<std::string>(), std::string("home"));
+                       .epg_auto = true, .epg_offset = 30,
+                       .network = {.user_agent = {true, u"UA"_qs}, .proxy = {true, u"home"_qs}}};
+        const std::optional<ImportResult> r = check_import(in).result;
+        QVERIFY(r.has_value());
+        QCOMPARE(r->name, u"News"_qs);
+        QVERIFY(!r->from_file);
+        QCOMPARE(r->value, u"http://h/list.m3u"_qs);
+        QCOMPARE(r->epg_url, u"http://g"_qs);  // kept although auto is on
+        QCOMPARE(r->epg_offset, 24);
+        QCOMPARE(r->network.proxy.name, u"home"_qs);
+        QCOMPARE(r->network.user_agent.value, u"UA"_qs);
 
         in.from_file = true;
         in.file = u" /tmp/a.m3u "_qs;
-        const Json f = check_import(in).result;
-        QCOMPARE(f["mode"].get<std::string>(), std::string("file"));
-        QCOMPARE(f["value"].get<std::string>(), std::string("/tmp/a.m3u"));
+        const std::optional<ImportResult> f = check_import(in).result;
+        QVERIFY(f.has_value());
+        QVERIFY(f->from_file);
+        QCOMPARE(f->value, u"/tmp/a.m3u"_qs);
     }
 };
 

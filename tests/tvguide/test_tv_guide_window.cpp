@@ -532,7 +532,7 @@ private Q_SLOTS:
         QCOMPARE(line->title, on_air);
 
         // The side panel's door.
-        guide._set_current_live_epg(Json{{"tvg_id", id_of(3).toStdString()}, {"channel_name", "Channel 3"}});
+        guide._set_current_live_epg(epg::read_live_context(Json{{"tvg_id", id_of(3).toStdString()}, {"channel_name", "Channel 3"}}));
         QVERIFY(guide._show_epg_from_index(guide.live_context()));
         QListWidget* panel = w_->ui().epgList;
         QString marked;

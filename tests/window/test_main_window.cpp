@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(w->theme().hover_band_.threshold, 220);
         QCOMPARE(w->theme().hover_band_.windowed_extra, 60);
         QCOMPARE(w->pip().is_fullscreen_, false);
-        QVERIFY(!w->guide()._current_live_epg.has_value());
+        QVERIFY(!w->guide()._live.present);
         QCOMPARE(w->playback().record_dir_, home_->file(QStringLiteral("rec")));
         QCOMPARE(w->playback().screenshot_dir_, home_->file(QStringLiteral("shots")));
         // Recording is off: its folder is not made at start.
@@ -400,9 +400,9 @@ private Q_SLOTS:
     void tv_guide_follows_live_guide_context() {
         auto w = make_window();
         QVERIFY(!w->ui().tvGuideAction->isEnabled());
-        w->guide()._set_current_live_epg(Json{{"stream_id", 7}, {"name", "News"}});
+        w->guide()._set_current_live_epg(epg::read_live_context(Json{{"stream_id", 7}, {"name", "News"}}));
         QVERIFY(w->ui().tvGuideAction->isEnabled());
-        w->guide()._set_current_live_epg(Json());
+        w->guide()._set_current_live_epg({});
         QVERIFY(!w->ui().tvGuideAction->isEnabled());
     }
 

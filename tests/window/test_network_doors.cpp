@@ -219,8 +219,8 @@ class TestNetworkDoors : public QObject {
         if (door == u"Xtream short guide") {
             open_account();
             return request_for("get_short_epg", [&] {
-                w_->guide()._set_current_live_epg(
-                    Json{{"stream_id", 5}, {"account", {{"name", "Acc"}}}, {"channel_name", "Five"}});
+                w_->guide()._set_current_live_epg(epg::read_live_context(
+                    Json{{"stream_id", 5}, {"account", {{"name", "Acc"}}}, {"channel_name", "Five"}}));
                 w_->guide()._open_epg_for_current();
             });
         }

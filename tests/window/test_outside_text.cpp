@@ -80,8 +80,8 @@ class TestOutsideText : public QObject {
     QString short_guide_row(int line) {
         QListWidget* list = w_->ui().epgList;
         if (list->count() != 1 || list->itemWidget(list->item(0)) == nullptr) {
-            w_->guide()._set_current_live_epg(
-                Json{{"stream_id", 5}, {"account", {{"name", "TV"}}}, {"channel_name", "Five"}});
+            w_->guide()._set_current_live_epg(epg::read_live_context(
+                Json{{"stream_id", 5}, {"account", {{"name", "TV"}}}, {"channel_name", "Five"}}));
             w_->guide()._open_epg_for_current();
             if (!QTest::qWaitFor([list] { return list->count() == 1 && list->itemWidget(list->item(0)) != nullptr; },
                                  30000))

@@ -343,7 +343,7 @@ private Q_SLOTS:
     // closes its panel, then the View menu's entry follows.
     void live_context_changed() {
         epg::Guide& g = w_->guide();
-        g._set_current_live_epg(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}});
+        g._set_current_live_epg(epg::read_live_context(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}}));
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
         w_->ui().epgPanel->show();
         QVERIFY(w_->ui().epgPanel->isVisible());
@@ -354,10 +354,10 @@ private Q_SLOTS:
         connect(&g, &epg::Guide::liveContextChanged, this, [this](const epg::LiveContext& context) {
             effects_ << (context.present ? QStringLiteral("announced") : QStringLiteral("announced none"));
         });
-        g._set_current_live_epg(nullptr);
+        g._set_current_live_epg({});
         QCOMPARE(effects_, (QStringList{"panel hidden", "entry off", "announced none"}));
         effects_.clear();
-        g._set_current_live_epg(Json{{"stream_id", 8}, {"account", {{"name", "Acc"}}}, {"channel_name", "Sport"}});
+        g._set_current_live_epg(epg::read_live_context(Json{{"stream_id", 8}, {"account", {{"name", "Acc"}}}, {"channel_name", "Sport"}}));
         QCOMPARE(effects_, (QStringList{"entry on", "announced"}));
         QCOMPARE(g.live_context().channel_name, QStringLiteral("Sport"));
         QVERIFY(g.live_context().xtream_live);
@@ -526,7 +526,7 @@ private Q_SLOTS:
     // offline clip stand in, with the status line saying so.
     void playback_failed() {
         window::Ui& u = w_->ui();
-        w_->guide()._set_current_live_epg(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}});
+        w_->guide()._set_current_live_epg(epg::read_live_context(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}}));
         w_->pip()._show_video_loading_overlay(true);
         QVERIFY(u.tvGuideAction->isEnabled());
         new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); });
@@ -557,6 +557,189 @@ private Q_SLOTS:
         w->playback()._stop_playback();
         QCOMPARE(effects_, (QStringList{"loading overlay hidden", "announced, placeholder shown"}));
         w->close();
+    }
+
+    // The stream ended by itself while loading a channel with a live guide
+    // context: the loading overlay goes, then the View menu's guide entry,
+    // both before the end is announced.
+    void playback_ended() {
+        window::Ui& u = w_->ui();
+        w_->guide()._set_current_live_epg(
+            epg::read_live_context(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}}));
+        w_->pip()._show_video_loading_overlay(true);
+        QVERIFY(u.tvGuideAction->isEnabled());
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); });
+        connect(u.tvGuideAction, &QAction::changed, this, [this, &u] {
+            if (!u.tvGuideAction->isEnabled()) effects_ << QStringLiteral("entry off");
+        });
+        connect(&w_->playback(), &playback::Playback::playbackEnded, this, [this] { effects_ << QStringLiteral("announced"); });
+        w_->playback()._on_playback_ended(QStringLiteral("eof"));
+        QCOMPARE(effects_, (QStringList{"loading overlay hidden", "entry off", "announced"}));
+        QVERIFY(!w_->guide().live_context().present);
+    }
+
+    // A channel handed to the main player while the idle placeholder shows:
+    // the placeholder goes, then the loading overlay shows; the stream ends
+    // with the loading overlay gone. A stop brings the placeholder back.
+    void loading_and_idle() {
+        window::Ui& u = w_->ui();
+        QWidget* placeholder = u.videoPlaceholderVideo != nullptr && w_->pip().use_video_placeholder()
+                                   ? static_cast<QWidget*>(u.videoPlaceholderVideo)
+                                   : static_cast<QWidget*>(u.videoPlaceholder);
+        QVERIFY(placeholder != nullptr);
+        w_->pip()._show_video_placeholder(true);
+        QTRY_VERIFY(placeholder->isVisible());
+        new HideProbe(placeholder, [this] { effects_ << QStringLiteral("placeholder hidden"); },
+                      [this] { effects_ << QStringLiteral("placeholder shown"); });
+        new HideProbe(u.video_loading_overlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); },
+                      [this] { effects_ << QStringLiteral("loading overlay shown"); });
+        connect(&w_->playback(), &playback::Playback::idleChanged, this,
+                [this](bool idle) { effects_ << (idle ? QStringLiteral("announced idle") : QStringLiteral("announced busy")); });
+        connect(&w_->playback(), &playback::Playback::loadingChanged, this, [this](bool loading) {
+            effects_ << (loading ? QStringLiteral("announced loading") : QStringLiteral("announced loaded"));
+        });
+        w_->playback()._play_channel(QStringLiteral("http://example.invalid/1.ts"), QStringLiteral("One"));
+        QCOMPARE(effects_, (QStringList{"placeholder hidden", "announced busy", "loading overlay shown", "announced loading"}));
+        effects_.clear();
+        w_->playback()._play_single_source(QStringLiteral("http://example.invalid/2.ts"), QStringLiteral("Two"));
+        // Hidden and shown already: the followers change nothing visible.
+        QCOMPARE(effects_, (QStringList{"announced busy", "announced loading"}));
+    }
+
+    // Paused and resumed: the play button follows before the change is
+    // announced.
+    void pause_state_changed() {
+        window::Ui& u = w_->ui();
+        w_->ui().videoWidget->playback_started = true;
+        connect(&w_->playback(), &playback::Playback::pauseStateChanged, this, [this, &u](bool paused, bool) {
+            effects_ << QStringLiteral("announced %1, button %2")
+                            .arg(paused ? QStringLiteral("paused") : QStringLiteral("playing"), u.toolbar_play_btn->toolTip());
+        });
+        w_->playback()._on_pause_toggled(false, 1.0);
+        w_->playback()._on_pause_toggled(true, 2.0);
+        w_->ui().videoWidget->playback_started = false;
+        QCOMPARE(effects_, (QStringList{"announced playing, button Pause", "announced paused, button Play / Resume"}));
+    }
+
+    // The player waits for its cache: the buffer bar takes the fill (capped)
+    // and, outside fullscreen, the toolbar is held up as by a hover, before
+    // the change is announced.
+    void buffer_state_changed() {
+        theme::Theme& t = w_->theme();
+        t._toolbar_hover_active = false;
+        connect(&w_->playback(), &playback::Playback::bufferStateChanged, this, [this, &t](double fill, bool waiting) {
+            effects_ << QStringLiteral("announced %1%2, bar %3%4, toolbar %5")
+                            .arg(fill)
+                            .arg(waiting ? QStringLiteral(" waiting") : QString())
+                            .arg(t._buffer_fill_percent)
+                            .arg(t._toolbar_buffering ? QStringLiteral(" buffering") : QString())
+                            .arg(t._toolbar_hover_active ? QStringLiteral("held") : QStringLiteral("free"));
+        });
+        w_->playback()._on_buffer_state_changed(140.0, true);
+        QCOMPARE(effects_, (QStringList{"announced 100 waiting, bar 100 buffering, toolbar held"}));
+    }
+
+    // The volume and mute stored, and where the player is: the toolbar and
+    // the buffer bar show each before it is announced.
+    void volume_mute_and_position_changed() {
+        window::Ui& u = w_->ui();
+        playback::Playback& pb = w_->playback();
+        connect(&pb, &playback::Playback::volumeChanged, this, [this, &u](double volume) {
+            effects_ << QStringLiteral("announced volume %1, slider %2, label %3")
+                            .arg(volume)
+                            .arg(u.toolbar_volume_slider->value())
+                            .arg(u.toolbar_volume_label->text());
+        });
+        connect(&pb, &playback::Playback::muteChanged, this, [this, &u](bool muted) {
+            effects_ << QStringLiteral("announced mute %1, button %2")
+                            .arg(muted ? QStringLiteral("on") : QStringLiteral("off"),
+                                 u.toolbar_mute_btn->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        });
+        connect(&pb, &playback::Playback::positionChanged, this, [this](double position, double duration) {
+            effects_ << QStringLiteral("announced %1 of %2, bar at %3").arg(position).arg(duration).arg(w_->theme()._buffer_play_pos);
+        });
+        pb.save_volume(35.6);
+        pb.save_mute(true);
+        pb._on_playback_position(12.0, 100.0);
+        QCOMPARE(effects_, (QStringList{"announced volume 35.6, slider 35, label 35%", "announced mute on, button checked",
+                                        "announced 12 of 100, bar at 12"}));
+        QCOMPARE(core::member(w_->settings().config, "muted"), Json(true));
+    }
+
+    // Recording switched off while a recording still runs: the toolbar's
+    // button shows the recording until it ends, set before the switch is
+    // announced.
+    void record_enabled_changed() {
+        window::Ui& u = w_->ui();
+        playback::Playback& pb = w_->playback();
+        pb.is_recording_active_ = true;
+        u.toolbar_record_btn->setChecked(false);
+        connect(&pb, &playback::Playback::recordEnabledChanged, this, [this, &u](bool enabled) {
+            effects_ << QStringLiteral("announced %1, button %2")
+                            .arg(enabled ? QStringLiteral("on") : QStringLiteral("off"),
+                                 u.toolbar_record_btn->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        });
+        pb.on_record_toggled(false);
+        pb.is_recording_active_ = false;
+        QCOMPARE(effects_, (QStringList{"announced off, button checked"}));
+    }
+
+    // A live channel of the open account started while another's guide
+    // panel shows: the panel of the one before goes and the View menu's entry
+    // follows the new context, all before the recent list keeps the channel
+    // with its context, which is stored by the account's name only.
+    void channel_starting_sets_the_live_context() {
+        window::Ui& u = w_->ui();
+        w_->xtream().xtream_account_ = Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
+        w_->guide()._set_current_live_epg(
+            epg::read_live_context(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}}));
+        u.epgPanel->show();
+        new HideProbe(u.epgPanel, [this] { effects_ << QStringLiteral("panel hidden"); });
+        connect(u.tvGuideAction, &QAction::changed, this, [this, &u] {
+            effects_ << (u.tvGuideAction->isEnabled() ? QStringLiteral("entry on") : QStringLiteral("entry off"));
+        });
+        bool recent_noted = false;
+        new EventProbe(u.recentMenu, QEvent::ActionAdded, [&, this] {
+            if (recent_noted) return;
+            recent_noted = true;
+            const Json& stored = w_->lists().recent_channels_.at(0).epg_ctx;
+            effects_ << QStringLiteral("recent listed with stream %1, guide has %2")
+                            .arg(QString::fromStdString(stored["stream_id"].dump()),
+                                 xtream::value_text(w_->guide().live_context().stream_id));
+        });
+        connect(&w_->playback(), &playback::Playback::channelStarting, this,
+                [this](const playback::NowPlaying& now) { effects_ << QStringLiteral("announced ") + now.name; });
+        const Json meta{{"kind", "live"}, {"meta", {{"stream_id", 77}, {"epg_channel_id", "chan.id"}}}};
+        w_->playback()._play_channel(QStringLiteral("http://s/live/u/p/77.ts"), QStringLiteral("Live 77"), meta);
+        QCOMPARE(effects_, (QStringList{"panel hidden", "entry off", "entry on", "recent listed with stream 77, guide has 77",
+                                        "announced Live 77"}));
+        QCOMPARE(QString::fromStdString(w_->lists().recent_channels_.at(0).epg_ctx["account"].dump()),
+                 QStringLiteral(R"({"name":"Acc"})"));
+        QVERIFY(!w_->settings().config.dump().contains("\"p\""));
+    }
+
+    // A playlist opened from its address: the loading overlay shows with its
+    // text while it downloads and goes once it has come, before the sidebar is
+    // filled; the window title names the playlist once its channels are listed.
+    void playlist_loading() {
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/list.m3u"),
+                     support::Response::with_body("#EXTM3U\n#EXTINF:-1 group-title=\"A\",One\nhttp://example.invalid/1.ts\n",
+                                                  "audio/x-mpegurl"));
+        window::Ui& u = w_->ui();
+        new HideProbe(u.loadingOverlay, [this] { effects_ << QStringLiteral("loading overlay hidden"); },
+                      [this, &u] { effects_ << QStringLiteral("loading overlay shown: ") + u.loadingLabel->text().trimmed(); });
+        new EventProbe(w_.get(), QEvent::WindowTitleChange, [this] {
+            if (w_) effects_ << QStringLiteral("title ") + w_->windowTitle();
+        });
+        note_sidebar_filled();
+        w_->playlists().load_playlist_from_url(server.url(QStringLiteral("/list.m3u")));
+        QTRY_VERIFY_WITH_TIMEOUT(effects_.size() >= 4, 20000);
+        const QString all = effects_.join(u'|');
+        QCOMPARE(effects_.mid(0, 2), (QStringList{"loading overlay shown: Loading playlist...", "loading overlay hidden"}));
+        QVERIFY2(effects_.at(2).startsWith(QStringLiteral("sidebar filled, header ")), qPrintable(all));
+        const QString name = effects_.at(2).mid(QStringLiteral("sidebar filled, header ").size());
+        QVERIFY2(effects_.at(3) == QStringLiteral("title ") + name, qPrintable(all));
     }
 
     // A live channel that ended is tried again after a wait: the loading
@@ -932,6 +1115,31 @@ private Q_SLOTS:
         prompts.on_dialog = {};
         QCOMPARE(effects_, (QStringList{"before: Playlist: Updated just now",
                                         u"announced: Playlist: Updated just now \u2022 2.0 KB"_qs}));
+
+    // The toolbar taken to the grid's active cell: the play button shows
+    // that cell's pause before it is announced.
+    void active_cell_pause_changed() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        window::Ui& u = w->ui();
+        multiview::MultiView& mv = w->multiview();
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        multiview::MultiViewCell* cell = mv.multiview_widget()->cells[0];
+        QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget != nullptr && !cell->player_widget->observed(u"pause").isNull(), 20000);
+        u.toolbar_play_btn->setToolTip(QString());
+        connect(&mv, &multiview::MultiView::activeCellPauseChanged, this, [this, &u](bool paused, bool playing) {
+            effects_ << QStringLiteral("announced %1%2, button %3")
+                            .arg(paused ? QStringLiteral("paused") : QStringLiteral("going"),
+                                 playing ? QStringLiteral(" with a stream") : QString(), u.toolbar_play_btn->toolTip());
+        });
+        mv._sync_toolbar_to_active_cell(0);
+        const bool paused = cell->player_widget->observed(u"pause").toBool();
+        QCOMPARE(effects_, (QStringList{QStringLiteral("announced %1 with a stream, button %2")
+                                            .arg(paused ? QStringLiteral("paused") : QStringLiteral("going"),
+                                                 paused ? QStringLiteral("Play / Resume") : QStringLiteral("Pause"))}));
+        mv._exit_multiview();
+        w->close();
     }
 
 private:
