@@ -13,7 +13,6 @@
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
 #include "playlists/reload_policy.h"
-#include "preferences/preferences.h"
 #include "area/ui.h"
 #include "xtream/xtream.h"
 
