@@ -41,6 +41,11 @@ player::MpvPlayer* Controls::main_player() const {
 
 void Controls::on_playback_started() { _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true)); }
 
+void Controls::on_deinterlace_changed(bool enabled) {
+    const player::MPVWidget* video = video_widget();
+    if (video != nullptr && video->playback_started) _apply_deinterlace(enabled);
+}
+
 bool Controls::multiview_on() const {
     return view_mode_.multiview && services().multiview().has_multiview_widget();
 }

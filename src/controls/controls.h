@@ -126,6 +126,10 @@ public:
     void on_view_mode_changed(const window::ViewMode& mode) { view_mode_ = mode; }
     // Follows a confirmed start of the main player: deinterlacing as set.
     void on_playback_started();
+    // Follows the preferences: deinterlacing was set (stored already); the
+    // running players take it while the main player plays, else the next
+    // start does.
+    void on_deinterlace_changed(bool enabled);
 
 Q_SIGNALS:
     // The toolbar paused or resumed the player it acts on (the active

@@ -104,6 +104,10 @@ public:
     // Where the connection test asks for the caller's address.
     const QString& ip_echo_url() const { return _ip_echo_url; }
 
+Q_SIGNALS:
+    // The OK step set deinterlacing (the box was touched) and stored it.
+    void deinterlaceChanged(bool enabled);
+
 private:
     TAVRIN_AREA_TESTS;
 

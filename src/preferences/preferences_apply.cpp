@@ -6,12 +6,10 @@
 #include "app_base/constants.h"
 #include "app_base/translations.h"
 #include "config/keys.h"
-#include "controls/controls.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
 #include "fit/screen_fit.h"
 #include "lists/lists.h"
-#include "player/mpv_widget.h"
 #include "playlists/playlists.h"
 #include "preferences/network_rules.h"
 #include "preferences/preferences_dialog.h"
@@ -86,8 +84,7 @@ void Preferences::_apply(PreferencesDialog& dialog) {
     if (dialog.deinterlace_changed()) {
         const bool on = w.deinterlace_checkbox->isChecked();
         _update_config_value(config::keys::DEINTERLACE_ENABLED, on);
-        const player::MPVWidget* video = ui().videoWidget;
-        if (video != nullptr && video->playback_started) services().controls()._apply_deinterlace(on);
+        Q_EMIT deinterlaceChanged(on);
     }
 
     // 10. Recording indicator, through its action.

@@ -15,6 +15,7 @@
 #include "pip/pip.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
+#include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
 #include "streaminfo/streaminfo.h"
 #include "theme/theme.h"
@@ -38,6 +39,7 @@ void wire_areas(MainWindow& window) {
     help::Help* help = &window.help();
     streaminfo::StreamInfo* streaminfo = &window.streaminfo();
     manager::Manager* manager = &window.manager();
+    preferences::Preferences* preferences = &window.preferences();
 
     // A playlist became the open source (the account left, the playlist's
     // fields taken): the sidebar, the lists, the guide and playback keep it
@@ -266,6 +268,11 @@ void wire_areas(MainWindow& window) {
     // it ended): the open playlist manager's status lines tell it, its lists
     // filled again first when the guide wrote its members.
     QObject::connect(guide, &epg::Guide::guideStatusChanged, manager, &manager::Manager::on_guide_status_changed);
+
+    // Deinterlacing was set in the preferences and stored: the running
+    // players take it while the main player plays.
+    QObject::connect(preferences, &preferences::Preferences::deinterlaceChanged, controls,
+                     &controls::Controls::on_deinterlace_changed);
 
     // A saved playlist's cached copy was stored or failed to refresh (its
     // cache members written): the open playlist manager's status line tells it.

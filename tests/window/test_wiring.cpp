@@ -16,6 +16,7 @@
 #include "pip/pip_window.h"
 #include "playback/playback.h"
 #include "playlists/playlists.h"
+#include "preferences/preferences.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "streaminfo/streaminfo.h"
@@ -39,6 +40,7 @@
 #include "support/xtream_server.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QCursor>
@@ -1139,6 +1141,33 @@ private Q_SLOTS:
                                             .arg(paused ? QStringLiteral("paused") : QStringLiteral("going"),
                                                  paused ? QStringLiteral("Play / Resume") : QStringLiteral("Pause"))}));
         mv._exit_multiview();
+        w->close();
+    }
+
+    // Deinterlacing switched off in the preferences while a channel plays:
+    // the setting is stored, and the playing player has it off by the time
+    // the change is announced.
+    void deinterlace_changed() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        MainWindow* win = w.get();
+        QTRY_VERIFY_WITH_TIMEOUT(win->controls()._is_deinterlace_enabled(), 5000);
+        connect(&win->preferences(), &preferences::Preferences::deinterlaceChanged, this, [this, win](bool on) {
+            effects_ << QStringLiteral("announced %1: stored %2, player %3")
+                            .arg(on ? QStringLiteral("on") : QStringLiteral("off"),
+                                 win->settings()._get_config_bool("deinterlaceEnabled", true) ? QStringLiteral("on")
+                                                                                              : QStringLiteral("off"),
+                                 win->controls()._is_deinterlace_enabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        });
+        support::PromptRecorder prompts;
+        prompts.on_dialog = [](QDialog& d) {
+            if (d.windowTitle() != QLatin1String("Preferences")) return;
+            d.findChild<QCheckBox*>(QStringLiteral("deinterlace_checkbox"))->setChecked(false);
+            d.findChild<QDialogButtonBox*>(QStringLiteral("buttons"))->button(QDialogButtonBox::Ok)->click();
+        };
+        win->preferences().show_preferences();
+        prompts.on_dialog = {};
+        QCOMPARE(effects_, QStringList{"announced off: stored off, player off"});
         w->close();
     }
 
