@@ -57,7 +57,7 @@ std::optional<QString> Guide::current_epg_key() {
     const xtream::Xtream& xt = services().xtream();
     if (xt.xtream_mode()) {
         if (xt.xtream_account() && xt.xtream_current_kind() == QStringLiteral("live"))
-            return QStringLiteral("xtream::") + playlists::read_account_guide(*xt.xtream_account()).name;
+            return QStringLiteral("xtream::") + xt.xtream_account()->name;
         return std::nullopt;
     }
     const playlists::Playlists& pl = services().playlists();
@@ -69,7 +69,7 @@ std::optional<QString> Guide::current_epg_key() {
 
 GuideHost::OpenSource Guide::open_source() {
     const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account()) return {QString(), playlists::read_account_guide(*xt.xtream_account()).name};
+    if (xt.xtream_mode() && xt.xtream_account()) return {QString(), xt.xtream_account()->name};
     const playlists::Playlists& pl = services().playlists();
     const QString key = pl.current_playlist_key().value_or(QString());
     return {key.isEmpty() ? pl.current_playlist_name() : key, QString()};

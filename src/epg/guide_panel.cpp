@@ -82,7 +82,9 @@ void Guide::_set_current_live_epg(const Json& ctx) {
         // open Xtream account; without one, the open playlist's offset.
         std::optional<playlists::GuideSource> account;
         const Json& own = core::member(ctx, "account");
-        const std::optional<Json>& open = services().xtream().xtream_account();
+        const std::optional<config::AccountRecord>& open_record = services().xtream().xtream_account();
+        const std::optional<Json> open =
+            open_record ? std::optional<Json>(config::write_account(*open_record)) : std::nullopt;
         if (non_empty_map(own)) {
             account = playlists::read_account_guide(own);
             if (!own.contains("epg_offset")) {
@@ -129,12 +131,13 @@ void Guide::_ensure_current_live_epg() {
     if (found == nullptr) return;
     const Json& stream_id = found->id();
     if (core::is_empty_value(stream_id) || !xt.xtream_account()) return;
+    const Json account = config::write_account(*xt.xtream_account());
     QString name = found->channel.name;
     if (name.isEmpty()) name = services().playback().current_channel_name().value_or(QString());
     if (name.isEmpty()) name = tr("Live");
     const Json logo = core::js(found->channel.logo);
     _set_current_live_epg(
-        Json{{"stream_id", stream_id}, {"account", *xt.xtream_account()}, {"channel_name", core::ss(name)}, {"logo", logo}});
+        Json{{"stream_id", stream_id}, {"account", account}, {"channel_name", core::ss(name)}, {"logo", logo}});
 }
 
 // A playlist channel that its playlist's guide has programmes for: the

@@ -133,7 +133,7 @@ void PlaylistManagerDialog::edit_xtream_account() {
         services().guide().reread_offset(QStringLiteral("xtream::") + record.name);
     services().guide()._trigger_xtream_epg_background(name);
     // The open account's next request uses what was just saved.
-    services().xtream().account_edited(old.rest, record.rest);
+    services().xtream().account_edited(old, record);
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {

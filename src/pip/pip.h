@@ -60,6 +60,9 @@ public:
     // A live channel that ended is tried again: the loading sign stays up
     // while it is worked on.
     void on_live_reconnecting() { _show_video_loading_overlay(true); }
+    // The account's side changed page: the idle placeholder shows on an idle
+    // video page and goes for a detail page.
+    void on_xtream_page_shown(bool detail, bool idle) { _show_video_placeholder(!detail && idle); }
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 

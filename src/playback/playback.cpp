@@ -146,7 +146,8 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     const XtreamRowPlay row = read_xtream_row_meta(xt_meta);
     Json epg_ctx = nullptr;
     if (row.live_with_id()) {
-        const Json account = services().xtream().xtream_account().value_or(Json(nullptr));
+        const std::optional<config::AccountRecord>& open = services().xtream().xtream_account();
+        const Json account = open ? config::write_account(*open) : Json(nullptr);
         if (is_non_empty_map(account)) {
             epg_ctx = Json{{"stream_id", row.stream_id},
                            {"account", account},

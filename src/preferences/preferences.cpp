@@ -102,7 +102,7 @@ config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdenti
 
 Json Preferences::_active_entry() {
     const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account() && xt.xtream_account()->is_object()) return *xt.xtream_account();
+    if (xt.xtream_mode() && xt.xtream_account()) return config::write_account(*xt.xtream_account());
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     const Json saved = _get_config_dict(config::keys::SAVED_PLAYLISTS);
     if (!key.isEmpty() && saved.contains(core::ss(key)) && saved[core::ss(key)].is_object()) {

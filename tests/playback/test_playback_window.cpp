@@ -125,7 +125,8 @@ private Q_SLOTS:
 
     void live_xtream_row_builds_the_guide_context() {
         auto w = window();
-        w->xtream().xtream_account_ = Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
+        w->xtream().xtream_account_ =
+            config::read_account(Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}});
         const Json meta = Json{{"kind", "live"},
                                {"logo", "http://s/row.png"},
                                {"meta", {{"stream_id", 77}, {"epg_channel_id", "chan.id"}, {"logo", "http://s/m.png"}}}};

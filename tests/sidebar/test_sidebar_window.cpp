@@ -716,7 +716,8 @@ private Q_SLOTS:
         QVERIFY(other.actions().isEmpty());
 
         // An Xtream live row without URL copies the URL built on the open account.
-        w_->xtream().xtream_account_ = Json{{"server", "http://x.example:8080/"}, {"username", "u"}, {"password", "p w"}};
+        w_->xtream().xtream_account_ =
+            config::read_account(Json{{"server", "http://x.example:8080/"}, {"username", "u"}, {"password", "p w"}});
         QVERIFY(w_->sidebar()._add_copy_url_action(&other, Json(""), Json{{"kind", "live"}, {"meta", {{"stream_id", 1234}}}}));
         other.actions()[0]->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("http://x.example:8080/live/u/p%20w/1234.ts"));
