@@ -158,8 +158,11 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
 void Xtream::_check_login() {
     const quint64 token = ++login_check_token;
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread(
-        [snapshot](const QString& a, const Json& p) { return xtream_request(snapshot, a, p); }, QString());
+    auto* worker = new XtreamRequestThread([snapshot]() -> core::Result<void> {
+        core::Result<Json> answer = xtream_request(snapshot, QString());  // the account query
+        if (!answer) return std::unexpected(answer.error());
+        return {};
+    });
     core::delete_when_finished(worker);
     _track_worker(worker);
     QPointer<Xtream> self(this);
@@ -294,18 +297,16 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
                                  std::function<void(const core::Error&)> on_error) {
     const quint64 token = ++list_request_token;
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread(
-        [snapshot, timeout, read](const QString& a, const Json& p) -> core::Result<Json> {
-            core::Result<Json> answer = xtream_request(snapshot, a, p, timeout);
-            if (!answer) return answer;
-            read(snapshot, std::move(*answer));
-            return Json(nullptr);
-        },
-        action, extra);
+    auto* worker = new XtreamRequestThread([snapshot, action, extra, timeout, read]() -> core::Result<void> {
+        core::Result<Json> answer = xtream_request(snapshot, action, extra, timeout);
+        if (!answer) return std::unexpected(answer.error());
+        read(snapshot, std::move(*answer));
+        return {};
+    });
     core::delete_when_finished(worker);
     _track_worker(worker);
     QPointer<Xtream> self(this);
-    connect(worker, &XtreamRequestThread::resultReady, this, [self, token, on_success] {
+    connect(worker, &XtreamRequestThread::answered, this, [self, token, on_success] {
         if (!self || token != self->list_request_token) return;
         // The overlay goes before the rows come: a message the answer brings
         // is not shown under it.
@@ -333,19 +334,17 @@ void Xtream::_start_detail_request(const QString& action, const Json& params, An
     _cancel_detail_request();
     if (!overlay_message.isEmpty()) Q_EMIT loadingStarted(overlay_message);
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread(
-        [snapshot, read](const QString& a, const Json& p) -> core::Result<Json> {
-            core::Result<Json> answer = xtream_request(snapshot, a, p);
-            if (!answer) return answer;
-            read(snapshot, std::move(*answer));
-            return Json(nullptr);
-        },
-        action, params);
+    auto* worker = new XtreamRequestThread([snapshot, action, params, read]() -> core::Result<void> {
+        core::Result<Json> answer = xtream_request(snapshot, action, params);
+        if (!answer) return std::unexpected(answer.error());
+        read(snapshot, std::move(*answer));
+        return {};
+    });
     worker->setObjectName(QStringLiteral("detail"));
     core::delete_when_finished(worker);
     detail_request_worker = worker;
     _track_worker(worker);
-    connect(worker, &XtreamRequestThread::resultReady, this,
+    connect(worker, &XtreamRequestThread::answered, this,
             [this, token, on_success] { _handle_detail_success(token, on_success); });
     connect(worker, &XtreamRequestThread::error, this,
             [this, token, on_error](const core::Error& err) { _handle_detail_error(token, on_error, err); });

@@ -462,27 +462,27 @@ private slots:
     }
 
     void request_thread_reports_once_and_not_when_cancelled() {
-        auto* worker = new xtream::XtreamRequestThread(
-            [](const QString& action, const Json& params) -> core::Result<Json> {
-                return Json{{"action", core::ss(action)}, {"params", params}};
-            },
-            QStringLiteral("get_vod_info"), Json{{"vod_id", "7"}});
-        QSignalSpy results(worker, &xtream::XtreamRequestThread::resultReady);
+        std::atomic<int> runs{0};
+        auto* worker = new xtream::XtreamRequestThread([&runs]() -> core::Result<void> {
+            ++runs;
+            return {};
+        });
+        QSignalSpy results(worker, &xtream::XtreamRequestThread::answered);
+        QSignalSpy failures(worker, &xtream::XtreamRequestThread::error);
         QSignalSpy finished(worker, &QThread::finished);
         worker->start();
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(results.size(), 1);
-        QCOMPARE(results.at(0).at(0).value<Json>()["params"]["vod_id"], Json("7"));
+        QCOMPARE(failures.size(), 0);
+        QCOMPARE(runs.load(), 1);
         worker->wait();
         delete worker;
 
         std::atomic<bool> release{false};
-        auto* cancelled = new xtream::XtreamRequestThread(
-            [&release](const QString&, const Json&) -> core::Result<Json> {
-                while (!release.load()) QThread::msleep(5);
-                return core::fail(QStringLiteral("late"));
-            },
-            QStringLiteral("a"));
+        auto* cancelled = new xtream::XtreamRequestThread([&release]() -> core::Result<void> {
+            while (!release.load()) QThread::msleep(5);
+            return core::fail(QStringLiteral("late"));
+        });
         QSignalSpy errors(cancelled, &xtream::XtreamRequestThread::error);
         QSignalSpy done(cancelled, &QThread::finished);
         cancelled->start();
