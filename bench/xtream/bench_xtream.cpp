@@ -65,7 +65,7 @@ int XtreamBench::run(int argc, char** argv) {
         r.endless = true;
         endless.route(QStringLiteral("/player_api.php"), r);
         xtream::RequestSnapshot refused_snapshot;
-        refused_snapshot.account = Json{{"server", core::ss(endless.base_url())}, {"username", "u"}, {"password", "p"}};
+        refused_snapshot.account = xtream::ServerLogin{endless.base_url(), QStringLiteral("u"), QStringLiteral("p")};
         const qint64 before_kib = bench::status_kib("VmRSS");
         bench::reset_peak();
         QElapsedTimer refused_clock;
@@ -101,7 +101,7 @@ int XtreamBench::run(int argc, char** argv) {
 
     // The answer alone: fetched and decoded as a worker does it.
     xtream::RequestSnapshot snapshot;
-    snapshot.account = Json{{"server", core::ss(server.base_url())}, {"username", "bench"}, {"password", "p&ss"}};
+    snapshot.account = xtream::ServerLogin{server.base_url(), QStringLiteral("bench"), QStringLiteral("p&ss")};
     QElapsedTimer fetch;
     fetch.start();
     const auto answer = xtream::xtream_request(snapshot, QStringLiteral("get_live_streams"), Json{{"category_id", "1"}}, 30);
@@ -118,7 +118,7 @@ int XtreamBench::run(int argc, char** argv) {
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer build;
         build.start();
-        const xtream::StreamUrlBuilder urls(xtream::login_of(snapshot.account), QStringLiteral("ts"));
+        const xtream::StreamUrlBuilder urls(*snapshot.account, QStringLiteral("ts"));
         xtream::ItemOrigin origin{.kind = QStringLiteral("live"), .source = QStringLiteral("xtream::Bench"),
                                   .category = QStringLiteral("Everything"), .live_url = {}};
         origin.live_url = [&](const QString& id, const QString& ext) {

@@ -56,7 +56,7 @@ std::optional<QString> Guide::current_epg_key() {
     if (account_open()) {
         const xtream::Xtream& xt = services().xtream();
         if (xt.xtream_account() && xt.xtream_current_kind() == QStringLiteral("live"))
-            return QStringLiteral("xtream::") + playlists::read_account_guide(*xt.xtream_account()).name;
+            return QStringLiteral("xtream::") + xt.xtream_account()->name;
         return std::nullopt;
     }
     const playlists::Playlists& pl = services().playlists();
@@ -67,8 +67,9 @@ std::optional<QString> Guide::current_epg_key() {
 }
 
 GuideHost::OpenSource Guide::open_source() {
-    if (const std::optional<Json>& account = services().xtream().xtream_account(); account_open() && account)
-        return {QString(), playlists::read_account_guide(*account).name};
+    if (const std::optional<config::AccountRecord>& account = services().xtream().xtream_account();
+        account_open() && account)
+        return {QString(), account->name};
     const playlists::Playlists& pl = services().playlists();
     const QString key = pl.current_playlist_key().value_or(QString());
     return {key.isEmpty() ? pl.current_playlist_name() : key, QString()};

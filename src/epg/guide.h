@@ -7,6 +7,7 @@
 // panel of the live guide context, and the GUI-thread stall watchdog.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 #include "epg/display_rules.h"
 #include "epg/guide_state.h"
@@ -283,7 +284,7 @@ private:
     quint64 _short_epg_generation = 0;
     QSet<QObject*> _short_epg_workers;  // running; they delete themselves
     // The stored account a context names (with its password), if any.
-    std::optional<Json> _live_context_account(const LiveContext& ctx);
+    std::optional<config::AccountRecord> _live_context_account(const LiveContext& ctx);
     // Starts the request; false when the context is no live Xtream channel
     // of a known account.
     bool _fetch_short_epg(const LiveContext& ctx, quint64 generation);

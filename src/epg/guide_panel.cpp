@@ -80,7 +80,9 @@ LiveContext Guide::completed_live_context(const LiveContext& ctx) {
     // name when the context carries only its reference), else the open
     // Xtream account; without one, the open playlist's offset.
     std::optional<playlists::GuideSource> account;
-    const std::optional<Json>& open = services().xtream().xtream_account();
+    const std::optional<config::AccountRecord>& open_record = services().xtream().xtream_account();
+    const std::optional<Json> open =
+        open_record ? std::optional<Json>(config::write_account(*open_record)) : std::nullopt;
     if (ctx.names_account) {
         account = ctx.account;
         if (!account) {
@@ -144,7 +146,7 @@ LiveContext Guide::playing_live_context() {
     if (name.isEmpty()) name = services().playback().current_channel_name().value_or(QString());
     if (name.isEmpty()) name = tr("Live");
     return completed_live_context(xtream_live_context(
-        stream_id, playlists::read_account_guide(*xt.xtream_account()).name, {}, name, found->channel.logo));
+        stream_id, xt.xtream_account()->name, {}, name, found->channel.logo));
 }
 
 // A playlist channel that its playlist's guide has programmes for: the

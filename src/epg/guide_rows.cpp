@@ -84,8 +84,8 @@ int Guide::_source_offset_hours(const QString& key) {
     if (!account && !key.startsWith(QStringLiteral("playlist::"))) return 0;
     if (account) {
         // The open account first: it is what the rows show.
-        if (const std::optional<Json>& open = services().xtream().xtream_account()) {
-            const playlists::GuideSource source = playlists::read_account_guide(*open);
+        if (const std::optional<config::AccountRecord>& open = services().xtream().xtream_account()) {
+            const playlists::GuideSource source = playlists::read_account_guide(config::write_account(*open));
             if (source.name == name) return source.offset_hours;
         }
     }

@@ -20,23 +20,17 @@
 
 namespace epg {
 
-namespace {
-
-QString text_of(const Json& object, const char* key) { return core::to_qstring(core::member(object, key)); }
-
-}  // namespace
-
-std::optional<Json> Guide::_live_context_account(const LiveContext& ctx) {
+std::optional<config::AccountRecord> Guide::_live_context_account(const LiveContext& ctx) {
     // The context names its account only; the open account, else the stored
     // one of that name (one stored without a name goes by its server).
     const QString& name = ctx.account_name;
     if (name.isEmpty()) return std::nullopt;
-    const std::optional<Json>& open = services().xtream().xtream_account();
-    if (open && open->is_object() && text_of(*open, "name") == name) return *open;
-    for (const Json& stored : services().lists()._get_xtream_accounts()) {
-        QString stored_name = text_of(stored, "name");
-        if (stored_name.isEmpty()) stored_name = xtream::_normalize_xtream_server(text_of(stored, "server"));
-        if (stored_name == name) return stored;
+    const std::optional<config::AccountRecord>& open = services().xtream().xtream_account();
+    if (open && open->name == name) return *open;
+    for (config::AccountRecord& stored : services().lists().saved_xtream_accounts()) {
+        const QString stored_name =
+            stored.name.isEmpty() ? xtream::_normalize_xtream_server(stored.server) : stored.name;
+        if (stored_name == name) return std::move(stored);
     }
     return std::nullopt;
 }
@@ -44,11 +38,11 @@ std::optional<Json> Guide::_live_context_account(const LiveContext& ctx) {
 bool Guide::_fetch_short_epg(const LiveContext& ctx, quint64 generation) {
     const Json& stream_id = ctx.stream_id;
     if (core::is_empty_value(stream_id) || stream_id.is_structured()) return false;
-    const std::optional<Json> account = _live_context_account(ctx);
+    const std::optional<config::AccountRecord> account = _live_context_account(ctx);
     if (!account) return false;
     const xtream::RequestSnapshot snapshot = services().xtream().request_snapshot_for(*account);
-    if (text_of(snapshot.account, "server").isEmpty()) return false;
-    const QString url = xtream::player_api_url(snapshot.account, QStringLiteral("get_short_epg"),
+    if (!snapshot.account || snapshot.account->server.isEmpty()) return false;
+    const QString url = xtream::player_api_url(*snapshot.account, QStringLiteral("get_short_epg"),
                                                Json{{"stream_id", stream_id}});
     auto* worker = new EPGFetchThread(url, snapshot.identity);
     core::delete_when_finished(worker);

@@ -13,35 +13,6 @@ namespace lists {
 
 // ---- readers ----------------------------------------------------------------
 
-Json clean_xtream_accounts(const Json& stored) {
-    Json out = Json::array();
-    if (!stored.is_array()) return out;
-    static const std::pair<const char*, Json> defaulted[] = {
-        {"epg_url", ""},         {"epg_auto", true},     {"epg_offset", 0},     {"epg_path", ""},
-        {"epg_size", 0},         {"epg_channels", 0},    {"epg_programmes", 0}, {"epg_last_update", ""},
-        {"epg_last_error", ""},
-    };
-    for (const Json& element : stored) {
-        if (!element.is_object()) continue;
-        if (is_falsy(core::member(element, "server")) || is_falsy(core::member(element, "username")) ||
-            is_falsy(core::member(element, "password"))) {
-            continue;
-        }
-        Json account = Json::object();
-        account["name"] = element.contains("name") ? element["name"] : Json("");
-        account["username"] = element["username"];
-        account["password"] = element["password"];
-        account["server"] = element["server"];
-        for (const auto& [key, fallback] : defaulted) account[key] = element.contains(key) ? element[key] : fallback;
-        if (element.contains("userAgent")) account["userAgent"] = element["userAgent"];
-        if (element.contains("proxy")) account["proxy"] = element["proxy"];
-        // The account's identity, which its stored password is filed under.
-        if (element.contains("id")) account["id"] = element["id"];
-        out.push_back(std::move(account));
-    }
-    return out;
-}
-
 QString last_local_dir(const Json& stored_value, const QString& home) {
     if (!stored_value.is_string()) return home;
     QString stored = core::to_qstring(stored_value);

@@ -21,11 +21,6 @@ using core::is_falsy;
 
 // ---- readers ----
 
-// The usable saved Xtream accounts (server, user name and password all
-// present and not false), each rebuilt with the known fields in a fixed
-// order and defaults for absent ones; anything but a list gives [].
-Json clean_xtream_accounts(const Json& stored);
-
 // The stored `lastLocalDir` ("~" and "~/..." are the home folder) when it
 // is text naming an existing folder; `home` otherwise.
 QString last_local_dir(const Json& stored, const QString& home);

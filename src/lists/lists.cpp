@@ -61,7 +61,12 @@ void Lists::write_list(const char* key, const Json& value) {
 
 // ---- readers ------------------------------------------------------------------
 
-Json Lists::_get_xtream_accounts() { return clean_xtream_accounts(stored_value("xtreamAccounts")); }
+std::vector<config::AccountRecord> Lists::saved_xtream_accounts() const {
+    std::vector<config::AccountRecord> out;
+    for (config::AccountRecord& account : config::read_accounts(stored_value("xtreamAccounts")))
+        if (account.listed) out.push_back(std::move(account));
+    return out;
+}
 
 QString Lists::_get_last_local_dir() {
     return last_local_dir(stored_value("lastLocalDir"), platform::get_user_home());

@@ -10,6 +10,7 @@
 // saved, the lists whose keys this player has not changed are read again.
 #pragma once
 
+#include "config/sources.h"
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "lists/entries.h"
@@ -40,7 +41,9 @@ public:
     explicit Lists(window::WindowServices& services, QObject* parent);
 
     // ---- readers ----
-    Json _get_xtream_accounts();
+    // The saved Xtream accounts that are listed (server, user name and
+    // password all given), as stored, in stored order.
+    std::vector<config::AccountRecord> saved_xtream_accounts() const;
     QString _get_last_local_dir();
     // Whether the buffer bar shows the cache fill (not for a local file).
     bool _cache_fill_enabled();

@@ -98,11 +98,14 @@ void Lists::_ensure_xtream_account_for_entry(const WatchLaterEntry& entry) {
     if (!entry.account) return;
     const AccountLogin& copy = *entry.account;
     xtream::Xtream& xt = services().xtream();
-    if (account_open() && xt.xtream_account() && !is_falsy(*xt.xtream_account())) {
-        const std::vector<AccountLogin> active = read_account_logins(Json::array({*xt.xtream_account()}));
-        if (!active.empty() && active[0].server == copy.server && active[0].username == copy.username) return;
+    if (account_open() && xt.xtream_account()) {
+        const config::AccountRecord& open = *xt.xtream_account();
+        if (open.server == copy.server && open.username == copy.username) return;
     }
-    const AccountLogin account = watch_later_account(copy, read_account_logins(_get_xtream_accounts()));
+    std::vector<AccountLogin> saved;
+    for (const config::AccountRecord& stored : saved_xtream_accounts())
+        saved.push_back({stored.name, stored.username, stored.password, stored.server});
+    const AccountLogin account = watch_later_account(copy, saved);
     xt.load_xtream_account(account.name, account.username, account.password, account.server,
                            xtream::XtreamLoadOptions{.show_root = !services().sidebar().is_showing_watch_later()});
 }

@@ -192,9 +192,8 @@ void ChannelPickerDialog::_populate_sources() {
             for (const auto& [name, unused] : names)
                 add(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name), QStringLiteral("playlist"), name);
         }
-        const Json accounts = services_.lists()._get_xtream_accounts();
-        for (const Json& account : accounts) {
-            QString data_name = listing_name(config::read_account(account));
+        for (const config::AccountRecord& account : services_.lists().saved_xtream_accounts()) {
+            QString data_name = listing_name(account);
             const QString shown = data_name.isEmpty() ? tr("Account") : data_name;
             if (data_name.isEmpty()) data_name = QStringLiteral("Account");
             add(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), shown), QStringLiteral("xtream"), data_name);
@@ -324,10 +323,10 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
 }
 
 void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
-    const Json accounts = services_.lists()._get_xtream_accounts();
-    const Json* found = nullptr;
-    for (const Json& account : accounts) {
-        if (listing_name(config::read_account(account)) == account_name) {
+    const std::vector<config::AccountRecord> accounts = services_.lists().saved_xtream_accounts();
+    const config::AccountRecord* found = nullptr;
+    for (const config::AccountRecord& account : accounts) {
+        if (listing_name(account) == account_name) {
             found = &account;
             break;
         }
@@ -337,8 +336,8 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         _loading = false;
         return;
     }
-    xtream_account = *found;
-    const config::AccountRecord record = config::read_account(xtream_account);
+    const config::AccountRecord& record = *found;
+    xtream_login = xtream::ServerLogin{record.server, record.username, record.password};
     QString server = record.server;
     while (server.endsWith(u'/')) server.chop(1);
     if (server.isEmpty() || record.username.isEmpty() || record.password.isEmpty()) {
@@ -347,21 +346,12 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         return;
     }
     _show_loading(tr("Loading categories:") + u'\n' + account_name);
-    // The stored account carries its own user agent and proxy.
-    core::RequestIdentity network;
-    xtream_network = {};
-    const Json stored = services_.settings()._get_config_list("xtreamAccounts");
-    if (stored.is_array()) {
-        for (const Json& raw : stored) {
-            if (raw.is_object() && listing_name(config::read_account(raw)) == account_name) {
-                // The same agent and proxy as the account's requests in the main window.
-                network = services_.settings().request_identity(config::network_identity(raw));
-                xtream_network = network;
-                break;
-            }
-        }
-    }
-    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, xtream::login_of(xtream_account),
+    // The stored account carries its own user agent and proxy: the same as
+    // the account's requests in the main window.
+    core::RequestIdentity network = services_.settings().request_identity(
+        config::network_identity(record.user_agent, record.proxy));
+    xtream_network = network;
+    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, *xtream_login,
                                                nullptr,
                                                std::move(network));
     connect(loader, &ChannelPickerLoadThread::categories_loaded, this, &ChannelPickerDialog::_on_categories_loaded);
@@ -427,10 +417,10 @@ void ChannelPickerDialog::_on_category_changed(int index) {
 }
 
 void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
-    if (core::is_empty_value(xtream_account)) return;
+    if (!xtream_login) return;
     _loading = true;
     _show_loading(tr("Loading channels:") + u'\n' + category_combo->currentText());
-    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, xtream::login_of(xtream_account),
+    auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, *xtream_login,
                                                category_id,
                                                xtream_network);
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_xtream_streams_loaded);

@@ -101,7 +101,7 @@ private:
     std::optional<m3u::Channel> selected_channel;
     QList<m3u::Channel> current_channels;
     QString current_source_type;
-    Json xtream_account;  // null until an account is looked up
+    std::optional<xtream::ServerLogin> xtream_login;  // none until an account is looked up
     core::RequestIdentity xtream_network;  // that account's own agent and proxy
     xtream::Categories xtream_categories;
     Json xtream_category_id;  // null: none chosen

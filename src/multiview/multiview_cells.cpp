@@ -97,9 +97,8 @@ void MultiView::_remove_cell_stream(int cell_index) {
 
 void MultiView::_pick_channel_for_cell(int cell_index) {
     const Json saved = _get_config_dict("savedPlaylists");
-    const Json accounts = services().lists()._get_xtream_accounts();
     const bool has_sources = !services().playlists().channels().isEmpty() || (saved.is_object() && !saved.empty()) ||
-                             (accounts.is_array() && !accounts.empty());
+                             !services().lists().saved_xtream_accounts().empty();
     if (!has_sources) {
         core::prompts().warning(window_widget(), tr("No Sources"),
                                 tr("No playlists or Xtream API accounts configured.\n"

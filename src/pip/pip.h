@@ -63,6 +63,9 @@ public:
     // The current stream is played again from its address: the loading sign
     // shows until it starts.
     void on_stream_restarting() { _show_video_loading_overlay(true); }
+    // The account's side changed page: the idle placeholder shows on an idle
+    // video page and goes for a detail page.
+    void on_xtream_page_shown(bool detail, bool idle) { _show_video_placeholder(!detail && idle); }
     bool eventFilter(QObject* obj, QEvent* event) override;
     PiPWindow* pip_window() const;
 

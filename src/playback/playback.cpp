@@ -139,11 +139,9 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     core::debug_print(QStringLiteral("Playing channel:"), played);
     epg::LiveContext epg_ctx;
     if (listed != nullptr && listed->is_live() && !core::is_empty_value(listed->id())) {
-        const std::optional<Json>& account = services().xtream().xtream_account();
-        if (account && is_non_empty_map(*account)) {
+        if (const std::optional<config::AccountRecord>& account = services().xtream().xtream_account()) {
             epg_ctx = services().guide().completed_live_context(epg::xtream_live_context(
-                listed->id(), playlists::read_account_guide(*account).name, listed->epg_channel_id, display,
-                listed->channel.logo));
+                listed->id(), account->name, listed->epg_channel_id, display, listed->channel.logo));
         }
     }
 

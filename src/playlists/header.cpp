@@ -51,8 +51,9 @@ void Playlists::_refresh_playlist_header() {
     if (!ui().playlistHeader || !ui().playlistNameLabel || !ui().playlistAgeLabel || !ui().reloadPlaylistButton) return;
     playlists::HeaderInputs in;
     in.xtream_mode = account_open();
-    in.has_account = services().xtream().xtream_account().has_value() && !core::is_empty_value(*services().xtream().xtream_account());
-    if (in.has_account) in.account_name = core::to_qstring(core::member(*services().xtream().xtream_account(), "name"));
+    const std::optional<config::AccountRecord>& account = services().xtream().xtream_account();
+    in.has_account = account.has_value();
+    if (in.has_account) in.account_name = account->name;
     in.playlist_name = current_playlist_name_;
     in.source = current_playlist_source_;
     const bool account_look = in.xtream_mode && in.has_account;

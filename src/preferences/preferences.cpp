@@ -102,8 +102,8 @@ config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdenti
 
 config::NetworkIdentity Preferences::_active_identity() {
     const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account() && xt.xtream_account()->is_object())
-        return config::network_identity(*xt.xtream_account());
+    if (xt.xtream_mode() && xt.xtream_account())
+        return config::network_identity(xt.xtream_account()->user_agent, xt.xtream_account()->proxy);
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     if (key.isEmpty()) return {};
     // Asked for every logo that loads: only the one entry is read.

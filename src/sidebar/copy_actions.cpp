@@ -41,7 +41,7 @@ bool Sidebar::_add_copy_title_action(QMenu* menu, const QString& title) {
 }
 
 QString Sidebar::_copyable_stream_url(const QString& url, const sidebar::RowItem& row) {
-    const bool account_open = services().xtream().xtream_account() && !core::is_empty_value(*services().xtream().xtream_account());
+    const bool account_open = services().xtream().xtream_account().has_value();
     QString error;
     const QString out = sidebar::copyable_stream_url(
         url, row, account_open,

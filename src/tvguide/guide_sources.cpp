@@ -10,14 +10,6 @@ std::optional<config::PlaylistRecord> saved_playlist(const core::Json& saved, co
     return config::read_playlist(name, entry);
 }
 
-std::vector<config::AccountRecord> stored_accounts(const core::Json& accounts) {
-    std::vector<config::AccountRecord> out;
-    if (!accounts.is_array()) return out;
-    out.reserve(accounts.size());
-    for (const core::Json& account : accounts) out.push_back(config::read_account(account));
-    return out;
-}
-
 QString offered_name(const config::AccountRecord& account) {
     return account.name.isEmpty() ? account.server : account.name;
 }

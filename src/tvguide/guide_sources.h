@@ -18,10 +18,6 @@ namespace tvguide {
 // map); nullopt when there is none or its entry is empty.
 std::optional<config::PlaylistRecord> saved_playlist(const core::Json& saved, const QString& name);
 
-// Every account of `accounts` (the xtreamAccounts list) in stored order; a
-// value that is not a list holds none.
-std::vector<config::AccountRecord> stored_accounts(const core::Json& accounts);
-
 // The name an account is offered under: its name, or its server when it has none.
 QString offered_name(const config::AccountRecord& account);
 

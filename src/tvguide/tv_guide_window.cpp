@@ -370,7 +370,7 @@ void TVGuideWindow::_load_playlist_selector() {
         for (const QString& name : std::as_const(names))
             source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
                                   QString(PLAYLIST_PREFIX + name));
-        for (const config::AccountRecord& account : stored_accounts(services_.lists()._get_xtream_accounts())) {
+        for (const config::AccountRecord& account : services_.lists().saved_xtream_accounts()) {
             const QString name = offered_name(account);
             source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
                                   QString(XTREAM_PREFIX + name));
@@ -587,7 +587,7 @@ void TVGuideWindow::_on_offset_changed(const QString& key) {
 
 std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const QString& key) const {
     if (!key.startsWith(XTREAM_PREFIX)) return std::nullopt;
-    return account_offered_as(stored_accounts(services_.lists()._get_xtream_accounts()), key.mid(XTREAM_PREFIX.size()));
+    return account_offered_as(services_.lists().saved_xtream_accounts(), key.mid(XTREAM_PREFIX.size()));
 }
 
 std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QString& key) const {

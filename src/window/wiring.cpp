@@ -58,6 +58,28 @@ void wire_areas(MainWindow& window) {
     QObject::connect(xtream, &xtream::Xtream::sourceOpened, playback, &playback::Playback::on_source_opened);
     QObject::connect(xtream, &xtream::Xtream::sourceOpened, playlists, &playlists::Playlists::on_source_opened);
 
+    // A request of the account went out behind the overlay, or the one it
+    // stood for answered (before its rows or message are shown) or was
+    // dropped: the loading overlay shows its message, or goes.
+    QObject::connect(xtream, &xtream::Xtream::loadingStarted, pip, &pip::Pip::show_loading_overlay);
+    QObject::connect(xtream, &xtream::Xtream::loadingFinished, pip, &pip::Pip::hide_loading_overlay);
+
+    // A list level of the account is about to be shown: the offline clip
+    // that stood in for a failed stream stops and the placeholder is back.
+    QObject::connect(xtream, &xtream::Xtream::levelOpening, playback,
+                     &playback::Playback::_reset_offline_playback_if_active);
+
+    // The account's side changed page (the stack switched): the placeholder
+    // follows, shown on an idle video page, gone for a detail page.
+    QObject::connect(xtream, &xtream::Xtream::pageShown, pip, &pip::Pip::on_xtream_page_shown);
+
+    // What the account's side shows got a name: the window title follows.
+    QObject::connect(xtream, &xtream::Xtream::shownTitleChanged, lists, &lists::Lists::_refresh_window_title);
+
+    // A category's rows started to be drawn: the guide lines of the visible
+    // rows are asked for.
+    QObject::connect(xtream, &xtream::Xtream::itemsShown, guide, &epg::Guide::_refresh_visible_epg);
+
     // The open playlist was unloaded (its saved entry removed): the sidebar
     // is emptied and the window title names no source, then the header.
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, sidebar, &sidebar::Sidebar::on_source_closed);

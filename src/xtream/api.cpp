@@ -62,10 +62,11 @@ QString value_text(const Json& value) {
     return QString::fromStdString(value_utf8(value));
 }
 
-std::vector<std::pair<QString, QString>> request_params(const Json& account, const QString& action, const Json& extra) {
+std::vector<std::pair<QString, QString>> request_params(const ServerLogin& account, const QString& action,
+                                                        const Json& extra) {
     std::vector<std::pair<QString, QString>> params{
-        {QStringLiteral("username"), value_text(core::member(account, "username"))},
-        {QStringLiteral("password"), value_text(core::member(account, "password"))},
+        {QStringLiteral("username"), account.username},
+        {QStringLiteral("password"), account.password},
     };
     if (!action.isEmpty()) params.emplace_back(QStringLiteral("action"), action);
     if (extra.is_object()) {
@@ -82,7 +83,7 @@ std::vector<std::pair<QString, QString>> request_params(const Json& account, con
     return params;
 }
 
-QString player_api_url(const Json& account, const QString& action, const Json& extra) {
+QString player_api_url(const ServerLogin& account, const QString& action, const Json& extra) {
     QString query;
     for (const auto& [name, value] : request_params(account, action, extra)) {
         if (!query.isEmpty()) query += QLatin1Char('&');
@@ -91,26 +92,27 @@ QString player_api_url(const Json& account, const QString& action, const Json& e
         query += QString::fromLatin1(QUrl::toPercentEncoding(name)) + QLatin1Char('=') +
                  QString::fromLatin1(QUrl::toPercentEncoding(value));
     }
-    return value_text(core::member(account, "server")) + QStringLiteral("/player_api.php?") + query;
+    return account.server + QStringLiteral("/player_api.php?") + query;
 }
 
-QString request_debug_line(const Json& account, const QString& action, const Json& extra) {
+QString request_debug_line(const ServerLogin& account, const QString& action, const Json& extra) {
     QStringList shown;
     for (const auto& [name, value] : request_params(account, action, extra)) {
         const bool secret = name == QLatin1String("username") || name == QLatin1String("password");
         shown << QLatin1Char('\'') + name + QStringLiteral("': '") + (secret ? QStringLiteral("***") : value) +
                      QLatin1Char('\'');
     }
-    return QStringLiteral("Xtream request: ") + value_text(core::member(account, "server")) +
+    return QStringLiteral("Xtream request: ") + account.server +
            QStringLiteral("/player_api.php params={") + shown.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
 core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const Json& extra,
                                   int timeout, const std::atomic<bool>* cancel) {
-    if (core::is_empty_value(snapshot.account)) return core::fail(QStringLiteral("Xtream account is not configured"));
-    core::debug_print(request_debug_line(snapshot.account, action, extra));
+    if (!snapshot.account) return core::fail(QStringLiteral("Xtream account is not configured"));
+    core::debug_print(request_debug_line(*snapshot.account, action, extra));
     core::HttpRequest request =
-        core::request_for(player_api_url(snapshot.account, action, extra), snapshot.identity, timeout, XTREAM_MAX_ANSWER_BYTES);
+        core::request_for(player_api_url(*snapshot.account, action, extra), snapshot.identity, timeout,
+                          XTREAM_MAX_ANSWER_BYTES);
     request.cancel = cancel;
     return player_api_get(std::move(request));
 }
@@ -359,8 +361,6 @@ QString decode_entities(const QString& text) {
 }
 
 QString server_text_html(const QString& text) { return decode_entities(text).toHtmlEscaped(); }
-
-QString detail_field(const QString& label, const Json& value) { return label + QLatin1Char(' ') + value_text(value); }
 
 QString build_info_html(const QString& title, const QStringList& fields, const QStringList& extras) {
     QString items;

@@ -10,6 +10,7 @@
 #include "core/json.h"
 #include "core/request_identity.h"
 #include "core/result.h"
+#include "xtream/stream_urls.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -53,19 +54,20 @@ std::string value_utf8(const Json& value);
 // What one request needs, taken on the GUI thread when it starts, so a
 // worker never reads the window's account or settings.
 struct RequestSnapshot {
-    Json account;  // {server, username, password, ...}; null or empty: none open
+    std::optional<ServerLogin> account;  // the server normalised; none: no account open
     core::RequestIdentity identity;  // no own proxy: the process-wide one
 };
 
 // The parameters in order: username, password, action (left out when empty:
 // the account query), then `extra` (a map) whose names replace an earlier
 // value in place.
-std::vector<std::pair<QString, QString>> request_params(const Json& account, const QString& action, const Json& extra);
+std::vector<std::pair<QString, QString>> request_params(const ServerLogin& account, const QString& action,
+                                                        const Json& extra);
 // server + "/player_api.php?" + the form-encoded parameters.
-QString player_api_url(const Json& account, const QString& action, const Json& extra);
+QString player_api_url(const ServerLogin& account, const QString& action, const Json& extra);
 // The debug form: URL without query and the parameters with the
 // credentials shown as "***".
-QString request_debug_line(const Json& account, const QString& action, const Json& extra);
+QString request_debug_line(const ServerLogin& account, const QString& action, const Json& extra);
 
 // A server answer decoded: a leading UTF-8 byte-order mark, which some
 // panels put in front of their JSON, is skipped. nullopt when not JSON.
@@ -107,8 +109,6 @@ Json dict_from_payload(const Json& payload);
 QString server_text_html(const QString& text);
 QString decode_entities(const QString& text);
 
-// "label value" with the value's text form.
-QString detail_field(const QString& label, const Json& value);
 // The information block; `fields` and `extras` are already safe HTML
 // (empty entries are left out).
 QString build_info_html(const QString& title, const QStringList& fields, const QStringList& extras);

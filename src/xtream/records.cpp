@@ -193,29 +193,49 @@ LiveStreams read_live_streams(const Json& answer, const std::atomic<bool>* cance
     return out;
 }
 
+namespace {
+
+// A detail answer's title fields, each from the answer's `info` first and
+// then from the metadata of the row the page was opened from.
+struct TitleFields {
+    const Json& info;
+    const Json& meta;
+    const Json* in(const char* key) const { return &core::member(info, key); }
+    const Json* row(const char* key) const { return &core::member(meta, key); }
+};
+
+// What movie and series pages read alike.
+TitleInfo read_title_info(const TitleFields& f) {
+    TitleInfo t;
+    t.name = value_text(first_present(f.info, {"name"}));
+    t.plot = first_text({f.in("plot"), f.row("plot")});
+    t.cast = first_text({f.in("cast"), f.row("cast")});
+    t.director = first_text({f.in("director"), f.row("director")});
+    t.genre = first_text({f.in("genre"), f.row("genre")});
+    t.release = first_text({f.in("releaseDate"), f.in("release_date"), f.row("releaseDate"), f.row("release_date")});
+    t.rating = first_text({f.in("rating_5based"), f.in("rating"), f.row("rating_5based"), f.row("rating")});
+    return t;
+}
+
+}  // namespace
+
 MovieDetail read_vod_info(const Json& answer, const Json& from_list) {
     static const Json no_meta = Json::object();
     const Json& meta = from_list.is_object() ? from_list : no_meta;
     const Json root = dict_from_payload(answer);
     const Json info = dict_from_payload(core::member(root, "info"));
     const Json movie = dict_from_payload(core::member(root, "movie_data"));
-    const auto in = [&](const char* key) { return &core::member(info, key); };
-    const auto row = [&](const char* key) { return &core::member(meta, key); };
+    const TitleFields f{info, meta};
     MovieDetail d;
-    d.info.name = value_text(first_present(info, {"name"}));
-    d.info.plot = first_text({in("plot"), row("plot"), row("description")});
-    d.info.cast = first_text({in("cast"), row("cast")});
-    d.info.director = first_text({in("director"), row("director")});
-    d.info.genre = first_text({in("genre"), row("genre")});
+    d.info = read_title_info(f);
+    if (!d.info.plot) d.info.plot = first_text({f.row("description")});
     // Many panels spell it "releasedate": read after the usual spellings.
-    d.info.release = first_text({in("releaseDate"), in("release_date"), row("releaseDate"), row("release_date"),
-                                 in("releasedate")});
-    d.info.rating = first_text({in("rating_5based"), in("rating"), row("rating_5based"), row("rating")});
-    d.info.added = first_text({in("added"), row("added")});
-    if (const auto ext = first_text({in("container_extension"), &core::member(movie, "container_extension"), row("ext"),
-                                     row("container_extension")}))
+    if (!d.info.release) d.info.release = first_text({f.in("releasedate")});
+    d.info.added = first_text({f.in("added"), f.row("added")});
+    if (const auto ext = first_text({f.in("container_extension"), &core::member(movie, "container_extension"),
+                                     f.row("ext"), f.row("container_extension")}))
         d.extension = *ext;
-    d.poster = first_text({in("movie_image"), row("stream_icon")}).value_or(QString());
+    d.poster = first_text({f.in("movie_image"), f.row("stream_icon")}).value_or(QString());
     return d;
 }
 
@@ -229,17 +249,9 @@ SeriesDetail read_series_detail(const Json& series_id, const Json& answer, const
     const Json& meta = from_list.is_object() ? from_list : no_meta;
     const Json& raw_info = core::member(answer, "info");
     const Json& info = raw_info.is_object() ? raw_info : no_meta;
-    const auto in = [&](const char* key) { return &core::member(info, key); };
-    const auto row = [&](const char* key) { return &core::member(meta, key); };
     SeriesDetail d;
     d.series_id = series_id;
-    d.info.name = value_text(first_present(info, {"name"}));
-    d.info.plot = first_text({in("plot"), row("plot")});
-    d.info.cast = first_text({in("cast"), row("cast")});
-    d.info.director = first_text({in("director"), row("director")});
-    d.info.genre = first_text({in("genre"), row("genre")});
-    d.info.release = first_text({in("releaseDate"), in("release_date"), row("releaseDate"), row("release_date")});
-    d.info.rating = first_text({in("rating_5based"), in("rating"), row("rating_5based"), row("rating")});
+    d.info = read_title_info(TitleFields{info, meta});
     const Json& backdrops = core::member(info, "backdrop_path");
     if (backdrops.is_array()) {
         for (const Json& url : backdrops) {

@@ -1,14 +1,13 @@
 // One Xtream API request off the GUI thread. Created on the GUI thread with
-// its whole job (a request function bound to a snapshot of the account and
-// its network identity); reports through queued signals and stays silent once
-// cancelled. Parentless; deletes itself after finishing (core::delete_when_finished).
+// its whole job (the request bound to a snapshot of the account and its
+// network identity, and the reading of its answer into the record the GUI
+// thread shows); reports through queued signals and stays silent once
+// cancelled. Parentless; deletes itself after finishing
+// (core::delete_when_finished).
 #pragma once
 
-#include "core/json.h"
 #include "core/result.h"
 #include "core/worker.h"
-
-#include <QString>
 
 #include <functional>
 
@@ -17,12 +16,13 @@ namespace xtream {
 class XtreamRequestThread : public core::WorkerThread {
     Q_OBJECT
 public:
-    using RequestFn = std::function<core::Result<core::Json>(const QString& action, const core::Json& params)>;
+    using RequestFn = std::function<core::Result<void>()>;
 
-    XtreamRequestThread(RequestFn request_fn, QString action, core::Json params = nullptr);
+    explicit XtreamRequestThread(RequestFn request_fn);
 
 signals:
-    void resultReady(const core::Json& result);
+    // The answer came and was read.
+    void answered();
     void error(const core::Error& error);
 
 protected:
@@ -30,8 +30,6 @@ protected:
 
 public:
     RequestFn request_fn;
-    QString action;
-    core::Json params;
 };
 
 }  // namespace xtream

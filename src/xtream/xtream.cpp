@@ -10,7 +10,6 @@
 #include "core/worker.h"
 #include "epg/guide.h"
 #include "lists/lists.h"
-#include "pip/pip.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
@@ -38,12 +37,6 @@ Xtream::~Xtream() {
         if (auto* thread = qobject_cast<core::WorkerThread*>(worker)) thread->cancel();
     }
     if (image_worker) image_worker->cancel();
-}
-
-QString Xtream::_detail_field(const QString& label, const Json& value) { return detail_field(label, value); }
-
-QString Xtream::_build_info_html(const QString& title, const QStringList& fields, const QStringList& extras) {
-    return build_info_html(title, fields, extras);
 }
 
 QWidget* Xtream::_window() { return services().window_widget(); }
@@ -123,7 +116,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
         }
     }
 
-    xtream_account_ = record;
+    xtream_account_ = config::read_account(record);
     xtream_mode_ = true;
     xtream_level_ = QStringLiteral("root");
     xtream_current_kind_.reset();
@@ -164,8 +157,11 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
 void Xtream::_check_login() {
     const quint64 token = ++login_check_token;
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread(
-        [snapshot](const QString& a, const Json& p) { return xtream_request(snapshot, a, p); }, QString());
+    auto* worker = new XtreamRequestThread([snapshot]() -> core::Result<void> {
+        core::Result<Json> answer = xtream_request(snapshot, QString());  // the account query
+        if (!answer) return std::unexpected(answer.error());
+        return {};
+    });
     core::delete_when_finished(worker);
     _track_worker(worker);
     QPointer<Xtream> self(this);
@@ -205,35 +201,39 @@ void Xtream::on_account_edited(const config::AccountRecord& old_record, const co
         load_xtream_account(now.name, now.username, now.password, record.server.trimmed());
         return;
     }
-    // The guide and network members as the record stores them.
-    const Json& stored = record.rest;
-    Json updated = *xtream_account_;
-    for (const char* key : {"epg_url", "epg_auto", "epg_offset"})
-        if (stored.contains(key)) updated[key] = stored[key];
-    for (const char* key : {"userAgent", "proxy"})
-        if (core::member(stored, key).is_object()) updated[key] = stored[key];
-    xtream_account_ = updated;
-    services().preferences()._apply_entry_network_to_player(config::network_identity(updated));
+    // The guide and network choices (the editor gives them all) apply in
+    // place; the open record keeps the rest of what it was loaded with (its
+    // guide file among them).
+    config::AccountRecord updated = *xtream_account_;
+    updated.epg_url = record.epg_url;
+    updated.epg_auto = record.epg_auto;
+    updated.epg_offset = record.epg_offset;
+    updated.user_agent = record.user_agent;
+    updated.proxy = record.proxy;
+    xtream_account_ = config::read_account(config::write_account(updated));
+    services().preferences()._apply_entry_network_to_player(
+        config::network_identity(xtream_account_->user_agent, xtream_account_->proxy));
 }
 
 RequestSnapshot Xtream::_request_snapshot() {
-    if (!xtream_account_ || core::is_empty_value(*xtream_account_)) return {};
+    if (!xtream_account_) return {};
     return request_snapshot_for(*xtream_account_);
 }
 
-RequestSnapshot Xtream::request_snapshot_for(const Json& account) {
+RequestSnapshot Xtream::request_snapshot_for(const config::AccountRecord& account) {
     RequestSnapshot snapshot;
-    if (!account.is_object() || account.empty()) return snapshot;
-    snapshot.account = account;
-    snapshot.account["server"] = core::ss(_normalize_xtream_server(value_text(core::member(account, "server"))));
-    snapshot.identity = settings().request_identity(config::network_identity(account));
+    if (!account.rest.is_object() || account.rest.empty()) return snapshot;
+    snapshot.account = ServerLogin{_normalize_xtream_server(account.server), account.username, account.password};
+    snapshot.identity = settings().request_identity(config::network_identity(account.user_agent, account.proxy));
     return snapshot;
 }
 
 core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QString& stream_id,
                                                 const std::optional<QString>& extension) {
-    auto url = build_stream_url(login_of(xtream_account_.value_or(Json::object())), kind, stream_id, extension,
-                                xtream_live_extension);
+    const ServerLogin login = xtream_account_ ? ServerLogin{xtream_account_->server, xtream_account_->username,
+                                                            xtream_account_->password}
+                                              : ServerLogin{};
+    auto url = build_stream_url(login, kind, stream_id, extension, xtream_live_extension);
     if (url && !url->isEmpty()) {
         const QString what = kind == QLatin1String("live") ? QStringLiteral("live")
                              : kind == QLatin1String("vod") ? QStringLiteral("movie")
@@ -245,7 +245,7 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
 
 QString Xtream::source_key() const {
     if (!xtream_account_) return {};
-    return QStringLiteral("xtream::") + config::read_account(*xtream_account_).name;
+    return QStringLiteral("xtream::") + xtream_account_->name;
 }
 
 ListedCategories Xtream::cached_categories(const QString& kind) const { return xtream_categories_cache.value(kind); }
@@ -269,7 +269,7 @@ void Xtream::_drop_pending_requests() {
     ++list_request_token;
     ++detail_request_token;
     _cancel_detail_request();
-    if (pending) services().pip().hide_loading_overlay();
+    if (pending) Q_EMIT loadingFinished();
 }
 
 // ---------------------------------------------------------------- pages
@@ -279,43 +279,42 @@ void Xtream::_show_video_page() {
     showing_detail = false;
     const player::MPVWidget* video = ui().videoWidget;
     const bool loaded = video != nullptr && video->current_url && !video->current_url->isEmpty();
-    services().pip()._show_video_placeholder(!multiview_on_ && !loaded);
-    services().lists()._refresh_window_title();
+    Q_EMIT pageShown(false, !multiview_on_ && !loaded);
+    Q_EMIT shownTitleChanged(QString());
 }
 
 void Xtream::_show_detail_page() {
-    services().pip()._show_video_placeholder(false);
     if (ui().rightStack) ui().rightStack->setCurrentIndex(1);
     showing_detail = true;
+    Q_EMIT pageShown(true, false);
 }
 
 // ---------------------------------------------------------------- requests
 
 void Xtream::_start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
-                                 std::function<void(const Json&)> on_success,
-                                 std::function<void(const core::Error&)> on_error, ListPrepare prepare) {
+                                 AnswerRead read, std::function<void()> on_success,
+                                 std::function<void(const core::Error&)> on_error) {
     const quint64 token = ++list_request_token;
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread(
-        [snapshot, timeout, prepare](const QString& a, const Json& p) -> core::Result<Json> {
-            core::Result<Json> answer = xtream_request(snapshot, a, p, timeout);
-            if (!answer || !prepare) return answer;
-            return prepare(snapshot, std::move(*answer));
-        },
-        action, extra);
+    auto* worker = new XtreamRequestThread([snapshot, action, extra, timeout, read]() -> core::Result<void> {
+        core::Result<Json> answer = xtream_request(snapshot, action, extra, timeout);
+        if (!answer) return std::unexpected(answer.error());
+        read(snapshot, std::move(*answer));
+        return {};
+    });
     core::delete_when_finished(worker);
     _track_worker(worker);
     QPointer<Xtream> self(this);
-    connect(worker, &XtreamRequestThread::resultReady, this, [self, token, on_success](const Json& data) {
+    connect(worker, &XtreamRequestThread::answered, this, [self, token, on_success] {
         if (!self || token != self->list_request_token) return;
         // The overlay goes before the rows come: a message the answer brings
         // is not shown under it.
-        self->services().pip().hide_loading_overlay();
-        on_success(data);
+        Q_EMIT self->loadingFinished();
+        on_success();
     });
     connect(worker, &XtreamRequestThread::error, this, [self, token, on_error](const core::Error& err) {
         if (!self || token != self->list_request_token) return;
-        self->services().pip().hide_loading_overlay();
+        Q_EMIT self->loadingFinished();
         on_error(err);
     });
     connect(worker, &QThread::finished, this, [self, worker] {
@@ -324,30 +323,28 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
     // The request goes out first: the overlay is painted before this returns,
     // and the server need not wait for that.
     worker->start();
-    services().pip().show_loading_overlay(overlay);
+    Q_EMIT loadingStarted(overlay);
 }
 
-void Xtream::_start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
-                                   std::function<void(const core::Error&)> on_error, const QString& overlay_message,
-                                   std::function<void(const Json&)> in_worker) {
+void Xtream::_start_detail_request(const QString& action, const Json& params, AnswerRead read,
+                                   std::function<void()> on_success, std::function<void(const core::Error&)> on_error,
+                                   const QString& overlay_message) {
     const quint64 token = ++detail_request_token;
     _cancel_detail_request();
-    if (!overlay_message.isEmpty()) services().pip().show_loading_overlay(overlay_message);
+    if (!overlay_message.isEmpty()) Q_EMIT loadingStarted(overlay_message);
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread(
-        [snapshot, in_worker](const QString& a, const Json& p) -> core::Result<Json> {
-            core::Result<Json> answer = xtream_request(snapshot, a, p);
-            if (!answer || !in_worker) return answer;
-            in_worker(*answer);
-            return Json(nullptr);
-        },
-        action, params);
+    auto* worker = new XtreamRequestThread([snapshot, action, params, read]() -> core::Result<void> {
+        core::Result<Json> answer = xtream_request(snapshot, action, params);
+        if (!answer) return std::unexpected(answer.error());
+        read(snapshot, std::move(*answer));
+        return {};
+    });
     worker->setObjectName(QStringLiteral("detail"));
     core::delete_when_finished(worker);
     detail_request_worker = worker;
     _track_worker(worker);
-    connect(worker, &XtreamRequestThread::resultReady, this,
-            [this, token, on_success](const Json& data) { _handle_detail_success(token, on_success, data); });
+    connect(worker, &XtreamRequestThread::answered, this,
+            [this, token, on_success] { _handle_detail_success(token, on_success); });
     connect(worker, &XtreamRequestThread::error, this,
             [this, token, on_error](const core::Error& err) { _handle_detail_error(token, on_error, err); });
     connect(worker, &QThread::finished, this, [this, token, worker] {
@@ -372,16 +369,16 @@ void Xtream::_cancel_detail_request() {
     }
 }
 
-void Xtream::_handle_detail_success(quint64 token, const std::function<void(const Json&)>& handler, const Json& data) {
+void Xtream::_handle_detail_success(quint64 token, const std::function<void()>& handler) {
     if (token != detail_request_token) return;
-    services().pip().hide_loading_overlay();
-    if (handler) handler(data);
+    Q_EMIT loadingFinished();
+    if (handler) handler();
 }
 
 void Xtream::_handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,
                                   const core::Error& err) {
     if (token != detail_request_token) return;
-    services().pip().hide_loading_overlay();
+    Q_EMIT loadingFinished();
     if (handler) {
         handler(err);
         return;

@@ -48,21 +48,19 @@ public:
     explicit Xtream(window::WindowServices& services, QObject* parent);
     ~Xtream() override;
 
-    static QString _detail_field(const QString& label, const Json& value);
-    static QString _build_info_html(const QString& title, const QStringList& fields, const QStringList& extras);
-
     // ---- account and player API ----
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, XtreamLoadOptions options = {});
-    // Follows the manager: the stored account `old_record` became `record`.
-    // When that is the open account, its next request uses the new record: a
-    // new name, server, user name or password opens it again (its root list);
+    // Follows the manager, which changed the stored account `old_record` into `record` (a
+    // record written whole: every guide and network choice given). When
+    // that is the open account, its next request uses the new record: a new
+    // name, server, user name or password opens it again (its root list);
     // other changes (user agent, proxy, guide settings) apply in place.
     void on_account_edited(const config::AccountRecord& old_record, const config::AccountRecord& record);
     // The open account, its user agent and proxy, as a request started now uses them.
     RequestSnapshot _request_snapshot();
     // The same for a stored account (its server normalised), which need not be the open one.
-    RequestSnapshot request_snapshot_for(const Json& account);
+    RequestSnapshot request_snapshot_for(const config::AccountRecord& account);
     core::Result<QString> _xtream_build_url(const QString& kind, const QString& stream_id,
                                             const std::optional<QString>& extension = std::nullopt);
 
@@ -96,6 +94,9 @@ public:
     void _show_image_popup(const QPixmap& pixmap, const QString& title);
 
     // ---- detail requests ----
+    // Reads a server answer in the request's worker (its account as asked)
+    // into the record that the GUI thread then shows.
+    using AnswerRead = std::function<void(const RequestSnapshot& snapshot, Json answer)>;
     // Reads a detail answer in the request's worker (with the title's id);
     // what it gives back shows the page, on the GUI thread.
     using DetailRead = std::function<std::function<void(Xtream&)>(const QString& id, const Json& answer)>;
@@ -103,12 +104,11 @@ public:
     // without an id says `missing_id` instead.
     void _open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
                       DetailRead read, const QString& failure, const QString& loading);
-    // `in_worker`, when given, takes the answer in the worker; `on_success`
-    // then gets null.
-    void _start_detail_request(const QString& action, const Json& params, std::function<void(const Json&)> on_success,
-                               std::function<void(const core::Error&)> on_error = {},
-                               const QString& overlay_message = {},
-                               std::function<void(const Json&)> in_worker = {});
+    // `read` takes the answer in the worker, into what `on_success` then
+    // shows on the GUI thread.
+    void _start_detail_request(const QString& action, const Json& params, AnswerRead read,
+                               std::function<void()> on_success, std::function<void(const core::Error&)> on_error = {},
+                               const QString& overlay_message = {});
     void _cancel_detail_request();
     void _track_worker(QThread* worker);
 
@@ -135,7 +135,8 @@ public:
     const std::optional<QString>& xtream_current_kind() const { return xtream_current_kind_; }
     // Opening a playlist leaves the account and its pages.
     void leave_for_playlist();
-    const std::optional<Json>& xtream_account() const { return xtream_account_; }
+    // The open account as it is stored (its `rest` is the stored element).
+    const std::optional<config::AccountRecord>& xtream_account() const { return xtream_account_; }
     bool showing_detail_page() const { return showing_detail; }
     // The categories of `kind` fetched before; an empty list when none.
     ListedCategories cached_categories(const QString& kind) const;
@@ -158,22 +159,35 @@ Q_SIGNALS:
     // An account became the open source (stored, its guide asked for, the
     // players given its network settings), before its root list is shown.
     void sourceOpened(const window::SourceRef& source);
+    // A server request went out behind the loading overlay, saying `message`.
+    void loadingStarted(const QString& message);
+    // The request the overlay stood for answered, failed or was dropped.
+    void loadingFinished();
+    // The right-hand side shows the video page (`detail` false) or a detail
+    // page. `idle`: the video page shows with nothing loaded in it, the window
+    // not in multi-view.
+    void pageShown(bool detail, bool idle);
+    // What the account's side shows is now named `title` ("" on the video
+    // page: the source and the channel name the window).
+    void shownTitleChanged(const QString& title);
+    // A list level (the root or a kind's categories) is about to be shown.
+    void levelOpening();
+    // The rows of a category's items started to be drawn in the sidebar.
+    void itemsShown();
 
 private:
     TAVRIN_AREA_TESTS;
 
     // A list query (categories, items) in a worker behind the overlay; only
-    // the newest one's outcome is used.
-    // `prepare`, when given, runs in the worker on the answer and its result
-    // is what `on_success` gets.
-    using ListPrepare = std::function<Json(const RequestSnapshot& snapshot, Json answer)>;
+    // the newest one's outcome is used. `read` takes the answer in the
+    // worker; `on_success` shows what it read.
     void _start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
-                             std::function<void(const Json&)> on_success, std::function<void(const core::Error&)> on_error,
-                             ListPrepare prepare = {});
+                             AnswerRead read, std::function<void()> on_success,
+                             std::function<void(const core::Error&)> on_error);
     // Renders `items` in `order` (positions into it; nullopt: sorted here).
     // Rows are made one chunk at a time, so the first ones show at once.
     void _render_xtream_items(std::shared_ptr<const Items> items, std::optional<std::vector<std::size_t>> order);
-    void _handle_detail_success(quint64 token, const std::function<void(const Json&)>& handler, const Json& data);
+    void _handle_detail_success(quint64 token, const std::function<void()>& handler);
     void _handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,
                               const core::Error& err);
     void _on_detail_worker_finished(quint64 token);
@@ -188,7 +202,7 @@ private:
 
     bool xtream_mode_ = false;
     bool multiview_on_ = false;  // as announced
-    std::optional<Json> xtream_account_;
+    std::optional<config::AccountRecord> xtream_account_;
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
     std::shared_ptr<const Items> xtream_current_items = std::make_shared<const Items>();

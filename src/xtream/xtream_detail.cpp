@@ -130,7 +130,7 @@ void Xtream::_on_detail_back_to_series() {
     if (ui().detailEpisodesList) ui().detailEpisodesList->clearSelection();
     if (ui().detailEpisodeInfo) ui().detailEpisodeInfo->clear();
     _set_detail_watch_callback(nullptr);
-    services().lists()._refresh_window_title(ui().detailTitle ? ui().detailTitle->text() : QString());
+    Q_EMIT shownTitleChanged(ui().detailTitle ? ui().detailTitle->text() : QString());
 }
 
 // ---------------------------------------------------------------- artwork
@@ -198,13 +198,14 @@ void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, cons
     auto show = std::make_shared<std::function<void(Xtream&)>>();
     _start_detail_request(
         action, Json{{param, core::ss(id)}},
-        [self, show](const Json&) {
+        [show, id, read = std::move(read)](const RequestSnapshot&, Json answer) { *show = read(id, answer); },
+        [self, show] {
             if (self && *show) (*show)(*self);
         },
         [self, failure](const core::Error& err) {
             if (self) self->_warn(failure, err);
         },
-        loading, [show, id, read = std::move(read)](const Json& answer) { *show = read(id, answer); });
+        loading);
 }
 
 void Xtream::show_movie_detail_page(const TitleRef& title_in) {
@@ -283,7 +284,7 @@ void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& mov
                                                                    .from_detail_page = true,
                                                                    .channel = played});
     });
-    const Json account = xtream_account_ ? *xtream_account_ : Json::object();
+    const Json account = xtream_account_ ? config::write_account(*xtream_account_) : Json::object();
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
         if (!self) return;
         self->services().lists().add_to_watch_later(lists::watch_later_entry(
@@ -295,7 +296,7 @@ void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& mov
     if (u.detailWatchLaterButton) u.detailWatchLaterButton->hide();
     shown_ = movie;
     _show_detail_page();
-    services().lists()._refresh_window_title(u.detailTitle ? u.detailTitle->text() : title);
+    Q_EMIT shownTitleChanged(u.detailTitle ? u.detailTitle->text() : title);
 }
 
 // ---------------------------------------------------------------- series
@@ -340,7 +341,7 @@ void Xtream::_render_series_detail(const TitleRef& opened, SeriesDetail series) 
     }
     if (!backdrops.isEmpty()) _add_thumbnails(backdrops, 120, 120);
     if (u.detailHeaderWatchLater) u.detailHeaderWatchLater->show();
-    const Json account = xtream_account_ ? *xtream_account_ : Json::object();
+    const Json account = xtream_account_ ? config::write_account(*xtream_account_) : Json::object();
     QPointer<Xtream> self(this);
     _set_detail_watch_later_callback([self, series_id, meta, account] {
         if (!self) return;
@@ -363,7 +364,7 @@ void Xtream::_render_series_detail(const TitleRef& opened, SeriesDetail series) 
     if (u.detailBackToSeriesButton) u.detailBackToSeriesButton->hide();
     if (u.detailWatchLaterButton) u.detailWatchLaterButton->hide();
     _show_detail_page();
-    services().lists()._refresh_window_title(u.detailTitle ? u.detailTitle->text() : title);
+    Q_EMIT shownTitleChanged(u.detailTitle ? u.detailTitle->text() : title);
 }
 
 const SeriesDetail* Xtream::_shown_series() const { return std::get_if<SeriesDetail>(&shown_); }
@@ -452,7 +453,7 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
     }
     if (ui().detailBackToSeriesButton) ui().detailBackToSeriesButton->hide();
     if (ui().detailWatchLaterButton) ui().detailWatchLaterButton->hide();
-    services().lists()._refresh_window_title(title);
+    Q_EMIT shownTitleChanged(title);
 }
 
 void Xtream::_show_episode_context_menu(const QPoint& position) {

@@ -6,11 +6,8 @@
 #include "core/diagnostics.h"
 #include "core/pool.h"
 #include "core/prompt.h"
-#include "epg/guide.h"
 #include "lists/lists.h"
 #include "lists/sorting.h"
-#include "pip/pip.h"
-#include "playback/playback.h"
 #include "sidebar/ordering.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
@@ -105,7 +102,7 @@ QString action_for(const QString& kind, bool items) {
 }  // namespace
 
 void Xtream::show_xtream_root(bool keep_video_page) {
-    services().playback()._reset_offline_playback_if_active();
+    Q_EMIT levelOpening();
     if (!keep_video_page) _show_video_page();
     sidebar::Sidebar& side = services().sidebar();
     lists::Lists& lists = services().lists();
@@ -150,7 +147,7 @@ void Xtream::show_xtream_root(bool keep_video_page) {
         }
     }
     xtream_level_ = QStringLiteral("root");
-    lists._refresh_window_title(tr("Xtream API"));
+    Q_EMIT shownTitleChanged(tr("Xtream API"));
 }
 
 void Xtream::load_xtream_categories(const QString& kind) {
@@ -162,27 +159,25 @@ void Xtream::load_xtream_categories(const QString& kind) {
         tr("Loading {kind} categories...").replace(QStringLiteral("{kind}"), services().lists()._xtream_kind_label(kind));
     // The answer is read into categories in the worker.
     auto read = std::make_shared<ListedCategories>();
-    ListPrepare prepare = [read](const RequestSnapshot&, Json answer) {
+    AnswerRead read_answer = [read](const RequestSnapshot&, Json answer) {
         *read = listed_categories(read_categories(answer));
-        return Json(read->size());
     };
     QPointer<Xtream> self(this);
     _start_list_request(
-        action, nullptr, XTREAM_DEFAULT_TIMEOUT, overlay,
-        [self, kind, read](const Json&) {
+        action, nullptr, XTREAM_DEFAULT_TIMEOUT, overlay, std::move(read_answer),
+        [self, kind, read] {
             if (!self) return;
             self->xtream_categories_cache.insert(kind, *read);
             self->show_xtream_categories(kind, *read);
         },
         [self](const core::Error& err) {
             if (self) self->_warn(tr("Failed to load categories:"), err);
-        },
-        std::move(prepare));
+        });
 }
 
 void Xtream::show_xtream_categories(const QString& kind, const ListedCategories& categories, bool keep_video_page,
                                     bool from_search) {
-    services().playback()._reset_offline_playback_if_active();
+    Q_EMIT levelOpening();
     if (!keep_video_page) _show_video_page();
     sidebar::Sidebar& side = services().sidebar();
     lists::Lists& lists = services().lists();
@@ -237,7 +232,7 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
         }
     }
     xtream_level_ = QStringLiteral("category_list");
-    lists._refresh_window_title(lists._xtream_kind_label(kind));
+    Q_EMIT shownTitleChanged(lists._xtream_kind_label(kind));
     side._restore_category_scroll(QStringLiteral("xtream"));
     if (!side.xtream_category_scroll()) {
         QPointer<Xtream> self(this);
@@ -263,8 +258,8 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
     prepared->sort_order = services().lists().channel_sort_order();
     const QString live_ext = xtream_live_extension;
     ItemOrigin origin{.kind = kind, .source = source_key(), .category = category_name, .live_url = {}};
-    ListPrepare prepare = [prepared, origin, live_ext](const RequestSnapshot& snapshot, Json answer) {
-        const StreamUrlBuilder urls(login_of(snapshot.account), live_ext);
+    AnswerRead read_answer = [prepared, origin, live_ext](const RequestSnapshot& snapshot, Json answer) {
+        const StreamUrlBuilder urls(snapshot.account.value_or(ServerLogin{}), live_ext);
         ItemOrigin from = origin;
         from.live_url = [&](const QString& id, const QString& ext) {
             return urls.url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))
@@ -275,14 +270,12 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
         // wait for that.
         (void)freed_off_thread(std::move(answer));
         prepared->order = sorted_items(items, prepared->sort_order);
-        const std::size_t count = items.size();
         prepared->items = freed_off_thread(std::move(items));
-        return Json(count);
     };
     QPointer<Xtream> self(this);
     _start_list_request(
-        action, Json{{"category_id", category_id}}, app::XTREAM_CATEGORY_ITEMS_TIMEOUT, overlay,
-        [self, kind, category_name, prepared](const Json&) {
+        action, Json{{"category_id", category_id}}, app::XTREAM_CATEGORY_ITEMS_TIMEOUT, overlay, std::move(read_answer),
+        [self, kind, category_name, prepared] {
             if (!self) return;
             if (!prepared->items || prepared->items->empty()) {
                 core::prompts().information(self->_window(), tr("Xtream API"), tr("No items in this category."));
@@ -301,8 +294,7 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
         },
         [self](const core::Error& err) {
             if (self) self->_warn(tr("Failed to load items:"), err);
-        },
-        std::move(prepare));
+        });
 }
 
 void Xtream::_render_current_items() { _render_xtream_items(xtream_current_items, std::nullopt); }
@@ -354,7 +346,7 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Items> items, std::optio
     };
     const QString title = xtream_current_kind_ ? services().lists()._xtream_kind_label(*xtream_current_kind_) : QString();
     side._start_pending_rows(count, std::move(build), title);
-    services().guide()._refresh_visible_epg();
+    Q_EMIT itemsShown();
     QPointer<Xtream> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self) self->services().sidebar()._scroll_sidebar_to_top();

@@ -319,7 +319,7 @@ private Q_SLOTS:
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
         support::announce_account(*w_, QStringLiteral("Acc"));
-        xt.xtream_account_ = account;
+        xt.xtream_account_ = config::read_account(account);
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/s3cret-pw/3.ts");
         xt.set_current_items({support::live_item(QStringLiteral("Channel 3"), Json(3), url, QStringLiteral("ch3.example"))});
@@ -476,7 +476,7 @@ private Q_SLOTS:
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
         support::announce_account(*w_, QStringLiteral("Acc"));
-        xt.xtream_account_ = account;
+        xt.xtream_account_ = config::read_account(account);
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/4.ts");
         w_->ui().videoWidget->play(url, std::nullopt, {});
@@ -547,7 +547,7 @@ private Q_SLOTS:
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
         support::announce_account(*w_, QStringLiteral("Acc"));
-        xt.xtream_account_ = account;
+        xt.xtream_account_ = config::read_account(account);
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/5.ts");
         xt.set_current_items({support::live_item(QStringLiteral("Channel 5"), Json(5), url)});
@@ -764,7 +764,7 @@ private Q_SLOTS:
         xtream::Xtream& xt = w_->xtream();
         xt.xtream_mode_ = true;
         support::announce_account(*w_, QStringLiteral("Acc"));
-        xt.xtream_account_ = account;
+        xt.xtream_account_ = config::read_account(account);
         xt.xtream_current_kind_ = QStringLiteral("live");
         const QString url = QStringLiteral("http://example.invalid/live/user/pw/9.ts");
         const xtream::Item listed = support::live_item(QStringLiteral("Nine"), Json(9), url, QStringLiteral("nine"));

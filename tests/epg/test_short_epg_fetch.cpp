@@ -48,7 +48,7 @@ Json account(const support::XtreamServer& server) {
 }
 
 QString short_epg_url(const support::XtreamServer& server, const Json& stream_id) {
-    return xtream::player_api_url(account(server), QStringLiteral("get_short_epg"), Json{{"stream_id", stream_id}});
+    return xtream::player_api_url(xtream::login_of(account(server)), QStringLiteral("get_short_epg"), Json{{"stream_id", stream_id}});
 }
 
 struct Outcome {

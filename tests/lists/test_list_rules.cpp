@@ -33,40 +33,6 @@ class ListRulesTest : public QObject {
     Q_OBJECT
 private slots:
     // ---- readers ----
-    void xtream_accounts_data() {
-        QTest::addColumn<Json>("stored");
-        QTest::addColumn<Json>("want");
-        QTest::newRow("a text") << Json("x") << j("[]");
-        QTest::newRow("a number") << Json(5) << j("[]");
-        QTest::newRow("a map") << j("{\"server\": \"s\"}") << j("[]");
-        QTest::newRow("unusable elements skipped")
-            << j("[{\"server\": \"\", \"username\": \"u\", \"password\": \"p\"}, {\"server\": \"s\", \"username\": \"u\"}, "
-            "{\"server\": \"s\", \"username\": 0, \"password\": \"p\"}, \"text\", 7]")
-            << j("[]");
-        QTest::newRow("defaults, order, nulls kept, foreign keys dropped")
-            << j("[{\"password\": \"p\", \"server\": \"https:\\/\\/s\", \"username\": \"u\", \"epg_offset\": null, \"extra\": 1}]")
-            << j("[{\"name\": \"\", \"username\": \"u\", \"password\": \"p\", \"server\": \"https:\\/\\/s\", \"epg_url\": \"\", "
-            "\"epg_auto\": true, \"epg_offset\": null, \"epg_path\": \"\", \"epg_size\": 0, \"epg_channels\": 0, "
-            "\"epg_programmes\": 0, \"epg_last_update\": \"\", \"epg_last_error\": \"\"}]");
-        QTest::newRow("agent and proxy kept, duplicates both returned")
-            << j("[{\"name\": \"A\", \"server\": \"s\", \"username\": \"u\", \"password\": \"p\", "
-            "\"userAgent\": {\"enabled\": true, \"value\": \"VLC\"}, \"proxy\": {\"enabled\": true, \"name\": \"px\"}}, "
-            "{\"name\": \"A\", \"server\": \"s2\", \"username\": \"u\", \"password\": \"p\"}]")
-            << j("[{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\", \"epg_url\": \"\", \"epg_auto\": true, "
-            "\"epg_offset\": 0, \"epg_path\": \"\", \"epg_size\": 0, \"epg_channels\": 0, \"epg_programmes\": 0, "
-            "\"epg_last_update\": \"\", \"epg_last_error\": \"\", \"userAgent\": {\"enabled\": true, \"value\": \"VLC\"}, "
-            "\"proxy\": {\"enabled\": true, \"name\": \"px\"}}, "
-            "{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s2\", \"epg_url\": \"\", \"epg_auto\": true, "
-            "\"epg_offset\": 0, \"epg_path\": \"\", \"epg_size\": 0, \"epg_channels\": 0, \"epg_programmes\": 0, "
-            "\"epg_last_update\": \"\", \"epg_last_error\": \"\"}]");
-    }
-    void xtream_accounts() {
-        QFETCH(Json, stored);
-        QFETCH(Json, want);
-        const Json got = lists::clean_xtream_accounts(stored);
-        QCOMPARE(QString::fromStdString(got.dump()), QString::fromStdString(want.dump()));  // order counts
-    }
-
     void last_local_dir() {
         QTemporaryDir home;
         QVERIFY(home.isValid());

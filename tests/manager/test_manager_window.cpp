@@ -595,7 +595,7 @@ private Q_SLOTS:
             find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
             find<QPushButton>(d, "edit_xtream_button")->click();
         });
-        QCOMPARE(core::to_qstring((*w_->xtream().xtream_account())["password"]), u"right"_qs);
+        QCOMPARE(w_->xtream().xtream_account()->password, u"right"_qs);
         w_->xtream().load_xtream_categories(u"live"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(w_->xtream().xtream_level(), u"category_list"_qs, LONG);
         QStringList shown = texts(w_->ui().sidebar);

@@ -126,7 +126,8 @@ private Q_SLOTS:
 
     void live_xtream_row_builds_the_guide_context() {
         auto w = window();
-        w->xtream().xtream_account_ = Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
+        w->xtream().xtream_account_ =
+            config::read_account(Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}});
         const xtream::Item listed = support::live_item(QStringLiteral("Live 77"), Json(77), QStringLiteral("http://s/live/u/p/77.ts"),
                                                        QStringLiteral("chan.id"), QStringLiteral("http://s/row.png"));
         w->playback()._play_channel(listed.channel.url, QStringLiteral("Live 77"), &listed);

@@ -719,7 +719,8 @@ private Q_SLOTS:
         QVERIFY(other.actions().isEmpty());
 
         // An Xtream live row without URL copies the URL built on the open account.
-        w_->xtream().xtream_account_ = Json{{"server", "http://x.example:8080/"}, {"username", "u"}, {"password", "p w"}};
+        w_->xtream().xtream_account_ =
+            config::read_account(Json{{"server", "http://x.example:8080/"}, {"username", "u"}, {"password", "p w"}});
         QVERIFY(w_->sidebar()._add_copy_url_action(
             &other, QString(), sidebar::row_item(support::live_item(QStringLiteral("X"), Json(1234), QString()))));
         other.actions()[0]->trigger();

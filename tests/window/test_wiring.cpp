@@ -251,6 +251,112 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
     }
 
+    // An account's list request goes out: the loading overlay shows its
+    // message by the time that is announced. Its answer came: the overlay
+    // goes, and only then are the rows drawn.
+    void xtream_loading() {
+        support::XtreamServer server;
+        server.load_sample();
+        support::PromptRecorder prompts;
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+        window::Ui& u = w_->ui();
+        const auto overlay = [&u] { return u.loadingOverlay->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"); };
+        new HideProbe(u.loadingOverlay, [this] { effects_ << QStringLiteral("overlay hidden"); },
+                      [this, &u] { effects_ << QStringLiteral("overlay shown:") + u.loadingLabel->text(); });
+        connect(&w_->xtream(), &xtream::Xtream::loadingStarted, this, [this, overlay](const QString& message) {
+            effects_ << QStringLiteral("announced start (%1), overlay %2").arg(message, overlay());
+        });
+        connect(&w_->xtream(), &xtream::Xtream::loadingFinished, this,
+                [this, overlay] { effects_ << QStringLiteral("announced end, overlay ") + overlay(); });
+        auto drawn = std::make_shared<bool>(false);
+        connect(u.sidebar->model(), &QAbstractItemModel::rowsInserted, this, [this, drawn] {
+            if (!w_ || *drawn) return;
+            *drawn = true;
+            effects_ << QStringLiteral("rows drawn");
+        });
+        // The answer waits until the start is announced: the overlay paints
+        // the events that come meanwhile, and an early answer would land
+        // inside the announcement.
+        server.hold(QStringLiteral("get_live_categories"), QString());
+        w_->xtream().load_xtream_categories(QStringLiteral("live"));
+        QCOMPARE(effects_.size(), 2);
+        server.release(QStringLiteral("get_live_categories"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(*drawn, 20000);
+        QCOMPARE(effects_, (QStringList{"overlay shown:  Loading LIVE TV categories...  ",
+                                        "announced start (Loading LIVE TV categories...), overlay shown", "overlay hidden",
+                                        "announced end, overlay hidden", "rows drawn"}));
+        QVERIFY(prompts.calls.isEmpty());
+    }
+
+    // A list level of the account is shown while the offline clip stands in:
+    // the clip goes (the placeholder is back) before the video page is
+    // announced; the placeholder follows the page shown, and the window
+    // title each name the side shows, before their announcements end.
+    void xtream_pages() {
+        support::XtreamServer server;
+        server.load_sample();
+        server.set_info(QStringLiteral("get_vod_info"), QStringLiteral("7"),
+                        Json{{"info", {{"name", "Great Film"}}}, {"movie_data", {{"stream_id", 7}, {"container_extension", "mp4"}}}});
+        support::PromptRecorder prompts;
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+        window::Ui& u = w_->ui();
+        const auto placeholder = [&u] {
+            const bool shown = (u.videoPlaceholder != nullptr && u.videoPlaceholder->isVisible()) ||
+                               (u.videoPlaceholderVideo != nullptr && u.videoPlaceholderVideo->isVisible());
+            return shown ? QStringLiteral("shown") : QStringLiteral("hidden");
+        };
+        connect(&w_->xtream(), &xtream::Xtream::levelOpening, this, [this] {
+            effects_ << QStringLiteral("announced level, offline ") +
+                            (w_->playback()._offline_playback_active ? QStringLiteral("on") : QStringLiteral("off"));
+        });
+        connect(&w_->xtream(), &xtream::Xtream::pageShown, this, [this, placeholder](bool detail, bool idle) {
+            effects_ << QStringLiteral("announced %1 page%2, placeholder %3")
+                            .arg(detail ? QStringLiteral("detail") : QStringLiteral("video"),
+                                 idle ? QStringLiteral(" (idle)") : QString(), placeholder());
+        });
+        connect(&w_->xtream(), &xtream::Xtream::shownTitleChanged, this, [this](const QString& title) {
+            effects_ << QStringLiteral("announced title '%1', window names it: %2")
+                            .arg(title, w_->windowTitle().contains(title) ? QStringLiteral("yes") : QStringLiteral("no"));
+        });
+
+        w_->xtream().show_movie_detail_page(
+            {.id = QStringLiteral("7"), .name = QStringLiteral("Great Film"), .channel = {}, .meta = Json{{"stream_id", 7}}});
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().showing_detail, 20000);
+        QCOMPARE(effects_, (QStringList{"announced detail page, placeholder hidden",
+                                        "announced title 'Great Film', window names it: yes"}));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Great Film"));
+
+        effects_.clear();
+        w_->playback()._offline_playback_active = true;
+        w_->xtream().show_xtream_root();
+        QCOMPARE(effects_, (QStringList{"announced level, offline off", "announced video page (idle), placeholder shown",
+                                        "announced title '', window names it: yes",
+                                        "announced title 'Xtream API', window names it: yes"}));
+        QCOMPARE(w_->ui().rightStack->currentIndex(), 0);
+        QVERIFY(prompts.calls.isEmpty());
+    }
+
+    // A category's rows started to be drawn: the guide asks for the lines
+    // of the rows in sight before that is announced.
+    void xtream_items_shown() {
+        support::XtreamServer server;
+        server.load_sample();
+        support::PromptRecorder prompts;
+        w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
+        const auto generation = std::make_shared<quint64>(w_->guide()._epg_rows_generation);
+        connect(&w_->xtream(), &xtream::Xtream::itemsShown, this, [this, generation] {
+            effects_ << QStringLiteral("announced, guide lines asked: ") +
+                            (w_->guide()._epg_rows_generation != *generation ? QStringLiteral("yes") : QStringLiteral("no"));
+        });
+        w_->xtream().load_xtream_items_for_category(QStringLiteral("vod"), Json("10"), QStringLiteral("Films"));
+        QTRY_VERIFY_WITH_TIMEOUT(!effects_.isEmpty(), 20000);
+        QCOMPARE(effects_, QStringList{"announced, guide lines asked: yes"});
+        QVERIFY(prompts.calls.isEmpty());
+    }
+
     void init() {
         home_ = std::make_unique<support::TempHome>();
         w_ = support::window_without_video();

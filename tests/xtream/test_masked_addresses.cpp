@@ -52,7 +52,7 @@ private slots:
                                          core::Json("3"))
             << QStringLiteral("username=***&password=***&action=get_live_streams&category_id=3");
         QTest::newRow("short guide query")
-            << xtream::player_api_url(account(QStringLiteral("http://tv.example")), QStringLiteral("get_short_epg"),
+            << xtream::player_api_url(xtream::login_of(account(QStringLiteral("http://tv.example"))), QStringLiteral("get_short_epg"),
                                       core::Json{{"stream_id", 4711}})
             << QStringLiteral("username=***&password=***&action=get_short_epg&stream_id=4711");
         QTest::newRow("guide query")

@@ -63,11 +63,11 @@ private slots:
         QCOMPARE(xtream::value_text(obj["float"]), QStringLiteral("4.0"));
         QCOMPARE(xtream::value_text(obj["frac"]), QStringLiteral("7.25"));
         QCOMPARE(xtream::value_text(obj["id"]), QStringLiteral("42"));
-        QCOMPARE(xtream::detail_field(QStringLiteral("Genre:"), Json("")), QStringLiteral("Genre: "));
     }
 
     void request_parameters() {
-        const Json account{{"server", "http://h"}, {"username", "u s"}, {"password", "p&w/#?+"}};
+        const xtream::ServerLogin account{
+            .server = QStringLiteral("http://h"), .username = QStringLiteral("u s"), .password = QStringLiteral("p&w/#?+")};
         // An extra "action" replaces the one given, in place.
         const auto params = xtream::request_params(account, QStringLiteral("a"),
                                                    Json{{"category_id", 5}, {"action", "b"}});
@@ -86,7 +86,7 @@ private slots:
         support::XtreamServer server(QStringLiteral("us er"), QStringLiteral("p&w/#"));
         server.load_sample();
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "us er"}, {"password", "p&w/#"}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("us er"), QStringLiteral("p&w/#")};
         snap.identity.user_agent = "TestAgent/1";
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
@@ -111,7 +111,7 @@ private slots:
         support::XtreamServer server(QStringLiteral("user"), QStringLiteral("secret"));
         server.set_fault(static_cast<support::XtreamFault>(fault));
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("secret")};
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), nullptr, 1);
         QVERIFY(!answer.has_value());
         QVERIFY2(answer.error().message.contains(needle), qPrintable(answer.error().message));
@@ -154,7 +154,7 @@ private slots:
         }
         server.http().route(QStringLiteral("/player_api.php"), r);
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("secret")};
         // The long ones wait in temporary files: none is left behind.
         OwnTempFolder temp;
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
@@ -190,7 +190,7 @@ private slots:
         r.no_length = !announced;
         server.http().route(QStringLiteral("/player_api.php"), r);
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "secret"}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("secret")};
         OwnTempFolder temp;
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), nullptr, 60);
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
@@ -208,7 +208,7 @@ private slots:
         body += "\"m7\": \"last\"}";
         server.http().route(QStringLiteral("/player_api.php"), support::Response::with_body(body, "application/json"));
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("pass")};
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY(answer.has_value());
         QCOMPARE(answer->size(), std::size_t(200000));
@@ -220,7 +220,7 @@ private slots:
         support::XtreamServer server;
         server.set_fault(support::XtreamFault::ObjectForList);
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("pass")};
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY(answer.has_value());
         QVERIFY(answer->is_object());
@@ -246,7 +246,7 @@ private slots:
                               "{\"category_id\":\"3\",\"category_name\":{\"en\":\"Odd\"}},\"junk\","
                               "{\"category_id\":\"4\",\"category_name\":\"Kids\"}]");
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", "pass"}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("pass")};
         const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"));
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
         const xtream::ListedCategories cats = xtream::listed_categories(xtream::read_categories(*answer));
@@ -284,7 +284,7 @@ private slots:
         server.set_fault(static_cast<support::XtreamFault>(fault));
         server.set_account_status(account_status);
         xtream::RequestSnapshot snap;
-        snap.account = Json{{"server", core::ss(server.base_url())}, {"username", "user"}, {"password", core::ss(password)}};
+        snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), password};
         const auto answer = xtream::xtream_request(snap, action, Json{{"category_id", "1"}});
         if (status == u"-") {
             QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
@@ -462,27 +462,27 @@ private slots:
     }
 
     void request_thread_reports_once_and_not_when_cancelled() {
-        auto* worker = new xtream::XtreamRequestThread(
-            [](const QString& action, const Json& params) -> core::Result<Json> {
-                return Json{{"action", core::ss(action)}, {"params", params}};
-            },
-            QStringLiteral("get_vod_info"), Json{{"vod_id", "7"}});
-        QSignalSpy results(worker, &xtream::XtreamRequestThread::resultReady);
+        std::atomic<int> runs{0};
+        auto* worker = new xtream::XtreamRequestThread([&runs]() -> core::Result<void> {
+            ++runs;
+            return {};
+        });
+        QSignalSpy results(worker, &xtream::XtreamRequestThread::answered);
+        QSignalSpy failures(worker, &xtream::XtreamRequestThread::error);
         QSignalSpy finished(worker, &QThread::finished);
         worker->start();
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(results.size(), 1);
-        QCOMPARE(results.at(0).at(0).value<Json>()["params"]["vod_id"], Json("7"));
+        QCOMPARE(failures.size(), 0);
+        QCOMPARE(runs.load(), 1);
         worker->wait();
         delete worker;
 
         std::atomic<bool> release{false};
-        auto* cancelled = new xtream::XtreamRequestThread(
-            [&release](const QString&, const Json&) -> core::Result<Json> {
-                while (!release.load()) QThread::msleep(5);
-                return core::fail(QStringLiteral("late"));
-            },
-            QStringLiteral("a"));
+        auto* cancelled = new xtream::XtreamRequestThread([&release]() -> core::Result<void> {
+            while (!release.load()) QThread::msleep(5);
+            return core::fail(QStringLiteral("late"));
+        });
         QSignalSpy errors(cancelled, &xtream::XtreamRequestThread::error);
         QSignalSpy done(cancelled, &QThread::finished);
         cancelled->start();
