@@ -7,7 +7,7 @@
 #include "config/sources.h"
 #include "config/store_internal.h"
 #include "core/prompt.h"
-#include "lists/entries.h"
+#include "core/channel_ref.h"
 
 #include <QUrl>
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ void ConfigStore::_run_startup_action() {
     const QString last_url = read_text(config, keys::LAST_PLAYLIST_URL);
     const AccountRecord account = read_account(core::member(config, keys::LAST_XTREAM_ACCOUNT));
     const Json last_channel = read_dict(config, keys::LAST_CHANNEL);
-    const core::ChannelRef channel = lists::read_channel_entry(last_channel);
+    const core::ChannelRef channel = core::read_channel_entry(last_channel);
 
     if ((action == startup::LAST_CHANNEL || action == startup::LAST_STREAM) && !channel.url.isEmpty()) {
         // The reader names a channel saved without a name by its address;

@@ -44,4 +44,11 @@ struct ChannelRef {
     }
 };
 
+// The channel a stored entry names (the lists' entries, the last channel):
+// `url`, `name` (else the address), `category` (a text, including an empty
+// one, or a number is known; a missing or null member is not), `logo` and
+// the kind under `type`. Texts and numbers read as text, anything else as
+// empty.
+ChannelRef read_channel_entry(const Json& entry);
+
 }  // namespace core

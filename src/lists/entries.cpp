@@ -148,16 +148,6 @@ Json write_recent_entry(const RecentEntry& entry) {
 
 }  // namespace
 
-core::ChannelRef read_channel_entry(const Json& entry) {
-    core::ChannelRef ref;
-    ref.url = text_member(entry, "url");
-    ref.name = text_member(entry, "name");
-    if (ref.name.isEmpty()) ref.name = ref.url;
-    ref.category = known_category(entry);
-    ref.logo = text_member(entry, "logo");
-    ref.kind = text_member(entry, "type");
-    return ref;
-}
 
 void write_channel_members(Json& entry, const core::ChannelRef& channel) {
     if (!entry.is_object()) return;

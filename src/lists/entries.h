@@ -26,10 +26,9 @@ namespace lists {
 
 // ---- one channel ---------------------------------------------------------------
 
-// The channel a stored entry names: `url`, `name` (else the address),
-// `category` (a text, including an empty one, is known; a missing or null
-// member is not), `logo` and the kind under `type`.
-core::ChannelRef read_channel_entry(const Json& entry);
+// The channel a stored entry names; the settings store reads the last
+// channel with the same reader.
+using core::read_channel_entry;
 
 // Adds to a stored entry what the lists keep of a channel beyond its name
 // and address: its category whenever it is known (an empty one too, so the

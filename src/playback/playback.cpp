@@ -68,8 +68,6 @@ void Playback::reapply_resume_positions(const Json& positions) {
 
 namespace {
 
-bool is_non_empty_map(const Json& value) { return value.is_object() && !value.empty(); }
-
 QString seek_arg(double seconds) { return QString::number(seconds, 'g', 17); }
 
 }  // namespace

@@ -35,7 +35,8 @@ void Sidebar::show_context_menu(const QPoint& position) {
     in.user = sidebar::variant_json(item->data(sidebar::ROLE_URL));
     in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
     in.row = sidebar::row_item(*item);
-    if (in.xtream_mode) in.account = services().xtream().xtream_account().value_or(Json(nullptr));
+    if (const std::optional<config::AccountRecord>& open = services().xtream().xtream_account(); in.xtream_mode && open)
+        in.account = config::write_account(*open);
     in.row_text = item->text();
     in.is_xtream_category_favorite = [this](const QString& n) { return services().lists()._is_xtream_category_favorite(n); };
     in.is_category_protected = [this](const QString& n) { return services().lists()._is_category_protected(n); };

@@ -4,6 +4,7 @@
 #include "sidebar/sidebar.h"
 
 #include "app_base/folders.h"
+#include "epg/display_rules.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "sidebar/logo_queue.h"
@@ -135,10 +136,19 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     case ClickAction::PlayChannel:
         services().playback()._play_channel(plan.url, plan.channel_name, nullptr, &channel);
         break;
-    case ClickAction::PlaySingleSource:
+    case ClickAction::PlaySingleSource: {
+        // A recent row: its guide context goes with it, as from the menu.
+        epg::LiveContext guide_context;
+        for (const lists::RecentEntry& entry : services().lists().recent_channels()) {
+            if (entry.channel.url != plan.url) continue;
+            guide_context = epg::read_live_context(entry.epg_ctx);
+            break;
+        }
         services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name,
-                                                  core::to_qstring(plan.resume_key), {}, {}, &channel);
+                                                  core::to_qstring(plan.resume_key), channel.kind, guide_context,
+                                                  &channel);
         break;
+    }
     }
 }
 
@@ -167,6 +177,18 @@ std::optional<core::ChannelRef> Sidebar::row_channel(int row) const {
     return _row_channel(*item, in, sidebar::plan_click(in));
 }
 
+std::optional<core::ChannelRef> Sidebar::_remembered_channel(const QString& url) const {
+    const lists::Lists& kept = services().lists();
+    if (showing_recent) {
+        for (const lists::RecentEntry& entry : kept.recent_channels())
+            if (entry.channel.url == url) return entry.channel;
+    } else if (showing_favorites_) {
+        for (const lists::FavoriteEntry& entry : kept.favorites())
+            if (entry.channel.url == url) return entry.channel;
+    }
+    return std::nullopt;
+}
+
 core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sidebar::ClickInputs& in,
                                        const sidebar::ClickPlan& plan) const {
     const bool detail = plan.action == sidebar::ClickAction::MovieDetail ||
@@ -183,7 +205,14 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
         // one saved without it is not known.
         channel.category = lists::read_watch_later_entry(plan.entry).category;
     } else if (showing_recent || showing_favorites_) {
-        // A remembered channel: the gate finds its category in its entry.
+        // A remembered channel plays as its entry keeps it: its category (for
+        // the PIN), its kind and its logo, which the entry written for this
+        // play keeps in turn.
+        if (const std::optional<core::ChannelRef> kept = _remembered_channel(plan.url)) {
+            channel = *kept;
+            channel.url = plan.url;
+            if (!plan.channel_name.isEmpty()) channel.name = plan.channel_name;
+        }
     } else if (in.item) {
         // An Xtream row: its item was named where it was listed, under its
         // account and category.

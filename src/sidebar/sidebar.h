@@ -254,6 +254,8 @@ private:
     bool _may_play_planned(const ClickPlan& plan, const core::ChannelRef& channel);
     // The channel a clicked row lists, as the play takes it: its category
     // and logo come from the row, not from a search by its address.
+    // The entry of the recent or favourite row shown for `url`, as kept.
+    std::optional<core::ChannelRef> _remembered_channel(const QString& url) const;
     core::ChannelRef _row_channel(const QListWidgetItem& item, const ClickInputs& in, const ClickPlan& plan) const;
     TAVRIN_AREA_TESTS;
 

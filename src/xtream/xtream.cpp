@@ -190,7 +190,7 @@ void Xtream::on_account_edited(const config::AccountRecord& old_record, const co
         const QString name = r.name.trimmed();
         return Login{name.isEmpty() ? server : name, server, r.username.trimmed(), r.password.trimmed()};
     };
-    const Login open = login(config::read_account(*xtream_account_));
+    const Login open = login(*xtream_account_);
     const Login was = login(old_record);
     const Login now = login(record);
     if (open.name != was.name || open.server != was.server || open.username != was.username) return;

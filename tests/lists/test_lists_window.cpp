@@ -159,18 +159,33 @@ private Q_SLOTS:
         w_->playback()._stop_playback();
     }
 
+    void a_replayed_recent_stream_keeps_its_kind_and_guide_context_data() {
+        QTest::addColumn<bool>("from_the_view");
+        QTest::newRow("the Recent Streams menu") << false;
+        QTest::newRow("a row of the Recent Streams view") << true;
+    }
     void a_replayed_recent_stream_keeps_its_kind_and_guide_context() {
+        QFETCH(bool, from_the_view);
         support::LoopbackServer server;
         server.route_file(QStringLiteral("/live/u/p/7.ts"), support::clip("clip.ts"), "video/mp2t");
         const QString url = server.url(QStringLiteral("/live/u/p/7.ts"));
         const Json ctx{{"stream_id", "7"}, {"account", Json{{"name", "Acc"}}}, {"offset", 2}};
-        w_->lists().add_recent_channel(core::ChannelRef::address(url, QStringLiteral("Seven")), nullptr, "live", ctx);
+        core::ChannelRef seven = core::ChannelRef::address(url, QStringLiteral("Seven"));
+        seven.logo = QStringLiteral("http://h/seven.png");
+        w_->lists().add_recent_channel(seven, nullptr, "live", ctx);
         w_->lists().add_recent_channel(core::ChannelRef::address(QStringLiteral("http://h/other.ts"), QStringLiteral("Other")));
-        w_->ui().recentMenu->actions().at(1)->trigger();
+        if (from_the_view) {
+            w_->lists().show_recent_channels();
+            click(find_row(w_->ui().sidebar, QStringLiteral("Seven")));
+        } else {
+            w_->ui().recentMenu->actions().at(1)->trigger();
+        }
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
         const lists::RecentEntry& front = w_->lists().recent_channels()[0];
         QCOMPARE(front.channel.url, url);
         QCOMPARE(front.channel.kind, QStringLiteral("live"));
+        // The logo stays with the entry, so the view keeps showing it.
+        QCOMPARE(front.channel.logo, QStringLiteral("http://h/seven.png"));
         QCOMPARE(front.epg_ctx["stream_id"], Json("7"));
         QCOMPARE(front.epg_ctx["offset"], Json(2));
         w_->playback()._stop_playback();

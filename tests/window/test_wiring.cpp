@@ -37,6 +37,7 @@
 #include "support/shown_window.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "support/xtream_items.h"
 #include "support/xtream_server.h"
 
 #include <QAction>
@@ -798,7 +799,8 @@ private Q_SLOTS:
     // with its context, which is stored by the account's name only.
     void channel_starting_sets_the_live_context() {
         window::Ui& u = w_->ui();
-        w_->xtream().xtream_account_ = Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
+        w_->xtream().xtream_account_ =
+            config::read_account(Json{{"name", "Acc"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}});
         w_->guide()._set_current_live_epg(
             epg::read_live_context(Json{{"stream_id", 7}, {"account", {{"name", "Acc"}}}, {"channel_name", "News"}}));
         u.epgPanel->show();
@@ -817,8 +819,9 @@ private Q_SLOTS:
         });
         connect(&w_->playback(), &playback::Playback::channelStarting, this,
                 [this](const playback::NowPlaying& now) { effects_ << QStringLiteral("announced ") + now.name; });
-        const Json meta{{"kind", "live"}, {"meta", {{"stream_id", 77}, {"epg_channel_id", "chan.id"}}}};
-        w_->playback()._play_channel(QStringLiteral("http://s/live/u/p/77.ts"), QStringLiteral("Live 77"), meta);
+        const xtream::Item listed = support::live_item(QStringLiteral("Live 77"), Json(77),
+                                                       QStringLiteral("http://s/live/u/p/77.ts"), QStringLiteral("chan.id"));
+        w_->playback()._play_channel(listed.channel.url, QStringLiteral("Live 77"), &listed);
         QCOMPARE(effects_, (QStringList{"panel hidden", "entry off", "entry on", "recent listed with stream 77, guide has 77",
                                         "announced Live 77"}));
         QCOMPARE(QString::fromStdString(w_->lists().recent_channels_.at(0).epg_ctx["account"].dump()),
@@ -1117,7 +1120,7 @@ private Q_SLOTS:
         QVERIFY(w_->sidebar().is_showing_watch_later());
         QCOMPARE(w_->ui().sidebar->count(), 1);
         const auto open_password = [this] {
-            return core::to_qstring(core::member(*w_->xtream().xtream_account(), "password"));
+            return w_->xtream().xtream_account()->password;
         };
         const auto listed_password = [this] {
             const auto& later = w_->lists().watch_later();
@@ -1223,6 +1226,7 @@ private Q_SLOTS:
         prompts.on_dialog = {};
         QCOMPARE(effects_, (QStringList{"before: Playlist: Updated just now",
                                         u"announced: Playlist: Updated just now \u2022 2.0 KB"_qs}));
+    }
 
     // The toolbar taken to the grid's active cell: the play button shows
     // that cell's pause before it is announced.
