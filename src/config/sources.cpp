@@ -356,6 +356,12 @@ Sources read_sources(const Json& settings) {
     return out;
 }
 
+const PlaylistRecord* find_playlist(const Sources& sources, const QString& name) {
+    for (const PlaylistRecord& playlist : sources.playlists)
+        if (playlist.name == name) return &playlist;
+    return nullptr;
+}
+
 std::vector<AccountRecord> read_account_list(const Json& settings) {
     return read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
 }

@@ -203,6 +203,8 @@ struct Sources {
     std::vector<std::pair<QString, ProxyRecord>> saved_proxies;
 };
 Sources read_sources(const Json& settings);
+// The saved playlist stored under `name` in `sources`; null when there is none.
+const PlaylistRecord* find_playlist(const Sources& sources, const QString& name);
 // The xtreamAccounts list of a settings object alone, as read_sources reads it.
 std::vector<AccountRecord> read_account_list(const Json& settings);
 // The defaults a source without a choice of its own gets from `sources` (the

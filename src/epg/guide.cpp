@@ -120,12 +120,8 @@ core::RequestIdentity Guide::identity_for(const SourcePair& source) {
                 own = config::network_identity(a.user_agent, a.proxy);
                 break;
             }
-    } else {
-        for (const config::PlaylistRecord& p : sources->playlists)
-            if (p.name == source.second) {
-                own = config::network_identity(p.user_agent, p.proxy);
-                break;
-            }
+    } else if (const config::PlaylistRecord* p = config::find_playlist(*sources, source.second)) {
+        own = config::network_identity(p->user_agent, p->proxy);
     }
     return settings().request_identity(own);
 }

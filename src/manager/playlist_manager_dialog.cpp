@@ -232,14 +232,14 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
     if (playlist_epg_status == nullptr || playlist_list == nullptr) return;
     const QListWidgetItem* item = playlist_list->currentItem();
     if (item == nullptr) return show_status(playlist_epg_status, QString());
-    const Json saved = _get_config_dict("savedPlaylists");
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
     const QString name = playlist_key(item);
     std::optional<config::PlaylistRecord> entry;
     bool updating = false;
     std::optional<QString> age_text;
     bool local = false;
-    if (item != nullptr && saved.contains(core::ss(name))) {
-        entry = config::read_playlist(name, saved[core::ss(name)]);
+    if (const config::PlaylistRecord* saved = config::find_playlist(*sources, name); item != nullptr && saved) {
+        entry = *saved;
         updating = services().guide().state()._epg_inflight.contains({QStringLiteral("playlist"), name});
         const QString& source = entry->source;
         if (!updating && !source.isEmpty()) {
@@ -257,9 +257,10 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
 
 void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
     const QString name = playlist_key(item);
-    const Json saved = _get_config_dict("savedPlaylists");
-    if (item == nullptr || !saved.contains(core::ss(name))) return;
-    const QString source = config::read_playlist(name, saved[core::ss(name)]).source;
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
+    const config::PlaylistRecord* saved = config::find_playlist(*sources, name);
+    if (item == nullptr || saved == nullptr) return;
+    const QString source = saved->source;
     core::debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name + QStringLiteral(" source=") + source);
     playlists::Playlists& pl = services().playlists();
     switch (open_route(source, QFileInfo::exists(source))) {

@@ -46,9 +46,10 @@ void PlaylistManagerDialog::edit_playlist() {
         return;
     }
     const QString old_name = playlist_key(item);
-    const Json saved = _get_config_dict("savedPlaylists");
-    if (!saved.contains(core::ss(old_name))) return;
-    const config::PlaylistRecord old_record = config::read_playlist(old_name, saved[core::ss(old_name)]);
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
+    const config::PlaylistRecord* saved = config::find_playlist(*sources, old_name);
+    if (saved == nullptr) return;
+    const config::PlaylistRecord old_record = *saved;
     // A plain address text of older files is edited as the record it stands
     // for: its guide settings are the defaults.
     const playlists::EpgSettings epg = playlists::Playlists::_playlist_entry_epg_settings(old_record);
@@ -99,10 +100,9 @@ void PlaylistManagerDialog::reload_selected_playlist() {
         return;
     }
     const QString name = playlist_key(item);
-    const Json saved = _get_config_dict("savedPlaylists");
-    const QString source = saved.contains(core::ss(name))
-                               ? config::read_playlist(name, saved[core::ss(name)]).source
-                               : QString();
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
+    const config::PlaylistRecord* saved = config::find_playlist(*sources, name);
+    const QString source = saved ? saved->source : QString();
     if (source.isEmpty() || services().preferences()._is_local_file(source)) {
         core::prompts().information(this, tr("Reload Playlist"),
                                     tr("This playlist is a local file, so there is nothing to download."));

@@ -188,13 +188,16 @@ net::PlaylistFetchThread* Playlists::_start_playlist_refresh(const QString& url,
 
 net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, const QString& name,
                                                              const PlaylistWorkerOptions& options) {
-    const Json saved = _get_config_dict("savedPlaylists");
-    Json entry = nullptr;
-    if (!name.isEmpty() && saved.contains(core::ss(name))) entry = saved[core::ss(name)];
+    // The saved playlist's own agent and proxy; a playlist opened without
+    // saving it has the defaults.
+    config::NetworkIdentity own;
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
+    if (const config::PlaylistRecord* saved = name.isEmpty() ? nullptr : config::find_playlist(*sources, name))
+        own = config::network_identity(saved->user_agent, saved->proxy);
 
     net::PlaylistFetchOptions o;
     o.name = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-    o.identity = settings().request_identity(config::network_identity(entry));
+    o.identity = settings().request_identity(own);
     o.local_path = options.local_path;
     o.cache_path = options.cache_path;
     o.background = options.background;
