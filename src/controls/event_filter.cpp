@@ -2,10 +2,11 @@
 // double-click toggles fullscreen, the wheel steps the volume, a right click
 // asks the video widget for its menu (which the menus area shows), pointer
 // moves and leaves feed the toolbar's hover logic, presses and drags on the
-// buffer bar seek, and resizes of the video area and of two list viewports
-// re-lay them out. It sees every event of the application, so an event it
-// does not select costs only a type and an object comparison: nothing here
-// reads the player on a pointer move.
+// buffer bar seek, and resizes of two list viewports re-lay them out (the
+// theme lays the overlays out when the video area itself is resized). It
+// sees every event of the application, so an event it does not select costs
+// only a type and an object comparison: nothing here reads the player on a
+// pointer move.
 #include "controls/controls.h"
 
 #include "epg/guide.h"
@@ -72,7 +73,6 @@ bool Controls::eventFilter(QObject* obj, QEvent* event) {
 bool Controls::filter_video_area(QObject* obj, QEvent* event) {
     const QEvent::Type type = event->type();
     theme::Theme& theme = services().theme();
-    if (type == QEvent::Resize) theme._layout_overlays();
     switch (type) {
     case QEvent::MouseMove:
         theme._handle_mouse_move_for_toolbar(obj, static_cast<QMouseEvent*>(event));
@@ -135,11 +135,7 @@ void Controls::_after_video_area_left() {
         theme._update_hover_state_from_global(cursor);
         return;
     }
-    if (theme.buffer_hover_active()) {
-        theme.set_buffer_hover_active(false);
-        theme._update_buffer_bar_visibility();
-        theme._layout_overlays();
-    }
+    theme.set_buffer_hovered(false);
     theme._maybe_hide_toolbar_fullscreen();
 }
 
@@ -147,11 +143,7 @@ bool Controls::filter_buffer_bar(QEvent* event) {
     const QEvent::Type type = event->type();
     theme::Theme& theme = services().theme();
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        if (!theme.buffer_hover_active()) {
-            theme.set_buffer_hover_active(true);
-            theme._update_buffer_bar_visibility();
-            theme._layout_overlays();
-        }
+        theme.set_buffer_hovered(true);
         theme._show_toolbar_for_interaction(true);
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;

@@ -193,6 +193,13 @@ void Theme::_update_buffer_bar_visibility() {
 
 // ---- hover and auto-hide ------------------------------------------------------
 
+void Theme::set_buffer_hovered(bool hovered) {
+    if (_buffer_hover_active == hovered) return;
+    _buffer_hover_active = hovered;
+    _update_buffer_bar_visibility();
+    _layout_overlays();
+}
+
 void Theme::_poll_hover_state() { _update_hover_state_from_global(QCursor::pos()); }
 
 void Theme::_handle_global_mouse_move(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 #include "area/recording_indicator.h"
 #include "area/ui.h"
 #include "area/video_state.h"
+#include "player/mpv_widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,6 +247,11 @@ void Theme::_layout_epg_panel() {
 bool Theme::eventFilter(QObject* watched, QEvent* event) {
     QWidget* container = ui().video_container;
     const QEvent::Type type = event->type();
+    // The video area and the video in it (not while the video sits in the
+    // picture-in-picture window) carry the overlays: resized, they are laid
+    // out again.
+    if (type == QEvent::Resize && (watched == container || (watched == ui().videoWidget && !view_mode_.pip)))
+        _layout_overlays();
     if (watched == container && type == QEvent::ChildAdded) {
         auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
         if (child != nullptr) child->installEventFilter(this);

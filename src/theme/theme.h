@@ -125,6 +125,10 @@ public:
     void set_toolbar_hover_active(bool active) { _toolbar_hover_active = active; }
     bool buffer_hover_active() const { return _buffer_hover_active; }
     void set_buffer_hover_active(bool active) { _buffer_hover_active = active; }
+    // The pointer came onto the buffer bar or left the video area: the bar
+    // follows its rule and the overlays are laid out again (nothing when the
+    // flag is already so).
+    void set_buffer_hovered(bool hovered);
     // Starts the single-shot auto-hide over with `ms`.
     void start_toolbar_autohide(int ms);
     void _update_buffer_info_labels();
