@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace lists {
@@ -169,6 +170,45 @@ ParentalSettings read_parental_settings(const Json& settings) {
     const Json& names = core::member(settings, "protectedCategories");
     if (names.is_array()) out.protected_names = core::to_qstringlist(names);
     return out;
+}
+
+// ---- starred Xtream categories -------------------------------------------------------
+
+std::vector<StarredCategory> read_starred_categories(const Json& stored) {
+    std::vector<StarredCategory> out;
+    if (!stored.is_array()) return out;
+    for (const Json& element : stored) {
+        if (element.is_object()) {
+            const Json& name = core::member(element, "name");
+            const Json& kind = core::member(element, "kind");
+            out.push_back({name.is_string() ? core::to_qstring(name) : QString(),
+                           kind.is_string() ? core::to_qstring(kind) : QString(), core::member(element, "category_id"),
+                           element});
+        } else if (element.is_string()) {
+            out.push_back({core::to_qstring(element), QString(), nullptr, nullptr});
+        }
+    }
+    return out;
+}
+
+Json write_starred_categories(const std::vector<StarredCategory>& entries) {
+    Json out = Json::array();
+    for (const StarredCategory& entry : entries) {
+        if (entry.rest.is_object()) {
+            out.push_back(entry.rest);
+            continue;
+        }
+        out.push_back(Json{{"name", core::ss(entry.name)},
+                           {"kind", entry.kind.isEmpty() ? Json(nullptr) : core::js(entry.kind)},
+                           {"category_id", entry.category_id}});
+    }
+    return out;
+}
+
+bool is_starred(const std::vector<StarredCategory>& entries, const QString& name) {
+    // A record whose name is no text has an empty one; it stars nothing.
+    return !name.isEmpty() &&
+           std::ranges::any_of(entries, [&](const StarredCategory& entry) { return entry.name == name; });
 }
 
 // ---- recent streams --------------------------------------------------------------

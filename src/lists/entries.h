@@ -52,6 +52,28 @@ struct ParentalSettings {
 };
 ParentalSettings read_parental_settings(const Json& settings);
 
+// ---- starred Xtream categories -------------------------------------------------------
+
+// One element of `xtreamFavoriteCategories`, known by its name alone,
+// whatever its kind. The name and kind count only as texts: a record whose
+// name is stored as a number stars no category, so the row and its menu
+// agree; it is still written back as it was stored.
+struct StarredCategory {
+    QString name;
+    QString kind;  // "live", "vod" or "series"; empty in the older form
+    Json category_id = nullptr;  // as stored; null in the older form
+    Json rest = nullptr;  // the stored record; none for an older plain text or a new star
+};
+// The setting read: records as stored, an older plain text as a record of
+// that name without kind or id, other elements skipped; none at all when
+// the value is not a list.
+std::vector<StarredCategory> read_starred_categories(const Json& stored);
+// The list as it is written: stored records unchanged, the others as
+// {name, kind (null when empty), category_id}.
+Json write_starred_categories(const std::vector<StarredCategory>& entries);
+// Whether some entry has exactly that name (case and spaces count).
+bool is_starred(const std::vector<StarredCategory>& entries, const QString& name);
+
 // ---- recent streams --------------------------------------------------------------
 
 // One entry of `recentChannels`. Read back from the settings it names its

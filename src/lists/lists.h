@@ -124,7 +124,7 @@ public:
                               const QString& kind = {});
     void unstar_xtream_category(const QString& category_name);
     bool _is_xtream_category_favorite(const QString& category_name);
-    Json _get_xtream_favorite_categories();
+    std::vector<StarredCategory> _get_xtream_favorite_categories();
     void _refresh_xtream_view();
     void _refresh_category_view();
     const Json& favorite_categories() const { return favorite_categories_; }

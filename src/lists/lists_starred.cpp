@@ -6,6 +6,8 @@
 #include "sidebar/sidebar.h"
 #include "xtream/xtream.h"
 
+#include <algorithm>
+
 namespace lists {
 
 void Lists::star_category(const QString& category) {
@@ -28,47 +30,30 @@ void Lists::unstar_category(const QString& category) {
     if (sidebar_categories_) services().sidebar().show_categories();
 }
 
-Json Lists::_get_xtream_favorite_categories() {
-    Json out = Json::array();
-    const Json& stored = core::member(config(), "xtreamFavoriteCategories");
-    if (!stored.is_array()) return out;
-    for (const Json& element : stored) {
-        if (element.is_object()) {
-            out.push_back(element);
-        } else if (element.is_string()) {
-            out.push_back(Json{{"name", element}, {"kind", nullptr}, {"category_id", nullptr}});
-        }
-    }
-    return out;
+std::vector<StarredCategory> Lists::_get_xtream_favorite_categories() {
+    return read_starred_categories(core::member(config(), "xtreamFavoriteCategories"));
 }
 
 bool Lists::_is_xtream_category_favorite(const QString& category_name) {
-    for (const Json& record : _get_xtream_favorite_categories()) {
-        const Json& name = core::member(record, "name");
-        if (name.is_string() && core::to_qstring(name) == category_name) return true;
-    }
-    return false;
+    return is_starred(_get_xtream_favorite_categories(), category_name);
 }
 
 void Lists::star_xtream_category(const QString& category_name, const QString& category_id, const QString& kind) {
-    if (_is_xtream_category_favorite(category_name)) return;
-    Json records = _get_xtream_favorite_categories();
+    std::vector<StarredCategory> records = _get_xtream_favorite_categories();
+    if (is_starred(records, category_name)) return;
     const QString section = kind.isEmpty() ? services().xtream().xtream_current_kind().value_or(QString()) : kind;
-    records.push_back(Json{{"name", core::ss(category_name)},
-                           {"kind", section.isEmpty() ? Json(nullptr) : core::js(section)},
-                           {"category_id", core::ss(category_id)}});
-    _update_config_value("xtreamFavoriteCategories", records);
+    records.push_back({category_name, section, core::js(category_id), nullptr});
+    _update_config_value("xtreamFavoriteCategories", write_starred_categories(records));
     _refresh_xtream_view();
 }
 
 void Lists::unstar_xtream_category(const QString& category_name) {
-    const Json records = _get_xtream_favorite_categories();
-    Json kept = Json::array();
-    for (const Json& record : records) {
-        const Json& name = core::member(record, "name");
-        if (!(name.is_string() && core::to_qstring(name) == category_name)) kept.push_back(record);
-    }
-    if (kept.size() < records.size()) _update_config_value("xtreamFavoriteCategories", kept);
+    std::vector<StarredCategory> records = _get_xtream_favorite_categories();
+    const auto gone =
+        std::ranges::remove_if(records, [&](const StarredCategory& r) { return is_starred({r}, category_name); });
+    const bool dropped = !gone.empty();
+    records.erase(gone.begin(), gone.end());
+    if (dropped) _update_config_value("xtreamFavoriteCategories", write_starred_categories(records));
     _refresh_xtream_view();
 }
 

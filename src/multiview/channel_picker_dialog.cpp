@@ -300,14 +300,14 @@ void ChannelPickerDialog::end_load() {
 }
 
 void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
-    const Json saved = services_.settings()._get_config_dict("savedPlaylists");
-    const Json& entry = core::member(saved, core::ss(playlist_name));
-    if (core::is_empty_value(entry)) {
+    const std::shared_ptr<const config::Sources> sources = services_.settings().sources();
+    const config::PlaylistRecord* saved = config::find_playlist(*sources, playlist_name);
+    if (saved == nullptr || core::is_empty_value(saved->rest)) {
         status_label->setText(tr("Playlist not found."));
         _loading = false;
         return;
     }
-    const QString source = playlists::Playlists::_playlist_entry_source(config::read_playlist(playlist_name, entry));
+    const QString source = playlists::Playlists::_playlist_entry_source(*saved);
     if (source.isEmpty()) {
         status_label->setText(tr("No source URL for playlist."));
         _loading = false;
@@ -317,7 +317,8 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
     // The playlist's agent and own proxy, as when it is opened in the main window.
     auto* loader = new ChannelPickerLoadThread(type, source, {}, nullptr,
-                                               services_.settings().request_identity(config::network_identity(entry)));
+                                               services_.settings().request_identity(
+                                                   config::network_identity(saved->user_agent, saved->proxy)));
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_channels_loaded);
     start_loader(loader);
 }
@@ -337,7 +338,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         return;
     }
     const config::AccountRecord& record = *found;
-    xtream_login = xtream::ServerLogin{record.server, record.username, record.password};
+    xtream_login = xtream::login_of(record);
     QString server = record.server;
     while (server.endsWith(u'/')) server.chop(1);
     if (server.isEmpty() || record.username.isEmpty() || record.password.isEmpty()) {

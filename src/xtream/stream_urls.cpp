@@ -4,10 +4,8 @@
 
 namespace xtream {
 
-ServerLogin login_of(const Json& account) {
-    return ServerLogin{core::to_qstring(core::member(account, "server")),
-                       core::to_qstring(core::member(account, "username")),
-                       core::to_qstring(core::member(account, "password"))};
+ServerLogin login_of(const config::AccountRecord& account) {
+    return ServerLogin{account.server, account.username, account.password};
 }
 
 QString live_extension_setting(const Json& settings) {

@@ -3,6 +3,7 @@
 // functions, any thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 #include "core/result.h"
 
@@ -19,9 +20,8 @@ struct ServerLogin {
     QString password;
 };
 
-// The login of a stored account ({server, username, password}); a member
-// that is absent reads as "", a number as its digits.
-ServerLogin login_of(const Json& account);
+// The login of an account as its record holds it.
+ServerLogin login_of(const config::AccountRecord& account);
 
 // The extension of live streams that name none (the xtreamLiveExtension
 // setting of `settings`): "ts" unless the setting gives another.

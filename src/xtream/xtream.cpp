@@ -230,9 +230,7 @@ RequestSnapshot Xtream::request_snapshot_for(const config::AccountRecord& accoun
 
 core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QString& stream_id,
                                                 const std::optional<QString>& extension) {
-    const ServerLogin login = xtream_account_ ? ServerLogin{xtream_account_->server, xtream_account_->username,
-                                                            xtream_account_->password}
-                                              : ServerLogin{};
+    const ServerLogin login = xtream_account_ ? login_of(*xtream_account_) : ServerLogin{};
     auto url = build_stream_url(login, kind, stream_id, extension, xtream_live_extension);
     if (url && !url->isEmpty()) {
         const QString what = kind == QLatin1String("live") ? QStringLiteral("live")

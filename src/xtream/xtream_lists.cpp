@@ -25,8 +25,6 @@ namespace xtream {
 
 namespace {
 
-QString name_of(const Json& record, const char* key = "name") { return value_text(core::member(record, key)); }
-
 // Positions of `names` in `order`; stable both ways.
 std::vector<std::size_t> sorted_names(std::vector<QString> names, const QString& order) {
     if (!lists::is_sorting_order(order)) {
@@ -129,21 +127,19 @@ void Xtream::show_xtream_root(bool keep_video_page) {
         const QString k = QString::fromLatin1(kind);
         add(lists._xtream_kind_label(k), sidebar::xtream_root_node(k), false);
     }
-    const Json starred = lists._get_xtream_favorite_categories();
-    if (starred.is_array() && !starred.empty()) {
+    const std::vector<lists::StarredCategory> starred = lists._get_xtream_favorite_categories();
+    if (!starred.empty()) {
         QListWidgetItem* separator =
             add(QStringLiteral("\u2500\u2500\u2500 ") + tr("Favorite Categories") + QStringLiteral(" \u2500\u2500\u2500"), nullptr, false);
         separator->setFlags(Qt::NoItemFlags);
-        for (const Json& entry : starred) {
-            const QString name = name_of(entry);
-            const QString kind = name_of(entry, "kind");
-            if (name.isEmpty() || kind.isEmpty()) continue;
+        for (const lists::StarredCategory& entry : starred) {
+            if (entry.name.isEmpty() || entry.kind.isEmpty()) continue;
             const Json node{{"type", "xtream-fav-category"},
-                            {"kind", core::ss(kind)},
-                            {"category_id", core::member(entry, "category_id")},
-                            {"category_name", core::ss(name)}};
-            QListWidgetItem* row = add(QStringLiteral("\u2B50 ") + name, node, false);
-            lists._apply_item_tooltip(row, name);
+                            {"kind", core::ss(entry.kind)},
+                            {"category_id", entry.category_id},
+                            {"category_name", core::ss(entry.name)}};
+            QListWidgetItem* row = add(QStringLiteral("\u2B50 ") + entry.name, node, false);
+            lists._apply_item_tooltip(row, entry.name);
         }
     }
     xtream_level_ = QStringLiteral("root");
@@ -197,13 +193,12 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
     }
     const QStringList protected_list = lists._get_protected_categories();
     const QSet<QString> protected_names(protected_list.begin(), protected_list.end());
-    QSet<QString> starred_names;
-    for (const Json& entry : lists._get_xtream_favorite_categories()) starred_names.insert(name_of(entry));
+    const std::vector<lists::StarredCategory> stars = lists._get_xtream_favorite_categories();
 
     std::vector<const ListedCategory*> starred, others;
     for (const ListedCategory& category : categories) {
         const QString match = category.name.isEmpty() ? QStringLiteral("Unnamed") : category.name;
-        (starred_names.contains(match) ? starred : others).push_back(&category);
+        (lists::is_starred(stars, match) ? starred : others).push_back(&category);
     }
     QListWidget* list = ui().sidebar;
     const QString order = lists.category_sort_order();
@@ -218,7 +213,7 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
             const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
             const bool is_protected = protected_names.contains(match);
             QString prefix;
-            if (starred_names.contains(match)) prefix += QStringLiteral("\u2B50 ");
+            if (lists::is_starred(stars, match)) prefix += QStringLiteral("\u2B50 ");
             if (is_protected) prefix += QStringLiteral("\U0001F512 ");
             auto* row = new QListWidgetItem(prefix + shown);
             const Json node{{"type", "xtream-cat"},

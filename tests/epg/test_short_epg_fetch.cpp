@@ -43,12 +43,9 @@ QString row(const QString& title, const QString& desc, qint64 start, qint64 stop
            QString::number(stop);
 }
 
-Json account(const support::XtreamServer& server) {
-    return Json{{"server", core::ss(server.base_url())}, {"username", core::ss(USER)}, {"password", core::ss(PASSWORD)}};
-}
-
 QString short_epg_url(const support::XtreamServer& server, const Json& stream_id) {
-    return xtream::player_api_url(xtream::login_of(account(server)), QStringLiteral("get_short_epg"), Json{{"stream_id", stream_id}});
+    return xtream::player_api_url(xtream::ServerLogin{server.base_url(), USER, PASSWORD}, QStringLiteral("get_short_epg"),
+                                  Json{{"stream_id", stream_id}});
 }
 
 struct Outcome {

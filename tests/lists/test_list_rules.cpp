@@ -199,6 +199,14 @@ private slots:
                           "'ext':'mkv','account':{'name':'A','username':12345,'password':'p','server':'s'},'category':'Films'},"
                           "{'type':'series','series_id':9,'title':'Dark'},'not an entry',{'id':3,'future':[1,2.0]}]"))
             << QByteArray();
+        QTest::newRow("starred categories today") << "xtreamFavoriteCategories"
+            << QByteArray(Q("[{'name':'Sports','kind':'live','category_id':'3'},{'kind':'vod','name':1990,'more':1}]"))
+            << QByteArray();
+        QTest::newRow("starred categories, older forms") << "xtreamFavoriteCategories"
+            << QByteArray(Q("['Movies HD',7,null,{'name':'Kids','kind':'live','category_id':''}]"))
+            << QByteArray(Q("[{'name':'Movies HD','kind':null,'category_id':null},{'name':'Kids','kind':'live','category_id':''}]"));
+        QTest::newRow("starred categories, not a list") << "xtreamFavoriteCategories"
+            << QByteArray(Q("{'name':'Sports'}")) << QByteArray("[]");
     }
     void list_entries_write_back() {
         QFETCH(QString, key);
@@ -209,9 +217,24 @@ private slots:
         if (key == u"favorites") back = lists::write_favorites(lists::read_favorites(value));
         else if (key == u"recentChannels") back = lists::write_recent_entries(lists::read_recent_entries(value, 10));
         else if (key == u"playlistHistory") back = lists::write_history(lists::read_history(value));
+        else if (key == u"xtreamFavoriteCategories")
+            back = lists::write_starred_categories(lists::read_starred_categories(value));
         else back = lists::write_watch_later(lists::read_watch_later(value));
         const QByteArray want = written.isEmpty() ? stored : written;
         QCOMPARE(QByteArray::fromStdString(back.dump()), QByteArray::fromStdString(core::parse_json(want)->dump()));
+    }
+
+    // A category is starred by a text name alone, whatever its kind; a name
+    // stored as a number, or a name differing in case or spaces, stars nothing.
+    void starred_categories_by_name_alone() {
+        const auto stars = lists::read_starred_categories(
+            *core::parse_json(Q("[{'name':'Sports','kind':'vod'},'Movies HD',{'name':1990,'kind':'live'},{'kind':'live'}]")));
+        QVERIFY(lists::is_starred(stars, QStringLiteral("Sports")));
+        QVERIFY(lists::is_starred(stars, QStringLiteral("Movies HD")));
+        QVERIFY(!lists::is_starred(stars, QStringLiteral("sports")));
+        QVERIFY(!lists::is_starred(stars, QStringLiteral("Sports ")));
+        QVERIFY(!lists::is_starred(stars, QStringLiteral("1990")));
+        QVERIFY(!lists::is_starred(stars, QString()));
     }
 
     // A change reaches its own member and nothing else of the entry.

@@ -23,9 +23,7 @@ core::RequestIdentity own_agent(const QByteArray& agent) {
 }
 
 xtream::ServerLogin account_for(const support::LoopbackServer& server, const QString& suffix = {}) {
-    // As the stored account reads: the other members are not looked at.
-    return xtream::login_of(Json{{"name", "Acc"}, {"server", core::ss(server.base_url() + suffix)}, {"username", "u s"},
-                                 {"password", "p&w"}});
+    return xtream::ServerLogin{server.base_url() + suffix, QStringLiteral("u s"), QStringLiteral("p&w")};
 }
 
 struct Run {
@@ -58,8 +56,8 @@ private slots:
                  QStringLiteral("http://h:8080/player_api.php?username=a%20b&password=p%2Fw%26x&action=get_live_categories"));
         QCOMPARE(xtream_api_url(account, QStringLiteral("get_live_streams"), Json(5)),
                  QStringLiteral("http://h:8080/player_api.php?username=a%20b&password=p%2Fw%26x&action=get_live_streams&category_id=5"));
-        const Json plain{{"server", "http://h/"}, {"username", "user"}, {"password", "pass"}};
-        QCOMPARE(xtream_live_url(xtream::login_of(plain), QStringLiteral("57")), QStringLiteral("http://h/user/pass/57"));
+        const xtream::ServerLogin plain{QStringLiteral("http://h/"), QStringLiteral("user"), QStringLiteral("pass")};
+        QCOMPARE(xtream_live_url(plain, QStringLiteral("57")), QStringLiteral("http://h/user/pass/57"));
     }
 
     void stream_records() {

@@ -134,7 +134,7 @@ private Q_SLOTS:
         QFETCH(QString, kept);
         const Json account{{"name", "Mine"}, {"server", core::ss(server_->base_url())}, {"username", "alice"},
                            {"password", "pa55-W0rd"}};
-        const QString url = path.isEmpty() ? multiview::xtream_live_url(xtream::login_of(account), QStringLiteral("77")) : server_->url(path);
+        const QString url = path.isEmpty() ? multiview::xtream_live_url(xtream::login_of(config::read_account(account)), QStringLiteral("77")) : server_->url(path);
         server_->route_file(QUrl(url).path(), support::clip("clip.ts"), "video/mp2t");
         auto w = support::shown_window();
         w->settings()._update_config_value("xtreamAccounts", Json::array({account}));

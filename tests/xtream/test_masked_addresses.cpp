@@ -17,12 +17,10 @@ namespace {
 const QString USER = QStringLiteral("zed.user");
 const QString PASSWORD = QStringLiteral("Hx7-q2Lp");
 
-core::Json account(const QString& server) {
-    return core::Json{{"server", core::ss(server)}, {"username", core::ss(USER)}, {"password", core::ss(PASSWORD)}};
-}
+xtream::ServerLogin account(const QString& server) { return xtream::ServerLogin{server, USER, PASSWORD}; }
 
 QString stream(const QString& kind, const std::optional<QString>& extension) {
-    auto built = xtream::build_stream_url(xtream::login_of(account(QStringLiteral("http://tv.example:8080"))), kind,
+    auto built = xtream::build_stream_url(account(QStringLiteral("http://tv.example:8080")), kind,
                                           QStringLiteral("4711"), extension, QString());
     return built ? *built : QString();
 }
@@ -43,16 +41,16 @@ private slots:
         QTest::newRow("series") << stream(QStringLiteral("series"), std::nullopt)
                                 << QStringLiteral("/series/***/***/4711.mp4");
         QTest::newRow("picker, no kind, no extension")
-            << multiview::xtream_live_url(xtream::login_of(account(QStringLiteral("http://tv.example:8080/"))),
+            << multiview::xtream_live_url(account(QStringLiteral("http://tv.example:8080/")),
                                           QStringLiteral("4711"))
             << QStringLiteral("http://tv.example:8080/***/***/4711");
         QTest::newRow("api query")
-            << multiview::xtream_api_url(xtream::login_of(account(QStringLiteral("http://tv.example"))),
+            << multiview::xtream_api_url(account(QStringLiteral("http://tv.example")),
                                          QStringLiteral("get_live_streams"),
                                          core::Json("3"))
             << QStringLiteral("username=***&password=***&action=get_live_streams&category_id=3");
         QTest::newRow("short guide query")
-            << xtream::player_api_url(xtream::login_of(account(QStringLiteral("http://tv.example"))), QStringLiteral("get_short_epg"),
+            << xtream::player_api_url(account(QStringLiteral("http://tv.example")), QStringLiteral("get_short_epg"),
                                       core::Json{{"stream_id", 4711}})
             << QStringLiteral("username=***&password=***&action=get_short_epg&stream_id=4711");
         QTest::newRow("guide query")

@@ -36,9 +36,8 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(QString, live_extension);
         QFETCH(QString, url);
-        const Json account{{"server", core::ss(server)}, {"username", core::ss(user)}, {"password", core::ss(password)}};
         const auto built = xtream::build_stream_url(
-            xtream::login_of(account), kind, QStringLiteral("42"),
+            xtream::ServerLogin{server, user, password}, kind, QStringLiteral("42"),
             extension.isEmpty() ? std::nullopt : std::optional<QString>(extension), live_extension);
         QVERIFY(built.has_value());
         QCOMPARE(*built, url);
@@ -52,11 +51,10 @@ private slots:
     }
     void incomplete_account_is_an_error() {
         QFETCH(QString, missing);
-        Json account{{"server", "http://h"}, {"username", "u"}, {"password", "p"}};
-        account.erase(core::ss(missing));
-        QVERIFY(!xtream::build_stream_url(xtream::login_of(account), QStringLiteral("live"), QStringLiteral("1"), std::nullopt, {}));
-        QVERIFY(!xtream::build_stream_url(xtream::login_of(Json(nullptr)), QStringLiteral("vod"), QStringLiteral("1"),
-                                          std::nullopt, {}));
+        xtream::ServerLogin account{QStringLiteral("http://h"), QStringLiteral("u"), QStringLiteral("p")};
+        (missing == u"server" ? account.server : missing == u"username" ? account.username : account.password).clear();
+        QVERIFY(!xtream::build_stream_url(account, QStringLiteral("live"), QStringLiteral("1"), std::nullopt, {}));
+        QVERIFY(!xtream::build_stream_url(xtream::ServerLogin{}, QStringLiteral("vod"), QStringLiteral("1"), std::nullopt, {}));
     }
 };
 

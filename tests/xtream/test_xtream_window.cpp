@@ -54,6 +54,7 @@
 #include <QTreeWidget>
 #include <QThreadPool>
 #include <QUrl>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -233,6 +234,32 @@ private Q_SLOTS:
         w_->ui().searchEdit->clear();
         QTRY_COMPARE(w_->ui().sidebar->count(), 3);
         QCOMPARE(server_->api_hits(QStringLiteral("get_live_categories")), 1);
+    }
+
+    // A starred record whose name is stored as a number names no category:
+    // its row carries no star and its menu offers to star it, and starring
+    // it adds a record of the name as text and keeps the stored one.
+    void a_starred_name_stored_as_a_number_stars_nothing() {
+        const Json films{{"category_id", "10"}, {"category_name", "Films"}};
+        server_->set_answer(QStringLiteral("get_vod_categories"),
+                            Json::array({films, {{"category_id", "11"}, {"category_name", "1990"}}}));
+        const auto restore = qScopeGuard([&] { server_->set_answer(QStringLiteral("get_vod_categories"), Json::array({films})); });
+        const Json stored{{"name", 1990}, {"kind", "vod"}, {"category_id", "11"}};
+        w_->settings().config["xtreamFavoriteCategories"] = Json::array({stored});
+        open_account();
+        QCOMPARE(texts(w_->ui().sidebar).mid(6), QStringList{"\u2500\u2500\u2500 Favorite Categories \u2500\u2500\u2500"});
+        open_kind(QStringLiteral("MOVIES"));
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"1990", "Films"}));
+
+        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("1990"));
+        QVERIFY(row);
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Star Category"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(row).center());
+        QVERIFY(chosen);
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"\u2B50 1990", "Films"}));
+        QCOMPARE(w_->settings().config["xtreamFavoriteCategories"],
+                 Json::array({stored, {{"name", "1990"}, {"kind", "vod"}, {"category_id", "11"}}}));
     }
 
     void a_live_category_fills_in_batches_with_logos_and_plays() {
