@@ -72,8 +72,13 @@ constexpr const char* CACHE_STATUS[] = {"cache_size", "cache_channels", "cache_l
 constexpr const char* OLDER_SOURCE[] = {"url", "path"};
 
 GuideStatus read_guide_status(const Json& entry) {
-    return {core::to_qstring(core::member(entry, "epg_last_update")), core::to_int(core::member(entry, "epg_size")),
-            core::to_qstring(core::member(entry, "epg_last_error"))};
+    const Json& path = core::member(entry, "epg_path");
+    return {.last_update = core::to_qstring(core::member(entry, "epg_last_update")),
+            .size = core::to_int(core::member(entry, "epg_size")),
+            .last_error = core::to_qstring(core::member(entry, "epg_last_error")),
+            .path = path.is_string() ? core::to_qstring(path) : QString(),
+            .path_readable = core::is_empty_value(path) || path.is_string(),
+            .last_attempt = core::to_qstring(core::member(entry, "epg_last_attempt"))};
 }
 
 }  // namespace

@@ -107,6 +107,12 @@ struct GuideStatus {
     QString last_update;
     long long size = 0;
     QString last_error;
+    // The guide file of the last good download (`epg_path`): a text only, a
+    // member of another type is no path and reads as not readable.
+    QString path;
+    bool path_readable = true;
+    // The last try, good or not (`epg_last_attempt`).
+    QString last_attempt;
 };
 struct CacheStatus {
     long long size = 0;

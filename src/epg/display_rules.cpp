@@ -147,7 +147,7 @@ LiveContext read_live_context(const Json& ctx) {
     if (out.names_account) {
         out.account_name = core::to_qstring(core::member(account, "name"));
         // A context that carries its account whole carries that account's offset.
-        if (account.contains("epg_offset")) out.account = playlists::read_account_guide(account);
+        if (account.contains("epg_offset")) out.account = playlists::guide_source(config::read_account(account));
     }
     out.has_offset = ctx.contains("offset");
     out.offset_hours = context_offset_hours(ctx);

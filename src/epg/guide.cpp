@@ -76,9 +76,7 @@ GuideHost::OpenSource Guide::open_source() {
 }
 
 std::vector<playlists::GuideSource> Guide::guide_sources() {
-    // The stored list, not the lists' copy of the complete accounts: that
-    // copy leaves out the time of the last failed attempt.
-    return playlists::read_guide_sources(_get_config_dict("savedPlaylists"), _get_config_list("xtreamAccounts"));
+    return playlists::guide_sources(*settings().sources());
 }
 
 // The status goes into the stored source itself, patched: the accounts are

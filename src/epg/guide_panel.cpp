@@ -89,15 +89,15 @@ LiveContext Guide::completed_live_context(const LiveContext& ctx) {
             // Named but not found: an account without an offset.
             account.emplace();
             account->kind = playlists::GuideSource::Kind::Account;
-            if (open && playlists::read_account_guide(*open).name == ctx.account_name) {
-                account = playlists::read_account_guide(*open);
+            if (open_record && open_record->name == ctx.account_name) {
+                account = playlists::guide_source(*open_record);
             } else {
                 for (const playlists::GuideSource& stored : guide_sources())
                     if (stored.is_account() && stored.name == ctx.account_name) account = stored;
             }
         }
     } else if (open && non_empty_map(*open)) {
-        account = playlists::read_account_guide(*open);
+        account = playlists::guide_source(*open_record);
     }
     const int source_offset = account ? 0 : _source_offset_hours(_current_epg_key());
     complete_live_context(completed, account ? &*account : nullptr, source_offset);

@@ -85,8 +85,7 @@ int Guide::_source_offset_hours(const QString& key) {
     if (account) {
         // The open account first: it is what the rows show.
         if (const std::optional<config::AccountRecord>& open = services().xtream().xtream_account()) {
-            const playlists::GuideSource source = playlists::read_account_guide(config::write_account(*open));
-            if (source.name == name) return source.offset_hours;
+            if (open->name == name) return playlists::guide_source(*open).offset_hours;
         }
     }
     for (const playlists::GuideSource& source : guide_sources())

@@ -83,15 +83,12 @@ std::vector<HistoryEntry> push_history(const std::vector<HistoryEntry>& history,
     return out;
 }
 
-QString resolve_playlist_name(const QString& source, const QString& provided_name, const Json& saved_playlists,
-                              const std::vector<HistoryEntry>& history,
-                              const std::function<QString(const Json&)>& entry_source) {
+QString resolve_playlist_name(const QString& source, const QString& provided_name,
+                              const std::vector<config::PlaylistRecord>& saved_playlists,
+                              const std::vector<HistoryEntry>& history) {
     if (const QString given = provided_name.trimmed(); !given.isEmpty()) return given;
-    if (saved_playlists.is_object()) {
-        for (const auto& [key, entry] : saved_playlists.items()) {
-            if (!key.empty() && entry_source(entry) == source) return QString::fromStdString(key);
-        }
-    }
+    for (const config::PlaylistRecord& playlist : saved_playlists)
+        if (!playlist.name.isEmpty() && playlist.source == source) return playlist.name;
     for (const HistoryEntry& entry : history)
         if (entry.url == source && !entry.name.isEmpty()) return entry.name;
     if (!source.isEmpty() && !source.contains(u"://") && QFileInfo::exists(source)) {

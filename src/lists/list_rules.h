@@ -4,12 +4,12 @@
 // written in lists/entries). Plain functions, any thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 #include "lists/entries.h"
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace lists {
@@ -56,9 +56,9 @@ std::vector<HistoryEntry> push_history(const std::vector<HistoryEntry>& history,
 // The display name of a playlist source: the provided name trimmed; the
 // saved playlist whose source it is; a name the history already has for it;
 // the file name without extension of an existing local file; else "".
-QString resolve_playlist_name(const QString& source, const QString& provided_name, const Json& saved_playlists,
-                              const std::vector<HistoryEntry>& history,
-                              const std::function<QString(const Json&)>& entry_source);
+QString resolve_playlist_name(const QString& source, const QString& provided_name,
+                              const std::vector<config::PlaylistRecord>& saved_playlists,
+                              const std::vector<HistoryEntry>& history);
 
 // A history menu entry's text: the name, else the URL, with "&" doubled.
 QString history_menu_text(const HistoryEntry& entry);

@@ -30,8 +30,7 @@ void Lists::save_history() {
 }
 
 QString Lists::_resolve_playlist_name(const QString& source, const QString& provided_name) {
-    return resolve_playlist_name(source, provided_name, _get_config_dict("savedPlaylists"), history_,
-                                 [](const Json& entry) { return config::read_playlist({}, entry).source; });
+    return resolve_playlist_name(source, provided_name, settings().sources()->playlists, history_);
 }
 
 void Lists::add_to_history(const QString& url, const QString& name) {

@@ -95,7 +95,7 @@ qint64 Playlists::_epg_cache_size() { return playlists::folder_file_size(_epg_ca
 
 playlists::LiveKeys Playlists::_epg_cache_live_keys() {
     return playlists::epg_live_keys(
-        playlists::read_guide_sources(_get_config_dict("savedPlaylists"), _get_config_list("xtreamAccounts")),
+        playlists::guide_sources(*settings().sources()),
         [this](const QString& source, const QString& user, const QString& pass) {
             return services().guide()._compute_autodetect_epg_url(source, user, pass);
         });

@@ -7,11 +7,6 @@ namespace playlists {
 
 namespace {
 
-QString text_of(const Json& map, const char* key) {
-    const Json& v = core::member(map, key);
-    return v.is_string() ? core::qs(v.get<std::string>()) : QString();
-}
-
 // A stored offset a reader of whole numbers takes: empty, a number, or a
 // text of a whole number (a text with a fraction is not one).
 bool offset_readable(const Json& offset) {
@@ -22,19 +17,17 @@ bool offset_readable(const Json& offset) {
 }
 
 // The guide members both kinds of source store alike.
-void read_guide_members(const Json& stored, GuideSource& out) {
-    out.own_url = text_of(stored, "epg_url");
-    const auto automatic = stored.find("epg_auto");
-    out.automatic = automatic == stored.end() || core::is_truthy(*automatic);
-    const Json& offset = core::member(stored, "epg_offset");
+void read_guide_members(const QString& epg_url, bool epg_auto, const Json& offset, const config::GuideStatus& status,
+                        GuideSource& out) {
+    out.own_url = epg_url;
+    out.automatic = epg_auto;
     out.offset_hours = offset_hours_of(offset);
     out.offset_readable = offset_readable(offset);
     out.offset_is_number = core::is_empty_value(offset) || (core::loose_int(offset) && !offset.is_boolean());
-    const Json& path = core::member(stored, "epg_path");
-    out.path = path.is_string() ? core::qs(path.get<std::string>()) : QString();
-    out.path_readable = core::is_empty_value(path) || path.is_string();
-    out.last_update = text_of(stored, "epg_last_update");
-    out.last_attempt = text_of(stored, "epg_last_attempt");
+    out.path = status.path;
+    out.path_readable = status.path_readable;
+    out.last_update = status.last_update;
+    out.last_attempt = status.last_attempt;
 }
 
 void put(Json& entry, const char* key, const std::optional<QString>& now, bool& changed) {
@@ -55,13 +48,6 @@ void put(Json& entry, const char* key, const std::optional<qint64>& now, bool& c
 
 }  // namespace
 
-bool account_complete(const Json& stored) {
-    if (!stored.is_object()) return false;
-    for (const char* key : {"server", "username", "password"})
-        if (core::is_falsy(core::member(stored, key))) return false;
-    return true;
-}
-
 QPair<QString, QString> GuideSource::id() const {
     return {is_account() ? QStringLiteral("xtream") : QStringLiteral("playlist"), name};
 }
@@ -78,45 +64,36 @@ int offset_hours_of(const Json& stored_offset) {
     return static_cast<int>(std::trunc(std::clamp(*hours, -1e6, 1e6)));
 }
 
-GuideSource read_playlist_guide(const QString& name, const Json& stored) {
+GuideSource guide_source(const config::PlaylistRecord& playlist) {
     GuideSource out;
-    out.name = name;
+    const Json& stored = playlist.rest;
+    out.name = playlist.name;
     out.record = stored.is_object();
     out.usable = (out.record || stored.is_string()) && !core::is_empty_value(stored);
-    if (stored.is_string()) {
-        out.source = core::qs(stored.get<std::string>());
-        return out;
-    }
-    if (!out.record) return out;
-    for (const char* key : {"value", "url", "path"}) {
-        out.source = text_of(stored, key);
-        if (!out.source.isEmpty()) break;
-    }
-    read_guide_members(stored, out);
+    out.source = playlist.source;
+    if (out.record)
+        read_guide_members(playlist.epg_url, playlist.epg_auto, playlist.epg_offset, playlist.guide, out);
     return out;
 }
 
-GuideSource read_account_guide(const Json& stored) {
+GuideSource guide_source(const config::AccountRecord& account) {
     GuideSource out;
     out.kind = GuideSource::Kind::Account;
-    out.record = stored.is_object();
-    out.name = text_of(stored, "name");
-    out.source = text_of(stored, "server");
-    out.username = text_of(stored, "username");
-    out.password = text_of(stored, "password");
+    out.record = account.rest.is_object();
+    out.name = account.name;
+    out.source = account.server;
+    out.username = account.username;
+    out.password = account.password;
     out.usable = out.record;
-    if (out.record) read_guide_members(stored, out);
+    if (out.record) read_guide_members(account.epg_url, account.epg_auto, account.epg_offset, account.guide, out);
     return out;
 }
 
-std::vector<GuideSource> read_guide_sources(const Json& saved_playlists, const Json& accounts) {
+std::vector<GuideSource> guide_sources(const config::Sources& sources) {
     std::vector<GuideSource> out;
-    if (saved_playlists.is_object())
-        for (auto it = saved_playlists.begin(); it != saved_playlists.end(); ++it)
-            out.push_back(read_playlist_guide(core::qs(it.key()), it.value()));
-    if (accounts.is_array())
-        for (const Json& account : accounts)
-            if (account_complete(account)) out.push_back(read_account_guide(account));
+    for (const config::PlaylistRecord& playlist : sources.playlists) out.push_back(guide_source(playlist));
+    for (const config::AccountRecord& account : sources.accounts)
+        if (account.listed) out.push_back(guide_source(account));
     return out;
 }
 
@@ -172,7 +149,8 @@ bool store_playlist_guide_status(Json& saved_playlists, const QString& name, con
 bool store_account_guide_status(Json& accounts, const QString& name, const GuideStatus& status) {
     if (!accounts.is_array()) return false;
     for (Json& account : accounts)
-        if (account.is_object() && text_of(account, "name") == name) return patch_guide_status(account, status);
+        if (account.is_object() && config::read_account(account).name == name)
+            return patch_guide_status(account, status);
     return false;
 }
 

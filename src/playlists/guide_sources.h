@@ -1,13 +1,13 @@
-// What the guide keeps per source, as records: the guide settings and the
-// guide status a saved playlist (a value of savedPlaylists) or an Xtream
-// account (an element of xtreamAccounts) stores. A source is read into a
-// `GuideSource` where the settings are read; a status goes back into the
-// stored value by patching only the members that changed, so the members
-// nobody modelled, and the bytes of the file where nothing changed, stay.
+// What the guide keeps per source: its guide settings and status, as the
+// settings' source records read them (a saved playlist, an Xtream account),
+// seen the way the guide uses them. A status goes back into the stored value
+// by patching only the members that changed, so the members nobody
+// modelled, and the bytes of the file where nothing changed, stay.
 //
 // Plain values and functions; any thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/json.h"
 
 #include <QPair>
@@ -29,8 +29,7 @@ struct GuideStatus {
     std::optional<QString> last_error{};     // epg_last_error
 };
 
-// A source's guide settings and status as stored. Texts are read as texts
-// only: a number or a list where a text belongs reads as empty.
+// A source's guide settings and status, from its settings record.
 struct GuideSource {
     enum class Kind { Playlist, Account };
     Kind kind = Kind::Playlist;
@@ -63,15 +62,11 @@ struct GuideSource {
     QString last_try() const;
 };
 
-GuideSource read_playlist_guide(const QString& name, const Json& stored);
-GuideSource read_account_guide(const Json& stored);
-// The playlists of a savedPlaylists map in stored order, then the complete
-// accounts of an xtreamAccounts list, read from the list as stored (so every
-// guide member it holds counts).
-std::vector<GuideSource> read_guide_sources(const Json& saved_playlists, const Json& accounts);
-// An account the program can use: an object with a server, a user name and
-// a password (as the account list of the lists reads them).
-bool account_complete(const Json& stored);
+GuideSource guide_source(const config::PlaylistRecord& playlist);
+GuideSource guide_source(const config::AccountRecord& account);
+// The saved playlists in stored order, then the listed accounts (so every
+// guide member the settings hold counts).
+std::vector<GuideSource> guide_sources(const config::Sources& sources);
 
 // Whole hours of a stored offset (digits read as a number, fractions cut
 // toward zero, bounded); anything that is no number counts as 0.

@@ -4,10 +4,10 @@
 
 namespace tvguide {
 
-std::optional<config::PlaylistRecord> saved_playlist(const core::Json& saved, const QString& name) {
-    const core::Json& entry = core::member(saved, core::ss(name));
-    if (core::is_empty_value(entry)) return std::nullopt;
-    return config::read_playlist(name, entry);
+std::optional<config::PlaylistRecord> saved_playlist(const config::Sources& sources, const QString& name) {
+    const config::PlaylistRecord* playlist = config::find_playlist(sources, name);
+    if (playlist == nullptr || core::is_empty_value(playlist->rest)) return std::nullopt;
+    return *playlist;
 }
 
 QString offered_name(const config::AccountRecord& account) {
@@ -17,10 +17,10 @@ QString offered_name(const config::AccountRecord& account) {
 std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
                                                         const QString& name) {
     for (const config::AccountRecord& account : accounts)
-        if (account.name == name) return account;
+        if (account.listed && account.name == name) return account;
     // A nameless account is offered under its server.
     for (const config::AccountRecord& account : accounts)
-        if (account.name.isEmpty() && account.server == name) return account;
+        if (account.listed && account.name.isEmpty() && account.server == name) return account;
     return std::nullopt;
 }
 

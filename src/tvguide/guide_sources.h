@@ -14,15 +14,15 @@
 
 namespace tvguide {
 
-// The saved playlist stored under `name` in `saved` (the savedPlaylists
-// map); nullopt when there is none or its entry is empty.
-std::optional<config::PlaylistRecord> saved_playlist(const core::Json& saved, const QString& name);
+// The saved playlist stored under `name`; nullopt when there is none or its
+// entry is empty.
+std::optional<config::PlaylistRecord> saved_playlist(const config::Sources& sources, const QString& name);
 
 // The name an account is offered under: its name, or its server when it has none.
 QString offered_name(const config::AccountRecord& account);
 
-// The account offered under `name`: the one of that name, else a nameless
-// one whose server it is.
+// The account offered under `name`: the listed one of that name, else a
+// nameless listed one whose server it is.
 std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
                                                         const QString& name);
 

@@ -359,18 +359,19 @@ void TVGuideWindow::_schedule(int ms, std::function<void()> step) { QTimer::sing
 // ---- selector and status overlay ----------------------------------------------------
 
 void TVGuideWindow::_load_playlist_selector() {
+    const std::shared_ptr<const config::Sources> sources = services_.settings().sources();
     {
         const QSignalBlocker block(source_combo);
         source_combo->clear();
-        const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
         QStringList names;
-        for (const auto& [name, entry] : saved.items()) names << QString::fromStdString(name);
+        for (const config::PlaylistRecord& playlist : sources->playlists) names << playlist.name;
         std::sort(names.begin(), names.end(),
                   [](const QString& a, const QString& b) { return QStringView(a).toUcs4() < QStringView(b).toUcs4(); });
         for (const QString& name : std::as_const(names))
             source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
                                   QString(PLAYLIST_PREFIX + name));
-        for (const config::AccountRecord& account : services_.lists().saved_xtream_accounts()) {
+        for (const config::AccountRecord& account : sources->accounts) {
+            if (!account.listed) continue;
             const QString name = offered_name(account);
             source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
                                   QString(XTREAM_PREFIX + name));
@@ -390,11 +391,9 @@ void TVGuideWindow::_load_playlist_selector() {
             if (!last.account_name.isEmpty())
                 chosen = source_combo->findData(QString(XTREAM_PREFIX + last.account_name));
         } else if (!last.playlist_url.isEmpty()) {
-            const Json saved = services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS);
-            for (const auto& [stored_name, entry] : saved.items()) {
-                const QString name = QString::fromStdString(stored_name);
-                if (config::read_playlist(name, entry).source == last.playlist_url) {
-                    chosen = source_combo->findData(QString(PLAYLIST_PREFIX + name));
+            for (const config::PlaylistRecord& playlist : sources->playlists) {
+                if (playlist.source == last.playlist_url) {
+                    chosen = source_combo->findData(QString(PLAYLIST_PREFIX + playlist.name));
                     break;
                 }
             }
@@ -587,13 +586,12 @@ void TVGuideWindow::_on_offset_changed(const QString& key) {
 
 std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const QString& key) const {
     if (!key.startsWith(XTREAM_PREFIX)) return std::nullopt;
-    return account_offered_as(services_.lists().saved_xtream_accounts(), key.mid(XTREAM_PREFIX.size()));
+    return account_offered_as(services_.settings().sources()->accounts, key.mid(XTREAM_PREFIX.size()));
 }
 
 std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QString& key) const {
     if (!key.startsWith(PLAYLIST_PREFIX)) return std::nullopt;
-    return saved_playlist(services_.settings()._get_config_dict(config::keys::SAVED_PLAYLISTS),
-                          key.mid(PLAYLIST_PREFIX.size()));
+    return saved_playlist(*services_.settings().sources(), key.mid(PLAYLIST_PREFIX.size()));
 }
 
 QString TVGuideWindow::_guide_failure(const QString& key) const {

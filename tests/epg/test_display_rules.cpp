@@ -147,7 +147,8 @@ private Q_SLOTS:
         LiveContext c = read_live_context(*core::parse_json(ctx.toStdString()));
         const std::optional<playlists::GuideSource> given =
             account.isEmpty() ? c.account
-                              : std::optional(playlists::read_account_guide(*core::parse_json(account.toStdString())));
+                              : std::optional(playlists::guide_source(config::read_account(
+                                    *core::parse_json(account.toStdString()))));
         complete_live_context(c, given ? &*given : nullptr, source_offset);
         QVERIFY(!c.account.has_value());
         const QString stored = QString::fromStdString(live_context_json(c).dump());

@@ -37,7 +37,8 @@ public:
     int status_refreshes = 0;
 
     std::vector<playlists::GuideSource> guide_sources() override {
-        return playlists::read_guide_sources(saved, accounts);
+        return playlists::guide_sources(
+            config::read_sources(Json{{"savedPlaylists", saved}, {"xtreamAccounts", accounts}}));
     }
     void store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) override {
         if (source.first == u"xtream") playlists::store_account_guide_status(accounts, source.second, status);
@@ -665,8 +666,8 @@ private slots:
         QFETCH(QByteArray, entry);
         QFETCH(QString, expected);
         const Json e = *core::parse_json(entry);
-        QCOMPARE(guide_url(kind == u"xtream" ? playlists::read_account_guide(e)
-                                             : playlists::read_playlist_guide(QStringLiteral("P"), e)),
+        QCOMPARE(guide_url(kind == u"xtream" ? playlists::guide_source(config::read_account(e))
+                                             : playlists::guide_source(config::read_playlist(QStringLiteral("P"), e))),
                  expected);
     }
 
@@ -689,8 +690,8 @@ private slots:
         QFETCH(int, hours);
         Json entry = Json{{"value", "http://s/list.m3u"}, {"server", "http://s"}, {"username", "u"}, {"password", "p"}};
         if (!offset.isEmpty()) entry["epg_offset"] = *core::parse_json(offset);
-        QCOMPARE(playlists::read_playlist_guide(QStringLiteral("P"), entry).offset_hours, hours);
-        QCOMPARE(playlists::read_account_guide(entry).offset_hours, hours);
+        QCOMPARE(playlists::guide_source(config::read_playlist(QStringLiteral("P"), entry)).offset_hours, hours);
+        QCOMPARE(playlists::guide_source(config::read_account(entry)).offset_hours, hours);
         QCOMPARE(shifted_time(1000.0, -2), 1000.0 - 7200.0);
     }
 

@@ -259,11 +259,10 @@ private slots:
         const Json saved = j("{\"Mine\": {\"mode\": \"url\", \"value\": \"http://h/a.m3u\"}, \"Old\": \"http://h/old.m3u\"}");
         const std::vector<lists::HistoryEntry> history{{QStringLiteral("http://h/b.m3u"), QString()},
                                                        {QStringLiteral("http://h/b.m3u"), QStringLiteral("Bee")}};
-        const auto source_of = [](const Json& e) {
-            return e.is_string() ? core::to_qstring(e) : core::to_qstring(core::member(e, "value"));
-        };
+        const std::vector<config::PlaylistRecord> playlists =
+            config::read_sources(Json{{"savedPlaylists", saved}}).playlists;
         const auto resolve = [&](const QString& s, const QString& n) {
-            return lists::resolve_playlist_name(s, n, saved, history, source_of);
+            return lists::resolve_playlist_name(s, n, playlists, history);
         };
         QCOMPARE(resolve(QStringLiteral("http://h/a.m3u"), QStringLiteral("  Given ")), QStringLiteral("Given"));
         QCOMPARE(resolve(QStringLiteral("http://h/a.m3u"), QString()), QStringLiteral("Mine"));

@@ -223,7 +223,9 @@ private slots:
 "            {'name':'acc','server':'http://s','username':'a','password':'b','epg_url':'http://g/acc-manual.xml','epg_auto':true},\n"
 "            {'name':'acc2','server':'http://s2','username':'c','password':'d','epg_url':'http://g/acc2.xml','epg_auto':false}\n"
 "        ]"));
-        const LiveKeys live = epg_live_keys(read_guide_sources(saved, accounts), detect);
+        const config::Sources sources =
+            config::read_sources(Json{{"savedPlaylists", saved}, {"xtreamAccounts", accounts}});
+        const LiveKeys live = epg_live_keys(guide_sources(sources), detect);
         QVERIFY(live.error.isEmpty());
         const QSet<QString> expected{
             cache_key(u"http://g/manual.xml"_qs),
@@ -235,7 +237,8 @@ private slots:
         };
         QCOMPARE(live.keys, expected);
 
-        const LiveKeys broken = epg_live_keys(read_guide_sources(JP(J("{'a':{'epg_path':5}}")), Json::array()), detect);
+        const Json path_no_text = JP(J("{'savedPlaylists':{'a':{'epg_path':5}}}"));
+        const LiveKeys broken = epg_live_keys(guide_sources(config::read_sources(path_no_text)), detect);
         QVERIFY(!broken.error.isEmpty());
     }
 

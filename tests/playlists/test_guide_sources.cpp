@@ -63,10 +63,10 @@ private Q_SLOTS:
         Json& saved = copy.contains("savedPlaylists") ? copy["savedPlaylists"] : none;
         Json& accounts = copy.contains("xtreamAccounts") ? copy["xtreamAccounts"] : no_accounts;
         bool changed = false;
-        for (const GuideSource& s : read_guide_sources(saved, accounts)) {
+        for (const GuideSource& s : guide_sources(config::read_sources(copy))) {
             if (s.is_account()) {
                 for (const Json& a : accounts)
-                    if (account_complete(a) && read_account_guide(a).name == s.name) {
+                    if (const config::AccountRecord r = config::read_account(a); r.listed && r.name == s.name) {
                         changed |= store_account_guide_status(accounts, s.name, read_guide_status(a));
                         break;
                     }
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
     void sources_are_read_from_every_shape() {
         const Json settings = parsed(OLDER);
-        const std::vector<GuideSource> sources = read_guide_sources(settings["savedPlaylists"], settings["xtreamAccounts"]);
+        const std::vector<GuideSource> sources = guide_sources(config::read_sources(settings));
         QStringList seen;
         for (const GuideSource& s : sources) seen << s.id().first + u':' + s.name;
         QCOMPARE(seen, (QStringList{"playlist:Plain", "playlist:File", "playlist:Odd", "playlist:Number", "xtream:A",
@@ -146,7 +146,9 @@ private Q_SLOTS:
         QCOMPARE(odd.last_update, QString());
         QVERIFY(!sources[3].usable && !sources[3].record);
         const GuideSource& a = sources[4];
-        QCOMPARE(a.username, QString());  // a number where a text belongs
+        // A number where a text belongs reads as the login reads it: the
+        // guide address of the account is the one its server knows.
+        QCOMPARE(a.username, QStringLiteral("12345"));
         QCOMPARE(a.source, QStringLiteral("s.example"));
         QCOMPARE(a.offset_hours, 2);
         // The later of the last update and the last attempt.

@@ -103,7 +103,7 @@ private slots:
                                  {"epg_last_update", core::ss(hours_ago(48))},
                                  {"epg_last_attempt", core::ss(hours_ago(1))},
                                  {"epg_last_error", "404"}};
-        const playlists::GuideSource source = playlists::read_playlist_guide(u"P"_qs, stored);
+        const playlists::GuideSource source = playlists::guide_source(config::read_playlist(u"P"_qs, stored));
         const qint64 now = noon().toMSecsSinceEpoch();
         QVERIFY(!playlists::guide_due(source.last_try(), u"6h"_qs, {}, now).due);
         QVERIFY(playlists::guide_due(source.last_try(), u"6h"_qs, {}, now + 5 * 3600 * 1000).due);
