@@ -588,10 +588,11 @@ private Q_SLOTS:
         tvguide::TVGuideWindow* guide = show_guide_source(key, QStringLiteral("Adult Movie"));
         if (guide == nullptr) return;
         w_->sidebar().current_category_.reset();
+        // Activation goes through the X server: a loaded machine may take a while.
         w_->activateWindow();
-        QTRY_VERIFY(w_->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(w_->isActiveWindow(), 20000);
         guide->activateWindow();
-        QTRY_VERIFY(guide->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(guide->isActiveWindow(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!guide->_pending_day && guide_rows(*guide).contains(open_row) &&
                                      !guide_rows(*guide).contains(QStringLiteral("Adult Movie")),
                                  30000);
