@@ -4,6 +4,8 @@
 // of them has to ask which kind of source is open. Plain data, GUI thread.
 #pragma once
 
+#include "config/sources.h"
+
 #include <QString>
 
 namespace window {
@@ -16,6 +18,8 @@ struct SourceRef {
     Kind kind = Kind::Playlist;
     // The name the header and the window title give it.
     QString name;
+    // Its own user agent and proxy as it stores them: the players take them.
+    config::NetworkIdentity network;
 
     bool xtream() const { return kind == Kind::Xtream; }
     friend bool operator==(const SourceRef&, const SourceRef&) = default;

@@ -35,6 +35,8 @@ namespace config {
 struct NetworkIdentity {
     std::optional<QString> user_agent;
     std::optional<QString> proxy_name;
+
+    friend bool operator==(const NetworkIdentity&, const NetworkIdentity&) = default;
 };
 
 // What a source without a choice of its own gets: the default agent, the

@@ -157,6 +157,11 @@ void Guide::manual_update_failed(const QString& type, const QString& name, const
 
 void Guide::_ensure_epg_index_loaded(const QString& key) { _state->_ensure_epg_index_loaded(key); }
 
+void Guide::on_source_opened(const window::SourceRef& source) {
+    open_source_ = source;
+    _ensure_epg_index_loaded(source.key);
+}
+
 const ProgrammeList* Guide::_match_epg_programmes(const QString& channel_name, const QString& tvg_id,
                                                   const QString& tvg_name) {
     return _state->_match_epg_programmes(channel_name, tvg_id, tvg_name);

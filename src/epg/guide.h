@@ -153,8 +153,10 @@ public:
                                const std::optional<QPixmap>& pixmap);
     void _configure_epg_auto_reload(EpgAutoReloadOptions options = {});
     // Cancels the guide's workers at shutdown.
-    // Follows the open source: an account's rows keep their own icons.
-    void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    // Follows the open source: an account's rows keep their own icons, and
+    // the guide already downloaded for it is read (its index built in the
+    // background) so its rows find their programmes.
+    void on_source_opened(const window::SourceRef& source);
     void on_source_closed() { open_source_.reset(); }
     // Follows the sidebar: guide lines are drawn only while it lists channels.
     void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }

@@ -8,7 +8,6 @@
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview_widget.h"
 #include "multiview/saved_state.h"
-#include "pip/pip.h"
 #include "playback/playback.h"
 #include "player/background_players.h"
 #include "player/mpv_player.h"
@@ -269,12 +268,12 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
                           QStringLiteral("]"));
         services().playback()._play_channel(resumed->url, resumed->name, nullptr, &*resumed);
         _apply_global_audio_to_main_player();
-        _show_overlays_after_multiview(true);
+        Q_EMIT gridLeft(true);
     } else {
         core::debug_print(QStringLiteral("[MultiView] No stream to resume - showing placeholder"));
         services().playback()._stop_playback();
         _apply_global_audio_to_main_player();
-        _show_overlays_after_multiview(false);
+        Q_EMIT gridLeft(false);
     }
     core::debug_print(QStringLiteral("[MultiView] Exited multi-view mode"));
 }
@@ -387,7 +386,7 @@ void MultiView::_restore_last_multiview() {
         core::debug_print(QStringLiteral("[MultiView] No saved state to restore"));
         return;
     }
-    services().pip()._show_video_placeholder(false);
+    Q_EMIT gridRestoring();
     _restore_multiview_state(*state);
 }
 
@@ -410,11 +409,8 @@ void MultiView::_hide_overlays_for_multiview() {
     if (QWidget* toolbar = u.floatingToolbar) {
         toolbar->show();
         toolbar->raise();
-        const QPointer<MultiView> self(this);
-        QTimer::singleShot(50, this, [self] {
-            if (self) self->services().theme()._layout_overlays();
-        });
     }
+    Q_EMIT gridShown();
 }
 
 void MultiView::_layout_multiview_toolbar() {
@@ -428,34 +424,6 @@ void MultiView::_layout_multiview_toolbar() {
     toolbar->setGeometry((w - width) / 2, h - height - 10, width, height);
     toolbar->raise();
     toolbar->show();
-}
-
-void MultiView::_show_overlays_after_multiview(bool playing) {
-    theme::Theme& theme = services().theme();
-    if (playing) {
-        if (QWidget* toolbar = ui().floatingToolbar) {
-            theme.set_toolbar_hover_active(true);
-            toolbar->show();
-            toolbar->raise();
-        }
-        theme._update_buffer_bar_visibility();
-        theme._update_buffer_info_labels();
-        if (!fullscreen_) {
-            const QPointer<MultiView> self(this);
-            QTimer::singleShot(3000, this, [self] {
-                if (!self) return;
-                self->services().theme().set_toolbar_hover_active(false);
-                self->services().theme()._update_floating_toolbar_visibility();
-            });
-        }
-    } else {
-        theme._update_floating_toolbar_visibility();
-        theme._update_buffer_bar_visibility();
-    }
-    const QPointer<MultiView> self(this);
-    QTimer::singleShot(50, this, [self] {
-        if (self) self->services().theme()._layout_overlays();
-    });
 }
 
 // ---- sound ------------------------------------------------------------------------

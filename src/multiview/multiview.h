@@ -67,7 +67,6 @@ public:
     // ---- window chrome ----
     void _hide_overlays_for_multiview();
     void _layout_multiview_toolbar();
-    void _show_overlays_after_multiview(bool playing);
 
     // ---- cell menus, maximised cells, channel per cell ----
     std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos);
@@ -142,6 +141,15 @@ Q_SIGNALS:
     // While the grid shows: the toolbar was taken to the active cell, which
     // is `paused` or not and holds a stream (`playing`) or none.
     void activeCellPauseChanged(bool paused, bool playing);
+    // The saved grid is about to be shown again on the user's asking,
+    // before its entry begins.
+    void gridRestoring();
+    // On entry, the grid shows with the window's overlays put away and the
+    // toolbar over it (the first cell given its channel).
+    void gridShown();
+    // The grid was left and the main view is back, `playing` the stream
+    // resumed from the grid (just handed to the player) or nothing.
+    void gridLeft(bool playing);
 
 private:
     TAVRIN_AREA_TESTS;

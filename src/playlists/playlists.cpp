@@ -349,21 +349,18 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     current_playlist_key_ = name.isEmpty() ? source : name;
     current_playlist_name_ = services().lists()._friendly_source_label(source, name);
     current_playlist_source_ = source;
+    // A playlist opened by its address alone has no choice of its own.
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
+    const config::PlaylistRecord* saved = name.isEmpty() ? nullptr : config::find_playlist(*sources, name);
     open_source_ = window::SourceRef{.key = QStringLiteral("playlist::") + *current_playlist_key_,
                                      .kind = window::SourceRef::Kind::Playlist,
-                                     .name = current_playlist_name_};
+                                     .name = current_playlist_name_,
+                                     .network = saved ? config::network_identity(saved->user_agent, saved->proxy)
+                                                      : config::NetworkIdentity{}};
     if (current_playlist_key_->isEmpty()) open_source_->key += current_playlist_name_;
     Q_EMIT sourceOpened(*open_source_);
     _refresh_playlist_header();
     _update_config_value("lastPlaylistType", Json("playlist"));
-
-    Json entry = nullptr;
-    if (!name.isEmpty()) {
-        const Json saved = _get_config_dict("savedPlaylists");
-        if (saved.contains(core::ss(name))) entry = saved[core::ss(name)];
-    }
-    services().preferences()._apply_entry_network_to_player(config::network_identity(entry));
-
 
     services().lists().add_to_history(source, name);
     _update_config_value("lastPlaylistURL", core::js(source));
@@ -373,7 +370,6 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     else
         services().sidebar().show_categories();
     services().playback().clear_status();
-    services().guide()._ensure_epg_index_loaded(services().guide()._current_epg_key());
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, &services().guide(), &epg::Guide::_maybe_run_startup_epg_reload);
     Q_EMIT playlistShown();
     _refresh_playlist_header();

@@ -102,7 +102,7 @@ config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdenti
 
 config::NetworkIdentity Preferences::_active_identity() {
     const xtream::Xtream& xt = services().xtream();
-    if (xt.xtream_mode() && xt.xtream_account())
+    if (open_source_ && open_source_->xtream() && xt.xtream_account())
         return config::network_identity(xt.xtream_account()->user_agent, xt.xtream_account()->proxy);
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     if (key.isEmpty()) return {};
@@ -152,6 +152,11 @@ void Preferences::_apply_entry_network_to_player(const config::NetworkIdentity& 
         // After the loading step has finished, not inside it.
         QTimer::singleShot(0, this, [this, text] { core::prompts().warning(window_widget(), tr("Proxy"), text); });
     }
+}
+
+void Preferences::on_source_opened(const window::SourceRef& source) {
+    open_source_ = source;
+    _apply_entry_network_to_player(source.network);
 }
 
 void Preferences::_apply_network_to_multiview_cells() {

@@ -8,6 +8,7 @@
 #include "config/sources.h"
 #include "core/json.h"
 #include "area/area.h"
+#include "area/source_ref.h"
 
 #include <QDateTime>
 #include <QList>
@@ -75,6 +76,10 @@ public:
     // The same for one cell's player, as it arrives.
     void _apply_network_to_cell_player(player::MpvPlayer* player);
     const config::NetworkIdentity& network_entry() const { return _network_entry; }
+    // Follows the open source: the players take its own user agent and
+    // proxy, and what is open is known when a logo asks for its identity.
+    void on_source_opened(const window::SourceRef& source);
+    void on_source_closed() { open_source_.reset(); }
 
     // ---- reload policies ----
     QString _reload_option_label(const QString& key);
@@ -113,6 +118,7 @@ private:
 
     QPointer<PreferencesDialog> _preferences_dialog;
     config::NetworkIdentity _network_entry;  // the choice of the source whose settings the players got last
+    std::optional<window::SourceRef> open_source_;
     bool _store_build = false;
     QString _ip_echo_url;
 };

@@ -327,4 +327,40 @@ void Theme::on_view_mode_changed(const window::ViewMode& mode) {
     }
 }
 
+void Theme::on_grid_shown() {
+    if (ui().floatingToolbar == nullptr) return;
+    const QPointer<Theme> self(this);
+    QTimer::singleShot(50, this, [self] {
+        if (self) self->_layout_overlays();
+    });
+}
+
+void Theme::on_grid_left(bool playing) {
+    if (playing) {
+        if (QWidget* toolbar = ui().floatingToolbar) {
+            _toolbar_hover_active = true;
+            toolbar->show();
+            toolbar->raise();
+        }
+        _update_buffer_bar_visibility();
+        _update_buffer_info_labels();
+        // Shown a while over the resumed stream, then under the usual rule.
+        if (!view_mode_.fullscreen) {
+            const QPointer<Theme> self(this);
+            QTimer::singleShot(3000, this, [self] {
+                if (!self) return;
+                self->_toolbar_hover_active = false;
+                self->_update_floating_toolbar_visibility();
+            });
+        }
+    } else {
+        _update_floating_toolbar_visibility();
+        _update_buffer_bar_visibility();
+    }
+    const QPointer<Theme> self(this);
+    QTimer::singleShot(50, this, [self] {
+        if (self) self->_layout_overlays();
+    });
+}
+
 }  // namespace theme

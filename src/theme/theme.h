@@ -154,6 +154,12 @@ public:
     // puts the toolbar and the bar under their rules again; picture-in-picture
     // entered keeps both up over the empty video area.
     void on_view_mode_changed(const window::ViewMode& mode);
+    // Follow the multi-view grid: shown with the toolbar over it, or left
+    // with the main view back (`playing` a stream resumed from it or
+    // nothing). The toolbar and the bar take their rules again, and the
+    // overlays are laid out once the grid's change has settled.
+    void on_grid_shown();
+    void on_grid_left(bool playing);
     // Follows a confirmed start of the main player: the play button shows
     // pause, and outside fullscreen and multi-view the toolbar shows a while.
     void on_playback_started();

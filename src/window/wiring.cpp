@@ -42,21 +42,33 @@ void wire_areas(MainWindow& window) {
     preferences::Preferences* preferences = &window.preferences();
 
     // A playlist became the open source (the account left, the playlist's
-    // fields taken): the sidebar, the lists, the guide and playback keep it
-    // before the header shows it and the sidebar is filled.
+    // fields taken): the sidebar, the lists and playback keep it, the players
+    // take its own user agent and proxy, then the guide keeps it and reads
+    // its downloaded guide, all before the header shows it and the sidebar
+    // is filled.
     QObject::connect(playlists, &playlists::Playlists::sourceOpened, sidebar, &sidebar::Sidebar::on_source_opened);
     QObject::connect(playlists, &playlists::Playlists::sourceOpened, lists, &lists::Lists::on_source_opened);
-    QObject::connect(playlists, &playlists::Playlists::sourceOpened, guide, &epg::Guide::on_source_opened);
     QObject::connect(playlists, &playlists::Playlists::sourceOpened, playback, &playback::Playback::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, preferences,
+                     &preferences::Preferences::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::sourceOpened, guide, &epg::Guide::on_source_opened);
 
-    // An account became the open source (stored, its guide asked for, the
-    // players given its network settings): the same areas keep it, then the
-    // header names it, all before its root list is shown.
+    // An account became the open source (stored): the guide reads its
+    // downloaded guide and the players take its user agent and proxy first,
+    // as they did before any area kept the account; then the sidebar, the
+    // lists and playback keep it, and the header names it, all before its
+    // root list is shown.
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, guide, &epg::Guide::on_source_opened);
+    QObject::connect(xtream, &xtream::Xtream::sourceOpened, preferences, &preferences::Preferences::on_source_opened);
     QObject::connect(xtream, &xtream::Xtream::sourceOpened, sidebar, &sidebar::Sidebar::on_source_opened);
     QObject::connect(xtream, &xtream::Xtream::sourceOpened, lists, &lists::Lists::on_source_opened);
-    QObject::connect(xtream, &xtream::Xtream::sourceOpened, guide, &epg::Guide::on_source_opened);
     QObject::connect(xtream, &xtream::Xtream::sourceOpened, playback, &playback::Playback::on_source_opened);
     QObject::connect(xtream, &xtream::Xtream::sourceOpened, playlists, &playlists::Playlists::on_source_opened);
+
+    // The open account's own user agent or proxy was edited in place: the
+    // players take it.
+    QObject::connect(xtream, &xtream::Xtream::networkChanged, preferences,
+                     &preferences::Preferences::_apply_entry_network_to_player);
 
     // A request of the account went out behind the overlay, or the one it
     // stood for answered (before its rows or message are shown) or was
@@ -86,6 +98,8 @@ void wire_areas(MainWindow& window) {
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, lists, &lists::Lists::on_source_closed);
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, guide, &epg::Guide::on_source_closed);
     QObject::connect(playlists, &playlists::Playlists::sourceClosed, playback, &playback::Playback::on_source_closed);
+    QObject::connect(playlists, &playlists::Playlists::sourceClosed, preferences,
+                     &preferences::Preferences::on_source_closed);
 
     // A playlist opening the user waits for began or ended: the loading
     // overlay over the window shows it (painted before the opening goes on).
@@ -238,6 +252,20 @@ void wire_areas(MainWindow& window) {
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, streaminfo,
                      &streaminfo::StreamInfo::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, menus, &menus::Menus::on_view_mode_changed);
+
+    // The saved grid is to be shown again from the menu: the idle
+    // placeholder goes before the grid is built.
+    QObject::connect(multiview, &multiview::MultiView::gridRestoring, pip,
+                     [pip] { pip->_show_video_placeholder(false); });
+
+    // The grid shows with the toolbar over it: the overlays are laid out
+    // again once it has settled.
+    QObject::connect(multiview, &multiview::MultiView::gridShown, theme, &theme::Theme::on_grid_shown);
+
+    // The grid was left (the resumed stream handed to the player, or none):
+    // the toolbar shows a while over a resumed stream, or takes its rule, the
+    // bar and its labels follow, and the overlays are laid out again.
+    QObject::connect(multiview, &multiview::MultiView::gridLeft, theme, &theme::Theme::on_grid_left);
 
     // The grid's active cell, the one heard, has another channel or none:
     // the window title names it.

@@ -12,7 +12,6 @@
 #include "lists/lists.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
-#include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
 #include "area/window_services.h"
@@ -136,13 +135,13 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     _update_config_value("lastPlaylistType", "xtream");
     _update_config_value("lastXtreamAccount", record);
 
-    services().guide()._ensure_epg_index_loaded(QStringLiteral("xtream::") + name);
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { services().guide()._maybe_run_startup_epg_reload(); });
-    services().preferences()._apply_entry_network_to_player(config::network_identity(record));
 
     Q_EMIT sourceOpened(window::SourceRef{.key = QStringLiteral("xtream::") + name,
                                           .kind = window::SourceRef::Kind::Xtream,
-                                          .name = name});
+                                          .name = name,
+                                          .network = config::network_identity(xtream_account_->user_agent,
+                                                                              xtream_account_->proxy)});
 
     if (options.show_root) {
         services().playlists()._set_channels({});
@@ -211,8 +210,7 @@ void Xtream::on_account_edited(const config::AccountRecord& old_record, const co
     updated.user_agent = record.user_agent;
     updated.proxy = record.proxy;
     xtream_account_ = config::read_account(config::write_account(updated));
-    services().preferences()._apply_entry_network_to_player(
-        config::network_identity(xtream_account_->user_agent, xtream_account_->proxy));
+    Q_EMIT networkChanged(config::network_identity(xtream_account_->user_agent, xtream_account_->proxy));
 }
 
 RequestSnapshot Xtream::_request_snapshot() {

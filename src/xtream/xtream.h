@@ -156,9 +156,12 @@ public:
     void set_detail_return_active(bool active) { detail_return_active_ = active; }
 
 Q_SIGNALS:
-    // An account became the open source (stored, its guide asked for, the
-    // players given its network settings), before its root list is shown.
+    // An account became the open source (stored), before its root list is
+    // shown; `source.network` is its own user agent and proxy.
     void sourceOpened(const window::SourceRef& source);
+    // The open account's own user agent or proxy was edited in place (its
+    // login unchanged): `network` is the choice it keeps now.
+    void networkChanged(const config::NetworkIdentity& network);
     // A server request went out behind the loading overlay, saying `message`.
     void loadingStarted(const QString& message);
     // The request the overlay stood for answered, failed or was dropped.

@@ -15,12 +15,18 @@ namespace support {
 
 inline void announce_account(MainWindow& w, const QString& name) {
     Q_EMIT w.xtream().sourceOpened(
-        window::SourceRef{QStringLiteral("xtream::") + name, window::SourceRef::Kind::Xtream, name});
+        window::SourceRef{.key = QStringLiteral("xtream::") + name,
+                          .kind = window::SourceRef::Kind::Xtream,
+                          .name = name,
+                          .network = {}});
 }
 
 inline void announce_playlist(MainWindow& w, const QString& key) {
     Q_EMIT w.playlists().sourceOpened(
-        window::SourceRef{QStringLiteral("playlist::") + key, window::SourceRef::Kind::Playlist, key});
+        window::SourceRef{.key = QStringLiteral("playlist::") + key,
+                          .kind = window::SourceRef::Kind::Playlist,
+                          .name = key,
+                          .network = {}});
 }
 
 }  // namespace support

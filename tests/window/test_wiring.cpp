@@ -127,8 +127,23 @@ class TestWiring : public QObject {
     static QString kept_sources(MainWindow& w) {
         const auto text = [](const std::optional<window::SourceRef>& s) { return s ? s->key : QStringLiteral("none"); };
         return QStringList{text(w.sidebar().open_source_), text(w.lists().open_source_), text(w.guide().open_source_),
-                           text(w.playback().open_source_), text(w.playlists().open_source_)}
+                           text(w.playback().open_source_), text(w.playlists().open_source_),
+                           text(w.preferences().open_source_)}
             .join(QLatin1Char(' '));
+    }
+    // What the players were given for the open source, and whether its
+    // downloaded guide is being read.
+    static QString network_and_guide(MainWindow& w, const QString& key) {
+        return QStringLiteral("agent %1, guide %2")
+            .arg(w.preferences().network_entry().user_agent.value_or(QStringLiteral("default")),
+                 w.guide().state().index_build_pending(key) ? QStringLiteral("reading") : QStringLiteral("idle"));
+    }
+    // A guide file on disk, for a saved source to name as its downloaded guide.
+    QString guide_file() {
+        const QString path = home_->file(QStringLiteral("guide.xml"));
+        support::write_file(path, "<?xml version=\"1.0\"?>\n<tv><channel id=\"one\"><display-name>One</display-name>"
+                                  "</channel></tv>\n");
+        return path;
     }
     static QString header_text(MainWindow& w) {
         return w.ui().playlistHeader->isVisible() ? w.playlists()._playlist_full_name : QStringLiteral("hidden");
@@ -161,20 +176,31 @@ private Q_SLOTS:
         support::PromptRecorder prompts;
         w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
         QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
-        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
+        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
         QCOMPARE(header_text(*w_), QStringLiteral("Acc"));
 
+        // Saved with an agent of its own and a downloaded guide.
+        w_->settings()._update_config_value(
+            "savedPlaylists",
+            Json{{"Fixture", Json{{"mode", "url"},
+                                  {"value", "http://example.invalid/list.m3u"},
+                                  {"epg_path", core::ss(guide_file())},
+                                  {"userAgent", Json{{"enabled", true}, {"value", "FixtureAgent/1"}}}}}},
+            true);
         connect(&w_->playlists(), &playlists::Playlists::sourceOpened, this, [this](const window::SourceRef& s) {
-            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, account %5")
+            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, account %5, %6")
                             .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
-                                 w_->xtream().xtream_mode() ? QStringLiteral("open") : QStringLiteral("left"));
+                                 w_->xtream().xtream_mode() ? QStringLiteral("open") : QStringLiteral("left"),
+                                 network_and_guide(*w_, s.key));
         });
         note_sidebar_filled();
         open_playlist(QStringLiteral("Fixture"));
         QCOMPARE(effects_,
                  (QStringList{"announced playlist::Fixture (Fixture): playlist::Fixture playlist::Fixture playlist::Fixture "
-                              "playlist::Fixture playlist::Fixture, header Acc, account left",
+                              "playlist::Fixture playlist::Fixture playlist::Fixture, header Acc, account left, "
+                              "agent FixtureAgent/1, guide reading",
                               "sidebar filled, header Fixture"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->guide().state().index_build_pending(QStringLiteral("playlist::Fixture")), 20000);
         // Kept, the kinds answer as before: the search scope is a playlist's.
         QVERIFY(!w_->ui().searchScopeButton->isHidden());
         QVERIFY(prompts.calls.isEmpty());
@@ -184,6 +210,8 @@ private Q_SLOTS:
         w_->playlists()._load_playlist_data(QStringLiteral("#EXTM3U\n"), QStringLiteral("http://example.invalid/x.m3u"));
         QVERIFY2(effects_.value(0).startsWith(QStringLiteral("announced playlist::http://example.invalid/x.m3u (example.invalid): ")),
                  qPrintable(effects_.value(0)));
+        // Unsaved, it has no agent of its own and no guide to read.
+        QVERIFY2(effects_.value(0).endsWith(QStringLiteral(", agent default, guide idle")), qPrintable(effects_.value(0)));
     }
 
     // An account opened while a playlist was open: it is stored and its
@@ -194,17 +222,43 @@ private Q_SLOTS:
         support::PromptRecorder prompts;
         open_playlist(QStringLiteral("Fixture"));
         QTRY_VERIFY(w_->ui().sidebar->count() > 0);
+        // Saved before with an agent of its own and a downloaded guide.
+        w_->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({Json{{"name", "Acc"},
+                              {"server", core::ss(server.base_url())},
+                              {"username", core::ss(server.username())},
+                              {"password", core::ss(server.password())},
+                              {"epg_auto", false},
+                              {"epg_path", core::ss(guide_file())},
+                              {"userAgent", Json{{"enabled", true}, {"value", "AccAgent/2"}}}}}),
+            true);
         connect(&w_->xtream(), &xtream::Xtream::sourceOpened, this, [this](const window::SourceRef& s) {
             const Json last = core::member(w_->settings().config, "lastXtreamAccount");
-            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, stored %5")
+            effects_ << QStringLiteral("announced %1 (%2): %3, header %4, stored %5, %6")
                             .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
-                                 core::to_qstring(core::member(last, "name")));
+                                 core::to_qstring(core::member(last, "name")), network_and_guide(*w_, s.key));
         });
         note_sidebar_filled();
         w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());
         QCOMPARE(effects_, (QStringList{"announced xtream::Acc (Acc): xtream::Acc xtream::Acc xtream::Acc xtream::Acc "
-                                        "xtream::Acc, header Acc, stored Acc",
+                                        "xtream::Acc xtream::Acc, header Acc, stored Acc, agent AccAgent/2, guide reading",
                                         "sidebar filled, header Acc"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->guide().state().index_build_pending(QStringLiteral("xtream::Acc")), 20000);
+
+        // Its agent edited in place, its login unchanged: the players take
+        // the new one by the time that is announced, and nothing is opened.
+        connect(&w_->xtream(), &xtream::Xtream::networkChanged, this, [this](const config::NetworkIdentity& n) {
+            effects_ << QStringLiteral("announced agent %1: players %2")
+                            .arg(n.user_agent.value_or(QStringLiteral("default")),
+                                 w_->preferences().network_entry().user_agent.value_or(QStringLiteral("default")));
+        });
+        effects_.clear();
+        const config::AccountRecord open = *w_->xtream().xtream_account();
+        config::AccountRecord edited = open;
+        edited.user_agent = {true, QStringLiteral("AccAgent/3")};
+        w_->xtream().on_account_edited(open, edited);
+        QCOMPARE(effects_, QStringList{"announced agent AccAgent/3: players AccAgent/3"});
         QVERIFY(w_->ui().searchScopeButton->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
         QVERIFY(prompts.calls.isEmpty());
@@ -233,7 +287,7 @@ private Q_SLOTS:
                 [this] { effects_ << QStringLiteral("announced: ") + kept_sources(*w_); });
         w_->playlists().unload_playlist();
         QCOMPARE(effects_, (QStringList{"sidebar emptied", QStringLiteral("title ") + app::PLAYER_NAME,
-                                        "announced: none none none none none", "header hidden"}));
+                                        "announced: none none none none none none", "header hidden"}));
 
         support::XtreamServer server;
         support::PromptRecorder prompts;
@@ -248,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(w_->windowTitle(), QStringLiteral("Acc"));
         QCOMPARE(w_->ui().sidebar->count(), rows);
         QCOMPARE(header_text(*w_), QStringLiteral("Acc"));
-        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
+        QCOMPARE(kept_sources(*w_), QStringLiteral("xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc xtream::Acc"));
         QTRY_VERIFY_WITH_TIMEOUT(w_->xtream().detail_workers.isEmpty(), 20000);
     }
 
@@ -1094,6 +1148,66 @@ private Q_SLOTS:
         QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- --- / --- --- no grid", "main video shown"}));
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server->url(QStringLiteral("/live.ts"))));
         QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        w->close();
+    }
+
+    // The grid shown: the window's overlays are put away and the toolbar is
+    // over the grid by the time that is announced. Left with its stream
+    // resumed: the stream is handed to the main player, then the toolbar
+    // shows over it a while before it takes its rule again. The saved grid
+    // asked for again on an idle window: the placeholder goes before the
+    // grid is built.
+    void grid_shown_left_and_restored() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        multiview::MultiView& mv = w->multiview();
+        MainWindow* win = w.get();
+        window::Ui& u = w->ui();
+        const auto shown = [](QWidget* widget) {
+            return widget != nullptr && widget->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        };
+        const auto placeholder = [&u] {
+            return (u.videoPlaceholder != nullptr && u.videoPlaceholder->isVisible()) ||
+                           (u.videoPlaceholderVideo != nullptr && u.videoPlaceholderVideo->isVisible())
+                       ? QStringLiteral("shown")
+                       : QStringLiteral("hidden");
+        };
+        connect(&mv, &multiview::MultiView::gridShown, this, [this, &u, shown] {
+            effects_ << QStringLiteral("announced shown: bar %1, guide panel %2, toolbar %3")
+                            .arg(shown(u.buffer_bar), shown(u.epgPanel), shown(u.floatingToolbar));
+        });
+        connect(&mv, &multiview::MultiView::gridLeft, this, [this, win, &u, shown](bool playing) {
+            effects_ << QStringLiteral("announced left %1: main player %2, toolbar %3, held %4")
+                            .arg(playing ? QStringLiteral("playing") : QStringLiteral("idle"),
+                                 u.videoWidget->current_url.value_or(QStringLiteral("none")), shown(u.floatingToolbar),
+                                 win->theme().toolbar_hover_active() ? QStringLiteral("yes") : QStringLiteral("no"));
+        });
+        connect(&mv, &multiview::MultiView::gridRestoring, this, [this, win, placeholder] {
+            effects_ << QStringLiteral("announced restoring: placeholder %1, grid %2")
+                            .arg(placeholder(), win->multiview().multiview_widget() != nullptr ? QStringLiteral("built")
+                                                                                               : QStringLiteral("none"));
+        });
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QCOMPARE(effects_, QStringList{"announced shown: bar hidden, guide panel hidden, toolbar shown"});
+
+        effects_.clear();
+        const QString live = server->url(QStringLiteral("/live.ts"));
+        mv._exit_multiview();
+        QCOMPARE(effects_, QStringList{QStringLiteral("announced left playing: main player %1, toolbar shown, held yes").arg(live)});
+        // Let go after a while: the pointer is not over the video.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->theme().toolbar_hover_active(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(u.videoWidget->playback_started, 20000);
+
+        w->playback()._stop_playback();
+        QCOMPARE(placeholder(), QStringLiteral("shown"));
+        effects_.clear();
+        mv._restore_last_multiview();
+        QVERIFY(mv.multiview_active());
+        QCOMPARE(effects_, (QStringList{"announced restoring: placeholder hidden, grid none",
+                                        "announced shown: bar hidden, guide panel hidden, toolbar shown"}));
+        mv._exit_multiview(false);
+        QCOMPARE(effects_.size(), 3);
+        QVERIFY2(effects_[2].startsWith(QStringLiteral("announced left idle: ")), qPrintable(effects_[2]));
         w->close();
     }
 
