@@ -152,19 +152,8 @@ void Pip::_restore_pip_ui() {
         u.video_container->updateGeometry();
         u.video_container->update();
     }
-    theme::Theme& theme = services().theme();
-    // Back under the same rule as before the small window: shown while
-    // buffering or hovered, hidden otherwise.
-    theme._update_buffer_bar_visibility();
-    theme._layout_overlays();
-    if (QWidget* toolbar = theme.floating_toolbar()) {
-        theme.set_toolbar_hover_active(true);
-        toolbar->show();
-        toolbar->raise();
-        theme._layout_overlays();
-        theme.start_toolbar_autohide(3000);
-    }
     core::debug_print(QStringLiteral("[PiP] UI restored after PiP exit"));
+    Q_EMIT videoRestored();
 }
 
 void Pip::_close_pip_on_exit() {

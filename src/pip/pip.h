@@ -97,6 +97,10 @@ Q_SIGNALS:
     // Fullscreen or picture-in-picture was entered or left; `mode` is the
     // whole view mode after the change.
     void viewModeChanged(const window::ViewMode& mode);
+    // The video is back in the main window after the small window closed
+    // (the placeholder gone, the container redrawn), a moment after the mode
+    // changed: the overlays may be laid out around it again.
+    void videoRestored();
 
 private:
     TAVRIN_AREA_TESTS;

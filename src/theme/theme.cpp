@@ -363,4 +363,16 @@ void Theme::on_grid_left(bool playing) {
     });
 }
 
+void Theme::on_pip_video_restored() {
+    _update_buffer_bar_visibility();
+    _layout_overlays();
+    if (QWidget* toolbar = floating_toolbar()) {
+        set_toolbar_hover_active(true);
+        toolbar->show();
+        toolbar->raise();
+        _layout_overlays();
+        start_toolbar_autohide(3000);
+    }
+}
+
 }  // namespace theme

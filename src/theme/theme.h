@@ -160,6 +160,9 @@ public:
     // overlays are laid out once the grid's change has settled.
     void on_grid_shown();
     void on_grid_left(bool playing);
+    // Follows the video back from the small window: the buffer bar under the
+    // same rule as before it, the overlays laid out, the toolbar shown a while.
+    void on_pip_video_restored();
     // Follows a confirmed start of the main player: the play button shows
     // pause, and outside fullscreen and multi-view the toolbar shows a while.
     void on_playback_started();

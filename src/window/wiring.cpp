@@ -238,6 +238,10 @@ void wire_areas(MainWindow& window) {
     QObject::connect(pip, &pip::Pip::viewModeChanged, streaminfo, &streaminfo::StreamInfo::on_view_mode_changed);
     QObject::connect(pip, &pip::Pip::viewModeChanged, menus, &menus::Menus::on_view_mode_changed);
 
+    // The video is back from the small window: the theme lays its overlays
+    // out around it and shows the toolbar a while.
+    QObject::connect(pip, &pip::Pip::videoRestored, theme, &theme::Theme::on_pip_video_restored);
+
     // The window counts as in multi-view from the moment the grid's players
     // have started until the grid is torn down: every area keeps that, before
     // the first cell plays on entry and before the resumed stream starts on

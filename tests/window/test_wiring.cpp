@@ -1112,8 +1112,18 @@ private Q_SLOTS:
         QVERIFY(w->pip().pip_active());
         QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- -P- -P- / --- --- small window"}));
         effects_.clear();
+        // A moment later the video is back: the placeholder is gone by the
+        // time that is announced, and the toolbar shows.
+        connect(&w->pip(), &pip::Pip::videoRestored, this, [this, &u] {
+            effects_ << (u.videoPlaceholder == nullptr || u.videoPlaceholder->isHidden()
+                             ? QStringLiteral("video restored, placeholder hidden")
+                             : QStringLiteral("video restored, placeholder shown"));
+        });
         w->pip().toggle_pip();
-        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- --- / --- --- main window"}));
+        QTRY_COMPARE(effects_.size(), 2);
+        QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- --- / --- --- main window",
+                                        "video restored, placeholder hidden"}));
+        QVERIFY(u.floatingToolbar->isVisible());
         w->close();
     }
 
