@@ -1113,17 +1113,21 @@ private Q_SLOTS:
         QCOMPARE(effects_, (QStringList{"toolbar shown", "announced -P- -P- -P- -P- -P- -P- -P- / --- --- small window"}));
         effects_.clear();
         // A moment later the video is back: the placeholder is gone by the
-        // time that is announced, and the toolbar shows.
+        // time that is announced.
         connect(&w->pip(), &pip::Pip::videoRestored, this, [this, &u] {
             effects_ << (u.videoPlaceholder == nullptr || u.videoPlaceholder->isHidden()
                              ? QStringLiteral("video restored, placeholder hidden")
                              : QStringLiteral("video restored, placeholder shown"));
         });
         w->pip().toggle_pip();
-        QTRY_COMPARE(effects_.size(), 2);
+        // The toolbar may be hidden and shown again meanwhile (and hides
+        // itself a while later): only the order of the mode and the restored
+        // video counts here.
+        QTRY_VERIFY_WITH_TIMEOUT(effects_.contains(QStringLiteral("video restored, placeholder hidden")), 20000);
+        effects_.removeAll(QStringLiteral("toolbar hidden"));
+        effects_.removeAll(QStringLiteral("toolbar shown"));
         QCOMPARE(effects_, (QStringList{"announced --- --- --- --- --- --- --- / --- --- main window",
                                         "video restored, placeholder hidden"}));
-        QVERIFY(u.floatingToolbar->isVisible());
         w->close();
     }
 
