@@ -68,6 +68,8 @@ public:
     void update_recent_menu();
     void show_recent_channels();
     const std::vector<RecentEntry>& recent_channels() const { return recent_channels_; }
+    // The recent entry kept for `url`, if any.
+    const RecentEntry* recent_entry(const QString& url) const;
 
     // ---- parental PIN and protected categories ----
     QStringList _get_protected_categories();

@@ -2,6 +2,8 @@
 // "Recent Streams" menu and the sidebar view. GUI thread.
 #include "lists/lists.h"
 
+#include <algorithm>
+
 #include "core/diagnostics.h"
 #include "lists/entries.h"
 #include "lists/list_rules.h"
@@ -91,6 +93,11 @@ void Lists::update_recent_menu() {
     if (menu->isEmpty()) menu->addAction(tr("(no recent streams)"))->setEnabled(false);
 }
 
+const RecentEntry* Lists::recent_entry(const QString& url) const {
+    const auto found = std::ranges::find_if(recent_channels_, [&](const RecentEntry& e) { return e.channel.url == url; });
+    return found == recent_channels_.end() ? nullptr : &*found;
+}
+
 void Lists::on_recent_channel_selected() {
     const auto* action = qobject_cast<const QAction*>(sender());
     if (action == nullptr) return;
@@ -122,12 +129,10 @@ void Lists::on_recent_channel_selected() {
     // keeps its programme guide; its category decides the PIN.
     core::ChannelRef channel = core::ChannelRef::address(url, name);
     epg::LiveContext epg_ctx;
-    for (const RecentEntry& entry : recent_channels_) {
-        if (entry.channel.url != url) continue;
-        channel = entry.channel;
+    if (const RecentEntry* entry = recent_entry(url)) {
+        channel = entry->channel;
         channel.name = name;
-        epg_ctx = epg::read_live_context(entry.epg_ctx);
-        break;
+        epg_ctx = epg::read_live_context(entry->epg_ctx);
     }
     const QString entry_type = channel.kind;
     if (!may_play(channel)) return;

@@ -138,12 +138,8 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         break;
     case ClickAction::PlaySingleSource: {
         // A recent row: its guide context goes with it, as from the menu.
-        epg::LiveContext guide_context;
-        for (const lists::RecentEntry& entry : services().lists().recent_channels()) {
-            if (entry.channel.url != plan.url) continue;
-            guide_context = epg::read_live_context(entry.epg_ctx);
-            break;
-        }
+        const lists::RecentEntry* entry = services().lists().recent_entry(plan.url);
+        const epg::LiveContext guide_context = entry ? epg::read_live_context(entry->epg_ctx) : epg::LiveContext{};
         services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name,
                                                   core::to_qstring(plan.resume_key), channel.kind, guide_context,
                                                   &channel);
@@ -180,8 +176,7 @@ std::optional<core::ChannelRef> Sidebar::row_channel(int row) const {
 std::optional<core::ChannelRef> Sidebar::_remembered_channel(const QString& url) const {
     const lists::Lists& kept = services().lists();
     if (showing_recent) {
-        for (const lists::RecentEntry& entry : kept.recent_channels())
-            if (entry.channel.url == url) return entry.channel;
+        if (const lists::RecentEntry* entry = kept.recent_entry(url)) return entry->channel;
     } else if (showing_favorites_) {
         for (const lists::FavoriteEntry& entry : kept.favorites())
             if (entry.channel.url == url) return entry.channel;
