@@ -43,6 +43,9 @@ public:
 
     // The top-level window: parent of dialogs and menus.
     virtual QWidget* window_widget() = 0;
+    // Parent of a message about the saved sources: the Playlist Manager
+    // while it is open, where the user asked, else the top-level window.
+    virtual QWidget* sources_prompt_parent() = 0;
     virtual config::ConfigStore& settings() = 0;
     virtual Ui& ui() = 0;
     // A new main video widget with the window's arguments, look and

@@ -7,8 +7,6 @@
 #include "core/prompt.h"
 #include "core/worker.h"
 #include "epg/autodetect.h"
-#include "manager/manager.h"
-#include "manager/playlist_manager_dialog.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
 #include "playlists/reload_policy.h"
@@ -147,8 +145,7 @@ void Guide::statuses_changed(bool reload_lists) { Q_EMIT guideStatusChanged(relo
 // The user asked for this update and is told why it failed, in full, over
 // the manager when it is open.
 void Guide::manual_update_failed(const QString& type, const QString& name, const QString& error) {
-    QWidget* parent = services().manager().playlist_manager();
-    if (parent == nullptr) parent = window_widget();
+    QWidget* parent = services().sources_prompt_parent();
     const QString text = type == u"xtream"
                              ? tr("The TV guide of the account \"%1\" could not be updated.\n\n%2").arg(name, error)
                              : tr("The TV guide of the playlist \"%1\" could not be updated.\n\n%2").arg(name, error);

@@ -11,6 +11,7 @@
 #include "help/help.h"
 #include "lists/lists.h"
 #include "manager/manager.h"
+#include "manager/playlist_manager_dialog.h"
 #include "menus/menus.h"
 #include "multiview/multiview.h"
 #include "pip/pip.h"
@@ -94,6 +95,11 @@ MainWindow::~MainWindow() {
             QObject::disconnect(object, nullptr, area, nullptr);
         }
     }
+}
+
+QWidget* MainWindow::sources_prompt_parent() {
+    if (QWidget* open = _manager != nullptr ? _manager->playlist_manager() : nullptr) return open;
+    return this;
 }
 
 void MainWindow::use_secret_store(std::shared_ptr<config::SecretStore> store) {

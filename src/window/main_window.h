@@ -35,6 +35,7 @@ public:
 
     // ---- WindowServices ----------------------------------------------------
     QWidget* window_widget() override { return this; }
+    QWidget* sources_prompt_parent() override;
     config::ConfigStore& settings() override { return *_config_store; }
     window::Ui& ui() override { return ui_; }
     player::MPVWidget* _make_video_widget() override;

@@ -27,6 +27,8 @@
 #include "area/window_support.h"
 #include "xtream/xtream.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -832,6 +834,10 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!last_prompt(u"warning"_qs).isEmpty(), LONG);
             QCOMPARE(last_prompt(u"warning"_qs),
                      u"TV Guide | The TV guide of the playlist \"G\" could not be updated.\n\n"_qs + why);
+            // Over the manager the user asked from, not behind it.
+            const auto warned = std::find_if(prompts_->calls.crbegin(), prompts_->calls.crend(),
+                                             [](const support::PromptCall& c) { return c.kind == u"warning"_qs; });
+            QCOMPARE(warned->parent.data(), static_cast<QWidget*>(&d));
             // The status line keeps the whole text: wrapped, and whole in its tooltip.
             auto* status = find<QLabel>(d, "playlist_epg_status");
             QVERIFY2(status->text().contains(u"Error: "_qs + why), qPrintable(status->text()));

@@ -6,6 +6,7 @@
 #include "core/prompt.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 
 #include <optional>
@@ -17,6 +18,7 @@ struct PromptCall {
     QString title;
     QString text;
     bool rich = false;  // our markup around escaped outside text; otherwise shown literally
+    QPointer<QWidget> parent = nullptr;  // the window a message opens over
 };
 
 class PromptRecorder final : public core::Prompter {
@@ -46,8 +48,8 @@ public:
     void information(QWidget*, const QString& title, const QString& text) override {
         calls.append({QStringLiteral("information"), title, text});
     }
-    void warning(QWidget*, const QString& title, const QString& text) override {
-        calls.append({QStringLiteral("warning"), title, text});
+    void warning(QWidget* parent, const QString& title, const QString& text) override {
+        calls.append({QStringLiteral("warning"), title, text, false, parent});
     }
     void information_rich(QWidget*, const QString& title, const QString& html) override {
         calls.append({QStringLiteral("information"), title, html, true});
