@@ -1,5 +1,5 @@
-// The automatic guide URL of an Xtream-style source, and the choice of a
-// source's guide URL from its settings. Pure functions, window-free.
+// The choice of a source's guide URL from its settings (the automatic one
+// is xtream::compute_autodetect_epg_url). Pure function, window-free.
 #pragma once
 
 #include "playlists/guide_sources.h"
@@ -7,13 +7,6 @@
 #include <QString>
 
 namespace epg {
-
-// "<scheme>://<network location>/xmltv.php?username=…&password=…" from a
-// server or playlist URL; credentials from the arguments, else from the
-// URL's query. Empty when there is no network location or no credentials.
-// Credentials are percent-encoded (ordinary ones come out unchanged).
-QString compute_autodetect_epg_url(const QString& source_url, const QString& username = {},
-                                   const QString& password = {});
 
 // The guide URL a download of `source` uses now. A saved playlist: its own
 // (trimmed), else (automatic on) the one detected from its address; a

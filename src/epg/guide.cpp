@@ -7,6 +7,7 @@
 #include "core/prompt.h"
 #include "core/worker.h"
 #include "epg/autodetect.h"
+#include "xtream/guide_url.h"
 #include "playlists/cache_folder.h"
 #include "playlists/playlists.h"
 #include "playlists/reload_policy.h"
@@ -157,6 +158,8 @@ void Guide::_ensure_epg_index_loaded(const QString& key) { _state->_ensure_epg_i
 void Guide::on_source_opened(const window::SourceRef& source) {
     open_source_ = source;
     _ensure_epg_index_loaded(source.key);
+    // The guides due at start are fetched once the first source has settled.
+    QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, &Guide::_maybe_run_startup_epg_reload);
 }
 
 const ProgrammeList* Guide::_match_epg_programmes(const QString& channel_name, const QString& tvg_id,
@@ -166,7 +169,7 @@ const ProgrammeList* Guide::_match_epg_programmes(const QString& channel_name, c
 
 QString Guide::_compute_autodetect_epg_url(const QString& source_url, const QString& username,
                                            const QString& password) {
-    return compute_autodetect_epg_url(source_url, username, password);
+    return xtream::compute_autodetect_epg_url(source_url, username, password);
 }
 
 void Guide::trigger_playlist_epg_update(const QString& playlist_name) {

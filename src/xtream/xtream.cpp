@@ -4,24 +4,22 @@
 
 #include "config/sources.h"
 
-#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "core/worker.h"
-#include "epg/guide.h"
 #include "lists/lists.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
 #include "area/window_services.h"
+#include "xtream/guide_url.h"
 #include "xtream/image_fetch.h"
 #include "xtream/request_thread.h"
 #include "xtream/stream_urls.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace xtream {
 
@@ -107,7 +105,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     if (core::to_qstring(record["epg_path"]).isEmpty()) {
         QString guide_url = core::to_qstring(record["epg_url"]);
         if (core::is_truthy(record["epg_auto"]) || guide_url.isEmpty()) {
-            const QString derived = services().guide()._compute_autodetect_epg_url(server, username, password);
+            const QString derived = compute_autodetect_epg_url(server, username, password);
             if (!derived.isEmpty()) guide_url = derived;
         }
         if (const auto cached = services().playlists()._epg_cached_path_for_url(guide_url)) {
@@ -134,8 +132,6 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
                          config::write_accounts(config::accounts_with_last(accounts, stored_at, config::read_account(element))));
     _update_config_value("lastPlaylistType", "xtream");
     _update_config_value("lastXtreamAccount", record);
-
-    QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { services().guide()._maybe_run_startup_epg_reload(); });
 
     Q_EMIT sourceOpened(window::SourceRef{.key = QStringLiteral("xtream::") + name,
                                           .kind = window::SourceRef::Kind::Xtream,

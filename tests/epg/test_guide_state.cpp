@@ -5,6 +5,7 @@
 // Runs with TZ=Europe/London.
 #include "core/clock.h"
 #include "epg/autodetect.h"
+#include "xtream/guide_url.h"
 #include "epg/guide_state.h"
 #include "playlists/reload_policy.h"
 #include "epg/index_cache.h"
@@ -639,7 +640,7 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, pass);
         QFETCH(QString, expected);
-        QCOMPARE(compute_autodetect_epg_url(source, user, pass), expected);
+        QCOMPARE(xtream::compute_autodetect_epg_url(source, user, pass), expected);
     }
 
     void guide_url_choice_data() {

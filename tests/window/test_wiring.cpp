@@ -264,6 +264,17 @@ private Q_SLOTS:
         QVERIFY(prompts.calls.isEmpty());
     }
 
+    // The guides due at start are swept once the source opened has settled:
+    // the guide follows the opening itself, not at once, and only that once.
+    void source_opened_starts_the_startup_guide_sweep() {
+        w_->settings()._update_config_value("epgReloadPolicy", Json("12h"));
+        w_->guide()._configure_epg_auto_reload({.reset_startup = true});
+        QVERIFY(w_->guide().epg_startup_reload_pending());
+        open_playlist(QStringLiteral("Fixture"));
+        QVERIFY(w_->guide().epg_startup_reload_pending());
+        QTRY_VERIFY_WITH_TIMEOUT(!w_->guide().epg_startup_reload_pending(), app::EPG_STARTUP_SWEEP_DELAY_MS + 20000);
+    }
+
     // The open playlist unloaded: the sidebar is emptied and the title names
     // no source, then every follower keeps that nothing is open, then the
     // header goes. A playlist opened before the account that is open now

@@ -5,9 +5,9 @@
 // builders, so a new form that redact does not know fails here.
 #include "core/diagnostics.h"
 #include "core/known_logins.h"
-#include "epg/autodetect.h"
 #include "multiview/channel_picker_loader.h"
 #include "xtream/api.h"
+#include "xtream/guide_url.h"
 #include "xtream/stream_urls.h"
 
 #include <QtTest>
@@ -54,7 +54,7 @@ private slots:
                                       core::Json{{"stream_id", 4711}})
             << QStringLiteral("username=***&password=***&action=get_short_epg&stream_id=4711");
         QTest::newRow("guide query")
-            << epg::compute_autodetect_epg_url(QStringLiteral("http://tv.example:8080"), USER, PASSWORD)
+            << xtream::compute_autodetect_epg_url(QStringLiteral("http://tv.example:8080"), USER, PASSWORD)
             << QStringLiteral("xmltv.php?username=***&password=***");
     }
     void built_addresses_lose_their_credentials() {
