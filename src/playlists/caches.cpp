@@ -15,8 +15,8 @@
 #include "playlists/cache_folder.h"
 #include "playlists/guide_cache.h"
 #include "playlists/reload_policy.h"
-#include "epg/guide.h"
 #include "preferences/preferences.h"
+#include "xtream/guide_url.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,7 +97,7 @@ playlists::LiveKeys Playlists::_epg_cache_live_keys() {
     return playlists::epg_live_keys(
         playlists::guide_sources(*settings().sources()),
         [this](const QString& source, const QString& user, const QString& pass) {
-            return services().guide()._compute_autodetect_epg_url(source, user, pass);
+            return xtream::compute_autodetect_epg_url(source, user, pass);
         });
 }
 

@@ -5,7 +5,6 @@
 #include "config/sources.h"
 
 #include "core/worker.h"
-#include "epg/guide.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "preferences/preferences.h"
@@ -14,7 +13,6 @@
 #include "xtream/xtream.h"
 #include <QDir>
 
-#include "app_base/constants.h"
 #include "core/diagnostics.h"
 #include "core/clock.h"
 #include "core/prompt.h"
@@ -28,7 +26,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace playlists {
 
@@ -370,7 +367,6 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     else
         services().sidebar().show_categories();
     services().playback().clear_status();
-    QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, &services().guide(), &epg::Guide::_maybe_run_startup_epg_reload);
     Q_EMIT playlistShown();
     _refresh_playlist_header();
 }
