@@ -6,8 +6,8 @@
 
 #include "core/diagnostics.h"
 #include "lists/list_rules.h"
+#include "platform/fsutil.h"
 #include "playlists/playlists.h"
-#include "preferences/preferences.h"
 #include "area/ui.h"
 
 #include <QAction>
@@ -73,7 +73,7 @@ void Lists::on_history_selected() {
         url = data.toString();
     }
     if (url.isEmpty()) return;
-    if (services().preferences()._is_local_file(url)) {
+    if (platform::is_local_file(url)) {
         services().playlists().load_playlist_from_file(url, name);
     } else {
         services().playlists().load_playlist_from_url(url, name);

@@ -388,4 +388,9 @@ QString safe_filename(const QString& name, const QString& os_name) {
     return result.isEmpty() ? QStringLiteral("_") : result;
 }
 
+bool is_local_file(const QString& source) {
+    if (source.isEmpty()) return false;
+    return QFileInfo(source).isFile();
+}
+
 }  // namespace platform

@@ -145,4 +145,9 @@ std::expected<QStringList, OsError> remove_tree(const QString& path, const Remov
 // blanks, never empty); other systems get `name` unchanged.
 QString safe_filename(const QString& name, const QString& os_name = {});
 
+// An existing regular file (links followed) at exactly this path; a URL,
+// "file://" included, is not one. Whether a saved or remembered source is
+// opened from disk or downloaded.
+bool is_local_file(const QString& source);
+
 }  // namespace platform

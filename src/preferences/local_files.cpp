@@ -65,11 +65,6 @@ std::expected<QString, StoreFailure> store_playlist_file(const QString& src_path
     return QFileInfo(target).absoluteFilePath();
 }
 
-bool is_local_file(const QString& source) {
-    if (source.isEmpty()) return false;
-    return QFileInfo(source).isFile();
-}
-
 int open_probe(const QByteArray& path) {
     int flags = O_RDONLY | O_CLOEXEC;
 #ifdef O_NONBLOCK

@@ -1,8 +1,8 @@
 // Local playlist files: the stored copy of a playlist file the user adds
-// (a safe, collision-free name in the playlists folder), the test whether a
-// source names a local file, and the probe of the sandboxed macOS build for a
-// file the system lets us open only after the user chose it again. Plain
-// functions, any thread.
+// (a safe, collision-free name in the playlists folder) and the probe of the
+// sandboxed macOS build for a file the system lets us open only after the
+// user chose it again (whether a source is a local file at all is
+// platform::is_local_file). Plain functions, any thread.
 #pragma once
 
 #include <QString>
@@ -31,10 +31,6 @@ struct StoreFailure {
 // overwrites. The full path of the copy.
 std::expected<QString, StoreFailure> store_playlist_file(const QString& src_path, const QString& playlist_name,
                                                          const QString& folder, const QString& os_name = {});
-
-// An existing regular file (links followed) at exactly this path; a URL,
-// "file://" included, is not one.
-bool is_local_file(const QString& source);
 
 // Opens a path read-only and answers the errno of a failure (0: it opened).
 using OpenProbe = std::function<int(const QByteArray& path)>;

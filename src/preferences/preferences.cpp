@@ -10,6 +10,7 @@
 #include "epg/guide.h"
 #include "multiview/multiview.h"
 #include "player/mpv_player.h"
+#include "platform/fsutil.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
 #include "playlists/reload_policy.h"
@@ -225,7 +226,7 @@ std::optional<QString> Preferences::_store_playlist_file(const QString& src_path
     return std::nullopt;
 }
 
-bool Preferences::_is_local_file(const QString& source) { return is_local_file(source); }
+bool Preferences::_is_local_file(const QString& source) { return platform::is_local_file(source); }
 
 bool Preferences::_local_file_needs_reopening(const QString& source) {
     return local_file_needs_reopening(source, _store_build);

@@ -1,5 +1,6 @@
 // Stored copies of playlist files (safe names, "_N" counters, nothing
 // overwritten), the local-file test and the sandboxed build's reopen probe.
+#include "platform/fsutil.h"
 #include "preferences/local_files.h"
 
 #include <QDir>
@@ -88,12 +89,12 @@ private slots:
         const QDir dir(tmp.path());
         const QString file = make_file(dir, u"a.m3u"_qs);
         QVERIFY(QFile::link(file, dir.filePath(u"link.m3u"_qs)));
-        QVERIFY(preferences::is_local_file(file));
-        QVERIFY(preferences::is_local_file(dir.filePath(u"link.m3u"_qs)));
-        QVERIFY(!preferences::is_local_file(QString()));
-        QVERIFY(!preferences::is_local_file(u"http://example.com/a.m3u"_qs));
-        QVERIFY(!preferences::is_local_file(u"file://"_qs + file));
-        QVERIFY(!preferences::is_local_file(tmp.path()));
+        QVERIFY(platform::is_local_file(file));
+        QVERIFY(platform::is_local_file(dir.filePath(u"link.m3u"_qs)));
+        QVERIFY(!platform::is_local_file(QString()));
+        QVERIFY(!platform::is_local_file(u"http://example.com/a.m3u"_qs));
+        QVERIFY(!platform::is_local_file(u"file://"_qs + file));
+        QVERIFY(!platform::is_local_file(tmp.path()));
     }
 
     void reopen_probe() {
