@@ -119,9 +119,11 @@ public:
     void _update_epg_header_logo(const LiveContext& ctx = {});
     void _hide_epg_panel();
     void _relayout_epg_items();
-    // Rows of the panel built but not yet on their items: a theme change
-    // restyles them with the rows on the list.
+    // Rows of the panel built but not yet on their items.
     std::vector<QWidget*> panel_rows_off_list() const;
+    // Follows the theme: the rows built but not yet on the list take the new
+    // colours as the theme gave them to the rows on it.
+    void on_palette_changed();
     // Sets the live guide context of what the main player plays, found from
     // the listed channels, unless there is one.
     void _ensure_current_live_epg();

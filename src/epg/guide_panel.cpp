@@ -362,6 +362,8 @@ std::vector<QWidget*> Guide::panel_rows_off_list() const {
     return rows;
 }
 
+void Guide::on_palette_changed() { services().theme().restyle_epg_rows(panel_rows_off_list()); }
+
 void Guide::_delete_retired_panel_rows() {
     QElapsedTimer spent;
     spent.start();

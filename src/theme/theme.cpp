@@ -3,7 +3,6 @@
 #include "theme/theme.h"
 
 #include "app_base/folders.h"
-#include "epg/guide.h"
 #include "area/recording_indicator.h"
 #include "area/ui.h"
 #include "area/video_state.h"
@@ -207,13 +206,18 @@ void Theme::_apply_epg_theme() {
 void Theme::_restyle_epg_items() {
     QListWidget* list = ui().epgList;
     if (list == nullptr) return;
+    std::vector<QWidget*> rows;
+    for (int i = 0; i < list->count(); ++i)
+        if (QWidget* row = list->itemWidget(list->item(i))) rows.push_back(row);
+    restyle_epg_rows(rows);
+    list->update();
+    list->viewport()->update();
+}
+
+void Theme::restyle_epg_rows(const std::vector<QWidget*>& rows) {
     const EpgColours colours = _get_epg_theme_colors();
     const EpgRowStyle current = epg_row_style(colours, true);
     const EpgRowStyle other = epg_row_style(colours, false);
-    // The rows on the list and those built but not on it yet alike.
-    std::vector<QWidget*> rows = services().guide().panel_rows_off_list();
-    for (int i = 0; i < list->count(); ++i)
-        if (QWidget* row = list->itemWidget(list->item(i))) rows.push_back(row);
     for (QWidget* row : rows) {
         const EpgRowStyle& style = row->objectName() == QStringLiteral("epg_current_item") ? current : other;
         row->setStyleSheet(style.row);
@@ -224,8 +228,6 @@ void Theme::_restyle_epg_items() {
         }
         row->update();
     }
-    list->update();
-    list->viewport()->update();
 }
 
 void Theme::_layout_epg_panel() {

@@ -71,6 +71,10 @@ public:
     EpgColours _get_epg_theme_colors() const { return epg_theme_colors(current_theme_); }
     void _apply_epg_theme();
     void _restyle_epg_items();
+    // Gives guide panel rows (the current programme's or another's) the
+    // colours of the theme applied; the guide hands the rows it built but
+    // has not put on the list yet.
+    void restyle_epg_rows(const std::vector<QWidget*>& rows);
     void _layout_epg_panel();
 
     // ---- floating toolbar -----------------------------------------------------

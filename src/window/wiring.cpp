@@ -281,10 +281,11 @@ void wire_areas(MainWindow& window) {
                      &theme::Theme::on_pause_state_changed);
 
     // A theme was applied (the palette, the style sheet, the toolbar, the
-    // buffer bar and the guide panel have taken it): the record button takes
-    // the toolbar's colours (or keeps its recording look), the reload
-    // button's icon is tinted, then a shown TV guide window takes the new
-    // colours.
+    // buffer bar and the guide panel have taken it): the guide's rows built
+    // but not yet on the list take it too, the record button takes the
+    // toolbar's colours (or keeps its recording look), the reload button's
+    // icon is tinted, then a shown TV guide window takes the new colours.
+    QObject::connect(theme, &theme::Theme::paletteChanged, guide, &epg::Guide::on_palette_changed);
     QObject::connect(theme, &theme::Theme::paletteChanged, controls, &controls::Controls::_update_record_button_icon);
     QObject::connect(theme, &theme::Theme::paletteChanged, playlists, &playlists::Playlists::on_palette_changed);
     QObject::connect(theme, &theme::Theme::paletteChanged, menus, &menus::Menus::on_palette_changed);
