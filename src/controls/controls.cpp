@@ -41,6 +41,12 @@ player::MpvPlayer* Controls::main_player() const {
 
 void Controls::on_playback_started() { _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true)); }
 
+void Controls::on_grid_players_started() { _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true)); }
+
+void Controls::on_cell_player_created(player::MpvPlayer* player) {
+    if (player != nullptr) _apply_deinterlace_to(player, _get_config_bool("deinterlaceEnabled", true));
+}
+
 void Controls::on_deinterlace_changed(bool enabled) {
     const player::MPVWidget* video = video_widget();
     if (video != nullptr && video->playback_started) _apply_deinterlace(enabled);

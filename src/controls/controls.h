@@ -126,6 +126,10 @@ public:
     void on_view_mode_changed(const window::ViewMode& mode) { view_mode_ = mode; }
     // Follows a confirmed start of the main player: deinterlacing as set.
     void on_playback_started();
+    // Follows multi-view: a grid's players were started (every live player
+    // takes the deinterlacing as set), or one cell's player was made.
+    void on_grid_players_started();
+    void on_cell_player_created(player::MpvPlayer* player);
     // Follows the preferences: deinterlacing was set (stored already); the
     // running players take it while the main player plays, else the next
     // start does.

@@ -1,6 +1,5 @@
 #include "multiview/multiview.h"
 
-#include "controls/controls.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "lists/entries.h"
@@ -92,7 +91,7 @@ void MultiView::_restore_and_close_dialog(QDialog* dialog) {
 void MultiView::start_grid_players() {
     QCoreApplication::processEvents();
     if (multiview_widget_) multiview_widget_->start_players();
-    services().controls()._apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
+    Q_EMIT gridPlayersStarted();
 }
 
 void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_config) {
@@ -139,16 +138,16 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         connect(grid, &MultiViewWidget::resized, this, &MultiView::_layout_multiview_toolbar);
         connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_sync_toolbar_to_active_cell);
         connect(grid, &MultiViewWidget::active_cell_changed, this, &MultiView::_announce_heard_channel);
-        // Players are made in the background: each one takes the audio
-        // routing and the deinterlacing when it arrives.
+        // Players are made in the background: each one takes the network
+        // settings and the deinterlacing (by those who follow its arrival),
+        // then the audio routing.
         connect(grid, &MultiViewWidget::cell_player_created, this, [this](int index) {
             if (!multiview_widget_ || index < 0 || index >= multiview_widget_->cells.size()) return;
             player::MpvPlayer* p = multiview_widget_->cells[index]->player_widget->player;
             if (p == nullptr) return;
-            services().preferences()._apply_network_to_cell_player(p);
-            controls::Controls::_apply_deinterlace_to(p, _get_config_bool("deinterlaceEnabled", true));
+            Q_EMIT cellPlayerCreated(p);
             // A cell starts muted; only the active one is heard.
-            if (index == multiview_widget_->active_cell_index) _apply_audio_to_active_cell();
+            if (multiview_widget_ && index == multiview_widget_->active_cell_index) _apply_audio_to_active_cell();
         });
     }
     MultiViewWidget* grid = multiview_widget_;

@@ -150,6 +150,12 @@ Q_SIGNALS:
     // The grid was left and the main view is back, `playing` the stream
     // resumed from the grid (just handed to the player) or nothing.
     void gridLeft(bool playing);
+    // The grid's players were started, on entry or for a new layout: every
+    // live player is to take the deinterlacing setting.
+    void gridPlayersStarted();
+    // A cell's player was made (in the background, after the grid started);
+    // announced before the grid routes the audio to it.
+    void cellPlayerCreated(player::MpvPlayer* player);
 
 private:
     TAVRIN_AREA_TESTS;

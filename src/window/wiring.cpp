@@ -14,6 +14,7 @@
 #include "multiview/multiview.h"
 #include "pip/pip.h"
 #include "playback/playback.h"
+#include "player/mpv_player.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
 #include "sidebar/sidebar.h"
@@ -256,6 +257,18 @@ void wire_areas(MainWindow& window) {
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, streaminfo,
                      &streaminfo::StreamInfo::on_view_mode_changed);
     QObject::connect(multiview, &multiview::MultiView::viewModeChanged, menus, &menus::Menus::on_view_mode_changed);
+
+    // The grid's players were started (on entry or for a new layout): every
+    // live player takes the deinterlacing setting.
+    QObject::connect(multiview, &multiview::MultiView::gridPlayersStarted, controls,
+                     &controls::Controls::on_grid_players_started);
+
+    // A cell's player was made: it takes the open source's network settings,
+    // then the deinterlacing, before the grid routes the audio to it.
+    QObject::connect(multiview, &multiview::MultiView::cellPlayerCreated, preferences,
+                     &preferences::Preferences::_apply_network_to_cell_player);
+    QObject::connect(multiview, &multiview::MultiView::cellPlayerCreated, controls,
+                     &controls::Controls::on_cell_player_created);
 
     // The saved grid is to be shown again from the menu: the idle
     // placeholder goes before the grid is built.

@@ -3,6 +3,7 @@
 // is the order the window promises.
 #include "app_base/constants.h"
 #include "controls/controls.h"
+#include "controls/filter_rules.h"
 #include "epg/guide.h"
 #include "help/help.h"
 #include "lists/lists.h"
@@ -1417,6 +1418,50 @@ private Q_SLOTS:
         win->preferences().show_preferences();
         prompts.on_dialog = {};
         QCOMPARE(effects_, QStringList{"announced off: stored off, player off"});
+        w->close();
+    }
+
+    // The grid's players started: every live player has the deinterlacing
+    // as set by the time that is announced. Each cell's player, made in the
+    // background after that, has the open source's agent and then the
+    // deinterlacing by the time its arrival is announced.
+    void grid_players_started_and_cell_player_created() {
+        auto [server, w] = playing_window();
+        if (QTest::currentTestFailed()) return;
+        MainWindow* win = w.get();
+        // The open source has an agent of its own.
+        win->settings()._update_config_value(
+            "savedPlaylists",
+            Json{{"Fixture", Json{{"mode", "url"},
+                                  {"value", "http://example.invalid/list.m3u"},
+                                  {"userAgent", Json{{"enabled", true}, {"value", "FixtureAgent/1"}}}}}},
+            true);
+        win->playlists()._load_playlist_data(QStringLiteral("#EXTM3U\n"), QStringLiteral("http://example.invalid/list.m3u"),
+                                             QStringLiteral("Fixture"));
+        const QString agent = QStringLiteral("FixtureAgent/1");
+        player::MpvPlayer* main = win->ui().videoWidget->player;
+        QTRY_COMPARE(main->get_string(QStringLiteral("user-agent")).value_or(QString()), agent);
+        QVERIFY(main->command({QStringLiteral("set"), QStringLiteral("deinterlace"), QStringLiteral("no")}));
+        const auto deinterlace = [](player::MpvPlayer* p) {
+            return controls::deinterlace_value_on(p->get_node(QStringLiteral("deinterlace"))) ? QStringLiteral("on")
+                                                                                              : QStringLiteral("off");
+        };
+        multiview::MultiView& mv = win->multiview();
+        connect(&mv, &multiview::MultiView::gridPlayersStarted, this, [this, main, deinterlace] {
+            effects_ << QStringLiteral("grid started: main player ") + deinterlace(main);
+        });
+        connect(&mv, &multiview::MultiView::cellPlayerCreated, this, [this, agent, deinterlace](player::MpvPlayer* p) {
+            const QString own = p->get_string(QStringLiteral("user-agent")).value_or(QString());
+            effects_ << QStringLiteral("cell player: agent %1, deinterlace %2")
+                            .arg(own == agent ? QStringLiteral("the source's") : own, deinterlace(p));
+        });
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        QVERIFY(mv.multiview_active());
+        QTRY_COMPARE_WITH_TIMEOUT(effects_.size(), 3, 20000);
+        QCOMPARE(effects_, (QStringList{"grid started: main player on",
+                                        "cell player: agent the source's, deinterlace on",
+                                        "cell player: agent the source's, deinterlace on"}));
+        mv._exit_multiview();
         w->close();
     }
 
