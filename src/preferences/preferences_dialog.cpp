@@ -11,13 +11,14 @@
 #include "fit/screen_fit.h"
 #include "help/help.h"
 #include "lists/lists.h"
-#include "playback/playback.h"
 #include "preferences/network_rules.h"
 #include "preferences/preferences.h"
 #include "preferences/proxy_test.h"
 #include "preferences/ua_proxy_rows.h"
+#include "area/ui.h"
 #include "area/window_services.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -257,7 +258,10 @@ QWidget* PreferencesDialog::build_video_tab() {
     w_.deinterlace_checkbox->setToolTip(tr("When enabled, deinterlacing is automatically applied when playback starts"));
     connect(w_.deinterlace_checkbox, &QCheckBox::stateChanged, this, &PreferencesDialog::_on_deinterlace_changed);
     w_.record_indicator_checkbox = named(new QCheckBox(tr("Show recording indicator")), "record_indicator_checkbox");
-    w_.record_indicator_checkbox->setChecked(services_.playback().show_record_indicator());
+    // The menu's action holds the setting (its toggle stores it and tells
+    // playback), as the apply step compares against it.
+    const QAction* indicator = services_.ui().recordIndicatorAction;
+    w_.record_indicator_checkbox->setChecked(indicator == nullptr || indicator->isChecked());
     w_.record_indicator_checkbox->setToolTip(tr("Show a blinking indicator when recording is active"));
     form->addRow(w_.deinterlace_checkbox);
     form->addRow(w_.record_indicator_checkbox);
