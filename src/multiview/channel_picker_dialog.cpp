@@ -8,8 +8,6 @@
 #include "fit/screen_fit.h"
 #include "lists/lists.h"
 #include "playlists/playlists.h"
-#include "preferences/network_rules.h"
-#include "preferences/preferences.h"
 #include "area/window_services.h"
 
 #include <QApplication>

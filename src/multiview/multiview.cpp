@@ -12,7 +12,6 @@
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
-#include "preferences/preferences.h"
 #include "theme/theme.h"
 #include "area/recording_indicator.h"
 #include "area/ui.h"
@@ -170,7 +169,7 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         _multiview_original_channel = carried;
         multiview_widget_->play_in_cell(0, carried);
     }
-    services().preferences()._apply_network_to_multiview_cells();
+    Q_EMIT gridCellsSetUp();
     _connect_multiview_cell_menus();
     _hide_overlays_for_multiview();
     _apply_audio_to_active_cell();
@@ -199,7 +198,7 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
     if (ui().video_container != nullptr) multiview_widget_->setGeometry(ui().video_container->rect());
     start_grid_players();
     if (!multiview_widget_) return;
-    services().preferences()._apply_network_to_multiview_cells();
+    Q_EMIT gridCellsSetUp();
     _connect_multiview_cell_menus();
     for (int i = 0; i < carried.size() && i < multiview_widget_->cell_count; ++i)
         multiview_widget_->play_in_cell(i, carried[i]);

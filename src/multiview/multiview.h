@@ -153,6 +153,10 @@ Q_SIGNALS:
     // The grid's players were started, on entry or for a new layout: every
     // live player is to take the deinterlacing setting.
     void gridPlayersStarted();
+    // The grid's cells were set up, on entry (the first cell given the
+    // channel carried in) or for a new layout (before the channels carried
+    // over are handed out); their players may still be on their way.
+    void gridCellsSetUp();
     // A cell's player was made (in the background, after the grid started);
     // announced before the grid routes the audio to it.
     void cellPlayerCreated(player::MpvPlayer* player);

@@ -263,6 +263,11 @@ void wire_areas(MainWindow& window) {
     QObject::connect(multiview, &multiview::MultiView::gridPlayersStarted, controls,
                      &controls::Controls::on_grid_players_started);
 
+    // The grid's cells were set up: the players already there take the open
+    // source's network settings.
+    QObject::connect(multiview, &multiview::MultiView::gridCellsSetUp, preferences,
+                     &preferences::Preferences::_apply_network_to_multiview_cells);
+
     // A cell's player was made: it takes the open source's network settings,
     // then the deinterlacing, before the grid routes the audio to it.
     QObject::connect(multiview, &multiview::MultiView::cellPlayerCreated, preferences,

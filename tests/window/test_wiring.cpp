@@ -1422,9 +1422,10 @@ private Q_SLOTS:
     }
 
     // The grid's players started: every live player has the deinterlacing
-    // as set by the time that is announced. Each cell's player, made in the
-    // background after that, has the open source's agent and then the
-    // deinterlacing by the time its arrival is announced.
+    // as set by the time that is announced; then the cells are set up. Each
+    // cell's player, made in the background after that, has the open
+    // source's agent and then the deinterlacing by the time its arrival is
+    // announced.
     void grid_players_started_and_cell_player_created() {
         auto [server, w] = playing_window();
         if (QTest::currentTestFailed()) return;
@@ -1450,6 +1451,7 @@ private Q_SLOTS:
         connect(&mv, &multiview::MultiView::gridPlayersStarted, this, [this, main, deinterlace] {
             effects_ << QStringLiteral("grid started: main player ") + deinterlace(main);
         });
+        connect(&mv, &multiview::MultiView::gridCellsSetUp, this, [this] { effects_ << QStringLiteral("cells set up"); });
         connect(&mv, &multiview::MultiView::cellPlayerCreated, this, [this, agent, deinterlace](player::MpvPlayer* p) {
             const QString own = p->get_string(QStringLiteral("user-agent")).value_or(QString());
             effects_ << QStringLiteral("cell player: agent %1, deinterlace %2")
@@ -1457,8 +1459,8 @@ private Q_SLOTS:
         });
         mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
         QVERIFY(mv.multiview_active());
-        QTRY_COMPARE_WITH_TIMEOUT(effects_.size(), 3, 20000);
-        QCOMPARE(effects_, (QStringList{"grid started: main player on",
+        QTRY_COMPARE_WITH_TIMEOUT(effects_.size(), 4, 20000);
+        QCOMPARE(effects_, (QStringList{"grid started: main player on", "cells set up",
                                         "cell player: agent the source's, deinterlace on",
                                         "cell player: agent the source's, deinterlace on"}));
         mv._exit_multiview();
