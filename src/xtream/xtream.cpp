@@ -287,7 +287,7 @@ void Xtream::_show_detail_page() {
 
 // ---------------------------------------------------------------- requests
 
-void Xtream::_start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
+void Xtream::_start_list_request(const QString& action, const RequestParams& extra, int timeout, const QString& overlay,
                                  AnswerRead read, std::function<void()> on_success,
                                  std::function<void(const core::Error&)> on_error) {
     const quint64 token = ++list_request_token;
@@ -322,7 +322,7 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
     Q_EMIT loadingStarted(overlay);
 }
 
-void Xtream::_start_detail_request(const QString& action, const Json& params, AnswerRead read,
+void Xtream::_start_detail_request(const QString& action, const RequestParams& params, AnswerRead read,
                                    std::function<void()> on_success, std::function<void(const core::Error&)> on_error,
                                    const QString& overlay_message) {
     const quint64 token = ++detail_request_token;

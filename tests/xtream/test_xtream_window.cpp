@@ -296,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(chosen);
         const epg::LiveContext& live = w_->guide().live_context();
         QVERIFY(live.present && live.xtream_live);
-        QCOMPARE(xtream::value_text(live.stream_id), QStringLiteral("42"));
+        QCOMPARE(live.stream_id.text(), QStringLiteral("42"));
         QCOMPARE(live.account_name, QStringLiteral("Test TV"));
     }
 
@@ -564,7 +564,7 @@ private Q_SLOTS:
         w_->xtream().show_series_detail_page({.id = QStringLiteral(" 55 "), .name = QStringLiteral("Long Show"), .channel = {}, .meta = Json{{"series_id", 55}}});
         QTRY_VERIFY(w_->xtream().showing_detail);
         QVERIFY(w_->xtream()._shown_series() != nullptr);
-        QCOMPARE(w_->xtream()._shown_series()->series_id, Json("55"));
+        QCOMPARE(w_->xtream()._shown_series()->series_id.json(), Json("55"));
         QComboBox* seasons = w_->ui().detailSeasonsCombo;
         QStringList labels;
         for (int i = 0; i < seasons->count(); ++i) labels << seasons->itemText(i);
@@ -816,7 +816,7 @@ private Q_SLOTS:
         QCOMPARE(listed.name, first);
         QCOMPARE(listed.category, std::optional(QStringLiteral("Everything")));
         QCOMPARE(listed.tvg_id, QStringLiteral("item%1.tv").arg(id));
-        QCOMPARE(listed.id, Json(id));
+        QCOMPARE(listed.id.json(), Json(id));
         // What is set on the row later wins over what it reads.
         row->setText(QStringLiteral("Shown"));
         QCOMPARE(row->text(), QStringLiteral("Shown"));
