@@ -188,7 +188,8 @@ private Q_SLOTS:
         w_->settings()._update_config_value(
             "xtreamAccounts",
             Json::array({{{"name", "Test TV"}, {"server", "http://old"}, {"username", "a"}, {"password", "b"},
-                          {"epg_auto", false}, {"epg_url", "http://g/x.xml"}},
+                          {"epg_auto", false}, {"epg_url", "http://g/x.xml"}, {"epg_offset", "2"},
+                          {"userAgent", {{"enabled", true}, {"value", "Own/1"}}}, {"proxy", {{"enabled", false}, {"name", "P"}}}},
                          {{"name", "Other"}, {"server", "http://o"}, {"username", "c"}, {"password", "d"}}}));
         open_account();
         QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV",
@@ -201,6 +202,10 @@ private Q_SLOTS:
         QCOMPARE(accounts[1]["server"], Json(core::ss(server_->base_url())));
         QCOMPARE(accounts[1]["epg_url"], Json("http://g/x.xml"));  // kept from the stored record
         QCOMPARE(accounts[1]["epg_auto"], Json(false));
+        QCOMPARE(accounts[1]["epg_offset"], Json("2"));  // as stored
+        QCOMPARE(accounts[1]["userAgent"], (Json{{"enabled", true}, {"value", "Own/1"}}));
+        QCOMPARE(accounts[1]["proxy"], (Json{{"enabled", false}, {"name", "P"}}));
+        QCOMPARE(w_->xtream()._request_snapshot().identity.user_agent, QByteArray("Own/1"));
         QCOMPARE(w_->settings().config["lastPlaylistType"], Json("xtream"));
         // The copy shares its account's credential item; it is the account
         // otherwise (the stored one keeps the order of its members as stored).
@@ -215,6 +220,13 @@ private Q_SLOTS:
         w_->xtream().load_xtream_account(QStringLiteral("X"), QStringLiteral("u"), QStringLiteral("  "), QStringLiteral("h"));
         QCOMPARE(warnings(), (QStringList{"Xtream API|Name, username, password, and server are required."}));
         QCOMPARE(w_->settings().config["xtreamAccounts"].size(), std::size_t(2));
+
+        // The account the later cases open has no offset or agent of its own.
+        Json plain = w_->settings().config["xtreamAccounts"];
+        plain[1]["epg_offset"] = 0;
+        plain[1]["userAgent"] = Json{{"enabled", false}, {"value", ""}};
+        plain[1]["proxy"] = Json{{"enabled", false}, {"name", ""}};
+        w_->settings()._update_config_value("xtreamAccounts", plain);
     }
 
     void live_categories_are_sorted_with_starred_first() {
