@@ -45,7 +45,8 @@ public:
     // The value to write back, of the kind it was sent in.
     const Json& json() const { return value_; }
 
-    // Equal as stored values: the text "12" is not the number 12.
+    // Equal as stored values: the text "12" is not the number 12 (the
+    // numbers 12 and 12.0 are one number, as JSON compares them).
     friend bool operator==(const ServerValue& a, const ServerValue& b) { return a.value_ == b.value_; }
 
 private:

@@ -81,6 +81,8 @@ private slots:
     void equality_includes_the_kind() {
         QVERIFY(ServerValue::read(Json(12)) == ServerValue::read(Json(12)));
         QVERIFY(ServerValue::read(Json(12)) != ServerValue::read(Json("12")));
+        QVERIFY(ServerValue::read(Json(12)) == ServerValue::read(Json(12.0)));
+        QVERIFY(ServerValue::read(Json(true)) != ServerValue::read(Json(1)));
         QVERIFY(ServerValue::from_text(QStringLiteral("12")) == ServerValue::read(Json("12")));
         QVERIFY(ServerValue::read(Json(nullptr)) == ServerValue());
         QVERIFY(ServerValue::read(Json::array()) == ServerValue());
