@@ -70,7 +70,7 @@ int XtreamBench::run(int argc, char** argv) {
         bench::reset_peak();
         QElapsedTimer refused_clock;
         refused_clock.start();
-        const auto refused = xtream::xtream_request(refused_snapshot, QStringLiteral("get_live_streams"), Json(), 120);
+        const auto refused = xtream::xtream_request(refused_snapshot, QStringLiteral("get_live_streams"), {}, 120);
         const double refused_ms = double(refused_clock.nsecsElapsed()) / 1e6;
         const qint64 peak_kib = bench::status_kib("VmHWM");
         const qint64 after_kib = bench::status_kib("VmRSS");
@@ -104,7 +104,8 @@ int XtreamBench::run(int argc, char** argv) {
     snapshot.account = xtream::ServerLogin{server.base_url(), QStringLiteral("bench"), QStringLiteral("p&ss")};
     QElapsedTimer fetch;
     fetch.start();
-    const auto answer = xtream::xtream_request(snapshot, QStringLiteral("get_live_streams"), Json{{"category_id", "1"}}, 30);
+    const xtream::RequestParams category{{QStringLiteral("category_id"), core::ServerValue::from_text(QStringLiteral("1"))}};
+    const auto answer = xtream::xtream_request(snapshot, QStringLiteral("get_live_streams"), category, 30);
     const double fetch_ms = double(fetch.nsecsElapsed()) / 1e6;
     if (!answer) {
         std::fprintf(stderr, "the loopback server failed: %s\n", qPrintable(answer.error().message));
@@ -152,7 +153,8 @@ int XtreamBench::run(int argc, char** argv) {
     QListWidget* list = window.ui().sidebar;
     QElapsedTimer clock;
     clock.start();
-    window.xtream().load_xtream_items_for_category(QStringLiteral("live"), Json("1"), QStringLiteral("Everything"));
+    window.xtream().load_xtream_items_for_category(
+        QStringLiteral("live"), core::ServerValue::from_text(QStringLiteral("1")), QStringLiteral("Everything"));
     const bool first = wait_until(
         [&] { return window.xtream().xtream_level() == QLatin1String("items") && list->count() > 0; }, 60000, 1);
     const double first_ms = double(clock.nsecsElapsed()) / 1e6;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/server_value.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ struct ChannelRef {
     // "live", "movie" or "series" for Xtream items.
     QString kind;
     QString url;
-    Json id = nullptr;  // an Xtream stream id, as the server sent it
+    ServerValue id;  // an Xtream stream id, as the server sent it
     QString name;
     // The category it is filed under; empty when it has none, nullopt when
     // it cannot be known (an entry stored before categories were kept).
@@ -35,7 +36,7 @@ struct ChannelRef {
         return ref;
     }
     // An Xtream item known by its kind and its id as the server sent it.
-    static ChannelRef item(QString kind_, Json id_, QString name_ = {}) {
+    static ChannelRef item(QString kind_, ServerValue id_, QString name_ = {}) {
         ChannelRef ref;
         ref.kind = std::move(kind_);
         ref.id = std::move(id_);

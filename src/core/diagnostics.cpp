@@ -144,7 +144,7 @@ QString text_of(const ChannelRef& v) {
         if (!v.kind.isEmpty() || !v.id.is_null()) {
             QStringList parts;
             if (!v.kind.isEmpty()) parts << v.kind;
-            if (!v.id.is_null()) parts << text_of(v.id);
+            if (!v.id.is_null()) parts << v.id.text();
             out += (out.isEmpty() ? QStringLiteral("[") : QStringLiteral(" [")) + parts.join(u' ') + u']';
         }
         return out;

@@ -1,6 +1,5 @@
 #include "epg/display_rules.h"
 
-#include "xtream/api.h"
 
 #include <QDateTime>
 
@@ -81,12 +80,12 @@ Json text_or_null(const QString& text) { return text.isEmpty() ? Json(nullptr) :
 
 }  // namespace
 
-LiveContext xtream_live_context(const Json& stream_id, const QString& account_name, const QString& tvg_id,
+LiveContext xtream_live_context(const core::ServerValue& stream_id, const QString& account_name, const QString& tvg_id,
                                 const QString& channel_name, const QString& logo) {
     LiveContext out;
     out.present = true;
     out.stream_id = stream_id;
-    out.xtream_live = !core::is_empty_value(stream_id);
+    out.xtream_live = !stream_id.empty();
     out.names_account = true;
     out.account_name = account_name;
     out.tvg_id = tvg_id;
@@ -140,8 +139,8 @@ LiveContext read_live_context(const Json& ctx) {
     out.tvg_id = text("tvg_id");
     out.tvg_name = text("tvg_name");
     out.logo = text("logo");
-    out.stream_id = core::member(ctx, "stream_id");
-    out.xtream_live = !core::is_empty_value(out.stream_id);
+    out.stream_id = core::ServerValue::read(core::member(ctx, "stream_id"));
+    out.xtream_live = !out.stream_id.empty();
     const Json& account = core::member(ctx, "account");
     out.names_account = account.is_object() && !account.empty();
     if (out.names_account) {
@@ -157,7 +156,7 @@ LiveContext read_live_context(const Json& ctx) {
 Json live_context_json(const LiveContext& ctx) {
     if (!ctx.present) return nullptr;
     Json out = Json::object();
-    out["stream_id"] = ctx.stream_id;
+    out["stream_id"] = ctx.stream_id.json();
     out["account"] = ctx.names_account ? Json{{"name", core::ss(ctx.account_name)}} : Json(nullptr);
     out["tvg_id"] = text_or_null(ctx.tvg_id);
     out["channel_name"] = core::ss(ctx.channel_name);
@@ -168,7 +167,7 @@ Json live_context_json(const LiveContext& ctx) {
 }
 
 bool LiveContext::same_live_channel(const LiveContext& other) const {
-    return xtream::value_text(stream_id) == xtream::value_text(other.stream_id) && account_name == other.account_name;
+    return stream_id.text() == other.stream_id.text() && account_name == other.account_name;
 }
 
 }  // namespace epg

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/server_value.h"
 #include "epg/index.h"
 #include "playlists/guide_sources.h"
 
@@ -63,7 +64,7 @@ struct LiveContext {
     bool has_offset = false;  // false: not completed yet, or its account's offset is no number
     QString tvg_name;
     QString logo;
-    Json stream_id;             // as the server sent it; null for a playlist channel
+    core::ServerValue stream_id;  // as the server sent it; none for a playlist channel
     bool names_account = false; // it names an account (the name may be empty)
     QString account_name;       // the account it names, by name
     // The guide settings of the account as the door had it in full, when it
@@ -76,7 +77,7 @@ struct LiveContext {
 };
 
 // A live stream of an account: the stream id as the server sent it.
-LiveContext xtream_live_context(const Json& stream_id, const QString& account_name, const QString& tvg_id,
+LiveContext xtream_live_context(const core::ServerValue& stream_id, const QString& account_name, const QString& tvg_id,
                                 const QString& channel_name, const QString& logo);
 // A playlist channel, known by its guide id.
 LiveContext playlist_live_context(const QString& tvg_id, const QString& channel_name, const QString& logo);

@@ -140,8 +140,8 @@ LiveContext Guide::playing_live_context() {
         }
     }
     if (found == nullptr) return {};
-    const Json& stream_id = found->id();
-    if (core::is_empty_value(stream_id) || !xt.xtream_account()) return {};
+    const core::ServerValue& stream_id = found->id();
+    if (stream_id.empty() || !xt.xtream_account()) return {};
     QString name = found->channel.name;
     if (name.isEmpty()) name = services().playback().current_channel_name().value_or(QString());
     if (name.isEmpty()) name = tr("Live");

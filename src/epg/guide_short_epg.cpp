@@ -36,14 +36,14 @@ std::optional<config::AccountRecord> Guide::_live_context_account(const LiveCont
 }
 
 bool Guide::_fetch_short_epg(const LiveContext& ctx, quint64 generation) {
-    const Json& stream_id = ctx.stream_id;
-    if (core::is_empty_value(stream_id) || stream_id.is_structured()) return false;
+    const core::ServerValue& stream_id = ctx.stream_id;
+    if (stream_id.empty()) return false;
     const std::optional<config::AccountRecord> account = _live_context_account(ctx);
     if (!account) return false;
     const xtream::RequestSnapshot snapshot = services().xtream().request_snapshot_for(*account);
     if (!snapshot.account || snapshot.account->server.isEmpty()) return false;
     const QString url = xtream::player_api_url(*snapshot.account, QStringLiteral("get_short_epg"),
-                                               Json{{"stream_id", stream_id}});
+                                               xtream::RequestParams{{QStringLiteral("stream_id"), stream_id}});
     auto* worker = new EPGFetchThread(url, snapshot.identity);
     core::delete_when_finished(worker);
     _short_epg_workers.insert(worker);

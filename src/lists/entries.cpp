@@ -307,7 +307,7 @@ QString WatchLaterEntry::any_id() const {
 core::ChannelRef WatchLaterEntry::channel() const {
     core::ChannelRef ref;
     ref.kind = type;
-    ref.id = id;
+    ref.id = core::ServerValue::read(id);
     ref.name = name;
     ref.category = category;
     return ref;

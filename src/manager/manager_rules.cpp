@@ -293,41 +293,37 @@ QStringList account_info_lines(const xtream::AccountInfo& info, const QString& u
                                const InfoLabels& labels) {
     const xtream::AccountInfo::User& user = info.user;
     const xtream::AccountInfo::Server& srv = info.server;
-    const auto present = [](const Json& v) { return !core::is_falsy(v); };
-    const auto or_dash = [&](const Json& v) { return present(v) ? value_text(v) : QStringLiteral("-"); };
+    const auto present = [](const core::ServerValue& v) { return !v.is_missing(); };
+    const auto shown = [](const core::ServerValue& v) { return value_text(v.json()); };
+    const auto or_dash = [&](const core::ServerValue& v) { return present(v) ? shown(v) : QStringLiteral("-"); };
     const auto row = [](const QString& label, const QString& value) -> QString {
         return QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral("</b> ") + value.toHtmlEscaped();
     };
 
     QString formats = QStringLiteral("-");
-    const Json& allowed = user.allowed_output_formats;
-    if (allowed.is_array()) {
-        QStringList parts;
-        for (const Json& f : allowed) parts << value_text(f);
-        if (!parts.isEmpty()) formats = parts.join(QStringLiteral(", "));
-    } else if (present(allowed)) {
-        formats = value_text(allowed);
-    }
+    QStringList parts;
+    for (const core::ServerValue& f : user.allowed_output_formats) parts << shown(f);
+    if (!parts.isEmpty()) formats = parts.join(QStringLiteral(", "));
 
     const QString server_time =
-        (present(srv.time_now) ? value_text(srv.time_now) : fmt_epoch(srv.timestamp_now, labels.unknown)) +
-        QStringLiteral(" (") + (present(srv.timezone) ? value_text(srv.timezone) : QStringLiteral("UTC")) +
+        (present(srv.time_now) ? shown(srv.time_now) : fmt_epoch(srv.timestamp_now.json(), labels.unknown)) +
+        QStringLiteral(" (") + (present(srv.timezone) ? shown(srv.timezone) : QStringLiteral("UTC")) +
         QStringLiteral(")");
 
     return {
-        row(labels.username, present(user.username) ? value_text(user.username) : username),
+        row(labels.username, present(user.username) ? shown(user.username) : username),
         row(labels.password, QString(8, QChar(0x2022))),
         row(labels.status, or_dash(user.status)),
         row(labels.message, or_dash(user.message)),
         row(labels.auth, or_dash(user.auth)),
-        row(labels.expires, fmt_epoch(user.exp_date, labels.unknown)),
-        row(labels.created, fmt_epoch(user.created_at, labels.unknown)),
+        row(labels.expires, fmt_epoch(user.exp_date.json(), labels.unknown)),
+        row(labels.created, fmt_epoch(user.created_at.json(), labels.unknown)),
         row(labels.active, or_dash(user.active_cons)),
         row(labels.max, or_dash(user.max_connections)),
         row(labels.trial, or_dash(user.is_trial)),
         row(labels.formats, formats),
         QStringLiteral("<hr>"),
-        row(labels.url, present(srv.url) ? value_text(srv.url) : server),
+        row(labels.url, present(srv.url) ? shown(srv.url) : server),
         row(labels.port, or_dash(srv.port)),
         row(labels.https_port, or_dash(srv.https_port)),
         row(labels.rtmp_port, or_dash(srv.rtmp_port)),

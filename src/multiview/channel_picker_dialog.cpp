@@ -41,14 +41,14 @@ QString listing_name(const config::AccountRecord& account) {
 struct LastSource {
     std::optional<QString> type;  // none unless stored as a text
     Json name = nullptr;
-    Json category_id = nullptr;
+    core::ServerValue category_id;
 };
 std::optional<LastSource> read_last_source(const Json& stored) {
     if (!stored.is_object() || stored.empty()) return std::nullopt;
     LastSource out;
     if (const Json& type = core::member(stored, "type"); type.is_string()) out.type = core::to_qstring(type);
     out.name = core::member(stored, "name");
-    out.category_id = core::member(stored, "category_id");
+    out.category_id = core::ServerValue::read(core::member(stored, "category_id"));
     return out;
 }
 
@@ -258,7 +258,8 @@ void ChannelPickerDialog::_save_last_source() {
     if (type.isEmpty()) return;
     const QVariant name = source_name(current);
     Json last{{"type", core::ss(type)}, {"name", name.isNull() ? Json() : Json(core::ss(name.toString()))}};
-    if (type == QLatin1String("xtream") && !xtream_category_id.is_null()) last["category_id"] = xtream_category_id;
+    if (type == QLatin1String("xtream") && !xtream_category_id.is_null())
+        last["category_id"] = xtream_category_id.json();
     services_.settings()._update_config_value("channelPickerLastSource", std::move(last));
 }
 
@@ -314,7 +315,7 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     _show_loading(tr("Loading playlist:") + u'\n' + playlist_name);
     const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
     // The playlist's agent and own proxy, as when it is opened in the main window.
-    auto* loader = new ChannelPickerLoadThread(type, source, {}, nullptr,
+    auto* loader = new ChannelPickerLoadThread(type, source, {}, {},
                                                services_.settings().request_identity(
                                                    config::network_identity(saved->user_agent, saved->proxy)));
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_channels_loaded);
@@ -351,7 +352,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         config::network_identity(record.user_agent, record.proxy));
     xtream_network = network;
     auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, *xtream_login,
-                                               nullptr,
+                                               {},
                                                std::move(network));
     connect(loader, &ChannelPickerLoadThread::categories_loaded, this, &ChannelPickerDialog::_on_categories_loaded);
     start_loader(loader);
@@ -375,7 +376,7 @@ void ChannelPickerDialog::_on_categories_loaded(const xtream::Categories& catego
     search_input->setPlaceholderText(tr("Search within category..."));
     end_load();
     if (!_pending_category_id.is_null()) {
-        const Json wanted = std::exchange(_pending_category_id, Json());
+        const core::ServerValue wanted = std::exchange(_pending_category_id, core::ServerValue());
         for (int i = 1; i < category_combo->count(); ++i) {
             const xtream::Category& record = xtream_categories[size_t(category_combo->itemData(i).toInt())];
             if (record.id == wanted) {
@@ -398,7 +399,7 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     const QVariant chosen = category_combo->currentData();
     if (!chosen.isValid()) return;
     const xtream::Category& record = xtream_categories[size_t(chosen.toInt())];
-    const Json id = record.id;
+    const core::ServerValue id = record.id;
     if (id.is_null()) return;
     // A protected category asks for the PIN once, as in the sidebar, and
     // by the name the sidebar protects it under (" Kids " is "Kids").
@@ -415,7 +416,7 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     _load_xtream_streams(id);
 }
 
-void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
+void ChannelPickerDialog::_load_xtream_streams(const core::ServerValue& category_id) {
     if (!xtream_login) return;
     _loading = true;
     _show_loading(tr("Loading channels:") + u'\n' + category_combo->currentText());

@@ -57,7 +57,7 @@ public:
     void _load_xtream_categories(const QString& account_name);
     void _on_categories_loaded(const xtream::Categories& categories);
     void _on_category_changed(int index);
-    void _load_xtream_streams(const Json& category_id);
+    void _load_xtream_streams(const core::ServerValue& category_id);
     void _on_channels_loaded(const QList<m3u::Channel>& channels);
     void _on_xtream_streams_loaded(const QList<m3u::Channel>& channels);
     void _on_load_error(const QString& error);
@@ -104,11 +104,11 @@ private:
     std::optional<xtream::ServerLogin> xtream_login;  // none until an account is looked up
     core::RequestIdentity xtream_network;  // that account's own agent and proxy
     xtream::Categories xtream_categories;
-    Json xtream_category_id;  // null: none chosen
+    core::ServerValue xtream_category_id;  // none: none chosen
     QString xtream_category_name;  // the category whose streams were asked for
     bool _loading = false;
     QPointer<ChannelPickerLoadThread> _load_thread;
-    Json _pending_category_id;
+    core::ServerValue _pending_category_id;
 
     QLabel* header = nullptr;
     QComboBox* source_combo = nullptr;

@@ -23,20 +23,13 @@ QString trimmed_server(const xtream::ServerLogin& account) {
 
 QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
-// An id as the server gave it: a number keeps its digits, a text stays.
-QString id_text(const Json& id) {
-    if (id.is_number_integer()) return QString::number(id.get<long long>());
-    if (id.is_number()) return QString::fromStdString(id.dump());
-    return core::to_qstring(id);
-}
-
 }  // namespace
 
-QString xtream_api_url(const xtream::ServerLogin& account, const QString& action, const Json& category_id) {
-    QString url = trimmed_server(account) + QStringLiteral("/player_api.php?username=") + encoded(account.username) +
-                  QStringLiteral("&password=") + encoded(account.password) + QStringLiteral("&action=") + encoded(action);
-    if (!category_id.is_null()) url += QStringLiteral("&category_id=") + encoded(id_text(category_id));
-    return url;
+QString xtream_api_url(const xtream::ServerLogin& account, const QString& action, const core::ServerValue& category_id) {
+    xtream::RequestParams extra;
+    if (!category_id.is_null()) extra.push_back({QStringLiteral("category_id"), category_id});
+    return xtream::player_api_url(xtream::ServerLogin{trimmed_server(account), account.username, account.password},
+                                  action, extra);
 }
 
 QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id) {
@@ -44,10 +37,9 @@ QString xtream_live_url(const xtream::ServerLogin& account, const QString& strea
            encoded(stream_id);
 }
 
-std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply,
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const xtream::LiveStreams& read,
                                                                    const xtream::ServerLogin& account,
                                                                    const std::atomic<bool>* cancel) {
-    const xtream::LiveStreams read = xtream::read_live_streams(reply, cancel);
     if (read.problem == xtream::LiveStreams::Problem::NotList)
         return std::unexpected(QStringLiteral("Unexpected stream list reply (not a list)"));
     if (read.problem == xtream::LiveStreams::Problem::NotRecord)
@@ -57,10 +49,10 @@ std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& r
     for (const xtream::LiveStream& stream : read.streams) {
         if (cancel != nullptr && cancel->load()) return out;
         // Without an id there is nothing to play.
-        if (stream.stream_id.is_null() || id_text(stream.stream_id).isEmpty()) continue;
+        if (stream.stream_id.text().isEmpty()) continue;
         m3u::Channel ch;
         ch.name = stream.name.sent ? stream.name.text : QStringLiteral("Unknown");
-        ch.url = xtream_live_url(account, id_text(stream.stream_id));
+        ch.url = xtream_live_url(account, stream.stream_id.text());
         ch.logo = stream.logo.sent ? stream.logo.text : QString();
         ch.category = QString();
         out.append(std::move(ch));
@@ -69,7 +61,7 @@ std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& r
 }
 
 ChannelPickerLoadThread::ChannelPickerLoadThread(QString load_type_, QString source_, xtream::ServerLogin account_,
-                                                 Json category_id_, core::RequestIdentity network_)
+                                                 core::ServerValue category_id_, core::RequestIdentity network_)
     : load_type(std::move(load_type_)), source(std::move(source_)), account(std::move(account_)),
       category_id(std::move(category_id_)),
       network(std::move(network_)) {}
@@ -97,7 +89,8 @@ std::expected<QByteArray, QString> ChannelPickerLoadThread::get(const QString& u
 }
 
 std::expected<Json, QString> ChannelPickerLoadThread::get_json(const QString& action) {
-    const auto body = get(xtream_api_url(account, action, action == QLatin1String("get_live_streams") ? category_id : Json()),
+    const core::ServerValue asked = action == QLatin1String("get_live_streams") ? category_id : core::ServerValue();
+    const auto body = get(xtream_api_url(account, action, asked),
                           15.0, 15.0, PICKER_JSON_MAX_BYTES, QString(platform::XTREAM_USER_AGENT));
     if (!body) return std::unexpected(body.error());
     if (is_cancelled()) return Json();
@@ -162,7 +155,7 @@ void ChannelPickerLoadThread::run() {
             fail(reply.error());
             return;
         }
-        auto channels = xtream_stream_channels(*reply, account, &_cancelled);
+        auto channels = xtream_stream_channels(xtream::read_live_streams(*reply, &_cancelled), account, &_cancelled);
         if (is_cancelled()) return;
         if (!channels) {
             fail(channels.error());

@@ -9,6 +9,7 @@
 #include "core/http_client.h"
 #include "core/request_identity.h"
 #include "core/json.h"
+#include "core/server_value.h"
 #include "core/worker.h"
 #include "m3u/m3u_parser.h"
 #include "xtream/records.h"
@@ -25,13 +26,14 @@ inline constexpr qint64 PICKER_PLAYLIST_MAX_BYTES = 512LL << 20;
 inline constexpr qint64 PICKER_JSON_MAX_BYTES = 64LL << 20;
 
 // The player_api.php address of an Xtream request, every value encoded.
-QString xtream_api_url(const xtream::ServerLogin& account, const QString& action, const Json& category_id = nullptr);
+QString xtream_api_url(const xtream::ServerLogin& account, const QString& action,
+                       const core::ServerValue& category_id = {});
 // The short live stream address: server, user, password and id joined by
 // "/", the user name and password encoded as path segments.
 QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id);
-// Channel records of a stream list reply; elements without a stream id are
-// skipped. An error text for a reply that is not a list of objects.
-std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const Json& reply,
+// Channel records of a stream list reply as read; streams without a stream
+// id are skipped. An error text for a reply that is not a list of objects.
+std::expected<QList<m3u::Channel>, QString> xtream_stream_channels(const xtream::LiveStreams& reply,
                                                                    const xtream::ServerLogin& account,
                                                                    const std::atomic<bool>* cancel = nullptr);
 
@@ -39,12 +41,12 @@ class ChannelPickerLoadThread : public core::WorkerThread {
     Q_OBJECT
 public:
     ChannelPickerLoadThread(QString load_type, QString source = {}, xtream::ServerLogin account = {},
-                            Json category_id = nullptr, core::RequestIdentity network = {});
+                            core::ServerValue category_id = {}, core::RequestIdentity network = {});
 
     const QString load_type;
     const QString source;
     const xtream::ServerLogin account;
-    const Json category_id;  // as the server sent it
+    const core::ServerValue category_id;  // as the server sent it
     // The source's agent and own proxy. No agent: the loader's own default for
     // the load type; no own proxy: the global one.
     const core::RequestIdentity network;

@@ -136,7 +136,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     played.name = display;
     core::debug_print(QStringLiteral("Playing channel:"), played);
     epg::LiveContext epg_ctx;
-    if (listed != nullptr && listed->is_live() && !core::is_empty_value(listed->id())) {
+    if (listed != nullptr && listed->is_live() && !listed->id().empty()) {
         if (const std::optional<config::AccountRecord>& account = services().xtream().xtream_account()) {
             epg_ctx = services().guide().completed_live_context(epg::xtream_live_context(
                 listed->id(), account->name, listed->epg_channel_id, display, listed->channel.logo));

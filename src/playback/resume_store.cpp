@@ -10,27 +10,6 @@ namespace playback {
 
 namespace {
 
-// Ids are written in their plain text form; missing, empty and 0 give none.
-std::optional<QString> id_text(const Json& id) {
-    if (id.is_null()) return std::nullopt;
-    if (id.is_string()) {
-        QString text = core::to_qstring(id);
-        if (text.isEmpty()) return std::nullopt;
-        return text;
-    }
-    if (id.is_number_integer() || id.is_number_unsigned()) {
-        if (id.get<long long>() == 0) return std::nullopt;
-        return core::to_qstring(id);
-    }
-    if (id.is_number_float()) {
-        const double value = id.get<double>();
-        if (value == 0.0 || !std::isfinite(value)) return std::nullopt;
-        if (value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(static_cast<long long>(value));
-        return core::to_qstring(id);
-    }
-    return std::nullopt;
-}
-
 double number_of(const Json& record, std::string_view field) {
     return core::loose_double(core::member(record, field)).value_or(0.0);
 }
@@ -48,15 +27,15 @@ std::optional<ResumeAccount> read_resume_account(const Json& account) {
 QString resume_account_key(const ResumeAccount& account) { return account.server + QLatin1Char('|') + account.username; }
 
 std::optional<QString> resume_key_for_movie(const std::optional<ResumeAccount>& account, const core::ChannelRef& movie) {
-    const std::optional<QString> id = id_text(movie.id);
+    const std::optional<QString> id = movie.id.key_text();
     if (!account || !id) return std::nullopt;
     return resume_account_key(*account) + QStringLiteral("|movie|") + *id;
 }
 
 std::optional<QString> resume_key_for_episode(const std::optional<ResumeAccount>& account,
                                               const core::ChannelRef& series, const core::ChannelRef& episode) {
-    const std::optional<QString> series_id = id_text(series.id);
-    const std::optional<QString> episode_id = id_text(episode.id);
+    const std::optional<QString> series_id = series.id.key_text();
+    const std::optional<QString> episode_id = episode.id.key_text();
     if (!account || !series_id || !episode_id) return std::nullopt;
     return resume_account_key(*account) + QStringLiteral("|series|") + *series_id + QStringLiteral("|ep|") + *episode_id;
 }

@@ -35,7 +35,7 @@ QString type_of(const Json& data) {
 void load_items(ClickPlan& plan, const Json& node, std::string_view id_key, std::string_view name_key) {
     plan.action = ClickAction::LoadXtreamItems;
     plan.kind = text_of(node, "kind");
-    plan.cat_id = member(node, id_key);
+    plan.cat_id = core::ServerValue::read(member(node, id_key));
     plan.cat_name = text_of(node, name_key);
     plan.gate = true;
     plan.gate_category = plan.cat_name;
@@ -67,7 +67,7 @@ RowItem row_item(const xtream::Item& item) {
     row.name = item.channel.name;
     row.logo = item.channel.logo;
     row.id = item.id();
-    if (!core::is_empty_value(item.id())) row.stream_id = to_qstring(item.id());
+    if (!item.id().empty()) row.stream_id = item.id().stored_text();
     row.ext = item.extension;
     if (item.is_live()) {
         row.tvg_id = item.epg_channel_id;
@@ -222,7 +222,7 @@ ClickPlan plan_click(const ClickInputs& in) {
             return plan;
         }
         if (item.kind == QLatin1String("vod") || item.kind == QLatin1String("series")) {
-            const QString id = core::is_empty_value(item.id()) ? QString() : to_qstring(item.id());
+            const QString id = item.id().empty() ? QString() : item.id().stored_text();
             if (!id.isEmpty()) {
                 plan.action = item.kind == QLatin1String("vod") ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
                 plan.item_id = id;

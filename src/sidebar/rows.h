@@ -38,7 +38,7 @@ struct RowItem {
     std::optional<QString> category;  // the category it is listed under; none for a row without a record
     QString name;  // the listed name
     QString logo;
-    Json id = nullptr;  // the Xtream item's id, as the server sent it
+    core::ServerValue id;  // the Xtream item's id, as the server sent it
     QString stream_id;  // that id as text; empty when it is empty or 0
     QString ext;        // the Xtream item's container extension
     QString tvg_id;     // the guide id the row is shown with (an Xtream live item's epg_channel_id)
@@ -110,7 +110,7 @@ struct ClickPlan {
 
     QString category;
     QString kind;
-    Json cat_id;
+    core::ServerValue cat_id;
     QString cat_name;
     QString item_id;
     QString name;

@@ -125,7 +125,7 @@ CategoryNames category_names(const xtream::Categories& categories) {
     for (const xtream::Category& category : categories) {
         if (category.id.is_null()) continue;
         // Keyed as the streams name it, under the name it is protected by.
-        out.insert(core::to_qstring(category.id).trimmed(), xtream::listed_name(category));
+        out.insert(category.id.stored_text().trimmed(), xtream::listed_name(category));
     }
     return out;
 }
@@ -145,13 +145,13 @@ core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const xtr
         if (!stream.epg_channel_id.text) continue;
         const QString id = stream.epg_channel_id.text->trimmed().toLower();
         if (id.isEmpty()) continue;
-        if (core::is_falsy(stream.stream_id)) continue;
+        if (stream.stream_id.is_missing()) continue;
         const auto it = rows_of.constFind(id);
         if (it == rows_of.constEnd()) continue;
         const QString name = stream.name.or_empty();
         const QString logo = stream.logo.or_empty();
         const QString& ext = stream.extension;
-        auto url = xtream::build_stream_url(account, QStringLiteral("live"), core::to_qstring(stream.stream_id),
+        auto url = xtream::build_stream_url(account, QStringLiteral("live"), stream.stream_id.stored_text(),
                                             ext.isEmpty() ? std::nullopt : std::optional<QString>(ext), live_extension);
         if (!url) return std::unexpected(url.error());
         core::ChannelRef channel;
@@ -162,7 +162,7 @@ core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const xtr
         channel.name = name;
         channel.logo = logo;
         if (categories != nullptr) {
-            const auto known = categories->constFind(core::to_qstring(stream.category_id).trimmed());
+            const auto known = categories->constFind(stream.category_id.stored_text().trimmed());
             if (known != categories->constEnd()) channel.category = *known;
         }
         for (const size_t i : *it) rows[i].channel = channel;

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics.h"
 #include "core/json_reader.h"
+#include "xtream/records.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,58 +33,25 @@ QString _normalize_xtream_server(const QString& server) {
     return QStringLiteral("http://") + text;
 }
 
-bool is_missing(const Json& value) { return core::is_falsy(value); }
-
-const Json& first_present(const Json& object, std::initializer_list<std::string_view> keys) {
-    static const Json none;
-    for (std::string_view key : keys) {
-        const Json& value = core::member(object, key);
-        if (!is_missing(value)) return value;
-    }
-    return none;
-}
-
-std::string value_utf8(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::string: return value.get_ref<const std::string&>();
-    case Json::value_t::boolean:
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return core::ss(core::to_qstring(value));
-    case Json::value_t::number_float:
-    case Json::value_t::array:
-    case Json::value_t::object: return value.dump();
-    default: return {};
-    }
-}
-
-QString value_text(const Json& value) {
-    if (value.is_null()) return {};
-    if (value.is_string()) return QString::fromStdString(value.get_ref<const std::string&>());
-    return QString::fromStdString(value_utf8(value));
-}
-
 std::vector<std::pair<QString, QString>> request_params(const ServerLogin& account, const QString& action,
-                                                        const Json& extra) {
+                                                        const RequestParams& extra) {
     std::vector<std::pair<QString, QString>> params{
         {QStringLiteral("username"), account.username},
         {QStringLiteral("password"), account.password},
     };
     if (!action.isEmpty()) params.emplace_back(QStringLiteral("action"), action);
-    if (extra.is_object()) {
-        for (const auto& [key, value] : extra.items()) {
-            const QString name = QString::fromStdString(key);
-            auto it = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.first == name; });
-            if (it != params.end()) {
-                it->second = value_text(value);
-            } else {
-                params.emplace_back(name, value_text(value));
-            }
+    for (const RequestParam& param : extra) {
+        auto it = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.first == param.name; });
+        if (it != params.end()) {
+            it->second = param.value.text();
+        } else {
+            params.emplace_back(param.name, param.value.text());
         }
     }
     return params;
 }
 
-QString player_api_url(const ServerLogin& account, const QString& action, const Json& extra) {
+QString player_api_url(const ServerLogin& account, const QString& action, const RequestParams& extra) {
     QString query;
     for (const auto& [name, value] : request_params(account, action, extra)) {
         if (!query.isEmpty()) query += QLatin1Char('&');
@@ -95,7 +63,7 @@ QString player_api_url(const ServerLogin& account, const QString& action, const 
     return account.server + QStringLiteral("/player_api.php?") + query;
 }
 
-QString request_debug_line(const ServerLogin& account, const QString& action, const Json& extra) {
+QString request_debug_line(const ServerLogin& account, const QString& action, const RequestParams& extra) {
     QStringList shown;
     for (const auto& [name, value] : request_params(account, action, extra)) {
         const bool secret = name == QLatin1String("username") || name == QLatin1String("password");
@@ -106,7 +74,7 @@ QString request_debug_line(const ServerLogin& account, const QString& action, co
            QStringLiteral("/player_api.php params={") + shown.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
-core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const Json& extra,
+core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const RequestParams& extra,
                                   int timeout, const std::atomic<bool>* cancel) {
     if (!snapshot.account) return core::fail(QStringLiteral("Xtream account is not configured"));
     core::debug_print(request_debug_line(*snapshot.account, action, extra));
@@ -296,17 +264,6 @@ std::optional<Json> parse_answer(QByteArrayView body) {
     return core::parse_json(std::string_view(text.data(), static_cast<std::size_t>(text.size())));
 }
 
-std::optional<QString> login_refusal(const Json& answer) {
-    const Json& user = core::member(answer, "user_info");
-    if (!user.is_object()) return std::nullopt;
-    const QString status = value_text(core::member(user, "status")).trimmed();
-    const Json& auth = core::member(user, "auth");
-    const bool refused = auth.is_boolean() ? !auth.get<bool>() : core::loose_int(auth) == 0LL;
-    const bool inactive = !status.isEmpty() && status.compare(QLatin1String("Active"), Qt::CaseInsensitive) != 0;
-    if (refused || inactive) return status;
-    return std::nullopt;
-}
-
 bool is_refusal_status(int http_status) { return http_status == 401 || http_status == 403; }
 
 QString login_refused_text(const QString& status) {
@@ -314,12 +271,6 @@ QString login_refused_text(const QString& status) {
     return QCoreApplication::translate("xtream::Xtream",
                                        "The server refused the login or the account is not active (status: %1).")
         .arg(shown);
-}
-
-Json dict_from_payload(const Json& payload) {
-    if (payload.is_object()) return payload;
-    if (payload.is_array() && !payload.empty() && payload.front().is_object()) return payload.front();
-    return Json::object();
 }
 
 QString decode_entities(const QString& text) {
@@ -372,53 +323,6 @@ QString build_info_html(const QString& title, const QStringList& fields, const Q
     return QStringLiteral("<div style='line-height:1.5;'><h3 style='margin:0 0 6px 0;'>") + title +
            QStringLiteral("</h3><ul style='margin:0 0 8px 18px; padding:0;'>") + items + QStringLiteral("</ul>") +
            paragraphs + QStringLiteral("</div>");
-}
-
-QStringList season_keys(const Json& episodes) {
-    QStringList keys;
-    if (!episodes.is_object()) return keys;
-    for (const auto& [key, value] : episodes.items()) keys << QString::fromStdString(key);
-    const auto digits = [](const QString& k) {
-        return !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
-        const bool da = digits(a), db = digits(b);
-        if (da != db) return da;  // numbered seasons first
-        if (da) {
-            // Compare by value without overflow: strip leading zeros, then length, then text.
-            auto strip = [](QString s) {
-                while (s.size() > 1 && s.startsWith(QLatin1Char('0'))) s.remove(0, 1);
-                return s;
-            };
-            const QString sa = strip(a), sb = strip(b);
-            if (sa.size() != sb.size()) return sa.size() < sb.size();
-            return sa < sb;
-        }
-        return a < b;
-    });
-    return keys;
-}
-
-Json episodes_by_season(const Json& episodes) {
-    if (episodes.is_object()) return episodes;
-    Json seasons = Json::object();
-    if (!episodes.is_array()) return seasons;
-    for (std::size_t position = 0; position < episodes.size(); ++position) {
-        const Json& season = episodes[position];
-        if (!season.is_array()) continue;
-        QString key;
-        for (const Json& episode : season) {
-            const Json& number = core::member(episode, "season");
-            if (number.is_null() || number.is_boolean() || number.is_structured()) continue;
-            key = value_text(number).trimmed();
-            if (!key.isEmpty()) break;
-        }
-        if (key.isEmpty()) key = QString::number(position);
-        Json& list = seasons[core::ss(key)];
-        if (!list.is_array()) list = Json::array();
-        for (const Json& episode : season) list.push_back(episode);
-    }
-    return seasons;
 }
 
 bool is_fetchable_url(const QString& url) {

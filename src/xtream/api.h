@@ -1,8 +1,7 @@
 // The player API of an Xtream-style server, apart from any window: server
-// normalisation, the request with its parameters and network identity,
-// reading categories and items out of the answers, the "missing value" rule
-// that every reader of server answers shares, and the text and markup of the
-// detail pages. Plain functions; xtream_request blocks and belongs on a
+// normalisation, the request with its parameters and network identity, and
+// the text and markup of the detail pages. What the answers say is read by
+// xtream/records. Plain functions; xtream_request blocks and belongs on a
 // worker thread, the rest runs anywhere.
 #pragma once
 
@@ -10,6 +9,7 @@
 #include "core/json.h"
 #include "core/request_identity.h"
 #include "core/result.h"
+#include "core/server_value.h"
 #include "xtream/stream_urls.h"
 
 #include <QByteArrayView>
@@ -17,9 +17,7 @@
 #include <QStringList>
 
 #include <atomic>
-#include <initializer_list>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace xtream {
@@ -39,18 +37,6 @@ inline constexpr qint64 XTREAM_MEMORY_ANSWER_BYTES = 16LL * 1024 * 1024;
 // unless it starts with "http://" or "https://" (case-sensitive).
 QString _normalize_xtream_server(const QString& server);
 
-// A server value counts as missing when absent, null, false, zero, or an
-// empty text, list or object; the text "0" is present.
-bool is_missing(const Json& value);
-// The first present value of `keys` in `object`; null when none is.
-const Json& first_present(const Json& object, std::initializer_list<std::string_view> keys);
-// A value as the server sent it: texts unchanged, integers in decimal,
-// fractions in their shortest form with a digit after the point (4.0, 7.25);
-// lists and objects as compact JSON; null as "".
-QString value_text(const Json& value);
-// The same text in UTF-8.
-std::string value_utf8(const Json& value);
-
 // What one request needs, taken on the GUI thread when it starts, so a
 // worker never reads the window's account or settings.
 struct RequestSnapshot {
@@ -58,26 +44,30 @@ struct RequestSnapshot {
     core::RequestIdentity identity;  // no own proxy: the process-wide one
 };
 
+// A parameter our code adds to a request after the action: a category or a
+// title asked for, its value as the server sent it (ServerValue::text
+// writes it into the query).
+struct RequestParam {
+    QString name;
+    core::ServerValue value;
+};
+using RequestParams = std::vector<RequestParam>;
+
 // The parameters in order: username, password, action (left out when empty:
-// the account query), then `extra` (a map) whose names replace an earlier
-// value in place.
+// the account query), then `extra`, whose names replace an earlier value in
+// place.
 std::vector<std::pair<QString, QString>> request_params(const ServerLogin& account, const QString& action,
-                                                        const Json& extra);
+                                                        const RequestParams& extra);
 // server + "/player_api.php?" + the form-encoded parameters.
-QString player_api_url(const ServerLogin& account, const QString& action, const Json& extra);
+QString player_api_url(const ServerLogin& account, const QString& action, const RequestParams& extra = {});
 // The debug form: URL without query and the parameters with the
 // credentials shown as "***".
-QString request_debug_line(const ServerLogin& account, const QString& action, const Json& extra);
+QString request_debug_line(const ServerLogin& account, const QString& action, const RequestParams& extra = {});
 
 // A server answer decoded: a leading UTF-8 byte-order mark, which some
 // panels put in front of their JSON, is skipped. nullopt when not JSON.
 std::optional<Json> parse_answer(QByteArrayView body);
 
-// The server's word on the login when an answer carries a `user_info`: the
-// status it gave ("" when none) when it refused the login (`auth` 0 or
-// false) or the account is not Active; nullopt when the answer says nothing
-// against the login.
-std::optional<QString> login_refusal(const Json& answer);
 // HTTP statuses that mean the login was refused.
 bool is_refusal_status(int http_status);
 // The words the user reads when the server refused the login; `status` is
@@ -93,16 +83,13 @@ inline bool is_login_refused(const core::Error& error) { return error.code == 40
 // JSON (an HTML page fails on its first byte, before the rest is read). A
 // refused login (HTTP 401 or 403, or an answer whose user_info refuses it)
 // fails with login_refused_text and a code is_login_refused knows.
-core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const Json& extra = nullptr,
-                                  int timeout = XTREAM_DEFAULT_TIMEOUT, const std::atomic<bool>* cancel = nullptr);
+core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action,
+                                  const RequestParams& extra = {}, int timeout = XTREAM_DEFAULT_TIMEOUT,
+                                  const std::atomic<bool>* cancel = nullptr);
 // The same GET for a request already made: its address, time-outs and
 // network identity as the caller set them; a body cap of 0 or less becomes
 // XTREAM_MAX_ANSWER_BYTES. Fails as xtream_request does.
 core::Result<Json> player_api_get(core::HttpRequest request);
-
-// The payload itself when it is an object, the first element of a list when
-// that is an object, else an empty object.
-Json dict_from_payload(const Json& payload);
 
 // Server text made safe for rich text: character entities decoded first
 // (so "&amp;" reads "&"), then escaped, so markup shows as text.
@@ -112,17 +99,6 @@ QString decode_entities(const QString& text);
 // The information block; `fields` and `extras` are already safe HTML
 // (empty entries are left out).
 QString build_info_html(const QString& title, const QStringList& fields, const QStringList& extras);
-
-// Season keys of a series' "episodes" map: digit-only keys by their value
-// first, then the others by text.
-QStringList season_keys(const Json& episodes);
-
-// A series' "episodes" as a map from season key to its episode list. The map
-// form is kept as it is; the list form (a list of season lists, which a
-// server sends for seasons numbered from 0) becomes a map in which each
-// season is named by its episodes' `season` field, else by its position
-// (from 0). Anything else gives an empty map.
-Json episodes_by_season(const Json& episodes);
 
 // http and https only: every server-supplied address that we fetch.
 bool is_fetchable_url(const QString& url);

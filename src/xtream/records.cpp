@@ -1,6 +1,6 @@
 #include "xtream/records.h"
 
-#include "xtream/api.h"
+#include "core/server_value.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,8 +18,36 @@
 namespace xtream {
 
 using core::Json;
+using core::ServerValue;
 
 namespace {
+
+// A value of an answer in text form: a scalar as ServerValue::text writes it,
+// a list or a map (a field some panels send as a list) as compact JSON.
+QString answer_text(const Json& value) {
+    if (value.is_structured()) return QString::fromStdString(value.dump());
+    return ServerValue::read(value).text();
+}
+
+// The first value of `keys` in `object` that the server filled in (the
+// missing rule of ServerValue: "0" is filled in, 0 and "" are not); null
+// when none is.
+const Json& first_present(const Json& object, std::initializer_list<std::string_view> keys) {
+    static const Json none;
+    for (std::string_view key : keys) {
+        const Json& value = core::member(object, key);
+        if (!core::is_falsy(value)) return value;
+    }
+    return none;
+}
+
+// The payload itself when it is an object, the first element of a list when
+// that is an object, else an empty object.
+Json dict_from_payload(const Json& payload) {
+    if (payload.is_object()) return payload;
+    if (payload.is_array() && !payload.empty() && payload.front().is_object()) return payload.front();
+    return Json::object();
+}
 
 // 9999-12-31 23:59:59 UTC: beyond it no date can be shown.
 constexpr double LAST_TIME = 253402300799.0;
@@ -72,13 +100,13 @@ void append_listing(const Json& entry, ShortEpgListings& out) {
 // The text of the first candidate the server actually filled in.
 std::optional<QString> first_text(std::initializer_list<const Json*> candidates) {
     for (const Json* c : candidates)
-        if (!is_missing(*c)) return value_text(*c);
+        if (!core::is_falsy(*c)) return answer_text(*c);
     return std::nullopt;
 }
 
 std::optional<QString> present_text(const Json& value) {
     if (value.is_null()) return std::nullopt;
-    return value_text(value);
+    return answer_text(value);
 }
 
 SentText sent_text(const Json& record, const char* key) {
@@ -93,13 +121,13 @@ SentText sent_text(const Json& record, const char* key) {
 Episode read_episode(const Json& sent) {
     Episode e;
     const Json& title = core::member(sent, "title");
-    if (!is_missing(title)) e.title = value_text(title);
-    e.number = value_text(core::member(sent, "episode_num"));
-    e.id = core::member(sent, "id");
+    if (!core::is_falsy(title)) e.title = answer_text(title);
+    e.number = answer_text(core::member(sent, "episode_num"));
+    e.id = ServerValue::read(core::member(sent, "id"));
     const Json& info = core::member(sent, "info");
     const Json* ext = &core::member(sent, "container_extension");
-    if (is_missing(*ext) && info.is_object()) ext = &core::member(info, "container_extension");
-    if (!is_missing(*ext)) e.extension = value_text(*ext);
+    if (core::is_falsy(*ext) && info.is_object()) ext = &core::member(info, "container_extension");
+    if (!core::is_falsy(*ext)) e.extension = answer_text(*ext);
     if (info.is_object() && !info.empty()) e.duration = present_text(first_present(info, {"duration", "duration_secs"}));
     if (info.is_object()) e.air_date = present_text(first_present(info, {"air_date"}));
     return e;
@@ -108,7 +136,7 @@ Episode read_episode(const Json& sent) {
 }  // namespace
 
 QString short_epg_text(const Json& value) {
-    if (value.is_number()) return value_text(value);
+    if (value.is_number()) return ServerValue::read(value).text();
     if (!value.is_string()) return {};
     const QString sent = QString::fromStdString(value.get_ref<const std::string&>()).trimmed();
     if (sent.isEmpty()) return sent;
@@ -138,17 +166,17 @@ Categories read_categories(const Json& answer) {
     for (const Json& element : answer) {
         Category c;
         c.is_record = element.is_object();
-        c.id = core::member(element, "category_id");
+        c.id = ServerValue::read(core::member(element, "category_id"));
         const Json& name = core::member(element, "category_name");
         c.name_sent = c.is_record && element.contains("category_name");
-        if (name.is_string() || name.is_number()) c.name = value_text(name);
+        if (name.is_string() || name.is_number()) c.name = ServerValue::read(name).text();
         out.push_back(std::move(c));
     }
     return out;
 }
 
 namespace {
-QString listed_id(const Category& c) { return is_missing(c.id) ? QString() : value_text(c.id).trimmed(); }
+QString listed_id(const Category& c) { return c.id.is_missing() ? QString() : c.id.text().trimmed(); }
 }  // namespace
 
 QString listed_name(const Category& category) {
@@ -182,12 +210,12 @@ LiveStreams read_live_streams(const Json& answer, const std::atomic<bool>* cance
             return out;
         }
         LiveStream s;
-        s.stream_id = core::member(element, "stream_id");
+        s.stream_id = ServerValue::read(core::member(element, "stream_id"));
         s.name = sent_text(element, "name");
         s.logo = sent_text(element, "stream_icon");
         s.extension = core::to_qstring(core::member(element, "container_extension"));
         s.epg_channel_id = sent_text(element, "epg_channel_id");
-        s.category_id = core::member(element, "category_id");
+        s.category_id = ServerValue::read(core::member(element, "category_id"));
         out.streams.push_back(std::move(s));
     }
     return out;
@@ -207,7 +235,7 @@ struct TitleFields {
 // What movie and series pages read alike.
 TitleInfo read_title_info(const TitleFields& f) {
     TitleInfo t;
-    t.name = value_text(first_present(f.info, {"name"}));
+    t.name = answer_text(first_present(f.info, {"name"}));
     t.plot = first_text({f.in("plot"), f.row("plot")});
     t.cast = first_text({f.in("cast"), f.row("cast")});
     t.director = first_text({f.in("director"), f.row("director")});
@@ -239,12 +267,70 @@ MovieDetail read_vod_info(const Json& answer, const Json& from_list) {
     return d;
 }
 
+namespace {
+
+// Season keys of a series' "episodes" map: digit-only keys by their value
+// first, then the others by text.
+QStringList season_keys(const Json& episodes) {
+    QStringList keys;
+    if (!episodes.is_object()) return keys;
+    for (const auto& [key, value] : episodes.items()) keys << QString::fromStdString(key);
+    const auto digits = [](const QString& k) {
+        return !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
+        const bool da = digits(a), db = digits(b);
+        if (da != db) return da;  // numbered seasons first
+        if (da) {
+            // Compare by value without overflow: strip leading zeros, then length, then text.
+            auto strip = [](QString s) {
+                while (s.size() > 1 && s.startsWith(QLatin1Char('0'))) s.remove(0, 1);
+                return s;
+            };
+            const QString sa = strip(a), sb = strip(b);
+            if (sa.size() != sb.size()) return sa.size() < sb.size();
+            return sa < sb;
+        }
+        return a < b;
+    });
+    return keys;
+}
+
+// A series' "episodes" as a map from season key to its episode list. The map
+// form is kept as it is; the list form (a list of season lists, which a
+// server sends for seasons numbered from 0) becomes a map in which each
+// season is named by its episodes' `season` field, else by its position
+// (from 0). Anything else gives an empty map.
+Json episodes_by_season(const Json& episodes) {
+    if (episodes.is_object()) return episodes;
+    Json seasons = Json::object();
+    if (!episodes.is_array()) return seasons;
+    for (std::size_t position = 0; position < episodes.size(); ++position) {
+        const Json& season = episodes[position];
+        if (!season.is_array()) continue;
+        QString key;
+        for (const Json& episode : season) {
+            const Json& number = core::member(episode, "season");
+            if (number.is_null() || number.is_boolean() || number.is_structured()) continue;
+            key = ServerValue::read(number).text().trimmed();
+            if (!key.isEmpty()) break;
+        }
+        if (key.isEmpty()) key = QString::number(position);
+        Json& list = seasons[core::ss(key)];
+        if (!list.is_array()) list = Json::array();
+        for (const Json& episode : season) list.push_back(episode);
+    }
+    return seasons;
+}
+
+}  // namespace
+
 QString Episode::row_text(const QString& episode_label) const {
     if (title && !title->isEmpty()) return *title;
     return QString(episode_label).replace(QStringLiteral("{n}"), number);
 }
 
-SeriesDetail read_series_detail(const Json& series_id, const Json& answer, const Json& from_list) {
+SeriesDetail read_series_detail(const ServerValue& series_id, const Json& answer, const Json& from_list) {
     static const Json no_meta = Json::object();
     const Json& meta = from_list.is_object() ? from_list : no_meta;
     const Json& raw_info = core::member(answer, "info");
@@ -256,7 +342,7 @@ SeriesDetail read_series_detail(const Json& series_id, const Json& answer, const
     if (backdrops.is_array()) {
         for (const Json& url : backdrops) {
             if (d.backdrops.size() == 6) break;
-            d.backdrops << value_text(url);
+            d.backdrops << answer_text(url);
         }
     }
     // Seasons come as a map of lists, or as a list of lists from servers
@@ -302,7 +388,8 @@ struct ItemContext {
 
 void append_item(const Json& element, const ItemContext& context, Items& out) {
     if (!element.is_object()) return;
-    const Json& id = first_present(element, {"stream_id", "series_id"});
+    // An id sent as a list or a map names nothing: the element is left out.
+    const ServerValue id = ServerValue::read(first_present(element, {"stream_id", "series_id"}));
     if (id.is_null()) return;
     Item item;
     item.kind = context.kind;
@@ -312,14 +399,14 @@ void append_item(const Json& element, const ItemContext& context, Items& out) {
     channel.category = context.category;
     channel.id = id;
     const Json& raw_name = core::member(element, "name");
-    if (!is_missing(raw_name)) channel.name = value_text(raw_name).trimmed();
-    if (channel.name.isEmpty()) channel.name = context.label + value_text(id);
-    channel.logo = value_text(first_present(element, {"stream_icon", "cover"}));
-    item.extension = value_text(first_present(element, {"container_extension", "ext"}));
+    if (!core::is_falsy(raw_name)) channel.name = answer_text(raw_name).trimmed();
+    if (channel.name.isEmpty()) channel.name = context.label + id.text();
+    channel.logo = answer_text(first_present(element, {"stream_icon", "cover"}));
+    item.extension = answer_text(first_present(element, {"container_extension", "ext"}));
     if (context.live) {
-        item.epg_channel_id = value_text(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"}));
-        item.tvg_id = value_text(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}));
-        if (context.origin->live_url) channel.url = context.origin->live_url(value_text(id), item.extension);
+        item.epg_channel_id = answer_text(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"}));
+        item.tvg_id = answer_text(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}));
+        if (context.origin->live_url) channel.url = context.origin->live_url(id.text(), item.extension);
     }
     out.push_back(std::move(item));
 }
@@ -387,18 +474,29 @@ Items read_items(const Json& answer, const ItemOrigin& origin) {
 Json item_meta(const Item& item) {
     Json meta = Json::object();
     if (item.kind == QLatin1String("live")) {
-        meta["stream_id"] = item.id();
+        meta["stream_id"] = item.id().json();
         meta["ext"] = core::ss(item.extension);
         meta["epg_channel_id"] = core::ss(item.epg_channel_id);
         meta["tvg_id"] = core::ss(item.tvg_id);
         meta["tvg_name"] = core::ss(item.channel.name);
     } else if (item.kind == QLatin1String("vod")) {
-        meta["stream_id"] = item.id();
+        meta["stream_id"] = item.id().json();
         meta["ext"] = core::ss(item.extension);
     } else if (item.kind == QLatin1String("series")) {
-        meta["series_id"] = item.id();
+        meta["series_id"] = item.id().json();
     }
     return meta;
+}
+
+std::optional<QString> login_refusal(const Json& answer) {
+    const Json& user = core::member(answer, "user_info");
+    if (!user.is_object()) return std::nullopt;
+    const QString status = answer_text(core::member(user, "status")).trimmed();
+    const Json& auth = core::member(user, "auth");
+    const bool refused = auth.is_boolean() ? !auth.get<bool>() : core::loose_int(auth) == 0LL;
+    const bool inactive = !status.isEmpty() && status.compare(QLatin1String("Active"), Qt::CaseInsensitive) != 0;
+    if (refused || inactive) return status;
+    return std::nullopt;
 }
 
 AccountInfo read_account_info(const Json& answer) {
@@ -411,7 +509,7 @@ AccountInfo read_account_info(const Json& answer) {
     const Json& srv = object_at("server_info");
     const auto get = [](const Json& record, const char* key) {
         const auto it = record.find(key);
-        return it == record.end() ? Json("") : *it;
+        return it == record.end() ? ServerValue::from_text(QString()) : ServerValue::read(*it);
     };
     AccountInfo out;
     out.user.username = get(user, "username");
@@ -423,7 +521,12 @@ AccountInfo read_account_info(const Json& answer) {
     out.user.active_cons = get(user, "active_cons");
     out.user.max_connections = get(user, "max_connections");
     out.user.is_trial = get(user, "is_trial");
-    if (user.contains("allowed_output_formats")) out.user.allowed_output_formats = user.at("allowed_output_formats");
+    const Json& formats = core::member(user, "allowed_output_formats");
+    if (formats.is_array()) {
+        for (const Json& format : formats) out.user.allowed_output_formats.push_back(ServerValue::read(format));
+    } else if (const ServerValue alone = ServerValue::read(formats); !alone.is_missing()) {
+        out.user.allowed_output_formats.push_back(alone);
+    }
     out.server.url = get(srv, "url");
     out.server.port = get(srv, "port");
     out.server.https_port = get(srv, "https_port");

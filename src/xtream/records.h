@@ -5,6 +5,7 @@
 
 #include "core/channel_ref.h"
 #include "core/json.h"
+#include "core/server_value.h"
 
 #include <QMetaType>
 #include <QString>
@@ -21,7 +22,7 @@ namespace xtream {
 
 // One element of a category list, as sent.
 struct Category {
-    core::Json id;  // category_id as the server sent it; null when absent
+    core::ServerValue id;  // category_id as sent; none when absent
     // category_name as text (a number as its digits); "" for anything else.
     QString name;
     bool name_sent = false;  // the element has a category_name member at all
@@ -69,7 +70,7 @@ struct Item {
     QString epg_channel_id;  // live: epg_channel_id, else EPG_CHANNEL_ID; "" when none
     QString tvg_id;          // live: tvg_id, else the guide id above; "" when none
 
-    const core::Json& id() const { return channel.id; }
+    const core::ServerValue& id() const { return channel.id; }
     bool is_live() const { return kind == QLatin1String("live"); }
 };
 using Items = std::vector<Item>;
@@ -86,8 +87,8 @@ struct ItemOrigin {
 };
 
 // The items of a category answer in the server's order. An element that is
-// not an object, or has neither a present stream_id nor series_id, is left
-// out; an answer that is not a list gives none.
+// not an object, or has neither a present stream_id nor series_id, or whose
+// id is a list or a map, is left out; an answer that is not a list gives none.
 Items read_items(const core::Json& answer, const ItemOrigin& origin);
 
 // The item's meta map as the lists store it with an entry and the older
@@ -124,12 +125,12 @@ struct SentText {
 };
 
 struct LiveStream {
-    core::Json stream_id;  // as sent; null when absent
+    core::ServerValue stream_id;  // as sent; none when absent
     SentText name;
     SentText logo;          // stream_icon
     QString extension;      // container_extension; "" when none
     SentText epg_channel_id;
-    core::Json category_id;  // as sent; null when absent
+    core::ServerValue category_id;  // as sent; none when absent
 };
 
 struct LiveStreams {
@@ -165,7 +166,7 @@ struct MovieDetail {
 MovieDetail read_vod_info(const core::Json& answer, const core::Json& from_list);
 
 struct Episode {
-    core::Json id;                // as sent; a missing id leaves Watch off
+    core::ServerValue id;          // as sent; a missing id leaves Watch off
     std::optional<QString> title;  // nullopt when missing
     QString number;               // episode_num as text
     QString extension = QStringLiteral("mp4");
@@ -181,7 +182,7 @@ struct Season {
 };
 
 struct SeriesDetail {
-    core::Json series_id;
+    core::ServerValue series_id;
     TitleInfo info;
     QStringList backdrops;  // at most six addresses, in the answer's order
     std::vector<Season> seasons;  // numbered seasons first, by number
@@ -190,27 +191,37 @@ struct SeriesDetail {
 // A series' page: seasons sent as a map of lists, or as a list of season
 // lists (named by their episodes' season field, else by position from 0);
 // episodes without an id are kept, unplayable.
-SeriesDetail read_series_detail(const core::Json& series_id, const core::Json& answer, const core::Json& from_list);
+SeriesDetail read_series_detail(const core::ServerValue& series_id, const core::Json& answer,
+                                const core::Json& from_list);
 
 // ---- account information (player_api.php asked with the credentials only)
 
 // The account and server descriptions of the answer. Every member keeps the
 // JSON kind it was sent in (a count or a time stamp may come as a number or
-// as a text); a member its object leaves out reads as the empty text, as
-// does every member of a `user_info` or `server_info` that is absent or no
-// object, and of an answer that is no object.
+// as a text; a list or a map is no value); a member its object leaves out
+// reads as the empty text, as does every member of a `user_info` or
+// `server_info` that is absent or no object, and of an answer that is no
+// object.
 struct AccountInfo {
     struct User {
-        core::Json username, status, message, auth, exp_date, created_at, active_cons, max_connections, is_trial;
-        core::Json allowed_output_formats = core::Json::array();  // a list when left out
+        core::ServerValue username, status, message, auth, exp_date, created_at, active_cons, max_connections, is_trial;
+        // Each format as sent; one value sent alone counts as a list of it,
+        // and a missing one as none.
+        std::vector<core::ServerValue> allowed_output_formats;
     } user;
     struct Server {
-        core::Json url, port, https_port, rtmp_port, server_protocol, timestamp_now, timezone, time_now;
+        core::ServerValue url, port, https_port, rtmp_port, server_protocol, timestamp_now, timezone, time_now;
     } server;
     // The server's word against the login (see login_refusal); nullopt when
     // it says nothing against it.
     std::optional<QString> refusal;
 };
+
+// The server's word on the login when an answer carries a `user_info`: the
+// status it gave ("" when none) when it refused the login (`auth` 0 or
+// false) or the account is not Active; nullopt when the answer says nothing
+// against the login.
+std::optional<QString> login_refusal(const core::Json& answer);
 
 AccountInfo read_account_info(const core::Json& answer);
 

@@ -73,38 +73,33 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
             }
         }
     }
-    const Json stored = stored_at ? accounts[*stored_at].rest : Json();
     if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), tr("Name, username, password, and server are required."));
         return;
     }
 
-    const auto stored_or = [&](const char* key, Json fallback) {
-        const Json& value = core::member(stored, key);
-        return value.is_null() ? fallback : value;
-    };
-    const auto network = [&](const char* key, Json fallback) {
-        const Json& value = core::member(stored, key);
-        return value.is_object() && !value.empty() ? value : fallback;
-    };
+    // What the stored account chose for its guide and network stays; an
+    // account new to the list starts from the defaults.
+    const config::AccountRecord stored = stored_at ? accounts[*stored_at] : config::AccountRecord{};
+    const Json choices = config::network_choices_json({stored.user_agent, stored.proxy});
     Json record = Json::object();
     record["name"] = core::ss(name);
     record["username"] = core::ss(username);
     record["password"] = core::ss(password);
     record["server"] = core::ss(server);
-    record["epg_url"] = stored_or("epg_url", "");
-    record["epg_auto"] = stored_or("epg_auto", true);
-    record["epg_offset"] = stored_or("epg_offset", 0);
-    record["epg_path"] = stored_or("epg_path", "");
-    record["userAgent"] = network("userAgent", Json{{"enabled", false}, {"value", ""}});
-    record["proxy"] = network("proxy", Json{{"enabled", false}, {"name", ""}});
+    record["epg_url"] = core::ss(stored.epg_url);
+    record["epg_auto"] = stored.epg_auto;
+    record["epg_offset"] = stored.epg_offset.is_null() ? Json(0) : stored.epg_offset;
+    record["epg_path"] = core::ss(stored.guide.path);
+    record["userAgent"] = choices["userAgent"];
+    record["proxy"] = choices["proxy"];
     // Loaded again, the account stays the same record (its password's item).
-    if (core::member(stored, "id").is_string()) record["id"] = stored["id"];
+    if (stored.id.is_string()) record["id"] = stored.id;
 
     // A guide already downloaded for this account is found again.
-    if (core::to_qstring(record["epg_path"]).isEmpty()) {
-        QString guide_url = core::to_qstring(record["epg_url"]);
-        if (core::is_truthy(record["epg_auto"]) || guide_url.isEmpty()) {
+    if (stored.guide.path.isEmpty()) {
+        QString guide_url = stored.epg_url;
+        if (stored.epg_auto || guide_url.isEmpty()) {
             const QString derived = compute_autodetect_epg_url(server, username, password);
             if (!derived.isEmpty()) guide_url = derived;
         }
@@ -124,7 +119,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
 
     // The stored account is patched with the loaded record (its guide status
     // goes; members this program does not know stay) and stored last.
-    Json element = stored.is_object() ? stored : Json::object();
+    Json element = stored.rest.is_object() ? stored.rest : Json::object();
     for (const char* key : config::GUIDE_STATUS_MEMBERS)
         if (!record.contains(key)) element.erase(key);
     for (auto it = record.begin(); it != record.end(); ++it) element[it.key()] = it.value();
@@ -283,7 +278,7 @@ void Xtream::_show_detail_page() {
 
 // ---------------------------------------------------------------- requests
 
-void Xtream::_start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
+void Xtream::_start_list_request(const QString& action, const RequestParams& extra, int timeout, const QString& overlay,
                                  AnswerRead read, std::function<void()> on_success,
                                  std::function<void(const core::Error&)> on_error) {
     const quint64 token = ++list_request_token;
@@ -318,7 +313,7 @@ void Xtream::_start_list_request(const QString& action, const Json& extra, int t
     Q_EMIT loadingStarted(overlay);
 }
 
-void Xtream::_start_detail_request(const QString& action, const Json& params, AnswerRead read,
+void Xtream::_start_detail_request(const QString& action, const RequestParams& params, AnswerRead read,
                                    std::function<void()> on_success, std::function<void(const core::Error&)> on_error,
                                    const QString& overlay_message) {
     const quint64 token = ++detail_request_token;

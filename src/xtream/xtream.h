@@ -66,7 +66,8 @@ public:
 
     // ---- sidebar levels ----
     void load_xtream_categories(const QString& kind);
-    void load_xtream_items_for_category(const QString& kind, const Json& category_id, const QString& category_name);
+    void load_xtream_items_for_category(const QString& kind, const core::ServerValue& category_id,
+                                        const QString& category_name);
     void show_xtream_search_results(const QString& text);
     void show_xtream_root(bool keep_video_page = false);
     void show_xtream_categories(const QString& kind, const ListedCategories& categories, bool keep_video_page = false,
@@ -86,7 +87,7 @@ public:
     // What a Watch on the page plays: the title's channel as it was listed
     // (its account, category and logo), as `kind` at `url` under `name`.
     core::ChannelRef _played_title(const TitleRef& title, const QString& kind, const QString& url, const QString& name,
-                                   const Json& id) const;
+                                   const core::ServerValue& id) const;
     void _clear_detail_view();
     // Thumbnails scaled into max_w x max_h, fetched and decoded off the GUI
     // thread and appended in the order of `urls`.
@@ -106,7 +107,7 @@ public:
                       DetailRead read, const QString& failure, const QString& loading);
     // `read` takes the answer in the worker, into what `on_success` then
     // shows on the GUI thread.
-    void _start_detail_request(const QString& action, const Json& params, AnswerRead read,
+    void _start_detail_request(const QString& action, const RequestParams& params, AnswerRead read,
                                std::function<void()> on_success, std::function<void(const core::Error&)> on_error = {},
                                const QString& overlay_message = {});
     void _cancel_detail_request();
@@ -184,7 +185,7 @@ private:
     // A list query (categories, items) in a worker behind the overlay; only
     // the newest one's outcome is used. `read` takes the answer in the
     // worker; `on_success` shows what it read.
-    void _start_list_request(const QString& action, const Json& extra, int timeout, const QString& overlay,
+    void _start_list_request(const QString& action, const RequestParams& extra, int timeout, const QString& overlay,
                              AnswerRead read, std::function<void()> on_success,
                              std::function<void(const core::Error&)> on_error);
     // Renders `items` in `order` (positions into it; nullopt: sorted here).

@@ -50,9 +50,10 @@ private:
     std::function<void(const QPixmap&, const QString&)> open_;
 };
 
-// An id as the pages use it: missing values and "false" give "".
-QString id_text(const Json& value) {
-    const QString text = is_missing(value) ? QString() : value_text(value).trimmed();
+// An id as the pages use it: trimmed; the text "false" (how some panels
+// leave an id out) gives "".
+QString id_text(const QString& raw) {
+    const QString text = raw.trimmed();
     return text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ? QString() : text;
 }
 
@@ -62,7 +63,7 @@ QString id_text(const Json& value) {
 // ---------------------------------------------------------------- page plumbing
 
 core::ChannelRef Xtream::_played_title(const TitleRef& title, const QString& kind, const QString& url,
-                                       const QString& name, const Json& id) const {
+                                       const QString& name, const core::ServerValue& id) const {
     core::ChannelRef played = title.channel;
     if (played.source.isEmpty()) played.source = source_key();
     played.kind = kind;
@@ -186,7 +187,7 @@ void Xtream::_show_image_popup(const QPixmap& pixmap, const QString& title) {
 
 void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
                           DetailRead read, const QString& failure, const QString& loading) {
-    const QString id = id_text(core::js(raw_id));
+    const QString id = id_text(raw_id);
     if (id.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), missing_id);
         return;
@@ -197,7 +198,7 @@ void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, cons
     // thread only shows it.
     auto show = std::make_shared<std::function<void(Xtream&)>>();
     _start_detail_request(
-        action, Json{{param, core::ss(id)}},
+        action, RequestParams{{QString::fromLatin1(param), core::ServerValue::from_text(id)}},
         [show, id, read = std::move(read)](const RequestSnapshot&, Json answer) { *show = read(id, answer); },
         [self, show] {
             if (self && *show) (*show)(*self);
@@ -269,10 +270,11 @@ void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& mov
 
     const QString url = _xtream_build_url(QStringLiteral("vod"), stream_id, ext).value_or(QString());
     const QString shown = u.detailTitle ? u.detailTitle->text() : title;
+    const core::ServerValue movie_id = core::ServerValue::from_text(stream_id);
     const QString resume_key =
-        services().playback()._resume_key_for_movie(core::ChannelRef::item(QStringLiteral("movie"), core::js(stream_id)))
+        services().playback()._resume_key_for_movie(core::ChannelRef::item(QStringLiteral("movie"), movie_id))
             .value_or(QString());
-    const core::ChannelRef played = _played_title(opened, QStringLiteral("movie"), url, shown, core::js(stream_id));
+    const core::ChannelRef played = _played_title(opened, QStringLiteral("movie"), url, shown, movie_id);
     QPointer<Xtream> self(this);
     _set_detail_watch_callback([self, played, resume_key] {
         if (self)
@@ -309,7 +311,7 @@ void Xtream::show_series_detail_page(const TitleRef& title_in) {
         [title](const QString& id, const Json& answer) -> std::function<void(Xtream&)> {
             TitleRef opened = title;
             opened.id = id;
-            SeriesDetail series = read_series_detail(core::js(id), answer, opened.meta);
+            SeriesDetail series = read_series_detail(core::ServerValue::from_text(id), answer, opened.meta);
             return [opened = std::move(opened), series = std::move(series)](Xtream& x) mutable {
                 x._render_series_detail(opened, std::move(series));
             };
@@ -415,7 +417,7 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
     const Episode* found = _episode_of(item);
     if (found == nullptr) return;
     const Episode episode = *found;
-    const Json series_id = _shown_series()->series_id;
+    const core::ServerValue series_id = _shown_series()->series_id;
     const QString series_title = ui().detailTitle ? ui().detailTitle->text() : QString();
     const QString title = episode.title.value_or(series_title);
     const QString& ext = episode.extension;
@@ -428,9 +430,9 @@ void Xtream::_on_detail_episode_clicked(QListWidgetItem* item) {
     if (ui().detailEpisodeInfo) ui().detailEpisodeInfo->setHtml(build_info_html(tr("Episode Details").toHtmlEscaped(), fields, {}));
     // An episode without an id has no address: Watch stays disabled rather
     // than pointing at ".../series/<user>/<password>/.mp4".
-    const QString url = is_missing(episode.id)
+    const QString url = episode.id.is_missing()
                             ? QString()
-                            : _xtream_build_url(QStringLiteral("series"), value_text(episode.id), ext).value_or(QString());
+                            : _xtream_build_url(QStringLiteral("series"), episode.id.text(), ext).value_or(QString());
     const QString resume_key = services().playback()
                                    ._resume_key_for_episode(core::ChannelRef::item(QStringLiteral("series"), series_id),
                                                             core::ChannelRef::item(QStringLiteral("series"), episode.id))
@@ -461,8 +463,8 @@ void Xtream::_show_episode_context_menu(const QPoint& position) {
     if (list == nullptr) return;
     QListWidgetItem* item = list->itemAt(position);
     const Episode* episode = _episode_of(item);
-    if (episode == nullptr || is_missing(episode->id)) return;
-    const core::Result<QString> url = _xtream_build_url(QStringLiteral("series"), value_text(episode->id), episode->extension);
+    if (episode == nullptr || episode->id.is_missing()) return;
+    const core::Result<QString> url = _xtream_build_url(QStringLiteral("series"), episode->id.text(), episode->extension);
     if (!url) {
         core::debug_print(QStringLiteral("[copy] could not build an episode URL: ") + url.error().message);
         return;

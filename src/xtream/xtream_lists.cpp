@@ -160,7 +160,7 @@ void Xtream::load_xtream_categories(const QString& kind) {
     };
     QPointer<Xtream> self(this);
     _start_list_request(
-        action, nullptr, XTREAM_DEFAULT_TIMEOUT, overlay, std::move(read_answer),
+        action, {}, XTREAM_DEFAULT_TIMEOUT, overlay, std::move(read_answer),
         [self, kind, read] {
             if (!self) return;
             self->xtream_categories_cache.insert(kind, *read);
@@ -237,8 +237,9 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
     }
 }
 
-void Xtream::load_xtream_items_for_category(const QString& kind, const Json& category_id, const QString& category_name) {
-    if (is_missing(category_id)) return;
+void Xtream::load_xtream_items_for_category(const QString& kind, const core::ServerValue& category_id,
+                                            const QString& category_name) {
+    if (category_id.is_missing()) return;
     const QString action = action_for(kind, true);
     const QString overlay =
         tr("Loading {name}...").replace(QStringLiteral("{name}"), category_name.isEmpty() ? kind : category_name);
@@ -269,7 +270,8 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const Json& cat
     };
     QPointer<Xtream> self(this);
     _start_list_request(
-        action, Json{{"category_id", category_id}}, app::XTREAM_CATEGORY_ITEMS_TIMEOUT, overlay, std::move(read_answer),
+        action, RequestParams{{QStringLiteral("category_id"), category_id}}, app::XTREAM_CATEGORY_ITEMS_TIMEOUT, overlay,
+        std::move(read_answer),
         [self, kind, category_name, prepared] {
             if (!self) return;
             if (!prepared->items || prepared->items->empty()) {
@@ -335,7 +337,7 @@ void Xtream::_render_xtream_items(std::shared_ptr<const Items> items, std::optio
         const Item& item = row->item();
         if (core::debug_enabled() && item.is_live()) {
             core::debug_print(QStringLiteral("xtream live item url stored: ") + item.channel.url + QStringLiteral(" id=") +
-                              value_text(item.id()) + QStringLiteral(" name=") + shown_name(item));
+                              item.id().text() + QStringLiteral(" name=") + shown_name(item));
         }
         return {std::move(row), item.channel.logo};
     };

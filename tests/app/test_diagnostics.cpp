@@ -134,7 +134,7 @@ void TestDiagnostics::redact_channel() {
     QFETCH(QString, expected);
     core::ChannelRef channel = core::ChannelRef::address(url, name);
     channel.kind = kind;
-    channel.id = id;
+    channel.id = core::ServerValue::read(id);
     channel.category = QStringLiteral("password=kept-out");  // not part of what is logged
     QCOMPARE(core::redact(channel), expected);
     // A log line given the channel shows the same masked text.

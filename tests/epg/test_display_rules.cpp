@@ -128,6 +128,9 @@ private Q_SLOTS:
         QTest::newRow("without an account the playlist's offset counts")
             << R"({"channel_name":"News","account":null,"tvg_name":"","stream_id":"9"})" << "" << 2
             << R"({"stream_id":"9","account":null,"tvg_id":null,"channel_name":"News","logo":null,"offset":2,"tvg_name":"News"})";
+        QTest::newRow("a numeric stream id stays a number")
+            << R"({"channel_name":"News","stream_id":42})" << "" << 2
+            << R"({"stream_id":42,"account":null,"tvg_id":null,"channel_name":"News","logo":null,"offset":2,"tvg_name":"News"})";
         QTest::newRow("a text offset")
             << R"({"channel_name":"N","tvg_id":"n.1","logo":"l"})" << R"({"epg_offset":"3"})" << 0
             << R"({"stream_id":null,"account":null,"tvg_id":"n.1","channel_name":"N","logo":"l","offset":3,"tvg_name":"N"})";

@@ -494,7 +494,7 @@ private Q_SLOTS:
         g._ensure_current_live_epg();
         QVERIFY(g.live_context().present);
         const epg::LiveContext& ctx = g.live_context();
-        QCOMPARE(core::to_int(ctx.stream_id), 4);
+        QCOMPARE(core::to_int(ctx.stream_id.json()), 4);
         QCOMPARE(ctx.channel_name, QStringLiteral("Four"));
         QCOMPARE(ctx.tvg_name, QStringLiteral("Four"));
         QCOMPARE(ctx.logo, QStringLiteral("http://logos.example/4.png"));
@@ -503,7 +503,7 @@ private Q_SLOTS:
         // A context already set is kept.
         xt.set_current_items({support::live_item(QString(), Json(5), url)});
         g._ensure_current_live_epg();
-        QCOMPARE(core::to_int(g.live_context().stream_id), 4);
+        QCOMPARE(core::to_int(g.live_context().stream_id.json()), 4);
     }
 
     void header_logo_and_row_logos() {
@@ -556,7 +556,7 @@ private Q_SLOTS:
         QVERIFY(!w_->ui().tvGuideAction->isEnabled());
         w_->playback()._play_channel(url, QStringLiteral("Channel 5"));
         QVERIFY(g.live_context().present);
-        QCOMPARE(g.live_context().stream_id, Json(5));
+        QCOMPARE(g.live_context().stream_id.json(), Json(5));
         QVERIFY(w_->ui().tvGuideAction->isEnabled());
         // A playlist channel played next takes the entry away again.
         xt.xtream_mode_ = false;
@@ -681,7 +681,7 @@ private Q_SLOTS:
         const auto play_and_open = [&](const QString& name, int stream_id) {
             click(name);
             QTRY_VERIFY(g.live_context().present &&
-                        core::to_int(g.live_context().stream_id) == stream_id);
+                        core::to_int(g.live_context().stream_id.json()) == stream_id);
             w_->ui().tvGuideAction->setEnabled(true);
             w_->ui().tvGuideAction->trigger();
         };

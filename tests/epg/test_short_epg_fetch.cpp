@@ -45,7 +45,7 @@ QString row(const QString& title, const QString& desc, qint64 start, qint64 stop
 
 QString short_epg_url(const support::XtreamServer& server, const Json& stream_id) {
     return xtream::player_api_url(xtream::ServerLogin{server.base_url(), USER, PASSWORD}, QStringLiteral("get_short_epg"),
-                                  Json{{"stream_id", stream_id}});
+                                  {{QStringLiteral("stream_id"), core::ServerValue::read(stream_id)}});
 }
 
 struct Outcome {

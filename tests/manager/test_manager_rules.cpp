@@ -339,7 +339,7 @@ void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agen
     worker->start();
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 20000);
     const xtream::AccountInfo info = ready[0][0].value<xtream::AccountInfo>();
-    QCOMPARE(info.user.auth, Json(1));
+    QCOMPARE(info.user.auth.json(), Json(1));
     QVERIFY(!info.refusal);
     const support::Request req = server.requests().first();
     QCOMPARE(req.query, QByteArray("username=us%20er&password=p%26ss"));

@@ -54,7 +54,7 @@ private slots:
         const xtream::ServerLogin account{QStringLiteral("http://h:8080///"), QStringLiteral("a b"), QStringLiteral("p/w&x")};
         QCOMPARE(xtream_api_url(account, QStringLiteral("get_live_categories")),
                  QStringLiteral("http://h:8080/player_api.php?username=a%20b&password=p%2Fw%26x&action=get_live_categories"));
-        QCOMPARE(xtream_api_url(account, QStringLiteral("get_live_streams"), Json(5)),
+        QCOMPARE(xtream_api_url(account, QStringLiteral("get_live_streams"), core::ServerValue::read(Json(5))),
                  QStringLiteral("http://h:8080/player_api.php?username=a%20b&password=p%2Fw%26x&action=get_live_streams&category_id=5"));
         const xtream::ServerLogin plain{QStringLiteral("http://h/"), QStringLiteral("user"), QStringLiteral("pass")};
         QCOMPARE(xtream_live_url(plain, QStringLiteral("57")), QStringLiteral("http://h/user/pass/57"));
@@ -65,7 +65,7 @@ private slots:
         const Json reply = Json::array({Json{{"stream_id", 57}, {"name", "One"}, {"stream_icon", "http://i/1.png"}},
                                         Json{{"stream_id", "58"}}, Json{{"name", "no id"}},
                                         Json{{"stream_id", 59}, {"name", nullptr}, {"stream_icon", nullptr}}});
-        const auto channels = xtream_stream_channels(reply, account);
+        const auto channels = xtream_stream_channels(xtream::read_live_streams(reply), account);
         QVERIFY(channels);
         QCOMPARE(channels->size(), 3);
         QCOMPARE(channels->at(0).url, QStringLiteral("http://h/u/p/57"));
@@ -77,9 +77,9 @@ private slots:
         QCOMPARE(channels->at(2).logo, std::nullopt);
         for (const m3u::Channel& ch : *channels) QCOMPARE(ch.category, std::optional<QString>(QString()));
         for (const char* empty : {"null", "[]", "{}", "false"})
-            QVERIFY(xtream_stream_channels(Json::parse(empty), account)->isEmpty());
-        QVERIFY(!xtream_stream_channels(Json::parse(R"({"user_info": {}})"), account));
-        QVERIFY(!xtream_stream_channels(Json::parse("[1]"), account));
+            QVERIFY(xtream_stream_channels(xtream::read_live_streams(Json::parse(empty)), account)->isEmpty());
+        QVERIFY(!xtream_stream_channels(xtream::read_live_streams(Json::parse(R"({"user_info": {}})")), account));
+        QVERIFY(!xtream_stream_channels(xtream::read_live_streams(Json::parse("[1]")), account));
     }
 
     void m3u_file_drops_invalid_bytes() {
@@ -106,7 +106,7 @@ private slots:
         server_->route(QStringLiteral("/list.m3u"),
                        support::Response::with_body("#EXTM3U\n#EXTINF:-1,A\nhttp://a/1.ts\n#EXTINF:-1,B\nhttp://a/2.ts\n",
                                                     "audio/x-mpegurl"));
-        Run r = run(new ChannelPickerLoadThread(QStringLiteral("m3u_url"), server_->url("/list.m3u"), {}, nullptr,
+        Run r = run(new ChannelPickerLoadThread(QStringLiteral("m3u_url"), server_->url("/list.m3u"), {}, {},
                                                 own_agent("Own Agent/1")));
         QCOMPARE(r.channels->count(), 1);
         QCOMPARE(r.channels->at(0).at(0).value<QList<m3u::Channel>>().size(), 2);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(cats.categories->count(), 1);
         const auto listed = cats.categories->at(0).at(0).value<xtream::Categories>();
         QCOMPARE(listed.size(), std::size_t(1));
-        QCOMPARE(listed[0].id, Json("5"));
+        QCOMPARE(listed[0].id.json(), Json("5"));
         QCOMPARE(listed[0].name, QStringLiteral("News"));
         const support::Request first = server_->requests().last();
         QCOMPARE(first.path, QByteArray("/player_api.php"));
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(first.headers.value("user-agent"), QByteArray(platform::XTREAM_USER_AGENT.data()));
 
         Run streams = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account_for(*server_),
-                                                      Json("5")));
+                                                      core::ServerValue::read(Json("5"))));
         QCOMPARE(streams.channels->count(), 1);
         QVERIFY(server_->requests().last().query.endsWith("&action=get_live_streams&category_id=5"));
         const auto channels = streams.channels->at(0).at(0).value<QList<m3u::Channel>>();
@@ -175,7 +175,8 @@ private slots:
         }
 
         server_->route(QStringLiteral("/player_api.php"), support::Response::with_body("not json", "application/json"));
-        Run broken = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account, Json(1)));
+        Run broken = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account,
+                                                     core::ServerValue::read(Json(1))));
         QCOMPARE(broken.channels->count(), 0);
         QCOMPARE(broken.errors->count(), 1);
     }

@@ -128,6 +128,7 @@ private Q_SLOTS:
         QTest::newRow("movie, text id") << acct << movie << Json("4711") << key("S|U|movie|4711");
         QTest::newRow("movie, whole float id") << acct << movie << Json(12.0) << key("S|U|movie|12");
         QTest::newRow("episode") << acct << Json(77) << Json("9") << key("S|U|series|77|ep|9");
+        QTest::newRow("episode, text series id") << acct << Json("55") << Json(901) << key("S|U|series|55|ep|901");
         // Server and user are kept as stored, only trimmed.
         QTest::newRow("server as stored") << account("http://H:8080/", " Bob ") << movie << Json(1)
                                           << key("http://H:8080/|Bob|movie|1");
@@ -148,10 +149,12 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, key);
         const std::optional<playback::ResumeAccount> owner = playback::read_resume_account(account);
         const core::ChannelRef item =
-            core::ChannelRef::item(series_id.is_null() ? QStringLiteral("movie") : QStringLiteral("series"), id);
+            core::ChannelRef::item(series_id.is_null() ? QStringLiteral("movie") : QStringLiteral("series"),
+                                   core::ServerValue::read(id));
         const std::optional<QString> made =
             series_id.is_null() ? playback::resume_key_for_movie(owner, item)
-                                : playback::resume_key_for_episode(owner, core::ChannelRef::item(QStringLiteral("series"), series_id), item);
+                                : playback::resume_key_for_episode(
+                                      owner, core::ChannelRef::item(QStringLiteral("series"), core::ServerValue::read(series_id)), item);
         QCOMPARE(made, key);
     }
 

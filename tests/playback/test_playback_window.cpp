@@ -133,7 +133,7 @@ private Q_SLOTS:
         w->playback()._play_channel(listed.channel.url, QStringLiteral("Live 77"), &listed);
         const epg::LiveContext& ctx = w->guide()._live;
         QVERIFY(ctx.present);
-        QCOMPARE(ctx.stream_id, Json(77));
+        QCOMPARE(ctx.stream_id.json(), Json(77));
         QCOMPARE(ctx.tvg_id, QStringLiteral("chan.id"));
         QCOMPARE(ctx.logo, QStringLiteral("http://s/row.png"));
         QCOMPARE(ctx.channel_name, QStringLiteral("Live 77"));

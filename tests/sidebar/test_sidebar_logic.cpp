@@ -57,7 +57,7 @@ Json plan_json(const sidebar::ClickPlan& p) {
     j["index"] = p.channel_index ? Json(*p.channel_index) : Json();
     j["category"] = core::js(p.category);
     j["kind"] = core::js(p.kind);
-    j["cat_id"] = p.cat_id;
+    j["cat_id"] = p.cat_id.json();
     j["cat_name"] = core::js(p.cat_name);
     j["item_id"] = core::js(p.item_id);
     j["name"] = core::js(p.name);
@@ -79,7 +79,7 @@ sidebar::ClickInputs inputs(const Json& in) {
         // An Xtream item row: its kind and id as the category answer gave them.
         xtream::Item listed;
         listed.kind = core::to_qstring(core::member(item, "kind"));
-        listed.channel.id = core::member(item, "id");
+        listed.channel.id = core::ServerValue::read(core::member(item, "id"));
         listed.extension = core::to_qstring(core::member(item, "ext"));
         c.item = listed;
     }
@@ -240,7 +240,7 @@ private Q_SLOTS:
         live.extension = QStringLiteral("ts");
         row = sidebar::row_item(live);
         QCOMPARE(row.kind, QStringLiteral("live"));
-        QCOMPARE(row.id, Json(7));
+        QCOMPARE(row.id.json(), Json(7));
         QCOMPARE(row.stream_id, QStringLiteral("7"));
         QCOMPARE(row.ext, QStringLiteral("ts"));
         QCOMPARE(row.tvg_id, QStringLiteral("s.1"));
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(row.category, std::optional(QStringLiteral("Fun")));
         xtream::Item film = live;
         film.kind = QStringLiteral("vod");
-        film.channel.id = Json(0);
+        film.channel.id = core::ServerValue::read(Json(0));
         row = sidebar::row_item(film);
         QVERIFY(row.tvg_id.isEmpty() && row.tvg_name.isEmpty() && row.stream_id.isEmpty());
         QCOMPARE(row.guide_name(), QStringLiteral("Sport"));

@@ -18,7 +18,7 @@ inline xtream::Item live_item(const QString& name, const core::Json& id, const Q
     item.channel.source = source;
     item.channel.kind = QStringLiteral("live");
     item.channel.url = url;
-    item.channel.id = id;
+    item.channel.id = core::ServerValue::read(id);
     item.channel.name = name;
     item.channel.category = category;
     item.channel.logo = logo;

@@ -202,11 +202,11 @@ private Q_SLOTS:
                     .has_value());
         QVERIFY(rows[0].channel && rows[1].channel && rows[2].channel && rows[3].channel);
         QCOMPARE(rows[0].channel->url, QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/11.ts"));
-        QCOMPARE(rows[0].channel->id, Json(11));
+        QCOMPARE(rows[0].channel->id.json(), Json(11));
         QCOMPARE(rows[0].channel->kind, QStringLiteral("live"));
         QCOMPARE(rows[0].channel->source, QStringLiteral("xtream::A"));
         QCOMPARE(rows[1].channel->url, QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/21.m3u8"));
-        QCOMPARE(rows[1].channel->id, Json("21"));  // as the server sent it
+        QCOMPARE(rows[1].channel->id.json(), Json("21"));  // as the server sent it
         // Each stream is filed under its category, by id whatever its type;
         // an id the categories lack leaves it unknown.
         QCOMPARE(rows[0].channel->category, std::optional<QString>(QStringLiteral("News")));

@@ -418,7 +418,8 @@ private Q_SLOTS:
             effects_ << QStringLiteral("announced, guide lines asked: ") +
                             (w_->guide()._epg_rows_generation != *generation ? QStringLiteral("yes") : QStringLiteral("no"));
         });
-        w_->xtream().load_xtream_items_for_category(QStringLiteral("vod"), Json("10"), QStringLiteral("Films"));
+        w_->xtream().load_xtream_items_for_category(QStringLiteral("vod"), core::ServerValue::read(Json("10")),
+                                                    QStringLiteral("Films"));
         QTRY_VERIFY_WITH_TIMEOUT(!effects_.isEmpty(), 20000);
         QCOMPARE(effects_, QStringList{"announced, guide lines asked: yes"});
         QVERIFY(prompts.calls.isEmpty());
@@ -881,7 +882,7 @@ private Q_SLOTS:
             const Json& stored = w_->lists().recent_channels_.at(0).epg_ctx;
             effects_ << QStringLiteral("recent listed with stream %1, guide has %2")
                             .arg(QString::fromStdString(stored["stream_id"].dump()),
-                                 xtream::value_text(w_->guide().live_context().stream_id));
+                                 w_->guide().live_context().stream_id.text());
         });
         connect(&w_->playback(), &playback::Playback::channelStarting, this,
                 [this](const playback::NowPlaying& now) { effects_ << QStringLiteral("announced ") + now.name; });

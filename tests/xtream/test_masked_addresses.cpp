@@ -47,11 +47,11 @@ private slots:
         QTest::newRow("api query")
             << multiview::xtream_api_url(account(QStringLiteral("http://tv.example")),
                                          QStringLiteral("get_live_streams"),
-                                         core::Json("3"))
+                                         core::ServerValue::read(core::Json("3")))
             << QStringLiteral("username=***&password=***&action=get_live_streams&category_id=3");
         QTest::newRow("short guide query")
             << xtream::player_api_url(account(QStringLiteral("http://tv.example")), QStringLiteral("get_short_epg"),
-                                      core::Json{{"stream_id", 4711}})
+                                      {{QStringLiteral("stream_id"), core::ServerValue::read(core::Json(4711))}})
             << QStringLiteral("username=***&password=***&action=get_short_epg&stream_id=4711");
         QTest::newRow("guide query")
             << xtream::compute_autodetect_epg_url(QStringLiteral("http://tv.example:8080"), USER, PASSWORD)

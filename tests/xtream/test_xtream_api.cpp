@@ -55,29 +55,24 @@ private slots:
         QCOMPARE(xtream::_normalize_xtream_server(in), out);
     }
 
-    void missing_values_and_text_forms() {
-        const Json obj{{"zero", 0}, {"zero_text", "0"}, {"empty", ""}, {"f", false}, {"list", Json::array()},
-                       {"float", 4.0}, {"frac", 7.25}, {"id", 42}};
-        QCOMPARE(xtream::first_present(obj, {"zero", "empty", "f", "list", "zero_text"}), Json("0"));
-        QVERIFY(xtream::first_present(obj, {"zero", "nothing"}).is_null());
-        QCOMPARE(xtream::value_text(obj["float"]), QStringLiteral("4.0"));
-        QCOMPARE(xtream::value_text(obj["frac"]), QStringLiteral("7.25"));
-        QCOMPARE(xtream::value_text(obj["id"]), QStringLiteral("42"));
-    }
-
     void request_parameters() {
         const xtream::ServerLogin account{
             .server = QStringLiteral("http://h"), .username = QStringLiteral("u s"), .password = QStringLiteral("p&w/#?+")};
-        // An extra "action" replaces the one given, in place.
-        const auto params = xtream::request_params(account, QStringLiteral("a"),
-                                                   Json{{"category_id", 5}, {"action", "b"}});
-        QCOMPARE(params.size(), std::size_t(4));
+        // An extra "action" replaces the one given, in place; ids are written
+        // as sent (a whole float keeps its point).
+        const auto params = xtream::request_params(
+            account, QStringLiteral("a"),
+            {{QStringLiteral("category_id"), core::ServerValue::read(Json(5))},
+             {QStringLiteral("action"), core::ServerValue::from_text(QStringLiteral("b"))},
+             {QStringLiteral("series_id"), core::ServerValue::read(Json(12.0))}});
+        QCOMPARE(params.size(), std::size_t(5));
         QCOMPARE(params[2].first, QStringLiteral("action"));
         QCOMPARE(params[2].second, QStringLiteral("b"));
         QCOMPARE(params[3].second, QStringLiteral("5"));
-        QCOMPARE(xtream::player_api_url(account, QStringLiteral("x"), nullptr),
+        QCOMPARE(params[4].second, QStringLiteral("12.0"));
+        QCOMPARE(xtream::player_api_url(account, QStringLiteral("x")),
                  QStringLiteral("http://h/player_api.php?username=u%20s&password=p%26w%2F%23%3F%2B&action=x"));
-        const QString debug = xtream::request_debug_line(account, QStringLiteral("x"), nullptr);
+        const QString debug = xtream::request_debug_line(account, QStringLiteral("x"));
         QVERIFY(!debug.contains(QStringLiteral("p&w")));
         QVERIFY(debug.contains(QStringLiteral("'password': '***'")));
     }
@@ -112,7 +107,7 @@ private slots:
         server.set_fault(static_cast<support::XtreamFault>(fault));
         xtream::RequestSnapshot snap;
         snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("secret")};
-        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), nullptr, 1);
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), {}, 1);
         QVERIFY(!answer.has_value());
         QVERIFY2(answer.error().message.contains(needle), qPrintable(answer.error().message));
         QVERIFY2(!answer.error().message.contains(QStringLiteral("secret")), qPrintable(answer.error().message));
@@ -192,7 +187,7 @@ private slots:
         xtream::RequestSnapshot snap;
         snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), QStringLiteral("secret")};
         OwnTempFolder temp;
-        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), nullptr, 60);
+        const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), {}, 60);
         QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
         QCOMPARE(answer->size(), std::size_t(n + 1));
         QCOMPARE(answer->back().value("category_name", ""), std::string("last"));
@@ -285,7 +280,8 @@ private slots:
         server.set_account_status(account_status);
         xtream::RequestSnapshot snap;
         snap.account = xtream::ServerLogin{server.base_url(), QStringLiteral("user"), password};
-        const auto answer = xtream::xtream_request(snap, action, Json{{"category_id", "1"}});
+        const auto answer = xtream::xtream_request(
+            snap, action, {{QStringLiteral("category_id"), core::ServerValue::from_text(QStringLiteral("1"))}});
         if (status == u"-") {
             QVERIFY2(answer.has_value(), qPrintable(answer ? QString() : answer.error().message));
             QCOMPARE(core::to_qstring((*answer)["user_info"]["status"]), QStringLiteral("Active"));
@@ -302,30 +298,6 @@ private slots:
         bool has_action = false;
         for (const auto& param : sent) has_action = has_action || param.first == u"action";
         QCOMPARE(has_action, !action.isEmpty());
-    }
-
-    void episodes_by_season_data() {
-        QTest::addColumn<Json>("episodes");
-        QTest::addColumn<Json>("seasons");
-        const Json e1{{"id", "1"}, {"season", 1}};
-        const Json e2{{"id", "2"}, {"season", "2"}};
-        const Json bare1{{"id", "3"}};
-        const Json bare2{{"id", "4"}};
-        QTest::newRow("map kept") << Json{{"1", Json::array({e1})}} << Json{{"1", Json::array({e1})}};
-        QTest::newRow("list named by season field")
-            << Json::array({Json::array({e1}), Json::array({e2})}) << Json{{"1", Json::array({e1})}, {"2", Json::array({e2})}};
-        QTest::newRow("list named by position from 0")
-            << Json::array({Json::array({bare1}), Json::array({bare2})})
-            << Json{{"0", Json::array({bare1})}, {"1", Json::array({bare2})}};
-        QTest::newRow("season field on a later episode")
-            << Json::array({Json::array({bare1, e2})}) << Json{{"2", Json::array({bare1, e2})}};
-        QTest::newRow("non-list seasons skipped") << Json::array({"x", Json::array({e1})}) << Json{{"1", Json::array({e1})}};
-        QTest::newRow("neither") << Json("x") << Json::object();
-    }
-    void episodes_by_season() {
-        QFETCH(Json, episodes);
-        QFETCH(Json, seasons);
-        QCOMPARE(xtream::episodes_by_season(episodes), seasons);
     }
 
     // Elements of a category answer as servers send them, each read into
@@ -349,6 +321,10 @@ private slots:
             << Json{{"epg", "e.tv"}, {"tvg", "t.tv"}};
         QTest::newRow("id 0 is left out") << "live" << QByteArray(R"({"stream_id": 0, "name": "skipped"})") << Json();
         QTest::newRow("no id is left out") << "vod" << QByteArray(R"({"name": "skipped"})") << Json();
+        QTest::newRow("an id sent as a list is left out") << "live" << QByteArray(R"({"stream_id": [4], "name": "x"})")
+                                                          << Json();
+        QTest::newRow("a stream id of 0 gives way to the series id")
+            << "series" << QByteArray(R"({"stream_id": 0, "series_id": "8", "name": "S"})") << Json{{"id", "8"}};
         QTest::newRow("not an object is left out") << "live" << QByteArray(R"("not an object")") << Json();
         QTest::newRow("series: cover, no address")
             << "series" << QByteArray(R"({"series_id": 8, "cover": "covers/8.jpg", "name": "S"})")
@@ -403,7 +379,7 @@ private slots:
                                                  {"ref_kind", item.channel.kind}};
         for (const auto& [key, value] : want.items()) {
             if (key == "id") {
-                QCOMPARE(item.id(), value);  // as sent: a number stays a number
+                QCOMPARE(item.id().json(), value);  // as sent: a number stays a number
                 continue;
             }
             QCOMPARE(got.at(key), core::to_qstring(value));
@@ -420,7 +396,7 @@ private slots:
         QCOMPARE(items.size(), std::size_t(12000 - 12));
         long long previous = 0;
         for (const xtream::Item& item : items) {
-            const long long id = item.id().get<long long>();
+            const long long id = item.id().json().get<long long>();
             QVERIFY2(id > previous && id % 1000 != 0, qPrintable(QString::number(id)));
             previous = id;
         }
@@ -440,10 +416,7 @@ private slots:
         QCOMPARE(xtream::item_meta(read(QStringLiteral("series"), R"({"series_id": 8})")), (Json{{"series_id", 8}}));
     }
 
-    void payloads_and_markup() {
-        QCOMPARE(xtream::dict_from_payload(Json::array({{{"a", 1}}})), Json({{"a", 1}}));
-        QCOMPARE(xtream::dict_from_payload(Json::array()), Json::object());
-        QCOMPARE(xtream::dict_from_payload(Json("x")), Json::object());
+    void markup() {
         QCOMPARE(xtream::server_text_html(QStringLiteral("Tom &amp; Jerry <b>bold</b> &#233;")),
                  QStringLiteral("Tom &amp; Jerry &lt;b&gt;bold&lt;/b&gt; \u00e9"));
         const QString html = xtream::build_info_html(QStringLiteral("Movie Details"),
@@ -452,13 +425,6 @@ private slots:
         QCOMPARE(html, QStringLiteral("<div style='line-height:1.5;'><h3 style='margin:0 0 6px 0;'>Movie Details</h3>"
                                       "<ul style='margin:0 0 8px 18px; padding:0;'><li>Genre: a</li><li>Rating: 4</li>"
                                       "</ul><p>plot</p></div>"));
-    }
-
-    void seasons_in_numeric_order() {
-        const Json episodes{{"10", Json::array()}, {"2", Json::array()}, {"x", Json::array()}, {"1", Json::array()},
-                            {"0", Json::array()}};
-        QCOMPARE(xtream::season_keys(episodes), (QStringList{"0", "1", "2", "10", "x"}));
-        QVERIFY(xtream::season_keys(Json::array()).isEmpty());
     }
 
     void request_thread_reports_once_and_not_when_cancelled() {

@@ -50,7 +50,7 @@ private slots:
             Json::array({{{"category_id", 5}, {"category_name", "A"}}, "junk", {{"category_id", "6"}, {"category_name", nullptr}},
                          {{"category_id", "7"}}}));
         QCOMPARE(all.size(), std::size_t(4));
-        QCOMPARE(all[0].id, Json(5));  // the id keeps its type
+        QCOMPARE(all[0].id.json(), Json(5));  // the id keeps its type
         QCOMPARE(all[0].name, QStringLiteral("A"));
         QVERIFY(!all[1].is_record && !all[1].name_sent && all[1].id.is_null());
         QVERIFY(all[2].name_sent && all[2].name.isEmpty());
@@ -66,11 +66,11 @@ private slots:
              {{"stream_id", 60}, {"name", 1984}}}));
         QCOMPARE(read.problem, xtream::LiveStreams::Problem::None);
         QCOMPARE(read.streams.size(), std::size_t(4));
-        QCOMPARE(read.streams[0].stream_id, Json(57));
+        QCOMPARE(read.streams[0].stream_id.json(), Json(57));
         QCOMPARE(read.streams[0].name.text, std::optional<QString>(QStringLiteral("One")));
         QCOMPARE(read.streams[0].epg_channel_id.text, std::optional<QString>(QStringLiteral("one.uk")));
         QCOMPARE(read.streams[0].extension, QStringLiteral("m3u8"));
-        QCOMPARE(read.streams[1].stream_id, Json("58"));
+        QCOMPARE(read.streams[1].stream_id.json(), Json("58"));
         QVERIFY(!read.streams[1].name.sent && !read.streams[1].logo.sent && !read.streams[1].epg_channel_id.sent);
         QVERIFY(read.streams[2].name.sent && !read.streams[2].name.text);
         QVERIFY(read.streams[2].epg_channel_id.sent && !read.streams[2].epg_channel_id.text);
@@ -194,8 +194,9 @@ private slots:
         QFETCH(QStringList, seasons);
         QFETCH(QStringList, first_rows);
         QFETCH(QStringList, first_ids);
-        const xtream::SeriesDetail series = xtream::read_series_detail(Json("55"), answer, Json::object());
-        QCOMPARE(series.series_id, Json("55"));
+        const xtream::SeriesDetail series =
+            xtream::read_series_detail(core::ServerValue::from_text(QStringLiteral("55")), answer, Json::object());
+        QCOMPARE(series.series_id.json(), Json("55"));
         QStringList keys;
         for (const xtream::Season& s : series.seasons) keys << s.key;
         QCOMPARE(keys, seasons);
@@ -203,16 +204,64 @@ private slots:
         if (!series.seasons.empty()) {
             for (const xtream::Episode& e : series.seasons.front().episodes) {
                 rows << e.row_text(QStringLiteral("Episode {n}"));
-                ids << (xtream::is_missing(e.id) ? QStringLiteral("-") : xtream::value_text(e.id));
+                ids << (e.id.is_missing() ? QStringLiteral("-") : e.id.text());
             }
         }
         QCOMPARE(rows, first_rows);
         QCOMPARE(ids, first_ids);
     }
 
+    // Seasons sent as a map of lists are kept; a list of season lists is
+    // named by the episodes' season field, else by position from 0.
+    void episodes_by_season_data() {
+        QTest::addColumn<Json>("episodes");
+        QTest::addColumn<Json>("seasons");
+        const Json e1{{"id", "1"}, {"season", 1}};
+        const Json e2{{"id", "2"}, {"season", "2"}};
+        const Json bare1{{"id", "3"}};
+        const Json bare2{{"id", "4"}};
+        QTest::newRow("map kept") << Json{{"1", Json::array({e1})}} << Json{{"1", Json::array({e1})}};
+        QTest::newRow("list named by season field")
+            << Json::array({Json::array({e1}), Json::array({e2})}) << Json{{"1", Json::array({e1})}, {"2", Json::array({e2})}};
+        QTest::newRow("list named by position from 0")
+            << Json::array({Json::array({bare1}), Json::array({bare2})})
+            << Json{{"0", Json::array({bare1})}, {"1", Json::array({bare2})}};
+        QTest::newRow("season field on a later episode")
+            << Json::array({Json::array({bare1, e2})}) << Json{{"2", Json::array({bare1, e2})}};
+        QTest::newRow("non-list seasons skipped") << Json::array({"x", Json::array({e1})}) << Json{{"1", Json::array({e1})}};
+        QTest::newRow("neither") << Json("x") << Json::object();
+    }
+    void episodes_by_season() {
+        QFETCH(Json, episodes);
+        QFETCH(Json, seasons);
+        const xtream::SeriesDetail series =
+            xtream::read_series_detail({}, Json{{"episodes", episodes}}, Json::object());
+        // Each season's episodes by their ids, as read and as expected.
+        Json read = Json::object();
+        for (const xtream::Season& season : series.seasons) {
+            Json& ids = read[core::ss(season.key)] = Json::array();
+            for (const xtream::Episode& e : season.episodes) ids.push_back(e.id.json());
+        }
+        Json want = Json::object();
+        for (const auto& [key, list] : seasons.items()) {
+            Json& ids = want[key] = Json::array();
+            for (const Json& e : list) ids.push_back(e["id"]);
+        }
+        QCOMPARE(read, want);
+    }
+
+    void seasons_in_numeric_order() {
+        const Json episodes{{"10", Json::array()}, {"2", Json::array()}, {"x", Json::array()}, {"1", Json::array()},
+                            {"0", Json::array()}};
+        const xtream::SeriesDetail series = xtream::read_series_detail({}, Json{{"episodes", episodes}}, Json::object());
+        QStringList keys;
+        for (const xtream::Season& season : series.seasons) keys << season.key;
+        QCOMPARE(keys, (QStringList{"0", "1", "2", "10", "x"}));
+    }
+
     void an_episode_reads_its_details() {
         const xtream::SeriesDetail series = xtream::read_series_detail(
-            Json("9"),
+            core::ServerValue::from_text(QStringLiteral("9")),
             Json{{"info", {{"name", "Show"}, {"plot", "P"}, {"backdrop_path", Json::array({"a", "b", "c", "d", "e", "f", "g"})}}},
                  {"episodes",
                   {{"1", Json::array({Json{{"id", 901}, {"title", "T"}, {"info", {{"duration_secs", 2520}, {"air_date", "2020"}, {"container_extension", "mkv"}}}},
@@ -224,7 +273,7 @@ private slots:
         QCOMPARE(series.backdrops, (QStringList{"a", "b", "c", "d", "e", "f"}));
         const auto& eps = series.seasons.at(0).episodes;
         QCOMPARE(eps.size(), std::size_t(3));
-        QCOMPARE(eps[0].id, Json(901));  // the id keeps its type
+        QCOMPARE(eps[0].id.json(), Json(901));  // the id keeps its type
         QCOMPARE(eps[0].extension, QStringLiteral("mkv"));
         QCOMPARE(eps[0].duration, std::optional<QString>(QStringLiteral("2520")));
         QCOMPARE(eps[0].air_date, std::optional<QString>(QStringLiteral("2020")));
@@ -251,7 +300,7 @@ private slots:
             << Json("1767225600") << Json("0") << Json::array({"m3u8", "ts"}) << Json("panel.example") << "-";
         QTest::newRow("a number stays a number, null stays null")
             << Json{{"user_info", {{"auth", 1}, {"exp_date", nullptr}, {"is_trial", 0}, {"allowed_output_formats", nullptr}}}}
-            << Json() << Json(0) << Json() << Json("") << "-";
+            << Json() << Json(0) << Json::array() << Json("") << "-";
         QTest::newRow("a refused login with only auth 0")
             << Json{{"user_info", {{"auth", 0}}}} << Json("") << Json("") << Json::array() << Json("") << "";
         QTest::newRow("an expired account")
@@ -272,10 +321,12 @@ private slots:
         QFETCH(Json, url);
         QFETCH(QString, refusal);
         const xtream::AccountInfo info = xtream::read_account_info(answer);
-        QCOMPARE(info.user.exp_date, exp_date);
-        QCOMPARE(info.user.is_trial, is_trial);
-        QCOMPARE(info.user.allowed_output_formats, formats);
-        QCOMPARE(info.server.url, url);
+        QCOMPARE(info.user.exp_date.json(), exp_date);
+        QCOMPARE(info.user.is_trial.json(), is_trial);
+        Json read_formats = Json::array();
+        for (const core::ServerValue& format : info.user.allowed_output_formats) read_formats.push_back(format.json());
+        QCOMPARE(read_formats, formats);
+        QCOMPARE(info.server.url.json(), url);
         QCOMPARE(info.refusal.value_or(QStringLiteral("-")), refusal);
     }
 };

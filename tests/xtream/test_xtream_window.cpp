@@ -188,7 +188,8 @@ private Q_SLOTS:
         w_->settings()._update_config_value(
             "xtreamAccounts",
             Json::array({{{"name", "Test TV"}, {"server", "http://old"}, {"username", "a"}, {"password", "b"},
-                          {"epg_auto", false}, {"epg_url", "http://g/x.xml"}},
+                          {"epg_auto", false}, {"epg_url", "http://g/x.xml"}, {"epg_offset", "2"},
+                          {"userAgent", {{"enabled", true}, {"value", "Own/1"}}}, {"proxy", {{"enabled", false}, {"name", "P"}}}},
                          {{"name", "Other"}, {"server", "http://o"}, {"username", "c"}, {"password", "d"}}}));
         open_account();
         QCOMPARE(texts(w_->ui().sidebar), (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV",
@@ -201,6 +202,10 @@ private Q_SLOTS:
         QCOMPARE(accounts[1]["server"], Json(core::ss(server_->base_url())));
         QCOMPARE(accounts[1]["epg_url"], Json("http://g/x.xml"));  // kept from the stored record
         QCOMPARE(accounts[1]["epg_auto"], Json(false));
+        QCOMPARE(accounts[1]["epg_offset"], Json("2"));  // as stored
+        QCOMPARE(accounts[1]["userAgent"], (Json{{"enabled", true}, {"value", "Own/1"}}));
+        QCOMPARE(accounts[1]["proxy"], (Json{{"enabled", false}, {"name", "P"}}));
+        QCOMPARE(w_->xtream()._request_snapshot().identity.user_agent, QByteArray("Own/1"));
         QCOMPARE(w_->settings().config["lastPlaylistType"], Json("xtream"));
         // The copy shares its account's credential item; it is the account
         // otherwise (the stored one keeps the order of its members as stored).
@@ -215,6 +220,13 @@ private Q_SLOTS:
         w_->xtream().load_xtream_account(QStringLiteral("X"), QStringLiteral("u"), QStringLiteral("  "), QStringLiteral("h"));
         QCOMPARE(warnings(), (QStringList{"Xtream API|Name, username, password, and server are required."}));
         QCOMPARE(w_->settings().config["xtreamAccounts"].size(), std::size_t(2));
+
+        // The account the later cases open has no offset or agent of its own.
+        Json plain = w_->settings().config["xtreamAccounts"];
+        plain[1]["epg_offset"] = 0;
+        plain[1]["userAgent"] = Json{{"enabled", false}, {"value", ""}};
+        plain[1]["proxy"] = Json{{"enabled", false}, {"name", ""}};
+        w_->settings()._update_config_value("xtreamAccounts", plain);
     }
 
     void live_categories_are_sorted_with_starred_first() {
@@ -296,7 +308,7 @@ private Q_SLOTS:
         QVERIFY(chosen);
         const epg::LiveContext& live = w_->guide().live_context();
         QVERIFY(live.present && live.xtream_live);
-        QCOMPARE(xtream::value_text(live.stream_id), QStringLiteral("42"));
+        QCOMPARE(live.stream_id.text(), QStringLiteral("42"));
         QCOMPARE(live.account_name, QStringLiteral("Test TV"));
     }
 
@@ -564,7 +576,7 @@ private Q_SLOTS:
         w_->xtream().show_series_detail_page({.id = QStringLiteral(" 55 "), .name = QStringLiteral("Long Show"), .channel = {}, .meta = Json{{"series_id", 55}}});
         QTRY_VERIFY(w_->xtream().showing_detail);
         QVERIFY(w_->xtream()._shown_series() != nullptr);
-        QCOMPARE(w_->xtream()._shown_series()->series_id, Json("55"));
+        QCOMPARE(w_->xtream()._shown_series()->series_id.json(), Json("55"));
         QComboBox* seasons = w_->ui().detailSeasonsCombo;
         QStringList labels;
         for (int i = 0; i < seasons->count(); ++i) labels << seasons->itemText(i);
@@ -816,7 +828,7 @@ private Q_SLOTS:
         QCOMPARE(listed.name, first);
         QCOMPARE(listed.category, std::optional(QStringLiteral("Everything")));
         QCOMPARE(listed.tvg_id, QStringLiteral("item%1.tv").arg(id));
-        QCOMPARE(listed.id, Json(id));
+        QCOMPARE(listed.id.json(), Json(id));
         // What is set on the row later wins over what it reads.
         row->setText(QStringLiteral("Shown"));
         QCOMPARE(row->text(), QStringLiteral("Shown"));
