@@ -25,10 +25,9 @@ bool code_point_less(const QString& a, const QString& b) {
     return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
 }
 
-QStringList playlist_names_in_order(const Json& saved) {
+QStringList playlist_names_in_order(const std::vector<config::PlaylistRecord>& saved) {
     QStringList names;
-    if (!saved.is_object()) return names;
-    for (auto it = saved.begin(); it != saved.end(); ++it) names << core::qs(it.key());
+    for (const config::PlaylistRecord& playlist : saved) names << playlist.name;
     std::stable_sort(names.begin(), names.end(), code_point_less);
     return names;
 }
@@ -51,7 +50,7 @@ bool removal_unloads(const QString& name, const QString& source, const QString& 
     return current_key.has_value() && *current_key == name;
 }
 
-Json edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit) {
+config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit) {
     Json kept = old_entry.rest.is_object() ? old_entry.rest : Json::object();
     for (const auto members : {config::GUIDE_STATUS_MEMBERS, config::CACHE_STATUS_MEMBERS, config::OLDER_SOURCE_MEMBERS})
         kept = config::without_members(kept, members);
@@ -63,13 +62,28 @@ Json edited_playlist_entry(const config::PlaylistRecord& old_entry, const Playli
     entry.epg_offset = edit.epg_offset;
     entry.user_agent = edit.user_agent;
     entry.proxy = edit.proxy;
-    return config::write_playlist(entry, config::Members::All);
+    // Written whole now: the map writes back what changed, and this is what
+    // the playlist is from here on.
+    return config::read_playlist(edit.name, config::write_playlist(entry, config::Members::All));
 }
 
-Json saved_after_edit(const Json& saved, const QString& old_name, const QString& new_name, const Json& entry) {
-    Json out = saved.is_object() ? saved : Json::object();
-    out.erase(core::ss(old_name));
-    out[core::ss(new_name)] = entry;
+std::vector<config::PlaylistRecord> saved_after_edit(const std::vector<config::PlaylistRecord>& saved,
+                                                     const QString& old_name, const QString& new_name,
+                                                     const config::PlaylistRecord& entry) {
+    std::vector<config::PlaylistRecord> out;
+    bool placed = false;
+    config::PlaylistRecord renamed = entry;
+    renamed.name = new_name;
+    for (const config::PlaylistRecord& playlist : saved) {
+        if (playlist.name == old_name) continue;
+        if (playlist.name == new_name) {
+            if (!placed) out.push_back(renamed);
+            placed = true;
+            continue;
+        }
+        out.push_back(playlist);
+    }
+    if (!placed) out.push_back(std::move(renamed));
     return out;
 }
 
@@ -203,13 +217,15 @@ AccountCopies follow_account_copies(const Json& last_account, const Json& watch_
 
 QString guide_status_part(const config::GuideStatus& guide, const StatusTexts& texts) {
     QString text;
-    if (!guide.last_update.isEmpty()) {
-        text = texts.last_update + QLatin1Char(' ') + guide.last_update;
-        if (guide.size != 0) text += SEP + playlists::human_size(guide.size);
+    const QString last_update = guide.last_update.value_or(QString());
+    const QString last_error = guide.last_error.value_or(QString());
+    if (!last_update.isEmpty()) {
+        text = texts.last_update + QLatin1Char(' ') + last_update;
+        if (guide.size.value_or(0) != 0) text += SEP + playlists::human_size(*guide.size);
     }
-    if (!guide.last_error.isEmpty()) {
+    if (!last_error.isEmpty()) {
         if (!text.isEmpty()) text += SEP;
-        text += texts.error + QLatin1Char(' ') + guide.last_error;
+        text += texts.error + QLatin1Char(' ') + last_error;
     }
     return text;
 }
@@ -229,8 +245,9 @@ QString playlist_status_text(const config::PlaylistRecord* entry, bool updating,
     QString cache_line;
     if (age_text) {
         cache_line = *age_text;
-        if (entry->cache.size != 0) cache_line += SEP + playlists::human_size(entry->cache.size);
-        if (!entry->cache.last_error.isEmpty()) cache_line += SEP + texts.error + QLatin1Char(' ') + entry->cache.last_error;
+        if (entry->cache.size.value_or(0) != 0) cache_line += SEP + playlists::human_size(*entry->cache.size);
+        if (const QString error = entry->cache.last_error.value_or(QString()); !error.isEmpty())
+            cache_line += SEP + texts.error + QLatin1Char(' ') + error;
     } else if (!entry->source.isEmpty() && !is_local) {
         cache_line = texts.not_cached;
     }

@@ -70,15 +70,16 @@ void PlaylistManagerDialog::edit_playlist() {
         return;
     }
     // Renaming onto another saved playlist would replace it: ask first.
-    const Json now = _get_config_dict("savedPlaylists");
-    if (edit.name != old_name && now.contains(core::ss(edit.name))) {
+    const std::shared_ptr<const config::Sources> now = settings().sources();
+    if (edit.name != old_name && config::find_playlist(*now, edit.name) != nullptr) {
         const auto answer = core::prompts().question(
             this, tr("Edit Playlist"), tr("A playlist named \"%1\" already exists. Replace it?").arg(edit.name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) return;
     }
     _update_config_value("savedPlaylists",
-                         saved_after_edit(now, old_name, edit.name, edited_playlist_entry(old_record, edit)));
+                         config::write_playlists(saved_after_edit(now->playlists, old_name, edit.name,
+                                                                  edited_playlist_entry(old_record, edit))));
     load_playlists();
     if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(QStringLiteral("playlist::") + edit.name);
     services().guide()._trigger_playlist_epg_background(edit.name);
