@@ -164,7 +164,7 @@ Accounts accounts_after_remove(const Accounts& accounts, int index) {
     return config::accounts_without(accounts, static_cast<size_t>(index));
 }
 
-AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later,
+AccountCopies follow_account_copies(const config::AccountRecord& last_account, const Json& watch_later,
                                     const config::AccountRecord& old, const config::AccountRecord* updated,
                                     const Accounts& remaining, const ServerNormalizer& normalize) {
     const auto login = [&](const config::AccountRecord& a) {
@@ -174,17 +174,17 @@ AccountCopies follow_account_copies(const Json& last_account, const Json& watch_
     bool shared = false;
     for (const config::AccountRecord& r : remaining) shared = shared || (r.listed && login(r) == old_login);
     const bool removing = updated == nullptr;
-    const auto belongs = [&](const Json& copy) {
-        if (!copy.is_object()) return false;
-        const config::AccountRecord c = config::read_account(copy);
-        if (login(c) != old_login) return false;
+    const auto belongs = [&](const config::AccountRecord& copy) {
+        if (!copy.rest.is_object()) return false;
+        if (login(copy) != old_login) return false;
         if (!shared) return true;
-        return !removing && c.name == old.name;
+        return !removing && copy.name == old.name;
     };
-    const auto follow = [&](const Json& copy) {
+    // The copy as the updated record, its own other members kept.
+    const auto follow = [&](const config::AccountRecord& copy) {
         config::AccountRecord c = *updated;
-        c.rest = copy;
-        if (c.id.is_null()) c.id = config::read_account(copy).id;
+        c.rest = copy.rest;
+        if (c.id.is_null()) c.id = copy.id;
         return config::write_account(c, config::Members::All);
     };
 
@@ -192,13 +192,14 @@ AccountCopies follow_account_copies(const Json& last_account, const Json& watch_
     out.last_account = last_account;
     out.watch_later = watch_later;
     if (belongs(last_account)) {
-        out.last_account = removing ? Json::object() : follow(last_account);
-        out.last_account_changed = out.last_account != last_account;
+        const Json now = removing ? Json::object() : follow(last_account);
+        out.last_account_changed = now != last_account.rest;
+        out.last_account = config::read_account(now);
     }
     if (watch_later.is_array()) {
         Json kept = Json::array();
         for (const Json& entry : watch_later) {
-            const Json& copy = core::member(entry, "account");
+            const config::AccountRecord copy = config::read_account(core::member(entry, "account"));
             if (!belongs(copy)) {
                 kept.push_back(entry);
             } else if (!removing) {

@@ -201,7 +201,8 @@ void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
 
 void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     const config::AccountRecord old = record_of(R"({"name": "Acc", "server": "host:1", "username": "u", "password": "old"})");
-    const Json last = parse(R"({"name": "Acc", "server": "http://host:1", "username": "u", "password": "old", "epg_path": "/g"})");
+    const config::AccountRecord last =
+        record_of(R"({"name": "Acc", "server": "http://host:1", "username": "u", "password": "old", "epg_path": "/g"})");
     const Json later = parse(R"([{"key": "movie:1", "account": {"name": "Acc", "server": "http://host:1/", "username": "u", "password": "old"}},
                                   {"key": "movie:2", "account": {"name": "X", "server": "http://other", "username": "u", "password": "o"}},
                                   {"key": "movie:3"}])");
@@ -210,18 +211,24 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     const manager::AccountCopies edited =
         manager::follow_account_copies(last, later, old, &updated, {}, http_normalize);
     QVERIFY(edited.last_account_changed && edited.watch_later_changed);
-    QCOMPARE(core::to_qstring(edited.last_account["password"]), u"new"_qs);
-    QCOMPARE(core::to_qstring(edited.last_account["name"]), u"Acc2"_qs);
-    QCOMPARE(core::to_qstring(edited.last_account["epg_path"]), u"/g"_qs);
+    QCOMPARE(edited.last_account.password, u"new"_qs);
+    QCOMPARE(edited.last_account.name, u"Acc2"_qs);
+    QCOMPARE(edited.last_account.guide.path, u"/g"_qs);
     QCOMPARE(core::to_qstring(edited.watch_later[0]["account"]["password"]), u"new"_qs);
     QCOMPARE(edited.watch_later[1], later[1]);
     QCOMPARE(edited.watch_later.size(), size_t(3));
 
     const manager::AccountCopies removed =
         manager::follow_account_copies(last, later, old, nullptr, {}, http_normalize);
-    QCOMPARE(removed.last_account, Json::object());
+    QCOMPARE(config::write_account(removed.last_account), Json::object());
     QCOMPARE(removed.watch_later.size(), size_t(2));
     QCOMPARE(core::to_qstring(removed.watch_later[0]["key"]), u"movie:2"_qs);
+
+    // No last account stored: none appears.
+    const manager::AccountCopies none =
+        manager::follow_account_copies(config::read_account(Json()), later, old, &updated, {}, http_normalize);
+    QVERIFY(!none.last_account_changed && none.watch_later_changed);
+    QCOMPARE(config::write_account(none.last_account), Json());
 
     // Another stored account with the same login keeps the copies alive.
     const manager::Accounts twin = records(R"([{"name": "Twin", "server": "http://host:1", "username": "u", "password": "old"}])");
