@@ -13,6 +13,8 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace manager {
 
 void PlaylistManagerDialog::add_playlist() {
@@ -129,11 +131,12 @@ void PlaylistManagerDialog::remove_playlist() {
     const auto answer = core::prompts().question(this, tr("Confirm Remove"), tr("Remove playlist '%1'?").arg(name),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
-    Json saved = _get_config_dict("savedPlaylists");
-    if (!saved.contains(core::ss(name))) return;
-    const QString source = config::read_playlist(name, saved[core::ss(name)]).source;
-    saved.erase(core::ss(name));
-    _update_config_value("savedPlaylists", saved);
+    std::vector<config::PlaylistRecord> saved = settings().sources()->playlists;
+    const auto removed = std::ranges::find(saved, name, &config::PlaylistRecord::name);
+    if (removed == saved.end()) return;
+    const QString source = removed->source;
+    saved.erase(removed);
+    _update_config_value("savedPlaylists", config::write_playlists(saved));
 
     playlists::Playlists& pl = services().playlists();
     const QString last_url = core::to_qstring(core::member(config(), config::keys::LAST_PLAYLIST_URL));
