@@ -67,24 +67,24 @@ config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_e
     return config::read_playlist(edit.name, config::write_playlist(entry, config::Members::All));
 }
 
+std::vector<config::PlaylistRecord> saved_with(const std::vector<config::PlaylistRecord>& saved,
+                                               const config::PlaylistRecord& entry) {
+    std::vector<config::PlaylistRecord> out = saved;
+    const auto at = std::ranges::find(out, entry.name, &config::PlaylistRecord::name);
+    if (at != out.end()) *at = entry;
+    else out.push_back(entry);
+    return out;
+}
+
 std::vector<config::PlaylistRecord> saved_after_edit(const std::vector<config::PlaylistRecord>& saved,
                                                      const QString& old_name, const QString& new_name,
                                                      const config::PlaylistRecord& entry) {
-    std::vector<config::PlaylistRecord> out;
-    bool placed = false;
+    std::vector<config::PlaylistRecord> kept;
+    for (const config::PlaylistRecord& playlist : saved)
+        if (playlist.name != old_name) kept.push_back(playlist);
     config::PlaylistRecord renamed = entry;
     renamed.name = new_name;
-    for (const config::PlaylistRecord& playlist : saved) {
-        if (playlist.name == old_name) continue;
-        if (playlist.name == new_name) {
-            if (!placed) out.push_back(renamed);
-            placed = true;
-            continue;
-        }
-        out.push_back(playlist);
-    }
-    if (!placed) out.push_back(std::move(renamed));
-    return out;
+    return saved_with(kept, renamed);
 }
 
 // ---- accounts -------------------------------------------------------------------

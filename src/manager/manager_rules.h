@@ -61,6 +61,11 @@ struct PlaylistEdit {
 // name.
 config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit);
 
+// The saved playlists in stored order with `entry` stored under its name: in
+// the place of an entry already holding that name, else last.
+std::vector<config::PlaylistRecord> saved_with(const std::vector<config::PlaylistRecord>& saved,
+                                               const config::PlaylistRecord& entry);
+
 // The saved playlists in stored order after the edit: the old name gone,
 // the entry under the new name (in the place of an entry already holding
 // that name, else last).

@@ -30,9 +30,8 @@ void PlaylistManagerDialog::add_playlist() {
         source = *copy;
     }
     // The import dialog has asked before a name in use is replaced.
-    Json saved = _get_config_dict("savedPlaylists");
-    saved[core::ss(name)] = playlists::entry_from_import(*result, source);
-    _update_config_value("savedPlaylists", saved);
+    const config::PlaylistRecord added = config::read_playlist(name, playlists::entry_from_import(*result, source));
+    _update_config_value("savedPlaylists", config::write_playlists(saved_with(settings().sources()->playlists, added)));
     if (result->from_file)
         pl.load_playlist_from_file(source, name);
     else

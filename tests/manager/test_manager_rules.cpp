@@ -131,6 +131,13 @@ void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_plac
     QCOMPARE(core::qs(config::write_playlists(manager::saved_after_edit(saved, u"A"_qs, u"A"_qs, nine)).dump()), want2);
     const QString want3 = uR"({"A":9,"B":2})"_qs;
     QCOMPARE(core::qs(config::write_playlists(manager::saved_after_edit(saved, u"C"_qs, u"A"_qs, nine)).dump()), want3);
+    // A new entry replaces one of its name in place, else goes last.
+    const QString want5 = uR"({"A":1,"B":9,"C":3})"_qs;
+    config::PlaylistRecord b = nine;
+    b.name = u"B"_qs;
+    QCOMPARE(core::qs(config::write_playlists(manager::saved_with(saved, b)).dump()), want5);
+    b.name = u"D"_qs;
+    QCOMPARE(core::qs(config::write_playlists(manager::saved_with(saved, b)).dump()), uR"({"A":1,"B":2,"C":3,"D":9})"_qs);
     // A rename onto a name not stored yet goes last.
     const QString want4 = uR"({"A":1,"C":3,"D":9})"_qs;
     QCOMPARE(core::qs(config::write_playlists(manager::saved_after_edit(saved, u"B"_qs, u"D"_qs, nine)).dump()), want4);
