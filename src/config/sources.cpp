@@ -72,22 +72,25 @@ constexpr const char* GUIDE_STATUS[] = {"epg_path",        "epg_size",         "
 constexpr const char* CACHE_STATUS[] = {"cache_size", "cache_channels", "cache_last_update", "cache_last_error"};
 constexpr const char* OLDER_SOURCE[] = {"url", "path"};
 
+// A status member as the status lines read it: a text, a number or a yes or
+// no as its text; missing or of another type it is unset.
 std::optional<QString> stored_text(const Json& entry, const char* key) {
     const Json& v = core::member(entry, key);
-    if (!v.is_string()) return std::nullopt;
+    if (!v.is_string() && !v.is_number() && !v.is_boolean()) return std::nullopt;
     return core::to_qstring(v);
 }
-// The same number stored as 12 or 12.0 is not the same member: the file says
-// what it holds, and a download that writes 12 over 12.0 changes it.
+// A whole number, or what reads as one (12.0, "12"); unset otherwise.
 std::optional<qint64> stored_whole(const Json& entry, const char* key) {
     const Json& v = core::member(entry, key);
-    if (!v.is_number_integer()) return std::nullopt;
-    return v.get<qint64>();
+    if (v.is_null()) return std::nullopt;
+    const std::optional<long long> n = core::loose_int(v);
+    if (!n) return std::nullopt;
+    return *n;
 }
 
 GuideStatus read_guide_status(const Json& entry) {
     const Json& path = core::member(entry, "epg_path");
-    return {.path = stored_text(entry, "epg_path"),
+    return {.path = path.is_string() ? std::optional(core::to_qstring(path)) : std::nullopt,
             .size = stored_whole(entry, "epg_size"),
             .channels = stored_whole(entry, "epg_channels"),
             .programmes = stored_whole(entry, "epg_programmes"),

@@ -104,10 +104,11 @@ struct ProxyChoice {
 
 // What the downloads write into a source: the guide download into an
 // account or a saved playlist, the playlist download into a saved playlist.
-// Each member is read as stored when it is of its own type (a text, a whole
-// number); missing or of another type it is unset. A download sets the
-// members it writes; the record's writer puts a set member back only where
-// it differs from the stored one, and leaves an unset one as it is stored.
+// Each member is read as the status lines show it (a number also from 12.0
+// or "12", a text also from a number); missing or unreadable it is unset. A
+// download sets the members it writes; the record's writer puts a set member
+// back only where it reads differently from the stored one, and leaves an
+// unset one as it is stored.
 struct GuideStatus {
     std::optional<QString> path{};           // epg_path: the guide file of the last good download
     std::optional<qint64> size{};            // epg_size

@@ -263,6 +263,10 @@ void ManagerRulesTest::status_lines_data() {
         << "xtream"
         << R"({"epg_last_update": "2026-01-02 03:04:05", "epg_last_attempt": "2026-01-03 03:04:05", "epg_last_error": "404"})"
         << false << "" << false << u"Last TV guide update: 2026-01-02 03:04:05"_qs + dot + u"Error: 404"_qs;
+    // Earlier versions wrote some numbers as fractions or texts.
+    QTest::newRow("older number forms") << "playlist" << R"({"value": "http://h/l", "epg_last_update": "T", "epg_size": 1024.0, "cache_size": "2048"})"
+                                        << false << "Updated just now" << false
+                                        << u"Last TV guide update: T"_qs + dot + u"1.0 KB\nPlaylist: Updated just now"_qs + dot + u"2.0 KB"_qs;
     QTest::newRow("cached, no guide") << "playlist" << R"({"mode": "url", "value": "http://h/l", "cache_size": 1258291})"
                                       << false << "Updated 5 minutes ago" << false
                                       << u"Playlist: Updated 5 minutes ago"_qs + dot + u"1.2 MB"_qs;

@@ -84,12 +84,13 @@ private slots:
         QCOMPARE(failed["cache_channels"].get<long long>(), 7);
 
         // A success over an older failure rewrites the members in place; one
-        // stored as another type is replaced, not kept because it reads alike.
+        // of another type that reads the same stays as stored.
         entry = config::read_playlist(
             QStringLiteral("P"), JP(J("{'value':'http://a','cache_last_error':'old failure','cache_size':1234.0}")));
+        QCOMPARE(entry.cache.size.value_or(0), qint64(1234));
         record_cache_success(entry, 1234, 0, QStringLiteral("T"));
         QCOMPARE(QString::fromStdString(config::write_playlist(entry).dump()),
-                 J("{'value':'http://a','cache_last_error':'','cache_size':1234,'cache_channels':0,"
+                 J("{'value':'http://a','cache_last_error':'','cache_size':1234.0,'cache_channels':0,"
                    "'cache_last_update':'T'}"));
     }
 

@@ -102,12 +102,11 @@ private Q_SLOTS:
             << J("{'Q':'q','P':{'mode':'url','value':'http://old/list.m3u','epg_last_attempt':'T','epg_last_error':'E'}}");
         QTest::newRow("the stored status again")
             << "playlist" << "P" << false << J("{'P':{'value':'v','epg_last_attempt':'T','epg_last_error':'E'}}") << QString();
-        QTest::newRow("a number stored as a fraction is rewritten")
+        QTest::newRow("members of older types that read the same")
             << "playlist" << "P" << true
-            << J("{'P':{'value':'v','epg_path':'/g.xml','epg_size':9.0,'epg_channels':2,'epg_programmes':5,"
+            << J("{'P':{'value':'v','epg_path':'/g.xml','epg_size':9.0,'epg_channels':'2','epg_programmes':5,"
                  "'epg_last_update':'T','epg_last_attempt':'T','epg_last_error':''}}")
-            << J("{'P':{'value':'v','epg_path':'/g.xml','epg_size':9,'epg_channels':2,'epg_programmes':5,"
-                 "'epg_last_update':'T','epg_last_attempt':'T','epg_last_error':''}}");
+            << QString();
         QTest::newRow("playlist gone") << "playlist" << "Gone" << true << J("{'P':{'value':'v'}}") << QString();
         QTest::newRow("first account of the name")
             << "xtream" << "A" << false
