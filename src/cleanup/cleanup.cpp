@@ -63,7 +63,7 @@ void Cleanup::_clear_config_key(const QString& key, const std::function<Json()>&
     if (key == QLatin1String("watchLater")) {
         lists.reapply_watch_later();
     } else if (key == QLatin1String("favoriteCategories")) {
-        lists.reapply_favorite_categories(Json::array());
+        lists.reapply_favorite_categories();
     } else if (key == QLatin1String("favorites")) {
         lists.reapply_favorites();
     } else if (key == QLatin1String("recentChannels")) {
@@ -73,7 +73,7 @@ void Cleanup::_clear_config_key(const QString& key, const std::function<Json()>&
         _update_config_value("lastPlaylistURL", "");
         lists.reapply_history();
     } else if (key == QLatin1String("resumePositions")) {
-        services().playback().reapply_resume_positions(Json::object());
+        services().playback().reapply_resume_positions(playback::ResumeStore());
     }
 }
 

@@ -104,13 +104,13 @@ void ConfigStore::_apply_loaded_config() {
         _host->reapply_recording_mode(_get_config_bool(keys::LOW_LATENCY_RECORDING, true));
         const bool record_enabled = _get_config_bool(keys::RECORD_ENABLED, false);
         _host->reapply_record_enabled(record_enabled);
-        _host->reapply_resume_positions(_get_config_dict(keys::RESUME_POSITIONS));
+        _host->reapply_resume_positions();
         _host->on_record_toggled(record_enabled);
         _host->reapply_last_local_dir();
         _host->reapply_favorites();
         _host->set_theme(read_text(config, keys::THEME, QStringLiteral("light")));
         _host->reapply_muted(_get_config_bool(keys::MUTED, false));
-        _host->reapply_favorite_categories(_get_config_list(keys::FAVORITE_CATEGORIES));
+        _host->reapply_favorite_categories();
         _host->reapply_recent_channels();
         _host->reapply_watch_later();
     }

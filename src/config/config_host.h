@@ -54,8 +54,8 @@ public:
     virtual void reapply_recording_mode(bool low_latency_recording) = 0;
     // record_enabled and the record action's tick (signals blocked)
     virtual void reapply_record_enabled(bool record_enabled) = 0;
-    // resume_positions = the map; _resume_last_save cleared
-    virtual void reapply_resume_positions(const Json& resume_positions) = 0;
+    // resume_positions read again from the settings; _resume_last_save cleared
+    virtual void reapply_resume_positions() = 0;
     virtual void on_record_toggled(bool checked) = 0;
     // last_local_dir = _get_last_local_dir()
     virtual void reapply_last_local_dir() = 0;
@@ -64,8 +64,8 @@ public:
     virtual void set_theme(const QString& theme) = 0;
     // the player's mute and the toolbar's mute button
     virtual void reapply_muted(bool muted) = 0;
-    // favorite_categories = the list; show_categories() when they are shown
-    virtual void reapply_favorite_categories(const Json& favorite_categories) = 0;
+    // favorite_categories read again; show_categories() when they are shown
+    virtual void reapply_favorite_categories() = 0;
     // recent_channels = load_recent_channels(); update_recent_menu()
     virtual void reapply_recent_channels() = 0;
     // watch_later = _get_watch_later()

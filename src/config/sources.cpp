@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <limits>
+#include <type_traits>
 
 namespace config {
 
@@ -71,14 +72,79 @@ constexpr const char* GUIDE_STATUS[] = {"epg_path",        "epg_size",         "
 constexpr const char* CACHE_STATUS[] = {"cache_size", "cache_channels", "cache_last_update", "cache_last_error"};
 constexpr const char* OLDER_SOURCE[] = {"url", "path"};
 
+// A status member as the status lines read it: a text, a number or a yes or
+// no as its text; missing or of another type it is unset.
+std::optional<QString> stored_text(const Json& entry, const char* key) {
+    const Json& v = core::member(entry, key);
+    if (!v.is_string() && !v.is_number() && !v.is_boolean()) return std::nullopt;
+    return core::to_qstring(v);
+}
+// A whole number, or what reads as one (12.0, "12"); unset otherwise.
+std::optional<qint64> stored_whole(const Json& entry, const char* key) {
+    const Json& v = core::member(entry, key);
+    if (v.is_null()) return std::nullopt;
+    const std::optional<long long> n = core::loose_int(v);
+    if (!n) return std::nullopt;
+    return *n;
+}
+
 GuideStatus read_guide_status(const Json& entry) {
     const Json& path = core::member(entry, "epg_path");
-    return {.last_update = core::to_qstring(core::member(entry, "epg_last_update")),
-            .size = core::to_int(core::member(entry, "epg_size")),
-            .last_error = core::to_qstring(core::member(entry, "epg_last_error")),
-            .path = path.is_string() ? core::to_qstring(path) : QString(),
-            .path_readable = core::is_empty_value(path) || path.is_string(),
-            .last_attempt = core::to_qstring(core::member(entry, "epg_last_attempt"))};
+    return {.path = path.is_string() ? std::optional(core::to_qstring(path)) : std::nullopt,
+            .size = stored_whole(entry, "epg_size"),
+            .channels = stored_whole(entry, "epg_channels"),
+            .programmes = stored_whole(entry, "epg_programmes"),
+            .last_update = stored_text(entry, "epg_last_update"),
+            .last_attempt = stored_text(entry, "epg_last_attempt"),
+            .last_error = stored_text(entry, "epg_last_error"),
+            .path_readable = core::is_empty_value(path) || path.is_string()};
+}
+
+CacheStatus read_cache_status(const Json& entry) {
+    return {.size = stored_whole(entry, "cache_size"),
+            .channels = stored_whole(entry, "cache_channels"),
+            .last_update = stored_text(entry, "cache_last_update"),
+            .last_error = stored_text(entry, "cache_last_error")};
+}
+
+// A status member a download set and the file does not hold as it is.
+template <typename T>
+bool status_changes(const std::optional<T>& now, const std::optional<T>& was) {
+    return now && now != was;
+}
+template <typename T>
+void put_status(Json& out, const char* key, const std::optional<T>& now, const std::optional<T>& was) {
+    if (!status_changes(now, was)) return;
+    if constexpr (std::is_same_v<T, QString>) out[key] = core::ss(*now);
+    else out[key] = *now;
+}
+
+bool guide_changes(const GuideStatus& now, const GuideStatus& was) {
+    return status_changes(now.path, was.path) || status_changes(now.size, was.size) ||
+           status_changes(now.channels, was.channels) || status_changes(now.programmes, was.programmes) ||
+           status_changes(now.last_update, was.last_update) || status_changes(now.last_attempt, was.last_attempt) ||
+           status_changes(now.last_error, was.last_error);
+}
+bool cache_changes(const CacheStatus& now, const CacheStatus& was) {
+    return status_changes(now.size, was.size) || status_changes(now.channels, was.channels) ||
+           status_changes(now.last_update, was.last_update) || status_changes(now.last_error, was.last_error);
+}
+
+// In the order a download writes them when they are new.
+void put_guide_status(Json& out, const GuideStatus& now, const GuideStatus& was) {
+    put_status(out, "epg_path", now.path, was.path);
+    put_status(out, "epg_size", now.size, was.size);
+    put_status(out, "epg_channels", now.channels, was.channels);
+    put_status(out, "epg_programmes", now.programmes, was.programmes);
+    put_status(out, "epg_last_update", now.last_update, was.last_update);
+    put_status(out, "epg_last_attempt", now.last_attempt, was.last_attempt);
+    put_status(out, "epg_last_error", now.last_error, was.last_error);
+}
+void put_cache_status(Json& out, const CacheStatus& now, const CacheStatus& was) {
+    put_status(out, "cache_size", now.size, was.size);
+    put_status(out, "cache_channels", now.channels, was.channels);
+    put_status(out, "cache_last_update", now.last_update, was.last_update);
+    put_status(out, "cache_last_error", now.last_error, was.last_error);
 }
 
 }  // namespace
@@ -224,7 +290,7 @@ PlaylistRecord read_playlist(const QString& name, const Json& stored) {
     out.user_agent = read_user_agent(stored);
     out.proxy = read_proxy_choice(stored);
     out.guide = read_guide_status(stored);
-    out.cache = {core::to_int(core::member(stored, "cache_size")), core::to_qstring(core::member(stored, "cache_last_error"))};
+    out.cache = read_cache_status(stored);
     return out;
 }
 
@@ -233,9 +299,13 @@ Json write_playlist(const PlaylistRecord& record, Members members) {
     const PlaylistRecord was = read_playlist(record.name, record.rest);
     const bool same = record.mode == was.mode && record.source == was.source && record.epg_url == was.epg_url &&
                       record.epg_auto == was.epg_auto && record.epg_offset == was.epg_offset &&
-                      same_choices(record.user_agent, record.proxy, was.user_agent, was.proxy);
+                      same_choices(record.user_agent, record.proxy, was.user_agent, was.proxy) &&
+                      !guide_changes(record.guide, was.guide) && !cache_changes(record.cache, was.cache);
     if (!all && same) return record.rest;
-    Json out = base_of(record.rest);
+    // A plain address entry that changes becomes the record it stands for,
+    // so its address stays with it.
+    Json out = record.rest.is_string() ? Json{{"mode", "url"}, {"value", record.rest.get<std::string>()}}
+                                       : base_of(record.rest);
     put(out, "mode", record.mode, was.mode, all);
     if (all || record.source != was.source) {
         // The member the source was read from takes the new one.
@@ -249,6 +319,14 @@ Json write_playlist(const PlaylistRecord& record, Members members) {
     if (all || record.epg_auto != was.epg_auto) out["epg_auto"] = record.epg_auto;
     put(out, "epg_offset", record.epg_offset, was.epg_offset, all);
     put_choices(out, record.user_agent, record.proxy, record.rest, all);
+    put_guide_status(out, record.guide, was.guide);
+    put_cache_status(out, record.cache, was.cache);
+    return out;
+}
+
+Json write_playlists(const std::vector<PlaylistRecord>& playlists) {
+    Json out = Json::object();
+    for (const PlaylistRecord& p : playlists) out[core::ss(p.name)] = write_playlist(p);
     return out;
 }
 
@@ -279,7 +357,8 @@ Json write_account(const AccountRecord& r, Members members) {
     const bool same = r.id == was.id && r.name == was.name && r.username == was.username &&
                       r.password == was.password && r.server == was.server && r.epg_url == was.epg_url &&
                       r.epg_auto == was.epg_auto && r.epg_offset == was.epg_offset &&
-                      same_choices(r.user_agent, r.proxy, was.user_agent, was.proxy);
+                      same_choices(r.user_agent, r.proxy, was.user_agent, was.proxy) &&
+                      !guide_changes(r.guide, was.guide);
     if (!all && same) return r.rest;
     Json out = base_of(r.rest);
     put(out, "id", r.id, was.id, all && !r.id.is_null());
@@ -291,6 +370,7 @@ Json write_account(const AccountRecord& r, Members members) {
     put(out, "epg_auto", r.epg_auto, was.epg_auto, all);
     put(out, "epg_offset", r.epg_offset, was.epg_offset, all);
     put_choices(out, r.user_agent, r.proxy, r.rest, all);
+    put_guide_status(out, r.guide, was.guide);
     return out;
 }
 
@@ -379,7 +459,7 @@ void write_sources(const Sources& sources, Json& settings) {
     };
     patch(keys::SAVED_PLAYLISTS, [&](Json& map) {
         if (!map.is_object()) return;
-        for (const PlaylistRecord& p : sources.playlists) map[core::ss(p.name)] = write_playlist(p);
+        map = write_playlists(sources.playlists);
     });
     patch(keys::XTREAM_ACCOUNTS, [&](Json& list) {
         if (!list.is_array()) return;

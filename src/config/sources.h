@@ -104,21 +104,28 @@ struct ProxyChoice {
 
 // What the downloads write into a source: the guide download into an
 // account or a saved playlist, the playlist download into a saved playlist.
-// Read with the record; its writers leave them to the downloads.
+// Each member is read as the status lines show it (a number also from 12.0
+// or "12", a text also from a number); missing or unreadable it is unset. A
+// download sets the members it writes; the record's writer puts a set member
+// back only where it reads differently from the stored one, and leaves an
+// unset one as it is stored.
 struct GuideStatus {
-    QString last_update;
-    long long size = 0;
-    QString last_error;
-    // The guide file of the last good download (`epg_path`): a text only, a
-    // member of another type is no path and reads as not readable.
-    QString path;
+    std::optional<QString> path{};           // epg_path: the guide file of the last good download
+    std::optional<qint64> size{};            // epg_size
+    std::optional<qint64> channels{};        // epg_channels
+    std::optional<qint64> programmes{};      // epg_programmes
+    std::optional<QString> last_update{};    // epg_last_update
+    std::optional<QString> last_attempt{};   // epg_last_attempt: the last try, good or not
+    std::optional<QString> last_error{};     // epg_last_error
+    // Read only: epg_path is empty or a text (a member of another type is no
+    // path and reads as not readable).
     bool path_readable = true;
-    // The last try, good or not (`epg_last_attempt`).
-    QString last_attempt;
 };
 struct CacheStatus {
-    long long size = 0;
-    QString last_error;
+    std::optional<qint64> size{};            // cache_size
+    std::optional<qint64> channels{};        // cache_channels
+    std::optional<QString> last_update{};    // cache_last_update
+    std::optional<QString> last_error{};     // cache_last_error
 };
 
 // A value of savedPlaylists: a record, or the plain address text of older
@@ -138,8 +145,11 @@ struct PlaylistRecord {
 };
 PlaylistRecord read_playlist(const QString& name, const Json& stored);
 // With Members::All the source goes to `value` (an older `url` or `path` is
-// left to the caller to drop) and a plain entry becomes a record.
+// left to the caller to drop). A plain entry that changed becomes the record
+// {mode "url", value <its text>} first.
 Json write_playlist(const PlaylistRecord& record, Members members = Members::Changed);
+// The savedPlaylists map of `playlists`, in their order, each patched.
+Json write_playlists(const std::vector<PlaylistRecord>& playlists);
 
 // An element of xtreamAccounts. The id keeps its JSON type; missing stays null.
 struct AccountRecord {

@@ -78,18 +78,17 @@ std::vector<playlists::GuideSource> Guide::guide_sources() {
     return playlists::guide_sources(*settings().sources());
 }
 
-// The status goes into the stored source itself, patched: the accounts are
-// read complete (with their passwords), but the stored list is written back.
+// The status goes into the source's record, which is written back patched.
 void Guide::store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) {
     if (source.first == u"xtream") {
-        Json stored = _get_config_list("xtreamAccounts");
-        if (playlists::store_account_guide_status(stored, source.second, status))
-            _update_config_value("xtreamAccounts", std::move(stored));
+        std::vector<config::AccountRecord> accounts = settings().sources()->accounts;
+        if (playlists::set_account_guide_status(accounts, source.second, status))
+            _update_config_value("xtreamAccounts", config::write_accounts(accounts));
         return;
     }
-    Json saved = _get_config_dict("savedPlaylists");
-    if (playlists::store_playlist_guide_status(saved, source.second, status))
-        _update_config_value("savedPlaylists", std::move(saved));
+    std::vector<config::PlaylistRecord> saved = settings().sources()->playlists;
+    if (playlists::set_playlist_guide_status(saved, source.second, status))
+        _update_config_value("savedPlaylists", config::write_playlists(saved));
 }
 
 QString Guide::guide_file_for_url(const QString& url) {

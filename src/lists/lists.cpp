@@ -177,8 +177,8 @@ void Lists::reapply_favorites() {
     if (services().sidebar().showing_favorites()) show_favorites();
 }
 
-void Lists::reapply_favorite_categories(const Json& categories) {
-    favorite_categories_ = categories.is_array() ? categories : Json::array();
+void Lists::reapply_favorite_categories() {
+    favorite_categories_ = _get_config_list("favoriteCategories");
     seen_["favoriteCategories"] = stored_value("favoriteCategories");
     if (sidebar_categories_ && !account_open()) {
         services().sidebar().show_categories();

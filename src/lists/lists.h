@@ -180,7 +180,7 @@ public:
     // Imported settings re-applied to the lists read at start.
     void reapply_history();
     void reapply_favorites();
-    void reapply_favorite_categories(const Json& categories);
+    void reapply_favorite_categories();
     void reapply_recent_channels();
     void reapply_watch_later();
     // Follows the manager: the watch-later list was stored anew (an account's

@@ -25,10 +25,9 @@ bool code_point_less(const QString& a, const QString& b) {
     return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
 }
 
-QStringList playlist_names_in_order(const Json& saved) {
+QStringList playlist_names_in_order(const std::vector<config::PlaylistRecord>& saved) {
     QStringList names;
-    if (!saved.is_object()) return names;
-    for (auto it = saved.begin(); it != saved.end(); ++it) names << core::qs(it.key());
+    for (const config::PlaylistRecord& playlist : saved) names << playlist.name;
     std::stable_sort(names.begin(), names.end(), code_point_less);
     return names;
 }
@@ -51,7 +50,7 @@ bool removal_unloads(const QString& name, const QString& source, const QString& 
     return current_key.has_value() && *current_key == name;
 }
 
-Json edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit) {
+config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit) {
     Json kept = old_entry.rest.is_object() ? old_entry.rest : Json::object();
     for (const auto members : {config::GUIDE_STATUS_MEMBERS, config::CACHE_STATUS_MEMBERS, config::OLDER_SOURCE_MEMBERS})
         kept = config::without_members(kept, members);
@@ -63,14 +62,29 @@ Json edited_playlist_entry(const config::PlaylistRecord& old_entry, const Playli
     entry.epg_offset = edit.epg_offset;
     entry.user_agent = edit.user_agent;
     entry.proxy = edit.proxy;
-    return config::write_playlist(entry, config::Members::All);
+    // Written whole now: the map writes back what changed, and this is what
+    // the playlist is from here on.
+    return config::read_playlist(edit.name, config::write_playlist(entry, config::Members::All));
 }
 
-Json saved_after_edit(const Json& saved, const QString& old_name, const QString& new_name, const Json& entry) {
-    Json out = saved.is_object() ? saved : Json::object();
-    out.erase(core::ss(old_name));
-    out[core::ss(new_name)] = entry;
+std::vector<config::PlaylistRecord> saved_with(const std::vector<config::PlaylistRecord>& saved,
+                                               const config::PlaylistRecord& entry) {
+    std::vector<config::PlaylistRecord> out = saved;
+    const auto at = std::ranges::find(out, entry.name, &config::PlaylistRecord::name);
+    if (at != out.end()) *at = entry;
+    else out.push_back(entry);
     return out;
+}
+
+std::vector<config::PlaylistRecord> saved_after_edit(const std::vector<config::PlaylistRecord>& saved,
+                                                     const QString& old_name, const QString& new_name,
+                                                     const config::PlaylistRecord& entry) {
+    std::vector<config::PlaylistRecord> kept;
+    for (const config::PlaylistRecord& playlist : saved)
+        if (playlist.name != old_name) kept.push_back(playlist);
+    config::PlaylistRecord renamed = entry;
+    renamed.name = new_name;
+    return saved_with(kept, renamed);
 }
 
 // ---- accounts -------------------------------------------------------------------
@@ -150,7 +164,7 @@ Accounts accounts_after_remove(const Accounts& accounts, int index) {
     return config::accounts_without(accounts, static_cast<size_t>(index));
 }
 
-AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later,
+AccountCopies follow_account_copies(const config::AccountRecord& last_account, const Json& watch_later,
                                     const config::AccountRecord& old, const config::AccountRecord* updated,
                                     const Accounts& remaining, const ServerNormalizer& normalize) {
     const auto login = [&](const config::AccountRecord& a) {
@@ -160,17 +174,17 @@ AccountCopies follow_account_copies(const Json& last_account, const Json& watch_
     bool shared = false;
     for (const config::AccountRecord& r : remaining) shared = shared || (r.listed && login(r) == old_login);
     const bool removing = updated == nullptr;
-    const auto belongs = [&](const Json& copy) {
-        if (!copy.is_object()) return false;
-        const config::AccountRecord c = config::read_account(copy);
-        if (login(c) != old_login) return false;
+    const auto belongs = [&](const config::AccountRecord& copy) {
+        if (!copy.rest.is_object()) return false;
+        if (login(copy) != old_login) return false;
         if (!shared) return true;
-        return !removing && c.name == old.name;
+        return !removing && copy.name == old.name;
     };
-    const auto follow = [&](const Json& copy) {
+    // The copy as the updated record, its own other members kept.
+    const auto follow = [&](const config::AccountRecord& copy) {
         config::AccountRecord c = *updated;
-        c.rest = copy;
-        if (c.id.is_null()) c.id = config::read_account(copy).id;
+        c.rest = copy.rest;
+        if (c.id.is_null()) c.id = copy.id;
         return config::write_account(c, config::Members::All);
     };
 
@@ -178,13 +192,14 @@ AccountCopies follow_account_copies(const Json& last_account, const Json& watch_
     out.last_account = last_account;
     out.watch_later = watch_later;
     if (belongs(last_account)) {
-        out.last_account = removing ? Json::object() : follow(last_account);
-        out.last_account_changed = out.last_account != last_account;
+        const Json now = removing ? Json::object() : follow(last_account);
+        out.last_account_changed = now != last_account.rest;
+        out.last_account = config::read_account(now);
     }
     if (watch_later.is_array()) {
         Json kept = Json::array();
         for (const Json& entry : watch_later) {
-            const Json& copy = core::member(entry, "account");
+            const config::AccountRecord copy = config::read_account(core::member(entry, "account"));
             if (!belongs(copy)) {
                 kept.push_back(entry);
             } else if (!removing) {
@@ -203,13 +218,15 @@ AccountCopies follow_account_copies(const Json& last_account, const Json& watch_
 
 QString guide_status_part(const config::GuideStatus& guide, const StatusTexts& texts) {
     QString text;
-    if (!guide.last_update.isEmpty()) {
-        text = texts.last_update + QLatin1Char(' ') + guide.last_update;
-        if (guide.size != 0) text += SEP + playlists::human_size(guide.size);
+    const QString last_update = guide.last_update.value_or(QString());
+    const QString last_error = guide.last_error.value_or(QString());
+    if (!last_update.isEmpty()) {
+        text = texts.last_update + QLatin1Char(' ') + last_update;
+        if (guide.size.value_or(0) != 0) text += SEP + playlists::human_size(*guide.size);
     }
-    if (!guide.last_error.isEmpty()) {
+    if (!last_error.isEmpty()) {
         if (!text.isEmpty()) text += SEP;
-        text += texts.error + QLatin1Char(' ') + guide.last_error;
+        text += texts.error + QLatin1Char(' ') + last_error;
     }
     return text;
 }
@@ -229,8 +246,9 @@ QString playlist_status_text(const config::PlaylistRecord* entry, bool updating,
     QString cache_line;
     if (age_text) {
         cache_line = *age_text;
-        if (entry->cache.size != 0) cache_line += SEP + playlists::human_size(entry->cache.size);
-        if (!entry->cache.last_error.isEmpty()) cache_line += SEP + texts.error + QLatin1Char(' ') + entry->cache.last_error;
+        if (entry->cache.size.value_or(0) != 0) cache_line += SEP + playlists::human_size(*entry->cache.size);
+        if (const QString error = entry->cache.last_error.value_or(QString()); !error.isEmpty())
+            cache_line += SEP + texts.error + QLatin1Char(' ') + error;
     } else if (!entry->source.isEmpty() && !is_local) {
         cache_line = texts.not_cached;
     }

@@ -27,8 +27,8 @@ namespace manager {
 // letters, no locale, digits as characters).
 bool code_point_less(const QString& a, const QString& b);
 
-// The keys of the savedPlaylists map in code-point order; [] for a non-map.
-QStringList playlist_names_in_order(const Json& saved);
+// The names of the saved playlists in code-point order.
+QStringList playlist_names_in_order(const std::vector<config::PlaylistRecord>& saved);
 
 // How a saved playlist is opened: from its file, from its web address, or
 // not at all because its file is gone (or it names no web address).
@@ -57,12 +57,21 @@ struct PlaylistEdit {
 // The entry the editor writes: the old one with its guide and cache status
 // and older source members dropped, its mode kept ("url" when it has none)
 // and the seven members of the editor written. Members this program does
-// not know stay.
-Json edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit);
+// not know stay. It is the record as stored from here on, under the edited
+// name.
+config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit);
 
-// The map after the edit: the old name gone, the entry under the new name
-// (in the place of an entry already holding that name, else last).
-Json saved_after_edit(const Json& saved, const QString& old_name, const QString& new_name, const Json& entry);
+// The saved playlists in stored order with `entry` stored under its name: in
+// the place of an entry already holding that name, else last.
+std::vector<config::PlaylistRecord> saved_with(const std::vector<config::PlaylistRecord>& saved,
+                                               const config::PlaylistRecord& entry);
+
+// The saved playlists in stored order after the edit: the old name gone,
+// the entry under the new name (in the place of an entry already holding
+// that name, else last).
+std::vector<config::PlaylistRecord> saved_after_edit(const std::vector<config::PlaylistRecord>& saved,
+                                                     const QString& old_name, const QString& new_name,
+                                                     const config::PlaylistRecord& entry);
 
 // ---- accounts ----
 
@@ -133,8 +142,8 @@ using ServerNormalizer = std::function<QString(const QString&)>;
 // The copies of one account kept elsewhere in the settings, after it was
 // edited (`updated` its new record) or removed (`updated` none).
 struct AccountCopies {
-    Json last_account;  // the lastXtreamAccount value
-    Json watch_later;   // the watchLater list
+    config::AccountRecord last_account;  // the lastXtreamAccount value
+    Json watch_later;                    // the watchLater list
     bool last_account_changed = false;
     bool watch_later_changed = false;
 };
@@ -144,7 +153,7 @@ struct AccountCopies {
 // the old name follow an edit and none is dropped by a removal. Edited
 // copies take the new record's members (their own others stay); on removal
 // the last account becomes {} and watch-later entries of the account go.
-AccountCopies follow_account_copies(const Json& last_account, const Json& watch_later,
+AccountCopies follow_account_copies(const config::AccountRecord& last_account, const Json& watch_later,
                                     const config::AccountRecord& old, const config::AccountRecord* updated,
                                     const Accounts& remaining, const ServerNormalizer& normalize);
 

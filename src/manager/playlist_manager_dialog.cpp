@@ -157,7 +157,7 @@ void PlaylistManagerDialog::load_playlists() {
     const std::optional<QString> remembered = current ? std::optional(playlist_key(current)) : std::nullopt;
     playlist_list->clear();
     QListWidgetItem* again = nullptr;
-    for (const QString& name : playlist_names_in_order(_get_config_dict("savedPlaylists"))) {
+    for (const QString& name : playlist_names_in_order(settings().sources()->playlists)) {
         auto* item = new QListWidgetItem(name);
         item->setData(ROLE_KEY, name);
         playlist_list->addItem(item);

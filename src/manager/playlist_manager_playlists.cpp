@@ -13,6 +13,8 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace manager {
 
 void PlaylistManagerDialog::add_playlist() {
@@ -28,9 +30,8 @@ void PlaylistManagerDialog::add_playlist() {
         source = *copy;
     }
     // The import dialog has asked before a name in use is replaced.
-    Json saved = _get_config_dict("savedPlaylists");
-    saved[core::ss(name)] = playlists::entry_from_import(*result, source);
-    _update_config_value("savedPlaylists", saved);
+    const config::PlaylistRecord added = config::read_playlist(name, playlists::entry_from_import(*result, source));
+    _update_config_value("savedPlaylists", config::write_playlists(saved_with(settings().sources()->playlists, added)));
     if (result->from_file)
         pl.load_playlist_from_file(source, name);
     else
@@ -70,15 +71,16 @@ void PlaylistManagerDialog::edit_playlist() {
         return;
     }
     // Renaming onto another saved playlist would replace it: ask first.
-    const Json now = _get_config_dict("savedPlaylists");
-    if (edit.name != old_name && now.contains(core::ss(edit.name))) {
+    const std::shared_ptr<const config::Sources> now = settings().sources();
+    if (edit.name != old_name && config::find_playlist(*now, edit.name) != nullptr) {
         const auto answer = core::prompts().question(
             this, tr("Edit Playlist"), tr("A playlist named \"%1\" already exists. Replace it?").arg(edit.name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) return;
     }
     _update_config_value("savedPlaylists",
-                         saved_after_edit(now, old_name, edit.name, edited_playlist_entry(old_record, edit)));
+                         config::write_playlists(saved_after_edit(now->playlists, old_name, edit.name,
+                                                                  edited_playlist_entry(old_record, edit))));
     load_playlists();
     if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(QStringLiteral("playlist::") + edit.name);
     services().guide()._trigger_playlist_epg_background(edit.name);
@@ -128,11 +130,12 @@ void PlaylistManagerDialog::remove_playlist() {
     const auto answer = core::prompts().question(this, tr("Confirm Remove"), tr("Remove playlist '%1'?").arg(name),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
-    Json saved = _get_config_dict("savedPlaylists");
-    if (!saved.contains(core::ss(name))) return;
-    const QString source = config::read_playlist(name, saved[core::ss(name)]).source;
-    saved.erase(core::ss(name));
-    _update_config_value("savedPlaylists", saved);
+    std::vector<config::PlaylistRecord> saved = settings().sources()->playlists;
+    const auto removed = std::ranges::find(saved, name, &config::PlaylistRecord::name);
+    if (removed == saved.end()) return;
+    const QString source = removed->source;
+    saved.erase(removed);
+    _update_config_value("savedPlaylists", config::write_playlists(saved));
 
     playlists::Playlists& pl = services().playlists();
     const QString last_url = core::to_qstring(core::member(config(), config::keys::LAST_PLAYLIST_URL));

@@ -61,9 +61,9 @@ void Playback::reapply_record_enabled(bool enabled) {
     }
 }
 
-void Playback::reapply_resume_positions(const Json& positions) {
+void Playback::reapply_resume_positions(playback::ResumeStore positions) {
     // Read anew, so the next stored report of each key is written at once.
-    resume_positions_ = playback::ResumeStore::read(positions);
+    resume_positions_ = std::move(positions);
 }
 
 namespace {

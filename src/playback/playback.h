@@ -209,7 +209,7 @@ public:
     void reapply_volume(std::optional<double> volume) { last_volume_ = volume; }
     void reapply_recording_mode(bool low_latency);
     void reapply_record_enabled(bool enabled);
-    void reapply_resume_positions(const Json& positions);
+    void reapply_resume_positions(playback::ResumeStore positions);
 
     // Replaced by tests: the in-place restart (returns whether a new instance
     // started; an error when the replacement failed).

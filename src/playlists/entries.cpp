@@ -16,15 +16,13 @@ EpgSettings epg_settings_of(const config::PlaylistRecord& entry) {
 
 QString cut_error_text(const QString& text) { return text.left(CACHE_ERROR_TEXT_LIMIT); }
 
-void record_cache_success(Json& entry, qint64 size_bytes, qint64 channel_count, const QString& local_time) {
-    entry["cache_size"] = size_bytes;
-    entry["cache_channels"] = channel_count;
-    entry["cache_last_update"] = core::ss(local_time);
-    entry["cache_last_error"] = "";
+void record_cache_success(config::PlaylistRecord& entry, qint64 size_bytes, qint64 channel_count,
+                          const QString& local_time) {
+    entry.cache = {.size = size_bytes, .channels = channel_count, .last_update = local_time, .last_error = QString()};
 }
 
-void record_cache_error(Json& entry, const QString& error_text) {
-    entry["cache_last_error"] = core::ss(cut_error_text(error_text));
+void record_cache_error(config::PlaylistRecord& entry, const QString& error_text) {
+    entry.cache.last_error = cut_error_text(error_text);
 }
 
 Json entry_from_import(const ImportResult& r, const QString& value) {
@@ -38,10 +36,6 @@ Json entry_from_import(const ImportResult& r, const QString& value) {
     entry["userAgent"] = {{"enabled", r.network.user_agent.enabled}, {"value", core::ss(r.network.user_agent.value)}};
     entry["proxy"] = {{"enabled", r.network.proxy.enabled}, {"name", core::ss(r.network.proxy.name)}};
     return entry;
-}
-
-bool name_taken(const Json& saved, const QString& name) {
-    return saved.is_object() && saved.contains(core::ss(name));
 }
 
 QString status_time_text(const QDateTime& local) {

@@ -1,7 +1,7 @@
 // Saved playlist entries (the values of the savedPlaylists map): the guide
 // settings of an entry as read into its record (config::read_playlist reads
 // every entry, older forms included), the cache-status fields the opening
-// road writes back and the entry a new import stores. Pure functions; the
+// road sets on the record and the entry a new import stores. Pure functions; the
 // caller owns the settings object and stores what changed.
 #pragma once
 
@@ -28,13 +28,14 @@ struct EpgSettings {
 // entry has the defaults.
 EpgSettings epg_settings_of(const config::PlaylistRecord& entry);
 
-// Writes the success fields of the cache status, keeping key order stable:
-// cache_size, cache_channels, cache_last_update, cache_last_error "".
-void record_cache_success(Json& entry, qint64 size_bytes, qint64 channel_count, const QString& local_time);
+// Sets the success fields of the cache status (written, when new, in the
+// order cache_size, cache_channels, cache_last_update, cache_last_error "").
+void record_cache_success(config::PlaylistRecord& entry, qint64 size_bytes, qint64 channel_count,
+                          const QString& local_time);
 
-// Writes cache_last_error, cut to its first CACHE_ERROR_TEXT_LIMIT characters.
+// Sets cache_last_error, cut to its first CACHE_ERROR_TEXT_LIMIT characters.
 // The caller passes a text with credentials already masked.
-void record_cache_error(Json& entry, const QString& error_text);
+void record_cache_error(config::PlaylistRecord& entry, const QString& error_text);
 
 // The text stored for a cache error: at most CACHE_ERROR_TEXT_LIMIT characters.
 QString cut_error_text(const QString& text);
@@ -43,9 +44,6 @@ QString cut_error_text(const QString& text);
 // fields in their fixed order; `value` is the URL or the path of the stored
 // copy.
 Json entry_from_import(const ImportResult& import_result, const QString& value);
-
-// True when `saved` (the savedPlaylists map) already holds `name`.
-bool name_taken(const Json& saved, const QString& name);
 
 // "%Y-%m-%d %H:%M:%S" of a local time, as the status fields store it.
 QString status_time_text(const QDateTime& local);

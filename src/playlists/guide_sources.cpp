@@ -24,26 +24,28 @@ void read_guide_members(const QString& epg_url, bool epg_auto, const Json& offse
     out.offset_hours = offset_hours_of(offset);
     out.offset_readable = offset_readable(offset);
     out.offset_is_number = core::is_empty_value(offset) || (core::loose_int(offset) && !offset.is_boolean());
-    out.path = status.path;
+    out.path = status.path.value_or(QString());
     out.path_readable = status.path_readable;
-    out.last_update = status.last_update;
-    out.last_attempt = status.last_attempt;
+    out.last_update = status.last_update.value_or(QString());
+    out.last_attempt = status.last_attempt.value_or(QString());
 }
 
-void put(Json& entry, const char* key, const std::optional<QString>& now, bool& changed) {
-    if (!now) return;
-    const Json value = core::ss(*now);
-    if (auto it = entry.find(key); it != entry.end() && *it == value) return;
-    entry[key] = value;
-    changed = true;
-}
-
-void put(Json& entry, const char* key, const std::optional<qint64>& now, bool& changed) {
-    if (!now) return;
-    // The same number stored as 12 or 12.0 is a change: the file says what it holds.
-    if (auto it = entry.find(key); it != entry.end() && it->is_number_integer() && it->get<qint64>() == *now) return;
-    entry[key] = *now;
-    changed = true;
+// Sets the members `status` gives; true when one differs from the record's.
+bool set_status(GuideStatus& record, const GuideStatus& status) {
+    bool changed = false;
+    const auto set = [&changed](auto& member, const auto& now) {
+        if (!now || member == now) return;
+        member = now;
+        changed = true;
+    };
+    set(record.path, status.path);
+    set(record.size, status.size);
+    set(record.channels, status.channels);
+    set(record.programmes, status.programmes);
+    set(record.last_update, status.last_update);
+    set(record.last_attempt, status.last_attempt);
+    set(record.last_error, status.last_error);
+    return changed;
 }
 
 }  // namespace
@@ -97,60 +99,21 @@ std::vector<GuideSource> guide_sources(const config::Sources& sources) {
     return out;
 }
 
-GuideStatus read_guide_status(const Json& entry) {
-    GuideStatus out;
-    const auto text = [&entry](const char* key) -> std::optional<QString> {
-        const Json& v = core::member(entry, key);
-        if (!v.is_string()) return std::nullopt;
-        return core::qs(v.get<std::string>());
-    };
-    const auto number = [&entry](const char* key) -> std::optional<qint64> {
-        const Json& v = core::member(entry, key);
-        if (!v.is_number_integer()) return std::nullopt;
-        return v.get<qint64>();
-    };
-    out.path = text("epg_path");
-    out.size = number("epg_size");
-    out.channels = number("epg_channels");
-    out.programmes = number("epg_programmes");
-    out.last_update = text("epg_last_update");
-    out.last_attempt = text("epg_last_attempt");
-    out.last_error = text("epg_last_error");
-    return out;
-}
-
-bool patch_guide_status(Json& entry, const GuideStatus& status) {
-    if (!entry.is_object()) return false;
-    bool changed = false;
-    put(entry, "epg_path", status.path, changed);
-    put(entry, "epg_size", status.size, changed);
-    put(entry, "epg_channels", status.channels, changed);
-    put(entry, "epg_programmes", status.programmes, changed);
-    put(entry, "epg_last_update", status.last_update, changed);
-    put(entry, "epg_last_attempt", status.last_attempt, changed);
-    put(entry, "epg_last_error", status.last_error, changed);
-    return changed;
-}
-
-bool store_playlist_guide_status(Json& saved_playlists, const QString& name, const GuideStatus& status) {
-    if (!saved_playlists.is_object()) return false;
-    const auto it = saved_playlists.find(core::ss(name));
-    if (it == saved_playlists.end()) return false;
-    Json& entry = *it;
-    if (entry.is_string()) {
-        // The first status a plain address gets makes it a record.
-        entry = Json{{"mode", "url"}, {"value", entry.get<std::string>()}};
-        patch_guide_status(entry, status);
-        return true;
+bool set_playlist_guide_status(std::vector<config::PlaylistRecord>& playlists, const QString& name,
+                               const GuideStatus& status) {
+    for (config::PlaylistRecord& playlist : playlists) {
+        if (playlist.name != name) continue;
+        if (!playlist.rest.is_object() && !playlist.rest.is_string()) return false;
+        // A plain address that gets a status is written as a record.
+        return set_status(playlist.guide, status);
     }
-    return patch_guide_status(entry, status);
+    return false;
 }
 
-bool store_account_guide_status(Json& accounts, const QString& name, const GuideStatus& status) {
-    if (!accounts.is_array()) return false;
-    for (Json& account : accounts)
-        if (account.is_object() && config::read_account(account).name == name)
-            return patch_guide_status(account, status);
+bool set_account_guide_status(std::vector<config::AccountRecord>& accounts, const QString& name,
+                              const GuideStatus& status) {
+    for (config::AccountRecord& account : accounts)
+        if (account.rest.is_object() && account.name == name) return set_status(account.guide, status);
     return false;
 }
 

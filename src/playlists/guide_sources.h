@@ -1,8 +1,9 @@
 // What the guide keeps per source: its guide settings and status, as the
 // settings' source records read them (a saved playlist, an Xtream account),
-// seen the way the guide uses them. A status goes back into the stored value
-// by patching only the members that changed, so the members nobody
-// modelled, and the bytes of the file where nothing changed, stay.
+// seen the way the guide uses them. A status is set on the record and goes
+// back with it (config::write_playlists, write_accounts), which patches only
+// the members that changed, so the members nobody modelled, and the bytes of
+// the file where nothing changed, stay.
 //
 // Plain values and functions; any thread.
 #pragma once
@@ -18,16 +19,8 @@
 
 namespace playlists {
 
-// The guide status members of a source. A member left unset is not written.
-struct GuideStatus {
-    std::optional<QString> path{};           // epg_path
-    std::optional<qint64> size{};            // epg_size
-    std::optional<qint64> channels{};        // epg_channels
-    std::optional<qint64> programmes{};      // epg_programmes
-    std::optional<QString> last_update{};    // epg_last_update
-    std::optional<QString> last_attempt{};   // epg_last_attempt
-    std::optional<QString> last_error{};     // epg_last_error
-};
+// The guide status members of a source, as its record holds them.
+using config::GuideStatus;
 
 // A source's guide settings and status, from its settings record.
 struct GuideSource {
@@ -72,18 +65,15 @@ std::vector<GuideSource> guide_sources(const config::Sources& sources);
 // toward zero, bounded); anything that is no number counts as 0.
 int offset_hours_of(const Json& stored_offset);
 
-// The status members `entry` holds, each of its own type (a text, a whole
-// number); a member missing or of another type stays unset.
-GuideStatus read_guide_status(const Json& entry);
-
-// Patches `status` into the stored object `entry`: a member is written only
-// when it differs from what is stored. True when something changed.
-bool patch_guide_status(Json& entry, const GuideStatus& status);
-// The same for the playlist `name` of a savedPlaylists map; a playlist kept
-// as its address only becomes the record {mode "url", value address} first.
-// False (nothing changed) when the map holds no such playlist.
-bool store_playlist_guide_status(Json& saved_playlists, const QString& name, const GuideStatus& status);
-// The same for the first account of `accounts` named `name`.
-bool store_account_guide_status(Json& accounts, const QString& name, const GuideStatus& status);
+// Sets `status` on the saved playlist `name` of `playlists`: its set members
+// replace the record's. False (nothing to write) when there is no such
+// playlist, it is neither a record nor a plain address, or the record holds
+// the status already; a plain address becomes a record when written.
+bool set_playlist_guide_status(std::vector<config::PlaylistRecord>& playlists, const QString& name,
+                               const GuideStatus& status);
+// The same for the first account of `accounts` named `name` that is stored
+// as an object.
+bool set_account_guide_status(std::vector<config::AccountRecord>& accounts, const QString& name,
+                              const GuideStatus& status);
 
 }  // namespace playlists

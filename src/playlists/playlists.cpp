@@ -71,6 +71,14 @@ QString label_of(const QString& name, const QString& url) { return name.isEmpty(
 
 const char* const OPEN_GENERATION = "tavrin_open_generation";
 
+// The saved playlist `name` of `saved` where it can take a cache status: a
+// record (a plain address entry has none).
+config::PlaylistRecord* saved_record(std::vector<config::PlaylistRecord>& saved, const QString& name) {
+    for (config::PlaylistRecord& entry : saved)
+        if (entry.name == name) return entry.rest.is_object() ? &entry : nullptr;
+    return nullptr;
+}
+
 }  // namespace
 
 void Playlists::unload_playlist() {
@@ -146,7 +154,7 @@ void Playlists::reload_current_playlist() {
     const QString url = current_playlist_source_;
     if (account_open() || url.isEmpty() || services().preferences()._is_local_file(url)) return;
     QString name = current_playlist_key_.value_or(QString());
-    if (!playlists::name_taken(_get_config_dict("savedPlaylists"), name)) name.clear();
+    if (config::find_playlist(*settings().sources(), name) == nullptr) name.clear();
     _start_playlist_refresh(url, name, /*silent=*/false, /*user_initiated=*/true);
 }
 
@@ -312,25 +320,25 @@ void Playlists::_apply_refresh_keeping_place(const QString& data, const QString&
 void Playlists::_record_playlist_cache_meta(const QString& name, const QString& url,
                                              const QList<m3u::Channel>* new_channels) {
     if (name.isEmpty()) return;
-    Json playlists = _get_config_dict("savedPlaylists");
-    const std::string key = core::ss(name);
-    if (!playlists.contains(key) || !playlists[key].is_object()) return;
+    std::vector<config::PlaylistRecord> saved = settings().sources()->playlists;
+    config::PlaylistRecord* entry = saved_record(saved, name);
+    if (entry == nullptr) return;
     const QString cache_path = _playlist_cache_path(url);
     const QFileInfo info(cache_path);
     if (cache_path.isEmpty() || !info.isFile()) return;
-    playlists::record_cache_success(playlists[key], info.size(), new_channels ? new_channels->size() : 0,
+    playlists::record_cache_success(*entry, info.size(), new_channels ? new_channels->size() : 0,
                                     playlists::status_time_text(core::clock().now().toLocalTime()));
-    _update_config_value("savedPlaylists", playlists);
+    _update_config_value("savedPlaylists", config::write_playlists(saved));
     Q_EMIT cacheStatusChanged();
 }
 
 void Playlists::_note_playlist_cache_error(const QString& name, const QString& error_text) {
     if (name.isEmpty()) return;
-    Json playlists = _get_config_dict("savedPlaylists");
-    const std::string key = core::ss(name);
-    if (!playlists.contains(key) || !playlists[key].is_object()) return;
-    playlists::record_cache_error(playlists[key], core::redact(error_text));
-    _update_config_value("savedPlaylists", playlists);
+    std::vector<config::PlaylistRecord> saved = settings().sources()->playlists;
+    config::PlaylistRecord* entry = saved_record(saved, name);
+    if (entry == nullptr) return;
+    playlists::record_cache_error(*entry, core::redact(error_text));
+    _update_config_value("savedPlaylists", config::write_playlists(saved));
     Q_EMIT cacheStatusChanged();
 }
 

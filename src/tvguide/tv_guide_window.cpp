@@ -596,9 +596,9 @@ std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QSt
 
 QString TVGuideWindow::_guide_failure(const QString& key) const {
     if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key))
-        return playlist->guide.last_error;
+        return playlist->guide.last_error.value_or(QString());
     if (const std::optional<config::AccountRecord> account = _account_for_key(key))
-        return account->guide.last_error;
+        return account->guide.last_error.value_or(QString());
     return {};
 }
 

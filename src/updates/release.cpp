@@ -6,25 +6,14 @@
 
 namespace updates {
 
-namespace {
-
-QString text_claim(const Json& claims, const char* name) {
-    const auto it = claims.find(name);
-    return it != claims.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
-
-}  // namespace
-
-std::optional<Release> newer_release(const Json& block, const platform::distribution::UpdatePolicy& policy,
-                                     const Verifier& verifier, const QString& running,
-                                     const std::function<void(const QString&)>& debug) {
-    const Claims claims = verifier.verify_manifest(block, policy.appcast_kind);
-    if (!claims) {
-        if (debug) debug(QStringLiteral("[UPDATE] appcast rejected: ") + claims.error().type_name());
+std::optional<Release> newer_release(const VerifiedManifest& manifest, const platform::distribution::UpdatePolicy& policy,
+                                     const QString& running, const std::function<void(const QString&)>& debug) {
+    if (!manifest) {
+        if (debug) debug(QStringLiteral("[UPDATE] appcast rejected: ") + manifest.error().type_name());
         return std::nullopt;
     }
-    const QString latest = text_claim(*claims, "version");
-    const QString url = text_claim(*claims, "url");
+    const QString& latest = manifest->version;
+    const QString& url = manifest->url;
     static const QRegularExpression pattern(QStringLiteral("\\A\\d+\\.\\d+\\.\\d+\\z"));
     // Digits only in ASCII: a version of other digit forms is no version.
     if (!pattern.match(latest).hasMatch()) return std::nullopt;

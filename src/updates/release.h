@@ -19,11 +19,11 @@ struct Release {
     bool operator==(const Release&) const = default;
 };
 
-// The verified claims' version and address, when the version has the form
+// The verified feed's version and address, when the version has the form
 // "1.2.3", the address begins with the policy's prefix and ends with its
-// suffix, and the version is newer than `running`. Debug lines go to `debug`.
-std::optional<Release> newer_release(const Json& block, const platform::distribution::UpdatePolicy& policy,
-                                     const Verifier& verifier, const QString& running,
-                                     const std::function<void(const QString&)>& debug);
+// suffix, and the version is newer than `running`; none for a refused feed.
+// Debug lines go to `debug`.
+std::optional<Release> newer_release(const VerifiedManifest& manifest, const platform::distribution::UpdatePolicy& policy,
+                                     const QString& running, const std::function<void(const QString&)>& debug);
 
 }  // namespace updates

@@ -64,13 +64,16 @@ QString _key_id_for(const QByteArray& raw_public_key) {
 
 bool Verifier::default_ready() { return sodium_init() >= 0; }
 
-Claims Verifier::verify_manifest(const Json& block, const QString& kind) const {
-    Claims claims = _open_signed(block, MAX_MANIFEST_CHARS);
-    if (!claims) return claims;
-    const auto it = claims->find("kind");
-    if (it == claims->end() || !it->is_string() || QString::fromStdString(it->get<std::string>()) != kind)
-        return std::unexpected(sig());
-    return claims;
+VerifiedManifest Verifier::verify_manifest(const Json& block, const QString& kind) const {
+    const Claims claims = _open_signed(block, MAX_MANIFEST_CHARS);
+    if (!claims) return std::unexpected(claims.error());
+    const auto text_claim = [&claims](const char* name) -> std::optional<QString> {
+        const auto it = claims->find(name);
+        if (it == claims->end() || !it->is_string()) return std::nullopt;
+        return QString::fromStdString(it->get<std::string>());
+    };
+    if (text_claim("kind") != kind) return std::unexpected(sig());
+    return Manifest{.version = text_claim("version").value_or(QString()), .url = text_claim("url").value_or(QString())};
 }
 
 Claims Verifier::_open_signed(const Json& block, int max_payload_chars) const {

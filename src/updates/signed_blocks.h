@@ -2,8 +2,8 @@
 // Ed25519 signature (libsodium) over their payload text by one of the keys
 // built into the program. The verifier checks the block's shape, the
 // signatures, then parses the payload and checks the claims every block
-// carries; verify_manifest adds the kind the caller expects. No state besides
-// the key table; any thread.
+// carries; verify_manifest adds the kind the caller expects and reads the
+// feed's claims. No state besides the key table; any thread.
 #pragma once
 
 #include "core/json.h"
@@ -13,6 +13,7 @@
 
 #include <expected>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,14 @@ struct VerifyError {
 
 using Claims = std::expected<Json, VerifyError>;
 
+// What a verified update feed says: its version and download address, each a
+// text claim ("" when the claim is missing or no text).
+struct Manifest {
+    QString version;
+    QString url;
+};
+using VerifiedManifest = std::expected<Manifest, VerifyError>;
+
 // Strict RFC 4648 base64 (standard alphabet, padding, nothing after it);
 // nothing for any other text.
 std::optional<QByteArray> strict_base64(const QString& text);
@@ -55,7 +64,7 @@ struct Verifier {
 
     static bool default_ready();
 
-    Claims verify_manifest(const Json& block, const QString& kind) const;
+    VerifiedManifest verify_manifest(const Json& block, const QString& kind) const;
     Claims _open_signed(const Json& block, int max_payload_chars = MAX_PAYLOAD_CHARS) const;
     std::expected<void, VerifyError> _require_verifier() const;
 };

@@ -40,8 +40,9 @@ void Updates::start_check(const QString& url) {
 
 void Updates::_on_appcast_fetched(const Json& block) {
     const platform::distribution::UpdatePolicy policy = policy_source_();
-    const std::optional<Release> release = newer_release(block, policy, verifier_, QString(app::VERSION),
-                                                         [](const QString& line) { core::debug_print(line); });
+    const std::optional<Release> release =
+        newer_release(verifier_.verify_manifest(block, policy.appcast_kind), policy, QString(app::VERSION),
+                      [](const QString& line) { core::debug_print(line); });
     if (release) _notify_update(release->version, release->url);
 }
 

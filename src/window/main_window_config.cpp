@@ -4,6 +4,7 @@
 #include "window/main_window.h"
 
 #include "config/config_host.h"
+#include "config/keys.h"
 #include "lists/lists.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
@@ -58,8 +59,9 @@ public:
     void reapply_floating_toolbar() override { w_->theme().reapply_floating_toolbar(); }
     void reapply_recording_mode(bool low_latency) override { w_->playback().reapply_recording_mode(low_latency); }
     void reapply_record_enabled(bool enabled) override { w_->playback().reapply_record_enabled(enabled); }
-    void reapply_resume_positions(const Json& positions) override {
-        w_->playback().reapply_resume_positions(positions);
+    void reapply_resume_positions() override {
+        w_->playback().reapply_resume_positions(
+            playback::ResumeStore::read(w_->settings()._get_config_dict(config::keys::RESUME_POSITIONS)));
     }
     void on_record_toggled(bool checked) override { w_->playback().on_record_toggled(checked); }
     void reapply_last_local_dir() override { w_->playback().set_last_local_dir(w_->lists()._get_last_local_dir()); }
@@ -71,9 +73,7 @@ public:
         player::MPVWidget* video = w_->ui().videoWidget;
         if (video != nullptr && video->player != nullptr) (void)video->player->set_flag(QStringLiteral("mute"), muted);
     }
-    void reapply_favorite_categories(const Json& categories) override {
-        w_->lists().reapply_favorite_categories(categories);
-    }
+    void reapply_favorite_categories() override { w_->lists().reapply_favorite_categories(); }
     void reapply_recent_channels() override { w_->lists().reapply_recent_channels(); }
     void reapply_watch_later() override { w_->lists().reapply_watch_later(); }
     void _configure_epg_auto_reload(bool reset_startup) override {

@@ -119,6 +119,9 @@ public:
     std::optional<Json> multiview_state;
     QStringList local_files;
     std::function<void()> on_restart;
+    // The store's settings object, for the steps that read it again.
+    const Json* settings = nullptr;
+    Json stored(const char* key) const { return settings ? core::member(*settings, key) : Json(); }
 
     QString get_save_file_name(const QString& title, const QString& start, const QString&) override {
         calls << QStringLiteral("save-dialog %1 %2").arg(title, start);
@@ -158,16 +161,17 @@ public:
     void reapply_floating_toolbar() override { calls << QStringLiteral("floating-toolbar"); }
     void reapply_recording_mode(bool low) override { calls << QStringLiteral("low-latency %1").arg(low); }
     void reapply_record_enabled(bool on) override { calls << QStringLiteral("record-enabled %1").arg(on); }
-    void reapply_resume_positions(const Json& p) override {
-        calls << QStringLiteral("resume ") + QString::fromStdString(p.dump());
+    // What the settings hold when a step re-reads them (`settings` set by the test).
+    void reapply_resume_positions() override {
+        calls << QStringLiteral("resume ") + QString::fromStdString(stored("resumePositions").dump());
     }
     void on_record_toggled(bool on) override { calls << QStringLiteral("record-toggled %1").arg(on); }
     void reapply_last_local_dir() override { calls << QStringLiteral("last-local-dir"); }
     void reapply_favorites() override { calls << QStringLiteral("favorites"); }
     void set_theme(const QString& theme) override { calls << QStringLiteral("theme ") + theme; }
     void reapply_muted(bool muted) override { calls << QStringLiteral("muted %1").arg(muted); }
-    void reapply_favorite_categories(const Json& c) override {
-        calls << QStringLiteral("favorite-categories ") + QString::fromStdString(c.dump());
+    void reapply_favorite_categories() override {
+        calls << QStringLiteral("favorite-categories ") + QString::fromStdString(stored("favoriteCategories").dump());
     }
     void reapply_recent_channels() override { calls << QStringLiteral("recent"); }
     void reapply_watch_later() override { calls << QStringLiteral("watch-later"); }

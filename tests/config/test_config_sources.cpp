@@ -61,7 +61,8 @@ const char* const STORED_OLDER = R"({
 const char* const CURRENT_SHAPES = R"({
   "savedPlaylists": {"Home": {"mode": "url", "value": "h/list.m3u", "epg_url": "", "userAgent": {"enabled": true, "value": "Mine/1"}, "proxy": {"enabled": true, "name": "Office"},
                               "epg_path": "/c/epg_cache/0123456789abcdef.xml", "epg_size": 2048, "epg_channels": 3, "epg_programmes": 40,
-                              "epg_last_update": "2026-01-02 03:04:05", "epg_last_attempt": "2026-01-03 03:04:05", "epg_last_error": "404 Client Error"}},
+                              "epg_last_update": "2026-01-02 03:04:05", "epg_last_attempt": "2026-01-03 03:04:05", "epg_last_error": "404 Client Error",
+                              "cache_size": 1234, "cache_channels": 7, "cache_last_update": "2026-01-02 03:04:05", "cache_last_error": ""}},
   "xtreamAccounts": [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0, "userAgent": {"enabled": false, "value": ""}, "proxy": {"enabled": false, "name": ""},
                       "epg_path": "", "epg_size": 0, "epg_channels": 0, "epg_programmes": 0, "epg_last_update": "", "epg_last_error": ""}],
   "proxySettings": {"enabled": true, "type": "http", "host": "p", "port": 8080, "username": "pu"},
@@ -74,7 +75,8 @@ const char* const CURRENT_SHAPES = R"({
                  {"type": "series", "series_id": 9, "title": "Dark"}, "not an entry"]
 })";
 const char* const OLDER_SHAPES = R"({
-  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u", "epg_size": 12.0, "epg_channels": "7", "epg_path": 5, "epg_last_update": null}, "Odd": 7},
+  "savedPlaylists": {"Plain": "old/list.m3u", "File": {"mode": "file", "path": "/tmp/x.m3u", "epg_size": 12.0, "epg_channels": "7", "epg_path": 5, "epg_last_update": null,
+                              "cache_size": 12.0, "cache_channels": "7", "cache_last_error": null}, "Odd": 7},
   "xtreamAccounts": [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2", "epg_size": 1.5, "epg_last_update": "2025-05-01 20:00:00"},
                      {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}},
                      "not an account", null],

@@ -227,6 +227,7 @@ private Q_SLOTS:
         host.open_answer = path;
         support::PromptRecorder prompts;
         auto store = make_store(dir_, {}, &host, false);
+        host.settings = &store->config;
         store->_update_config_value("unsaved", true);
         store->import_config();
         QCOMPARE(host.calls.mid(1), (QStringList{"history", "volume 55", "floating-toolbar", "low-latency 0",

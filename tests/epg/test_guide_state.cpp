@@ -42,8 +42,13 @@ public:
             config::read_sources(Json{{"savedPlaylists", saved}, {"xtreamAccounts", accounts}}));
     }
     void store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) override {
-        if (source.first == u"xtream") playlists::store_account_guide_status(accounts, source.second, status);
-        else playlists::store_playlist_guide_status(saved, source.second, status);
+        config::Sources sources = config::read_sources(Json{{"savedPlaylists", saved}, {"xtreamAccounts", accounts}});
+        if (source.first == u"xtream") {
+            if (playlists::set_account_guide_status(sources.accounts, source.second, status))
+                accounts = config::write_accounts(sources.accounts);
+        } else if (playlists::set_playlist_guide_status(sources.playlists, source.second, status)) {
+            saved = config::write_playlists(sources.playlists);
+        }
     }
     std::optional<QString> current_epg_key() override { return open_key; }
     OpenSource open_source() override { return open; }

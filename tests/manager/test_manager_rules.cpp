@@ -21,6 +21,10 @@ Json parse(const char* text) { return *core::parse_json(std::string_view(text));
 manager::Accounts records(const char* text) { return config::read_accounts(parse(text)); }
 config::AccountRecord record_of(const char* text) { return config::read_account(parse(text)); }
 Json stored(const manager::Accounts& accounts) { return config::write_accounts(accounts); }
+// The saved playlists of a stored savedPlaylists value, in stored order.
+std::vector<config::PlaylistRecord> playlists(const Json& saved) {
+    return config::read_sources(Json{{"savedPlaylists", saved}}).playlists;
+}
 
 QString http_normalize(const QString& server) {
     QString s = server.trimmed();
@@ -68,10 +72,10 @@ private Q_SLOTS:
 void ManagerRulesTest::playlists_sort_by_whole_code_points() {
     // U+FF5E sorts before U+1F600 by code point, after it by UTF-16 units.
     const Json saved = parse(R"({"b": 1, "Sport 2": 1, "a": 1, "\ud83d\ude00": 1, "A": 1, "\uff5e": 1, "Sport 10": 1})");
-    QCOMPARE(manager::playlist_names_in_order(saved),
+    QCOMPARE(manager::playlist_names_in_order(playlists(saved)),
              QStringList({u"A"_qs, u"Sport 10"_qs, u"Sport 2"_qs, u"a"_qs, u"b"_qs, QString(QChar(0xFF5E)),
                           QString::fromUcs4(U"\U0001F600")}));
-    QVERIFY(manager::playlist_names_in_order(Json::array()).isEmpty());
+    QVERIFY(manager::playlist_names_in_order(playlists(Json::array())).isEmpty());
 }
 
 void ManagerRulesTest::open_route_data() {
@@ -110,19 +114,33 @@ void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_plac
     edit.epg_offset = -3;
     edit.user_agent = {true, u"UA"_qs};
     const Json old = parse(R"({"mode": "file", "value": "/p", "epg_size": 5, "cache_size": 7, "url": "x"})");
-    const Json entry = manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, old), edit);
+    const config::PlaylistRecord entry = manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, old), edit);
     const QString want1 = uR"({"mode":"file","value":"http://h/n.m3u","epg_url":"http://h/g.xml","epg_auto":true,"epg_offset":-3,"userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":false,"name":""}})"_qs;
-    QCOMPARE(core::qs(entry.dump()),
+    QCOMPARE(core::qs(config::write_playlist(entry).dump()),
              want1);
-    QCOMPARE(core::to_qstring(manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, Json("http://legacy")),
-                                                             edit)["mode"]),
-             u"url"_qs);
+    QCOMPARE(entry.name, u"New"_qs);
+    const config::PlaylistRecord legacy =
+        manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, Json("http://legacy")), edit);
+    QCOMPARE(legacy.mode, u"url"_qs);
+    const QString want_legacy = uR"({"mode":"url","value":"http://h/n.m3u","epg_url":"http://h/g.xml","epg_auto":true,"epg_offset":-3,"userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":false,"name":""}})"_qs;
+    QCOMPARE(core::qs(config::write_playlist(legacy).dump()), want_legacy);
 
-    const Json saved = parse(R"({"A": 1, "B": 2, "C": 3})");
+    const auto saved = playlists(parse(R"({"A": 1, "B": 2, "C": 3})"));
+    const config::PlaylistRecord nine = config::read_playlist(u"X"_qs, 9);
     const QString want2 = uR"({"B":2,"C":3,"A":9})"_qs;
-    QCOMPARE(core::qs(manager::saved_after_edit(saved, u"A"_qs, u"A"_qs, 9).dump()), want2);
+    QCOMPARE(core::qs(config::write_playlists(manager::saved_after_edit(saved, u"A"_qs, u"A"_qs, nine)).dump()), want2);
     const QString want3 = uR"({"A":9,"B":2})"_qs;
-    QCOMPARE(core::qs(manager::saved_after_edit(saved, u"C"_qs, u"A"_qs, 9).dump()), want3);
+    QCOMPARE(core::qs(config::write_playlists(manager::saved_after_edit(saved, u"C"_qs, u"A"_qs, nine)).dump()), want3);
+    // A new entry replaces one of its name in place, else goes last.
+    const QString want5 = uR"({"A":1,"B":9,"C":3})"_qs;
+    config::PlaylistRecord b = nine;
+    b.name = u"B"_qs;
+    QCOMPARE(core::qs(config::write_playlists(manager::saved_with(saved, b)).dump()), want5);
+    b.name = u"D"_qs;
+    QCOMPARE(core::qs(config::write_playlists(manager::saved_with(saved, b)).dump()), uR"({"A":1,"B":2,"C":3,"D":9})"_qs);
+    // A rename onto a name not stored yet goes last.
+    const QString want4 = uR"({"A":1,"C":3,"D":9})"_qs;
+    QCOMPARE(core::qs(config::write_playlists(manager::saved_after_edit(saved, u"B"_qs, u"D"_qs, nine)).dump()), want4);
 }
 
 void ManagerRulesTest::a_row_finds_its_account_after_the_list_changed() {
@@ -190,7 +208,8 @@ void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
 
 void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     const config::AccountRecord old = record_of(R"({"name": "Acc", "server": "host:1", "username": "u", "password": "old"})");
-    const Json last = parse(R"({"name": "Acc", "server": "http://host:1", "username": "u", "password": "old", "epg_path": "/g"})");
+    const config::AccountRecord last =
+        record_of(R"({"name": "Acc", "server": "http://host:1", "username": "u", "password": "old", "epg_path": "/g"})");
     const Json later = parse(R"([{"key": "movie:1", "account": {"name": "Acc", "server": "http://host:1/", "username": "u", "password": "old"}},
                                   {"key": "movie:2", "account": {"name": "X", "server": "http://other", "username": "u", "password": "o"}},
                                   {"key": "movie:3"}])");
@@ -199,18 +218,24 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     const manager::AccountCopies edited =
         manager::follow_account_copies(last, later, old, &updated, {}, http_normalize);
     QVERIFY(edited.last_account_changed && edited.watch_later_changed);
-    QCOMPARE(core::to_qstring(edited.last_account["password"]), u"new"_qs);
-    QCOMPARE(core::to_qstring(edited.last_account["name"]), u"Acc2"_qs);
-    QCOMPARE(core::to_qstring(edited.last_account["epg_path"]), u"/g"_qs);
+    QCOMPARE(edited.last_account.password, u"new"_qs);
+    QCOMPARE(edited.last_account.name, u"Acc2"_qs);
+    QCOMPARE(edited.last_account.guide.path, u"/g"_qs);
     QCOMPARE(core::to_qstring(edited.watch_later[0]["account"]["password"]), u"new"_qs);
     QCOMPARE(edited.watch_later[1], later[1]);
     QCOMPARE(edited.watch_later.size(), size_t(3));
 
     const manager::AccountCopies removed =
         manager::follow_account_copies(last, later, old, nullptr, {}, http_normalize);
-    QCOMPARE(removed.last_account, Json::object());
+    QCOMPARE(config::write_account(removed.last_account), Json::object());
     QCOMPARE(removed.watch_later.size(), size_t(2));
     QCOMPARE(core::to_qstring(removed.watch_later[0]["key"]), u"movie:2"_qs);
+
+    // No last account stored: none appears.
+    const manager::AccountCopies none =
+        manager::follow_account_copies(config::read_account(Json()), later, old, &updated, {}, http_normalize);
+    QVERIFY(!none.last_account_changed && none.watch_later_changed);
+    QCOMPARE(config::write_account(none.last_account), Json());
 
     // Another stored account with the same login keeps the copies alive.
     const manager::Accounts twin = records(R"([{"name": "Twin", "server": "http://host:1", "username": "u", "password": "old"}])");
@@ -238,6 +263,10 @@ void ManagerRulesTest::status_lines_data() {
         << "xtream"
         << R"({"epg_last_update": "2026-01-02 03:04:05", "epg_last_attempt": "2026-01-03 03:04:05", "epg_last_error": "404"})"
         << false << "" << false << u"Last TV guide update: 2026-01-02 03:04:05"_qs + dot + u"Error: 404"_qs;
+    // Earlier versions wrote some numbers as fractions or texts.
+    QTest::newRow("older number forms") << "playlist" << R"({"value": "http://h/l", "epg_last_update": "T", "epg_size": 1024.0, "cache_size": "2048"})"
+                                        << false << "Updated just now" << false
+                                        << u"Last TV guide update: T"_qs + dot + u"1.0 KB\nPlaylist: Updated just now"_qs + dot + u"2.0 KB"_qs;
     QTest::newRow("cached, no guide") << "playlist" << R"({"mode": "url", "value": "http://h/l", "cache_size": 1258291})"
                                       << false << "Updated 5 minutes ago" << false
                                       << u"Playlist: Updated 5 minutes ago"_qs + dot + u"1.2 MB"_qs;

@@ -173,7 +173,8 @@ private Q_SLOTS:
     void resume_question_and_answers() {
         auto w = window();
         const std::string key = "http://h/movie.mp4";
-        w->playback().reapply_resume_positions(Json{{key, {{"position", 125.9}, {"duration", 5400.0}, {"updated", 1.0}}}});
+        w->playback().reapply_resume_positions(
+            playback::ResumeStore::read(Json{{key, {{"position", 125.9}, {"duration", 5400.0}, {"updated", 1.0}}}}));
 
         prompts_->question_answers.enqueue(QMessageBox::Yes);
         w->playback()._play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
@@ -190,7 +191,8 @@ private Q_SLOTS:
         QVERIFY(!w->playback().pending_seek_position_.has_value());
 
         // Near the end: no question at all.
-        w->playback().reapply_resume_positions(Json{{key, {{"position", 5390.0}, {"duration", 5400.0}, {"updated", 1.0}}}});
+        w->playback().reapply_resume_positions(
+            playback::ResumeStore::read(Json{{key, {{"position", 5390.0}, {"duration", 5400.0}, {"updated", 1.0}}}}));
         const int asked = prompts_->count(QStringLiteral("question"));
         w->playback()._play_single_source(QString::fromStdString(key), QStringLiteral("Film"), {}, {}, QStringLiteral("movie"));
         QCOMPARE(prompts_->count(QStringLiteral("question")), asked);

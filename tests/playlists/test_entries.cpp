@@ -65,19 +65,33 @@ private slots:
         QCOMPARE(entry, before);
     }
 
+    // The status goes back onto the stored entry: new members in their fixed
+    // order after the entry's own, a failure touching only its own member.
     void cache_status_fields() {
-        Json entry = JP(J("{'mode':'url','value':'http://a','cache_last_error':'old failure'}"));
+        config::PlaylistRecord entry =
+            config::read_playlist(QStringLiteral("P"), JP(J("{'mode':'url','value':'http://a','colour':'red'}")));
         record_cache_success(entry, 1234, 7, QStringLiteral("2026-01-02 03:04:05"));
-        QCOMPARE(entry["cache_size"].get<long long>(), 1234);
-        QCOMPARE(entry["cache_channels"].get<long long>(), 7);
-        QCOMPARE(QString::fromStdString(entry["cache_last_update"].get<std::string>()), u"2026-01-02 03:04:05"_qs);
-        QCOMPARE(entry["cache_last_error"].get<std::string>(), std::string());
+        QCOMPARE(QString::fromStdString(config::write_playlist(entry).dump()),
+                 J("{'mode':'url','value':'http://a','colour':'red','cache_size':1234,'cache_channels':7,"
+                   "'cache_last_update':'2026-01-02 03:04:05','cache_last_error':''}"));
 
         // A failure keeps the other fields and stores at most 300 characters.
+        entry = config::read_playlist(QStringLiteral("P"), config::write_playlist(entry));
         record_cache_error(entry, QString(400, QLatin1Char('e')));
-        QCOMPARE(entry["cache_last_error"].get<std::string>().size(), size_t(300));
-        QCOMPARE(entry["cache_size"].get<long long>(), 1234);
-        QCOMPARE(entry["cache_channels"].get<long long>(), 7);
+        const Json failed = config::write_playlist(entry);
+        QCOMPARE(failed["cache_last_error"].get<std::string>(), std::string(300, 'e'));
+        QCOMPARE(failed["cache_size"].get<long long>(), 1234);
+        QCOMPARE(failed["cache_channels"].get<long long>(), 7);
+
+        // A success over an older failure rewrites the members in place; one
+        // of another type that reads the same stays as stored.
+        entry = config::read_playlist(
+            QStringLiteral("P"), JP(J("{'value':'http://a','cache_last_error':'old failure','cache_size':1234.0}")));
+        QCOMPARE(entry.cache.size.value_or(0), qint64(1234));
+        record_cache_success(entry, 1234, 0, QStringLiteral("T"));
+        QCOMPARE(QString::fromStdString(config::write_playlist(entry).dump()),
+                 J("{'value':'http://a','cache_last_error':'','cache_size':1234.0,'cache_channels':0,"
+                   "'cache_last_update':'T'}"));
     }
 
     void entry_from_import_keeps_order_and_defaults() {
@@ -97,11 +111,13 @@ private slots:
         QCOMPARE(bare["proxy"], (Json{{"enabled", false}, {"name", ""}}));
     }
 
-    void name_taken_only_for_existing_keys() {
-        const Json saved = JP(J("{'News':{'value':'http://a'},'Sport':'http://b'}"));
-        QVERIFY(name_taken(saved, QStringLiteral("Sport")));
-        QVERIFY(!name_taken(saved, QStringLiteral("news")));
-        QVERIFY(!name_taken(Json(), QStringLiteral("News")));
+    void a_name_is_taken_only_by_an_existing_key() {
+        const config::Sources sources =
+            config::read_sources(JP(J("{'savedPlaylists':{'News':{'value':'http://a'},'Sport':'http://b'}}")));
+        QVERIFY(config::find_playlist(sources, QStringLiteral("Sport")) != nullptr);
+        QVERIFY(config::find_playlist(sources, QStringLiteral("news")) == nullptr);
+        QVERIFY(config::find_playlist(config::read_sources(JP(J("{'savedPlaylists':['News']}"))),
+                                      QStringLiteral("News")) == nullptr);
     }
 };
 

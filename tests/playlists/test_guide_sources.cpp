@@ -59,22 +59,23 @@ private Q_SLOTS:
         QFETCH(QByteArray, settings);
         const std::string text = config::write_json_text(parsed(settings.constData()));
         Json copy = *config::parse_json_text(text).value;
-        Json none = Json::object(), no_accounts = Json::array();
-        Json& saved = copy.contains("savedPlaylists") ? copy["savedPlaylists"] : none;
-        Json& accounts = copy.contains("xtreamAccounts") ? copy["xtreamAccounts"] : no_accounts;
+        config::Sources sources = config::read_sources(copy);
         bool changed = false;
-        for (const GuideSource& s : guide_sources(config::read_sources(copy))) {
+        for (const GuideSource& s : guide_sources(sources)) {
             if (s.is_account()) {
-                for (const Json& a : accounts)
-                    if (const config::AccountRecord r = config::read_account(a); r.listed && r.name == s.name) {
-                        changed |= store_account_guide_status(accounts, s.name, read_guide_status(a));
+                for (const config::AccountRecord& a : sources.accounts)
+                    if (a.rest.is_object() && a.name == s.name) {
+                        const GuideStatus own = a.guide;
+                        changed |= set_account_guide_status(sources.accounts, s.name, own);
                         break;
                     }
-            } else if (s.record) {
-                changed |= store_playlist_guide_status(saved, s.name, read_guide_status(saved[core::ss(s.name)]));
+            } else if (const config::PlaylistRecord* p = config::find_playlist(sources, s.name)) {
+                const GuideStatus own = p->guide;
+                changed |= set_playlist_guide_status(sources.playlists, s.name, own);
             }
         }
         QVERIFY(!changed);
+        config::write_sources(sources, copy);
         QCOMPARE(QByteArray::fromStdString(config::write_json_text(copy)), QByteArray::fromStdString(text));
     }
 
@@ -99,6 +100,13 @@ private Q_SLOTS:
         QTest::newRow("plain address becomes a record")
             << "playlist" << "P" << false << J("{'Q':'q','P':'http://old/list.m3u'}")
             << J("{'Q':'q','P':{'mode':'url','value':'http://old/list.m3u','epg_last_attempt':'T','epg_last_error':'E'}}");
+        QTest::newRow("the stored status again")
+            << "playlist" << "P" << false << J("{'P':{'value':'v','epg_last_attempt':'T','epg_last_error':'E'}}") << QString();
+        QTest::newRow("members of older types that read the same")
+            << "playlist" << "P" << true
+            << J("{'P':{'value':'v','epg_path':'/g.xml','epg_size':9.0,'epg_channels':'2','epg_programmes':5,"
+                 "'epg_last_update':'T','epg_last_attempt':'T','epg_last_error':''}}")
+            << QString();
         QTest::newRow("playlist gone") << "playlist" << "Gone" << true << J("{'P':{'value':'v'}}") << QString();
         QTest::newRow("first account of the name")
             << "xtream" << "A" << false
@@ -118,9 +126,12 @@ private Q_SLOTS:
                                  .last_update = QStringLiteral("T"), .last_attempt = QStringLiteral("T"),
                                  .last_error = QString()};
         Json stored = JP(before);
-        const bool changed = kind == u"xtream" ? store_account_guide_status(stored, name, status)
-                                               : store_playlist_guide_status(stored, name, status);
+        const bool account = kind == u"xtream";
+        config::Sources sources = config::read_sources(Json{{account ? "xtreamAccounts" : "savedPlaylists", stored}});
+        const bool changed = account ? set_account_guide_status(sources.accounts, name, status)
+                                     : set_playlist_guide_status(sources.playlists, name, status);
         QCOMPARE(changed, !after.isEmpty());
+        stored = account ? config::write_accounts(sources.accounts) : config::write_playlists(sources.playlists);
         const Json expected = after.isEmpty() ? JP(before) : JP(after);
         QCOMPARE(QByteArray::fromStdString(config::write_json_text(stored)),
                  QByteArray::fromStdString(config::write_json_text(expected)));

@@ -20,8 +20,9 @@ class TestRelease : public QObject {
         // Non-ASCII travels as escapes, as the site writes it.
         const std::string text = claims.dump(-1, ' ', true);
         lines.clear();
-        return updates::newer_release(support::block(text, Json::array({(signer ? *signer : key).signature(text)})),
-                                      policy, verifier, running, [this](const QString& l) { lines << l; });
+        const Json block = support::block(text, Json::array({(signer ? *signer : key).signature(text)}));
+        return updates::newer_release(verifier.verify_manifest(block, policy.appcast_kind), policy, running,
+                                      [this](const QString& l) { lines << l; });
     }
     static Json feed(const Json& version, const Json& url, const char* kind = "appcast-macos") {
         return Json{{"v", 1}, {"issued_at", 1700000000}, {"kind", kind}, {"version", version}, {"url", url}};

@@ -45,7 +45,7 @@ void TestSignedBlocks::accepts_valid_block() {
     const auto claims = verifier().verify_manifest(support::block(GOOD, Json::array({key.signature(GOOD)})),
                                                    QStringLiteral("appcast"));
     QVERIFY(claims.has_value());
-    QCOMPARE((*claims)["version"].get<std::string>(), "2.0.0");
+    QCOMPARE(claims->version, QStringLiteral("2.0.0"));
     QCOMPARE(key.id.size(), 16);
 }
 
