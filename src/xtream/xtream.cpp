@@ -90,14 +90,14 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     record["epg_url"] = core::ss(stored.epg_url);
     record["epg_auto"] = stored.epg_auto;
     record["epg_offset"] = stored.epg_offset.is_null() ? Json(0) : stored.epg_offset;
-    record["epg_path"] = core::ss(stored.guide.path);
+    record["epg_path"] = core::ss(stored.guide.path.value_or(QString()));
     record["userAgent"] = choices["userAgent"];
     record["proxy"] = choices["proxy"];
     // Loaded again, the account stays the same record (its password's item).
     if (stored.id.is_string()) record["id"] = stored.id;
 
     // A guide already downloaded for this account is found again.
-    if (stored.guide.path.isEmpty()) {
+    if (stored.guide.path.value_or(QString()).isEmpty()) {
         QString guide_url = stored.epg_url;
         if (stored.epg_auto || guide_url.isEmpty()) {
             const QString derived = compute_autodetect_epg_url(server, username, password);
