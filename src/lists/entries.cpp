@@ -126,9 +126,9 @@ Json write_recent_entry(const RecentEntry& entry) {
     }
     patch_text(out, "url", entry.channel.url, was.channel.url);
     patch_text(out, "name", entry.channel.name, was.channel.name);
-    patch_value(out, "resume_key", entry.resume_key);
+    patch_value(out, "resume_key", entry.resume_key.isEmpty() ? Json(nullptr) : core::js(entry.resume_key));
     patch_value(out, "type", entry.channel.kind.isEmpty() ? Json(nullptr) : core::js(entry.channel.kind));
-    patch_value(out, "epg_ctx", entry.epg_ctx);
+    patch_value(out, "epg_ctx", epg::live_context_json(entry.epg_ctx));
     // The category outlives a restart, so the parental PIN still guards the
     // entry when its playlist is not open; the logo too, so the view shows
     // it without looking for the channel.
@@ -137,12 +137,6 @@ Json write_recent_entry(const RecentEntry& entry) {
         patch_text(out, "logo", entry.channel.logo, was.channel.logo);
     } else if (!was.channel.logo.isEmpty()) {
         out.erase("logo");
-    }
-    // Written without the password of a guide context's account.
-    auto ctx = out.find("epg_ctx");
-    if (ctx != out.end() && ctx->is_object()) {
-        auto account = ctx->find("account");
-        if (account != ctx->end() && account->is_object()) account->erase("password");
     }
     return out;
 }

@@ -15,6 +15,7 @@
 
 #include "core/channel_ref.h"
 #include "core/json.h"
+#include "epg/display_rules.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,8 +83,10 @@ bool is_starred(const std::vector<StarredCategory>& entries, const QString& name
 // stored as `type`) and the guide context it was played with.
 struct RecentEntry {
     core::ChannelRef channel;
-    Json resume_key = nullptr;
-    Json epg_ctx = nullptr;
+    QString resume_key;  // the key of its resume record; empty: none
+    // The guide context in force when it was played, in full: the replay
+    // and the video's menu hand it back to playback. Not present: none.
+    epg::LiveContext epg_ctx{};
     Json rest = nullptr;  // the stored element it was read from
 
     // The shown name: the name, else the address, trimmed.
@@ -94,7 +97,8 @@ struct RecentEntry {
 // address and repeated addresses are dropped, at most `limit` entries. The
 // resume key, kind and guide context of a past session are not read back.
 std::vector<RecentEntry> read_recent_entries(const Json& stored, int limit);
-// The list as it is written: a guide context's account without its password.
+// The list as it is written; a guide context in its stored form (its account
+// a reference by name, so without a password).
 Json write_recent_entries(const std::vector<RecentEntry>& entries);
 
 // ---- favourites --------------------------------------------------------------------

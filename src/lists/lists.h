@@ -53,8 +53,8 @@ public:
     void save_recent_channels();
     // The entry keeps the channel's category and logo, so showing and
     // replaying it needs no search of the playlist.
-    void add_recent_channel(const core::ChannelRef& channel, const Json& resume_key = nullptr,
-                            const QString& entry_type = {}, const Json& epg_ctx = nullptr);
+    void add_recent_channel(const core::ChannelRef& channel, const QString& resume_key = {},
+                            const QString& entry_type = {}, const epg::LiveContext& epg_ctx = {});
     void _record_last_channel(const core::ChannelRef& channel);
     // Follows a start of playback: it becomes the last channel and the
     // newest recent entry, and the window title names it.

@@ -254,8 +254,8 @@ ClickPlan plan_click(const ClickInputs& in) {
         plan.action = ClickAction::PlaySingleSource;
         plan.url = url;
         plan.channel_name = channel_name;
-        if (is_on_demand(to_qstring(in.entry_type))) {
-            plan.resume_key = in.meta;
+        if (is_on_demand(in.entry_type)) {
+            plan.resume_key = in.resume_key;
         }
         return plan;
     }

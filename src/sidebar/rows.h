@@ -64,8 +64,8 @@ QString strip_category_marks(const QString& shown);
 struct ClickInputs {
     Json data;        // ROLE_URL as Json (null when absent)
     Json name;        // ROLE_NAME
-    Json meta;        // ROLE_META: a recent row's resume key
-    Json entry_type;  // ROLE_TYPE
+    QString resume_key;  // ROLE_META of a recent row (empty: none)
+    QString entry_type;  // ROLE_TYPE
     std::optional<xtream::Item> item;  // ROLE_ITEM: the row lists an Xtream item
     QString row_text;
     int row_index = -1;
@@ -118,7 +118,7 @@ struct ClickPlan {
     std::optional<xtream::Item> item;  // the Xtream row's item a detail page opens from
     QString url;
     QString channel_name;
-    Json resume_key;
+    QString resume_key;
     QString remove_key;
 };
 

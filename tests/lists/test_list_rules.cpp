@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(recent[0].shown_name(), QStringLiteral("a"));
         QCOMPARE(recent[1].channel.name, QString());
         QCOMPARE(recent[2].channel.name, QStringLiteral("c"));
-        QVERIFY(recent[2].resume_key.is_null() && recent[2].epg_ctx.is_null() && recent[2].channel.kind.isEmpty());
+        QVERIFY(recent[2].resume_key.isEmpty() && !recent[2].epg_ctx.present && recent[2].channel.kind.isEmpty());
         QCOMPARE(lists::write_recent_entries(recent),
                  j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": null}, {\"url\": \"c\", \"name\": \"c\"}]"));
         QVERIFY(lists::read_recent_entries(j("{\"url\": \"a\"}"), 10).empty());
@@ -107,15 +107,14 @@ private slots:
         std::vector<lists::RecentEntry> recent;
         for (int i = 0; i < 11; ++i) {
             recent = lists::push_recent_channel(
-                recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u%1").arg(i)), nullptr, {},
-                                                 nullptr));
+                recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u%1").arg(i)), {}, {}, {}));
         }
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
         QCOMPARE(lists::write_recent_entries(recent)[0], j("{\"name\": \"u10\", \"url\": \"u10\"}"));  // no name: the URL
         QCOMPARE(recent.back().channel.url, QStringLiteral("u1"));  // the eleventh pushed the oldest out
         recent = lists::push_recent_channel(
             recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u5"), QStringLiteral("again")),
-                                             Json("k"), QStringLiteral("movie"), nullptr));
+                                             QStringLiteral("k"), QStringLiteral("movie"), {}));
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
         QCOMPARE(lists::write_recent_entries(recent)[0],
                  j("{\"name\": \"again\", \"url\": \"u5\", \"resume_key\": \"k\", \"type\": \"movie\"}"));
@@ -123,12 +122,27 @@ private slots:
     }
 
     void recent_channels_are_stored_without_passwords() {
-        const Json ctx = j("{\"stream_id\": 7, \"account\": {\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}}");
-        const std::vector<lists::RecentEntry> recent{lists::make_recent_entry(
-            core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("N")), nullptr, QStringLiteral("live"), ctx)};
+        // A guide context that came with its account whole (for its offset)
+        // is kept and stored naming the account alone.
+        const epg::LiveContext ctx = epg::read_live_context(
+            j("{\"stream_id\": 7, \"channel_name\": \"N\", \"offset\": 1, "
+              "\"account\": {\"name\": \"A\", \"server\": \"s\", \"username\": \"u\", \"password\": \"p\", \"epg_offset\": 2}}"));
+        QVERIFY(ctx.account && ctx.account->password == u"p");
+        core::ChannelRef channel = core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("N"));
+        channel.category = QStringLiteral("News");
+        const std::vector<lists::RecentEntry> recent{
+            lists::make_recent_entry(channel, QStringLiteral("s|u|movie|7"), QStringLiteral("live"), ctx)};
+        QCOMPARE(recent[0].epg_ctx.account_name, QStringLiteral("A"));
+        QVERIFY(!recent[0].epg_ctx.account);
         const Json stored = lists::write_recent_entries(recent);
-        QCOMPARE(stored[0]["epg_ctx"]["account"], j("{\"server\": \"s\", \"username\": \"u\"}"));
-        QCOMPARE(recent[0].epg_ctx["account"]["password"], Json("p"));  // kept in memory
+        QCOMPARE(QString::fromStdString(stored.dump()),
+                 QStringLiteral(R"([{"name":"N","url":"u","resume_key":"s|u|movie|7","type":"live",)"
+                                R"("epg_ctx":{"stream_id":7,"account":{"name":"A"},"tvg_id":null,"channel_name":"N",)"
+                                R"("logo":null,"offset":1},"category":"News"}])"));
+        // Written again unchanged, read back without what a past session played it with.
+        QCOMPARE(lists::write_recent_entries(recent), stored);
+        QCOMPARE(QString::fromStdString(lists::write_recent_entries(lists::read_recent_entries(stored, 10)).dump()),
+                 QStringLiteral(R"([{"name":"N","url":"u","category":"News"}])"));
     }
 
     // ---- favourites and history ----
