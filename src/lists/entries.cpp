@@ -166,6 +166,29 @@ ParentalSettings read_parental_settings(const Json& settings) {
     return out;
 }
 
+// ---- starred playlist categories -----------------------------------------------------
+
+std::vector<StarredName> read_starred_names(const Json& stored) {
+    std::vector<StarredName> out;
+    if (!stored.is_array()) return out;
+    for (const Json& element : stored)
+        out.push_back({element.is_string() ? core::to_qstring(element) : QString(), element});
+    return out;
+}
+
+Json write_starred_names(const std::vector<StarredName>& entries) {
+    Json out = Json::array();
+    for (const StarredName& entry : entries) out.push_back(entry.rest ? *entry.rest : core::js(entry.name));
+    return out;
+}
+
+QStringList starred_names(const std::vector<StarredName>& entries) {
+    QStringList out;
+    for (const StarredName& entry : entries)
+        if (!entry.name.isEmpty()) out << entry.name;
+    return out;
+}
+
 // ---- starred Xtream categories -------------------------------------------------------
 
 std::vector<StarredCategory> read_starred_categories(const Json& stored) {

@@ -53,6 +53,22 @@ struct ParentalSettings {
 };
 ParentalSettings read_parental_settings(const Json& settings);
 
+// ---- starred playlist categories -----------------------------------------------------
+
+// One element of `favoriteCategories`, a starred category of a playlist. Only
+// a text names a category; an element of another type stars none and stays
+// where it is stored.
+struct StarredName {
+    QString name;
+    std::optional<Json> rest{};  // the stored element (a null one too); none for a new star
+};
+// The setting read; none at all when the value is not a list.
+std::vector<StarredName> read_starred_names(const Json& stored);
+// The list as it is written: stored elements unchanged, new stars as texts.
+Json write_starred_names(const std::vector<StarredName>& entries);
+// The names the list stars, in stored order.
+QStringList starred_names(const std::vector<StarredName>& entries);
+
 // ---- starred Xtream categories -------------------------------------------------------
 
 // One element of `xtreamFavoriteCategories`, known by its name alone,

@@ -129,7 +129,7 @@ public:
     std::vector<StarredCategory> _get_xtream_favorite_categories();
     void _refresh_xtream_view();
     void _refresh_category_view();
-    const Json& favorite_categories() const { return favorite_categories_; }
+    const std::vector<StarredName>& favorite_categories() const { return favorite_categories_; }
 
     // ---- watch later ----
     std::vector<WatchLaterEntry> _get_watch_later();
@@ -220,7 +220,7 @@ private:
     std::vector<HistoryEntry> history_;
     std::vector<WatchLaterEntry> watch_later_;
     std::vector<FavoriteEntry> favorites_;
-    Json favorite_categories_ = Json::array();
+    std::vector<StarredName> favorite_categories_;
     std::vector<RecentEntry> recent_channels_;
     QString category_sort_order_ = QStringLiteral("playlist");
     QString channel_sort_order_ = QStringLiteral("playlist");

@@ -40,8 +40,7 @@ void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const Jso
     else if (xtream)
         starred = in.is_xtream_category_favorite && in.is_xtream_category_favorite(name);
     else
-        starred = in.favorite_categories.is_array() &&
-                  std::ranges::any_of(in.favorite_categories, [&](const Json& c) { return text(c) == name; });
+        starred = in.favorite_categories.contains(name);
     if (starred)
         plan.entries.push_back({xtream ? MenuOp::UnstarXtreamCategory : MenuOp::UnstarCategory, tr("Unstar Category")});
     else
@@ -64,9 +63,6 @@ void watch_later_menu(ContextMenuPlan& plan, const Json& stored) {
     plan.entries.push_back({MenuOp::RemoveWatchLater, tr("Remove from Watch Later")});
 }
 
-// A text member's value for the guide context: the text, null when empty.
-Json text_or_null(const QString& text) { return text.isEmpty() ? Json(nullptr) : Json(core::ss(text)); }
-
 void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     Json url = in.user;
     const QString name_value = text(in.name);
@@ -77,9 +73,9 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     const QString& stream_id = item.stream_id;
 
     const bool url_missing = url.is_null() || (url.is_string() && url.get_ref<const std::string&>().empty());
-    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && in.account.is_object()) {
+    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && in.account) {
         const QString ext = item.ext.isEmpty() ? QStringLiteral("ts") : item.ext;
-        url = core::ss(xtream_live_url(in.account, stream_id, ext));
+        url = core::ss(xtream_live_url(xtream::login_of(*in.account), stream_id, ext));
     }
     if (!url.is_string() || url.get_ref<const std::string&>().empty()) {
         plan.debug_line = QStringLiteral("context menu aborted: invalid url type=") + QString::fromLatin1(url.type_name());
@@ -109,26 +105,22 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     else
         plan.entries.push_back({MenuOp::AddFavorite, tr("Add to Favorites")});
 
-    Json ctx = Json::object();
+    epg::LiveContext& ctx = plan.guide_context;
     if (entry_kind == QLatin1String("live")) {
-        ctx["stream_id"] = text_or_null(stream_id);
-        const Json account = in.account.is_object() ? in.account : Json(nullptr);
-        ctx["account"] = account;
-        plan.live_guide_ready = !stream_id.isEmpty() && !core::is_empty_value(account);
-        ctx["tvg_id"] = text_or_null(item.tvg_id);
-        ctx["tvg_name"] = core::ss(item.tvg_name.isEmpty() ? plan.display_name : item.tvg_name);
-        ctx["channel_name"] = core::ss(plan.display_name);
-        ctx["logo"] = text_or_null(item.logo);
+        // The stream id as the row shows it; the account's guide settings
+        // give the offset when the guide opens.
+        ctx = epg::xtream_live_context(stream_id.isEmpty() ? Json(nullptr) : core::js(stream_id),
+                                       in.account ? in.account->name : QString(), item.tvg_id, plan.display_name,
+                                       item.logo);
+        ctx.names_account = in.account.has_value();
+        if (in.account) ctx.account = playlists::guide_source(*in.account);
+        ctx.tvg_name = item.tvg_name.isEmpty() ? plan.display_name : item.tvg_name;
+        plan.live_guide_ready = !stream_id.isEmpty() && in.account;
         plan.entries.push_back({MenuOp::XtreamLiveGuide, tr("TV Guide")});
     } else {
-        ctx["stream_id"] = nullptr;
-        ctx["account"] = nullptr;
-        ctx["tvg_id"] = text_or_null(item.tvg_id);
-        ctx["channel_name"] = core::ss(plan.display_name);
-        ctx["logo"] = text_or_null(item.logo);
+        ctx = epg::playlist_live_context(item.tvg_id, plan.display_name, item.logo);
         if (!in.xtream_mode) plan.entries.push_back({MenuOp::PlaylistGuide, tr("TV Guide")});
     }
-    plan.guide_context = std::move(ctx);
     plan.entries.push_back({MenuOp::Separator, {}});
     plan.entries.push_back({MenuOp::CopyUrl, {}});
     plan.entries.push_back({MenuOp::CopyTitle, {}});
@@ -136,12 +128,12 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
 
 }  // namespace
 
-QString xtream_live_url(const Json& account, const QString& stream_id, const QString& ext) {
-    QString server = member_text(account, "server");
+QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id, const QString& ext) {
+    QString server = account.server;
     while (server.endsWith(QLatin1Char('/'))) server.chop(1);
     const auto seg = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-    return server + QStringLiteral("/live/") + seg(member_text(account, "username")) + QLatin1Char('/') +
-           seg(member_text(account, "password")) + QLatin1Char('/') + stream_id + QLatin1Char('.') + ext;
+    return server + QStringLiteral("/live/") + seg(account.username) + QLatin1Char('/') + seg(account.password) +
+           QLatin1Char('/') + stream_id + QLatin1Char('.') + ext;
 }
 
 ContextMenuPlan plan_context_menu(const ContextMenuInputs& in) {

@@ -213,6 +213,9 @@ private slots:
                           "'ext':'mkv','account':{'name':'A','username':12345,'password':'p','server':'s'},'category':'Films'},"
                           "{'type':'series','series_id':9,'title':'Dark'},'not an entry',{'id':3,'future':[1,2.0]}]"))
             << QByteArray();
+        QTest::newRow("playlist stars, every shape") << "favoriteCategories"
+            << QByteArray(Q("['News',5,null,'',{'name':'Kids'},'Film']")) << QByteArray();
+        QTest::newRow("playlist stars, not a list") << "favoriteCategories" << QByteArray(Q("'News'")) << QByteArray("[]");
         QTest::newRow("starred categories today") << "xtreamFavoriteCategories"
             << QByteArray(Q("[{'name':'Sports','kind':'live','category_id':'3'},{'kind':'vod','name':1990,'more':1}]"))
             << QByteArray();
@@ -231,6 +234,7 @@ private slots:
         if (key == u"favorites") back = lists::write_favorites(lists::read_favorites(value));
         else if (key == u"recentChannels") back = lists::write_recent_entries(lists::read_recent_entries(value, 10));
         else if (key == u"playlistHistory") back = lists::write_history(lists::read_history(value));
+        else if (key == u"favoriteCategories") back = lists::write_starred_names(lists::read_starred_names(value));
         else if (key == u"xtreamFavoriteCategories")
             back = lists::write_starred_categories(lists::read_starred_categories(value));
         else back = lists::write_watch_later(lists::read_watch_later(value));
@@ -249,6 +253,15 @@ private slots:
         QVERIFY(!lists::is_starred(stars, QStringLiteral("Sports ")));
         QVERIFY(!lists::is_starred(stars, QStringLiteral("1990")));
         QVERIFY(!lists::is_starred(stars, QString()));
+        // A playlist's stars go by the same rule: a number stars no category,
+        // so the row, its menu and Unstar agree; unstarring keeps it stored.
+        std::vector<lists::StarredName> names =
+            lists::read_starred_names(*core::parse_json(Q("['News',5,{'name':'Kids'},'Film']")));
+        QCOMPARE(lists::starred_names(names), (QStringList{"News", "Film"}));
+        std::erase_if(names, [](const lists::StarredName& e) { return e.name == u"News"; });
+        names.push_back({QStringLiteral("Kids")});
+        QCOMPARE(QByteArray::fromStdString(lists::write_starred_names(names).dump()),
+                 Q("[5,{'name':'Kids'},'Film','Kids']"));
     }
 
     // A change reaches its own member and nothing else of the entry.

@@ -124,7 +124,7 @@ private Q_SLOTS:
         w_->settings().config.erase("parentalPin");
         w_->settings().config.erase("protectedCategories");
         w_->lists().favorites_.clear();
-        w_->lists().favorite_categories_ = Json::array();
+        w_->lists().favorite_categories_.clear();
     }
     void cleanup() { prompts_.reset(); }
     void cleanupTestCase() {

@@ -23,9 +23,8 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-Json account(const char* server, const char* user) {
-    return Json{{"server", server}, {"username", user}, {"password", "pw"}};
-}
+// An open account's server and user name; none: no account is open.
+QStringList account(const char* server, const char* user) { return {QString::fromUtf8(server), QString::fromUtf8(user)}; }
 
 Json record(double pos, double dur, double updated) {
     return Json{{"position", pos}, {"duration", dur}, {"updated", updated}};
@@ -117,11 +116,11 @@ private Q_SLOTS:
 
     // ---- resume keys ------------------------------------------------
     void resume_keys_data() {
-        QTest::addColumn<Json>("account");
+        QTest::addColumn<QStringList>("account");
         QTest::addColumn<Json>("series_id");  // null: a movie
         QTest::addColumn<Json>("id");
         QTest::addColumn<std::optional<QString>>("key");
-        const Json acct = account(" S ", "U");
+        const QStringList acct = account(" S ", "U");
         const Json movie = nullptr;
         const auto key = [](const char* text) { return std::optional<QString>(QString::fromLatin1(text)); };
         QTest::newRow("movie, number id") << acct << movie << Json(12) << key("S|U|movie|12");
@@ -136,17 +135,18 @@ private Q_SLOTS:
         QTest::newRow("id 0") << acct << movie << Json(0) << std::optional<QString>();
         QTest::newRow("empty id") << acct << movie << Json("") << std::optional<QString>();
         QTest::newRow("no id") << acct << movie << Json(nullptr) << std::optional<QString>();
-        QTest::newRow("no account") << Json(nullptr) << movie << Json(12) << std::optional<QString>();
-        QTest::newRow("empty account") << Json::object() << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("no account") << QStringList() << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("blank account") << account("", "") << movie << Json(12) << std::optional<QString>();
         QTest::newRow("episode without id") << acct << Json(77) << Json(nullptr) << std::optional<QString>();
         QTest::newRow("series 0") << acct << Json(0) << Json(9) << std::optional<QString>();
     }
     void resume_keys() {
-        QFETCH(Json, account);
+        QFETCH(QStringList, account);
         QFETCH(Json, series_id);
         QFETCH(Json, id);
         QFETCH(std::optional<QString>, key);
-        const std::optional<playback::ResumeAccount> owner = playback::read_resume_account(account);
+        const std::optional<playback::ResumeAccount> owner =
+            account.isEmpty() ? std::nullopt : playback::resume_account(account[0], account[1]);
         const core::ChannelRef item =
             core::ChannelRef::item(series_id.is_null() ? QStringLiteral("movie") : QStringLiteral("series"), id);
         const std::optional<QString> made =

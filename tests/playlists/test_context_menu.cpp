@@ -28,7 +28,7 @@ ContextMenuInputs base() {
     in.is_xtream_category_favorite = [](const QString& n) { return n == u"Starred X"_qs; };
     in.is_category_protected = [](const QString& n) { return n == u"Kids"_qs || n == u"Locked X"_qs; };
     in.is_favorite = [](const QString& u) { return u == u"http://fav"_qs; };
-    in.favorite_categories = JP(J("['Kids','News']"));
+    in.favorite_categories = {u"Kids"_qs, u"News"_qs};
     return in;
 }
 
@@ -124,10 +124,12 @@ private slots:
         QCOMPARE(plan.favorite.name, u"One"_qs);
         QCOMPARE(plan.favorite.category, std::optional(u"News"_qs));
         QCOMPARE(plan.favorite.logo, u"http://l/1.png"_qs);
-        QVERIFY(plan.guide_context["stream_id"].is_null());
-        QVERIFY(plan.guide_context["account"].is_null());
-        QCOMPARE(plan.guide_context["tvg_id"], Json("one.tv"));
-        QVERIFY(!plan.guide_context.contains("tvg_name"));
+        QVERIFY(plan.guide_context.present && !plan.guide_context.xtream_live);
+        QVERIFY(plan.guide_context.stream_id.is_null());
+        QVERIFY(!plan.guide_context.names_account);
+        QCOMPARE(plan.guide_context.tvg_id, u"one.tv"_qs);
+        QCOMPARE(plan.guide_context.channel_name, u"One"_qs);
+        QVERIFY(plan.guide_context.tvg_name.isEmpty());
         QVERIFY(plan.debug_line.startsWith(u"context menu favorite: url='http://chan/1'"_qs));
     }
 
@@ -160,27 +162,31 @@ private slots:
         in.xtream_current_kind = u"live"_qs;
         in.name = JP(J("'Live One'"));
         in.row = row_item(support::live_item(u"Live One"_qs, Json(1234), QString(), u"l1"_qs));
-        in.account = JP(J("{'server':'http://srv:8080/','username':'u','password':'p'}"));
+        in.account = config::read_account(JP(J("{'name':'Acc','server':'http://srv:8080/','username':'u','password':'p','epg_offset':2}")));
         ContextMenuPlan plan = plan_context_menu(in);
         QCOMPARE(plan.kind, MenuKind::Stream);
         QCOMPARE(plan.url, u"http://srv:8080/live/u/p/1234.ts"_qs);
         QCOMPARE(plan.favorite.category, std::optional(u"live"_qs));
         QCOMPARE(plan.favorite.url, u"http://srv:8080/live/u/p/1234.ts"_qs);
         QCOMPARE(plan.favorite.kind, u"live"_qs);
-        QCOMPARE(plan.guide_context["stream_id"], Json("1234"));
-        QCOMPARE(plan.guide_context["tvg_id"], Json("l1"));
-        QCOMPARE(plan.guide_context["tvg_name"], Json("Live One"));
+        QVERIFY(plan.guide_context.xtream_live);
+        QCOMPARE(plan.guide_context.stream_id, Json("1234"));
+        QCOMPARE(plan.guide_context.tvg_id, u"l1"_qs);
+        QCOMPARE(plan.guide_context.tvg_name, u"Live One"_qs);
+        // The guide opens with the account's own offset.
+        QCOMPARE(plan.guide_context.account_name, u"Acc"_qs);
+        QVERIFY(plan.guide_context.account && plan.guide_context.account->offset_hours == 2);
         QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
         QVERIFY(plan.live_guide_ready);
 
         // Credentials enter the path percent-encoded.
-        QCOMPARE(xtream_live_url(JP(J("{'server':'http://s','username':'a/b','password':'p w#'}")), u"9"_qs, u"m3u8"_qs),
+        QCOMPARE(xtream_live_url({u"http://s"_qs, u"a/b"_qs, u"p w#"_qs}, u"9"_qs, u"m3u8"_qs),
                  u"http://s/live/a%2Fb/p%20w%23/9.m3u8"_qs);
 
         // Without an account there is no URL and no menu; with its own URL
         // the row has a menu, but no guide to open.
         in.row = row_item(support::live_item(u"Live One"_qs, Json(5), QString()));
-        in.account = Json();
+        in.account.reset();
         in.user = JP(J("'http://srv/live/x/y/5.ts'"));
         plan = plan_context_menu(in);
         QCOMPARE(plan.entries[1].op, MenuOp::XtreamLiveGuide);
