@@ -25,7 +25,7 @@ namespace sidebar {
 
 namespace {
 
-sidebar::FillSizedRow* node_row(const QString& text, const Json& node, const QString& tooltip) {
+sidebar::FillSizedRow* node_row(const QString& text, const sidebar::RowNode& node, const QString& tooltip) {
     auto* row = new sidebar::FillSizedRow(text);
     row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
     row->setToolTip(core::plain_tooltip(tooltip));

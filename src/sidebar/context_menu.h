@@ -53,10 +53,10 @@ struct ContextMenuInputs {
     bool showing_watch_later = false;
     QString current_category{};
     QStringList favorite_categories{};  // the starred playlist categories
-    // Row payload: UserRole, UserRole + 1 (null when absent), the record it
+    // Row payload: UserRole, UserRole + 1 (empty when absent), the record it
     // was listed with and the visible text.
-    Json user{};
-    Json name{};
+    RowTarget target{};
+    QString name{};
     RowItem row{};
     QString row_text{};
     // The open Xtream account (none in playlist mode): a live item's address

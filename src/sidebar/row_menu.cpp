@@ -32,8 +32,8 @@ void Sidebar::show_context_menu(const QPoint& position) {
     in.showing_watch_later = showing_watch_later;
     in.current_category = current_category_.value_or(QString());
     in.favorite_categories = lists::starred_names(services().lists().favorite_categories());
-    in.user = sidebar::variant_json(item->data(sidebar::ROLE_URL));
-    in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
+    in.target = sidebar::row_target(item->data(sidebar::ROLE_URL));
+    in.name = item->data(sidebar::ROLE_NAME).toString();
     in.row = sidebar::row_item(*item);
     if (in.xtream_mode) in.account = services().xtream().xtream_account();
     in.row_text = item->text();

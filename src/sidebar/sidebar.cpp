@@ -94,7 +94,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         ui().searchEdit->clear();
     }
     if (plan.ensure_account) {
-        services().lists()._ensure_xtream_account_for_entry(lists::read_watch_later_entry(plan.entry));
+        services().lists()._ensure_xtream_account_for_entry(plan.entry);
     }
     if (plan.gate && !services().lists()._unlock_category(plan.gate_category)) {
         return;
@@ -149,8 +149,8 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
 
 sidebar::ClickInputs Sidebar::_click_inputs(const QListWidgetItem& item) const {
     sidebar::ClickInputs in;
-    in.data = sidebar::variant_json(item.data(sidebar::ROLE_URL));
-    in.name = sidebar::variant_json(item.data(sidebar::ROLE_NAME));
+    in.target = sidebar::row_target(item.data(sidebar::ROLE_URL));
+    in.name = item.data(sidebar::ROLE_NAME).toString();
     // A recent row's resume key and type are texts; other rows keep other
     // values (a channel record) under the same roles.
     if (const QVariant key = item.data(sidebar::ROLE_META); key.typeId() == QMetaType::QString)
@@ -201,7 +201,7 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
     } else if (showing_watch_later) {
         // A watch-later item is filed under the category it was saved with;
         // one saved without it is not known.
-        channel.category = lists::read_watch_later_entry(plan.entry).category;
+        channel.category = plan.entry.category;
     } else if (showing_recent || showing_favorites_) {
         // A remembered channel plays as its entry keeps it: its category (for
         // the PIN), its kind and its logo, which the entry written for this

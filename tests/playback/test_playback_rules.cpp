@@ -2,6 +2,7 @@
 // table, the resume store (keys, writes, trim, the resume decision, time
 // codes), channel stepping over rows and the meaning of drops.
 #include "playback/channel_stepping.h"
+#include "sidebar/rows.h"
 #include "playback/drop_rules.h"
 #include "playback/local_paths.h"
 #include "playback/pixel_format.h"
@@ -358,18 +359,18 @@ private Q_SLOTS:
                                   << QStringLiteral("http://h/s.ts");
         QTest::newRow("empty text") << QVariant(QString()) << int(RowKind::Other) << QString();
         QTest::newRow("none") << QVariant() << int(RowKind::Other) << QString();
-        QTest::newRow("category map") << QVariant(QVariantMap{{QStringLiteral("type"), QStringLiteral("category")}})
-                                      << int(RowKind::Navigation) << QString();
-        QTest::newRow("json pseudo") << QVariant::fromValue(Json{{"type", "pseudo"}}) << int(RowKind::Navigation)
-                                     << QString();
-        QTest::newRow("json xtream-fav-category") << QVariant::fromValue(Json{{"type", "xtream-fav-category"}})
-                                                  << int(RowKind::Navigation) << QString();
-        QTest::newRow("watch-later entry") << QVariant::fromValue(Json{{"type", "movie"}, {"stream_id", 1}})
-                                           << int(RowKind::Other) << QString();
-        QTest::newRow("map without type") << QVariant(QVariantMap{{QStringLiteral("x"), 1}}) << int(RowKind::Other)
-                                          << QString();
-        QTest::newRow("json url") << QVariant::fromValue(Json("http://h/x")) << int(RowKind::Playable)
-                                  << QStringLiteral("http://h/x");
+        QTest::newRow("category") << QVariant::fromValue(sidebar::category_node(QStringLiteral("News")))
+                                  << int(RowKind::Navigation) << QString();
+        QTest::newRow("pseudo list") << QVariant::fromValue(sidebar::pseudo_node(QStringLiteral("recent")))
+                                     << int(RowKind::Navigation) << QString();
+        QTest::newRow("starred Xtream category")
+            << QVariant::fromValue(sidebar::starred_category_node(QStringLiteral("live"), Json(3), QStringLiteral("Kids")))
+            << int(RowKind::Navigation) << QString();
+        QTest::newRow("watch-later entry")
+            << QVariant::fromValue(lists::read_watch_later_entry(Json{{"type", "movie"}, {"stream_id", 1}}))
+            << int(RowKind::Other) << QString();
+        QTest::newRow("another value") << QVariant(QVariantMap{{QStringLiteral("type"), QStringLiteral("category")}})
+                                       << int(RowKind::Other) << QString();
     }
     void row_values() {
         QFETCH(QVariant, value);

@@ -9,6 +9,7 @@
 #include "sidebar/row_slabs.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
+#include "support/sidebar_rows.h"
 #include "support/xtream_items.h"
 
 #include <QListWidgetItem>
@@ -71,8 +72,8 @@ Json plan_json(const sidebar::ClickPlan& p) {
 
 sidebar::ClickInputs inputs(const Json& in) {
     sidebar::ClickInputs c;
-    c.data = core::member(in, "data");
-    c.name = core::member(in, "name");
+    c.target = support::row_target(core::member(in, "data"));
+    c.name = core::to_qstring(core::member(in, "name"));
     c.resume_key = core::to_qstring(core::member(in, "meta"));
     c.entry_type = core::to_qstring(core::member(in, "type"));
     if (const Json& item = core::member(in, "item"); item.is_object()) {
