@@ -1,5 +1,7 @@
 #include "lists/entries.h"
 
+#include "config/sources.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -143,12 +145,6 @@ Json write_recent_entry(const RecentEntry& entry) {
 
 }  // namespace
 
-
-void write_channel_members(Json& entry, const core::ChannelRef& channel) {
-    if (!entry.is_object()) return;
-    if (channel.category) entry["category"] = core::ss(*channel.category);
-    if (!channel.logo.isEmpty()) entry["logo"] = core::ss(channel.logo);
-}
 
 Json last_channel_entry(const core::ChannelRef& channel) {
     Json entry{{"name", core::ss(channel.name.isEmpty() ? channel.url : channel.name)}, {"url", core::ss(channel.url)}};
@@ -347,11 +343,10 @@ WatchLaterEntry read_watch_later_entry(const Json& stored) {
     // Only a text that names a category files the item under it.
     if (const std::optional<QString> category = known_category(stored); category && !category->isEmpty())
         entry.category = category;
+    // The copy is a saved account's record, read as the saved ones are.
     if (const Json& copy = core::member(stored, "account"); copy.is_object()) {
-        entry.account = AccountLogin{core::to_qstring(core::member(copy, "name")),
-                                     core::to_qstring(core::member(copy, "username")),
-                                     core::to_qstring(core::member(copy, "password")),
-                                     core::to_qstring(core::member(copy, "server"))};
+        const config::AccountRecord account = config::read_account(copy);
+        entry.account = AccountLogin{account.name, account.username, account.password, account.server};
     }
     return entry;
 }
@@ -389,18 +384,6 @@ WatchLaterEntry watch_later_entry(const SavedTitle& title) {
     if (title.ext) stored["ext"] = core::ss(*title.ext);
     stored["account"] = title.account;
     return read_watch_later_entry(stored);
-}
-
-std::vector<AccountLogin> read_account_logins(const Json& accounts) {
-    std::vector<AccountLogin> out;
-    if (!accounts.is_array()) return out;
-    for (const Json& account : accounts) {
-        if (!account.is_object()) continue;
-        out.push_back({core::to_qstring(core::member(account, "name")), core::to_qstring(core::member(account, "username")),
-                       core::to_qstring(core::member(account, "password")),
-                       core::to_qstring(core::member(account, "server"))});
-    }
-    return out;
 }
 
 }  // namespace lists

@@ -31,11 +31,6 @@ namespace lists {
 // channel with the same reader.
 using core::read_channel_entry;
 
-// Adds to a stored entry what the lists keep of a channel beyond its name
-// and address: its category whenever it is known (an empty one too, so the
-// entry is not taken for an older one) and its logo when it has one.
-void write_channel_members(Json& entry, const core::ChannelRef& channel);
-
 // The `lastChannel` value: {name, url} as before, with the category when known.
 Json last_channel_entry(const core::ChannelRef& channel);
 
@@ -175,9 +170,6 @@ struct WatchLaterEntry {
     core::ChannelRef channel() const;
 };
 WatchLaterEntry read_watch_later_entry(const Json& stored);
-// The name, user name, password and server of each saved account (a map) of
-// `xtreamAccounts`, in stored order.
-std::vector<AccountLogin> read_account_logins(const Json& accounts);
 std::vector<WatchLaterEntry> read_watch_later(const Json& stored);
 Json write_watch_later_entry(const WatchLaterEntry& entry);
 Json write_watch_later(const std::vector<WatchLaterEntry>& entries);

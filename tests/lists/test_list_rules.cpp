@@ -350,9 +350,9 @@ private slots:
     }
 
     void watch_later_opens_the_saved_account() {
-        const std::vector<lists::AccountLogin> saved = lists::read_account_logins(Json::parse(
-            "[{\"name\": \"Home\", \"server\": \"s1\", \"username\": \"u\", \"password\": \"new\"},"
-            " {\"name\": \"Work\", \"server\": \"s2\", \"username\": \"w\", \"password\": \"pw\"}]"));
+        const std::vector<lists::AccountLogin> saved{
+            {QStringLiteral("Home"), QStringLiteral("u"), QStringLiteral("new"), QStringLiteral("s1")},
+            {QStringLiteral("Work"), QStringLiteral("w"), QStringLiteral("pw"), QStringLiteral("s2")}};
         const auto same = [](const lists::AccountLogin& a, const lists::AccountLogin& b) {
             return a.name == b.name && a.username == b.username && a.password == b.password && a.server == b.server;
         };
@@ -825,8 +825,8 @@ private slots:
         channel.logo = QStringLiteral("http://l/1");
         const std::string filed = "{\"name\":\"One\",\"url\":\"http://h/1\",\"category\":\"Kids\"}";
         QCOMPARE(lists::last_channel_entry(channel).dump(), filed);
-        Json recent{{"name", "One"}, {"url", "http://h/1"}, {"type", "live"}};
-        lists::write_channel_members(recent, channel);
+        // A recent entry keeps its category and logo too.
+        const Json recent = lists::write_recent_entries({lists::make_recent_entry(channel, {}, QStringLiteral("live"), {})})[0];
         const std::string kept = "{\"name\":\"One\",\"url\":\"http://h/1\",\"type\":\"live\",\"category\":\"Kids\",\"logo\":\"http://l/1\"}";
         QCOMPARE(recent.dump(), kept);
         // Read back, it names the same channel.
