@@ -27,7 +27,7 @@ void Lists::unstar_category(const QString& category) {
 }
 
 std::vector<StarredCategory> Lists::_get_xtream_favorite_categories() {
-    return read_starred_categories(core::member(config(), "xtreamFavoriteCategories"));
+    return read_starred_categories(stored_value("xtreamFavoriteCategories"));
 }
 
 bool Lists::_is_xtream_category_favorite(const QString& category_name) {
