@@ -1,7 +1,5 @@
 #include "lists/entries.h"
 
-#include "config/sources.h"
-
 #include <QSet>
 
 #include <algorithm>
@@ -382,7 +380,7 @@ WatchLaterEntry watch_later_entry(const SavedTitle& title) {
                 {"name", core::ss(title.name)},
                 {"meta", title.meta}};
     if (title.ext) stored["ext"] = core::ss(*title.ext);
-    stored["account"] = title.account;
+    stored["account"] = title.account ? config::write_account(*title.account) : Json::object();
     return read_watch_later_entry(stored);
 }
 

@@ -13,6 +13,7 @@
 // watch-later entry. Window-free; any thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "epg/display_rules.h"
@@ -182,7 +183,7 @@ struct SavedTitle {
     QString name;
     Json meta = Json::object();  // the item's meta map the page was opened with, stored again unchanged
     std::optional<QString> ext;  // a movie's container extension
-    Json account = Json::object();  // the open account's stored record
+    std::optional<config::AccountRecord> account{};  // the open account; none: an empty copy
 };
 // The entry as it is stored: {key ("<type>:<id>"), type, id, name, meta,
 // ext (a movie's), account}.

@@ -320,7 +320,8 @@ private slots:
         QCOMPARE(item(movie).account->server, QStringLiteral("s"));
         // What a detail page keeps, in the stored order of its members; a
         // series has no extension.
-        const Json account = j("{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}");
+        const config::AccountRecord account =
+            config::read_account(j("{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}"));
         const lists::WatchLaterEntry page = lists::watch_later_entry({.type = QStringLiteral("movie"), .id = QStringLiteral("7"),
                                                                       .name = QStringLiteral("Heat"),
                                                                       .meta = j("{\"stream_id\": 7, \"rating\": 7.5}"),
