@@ -51,7 +51,8 @@ void Sidebar::_put_category_rows() {
     }
 
     const QStringList protected_names = services().lists()._get_protected_categories();
-    const auto rows = sidebar::category_rows(services().playlists().categories(), lists::starred_names(services().lists().favorite_categories()), protected_names,
+    const auto rows = sidebar::category_rows(services().playlists().categories(),
+                                             lists::starred_names(services().lists().favorite_categories()), protected_names,
                                              services().lists().category_sort_order());
     // A provider's hundreds of categories: rows whose name fits on one line
     // take the size measured once, and the list's first layout measures only

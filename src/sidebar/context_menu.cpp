@@ -84,8 +84,8 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
                                                         : QString();
     if (category.isEmpty()) category = in.current_category;
     favorite.category = category;
-    plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url_text) + QStringLiteral(" type=string") +
-                      QStringLiteral(" name=") + quoted(plan.display_name) +
+    plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url_text) +
+                      QStringLiteral(" type=string name=") + quoted(plan.display_name) +
                       QStringLiteral(" category=") + quoted(category) + QStringLiteral(" logo=") + quoted(item.logo);
 
     if (in.is_favorite && in.is_favorite(url_text))

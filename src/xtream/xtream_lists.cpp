@@ -134,8 +134,9 @@ void Xtream::show_xtream_root(bool keep_video_page) {
         separator->setFlags(Qt::NoItemFlags);
         for (const lists::StarredCategory& entry : starred) {
             if (entry.name.isEmpty() || entry.kind.isEmpty()) continue;
-            QListWidgetItem* row = add(QStringLiteral("\u2B50 ") + entry.name,
-                                       sidebar::starred_category_node(entry.kind, entry.category_id, entry.name), false);
+            QListWidgetItem* row =
+                add(QStringLiteral("\u2B50 ") + entry.name,
+                    sidebar::starred_category_node(entry.kind, entry.category_id, entry.name), false);
             lists._apply_item_tooltip(row, entry.name);
         }
     }
@@ -213,7 +214,8 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
             if (lists::is_starred(stars, match)) prefix += QStringLiteral("\u2B50 ");
             if (is_protected) prefix += QStringLiteral("\U0001F512 ");
             auto* row = new QListWidgetItem(prefix + shown);
-            row->setData(sidebar::ROLE_URL, QVariant::fromValue(sidebar::xtream_category_node(kind, category.id, match)));
+            row->setData(sidebar::ROLE_URL,
+                         QVariant::fromValue(sidebar::xtream_category_node(kind, category.id, match)));
             if (list) list->addItem(row);
             lists._apply_item_tooltip(row, is_protected ? tr("{name} (Protected)").replace(QStringLiteral("{name}"), shown)
                                                         : shown);

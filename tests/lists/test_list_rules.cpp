@@ -827,7 +827,8 @@ private slots:
         const std::string filed = "{\"name\":\"One\",\"url\":\"http://h/1\",\"category\":\"Kids\"}";
         QCOMPARE(lists::last_channel_entry(channel).dump(), filed);
         // A recent entry keeps its category and logo too.
-        const Json recent = lists::write_recent_entries({lists::make_recent_entry(channel, {}, QStringLiteral("live"), {})})[0];
+        const Json recent =
+            lists::write_recent_entries({lists::make_recent_entry(channel, {}, QStringLiteral("live"), {})})[0];
         const std::string kept = "{\"name\":\"One\",\"url\":\"http://h/1\",\"type\":\"live\",\"category\":\"Kids\",\"logo\":\"http://l/1\"}";
         QCOMPARE(recent.dump(), kept);
         // Read back, it names the same channel.
