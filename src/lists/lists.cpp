@@ -62,9 +62,10 @@ void Lists::write_list(const char* key, const Json& value) {
 // ---- readers ------------------------------------------------------------------
 
 std::vector<config::AccountRecord> Lists::saved_xtream_accounts() const {
+    // The store keeps the accounts read once per change of the list.
     std::vector<config::AccountRecord> out;
-    for (config::AccountRecord& account : config::read_accounts(stored_value("xtreamAccounts")))
-        if (account.listed) out.push_back(std::move(account));
+    for (const config::AccountRecord& account : settings().sources()->accounts)
+        if (account.listed) out.push_back(account);
     return out;
 }
 
