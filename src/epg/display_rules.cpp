@@ -124,12 +124,6 @@ void complete_live_context(LiveContext& ctx, const playlists::GuideSource* accou
     ctx.account.reset();
 }
 
-int context_offset_hours(const Json& ctx) {
-    const std::optional<long long> v = core::loose_int(core::member(ctx, "offset"));
-    if (!v) return 0;
-    return int(std::clamp<long long>(*v, -1000000, 1000000));
-}
-
 LiveContext read_live_context(const Json& ctx) {
     LiveContext out;
     if (!ctx.is_object() || ctx.empty()) return out;
@@ -149,7 +143,8 @@ LiveContext read_live_context(const Json& ctx) {
         if (account.contains("epg_offset")) out.account = playlists::guide_source(config::read_account(account));
     }
     out.has_offset = ctx.contains("offset");
-    out.offset_hours = context_offset_hours(ctx);
+    const std::optional<long long> offset = core::loose_int(core::member(ctx, "offset"));
+    out.offset_hours = offset ? int(std::clamp<long long>(*offset, -1000000, 1000000)) : 0;
     return out;
 }
 

@@ -92,14 +92,12 @@ void complete_live_context(LiveContext& ctx, const playlists::GuideSource* accou
 
 // Reads a guide context in its stored form (as a recent entry keeps it);
 // not present for anything but a non-empty object. Texts as texts, numbers
-// written out; an account it carries whole is reduced to its name.
+// written out; an account it carries whole is reduced to its name; the
+// offset in whole hours (a member that is no number counts as 0).
 LiveContext read_live_context(const Json& ctx);
 // The stored form of a context: null when there is none. Its account is a
 // reference by name, so the context is stored without the password.
 Json live_context_json(const LiveContext& ctx);
-
-// A stored guide context's `offset` as whole hours; missing or unusable: 0.
-int context_offset_hours(const Json& ctx);
 
 // The figures of the GUI-thread stall watchdog.
 class StallFigures {

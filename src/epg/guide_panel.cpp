@@ -39,8 +39,6 @@ namespace epg {
 
 namespace {
 
-bool non_empty_map(const Json& value) { return value.is_object() && !value.empty(); }
-
 QString colour(const std::map<QString, QString>& colours, const char* key) {
     const auto it = colours.find(QString::fromLatin1(key));
     return it == colours.end() ? QString() : it->second;
@@ -80,9 +78,8 @@ LiveContext Guide::completed_live_context(const LiveContext& ctx) {
     // name when the context carries only its reference), else the open
     // Xtream account; without one, the open playlist's offset.
     std::optional<playlists::GuideSource> account;
+    // An open account is always a whole record (made when it was loaded).
     const std::optional<config::AccountRecord>& open_record = services().xtream().xtream_account();
-    const std::optional<Json> open =
-        open_record ? std::optional<Json>(config::write_account(*open_record)) : std::nullopt;
     if (ctx.names_account) {
         account = ctx.account;
         if (!account) {
@@ -96,7 +93,7 @@ LiveContext Guide::completed_live_context(const LiveContext& ctx) {
                     if (stored.is_account() && stored.name == ctx.account_name) account = stored;
             }
         }
-    } else if (open && non_empty_map(*open)) {
+    } else if (open_record) {
         account = playlists::guide_source(*open_record);
     }
     const int source_offset = account ? 0 : _source_offset_hours(_current_epg_key());

@@ -11,7 +11,6 @@
 #include "core/worker.h"
 #include "epg/display_rules.h"
 #include "epg/workers.h"
-#include "lists/lists.h"
 #include "area/ui.h"
 #include "xtream/api.h"
 #include "xtream/xtream.h"
@@ -27,10 +26,12 @@ std::optional<config::AccountRecord> Guide::_live_context_account(const LiveCont
     if (name.isEmpty()) return std::nullopt;
     const std::optional<config::AccountRecord>& open = services().xtream().xtream_account();
     if (open && open->name == name) return *open;
-    for (config::AccountRecord& stored : services().lists().saved_xtream_accounts()) {
+    const std::shared_ptr<const config::Sources> sources = settings().sources();
+    for (const config::AccountRecord& stored : sources->accounts) {
+        if (!stored.listed) continue;
         const QString stored_name =
             stored.name.isEmpty() ? xtream::_normalize_xtream_server(stored.server) : stored.name;
-        if (stored_name == name) return std::move(stored);
+        if (stored_name == name) return stored;
     }
     return std::nullopt;
 }

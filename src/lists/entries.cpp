@@ -126,9 +126,9 @@ Json write_recent_entry(const RecentEntry& entry) {
     }
     patch_text(out, "url", entry.channel.url, was.channel.url);
     patch_text(out, "name", entry.channel.name, was.channel.name);
-    patch_value(out, "resume_key", entry.resume_key);
+    patch_value(out, "resume_key", entry.resume_key.isEmpty() ? Json(nullptr) : core::js(entry.resume_key));
     patch_value(out, "type", entry.channel.kind.isEmpty() ? Json(nullptr) : core::js(entry.channel.kind));
-    patch_value(out, "epg_ctx", entry.epg_ctx);
+    patch_value(out, "epg_ctx", epg::live_context_json(entry.epg_ctx));
     // The category outlives a restart, so the parental PIN still guards the
     // entry when its playlist is not open; the logo too, so the view shows
     // it without looking for the channel.
@@ -138,23 +138,11 @@ Json write_recent_entry(const RecentEntry& entry) {
     } else if (!was.channel.logo.isEmpty()) {
         out.erase("logo");
     }
-    // Written without the password of a guide context's account.
-    auto ctx = out.find("epg_ctx");
-    if (ctx != out.end() && ctx->is_object()) {
-        auto account = ctx->find("account");
-        if (account != ctx->end() && account->is_object()) account->erase("password");
-    }
     return out;
 }
 
 }  // namespace
 
-
-void write_channel_members(Json& entry, const core::ChannelRef& channel) {
-    if (!entry.is_object()) return;
-    if (channel.category) entry["category"] = core::ss(*channel.category);
-    if (!channel.logo.isEmpty()) entry["logo"] = core::ss(channel.logo);
-}
 
 Json last_channel_entry(const core::ChannelRef& channel) {
     Json entry{{"name", core::ss(channel.name.isEmpty() ? channel.url : channel.name)}, {"url", core::ss(channel.url)}};
@@ -169,6 +157,29 @@ ParentalSettings read_parental_settings(const Json& settings) {
     out.pin = core::to_qstring(core::member(settings, "parentalPin"));
     const Json& names = core::member(settings, "protectedCategories");
     if (names.is_array()) out.protected_names = core::to_qstringlist(names);
+    return out;
+}
+
+// ---- starred playlist categories -----------------------------------------------------
+
+std::vector<StarredName> read_starred_names(const Json& stored) {
+    std::vector<StarredName> out;
+    if (!stored.is_array()) return out;
+    for (const Json& element : stored)
+        out.push_back({element.is_string() ? core::to_qstring(element) : QString(), element});
+    return out;
+}
+
+Json write_starred_names(const std::vector<StarredName>& entries) {
+    Json out = Json::array();
+    for (const StarredName& entry : entries) out.push_back(entry.rest ? *entry.rest : core::js(entry.name));
+    return out;
+}
+
+QStringList starred_names(const std::vector<StarredName>& entries) {
+    QStringList out;
+    for (const StarredName& entry : entries)
+        if (!entry.name.isEmpty()) out << entry.name;
     return out;
 }
 
@@ -330,11 +341,10 @@ WatchLaterEntry read_watch_later_entry(const Json& stored) {
     // Only a text that names a category files the item under it.
     if (const std::optional<QString> category = known_category(stored); category && !category->isEmpty())
         entry.category = category;
+    // The copy is a saved account's record, read as the saved ones are.
     if (const Json& copy = core::member(stored, "account"); copy.is_object()) {
-        entry.account = AccountLogin{core::to_qstring(core::member(copy, "name")),
-                                     core::to_qstring(core::member(copy, "username")),
-                                     core::to_qstring(core::member(copy, "password")),
-                                     core::to_qstring(core::member(copy, "server"))};
+        const config::AccountRecord account = config::read_account(copy);
+        entry.account = AccountLogin{account.name, account.username, account.password, account.server};
     }
     return entry;
 }
@@ -370,20 +380,8 @@ WatchLaterEntry watch_later_entry(const SavedTitle& title) {
                 {"name", core::ss(title.name)},
                 {"meta", title.meta}};
     if (title.ext) stored["ext"] = core::ss(*title.ext);
-    stored["account"] = title.account;
+    stored["account"] = title.account ? config::write_account(*title.account) : Json::object();
     return read_watch_later_entry(stored);
-}
-
-std::vector<AccountLogin> read_account_logins(const Json& accounts) {
-    std::vector<AccountLogin> out;
-    if (!accounts.is_array()) return out;
-    for (const Json& account : accounts) {
-        if (!account.is_object()) continue;
-        out.push_back({core::to_qstring(core::member(account, "name")), core::to_qstring(core::member(account, "username")),
-                       core::to_qstring(core::member(account, "password")),
-                       core::to_qstring(core::member(account, "server"))});
-    }
-    return out;
 }
 
 }  // namespace lists

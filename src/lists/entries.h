@@ -13,8 +13,10 @@
 // watch-later entry. Window-free; any thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/channel_ref.h"
 #include "core/json.h"
+#include "epg/display_rules.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,11 +31,6 @@ namespace lists {
 // The channel a stored entry names; the settings store reads the last
 // channel with the same reader.
 using core::read_channel_entry;
-
-// Adds to a stored entry what the lists keep of a channel beyond its name
-// and address: its category whenever it is known (an empty one too, so the
-// entry is not taken for an older one) and its logo when it has one.
-void write_channel_members(Json& entry, const core::ChannelRef& channel);
 
 // The `lastChannel` value: {name, url} as before, with the category when known.
 Json last_channel_entry(const core::ChannelRef& channel);
@@ -51,6 +48,22 @@ struct ParentalSettings {
     bool pin_set() const { return !pin.isEmpty(); }
 };
 ParentalSettings read_parental_settings(const Json& settings);
+
+// ---- starred playlist categories -----------------------------------------------------
+
+// One element of `favoriteCategories`, a starred category of a playlist. Only
+// a text names a category; an element of another type stars none and stays
+// where it is stored.
+struct StarredName {
+    QString name;
+    std::optional<Json> rest{};  // the stored element (a null one too); none for a new star
+};
+// The setting read; none at all when the value is not a list.
+std::vector<StarredName> read_starred_names(const Json& stored);
+// The list as it is written: stored elements unchanged, new stars as texts.
+Json write_starred_names(const std::vector<StarredName>& entries);
+// The names the list stars, in stored order.
+QStringList starred_names(const std::vector<StarredName>& entries);
 
 // ---- starred Xtream categories -------------------------------------------------------
 
@@ -82,8 +95,10 @@ bool is_starred(const std::vector<StarredCategory>& entries, const QString& name
 // stored as `type`) and the guide context it was played with.
 struct RecentEntry {
     core::ChannelRef channel;
-    Json resume_key = nullptr;
-    Json epg_ctx = nullptr;
+    QString resume_key;  // the key of its resume record; empty: none
+    // The guide context in force when it was played, in full: the replay
+    // and the video's menu hand it back to playback. Not present: none.
+    epg::LiveContext epg_ctx{};
     Json rest = nullptr;  // the stored element it was read from
 
     // The shown name: the name, else the address, trimmed.
@@ -94,7 +109,8 @@ struct RecentEntry {
 // address and repeated addresses are dropped, at most `limit` entries. The
 // resume key, kind and guide context of a past session are not read back.
 std::vector<RecentEntry> read_recent_entries(const Json& stored, int limit);
-// The list as it is written: a guide context's account without its password.
+// The list as it is written; a guide context in its stored form (its account
+// a reference by name, so without a password).
 Json write_recent_entries(const std::vector<RecentEntry>& entries);
 
 // ---- favourites --------------------------------------------------------------------
@@ -155,9 +171,6 @@ struct WatchLaterEntry {
     core::ChannelRef channel() const;
 };
 WatchLaterEntry read_watch_later_entry(const Json& stored);
-// The name, user name, password and server of each saved account (a map) of
-// `xtreamAccounts`, in stored order.
-std::vector<AccountLogin> read_account_logins(const Json& accounts);
 std::vector<WatchLaterEntry> read_watch_later(const Json& stored);
 Json write_watch_later_entry(const WatchLaterEntry& entry);
 Json write_watch_later(const std::vector<WatchLaterEntry>& entries);
@@ -170,7 +183,7 @@ struct SavedTitle {
     QString name;
     Json meta = Json::object();  // the item's meta map the page was opened with, stored again unchanged
     std::optional<QString> ext;  // a movie's container extension
-    Json account = Json::object();  // the open account's stored record
+    std::optional<config::AccountRecord> account{};  // the open account; none: an empty copy
 };
 // The entry as it is stored: {key ("<type>:<id>"), type, id, name, meta,
 // ext (a movie's), account}.

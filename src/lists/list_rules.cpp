@@ -41,14 +41,16 @@ QString friendly_source_label(const QString& source, const QString& name) {
 
 // ---- recent channels ----------------------------------------------------------
 
-RecentEntry make_recent_entry(const core::ChannelRef& channel, const Json& resume_key, const QString& entry_type,
-                              const Json& epg_ctx) {
+RecentEntry make_recent_entry(const core::ChannelRef& channel, const QString& resume_key, const QString& entry_type,
+                              const epg::LiveContext& epg_ctx) {
     RecentEntry entry;
     entry.channel = channel;
     if (entry.channel.name.isEmpty()) entry.channel.name = channel.url;
     entry.channel.kind = entry_type;
-    if (!is_falsy(resume_key)) entry.resume_key = resume_key;
-    if (!is_falsy(epg_ctx)) entry.epg_ctx = epg_ctx;
+    entry.resume_key = resume_key;
+    entry.epg_ctx = epg_ctx;
+    // An account's guide settings are the completion's, never the entry's.
+    entry.epg_ctx.account.reset();
     return entry;
 }
 

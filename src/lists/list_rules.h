@@ -33,8 +33,8 @@ QString friendly_source_label(const QString& source, const QString& name);
 
 // A new entry: the channel (its name, else the address), and the resume key,
 // type and guide context when not empty.
-RecentEntry make_recent_entry(const core::ChannelRef& channel, const Json& resume_key, const QString& entry_type,
-                              const Json& epg_ctx);
+RecentEntry make_recent_entry(const core::ChannelRef& channel, const QString& resume_key, const QString& entry_type,
+                              const epg::LiveContext& epg_ctx);
 
 // `recent` with `entry` in front and any older entry of the same address
 // dropped, at most RECENT_CHANNELS_LIMIT long.

@@ -44,7 +44,7 @@ Lists::Lists(window::WindowServices& services, QObject* parent) : QObject(parent
     history_ = load_history();
     favorites_ = load_favorites();
     watch_later_ = _get_watch_later();
-    favorite_categories_ = _get_config_list("favoriteCategories");
+    favorite_categories_ = read_starred_names(_get_config_list("favoriteCategories"));
     category_sort_order_ = stored_text("categorySortOrder");
     channel_sort_order_ = stored_text("channelSortOrder");
     for (const char* key : SHARED_KEYS) seen_[key] = stored_value(key);
@@ -62,9 +62,10 @@ void Lists::write_list(const char* key, const Json& value) {
 // ---- readers ------------------------------------------------------------------
 
 std::vector<config::AccountRecord> Lists::saved_xtream_accounts() const {
+    // The store keeps the accounts read once per change of the list.
     std::vector<config::AccountRecord> out;
-    for (config::AccountRecord& account : config::read_accounts(stored_value("xtreamAccounts")))
-        if (account.listed) out.push_back(std::move(account));
+    for (const config::AccountRecord& account : settings().sources()->accounts)
+        if (account.listed) out.push_back(account);
     return out;
 }
 
@@ -178,7 +179,7 @@ void Lists::reapply_favorites() {
 }
 
 void Lists::reapply_favorite_categories() {
-    favorite_categories_ = _get_config_list("favoriteCategories");
+    favorite_categories_ = read_starred_names(_get_config_list("favoriteCategories"));
     seen_["favoriteCategories"] = stored_value("favoriteCategories");
     if (sidebar_categories_ && !account_open()) {
         services().sidebar().show_categories();
@@ -217,7 +218,7 @@ void Lists::_on_config_reloaded() {
         if (services().sidebar().is_showing_watch_later()) show_watch_later();
     }
     if (changed_elsewhere("favoriteCategories")) {
-        favorite_categories_ = _get_config_list("favoriteCategories");
+        favorite_categories_ = read_starred_names(_get_config_list("favoriteCategories"));
         seen_["favoriteCategories"] = stored_value("favoriteCategories");
         if (sidebar_categories_ && !services().sidebar().current_category() &&
             !account_open()) {

@@ -53,8 +53,8 @@ public:
     void save_recent_channels();
     // The entry keeps the channel's category and logo, so showing and
     // replaying it needs no search of the playlist.
-    void add_recent_channel(const core::ChannelRef& channel, const Json& resume_key = nullptr,
-                            const QString& entry_type = {}, const Json& epg_ctx = nullptr);
+    void add_recent_channel(const core::ChannelRef& channel, const QString& resume_key = {},
+                            const QString& entry_type = {}, const epg::LiveContext& epg_ctx = {});
     void _record_last_channel(const core::ChannelRef& channel);
     // Follows a start of playback: it becomes the last channel and the
     // newest recent entry, and the window title names it.
@@ -129,7 +129,7 @@ public:
     std::vector<StarredCategory> _get_xtream_favorite_categories();
     void _refresh_xtream_view();
     void _refresh_category_view();
-    const Json& favorite_categories() const { return favorite_categories_; }
+    const std::vector<StarredName>& favorite_categories() const { return favorite_categories_; }
 
     // ---- watch later ----
     std::vector<WatchLaterEntry> _get_watch_later();
@@ -220,7 +220,7 @@ private:
     std::vector<HistoryEntry> history_;
     std::vector<WatchLaterEntry> watch_later_;
     std::vector<FavoriteEntry> favorites_;
-    Json favorite_categories_ = Json::array();
+    std::vector<StarredName> favorite_categories_;
     std::vector<RecentEntry> recent_channels_;
     QString category_sort_order_ = QStringLiteral("playlist");
     QString channel_sort_order_ = QStringLiteral("playlist");

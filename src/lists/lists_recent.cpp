@@ -35,8 +35,8 @@ std::vector<RecentEntry> Lists::load_recent_channels() {
 
 void Lists::save_recent_channels() { write_list("recentChannels", write_recent_entries(recent_channels_)); }
 
-void Lists::add_recent_channel(const core::ChannelRef& channel, const Json& resume_key, const QString& entry_type,
-                               const Json& epg_ctx) {
+void Lists::add_recent_channel(const core::ChannelRef& channel, const QString& resume_key, const QString& entry_type,
+                               const epg::LiveContext& epg_ctx) {
     if (channel.url.isEmpty()) return;
     core::ChannelRef kept = channel;
     if (!kept.category) {
@@ -63,8 +63,7 @@ void Lists::_record_last_channel(const core::ChannelRef& channel) {
 
 void Lists::on_channel_starting(const playback::NowPlaying& now) {
     _record_last_channel(now.channel);
-    add_recent_channel(now.channel, now.resume_key, core::to_qstring(now.entry_type),
-                       epg::live_context_json(now.guide_context));
+    add_recent_channel(now.channel, now.resume_key, now.entry_type, now.guide_context);
     _refresh_window_title(now.name);
 }
 
@@ -132,7 +131,7 @@ void Lists::on_recent_channel_selected() {
     if (const RecentEntry* entry = recent_entry(url)) {
         channel = entry->channel;
         channel.name = name;
-        epg_ctx = epg::read_live_context(entry->epg_ctx);
+        epg_ctx = entry->epg_ctx;
     }
     const QString entry_type = channel.kind;
     if (!may_play(channel)) return;
@@ -162,8 +161,7 @@ void Lists::show_recent_channels() {
         auto* item = new QListWidgetItem(label);
         item->setData(sidebar::ROLE_URL, url);
         item->setData(sidebar::ROLE_NAME, name);
-        const Json& resume_key = entry.resume_key;
-        item->setData(sidebar::ROLE_META, resume_key.is_string() ? QVariant(core::to_qstring(resume_key)) : QVariant());
+        item->setData(sidebar::ROLE_META, entry.resume_key.isEmpty() ? QVariant() : QVariant(entry.resume_key));
         item->setData(sidebar::ROLE_TYPE, channel.kind.isEmpty() ? QVariant() : QVariant(channel.kind));
         if (bar.default_icon()) item->setIcon(*bar.default_icon());
         list->addItem(item);

@@ -12,26 +12,22 @@ namespace lists {
 
 void Lists::star_category(const QString& category) {
     if (category.isEmpty()) return;
-    if (!core::to_qstringlist(favorite_categories_).contains(category)) {
-        favorite_categories_.push_back(core::ss(category));
-        write_list("favoriteCategories", favorite_categories_);
+    if (!starred_names(favorite_categories_).contains(category)) {
+        favorite_categories_.push_back({category});
+        write_list("favoriteCategories", write_starred_names(favorite_categories_));
     }
     if (sidebar_categories_) services().sidebar().show_categories();
 }
 
 void Lists::unstar_category(const QString& category) {
     if (category.isEmpty()) return;
-    Json kept = Json::array();
-    for (const Json& name : favorite_categories_) {
-        if (!(name.is_string() && core::to_qstring(name) == category)) kept.push_back(name);
-    }
-    favorite_categories_ = std::move(kept);
-    write_list("favoriteCategories", favorite_categories_);
+    std::erase_if(favorite_categories_, [&](const StarredName& entry) { return entry.name == category; });
+    write_list("favoriteCategories", write_starred_names(favorite_categories_));
     if (sidebar_categories_) services().sidebar().show_categories();
 }
 
 std::vector<StarredCategory> Lists::_get_xtream_favorite_categories() {
-    return read_starred_categories(core::member(config(), "xtreamFavoriteCategories"));
+    return read_starred_categories(stored_value("xtreamFavoriteCategories"));
 }
 
 bool Lists::_is_xtream_category_favorite(const QString& category_name) {

@@ -79,8 +79,8 @@ void Lists::show_watch_later() {
         if (list == nullptr || !may_list(entry.channel())) continue;
         const QString text = watch_later_row_text(entry, texts);
         auto* item = new QListWidgetItem(text);
-        // The row carries the entry as it is stored; a click reads it back.
-        item->setData(sidebar::ROLE_URL, QVariant::fromValue(write_watch_later_entry(entry)));
+        // The row carries the entry; a click and the row menu read it there.
+        item->setData(sidebar::ROLE_URL, QVariant::fromValue(entry));
         list->addItem(item);
         _apply_item_tooltip(item, text);
     }

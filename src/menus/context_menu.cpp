@@ -259,7 +259,7 @@ QMenu* Menus::_build_recent_streams_menu(QMenu* parent_menu) {
             if (!gate || !gate->may_play(channel)) return;
             if (playback)
                 playback->_play_single_source(entry.url, entry.name, entry.name, {}, entry.entry_type,
-                                              epg::read_live_context(entry.epg_ctx), &channel);
+                                              entry.epg_ctx, &channel);
         });
     }
     return menu;

@@ -130,7 +130,7 @@ struct RecentStreamEntry {
     QString name;  // the name, else the URL, else the caller's fallback
     QString url;
     QString entry_type;
-    Json epg_ctx;  // null when the entry has none
+    epg::LiveContext epg_ctx;  // not present when the entry has none
 };
 inline constexpr int MAX_RECENT_STREAMS = 10;
 std::vector<RecentStreamEntry> recent_stream_entries(const std::vector<lists::RecentEntry>& recent_channels,

@@ -4,15 +4,11 @@ namespace multiview {
 
 namespace {
 
-QString text_member(const Json& entry, std::string_view key) { return core::to_qstring(core::member(entry, key)); }
-
+// A saved cell is a channel entry, but for its name: a cell saved without
+// one is named from its address when it is shown, so no stand-in is kept.
 core::ChannelRef read_cell(const Json& entry) {
-    core::ChannelRef cell;
-    cell.url = text_member(entry, "url");
-    cell.name = text_member(entry, "name");
-    cell.logo = text_member(entry, "logo");
-    const Json& category = core::member(entry, "category");
-    if (category.is_string() || category.is_number()) cell.category = core::to_qstring(category);
+    core::ChannelRef cell = core::read_channel_entry(entry);
+    if (const Json& name = core::member(entry, "name"); !name.is_string() && !name.is_number()) cell.name.clear();
     return cell;
 }
 

@@ -18,8 +18,8 @@ enum class RowKind {
     Other,       // a search footer, watch-later entry, empty row
 };
 
-// Classifies the value a sidebar row keeps at Qt::UserRole (a text, a
-// QVariantMap or a Json value). `url` receives the stream URL of a playable row.
+// Classifies the value a sidebar row keeps at Qt::UserRole (see
+// sidebar::row_target). `url` receives the stream URL of a playable row.
 RowKind classify_row_value(const QVariant& value, QString* url = nullptr);
 
 struct StepResult {

@@ -14,8 +14,8 @@ namespace playback {
 struct NowPlaying {
     QString url;
     QString name;  // the name it plays under: window title, last channel, recent entry
-    Json resume_key = nullptr;     // the resume key of a film or episode; null when none
-    Json entry_type = nullptr;     // "live", "movie", "series", … as the row or entry gave it; null when unknown
+    QString resume_key{};  // the resume key of a film or episode; empty when none
+    QString entry_type{};  // "live", "movie", "series", … as the row or entry gave it; empty when unknown
     // The live guide context of the stream, completed: the guide's live one
     // from now on and kept with the recent entry; not present: none.
     epg::LiveContext guide_context{};

@@ -157,7 +157,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     now_channel_ = played;
     Q_EMIT channelStarting(NowPlaying{.url = url,
                                       .name = display,
-                                      .entry_type = listed != nullptr ? Json(core::ss(listed->kind)) : Json(nullptr),
+                                      .entry_type = listed != nullptr ? listed->kind : QString(),
                                       .guide_context = epg_ctx,
                                       .as_channel = true,
                                       .channel = std::move(played)});
@@ -244,7 +244,6 @@ void Playback::play(const PlayRequest& request) {
     _listen_to_video_widget();
     ui().videoWidget->play(source, record_path, provider);
 
-    const Json type = entry_type.isEmpty() ? Json(nullptr) : core::js(entry_type);
     // Only a live channel says what the guide's live context is now.
     const bool live = entry_type == u"live";
 
@@ -254,8 +253,8 @@ void Playback::play(const PlayRequest& request) {
     now_channel_ = played;
     Q_EMIT channelStarting(NowPlaying{.url = source,
                                       .name = recording_name,
-                                      .resume_key = key.isEmpty() ? Json(nullptr) : core::js(key),
-                                      .entry_type = type,
+                                      .resume_key = key,
+                                      .entry_type = entry_type,
                                       .guide_context = live ? services().guide().completed_live_context(request.epg_ctx)
                                                             : services().guide().live_context(),
                                       .keeps_guide_context = !live,
@@ -291,7 +290,7 @@ void Playback::_on_playback_started() {
     // Deinterlacing, the overlays, the refresh speed caps and the toolbar follow.
     Q_EMIT playbackStarted(NowPlaying{.url = url,
                                       .name = current_channel_name_.value_or(QString()),
-                                      .resume_key = current_resume_key_ ? core::js(*current_resume_key_) : Json(nullptr)});
+                                      .resume_key = current_resume_key_.value_or(QString())});
 }
 
 void Playback::_on_playback_failed() {

@@ -130,7 +130,7 @@ std::optional<QString> Playback::_resume_account_key() {
 
 std::optional<playback::ResumeAccount> Playback::_resume_account() {
     const std::optional<config::AccountRecord>& account = services().xtream().xtream_account();
-    return account ? playback::read_resume_account(config::write_account(*account)) : std::nullopt;
+    return account ? playback::resume_account(account->server, account->username) : std::nullopt;
 }
 
 std::optional<QString> Playback::_resume_key_for_movie(const core::ChannelRef& movie) {

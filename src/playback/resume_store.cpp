@@ -16,10 +16,8 @@ double number_of(const Json& record, std::string_view field) {
 
 }  // namespace
 
-std::optional<ResumeAccount> read_resume_account(const Json& account) {
-    if (!account.is_object() || account.empty()) return std::nullopt;
-    ResumeAccount out{core::to_qstring(core::member(account, "server")).trimmed(),
-                      core::to_qstring(core::member(account, "username")).trimmed()};
+std::optional<ResumeAccount> resume_account(const QString& server, const QString& username) {
+    ResumeAccount out{server.trimmed(), username.trimmed()};
     if (out.server.isEmpty() || out.username.isEmpty()) return std::nullopt;
     return out;
 }

@@ -26,9 +26,9 @@ struct ResumeAccount {
     QString server;
     QString username;
 };
-// The account a stored Xtream account names; none when it is no map or its
-// server or user name is blank. The one reader of the account's members here.
-std::optional<ResumeAccount> read_resume_account(const Json& account);
+// The account of an open Xtream account's server and user name; none when
+// either is blank.
+std::optional<ResumeAccount> resume_account(const QString& server, const QString& username);
 
 // "server|username" of an account.
 QString resume_account_key(const ResumeAccount& account);

@@ -25,7 +25,7 @@ namespace sidebar {
 
 namespace {
 
-sidebar::FillSizedRow* node_row(const QString& text, const Json& node, const QString& tooltip) {
+sidebar::FillSizedRow* node_row(const QString& text, const sidebar::RowNode& node, const QString& tooltip) {
     auto* row = new sidebar::FillSizedRow(text);
     row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
     row->setToolTip(core::plain_tooltip(tooltip));
@@ -51,7 +51,8 @@ void Sidebar::_put_category_rows() {
     }
 
     const QStringList protected_names = services().lists()._get_protected_categories();
-    const auto rows = sidebar::category_rows(services().playlists().categories(), core::to_qstringlist(services().lists().favorite_categories()), protected_names,
+    const auto rows = sidebar::category_rows(services().playlists().categories(),
+                                             lists::starred_names(services().lists().favorite_categories()), protected_names,
                                              services().lists().category_sort_order());
     // A provider's hundreds of categories: rows whose name fits on one line
     // take the size measured once, and the list's first layout measures only

@@ -11,26 +11,13 @@ namespace {
 // file their texts under that context.
 QString tr(const char* text) { return QCoreApplication::translate("sidebar", text); }
 
-// Text of a scalar (numbers in decimal); "" for null, maps and lists.
-QString text(const Json& v) { return core::to_qstring(v); }
-
-QString member_text(const Json& map, const char* key) { return text(core::member(map, key)); }
-
 QString quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
 
-void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const Json& node, const QString& type) {
-    QString name;
-    bool xtream = false, starred_xtream = false;
-    if (type == QLatin1String("category")) {
-        name = member_text(node, "value").trimmed();
-    } else if (type == QLatin1String("xtream-cat")) {
-        name = member_text(node, "name").trimmed();
-        plan.category_id = member_text(node, "id").trimmed();
-        xtream = true;
-    } else {  // xtream-fav-category
-        name = member_text(node, "category_name").trimmed();
-        xtream = starred_xtream = true;
-    }
+void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const RowNode& node) {
+    const QString name = node.value.trimmed();
+    const bool xtream = node.type != RowNode::Type::Category;
+    const bool starred_xtream = node.type == RowNode::Type::XtreamStarredCategory;
+    if (node.type == RowNode::Type::XtreamCategory) plan.category_id = node.category_id.stored_text().trimmed();
     if (name.isEmpty()) return;
     plan.kind = MenuKind::Category;
     plan.category_name = name;
@@ -40,8 +27,7 @@ void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const Jso
     else if (xtream)
         starred = in.is_xtream_category_favorite && in.is_xtream_category_favorite(name);
     else
-        starred = in.favorite_categories.is_array() &&
-                  std::ranges::any_of(in.favorite_categories, [&](const Json& c) { return text(c) == name; });
+        starred = in.favorite_categories.contains(name);
     if (starred)
         plan.entries.push_back({xtream ? MenuOp::UnstarXtreamCategory : MenuOp::UnstarCategory, tr("Unstar Category")});
     else
@@ -53,10 +39,10 @@ void category_menu(ContextMenuPlan& plan, const ContextMenuInputs& in, const Jso
         plan.entries.push_back({MenuOp::AddProtection, tr("Add Parental Protection")});
 }
 
-void watch_later_menu(ContextMenuPlan& plan, const Json& stored) {
-    if (!stored.is_object()) return;
+void watch_later_menu(ContextMenuPlan& plan, const std::optional<lists::WatchLaterEntry>& later) {
+    if (!later || !later->is_record()) return;
     plan.kind = MenuKind::WatchLater;
-    plan.watch_later_entry = lists::read_watch_later_entry(stored);
+    plan.watch_later_entry = *later;
     const lists::WatchLaterEntry& entry = plan.watch_later_entry;
     plan.watch_later_key = !entry.key.isEmpty() ? entry.key
                                                 : (entry.type.isEmpty() ? QStringLiteral("item") : entry.type) +
@@ -64,29 +50,27 @@ void watch_later_menu(ContextMenuPlan& plan, const Json& stored) {
     plan.entries.push_back({MenuOp::RemoveWatchLater, tr("Remove from Watch Later")});
 }
 
-// A text member's value for the guide context: the text, null when empty.
-Json text_or_null(const QString& text) { return text.isEmpty() ? Json(nullptr) : Json(core::ss(text)); }
-
 void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
-    Json url = in.user;
-    const QString name_value = text(in.name);
-    plan.display_name = name_value.isEmpty() ? in.row_text : name_value;
+    QString url = in.target.url;
+    plan.display_name = in.name.isEmpty() ? in.row_text : in.name;
     plan.row = in.row;
     const RowItem& item = in.row;
     const QString& entry_kind = item.kind;
     const QString& stream_id = item.stream_id;
 
-    const bool url_missing = url.is_null() || (url.is_string() && url.get_ref<const std::string&>().empty());
-    if (url_missing && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && in.account.is_object()) {
+    // A level or a watch-later entry where an address belongs: no menu.
+    const bool holds_other = in.target.node || in.target.later;
+    if (url.isEmpty() && !holds_other && entry_kind == QLatin1String("live") && !stream_id.isEmpty() && in.account) {
         const QString ext = item.ext.isEmpty() ? QStringLiteral("ts") : item.ext;
-        url = core::ss(xtream_live_url(in.account, stream_id, ext));
+        url = xtream_live_url(xtream::login_of(*in.account), stream_id, ext);
     }
-    if (!url.is_string() || url.get_ref<const std::string&>().empty()) {
-        plan.debug_line = QStringLiteral("context menu aborted: invalid url type=") + QString::fromLatin1(url.type_name());
+    if (url.isEmpty()) {
+        const char* type = holds_other ? "object" : in.target.text ? "string" : "null";
+        plan.debug_line = QStringLiteral("context menu aborted: invalid url type=") + QString::fromLatin1(type);
         return;
     }
     plan.kind = MenuKind::Stream;
-    const QString url_text = text(url);
+    const QString& url_text = url;
     plan.url = url_text;
     core::ChannelRef& favorite = plan.favorite;
     favorite.url = url_text;
@@ -100,8 +84,8 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
                                                         : QString();
     if (category.isEmpty()) category = in.current_category;
     favorite.category = category;
-    plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url_text) + QStringLiteral(" type=") +
-                      QString::fromLatin1(url.type_name()) + QStringLiteral(" name=") + quoted(plan.display_name) +
+    plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url_text) +
+                      QStringLiteral(" type=string name=") + quoted(plan.display_name) +
                       QStringLiteral(" category=") + quoted(category) + QStringLiteral(" logo=") + quoted(item.logo);
 
     if (in.is_favorite && in.is_favorite(url_text))
@@ -109,26 +93,22 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
     else
         plan.entries.push_back({MenuOp::AddFavorite, tr("Add to Favorites")});
 
-    Json ctx = Json::object();
+    epg::LiveContext& ctx = plan.guide_context;
     if (entry_kind == QLatin1String("live")) {
-        ctx["stream_id"] = text_or_null(stream_id);
-        const Json account = in.account.is_object() ? in.account : Json(nullptr);
-        ctx["account"] = account;
-        plan.live_guide_ready = !stream_id.isEmpty() && !core::is_empty_value(account);
-        ctx["tvg_id"] = text_or_null(item.tvg_id);
-        ctx["tvg_name"] = core::ss(item.tvg_name.isEmpty() ? plan.display_name : item.tvg_name);
-        ctx["channel_name"] = core::ss(plan.display_name);
-        ctx["logo"] = text_or_null(item.logo);
+        // The stream id as the row shows it; the account's guide settings
+        // give the offset when the guide opens.
+        ctx = epg::xtream_live_context(stream_id.isEmpty() ? core::ServerValue{} : core::ServerValue::from_text(stream_id),
+                                       in.account ? in.account->name : QString(), item.tvg_id, plan.display_name,
+                                       item.logo);
+        ctx.names_account = in.account.has_value();
+        if (in.account) ctx.account = playlists::guide_source(*in.account);
+        ctx.tvg_name = item.tvg_name.isEmpty() ? plan.display_name : item.tvg_name;
+        plan.live_guide_ready = !stream_id.isEmpty() && in.account;
         plan.entries.push_back({MenuOp::XtreamLiveGuide, tr("TV Guide")});
     } else {
-        ctx["stream_id"] = nullptr;
-        ctx["account"] = nullptr;
-        ctx["tvg_id"] = text_or_null(item.tvg_id);
-        ctx["channel_name"] = core::ss(plan.display_name);
-        ctx["logo"] = text_or_null(item.logo);
+        ctx = epg::playlist_live_context(item.tvg_id, plan.display_name, item.logo);
         if (!in.xtream_mode) plan.entries.push_back({MenuOp::PlaylistGuide, tr("TV Guide")});
     }
-    plan.guide_context = std::move(ctx);
     plan.entries.push_back({MenuOp::Separator, {}});
     plan.entries.push_back({MenuOp::CopyUrl, {}});
     plan.entries.push_back({MenuOp::CopyTitle, {}});
@@ -136,12 +116,12 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
 
 }  // namespace
 
-QString xtream_live_url(const Json& account, const QString& stream_id, const QString& ext) {
-    QString server = member_text(account, "server");
+QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id, const QString& ext) {
+    QString server = account.server;
     while (server.endsWith(QLatin1Char('/'))) server.chop(1);
     const auto seg = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-    return server + QStringLiteral("/live/") + seg(member_text(account, "username")) + QLatin1Char('/') +
-           seg(member_text(account, "password")) + QLatin1Char('/') + stream_id + QLatin1Char('.') + ext;
+    return server + QStringLiteral("/live/") + seg(account.username) + QLatin1Char('/') + seg(account.password) +
+           QLatin1Char('/') + stream_id + QLatin1Char('.') + ext;
 }
 
 ContextMenuPlan plan_context_menu(const ContextMenuInputs& in) {
@@ -151,27 +131,26 @@ ContextMenuPlan plan_context_menu(const ContextMenuInputs& in) {
                            (in.xtream_current_kind == QLatin1String("vod") || in.xtream_current_kind == QLatin1String("series"));
     if (vod_items) {
         plan.kind = MenuKind::CopyOnly;
-        plan.url = in.user.is_string() ? text(in.user) : QString();
+        plan.url = in.target.url;
         plan.row = in.row;
-        const QString name_value = text(in.name);
-        plan.display_name = name_value.isEmpty() ? in.row_text : name_value;
+        plan.display_name = in.name.isEmpty() ? in.row_text : in.name;
         plan.entries = {{MenuOp::CopyUrl, {}}, {MenuOp::CopyTitle, {}}};
         return plan;
     }
-    const QString type = in.user.is_object() ? member_text(in.user, "type") : QString();
+    const std::optional<RowNode>& node = in.target.node;
+    using Type = RowNode::Type;
     if (in.showing_categories) {
-        if (!in.user.is_object()) return plan;
-        if (type == QLatin1String("xtream-cat") || type == QLatin1String("xtream-fav-category") ||
-            type == QLatin1String("category"))
-            category_menu(plan, in, in.user, type);
+        if (node && (node->type == Type::XtreamCategory || node->type == Type::XtreamStarredCategory ||
+                     node->type == Type::Category))
+            category_menu(plan, in, *node);
         return plan;  // xtream-root, pseudo and anything else: no menu
     }
     if (in.showing_watch_later) {
-        watch_later_menu(plan, in.user);
+        watch_later_menu(plan, in.target.later);
         return plan;
     }
-    if (in.user.is_object() && type == QLatin1String("category")) {
-        category_menu(plan, in, in.user, type);
+    if (node && node->type == Type::Category) {
+        category_menu(plan, in, *node);
         return plan;
     }
     stream_menu(plan, in);

@@ -5,10 +5,13 @@
 // thread.
 #pragma once
 
+#include "config/sources.h"
 #include "core/channel_ref.h"
 #include "core/json.h"
+#include "epg/display_rules.h"
 #include "lists/entries.h"
 #include "sidebar/rows.h"
+#include "xtream/stream_urls.h"
 
 #include <QString>
 
@@ -49,16 +52,16 @@ struct ContextMenuInputs {
     bool showing_favorites = false;
     bool showing_watch_later = false;
     QString current_category{};
-    Json favorite_categories = Json::array();
-    // Row payload: UserRole, UserRole + 1 (null when absent), the record it
+    QStringList favorite_categories{};  // the starred playlist categories
+    // Row payload: UserRole, UserRole + 1 (empty when absent), the record it
     // was listed with and the visible text.
-    Json user{};
-    Json name{};
+    RowTarget target{};
+    QString name{};
     RowItem row{};
     QString row_text{};
-    // The open Xtream account (a map; null when none): a live item's address
+    // The open Xtream account (none in playlist mode): a live item's address
     // and guide are made with it.
-    Json account{};
+    std::optional<config::AccountRecord> account{};
     std::function<bool(const QString&)> is_xtream_category_favorite{};
     std::function<bool(const QString&)> is_category_protected{};
     std::function<bool(const QString&)> is_favorite{};
@@ -81,7 +84,9 @@ struct ContextMenuPlan {
     // category of its record (else its kind, else the open category) and
     // its logo.
     core::ChannelRef favorite{};
-    Json guide_context{};
+    // What "TV Guide" opens: the row's channel, for a live item of the
+    // account with the account's guide settings.
+    epg::LiveContext guide_context{};
     // An Xtream live row's guide can open: it names its stream and account.
     bool live_guide_ready = false;
     // Debug line to write while deciding ("" for none).
@@ -93,6 +98,6 @@ ContextMenuPlan plan_context_menu(const ContextMenuInputs& in);
 // The live stream URL of an Xtream account: server without trailing "/",
 // "/live/", user, password, stream id and extension, with the user name and
 // password percent-encoded as path segments.
-QString xtream_live_url(const Json& account, const QString& stream_id, const QString& ext);
+QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id, const QString& ext);
 
 }  // namespace sidebar

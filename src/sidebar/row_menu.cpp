@@ -31,12 +31,11 @@ void Sidebar::show_context_menu(const QPoint& position) {
     in.showing_favorites = showing_favorites_;
     in.showing_watch_later = showing_watch_later;
     in.current_category = current_category_.value_or(QString());
-    in.favorite_categories = services().lists().favorite_categories();
-    in.user = sidebar::variant_json(item->data(sidebar::ROLE_URL));
-    in.name = sidebar::variant_json(item->data(sidebar::ROLE_NAME));
+    in.favorite_categories = lists::starred_names(services().lists().favorite_categories());
+    in.target = sidebar::row_target(item->data(sidebar::ROLE_URL));
+    in.name = item->data(sidebar::ROLE_NAME).toString();
     in.row = sidebar::row_item(*item);
-    if (const std::optional<config::AccountRecord>& open = services().xtream().xtream_account(); in.xtream_mode && open)
-        in.account = config::write_account(*open);
+    if (in.xtream_mode) in.account = services().xtream().xtream_account();
     in.row_text = item->text();
     in.is_xtream_category_favorite = [this](const QString& n) { return services().lists()._is_xtream_category_favorite(n); };
     in.is_category_protected = [this](const QString& n) { return services().lists()._is_category_protected(n); };
@@ -81,11 +80,11 @@ void Sidebar::show_context_menu(const QPoint& position) {
         case MenuOp::RemoveFavorite: run = [this, url] { services().lists().remove_from_favorites(url); }; break;
         case MenuOp::XtreamLiveGuide:
             run = [this, ctx = plan.guide_context, ready = plan.live_guide_ready] {
-                if (ready) services().guide().open_epg_for(epg::read_live_context(ctx));
+                if (ready) services().guide().open_epg_for(ctx);
             };
             break;
         case MenuOp::PlaylistGuide:
-            run = [this, ctx = plan.guide_context] { services().guide().open_epg_for(epg::read_live_context(ctx)); };
+            run = [this, ctx = plan.guide_context] { services().guide().open_epg_for(ctx); };
             break;
         default: break;
         }

@@ -1,42 +1,22 @@
 #include "sidebar/rows.h"
 
-#include <QJsonDocument>
 #include <QListWidgetItem>
-
-#include <initializer_list>
 
 namespace sidebar {
 
 namespace {
 
-using core::member;
 using core::to_qstring;
+using Type = RowNode::Type;
 
-// A member as text; absent, null or a non-text value without a text form is "".
-QString text_of(const Json& object, std::string_view key) {
-    return to_qstring(member(object, key));
-}
+// An id as text; empty when it is empty or the number 0.
+QString id_of(const Json& id) { return core::is_empty_value(id) ? QString() : to_qstring(id); }
 
-// The first member that is not empty (a number 0 counts as empty), as text.
-QString first_id(const Json& object, std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) {
-        const Json& value = member(object, key);
-        if (!core::is_empty_value(value)) {
-            return to_qstring(value);
-        }
-    }
-    return {};
-}
-
-QString type_of(const Json& data) {
-    return data.is_object() ? text_of(data, "type") : QString();
-}
-
-void load_items(ClickPlan& plan, const Json& node, std::string_view id_key, std::string_view name_key) {
+void load_items(ClickPlan& plan, const RowNode& node) {
     plan.action = ClickAction::LoadXtreamItems;
-    plan.kind = text_of(node, "kind");
-    plan.cat_id = core::ServerValue::read(member(node, id_key));
-    plan.cat_name = text_of(node, name_key);
+    plan.kind = node.kind;
+    plan.cat_id = node.category_id;
+    plan.cat_name = node.value;
     plan.gate = true;
     plan.gate_category = plan.cat_name;
 }
@@ -48,16 +28,32 @@ bool is_on_demand(const QString& type) {
 
 }  // namespace
 
-Json category_node(const QString& name) {
-    return Json{{"type", "category"}, {"value", core::ss(name)}};
+RowNode category_node(const QString& name) { return {.type = Type::Category, .value = name}; }
+
+RowNode pseudo_node(const QString& value) { return {.type = Type::Pseudo, .value = value}; }
+
+RowNode xtream_root_node(const QString& kind) { return {.type = Type::XtreamRoot, .kind = kind}; }
+
+RowNode xtream_category_node(const QString& kind, const QString& id, const QString& name) {
+    return {.type = Type::XtreamCategory, .value = name, .kind = kind, .category_id = core::ServerValue::from_text(id)};
 }
 
-Json pseudo_node(const QString& value) {
-    return Json{{"type", "pseudo"}, {"value", core::ss(value)}};
+RowNode starred_category_node(const QString& kind, const Json& category_id, const QString& name) {
+    return {.type = Type::XtreamStarredCategory, .value = name, .kind = kind, .category_id = core::ServerValue::read(category_id)};
 }
 
-Json xtream_root_node(const QString& kind) {
-    return Json{{"type", "xtream-root"}, {"kind", core::ss(kind)}};
+RowTarget row_target(const QVariant& value) {
+    RowTarget out;
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<QString>()) {
+        out.url = value.toString();
+        out.text = true;
+    } else if (type == QMetaType::fromType<RowNode>()) {
+        out.node = value.value<RowNode>();
+    } else if (type == QMetaType::fromType<lists::WatchLaterEntry>()) {
+        out.later = value.value<lists::WatchLaterEntry>();
+    }
+    return out;
 }
 
 RowItem row_item(const xtream::Item& item) {
@@ -111,13 +107,13 @@ QString strip_category_marks(const QString& shown) {
 
 ClickPlan plan_click(const ClickInputs& in) {
     ClickPlan plan;
-    const Json& data = in.data;
-    const QString type = type_of(data);
+    const RowNode* node = in.target.node ? &*in.target.node : nullptr;
+    const auto is = [node](Type type) { return node != nullptr && node->type == type; };
     const bool search_blank = in.search_text.trimmed().isEmpty();
 
     // 1. A playlist category, from the category list or from search results.
-    if (type == QLatin1String("category")) {
-        const QString category = text_of(data, "value");
+    if (is(Type::Category)) {
+        const QString& category = node->value;
         if (category.isEmpty()) {
             return plan;
         }
@@ -135,27 +131,27 @@ ClickPlan plan_click(const ClickInputs& in) {
     }
 
     // 2. An Xtream category picked from search results.
-    if (type == QLatin1String("xtream-cat") && !search_blank) {
+    if (is(Type::XtreamCategory) && !search_blank) {
         plan.set_search_before = true;
         plan.search_before = in.search_text;
         plan.clear_search = true;
-        load_items(plan, data, "id", "name");
+        load_items(plan, *node);
         plan.debug_line = QStringLiteral("Xtream category selected from search: ") + plan.cat_name;
         return plan;
     }
 
     // 3. Navigation levels with a blank search field.
     if (in.showing_categories && search_blank) {
-        if (type == QLatin1String("xtream-root")) {
+        if (is(Type::XtreamRoot)) {
             plan.action = ClickAction::LoadXtreamCategories;
-            plan.kind = text_of(data, "kind");
-        } else if (type == QLatin1String("xtream-fav-category")) {
-            load_items(plan, data, "category_id", "category_name");
-        } else if (type == QLatin1String("xtream-cat")) {
-            load_items(plan, data, "id", "name");
+            plan.kind = node->kind;
+        } else if (is(Type::XtreamStarredCategory)) {
+            load_items(plan, *node);
+        } else if (is(Type::XtreamCategory)) {
+            load_items(plan, *node);
             plan.store_scroll = QStringLiteral("xtream");
-        } else if (type == QLatin1String("pseudo")) {
-            const QString value = text_of(data, "value");
+        } else if (is(Type::Pseudo)) {
+            const QString& value = node->value;
             if (value == QLatin1String("favorites")) {
                 plan.debug_line = QStringLiteral("Pseudo-category selected: Favorite Streams");
                 plan.action = ClickAction::ShowFavorites;
@@ -180,26 +176,27 @@ ClickPlan plan_click(const ClickInputs& in) {
 
     // 4. The watch-later list: every click ends here.
     if (in.showing_watch_later) {
-        if (!data.is_object()) {
+        if (!in.target.later || !in.target.later->is_record()) {
             return plan;
         }
+        const lists::WatchLaterEntry& entry = *in.target.later;
         plan.ensure_account = true;
-        plan.entry = data;
-        const QString etype = text_of(data, "type");
-        QString item_id = etype == QLatin1String("series") ? first_id(data, {"series_id"}) : first_id(data, {"stream_id"});
+        plan.entry = entry;
+        QString item_id = id_of(entry.type == QLatin1String("series") ? entry.series_id : entry.stream_id);
         if (item_id.isEmpty()) {
-            item_id = first_id(data, {"id"});
+            item_id = id_of(entry.id);
         }
         if (item_id.isEmpty()) {
             plan.action = ClickAction::WarnMissingIdAndRemove;
-            plan.remove_key = text_of(data, "key");
+            plan.remove_key = entry.key;
             return plan;
         }
-        if (etype == QLatin1String("movie") || etype == QLatin1String("series")) {
-            plan.action = etype == QLatin1String("movie") ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
+        if (entry.type == QLatin1String("movie") || entry.type == QLatin1String("series")) {
+            plan.action = entry.type == QLatin1String("movie") ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
             plan.item_id = item_id;
-            plan.name = text_of(data, "name");
-            plan.meta = data.contains("meta") ? data["meta"] : Json::object();
+            plan.name = entry.name;
+            // The item's meta map travels in the stored entry, as it was saved.
+            plan.meta = entry.rest.contains("meta") ? entry.rest["meta"] : Json::object();
         }
         return plan;
     }
@@ -207,12 +204,12 @@ ClickPlan plan_click(const ClickInputs& in) {
     // 5. Xtream item rows.
     if (in.xtream_mode && in.item) {
         const xtream::Item& item = *in.item;
-        QString name = to_qstring(in.name);
+        QString name = in.name;
         if (name.isEmpty()) {
             name = in.row_text;
         }
         if (item.kind == QLatin1String("live")) {
-            const QString url = to_qstring(data);
+            const QString& url = in.target.url;
             if (!url.isEmpty()) {
                 plan.channel_index = in.row_index;
                 plan.action = ClickAction::PlayChannel;
@@ -236,16 +233,16 @@ ClickPlan plan_click(const ClickInputs& in) {
     }
 
     // 6. Playable rows and the rest.
-    QString channel_name = to_qstring(in.name);
+    QString channel_name = in.name;
     if (channel_name.isEmpty()) {
         channel_name = in.row_text;
     }
-    if (type == QLatin1String("xtream-cat")) {
-        load_items(plan, data, "id", "name");
+    if (is(Type::XtreamCategory)) {
+        load_items(plan, *node);
         plan.debug_line = QStringLiteral("Xtream category clicked (fallthrough guard): ") + plan.cat_name;
         return plan;
     }
-    const QString url = data.is_string() ? to_qstring(data) : QString();
+    const QString& url = in.target.url;
     if (in.showing_recent) {
         if (url.isEmpty()) {
             return plan;
@@ -254,8 +251,8 @@ ClickPlan plan_click(const ClickInputs& in) {
         plan.action = ClickAction::PlaySingleSource;
         plan.url = url;
         plan.channel_name = channel_name;
-        if (is_on_demand(to_qstring(in.entry_type))) {
-            plan.resume_key = in.meta;
+        if (is_on_demand(in.entry_type)) {
+            plan.resume_key = in.resume_key;
         }
         return plan;
     }
@@ -266,35 +263,6 @@ ClickPlan plan_click(const ClickInputs& in) {
         plan.channel_name = channel_name;
     }
     return plan;
-}
-
-Json variant_json(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) {
-        return nullptr;
-    }
-    const QMetaType type = value.metaType();
-    if (type == QMetaType::fromType<Json>()) {
-        return value.value<Json>();
-    }
-    if (type == QMetaType::fromType<m3u::Channel>()) {
-        return m3u::to_json(value.value<m3u::Channel>());
-    }
-    switch (type.id()) {
-    case QMetaType::QString: return core::js(value.toString());
-    case QMetaType::Bool: return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return value.toLongLong();
-    case QMetaType::Double: return value.toDouble();
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantList:
-    case QMetaType::QVariantHash: {
-        const QByteArray text = QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
-        return core::parse_json(text).value_or(Json());
-    }
-    default: return nullptr;
-    }
 }
 
 }  // namespace sidebar

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "lists/entries.h"
 #include "m3u/m3u_parser.h"
 #include "xtream/records.h"
 
@@ -18,16 +19,38 @@ class QListWidgetItem;
 namespace sidebar {
 
 // Item data roles of a sidebar row.
-inline constexpr int ROLE_URL = Qt::UserRole;       // stream URL, node map or watch-later entry
+inline constexpr int ROLE_URL = Qt::UserRole;       // stream URL, RowNode or lists::WatchLaterEntry
 inline constexpr int ROLE_NAME = Qt::UserRole + 1;  // plain name of a playable row
 inline constexpr int ROLE_META = Qt::UserRole + 2;  // the m3u::Channel of a channel or search row, a resume key
 inline constexpr int ROLE_TYPE = Qt::UserRole + 3;  // entry type of a recent row
 inline constexpr int ROLE_ITEM = Qt::UserRole + 4;  // the xtream::Item of an Xtream item row
 
-// Navigation nodes; each row gets its own copy.
-Json category_node(const QString& name);
-Json pseudo_node(const QString& value);  // "favorites", "recent", "watchlater"
-Json xtream_root_node(const QString& kind);
+// A row that opens a level instead of playing: which level, and what it
+// names. Each row gets its own copy.
+struct RowNode {
+    enum class Type { Category, Pseudo, XtreamRoot, XtreamCategory, XtreamStarredCategory };
+    Type type = Type::Category;
+    // A category's name; a pseudo list's "favorites", "recent" or "watchlater".
+    QString value{};
+    QString kind{};              // an Xtream level's kind: "live", "vod" or "series"
+    core::ServerValue category_id{};  // an Xtream category's id, as listed or as its star stores it
+};
+RowNode category_node(const QString& name);
+RowNode pseudo_node(const QString& value);  // "favorites", "recent", "watchlater"
+RowNode xtream_root_node(const QString& kind);
+RowNode xtream_category_node(const QString& kind, const QString& id, const QString& name);
+RowNode starred_category_node(const QString& kind, const Json& category_id, const QString& name);
+
+// What a row keeps under ROLE_URL: the address of a stream (a channel,
+// search, favourite or recent row, an Xtream item), the level a navigation
+// row opens, or a watch-later row's entry; none for a separator or a footer.
+struct RowTarget {
+    QString url;
+    bool text = false;  // the row keeps a text there (an empty one too)
+    std::optional<RowNode> node;
+    std::optional<lists::WatchLaterEntry> later;
+};
+RowTarget row_target(const QVariant& value);
 
 // What a playable row holds beyond its address, read from the record it
 // was listed with: an Xtream item (ROLE_ITEM) or a playlist channel of the
@@ -62,10 +85,10 @@ QString strip_category_marks(const QString& shown);
 
 // What a click on a row needs to know.
 struct ClickInputs {
-    Json data;        // ROLE_URL as Json (null when absent)
-    Json name;        // ROLE_NAME
-    Json meta;        // ROLE_META: a recent row's resume key
-    Json entry_type;  // ROLE_TYPE
+    RowTarget target;  // ROLE_URL
+    QString name;      // ROLE_NAME
+    QString resume_key;  // ROLE_META of a recent row (empty: none)
+    QString entry_type;  // ROLE_TYPE
     std::optional<xtream::Item> item;  // ROLE_ITEM: the row lists an Xtream item
     QString row_text;
     int row_index = -1;
@@ -101,7 +124,7 @@ struct ClickPlan {
     std::optional<QString> search_before;  // null when the text was blank
     bool clear_search = false;
     bool ensure_account = false;  // _ensure_xtream_account_for_entry(entry)
-    Json entry;
+    lists::WatchLaterEntry entry;
     bool gate = false;
     QString gate_category;
     QString debug_line;
@@ -118,14 +141,13 @@ struct ClickPlan {
     std::optional<xtream::Item> item;  // the Xtream row's item a detail page opens from
     QString url;
     QString channel_name;
-    Json resume_key;
+    QString resume_key;
     QString remove_key;
 };
 
 ClickPlan plan_click(const ClickInputs& in);
 
-// A row's item data as Json: Json values, texts, numbers, booleans, channel
-// records (as their map) and variant maps or lists; anything else is null.
-Json variant_json(const QVariant& value);
-
 }  // namespace sidebar
+
+Q_DECLARE_METATYPE(sidebar::RowNode)
+Q_DECLARE_METATYPE(lists::WatchLaterEntry)

@@ -94,7 +94,7 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
         ui().searchEdit->clear();
     }
     if (plan.ensure_account) {
-        services().lists()._ensure_xtream_account_for_entry(lists::read_watch_later_entry(plan.entry));
+        services().lists()._ensure_xtream_account_for_entry(plan.entry);
     }
     if (plan.gate && !services().lists()._unlock_category(plan.gate_category)) {
         return;
@@ -139,10 +139,9 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     case ClickAction::PlaySingleSource: {
         // A recent row: its guide context goes with it, as from the menu.
         const lists::RecentEntry* entry = services().lists().recent_entry(plan.url);
-        const epg::LiveContext guide_context = entry ? epg::read_live_context(entry->epg_ctx) : epg::LiveContext{};
-        services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name,
-                                                  core::to_qstring(plan.resume_key), channel.kind, guide_context,
-                                                  &channel);
+        const epg::LiveContext guide_context = entry ? entry->epg_ctx : epg::LiveContext{};
+        services().playback()._play_single_source(plan.url, plan.channel_name, plan.channel_name, plan.resume_key,
+                                                  channel.kind, guide_context, &channel);
         break;
     }
     }
@@ -150,10 +149,14 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
 
 sidebar::ClickInputs Sidebar::_click_inputs(const QListWidgetItem& item) const {
     sidebar::ClickInputs in;
-    in.data = sidebar::variant_json(item.data(sidebar::ROLE_URL));
-    in.name = sidebar::variant_json(item.data(sidebar::ROLE_NAME));
-    in.meta = sidebar::variant_json(item.data(sidebar::ROLE_META));
-    in.entry_type = sidebar::variant_json(item.data(sidebar::ROLE_TYPE));
+    in.target = sidebar::row_target(item.data(sidebar::ROLE_URL));
+    in.name = item.data(sidebar::ROLE_NAME).toString();
+    // A recent row's resume key and type are texts; other rows keep other
+    // values (a channel record) under the same roles.
+    if (const QVariant key = item.data(sidebar::ROLE_META); key.typeId() == QMetaType::QString)
+        in.resume_key = key.toString();
+    if (const QVariant type = item.data(sidebar::ROLE_TYPE); type.typeId() == QMetaType::QString)
+        in.entry_type = type.toString();
     if (const QVariant listed = item.data(sidebar::ROLE_ITEM); listed.canConvert<xtream::Item>())
         in.item = listed.value<xtream::Item>();
     in.row_text = item.text();
@@ -198,7 +201,7 @@ core::ChannelRef Sidebar::_row_channel(const QListWidgetItem& item, const sideba
     } else if (showing_watch_later) {
         // A watch-later item is filed under the category it was saved with;
         // one saved without it is not known.
-        channel.category = lists::read_watch_later_entry(plan.entry).category;
+        channel.category = plan.entry.category;
     } else if (showing_recent || showing_favorites_) {
         // A remembered channel plays as its entry keeps it: its category (for
         // the PIN), its kind and its logo, which the entry written for this

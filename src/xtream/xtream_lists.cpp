@@ -113,9 +113,9 @@ void Xtream::show_xtream_root(bool keep_video_page) {
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
 
-    const auto add = [&](const QString& text, const Json& node, bool tooltip) {
+    const auto add = [&](const QString& text, const std::optional<sidebar::RowNode>& node, bool tooltip) {
         auto* row = new QListWidgetItem(text);
-        if (!node.is_null()) row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
+        if (node) row->setData(sidebar::ROLE_URL, QVariant::fromValue(*node));
         list->addItem(row);
         if (tooltip) lists._apply_item_tooltip(row, text);
         return row;
@@ -130,15 +130,13 @@ void Xtream::show_xtream_root(bool keep_video_page) {
     const std::vector<lists::StarredCategory> starred = lists._get_xtream_favorite_categories();
     if (!starred.empty()) {
         QListWidgetItem* separator =
-            add(QStringLiteral("\u2500\u2500\u2500 ") + tr("Favorite Categories") + QStringLiteral(" \u2500\u2500\u2500"), nullptr, false);
+            add(QStringLiteral("\u2500\u2500\u2500 ") + tr("Favorite Categories") + QStringLiteral(" \u2500\u2500\u2500"), std::nullopt, false);
         separator->setFlags(Qt::NoItemFlags);
         for (const lists::StarredCategory& entry : starred) {
             if (entry.name.isEmpty() || entry.kind.isEmpty()) continue;
-            const Json node{{"type", "xtream-fav-category"},
-                            {"kind", core::ss(entry.kind)},
-                            {"category_id", entry.category_id},
-                            {"category_name", core::ss(entry.name)}};
-            QListWidgetItem* row = add(QStringLiteral("\u2B50 ") + entry.name, node, false);
+            QListWidgetItem* row =
+                add(QStringLiteral("\u2B50 ") + entry.name,
+                    sidebar::starred_category_node(entry.kind, entry.category_id, entry.name), false);
             lists._apply_item_tooltip(row, entry.name);
         }
     }
@@ -216,11 +214,8 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
             if (lists::is_starred(stars, match)) prefix += QStringLiteral("\u2B50 ");
             if (is_protected) prefix += QStringLiteral("\U0001F512 ");
             auto* row = new QListWidgetItem(prefix + shown);
-            const Json node{{"type", "xtream-cat"},
-                            {"kind", core::ss(kind)},
-                            {"id", core::ss(category.id)},
-                            {"name", core::ss(match)}};
-            row->setData(sidebar::ROLE_URL, QVariant::fromValue(node));
+            row->setData(sidebar::ROLE_URL,
+                         QVariant::fromValue(sidebar::xtream_category_node(kind, category.id, match)));
             if (list) list->addItem(row);
             lists._apply_item_tooltip(row, is_protected ? tr("{name} (Protected)").replace(QStringLiteral("{name}"), shown)
                                                         : shown);

@@ -140,8 +140,8 @@ private Q_SLOTS:
         QTest::newRow("stream info") << std::function<QString()>([] { return streaminfo::build_html({}); });
         QTest::newRow("stream menu") << std::function<QString()>([] {
             sidebar::ContextMenuInputs in;
-            in.user = Json("http://example.invalid/live.ts");
-            in.name = Json("News");
+            in.target.url = QStringLiteral("http://example.invalid/live.ts");
+            in.name = QStringLiteral("News");
             in.row_text = QStringLiteral("News");
             in.is_favorite = [](const QString&) { return false; };
             QStringList texts;

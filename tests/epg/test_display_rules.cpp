@@ -179,6 +179,9 @@ private Q_SLOTS:
         QTest::newRow("numbers where texts belong") << R"({"stream_id":"0","channel_name":5,"tvg_id":12})" << true
                                                     << true << "5|12|||" << 0;
         QTest::newRow("empty stream id") << R"({"stream_id":"","channel_name":"N"})" << true << false << "N||||" << 0;
+        QTest::newRow("offset no number") << R"({"channel_name":"N","offset":""})" << true << false << "N||||" << 0;
+        QTest::newRow("offset out of bounds") << R"({"channel_name":"N","offset":5000000000})" << true << false << "N||||"
+                                              << 1000000;
         QTest::newRow("empty") << "{}" << false << false << "||||" << 0;
         QTest::newRow("not an object") << "[1]" << false << false << "||||" << 0;
     }
@@ -202,12 +205,6 @@ private Q_SLOTS:
         QVERIFY(live(R"({"stream_id":7,"account":{"name":"A"}})").same_live_channel(live(R"({"stream_id":"7","account":{"name":"A"}})")));
         QVERIFY(!live(R"({"stream_id":7,"account":{"name":"A"}})").same_live_channel(live(R"({"stream_id":8,"account":{"name":"A"}})")));
         QVERIFY(!live(R"({"stream_id":7,"account":{"name":"A"}})").same_live_channel(live(R"({"stream_id":7,"account":{"name":"B"}})")));
-    }
-
-    void context_offset() {
-        QCOMPARE(context_offset_hours(Json{{"offset", 2}}), 2);
-        QCOMPARE(context_offset_hours(Json{{"offset", ""}}), 0);
-        QCOMPARE(context_offset_hours(Json::object()), 0);
     }
 
     void stall_figures() {

@@ -290,11 +290,11 @@ private Q_SLOTS:
         for (const bool flag : {false, true}) {
             sidebar::ContextMenuInputs category;
             category.showing_categories = true;
-            category.user = Json{{"type", "category"}, {"value", "News"}};
+            category.target.node = sidebar::category_node(QStringLiteral("News"));
             category.is_category_protected = [flag](const QString&) { return flag; };
             sidebar::ContextMenuInputs channel;
-            channel.user = "http://example.invalid/a";
-            channel.name = "A";
+            channel.target.url = QStringLiteral("http://example.invalid/a");
+            channel.name = QStringLiteral("A");
             channel.is_favorite = [flag](const QString&) { return flag; };
             for (const auto& in : {category, channel})
                 for (const sidebar::MenuEntry& e : sidebar::plan_context_menu(in).entries) right_click << e.text;

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(recent[0].shown_name(), QStringLiteral("a"));
         QCOMPARE(recent[1].channel.name, QString());
         QCOMPARE(recent[2].channel.name, QStringLiteral("c"));
-        QVERIFY(recent[2].resume_key.is_null() && recent[2].epg_ctx.is_null() && recent[2].channel.kind.isEmpty());
+        QVERIFY(recent[2].resume_key.isEmpty() && !recent[2].epg_ctx.present && recent[2].channel.kind.isEmpty());
         QCOMPARE(lists::write_recent_entries(recent),
                  j("[{\"url\": \"a\", \"name\": \"\"}, {\"url\": \"b\", \"name\": null}, {\"url\": \"c\", \"name\": \"c\"}]"));
         QVERIFY(lists::read_recent_entries(j("{\"url\": \"a\"}"), 10).empty());
@@ -107,15 +107,14 @@ private slots:
         std::vector<lists::RecentEntry> recent;
         for (int i = 0; i < 11; ++i) {
             recent = lists::push_recent_channel(
-                recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u%1").arg(i)), nullptr, {},
-                                                 nullptr));
+                recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u%1").arg(i)), {}, {}, {}));
         }
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
         QCOMPARE(lists::write_recent_entries(recent)[0], j("{\"name\": \"u10\", \"url\": \"u10\"}"));  // no name: the URL
         QCOMPARE(recent.back().channel.url, QStringLiteral("u1"));  // the eleventh pushed the oldest out
         recent = lists::push_recent_channel(
             recent, lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("u5"), QStringLiteral("again")),
-                                             Json("k"), QStringLiteral("movie"), nullptr));
+                                             QStringLiteral("k"), QStringLiteral("movie"), {}));
         QCOMPARE(int(recent.size()), lists::RECENT_CHANNELS_LIMIT);
         QCOMPARE(lists::write_recent_entries(recent)[0],
                  j("{\"name\": \"again\", \"url\": \"u5\", \"resume_key\": \"k\", \"type\": \"movie\"}"));
@@ -123,12 +122,27 @@ private slots:
     }
 
     void recent_channels_are_stored_without_passwords() {
-        const Json ctx = j("{\"stream_id\": 7, \"account\": {\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}}");
-        const std::vector<lists::RecentEntry> recent{lists::make_recent_entry(
-            core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("N")), nullptr, QStringLiteral("live"), ctx)};
+        // A guide context that came with its account whole (for its offset)
+        // is kept and stored naming the account alone.
+        const epg::LiveContext ctx = epg::read_live_context(
+            j("{\"stream_id\": 7, \"channel_name\": \"N\", \"offset\": 1, "
+              "\"account\": {\"name\": \"A\", \"server\": \"s\", \"username\": \"u\", \"password\": \"p\", \"epg_offset\": 2}}"));
+        QVERIFY(ctx.account && ctx.account->password == u"p");
+        core::ChannelRef channel = core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("N"));
+        channel.category = QStringLiteral("News");
+        const std::vector<lists::RecentEntry> recent{
+            lists::make_recent_entry(channel, QStringLiteral("s|u|movie|7"), QStringLiteral("live"), ctx)};
+        QCOMPARE(recent[0].epg_ctx.account_name, QStringLiteral("A"));
+        QVERIFY(!recent[0].epg_ctx.account);
         const Json stored = lists::write_recent_entries(recent);
-        QCOMPARE(stored[0]["epg_ctx"]["account"], j("{\"server\": \"s\", \"username\": \"u\"}"));
-        QCOMPARE(recent[0].epg_ctx["account"]["password"], Json("p"));  // kept in memory
+        QCOMPARE(QString::fromStdString(stored.dump()),
+                 QStringLiteral(R"([{"name":"N","url":"u","resume_key":"s|u|movie|7","type":"live",)"
+                                R"("epg_ctx":{"stream_id":7,"account":{"name":"A"},"tvg_id":null,"channel_name":"N",)"
+                                R"("logo":null,"offset":1},"category":"News"}])"));
+        // Written again unchanged, read back without what a past session played it with.
+        QCOMPARE(lists::write_recent_entries(recent), stored);
+        QCOMPARE(QString::fromStdString(lists::write_recent_entries(lists::read_recent_entries(stored, 10)).dump()),
+                 QStringLiteral(R"([{"name":"N","url":"u","category":"News"}])"));
     }
 
     // ---- favourites and history ----
@@ -199,6 +213,9 @@ private slots:
                           "'ext':'mkv','account':{'name':'A','username':12345,'password':'p','server':'s'},'category':'Films'},"
                           "{'type':'series','series_id':9,'title':'Dark'},'not an entry',{'id':3,'future':[1,2.0]}]"))
             << QByteArray();
+        QTest::newRow("playlist stars, every shape") << "favoriteCategories"
+            << QByteArray(Q("['News',5,null,'',{'name':'Kids'},'Film']")) << QByteArray();
+        QTest::newRow("playlist stars, not a list") << "favoriteCategories" << QByteArray(Q("'News'")) << QByteArray("[]");
         QTest::newRow("starred categories today") << "xtreamFavoriteCategories"
             << QByteArray(Q("[{'name':'Sports','kind':'live','category_id':'3'},{'kind':'vod','name':1990,'more':1}]"))
             << QByteArray();
@@ -217,6 +234,7 @@ private slots:
         if (key == u"favorites") back = lists::write_favorites(lists::read_favorites(value));
         else if (key == u"recentChannels") back = lists::write_recent_entries(lists::read_recent_entries(value, 10));
         else if (key == u"playlistHistory") back = lists::write_history(lists::read_history(value));
+        else if (key == u"favoriteCategories") back = lists::write_starred_names(lists::read_starred_names(value));
         else if (key == u"xtreamFavoriteCategories")
             back = lists::write_starred_categories(lists::read_starred_categories(value));
         else back = lists::write_watch_later(lists::read_watch_later(value));
@@ -235,6 +253,15 @@ private slots:
         QVERIFY(!lists::is_starred(stars, QStringLiteral("Sports ")));
         QVERIFY(!lists::is_starred(stars, QStringLiteral("1990")));
         QVERIFY(!lists::is_starred(stars, QString()));
+        // A playlist's stars go by the same rule: a number stars no category,
+        // so the row, its menu and Unstar agree; unstarring keeps it stored.
+        std::vector<lists::StarredName> names =
+            lists::read_starred_names(*core::parse_json(Q("['News',5,{'name':'Kids'},'Film']")));
+        QCOMPARE(lists::starred_names(names), (QStringList{"News", "Film"}));
+        std::erase_if(names, [](const lists::StarredName& e) { return e.name == u"News"; });
+        names.push_back({QStringLiteral("Kids")});
+        QCOMPARE(QByteArray::fromStdString(lists::write_starred_names(names).dump()),
+                 Q("[5,{'name':'Kids'},'Film','Kids']"));
     }
 
     // A change reaches its own member and nothing else of the entry.
@@ -293,7 +320,8 @@ private slots:
         QCOMPARE(item(movie).account->server, QStringLiteral("s"));
         // What a detail page keeps, in the stored order of its members; a
         // series has no extension.
-        const Json account = j("{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}");
+        const config::AccountRecord account =
+            config::read_account(j("{\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}"));
         const lists::WatchLaterEntry page = lists::watch_later_entry({.type = QStringLiteral("movie"), .id = QStringLiteral("7"),
                                                                       .name = QStringLiteral("Heat"),
                                                                       .meta = j("{\"stream_id\": 7, \"rating\": 7.5}"),
@@ -323,9 +351,9 @@ private slots:
     }
 
     void watch_later_opens_the_saved_account() {
-        const std::vector<lists::AccountLogin> saved = lists::read_account_logins(Json::parse(
-            "[{\"name\": \"Home\", \"server\": \"s1\", \"username\": \"u\", \"password\": \"new\"},"
-            " {\"name\": \"Work\", \"server\": \"s2\", \"username\": \"w\", \"password\": \"pw\"}]"));
+        const std::vector<lists::AccountLogin> saved{
+            {QStringLiteral("Home"), QStringLiteral("u"), QStringLiteral("new"), QStringLiteral("s1")},
+            {QStringLiteral("Work"), QStringLiteral("w"), QStringLiteral("pw"), QStringLiteral("s2")}};
         const auto same = [](const lists::AccountLogin& a, const lists::AccountLogin& b) {
             return a.name == b.name && a.username == b.username && a.password == b.password && a.server == b.server;
         };
@@ -798,8 +826,9 @@ private slots:
         channel.logo = QStringLiteral("http://l/1");
         const std::string filed = "{\"name\":\"One\",\"url\":\"http://h/1\",\"category\":\"Kids\"}";
         QCOMPARE(lists::last_channel_entry(channel).dump(), filed);
-        Json recent{{"name", "One"}, {"url", "http://h/1"}, {"type", "live"}};
-        lists::write_channel_members(recent, channel);
+        // A recent entry keeps its category and logo too.
+        const Json recent =
+            lists::write_recent_entries({lists::make_recent_entry(channel, {}, QStringLiteral("live"), {})})[0];
         const std::string kept = "{\"name\":\"One\",\"url\":\"http://h/1\",\"type\":\"live\",\"category\":\"Kids\",\"logo\":\"http://l/1\"}";
         QCOMPARE(recent.dump(), kept);
         // Read back, it names the same channel.

@@ -124,7 +124,7 @@ private Q_SLOTS:
         w_->settings().config.erase("parentalPin");
         w_->settings().config.erase("protectedCategories");
         w_->lists().favorites_.clear();
-        w_->lists().favorite_categories_ = Json::array();
+        w_->lists().favorite_categories_.clear();
     }
     void cleanup() { prompts_.reset(); }
     void cleanupTestCase() {
@@ -172,7 +172,7 @@ private Q_SLOTS:
         const Json ctx{{"stream_id", "7"}, {"account", Json{{"name", "Acc"}}}, {"offset", 2}};
         core::ChannelRef seven = core::ChannelRef::address(url, QStringLiteral("Seven"));
         seven.logo = QStringLiteral("http://h/seven.png");
-        w_->lists().add_recent_channel(seven, nullptr, "live", ctx);
+        w_->lists().add_recent_channel(seven, {}, QStringLiteral("live"), epg::read_live_context(ctx));
         w_->lists().add_recent_channel(core::ChannelRef::address(QStringLiteral("http://h/other.ts"), QStringLiteral("Other")));
         if (from_the_view) {
             w_->lists().show_recent_channels();
@@ -186,8 +186,9 @@ private Q_SLOTS:
         QCOMPARE(front.channel.kind, QStringLiteral("live"));
         // The logo stays with the entry, so the view keeps showing it.
         QCOMPARE(front.channel.logo, QStringLiteral("http://h/seven.png"));
-        QCOMPARE(front.epg_ctx["stream_id"], Json("7"));
-        QCOMPARE(front.epg_ctx["offset"], Json(2));
+        QCOMPARE(front.epg_ctx.stream_id.json(), Json("7"));
+        QVERIFY(front.epg_ctx.has_offset);
+        QCOMPARE(front.epg_ctx.offset_hours, 2);
         w_->playback()._stop_playback();
     }
 

@@ -137,21 +137,23 @@ private Q_SLOTS:
         std::vector<lists::RecentEntry> recent;
         recent.push_back(lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("http://h/1"),
                                                                             QStringLiteral("Rock & Roll")),
-                                                  nullptr, QStringLiteral("live"), Json{{"stream_id", 7}}));
-        recent.push_back(lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("http://h/2")), Json("k"),
-                                                  QStringLiteral("movie"), nullptr));
+                                                  {}, QStringLiteral("live"),
+                                                  epg::xtream_live_context(core::ServerValue::read(Json(7)), QStringLiteral("Acc"), {}, {}, {})));
+        recent.push_back(lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("http://h/2")),
+                                                  QStringLiteral("k"), QStringLiteral("movie"), {}));
         recent.push_back(lists::RecentEntry{});  // neither name nor address
         for (int i = 0; i < 12; ++i)
             recent.push_back(lists::make_recent_entry(
-                core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("n%1").arg(i)), nullptr, {}, nullptr));
+                core::ChannelRef::address(QStringLiteral("u"), QStringLiteral("n%1").arg(i)), {}, {}, {}));
         const auto entries = recent_stream_entries(recent, QStringLiteral("Stream"));
         QCOMPARE(int(entries.size()), MAX_RECENT_STREAMS);
         QCOMPARE(entries[0].name, QStringLiteral("Rock & Roll"));
-        QCOMPARE(entries[0].epg_ctx, (Json{{"stream_id", 7}}));
+        QCOMPARE(entries[0].epg_ctx.stream_id.json(), Json(7));
+        QCOMPARE(entries[0].epg_ctx.account_name, QStringLiteral("Acc"));
         QCOMPARE(entries[0].entry_type, QStringLiteral("live"));
         QCOMPARE(entries[1].name, QStringLiteral("http://h/2"));
         QCOMPARE(entries[1].entry_type, QStringLiteral("movie"));
-        QVERIFY(entries[1].epg_ctx.is_null());
+        QVERIFY(!entries[1].epg_ctx.present);
         QCOMPARE(entries[2].name, QStringLiteral("Stream"));
         QCOMPARE(entries[2].url, QString());
         QCOMPARE(entries[9].name, QStringLiteral("n6"));

@@ -420,10 +420,10 @@ private Q_SLOTS:
         // modes set their own mode, and "TV Guide" follows the live guide.
         const QString clip = support::clip("clip.mp4");
         w->lists().recent_channels_ = {
-            lists::make_recent_entry(core::ChannelRef::address(clip, QStringLiteral("Clip & Co")), nullptr,
-                                     QStringLiteral("movie"), nullptr),
+            lists::make_recent_entry(core::ChannelRef::address(clip, QStringLiteral("Clip & Co")), {},
+                                     QStringLiteral("movie"), {}),
             lists::make_recent_entry(core::ChannelRef::address(QStringLiteral("http://h/other.ts"), QStringLiteral("Other")),
-                                     nullptr, {}, nullptr)};
+                                     {}, {}, {})};
         w->playback().low_latency_recording_ = true;
         QVariant history_data;
         bool guide_enabled = true;

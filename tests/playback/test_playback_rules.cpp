@@ -2,6 +2,7 @@
 // table, the resume store (keys, writes, trim, the resume decision, time
 // codes), channel stepping over rows and the meaning of drops.
 #include "playback/channel_stepping.h"
+#include "sidebar/rows.h"
 #include "playback/drop_rules.h"
 #include "playback/local_paths.h"
 #include "playback/pixel_format.h"
@@ -23,9 +24,8 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-Json account(const char* server, const char* user) {
-    return Json{{"server", server}, {"username", user}, {"password", "pw"}};
-}
+// An open account's server and user name; none: no account is open.
+QStringList account(const char* server, const char* user) { return {QString::fromUtf8(server), QString::fromUtf8(user)}; }
 
 Json record(double pos, double dur, double updated) {
     return Json{{"position", pos}, {"duration", dur}, {"updated", updated}};
@@ -117,11 +117,11 @@ private Q_SLOTS:
 
     // ---- resume keys ------------------------------------------------
     void resume_keys_data() {
-        QTest::addColumn<Json>("account");
+        QTest::addColumn<QStringList>("account");
         QTest::addColumn<Json>("series_id");  // null: a movie
         QTest::addColumn<Json>("id");
         QTest::addColumn<std::optional<QString>>("key");
-        const Json acct = account(" S ", "U");
+        const QStringList acct = account(" S ", "U");
         const Json movie = nullptr;
         const auto key = [](const char* text) { return std::optional<QString>(QString::fromLatin1(text)); };
         QTest::newRow("movie, number id") << acct << movie << Json(12) << key("S|U|movie|12");
@@ -137,17 +137,18 @@ private Q_SLOTS:
         QTest::newRow("id 0") << acct << movie << Json(0) << std::optional<QString>();
         QTest::newRow("empty id") << acct << movie << Json("") << std::optional<QString>();
         QTest::newRow("no id") << acct << movie << Json(nullptr) << std::optional<QString>();
-        QTest::newRow("no account") << Json(nullptr) << movie << Json(12) << std::optional<QString>();
-        QTest::newRow("empty account") << Json::object() << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("no account") << QStringList() << movie << Json(12) << std::optional<QString>();
+        QTest::newRow("blank account") << account("", "") << movie << Json(12) << std::optional<QString>();
         QTest::newRow("episode without id") << acct << Json(77) << Json(nullptr) << std::optional<QString>();
         QTest::newRow("series 0") << acct << Json(0) << Json(9) << std::optional<QString>();
     }
     void resume_keys() {
-        QFETCH(Json, account);
+        QFETCH(QStringList, account);
         QFETCH(Json, series_id);
         QFETCH(Json, id);
         QFETCH(std::optional<QString>, key);
-        const std::optional<playback::ResumeAccount> owner = playback::read_resume_account(account);
+        const std::optional<playback::ResumeAccount> owner =
+            account.isEmpty() ? std::nullopt : playback::resume_account(account[0], account[1]);
         const core::ChannelRef item =
             core::ChannelRef::item(series_id.is_null() ? QStringLiteral("movie") : QStringLiteral("series"),
                                    core::ServerValue::read(id));
@@ -361,18 +362,18 @@ private Q_SLOTS:
                                   << QStringLiteral("http://h/s.ts");
         QTest::newRow("empty text") << QVariant(QString()) << int(RowKind::Other) << QString();
         QTest::newRow("none") << QVariant() << int(RowKind::Other) << QString();
-        QTest::newRow("category map") << QVariant(QVariantMap{{QStringLiteral("type"), QStringLiteral("category")}})
-                                      << int(RowKind::Navigation) << QString();
-        QTest::newRow("json pseudo") << QVariant::fromValue(Json{{"type", "pseudo"}}) << int(RowKind::Navigation)
-                                     << QString();
-        QTest::newRow("json xtream-fav-category") << QVariant::fromValue(Json{{"type", "xtream-fav-category"}})
-                                                  << int(RowKind::Navigation) << QString();
-        QTest::newRow("watch-later entry") << QVariant::fromValue(Json{{"type", "movie"}, {"stream_id", 1}})
-                                           << int(RowKind::Other) << QString();
-        QTest::newRow("map without type") << QVariant(QVariantMap{{QStringLiteral("x"), 1}}) << int(RowKind::Other)
-                                          << QString();
-        QTest::newRow("json url") << QVariant::fromValue(Json("http://h/x")) << int(RowKind::Playable)
-                                  << QStringLiteral("http://h/x");
+        QTest::newRow("category") << QVariant::fromValue(sidebar::category_node(QStringLiteral("News")))
+                                  << int(RowKind::Navigation) << QString();
+        QTest::newRow("pseudo list") << QVariant::fromValue(sidebar::pseudo_node(QStringLiteral("recent")))
+                                     << int(RowKind::Navigation) << QString();
+        QTest::newRow("starred Xtream category")
+            << QVariant::fromValue(sidebar::starred_category_node(QStringLiteral("live"), Json(3), QStringLiteral("Kids")))
+            << int(RowKind::Navigation) << QString();
+        QTest::newRow("watch-later entry")
+            << QVariant::fromValue(lists::read_watch_later_entry(Json{{"type", "movie"}, {"stream_id", 1}}))
+            << int(RowKind::Other) << QString();
+        QTest::newRow("another value") << QVariant(QVariantMap{{QStringLiteral("type"), QStringLiteral("category")}})
+                                       << int(RowKind::Other) << QString();
     }
     void row_values() {
         QFETCH(QVariant, value);

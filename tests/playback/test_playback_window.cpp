@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(ctx.account_name, QStringLiteral("Acc"));
         QCOMPARE(w->lists().recent_channels_.at(0).channel.kind, QStringLiteral("live"));
         // Stored with the recent entry as a reference to its account, without the password.
-        const Json& stored = w->lists().recent_channels_.at(0).epg_ctx;
+        const Json stored = epg::live_context_json(w->lists().recent_channels_.at(0).epg_ctx);
         QCOMPARE(stored["stream_id"], Json(77));
         QCOMPARE(stored["account"], (Json{{"name", "Acc"}}));
 
@@ -155,7 +155,7 @@ private Q_SLOTS:
                                QStringLiteral("vod"));
         QCOMPARE(w->playback().current_resume_key_, std::optional<QString>(QStringLiteral("http://h/movie.mp4")));
         QCOMPARE(w->playback().current_channel_index_, -1);
-        QCOMPARE(core::to_qstring(w->lists().recent_channels_.at(0).resume_key), QStringLiteral("http://h/movie.mp4"));
+        QCOMPARE(w->lists().recent_channels_.at(0).resume_key, QStringLiteral("http://h/movie.mp4"));
 
         w->playback()._play_single_source(QStringLiteral("http://h/live.ts"), QString());
         QVERIFY(!w->playback().current_resume_key_.has_value());

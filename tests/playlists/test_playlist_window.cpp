@@ -102,16 +102,15 @@ class PlaylistWindowTest : public QObject {
     QStringList category_rows() const {
         QStringList out;
         for (int i = 0; i < w_->ui().sidebar->count(); ++i) {
-            const Json node = w_->ui().sidebar->item(i)->data(Qt::UserRole).value<Json>();
-            if (core::to_qstring(core::member(node, "type")) == u"category"_qs)
-                out << core::to_qstring(core::member(node, "value"));
+            const sidebar::RowTarget row = sidebar::row_target(w_->ui().sidebar->item(i)->data(Qt::UserRole));
+            if (row.node && row.node->type == sidebar::RowNode::Type::Category) out << row.node->value;
         }
         return out;
     }
     int row_of_category(const QString& name) const {
         for (int i = 0; i < w_->ui().sidebar->count(); ++i) {
-            const Json node = w_->ui().sidebar->item(i)->data(Qt::UserRole).value<Json>();
-            if (core::to_qstring(core::member(node, "value")) == name) return i;
+            const sidebar::RowTarget row = sidebar::row_target(w_->ui().sidebar->item(i)->data(Qt::UserRole));
+            if (row.node && row.node->value == name) return i;
         }
         return -1;
     }

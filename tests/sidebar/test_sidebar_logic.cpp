@@ -9,6 +9,7 @@
 #include "sidebar/row_slabs.h"
 #include "sidebar/rows.h"
 #include "sidebar/search_index.h"
+#include "support/sidebar_rows.h"
 #include "support/xtream_items.h"
 
 #include <QListWidgetItem>
@@ -64,17 +65,17 @@ Json plan_json(const sidebar::ClickPlan& p) {
     j["meta"] = p.meta;
     j["url"] = core::js(p.url);
     j["channel_name"] = core::js(p.channel_name);
-    j["resume_key"] = p.resume_key;
+    j["resume_key"] = p.resume_key.isEmpty() ? Json() : core::js(p.resume_key);
     j["remove_key"] = core::js(p.remove_key);
     return j;
 }
 
 sidebar::ClickInputs inputs(const Json& in) {
     sidebar::ClickInputs c;
-    c.data = core::member(in, "data");
-    c.name = core::member(in, "name");
-    c.meta = core::member(in, "meta");
-    c.entry_type = core::member(in, "type");
+    c.target = support::row_target(core::member(in, "data"));
+    c.name = core::to_qstring(core::member(in, "name"));
+    c.resume_key = core::to_qstring(core::member(in, "meta"));
+    c.entry_type = core::to_qstring(core::member(in, "type"));
     if (const Json& item = core::member(in, "item"); item.is_object()) {
         // An Xtream item row: its kind and id as the category answer gave them.
         xtream::Item listed;

@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE((&w->settings())->_seen_restart_request, 0.0);
         QVERIFY(w->playback().resume_positions_.stored().is_object() && w->playback().resume_positions_.empty());
         QVERIFY(w->lists().favorites_.empty());
-        QVERIFY(w->lists().favorite_categories_.is_array() && w->lists().favorite_categories_.empty());
+        QVERIFY(w->lists().favorite_categories_.empty());
         QCOMPARE(w->playback().current_channel_index_, -1);
         QCOMPARE(w->sidebar().search_scope_, QStringLiteral("all"));
         QCOMPARE(w->ui().searchScopeButton->text(), QStringLiteral("All"));

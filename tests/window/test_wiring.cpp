@@ -879,9 +879,9 @@ private Q_SLOTS:
         new EventProbe(u.recentMenu, QEvent::ActionAdded, [&, this] {
             if (recent_noted) return;
             recent_noted = true;
-            const Json& stored = w_->lists().recent_channels_.at(0).epg_ctx;
+            const Json kept = w_->lists().recent_channels_.at(0).epg_ctx.stream_id.json();
             effects_ << QStringLiteral("recent listed with stream %1, guide has %2")
-                            .arg(QString::fromStdString(stored["stream_id"].dump()),
+                            .arg(QString::fromStdString(kept.dump()),
                                  w_->guide().live_context().stream_id.text());
         });
         connect(&w_->playback(), &playback::Playback::channelStarting, this,
@@ -891,7 +891,7 @@ private Q_SLOTS:
         w_->playback()._play_channel(listed.channel.url, QStringLiteral("Live 77"), &listed);
         QCOMPARE(effects_, (QStringList{"panel hidden", "entry off", "entry on", "recent listed with stream 77, guide has 77",
                                         "announced Live 77"}));
-        QCOMPARE(QString::fromStdString(w_->lists().recent_channels_.at(0).epg_ctx["account"].dump()),
+        QCOMPARE(QString::fromStdString(epg::live_context_json(w_->lists().recent_channels_.at(0).epg_ctx)["account"].dump()),
                  QStringLiteral(R"({"name":"Acc"})"));
         QVERIFY(!w_->settings().config.dump().contains("\"p\""));
     }
