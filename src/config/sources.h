@@ -13,6 +13,7 @@
 // Plain values and functions; any thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/request_identity.h"
 #include "core/json.h"
 
@@ -202,6 +203,28 @@ struct NetworkChoices {
 NetworkChoices read_network_choices(const Json& entry);
 // {userAgent: {enabled, value}, proxy: {enabled, name}}, as a new entry stores them.
 Json network_choices_json(const NetworkChoices& choices);
+
+// ---- what was open last ----------------------------------------------------------
+
+// The source the player opened last, as the settings remember it.
+struct LastSource {
+    QString type;          // lastPlaylistType: a text, "playlist" when absent or no text
+    QString playlist_url;  // lastPlaylistURL: a text, else empty
+    AccountRecord account; // lastXtreamAccount as stored (no object: nothing listed)
+    bool xtream() const { return type == QLatin1String("xtream"); }
+};
+LastSource read_last_source(const Json& settings);
+// lastXtreamAccount alone, as read_last_source reads it.
+AccountRecord read_last_account(const Json& settings);
+
+// The channel played last (lastChannel, read by core::read_channel_entry),
+// and whether it was stored with a name of its own: one without is named by
+// its address.
+struct LastChannel {
+    core::ChannelRef channel;
+    bool named = false;
+};
+LastChannel read_last_channel(const Json& settings);
 
 // Every source of a settings object, in stored order.
 struct Sources {
