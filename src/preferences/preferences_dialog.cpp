@@ -10,6 +10,7 @@
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "help/help.h"
+#include "lists/entries.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
 #include "preferences/network_rules.h"
@@ -141,7 +142,7 @@ QWidget* PreferencesDialog::build_general_tab() {
                      [](const auto& a, const auto& b) { return code_point_less(a.first, b.first); });
     for (const auto& [name, code] : languages) w_.language_combo->addItem(name, code);
     QString wanted = prefs_.active_language();
-    if (wanted.isEmpty()) wanted = core::to_qstring(core::member(services_.settings().config, "language"), QStringLiteral("en"));
+    if (wanted.isEmpty()) wanted = services_.settings().stored_language();
     select_data(w_.language_combo, wanted);
     language_layout->addWidget(w_.language_combo);
     language_layout->addStretch();
@@ -272,7 +273,7 @@ QWidget* PreferencesDialog::build_security_tab() {
     auto* page = named(new QWidget(), "security_tab");
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(12, 12, 12, 12);
-    const bool has_pin = !core::to_qstring(core::member(services_.settings().config, config::keys::PARENTAL_PIN)).isEmpty();
+    const bool has_pin = lists::read_parental_settings(services_.settings().config).pin_set();
     w_.pin_status_label = named(new QLabel(has_pin ? tr("Parental PIN is set") : tr("Parental PIN is not set")),
                                 "pin_status_label");
     layout->addWidget(w_.pin_status_label);
