@@ -121,6 +121,13 @@ bool guards_categories(const Json& settings) {
     return !read_list(settings, keys::PROTECTED_CATEGORIES).empty();
 }
 
+// The slots of a settings object the storage works on (the file's, an
+// import's, the one to be written), read from it.
+std::vector<SecretSlot> secret_slots(const Json& settings) {
+    if (!settings.is_object()) return {};
+    return secret_slots(read_sources(settings), read_account_copies(settings));
+}
+
 std::set<QString> slot_keys(const Json& settings) {
     std::set<QString> out;
     for (const auto& slot : secret_slots(settings)) out.insert(slot.key);
@@ -213,11 +220,6 @@ std::vector<SecretSlot> secret_slots(const Sources& sources, const std::vector<A
     out.push_back({PIN_KEY, root / std::string(keys::PARENTAL_PIN), OWNER, false, {}});
     std::stable_sort(out.begin(), out.end(), [](const SecretSlot& a, const SecretSlot& b) { return a.rank < b.rank; });
     return out;
-}
-
-std::vector<SecretSlot> secret_slots(const Json& settings) {
-    if (!settings.is_object()) return {};
-    return secret_slots(read_sources(settings), read_account_copies(settings));
 }
 
 FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session,

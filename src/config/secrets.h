@@ -61,8 +61,6 @@ std::vector<AccountCopy> read_account_copies(const Json& settings);
 // field is present, made from the sources and the copies of a settings
 // object. Malformed containers are skipped.
 std::vector<SecretSlot> secret_slots(const Sources& sources, const std::vector<AccountCopy>& copies);
-// The same, read from `settings`.
-std::vector<SecretSlot> secret_slots(const Json& settings);
 
 // What the credential store held for the keys asked, nullopt for "nothing".
 using StoreState = std::map<QString, std::optional<QString>>;

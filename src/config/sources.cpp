@@ -98,11 +98,6 @@ NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyC
     return out;
 }
 
-NetworkIdentity network_identity(const Json& entry) {
-    if (!entry.is_object()) return {};
-    return network_identity(read_user_agent(entry), read_proxy_choice(entry));
-}
-
 NetworkDefaults network_defaults(const Sources& sources, const QString& default_user_agent) {
     NetworkDefaults out;
     out.user_agent = default_user_agent;

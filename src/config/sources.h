@@ -50,9 +50,6 @@ struct NetworkDefaults {
 
 using core::RequestIdentity;
 
-// The choice stored in `entry` (a saved playlist or an account); none for an
-// entry that is not an object or members of the wrong shape.
-NetworkIdentity network_identity(const Json& entry);
 // The rule: own agent when not blank (trimmed), else the default; own proxy
 // when it names a usable saved proxy, else none for requests (they take the
 // global proxy) and the global one for the players.
@@ -190,6 +187,7 @@ std::vector<AccountRecord> accounts_with_last(const std::vector<AccountRecord>& 
 // The list without the element at `index`.
 std::vector<AccountRecord> accounts_without(const std::vector<AccountRecord>& accounts, std::size_t index);
 
+// The choice of a saved playlist or an account as its record holds it.
 NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyChoice& proxy);
 // The choices stored in a source: off and empty for members of the wrong shape.
 UserAgentChoice read_user_agent(const Json& entry);

@@ -517,7 +517,8 @@ private Q_SLOTS:
         auto parsed = config::parse_json_text(peer.readAllStandardOutput());
         QVERIFY(parsed.value);
         const Json restarted = *parsed.value;
-        for (const auto& slot : config::secret_slots(restarted)) keychain->remove(slot.key);
+        for (const auto& slot : config::secret_slots(config::read_sources(restarted), config::read_account_copies(restarted)))
+            keychain->remove(slot.key);
 
         const Json want = J(expected.constData());
         for (auto it = want.begin(); it != want.end(); ++it) {
@@ -660,7 +661,8 @@ private Q_SLOTS:
         QVERIFY(!file_bytes(QDir(dir_).filePath(QStringLiteral("config.json"))).contains("changed-pw"));
         QCOMPARE(dump()["xtreamAccounts"][0]["password"], Json("changed-pw"));
 
-        for (const auto& slot : config::secret_slots(J(R"({"xtreamAccounts": [{"server": "s.example", "username": "u"}]})")))
+        const Json left = J(R"({"xtreamAccounts": [{"server": "s.example", "username": "u"}]})");
+        for (const auto& slot : config::secret_slots(config::read_sources(left), config::read_account_copies(left)))
             keychain->remove(slot.key);
     }
 };
