@@ -585,6 +585,25 @@ private Q_SLOTS:
         QCOMPARE(again->config["proxySettings"]["password"], Json("pw-proxy-new"));
     }
 
+    // Ids are given on the records and patched in: every other member, and
+    // the elements that are no account, stay as they were stored.
+    void account_ids_are_patched_into_the_stored_list() {
+        const Json stored = J(R"([{"name": "A", "server": "s", "username": "u", "epg_auto": null},
+                                 "plain", {"id": 7, "name": "B", "server": "t", "username": "v"},
+                                 {"id": "kept", "name": "C"}])");
+        const auto previous = config::read_accounts(J(R"([{"id": "was-a", "name": "A"}, {"id": "was-b", "name": "X"}])"));
+        const Json written = config::write_accounts(config::with_account_ids(config::read_accounts(stored), previous));
+        QCOMPARE(written[0].dump(), std::string(R"({"name":"A","server":"s","username":"u","epg_auto":null,"id":"was-a"})"));
+        QCOMPARE(written[1], Json("plain"));
+        // A number is no id of its own: a derived one takes its place, where it stood.
+        QCOMPARE(written[2].begin().key(), std::string("id"));
+        QCOMPARE(written[2]["id"].get<std::string>().size(), std::size_t(16));
+        QCOMPARE(written[3], stored[3]);
+        // Given twice, nothing changes any more.
+        QCOMPARE(config::write_accounts(config::with_account_ids(config::read_accounts(written), previous)).dump(),
+                 written.dump());
+    }
+
     // Secrets an older version filed under shared keys come back once, move
     // into each record's own item, and the shared items go.
     void older_shared_items_are_read_once_and_moved() {
