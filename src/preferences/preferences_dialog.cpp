@@ -34,6 +34,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace preferences {
 
 namespace {
@@ -420,10 +423,10 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString& select_name) {
 void PreferencesDialog::_on_saved_proxy_selected(int) {
     const QString name = w_.saved_proxy_combo->currentData().toString();
     if (name.isEmpty()) return;
-    const Json library = services_.settings()._get_config_dict(config::keys::SAVED_PROXIES);
-    const auto it = library.find(core::ss(name));
-    if (it == library.end() || !it->is_object()) return;
-    const config::ProxyRecord saved = config::read_proxy(*it);
+    const std::shared_ptr<const config::Sources> sources = services_.settings().sources();
+    const auto it = std::ranges::find(sources->saved_proxies, name, [](const auto& entry) { return entry.first; });
+    if (it == sources->saved_proxies.end() || !it->second.rest.is_object()) return;
+    const config::ProxyRecord& saved = it->second;
     w_.proxy_host_input->setText(saved.host);
     w_.proxy_port_input->setText(core::to_qstring(saved.port, QStringLiteral("8080")));
     w_.proxy_username_input->setText(saved.username);
