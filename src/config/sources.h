@@ -206,9 +206,9 @@ Json network_choices_json(const NetworkChoices& choices);
 
 // The source the player opened last, as the settings remember it.
 struct LastSource {
-    QString type;          // lastPlaylistType: a text, "playlist" when absent or no text
-    QString playlist_url;  // lastPlaylistURL: a text, else empty
-    AccountRecord account; // lastXtreamAccount as stored (no object: nothing listed)
+    QString type;           // lastPlaylistType: a text, "playlist" when absent or no text
+    QString playlist_url;   // lastPlaylistURL: a text, else empty
+    AccountRecord account;  // lastXtreamAccount as stored (no object: not listed)
     bool xtream() const { return type == QLatin1String("xtream"); }
 };
 LastSource read_last_source(const Json& settings);

@@ -53,7 +53,7 @@ const Json& member(const Json& object, std::string_view key);
 // A member read as text, by the rule of its kind of record:
 // a text only (a number or a list where a text belongs reads as empty);
 QString text_member(const Json& object, std::string_view key);
-// a text or a number (a number in its shortest form); anything else is empty;
+// a text or a number (a number as to_qstring writes it); anything else is empty;
 QString scalar_text_member(const Json& object, std::string_view key);
 // any scalar, as to_qstring gives it (a bool as "true"/"false").
 QString loose_text_member(const Json& object, std::string_view key, const QString& fallback = {});
