@@ -4,13 +4,11 @@ namespace multiview {
 
 namespace {
 
-QString text_member(const Json& entry, std::string_view key) { return core::to_qstring(core::member(entry, key)); }
-
 core::ChannelRef read_cell(const Json& entry) {
     core::ChannelRef cell;
-    cell.url = text_member(entry, "url");
-    cell.name = text_member(entry, "name");
-    cell.logo = text_member(entry, "logo");
+    cell.url = core::loose_text_member(entry, "url");
+    cell.name = core::loose_text_member(entry, "name");
+    cell.logo = core::loose_text_member(entry, "logo");
     const Json& category = core::member(entry, "category");
     if (category.is_string() || category.is_number()) cell.category = core::to_qstring(category);
     return cell;

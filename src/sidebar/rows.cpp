@@ -12,11 +12,6 @@ namespace {
 using core::member;
 using core::to_qstring;
 
-// A member as text; absent, null or a non-text value without a text form is "".
-QString text_of(const Json& object, std::string_view key) {
-    return to_qstring(member(object, key));
-}
-
 // The first member that is not empty (a number 0 counts as empty), as text.
 QString first_id(const Json& object, std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) {
@@ -29,14 +24,14 @@ QString first_id(const Json& object, std::initializer_list<std::string_view> key
 }
 
 QString type_of(const Json& data) {
-    return data.is_object() ? text_of(data, "type") : QString();
+    return data.is_object() ? core::loose_text_member(data, "type") : QString();
 }
 
 void load_items(ClickPlan& plan, const Json& node, std::string_view id_key, std::string_view name_key) {
     plan.action = ClickAction::LoadXtreamItems;
-    plan.kind = text_of(node, "kind");
+    plan.kind = core::loose_text_member(node, "kind");
     plan.cat_id = member(node, id_key);
-    plan.cat_name = text_of(node, name_key);
+    plan.cat_name = core::loose_text_member(node, name_key);
     plan.gate = true;
     plan.gate_category = plan.cat_name;
 }
@@ -117,7 +112,7 @@ ClickPlan plan_click(const ClickInputs& in) {
 
     // 1. A playlist category, from the category list or from search results.
     if (type == QLatin1String("category")) {
-        const QString category = text_of(data, "value");
+        const QString category = core::loose_text_member(data, "value");
         if (category.isEmpty()) {
             return plan;
         }
@@ -148,14 +143,14 @@ ClickPlan plan_click(const ClickInputs& in) {
     if (in.showing_categories && search_blank) {
         if (type == QLatin1String("xtream-root")) {
             plan.action = ClickAction::LoadXtreamCategories;
-            plan.kind = text_of(data, "kind");
+            plan.kind = core::loose_text_member(data, "kind");
         } else if (type == QLatin1String("xtream-fav-category")) {
             load_items(plan, data, "category_id", "category_name");
         } else if (type == QLatin1String("xtream-cat")) {
             load_items(plan, data, "id", "name");
             plan.store_scroll = QStringLiteral("xtream");
         } else if (type == QLatin1String("pseudo")) {
-            const QString value = text_of(data, "value");
+            const QString value = core::loose_text_member(data, "value");
             if (value == QLatin1String("favorites")) {
                 plan.debug_line = QStringLiteral("Pseudo-category selected: Favorite Streams");
                 plan.action = ClickAction::ShowFavorites;
@@ -185,20 +180,20 @@ ClickPlan plan_click(const ClickInputs& in) {
         }
         plan.ensure_account = true;
         plan.entry = data;
-        const QString etype = text_of(data, "type");
+        const QString etype = core::loose_text_member(data, "type");
         QString item_id = etype == QLatin1String("series") ? first_id(data, {"series_id"}) : first_id(data, {"stream_id"});
         if (item_id.isEmpty()) {
             item_id = first_id(data, {"id"});
         }
         if (item_id.isEmpty()) {
             plan.action = ClickAction::WarnMissingIdAndRemove;
-            plan.remove_key = text_of(data, "key");
+            plan.remove_key = core::loose_text_member(data, "key");
             return plan;
         }
         if (etype == QLatin1String("movie") || etype == QLatin1String("series")) {
             plan.action = etype == QLatin1String("movie") ? ClickAction::MovieDetail : ClickAction::SeriesDetail;
             plan.item_id = item_id;
-            plan.name = text_of(data, "name");
+            plan.name = core::loose_text_member(data, "name");
             plan.meta = data.contains("meta") ? data["meta"] : Json::object();
         }
         return plan;
