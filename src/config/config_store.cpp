@@ -229,6 +229,12 @@ Json ConfigStore::snapshot() const {
     return config;
 }
 
+QString ConfigStore::stored_theme() const { return config::stored_theme(config); }
+QString ConfigStore::stored_language() const { return config::stored_language(config); }
+QString ConfigStore::xtream_live_extension() const { return config::xtream_live_extension(config); }
+LastSource ConfigStore::last_source() const { return read_last_source(config); }
+LastChannel ConfigStore::last_channel() const { return read_last_channel(config); }
+
 // ---- the sources -------------------------------------------------------------
 
 std::shared_ptr<const Sources> ConfigStore::sources() const {
@@ -296,7 +302,8 @@ void ConfigStore::store_value(std::string_view key, Json value) {
     Q_ASSERT_X(!QCoreApplication::instance() || on_gui_thread(), "ConfigStore", "settings are changed on the GUI thread only");
     if (!config.is_object()) config = Json::object();
     // Every account keeps an identity of its own, whoever rebuilt the list.
-    if (key == keys::XTREAM_ACCOUNTS) give_account_ids(value, sources()->accounts);
+    if (key == keys::XTREAM_ACCOUNTS && value.is_array())
+        value = write_accounts(with_account_ids(read_accounts(value), sources()->accounts));
     config[std::string(key)] = std::move(value);
     settings_changed(key);
     _config_dirty_keys.emplace(key);

@@ -128,6 +128,12 @@ public:
     QString _get_epg_reload_policy() const;
     QString _get_playlist_reload_policy() const;
     std::int64_t _background_rate_limit() const;
+    // The readers of keys.h and sources.h over `config`.
+    QString stored_theme() const;
+    QString stored_language() const;
+    QString xtream_live_extension() const;
+    LastSource last_source() const;
+    LastChannel last_channel() const;
     // A copy of the whole settings object.
     Json snapshot() const;
 

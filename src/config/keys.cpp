@@ -147,6 +147,21 @@ std::int64_t background_rate_limit(const Json& settings) {
     return app::PLAYLIST_BACKGROUND_RATE_BPS;
 }
 
+QString stored_theme(const Json& settings) {
+    const Json& v = core::member(settings, keys::THEME);
+    return v.is_null() ? QStringLiteral("light") : core::to_qstring(v);
+}
+
+QString stored_language(const Json& settings) {
+    return core::loose_text_member(settings, keys::LANGUAGE, QStringLiteral("en"));
+}
+
+QString xtream_live_extension(const Json& settings) {
+    const Json& v = core::member(settings, keys::XTREAM_LIVE_EXTENSION);
+    const QString text = core::is_empty_value(v) ? QString() : core::to_qstring(v);
+    return text.isEmpty() ? QStringLiteral("ts") : text;
+}
+
 QString stored_startup_action(const Json& settings) {
     const Json* v = find(settings, keys::STARTUP_ACTION);
     if (!v) return QString(startup::LAST_PLAYLIST);

@@ -98,6 +98,13 @@ QString epg_reload_policy(const Json& settings);
 QString playlist_reload_policy(const Json& settings);
 // backgroundRateBps when it is one of the offered caps (0: no limit), else 2097152.
 std::int64_t background_rate_limit(const Json& settings);
+// theme as stored, settled later by set_theme: "light" when absent or null,
+// a number or bool as its text, a list or map as empty.
+QString stored_theme(const Json& settings);
+// language as stored, a number or bool as its text; "en" when absent, null, a list or a map.
+QString stored_language(const Json& settings);
+// xtreamLiveExtension as text; "ts" when absent or empty (null, false, 0, a blank text).
+QString xtream_live_extension(const Json& settings);
 // startupAction as stored, "lastPlaylist" when absent, empty when not text.
 QString stored_startup_action(const Json& settings);
 // What set_startup_action stores: "lastStream" becomes "lastChannel", values

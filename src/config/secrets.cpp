@@ -22,8 +22,6 @@ enum Rank { COPY = 0, OWNER = 1 };
 
 QString compact(const Json& parts) { return core::qs(parts.dump(-1, ' ', false, Json::error_handler_t::replace)); }
 
-QString text_field(const Json& record, const char* name) { return core::to_qstring(core::member(record, name)); }
-
 // How secrets were filed before each record had an item of its own: records
 // that agreed on these fields shared one secret. Read once and moved.
 QString legacy_xtream_key(const AccountRecord& account) {
@@ -35,8 +33,8 @@ QString legacy_xtream_key(const AccountRecord& account) {
 QString legacy_proxy_key(const ProxyRecord& proxy) {
     const Json& p = proxy.rest;
     return QStringLiteral("proxy:") +
-           compact(Json::array({core::ss(text_field(p, "type")), core::ss(text_field(p, "host")),
-                                core::ss(text_field(p, "port")), core::ss(text_field(p, "username"))}));
+           compact(Json::array({core::ss(core::loose_text_member(p, "type")), core::ss(core::loose_text_member(p, "host")),
+                                core::ss(core::loose_text_member(p, "port")), core::ss(core::loose_text_member(p, "username"))}));
 }
 
 // One item per record; the prefixes differ from the legacy ones ("proxy:",
@@ -123,6 +121,13 @@ bool guards_categories(const Json& settings) {
     return !read_list(settings, keys::PROTECTED_CATEGORIES).empty();
 }
 
+// The slots of a settings object the storage works on (the file's, an
+// import's, the one to be written), read from it.
+std::vector<SecretSlot> secret_slots(const Json& settings) {
+    if (!settings.is_object()) return {};
+    return secret_slots(read_sources(settings), read_account_copies(settings));
+}
+
 std::set<QString> slot_keys(const Json& settings) {
     std::set<QString> out;
     for (const auto& slot : secret_slots(settings)) out.insert(slot.key);
@@ -161,9 +166,7 @@ std::vector<QString> ids_of(const std::vector<AccountRecord>& accounts) {
 
 std::vector<QString> account_ids(const std::vector<AccountRecord>& accounts) { return ids_of(accounts); }
 
-void give_account_ids(Json& accounts, const std::vector<AccountRecord>& earlier) {
-    if (!accounts.is_array()) return;
-    std::vector<AccountRecord> now = read_accounts(accounts);
+std::vector<AccountRecord> with_account_ids(std::vector<AccountRecord> now, const std::vector<AccountRecord>& earlier) {
     std::set<QString> taken;
     for (const AccountRecord& a : now)
         if (const QString own = own_account_id(a); !own.isEmpty()) taken.insert(own);
@@ -176,25 +179,22 @@ void give_account_ids(Json& accounts, const std::vector<AccountRecord>& earlier)
             if (!record.rest.is_object() || !own_account_id(record).isEmpty()) continue;
             for (size_t i = 0; i < earlier.size(); ++i) {
                 if (!earlier[i].rest.is_object() || earlier[i].name != record.name) continue;
-                if (taken.insert(before[i]).second) {
-                    record.id = core::ss(before[i]);
-                    accounts[n][ACCOUNT_ID] = record.id;
-                }
+                if (taken.insert(before[i]).second) record.id = core::ss(before[i]);
                 break;
             }
         }
     }
     const std::vector<QString> ids = ids_of(now);
-    for (size_t i = 0; i < accounts.size(); ++i)
-        if (accounts[i].is_object() && own_account_id(now[i]).isEmpty()) accounts[i][ACCOUNT_ID] = core::ss(ids[i]);
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i].rest.is_object() && own_account_id(now[i]).isEmpty()) now[i].id = core::ss(ids[i]);
+    return now;
 }
 
 // The one reader of where the copies sit.
 std::vector<AccountCopy> read_account_copies(const Json& settings) {
     std::vector<AccountCopy> out;
     const Json::json_pointer root;
-    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT),
-                   read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT))});
+    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_account(settings)});
     const Json& later = core::member(settings, keys::WATCH_LATER);
     if (later.is_array())
         for (size_t i = 0; i < later.size(); ++i)
@@ -220,11 +220,6 @@ std::vector<SecretSlot> secret_slots(const Sources& sources, const std::vector<A
     out.push_back({PIN_KEY, root / std::string(keys::PARENTAL_PIN), OWNER, false, {}});
     std::stable_sort(out.begin(), out.end(), [](const SecretSlot& a, const SecretSlot& b) { return a.rank < b.rank; });
     return out;
-}
-
-std::vector<SecretSlot> secret_slots(const Json& settings) {
-    if (!settings.is_object()) return {};
-    return secret_slots(read_sources(settings), read_account_copies(settings));
 }
 
 FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString, QString>* session,

@@ -37,19 +37,17 @@ struct SecretSlot {
     QString legacy;  // where an older version filed it; empty when nowhere
 };
 
-// The field of an account record that holds its identity: it survives a
-// rename and a reorder, so the account's secret stays its own.
-inline constexpr const char* ACCOUNT_ID = "id";
-
-// The identity of each element of an account list, in order: the id it
+// The identity of each element of an account list, in order (it survives a
+// rename and a reorder, so the account's secret stays its own): the id it
 // carries, else one derived from its name and login (the same in every
 // player), made unique within the list.
 std::vector<QString> account_ids(const std::vector<AccountRecord>& accounts);
 
-// Gives every account of the stored list `accounts` without an id one: the
-// id of the account of the same name in `previous` (a record rebuilt by an
-// edit or a load), else the derived one.
-void give_account_ids(Json& accounts, const std::vector<AccountRecord>& previous);
+// `accounts` with an id given to every account (an object) that has none:
+// the id of the account of the same name in `previous` (a record rebuilt by
+// an edit or a load), else the derived one.
+std::vector<AccountRecord> with_account_ids(std::vector<AccountRecord> accounts,
+                                            const std::vector<AccountRecord>& previous);
 
 // A copy of an account kept beside the list (lastXtreamAccount, the account
 // of a watchLater entry) and where it sits in the settings object.
@@ -63,8 +61,6 @@ std::vector<AccountCopy> read_account_copies(const Json& settings);
 // field is present, made from the sources and the copies of a settings
 // object. Malformed containers are skipped.
 std::vector<SecretSlot> secret_slots(const Sources& sources, const std::vector<AccountCopy>& copies);
-// The same, read from `settings`.
-std::vector<SecretSlot> secret_slots(const Json& settings);
 
 // What the credential store held for the keys asked, nullopt for "nothing".
 using StoreState = std::map<QString, std::optional<QString>>;

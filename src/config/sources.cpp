@@ -12,22 +12,12 @@ namespace config {
 
 namespace {
 
-// Texts only: a number or a list where a text belongs reads as empty.
-QString text_of(const Json& record, std::string_view key) {
-    const Json& v = core::member(record, key);
-    return v.is_string() ? core::to_qstring(v) : QString();
-}
-
 bool enabled_in(const Json& record) {
     const Json& v = core::member(record, "enabled");
     return v.is_boolean() && v.get<bool>();
 }
 
 QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
-
-// The base a record is written onto: the stored object, or a new one when
-// what was stored was no object.
-Json base_of(const Json& rest) { return rest.is_object() ? rest : Json::object(); }
 
 // A member written when it changed, or always when every member is written.
 void put(Json& out, const char* key, const QString& now, const QString& was, bool all = false) {
@@ -47,7 +37,7 @@ void put(Json& out, const char* key, const Json& now, const Json& was, bool all 
 void put_choice(Json& out, const char* key, const char* text_key, bool enabled, const QString& text, bool enabled_was,
                 const QString& text_was, const Json& rest, bool all) {
     if (!all && enabled == enabled_was && text == text_was) return;
-    Json nested = base_of(core::member(rest, key));
+    Json nested = core::object_or_empty(core::member(rest, key));
     put(nested, "enabled", enabled, enabled_was, all);
     if (!nested.contains("enabled")) nested["enabled"] = enabled;
     put(nested, text_key, text, text_was, all);
@@ -151,11 +141,11 @@ void put_cache_status(Json& out, const CacheStatus& now, const CacheStatus& was)
 
 UserAgentChoice read_user_agent(const Json& entry) {
     const Json& ua = core::member(entry, "userAgent");
-    return {enabled_in(ua), text_of(ua, "value")};
+    return {enabled_in(ua), core::text_member(ua, "value")};
 }
 ProxyChoice read_proxy_choice(const Json& entry) {
     const Json& proxy = core::member(entry, "proxy");
-    return {enabled_in(proxy), text_of(proxy, "name")};
+    return {enabled_in(proxy), core::text_member(proxy, "name")};
 }
 
 NetworkChoices read_network_choices(const Json& entry) { return {read_user_agent(entry), read_proxy_choice(entry)}; }
@@ -172,11 +162,6 @@ NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyC
     if (user_agent.enabled) out.user_agent = user_agent.value;
     if (proxy.enabled) out.proxy_name = proxy.name;
     return out;
-}
-
-NetworkIdentity network_identity(const Json& entry) {
-    if (!entry.is_object()) return {};
-    return network_identity(read_user_agent(entry), read_proxy_choice(entry));
 }
 
 NetworkDefaults network_defaults(const Sources& sources, const QString& default_user_agent) {
@@ -230,10 +215,10 @@ QString proxy_port_text(const Json& port) {
 ProxyRecord read_proxy(const Json& stored) {
     ProxyRecord out;
     out.enabled = enabled_in(stored);
-    out.host = text_of(stored, "host");
+    out.host = core::text_member(stored, "host");
     out.port = core::member(stored, "port");
-    out.username = text_of(stored, "username");
-    out.password = text_of(stored, "password");
+    out.username = core::text_member(stored, "username");
+    out.password = core::text_member(stored, "password");
     out.rest = stored;
     return out;
 }
@@ -244,7 +229,7 @@ Json write_proxy(const ProxyRecord& record, Members members) {
     if (!all && !record.rest.is_object() && record.enabled == was.enabled && record.host == was.host &&
         record.port == was.port && record.username == was.username && record.password == was.password)
         return record.rest;
-    Json out = base_of(record.rest);
+    Json out = core::object_or_empty(record.rest);
     put(out, "enabled", record.enabled, was.enabled, all && out.contains("enabled"));
     put(out, "host", record.host, was.host, all);
     put(out, "port", record.port, was.port, all);
@@ -278,12 +263,12 @@ PlaylistRecord read_playlist(const QString& name, const Json& stored) {
         out.source = core::to_qstring(stored);
         return out;
     }
-    out.mode = text_of(stored, "mode");
+    out.mode = core::text_member(stored, "mode");
     for (const char* field : {"value", "url", "path"}) {
-        out.source = text_of(stored, field);
+        out.source = core::text_member(stored, field);
         if (!out.source.isEmpty()) break;
     }
-    out.epg_url = text_of(stored, "epg_url");
+    out.epg_url = core::text_member(stored, "epg_url");
     // A member that is there but null reads as off, as the guide reads it.
     out.epg_auto = stored.is_object() && stored.contains("epg_auto") ? core::is_truthy(stored["epg_auto"]) : true;
     out.epg_offset = core::member(stored, "epg_offset");
@@ -305,14 +290,14 @@ Json write_playlist(const PlaylistRecord& record, Members members) {
     // A plain address entry that changes becomes the record it stands for,
     // so its address stays with it.
     Json out = record.rest.is_string() ? Json{{"mode", "url"}, {"value", record.rest.get<std::string>()}}
-                                       : base_of(record.rest);
+                                       : core::object_or_empty(record.rest);
     put(out, "mode", record.mode, was.mode, all);
     if (all || record.source != was.source) {
         // The member the source was read from takes the new one.
         const char* field = "value";
         if (!all)
             for (const char* f : {"value", "url", "path"})
-                if (!text_of(record.rest, f).isEmpty()) { field = f; break; }
+                if (!core::text_member(record.rest, f).isEmpty()) { field = f; break; }
         out[field] = core::ss(record.source);
     }
     put(out, "epg_url", record.epg_url, was.epg_url, all);
@@ -334,14 +319,14 @@ AccountRecord read_account(const Json& stored) {
     AccountRecord out;
     out.rest = stored;
     out.id = core::member(stored, "id");
-    out.name = core::to_qstring(core::member(stored, "name"));
+    out.name = core::loose_text_member(stored, "name");
     const Json& username = core::member(stored, "username");
     const Json& password = core::member(stored, "password");
     const Json& server = core::member(stored, "server");
     out.username = core::to_qstring(username);
     out.password = core::to_qstring(password);
     out.server = core::to_qstring(server);
-    out.epg_url = core::to_qstring(core::member(stored, "epg_url"));
+    out.epg_url = core::loose_text_member(stored, "epg_url");
     out.epg_auto = core::truthy_or(core::member(stored, "epg_auto"), true);
     out.epg_offset = core::member(stored, "epg_offset");
     out.user_agent = read_user_agent(stored);
@@ -360,7 +345,7 @@ Json write_account(const AccountRecord& r, Members members) {
                       same_choices(r.user_agent, r.proxy, was.user_agent, was.proxy) &&
                       !guide_changes(r.guide, was.guide);
     if (!all && same) return r.rest;
-    Json out = base_of(r.rest);
+    Json out = core::object_or_empty(r.rest);
     put(out, "id", r.id, was.id, all && !r.id.is_null());
     put(out, "name", r.name, was.name, all);
     put(out, "username", r.username, was.username, all);
@@ -449,6 +434,21 @@ const PlaylistRecord* find_playlist(const Sources& sources, const QString& name)
 
 std::vector<AccountRecord> read_account_list(const Json& settings) {
     return read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
+}
+
+LastSource read_last_source(const Json& settings) {
+    return {.type = read_text(settings, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist")),
+            .playlist_url = read_text(settings, keys::LAST_PLAYLIST_URL),
+            .account = read_last_account(settings)};
+}
+
+AccountRecord read_last_account(const Json& settings) {
+    return read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT));
+}
+
+LastChannel read_last_channel(const Json& settings) {
+    const Json& stored = core::member(settings, keys::LAST_CHANNEL);
+    return {core::read_channel_entry(stored), !core::scalar_text_member(stored, "name").isEmpty()};
 }
 
 void write_sources(const Sources& sources, Json& settings) {

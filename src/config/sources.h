@@ -13,6 +13,7 @@
 // Plain values and functions; any thread.
 #pragma once
 
+#include "core/channel_ref.h"
 #include "core/request_identity.h"
 #include "core/json.h"
 
@@ -49,9 +50,6 @@ struct NetworkDefaults {
 
 using core::RequestIdentity;
 
-// The choice stored in `entry` (a saved playlist or an account); none for an
-// entry that is not an object or members of the wrong shape.
-NetworkIdentity network_identity(const Json& entry);
 // The rule: own agent when not blank (trimmed), else the default; own proxy
 // when it names a usable saved proxy, else none for requests (they take the
 // global proxy) and the global one for the players.
@@ -199,6 +197,7 @@ std::vector<AccountRecord> accounts_with_last(const std::vector<AccountRecord>& 
 // The list without the element at `index`.
 std::vector<AccountRecord> accounts_without(const std::vector<AccountRecord>& accounts, std::size_t index);
 
+// The choice of a saved playlist or an account as its record holds it.
 NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyChoice& proxy);
 // The choices stored in a source: off and empty for members of the wrong shape.
 UserAgentChoice read_user_agent(const Json& entry);
@@ -212,6 +211,28 @@ struct NetworkChoices {
 NetworkChoices read_network_choices(const Json& entry);
 // {userAgent: {enabled, value}, proxy: {enabled, name}}, as a new entry stores them.
 Json network_choices_json(const NetworkChoices& choices);
+
+// ---- what was open last ----------------------------------------------------------
+
+// The source the player opened last, as the settings remember it.
+struct LastSource {
+    QString type;           // lastPlaylistType: a text, "playlist" when absent or no text
+    QString playlist_url;   // lastPlaylistURL: a text, else empty
+    AccountRecord account;  // lastXtreamAccount as stored (no object: not listed)
+    bool xtream() const { return type == QLatin1String("xtream"); }
+};
+LastSource read_last_source(const Json& settings);
+// lastXtreamAccount alone, as read_last_source reads it.
+AccountRecord read_last_account(const Json& settings);
+
+// The channel played last (lastChannel, read by core::read_channel_entry),
+// and whether it was stored with a name of its own: one without is named by
+// its address.
+struct LastChannel {
+    core::ChannelRef channel;
+    bool named = false;
+};
+LastChannel read_last_channel(const Json& settings);
 
 // Every source of a settings object, in stored order.
 struct Sources {

@@ -56,17 +56,17 @@ void ConfigStore::_run_startup_action() {
     }
     if (!_host) return;
 
-    const QString type = read_text(config, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist"));
-    const QString last_url = read_text(config, keys::LAST_PLAYLIST_URL);
-    const AccountRecord account = read_account(core::member(config, keys::LAST_XTREAM_ACCOUNT));
-    const Json last_channel = read_dict(config, keys::LAST_CHANNEL);
-    const core::ChannelRef channel = core::read_channel_entry(last_channel);
+    const LastSource last = last_source();
+    const QString& type = last.type;
+    const QString& last_url = last.playlist_url;
+    const AccountRecord& account = last.account;
+    const LastChannel last_played = last_channel();
+    const core::ChannelRef& channel = last_played.channel;
 
     if ((action == startup::LAST_CHANNEL || action == startup::LAST_STREAM) && !channel.url.isEmpty()) {
         // The reader names a channel saved without a name by its address;
         // the start-up plays that one as "Stream".
-        const bool unnamed = core::to_qstring(core::member(last_channel, "name")).isEmpty();
-        const QString label = unnamed ? QCoreApplication::translate("MainWindow", "Stream") : channel.name;
+        const QString label = last_played.named ? channel.name : QCoreApplication::translate("MainWindow", "Stream");
         _host->_play_single_source(channel, label);
         return;
     }

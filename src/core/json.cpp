@@ -146,6 +146,22 @@ const Json& member(const Json& object, std::string_view key) {
     return it == object.end() ? null_value : *it;
 }
 
+QString text_member(const Json& object, std::string_view key) {
+    const Json& value = member(object, key);
+    return value.is_string() ? to_qstring(value) : QString();
+}
+
+QString scalar_text_member(const Json& object, std::string_view key) {
+    const Json& value = member(object, key);
+    return value.is_string() || value.is_number() ? to_qstring(value) : QString();
+}
+
+QString loose_text_member(const Json& object, std::string_view key, const QString& fallback) {
+    return to_qstring(member(object, key), fallback);
+}
+
+Json object_or_empty(const Json& value) { return value.is_object() ? value : Json::object(); }
+
 namespace {
 
 constexpr std::size_t LINEAR_SEARCH_MEMBERS = 16;

@@ -50,6 +50,18 @@ QStringList to_qstringlist(const Json& value);
 // Member lookup that tolerates non-objects: null when absent or not a map.
 const Json& member(const Json& object, std::string_view key);
 
+// A member read as text, by the rule of its kind of record:
+// a text only (a number or a list where a text belongs reads as empty);
+QString text_member(const Json& object, std::string_view key);
+// a text or a number (a number as to_qstring writes it); anything else is empty;
+QString scalar_text_member(const Json& object, std::string_view key);
+// any scalar, as to_qstring gives it (a bool as "true"/"false").
+QString loose_text_member(const Json& object, std::string_view key, const QString& fallback = {});
+
+// The object a record is written back onto: `value` itself when it is one,
+// else a new empty object.
+Json object_or_empty(const Json& value);
+
 inline std::string ss(const QString& text) { return text.toStdString(); }
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 inline Json js(const QString& text) { return Json(text.toStdString()); }

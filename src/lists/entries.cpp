@@ -9,25 +9,11 @@ namespace lists {
 
 namespace {
 
-// A text or a number as text; anything else is empty.
-QString text_member(const Json& entry, std::string_view key) {
-    const Json& value = core::member(entry, key);
-    return value.is_string() || value.is_number() ? core::to_qstring(value) : QString();
-}
-
-// A member that only counts as a text.
-QString string_member(const Json& entry, std::string_view key) {
-    const Json& value = core::member(entry, key);
-    return value.is_string() ? core::to_qstring(value) : QString();
-}
-
 std::optional<QString> known_category(const Json& entry) {
     const Json& category = core::member(entry, "category");
     if (category.is_string() || category.is_number()) return core::to_qstring(category);
     return std::nullopt;
 }
-
-Json base_of(const Json& rest) { return rest.is_object() ? rest : Json::object(); }
 
 // Leaves in `out` only the members a list keeps, in their stored order.
 void keep_only(Json& out, std::initializer_list<const char*> kept) {
@@ -66,7 +52,7 @@ RecentEntry read_recent_entry(const Json& element) {
     entry.rest = element;
     if (element.is_object()) {
         const core::ChannelRef filed = read_channel_entry(element);
-        entry.channel.url = string_member(element, "url");
+        entry.channel.url = core::text_member(element, "url");
         // An empty or null name stays empty; no name at all is the address.
         entry.channel.name = element.contains("name") ? core::to_qstring(element["name"]) : entry.channel.url;
         entry.channel.category = filed.category;
@@ -85,7 +71,7 @@ FavoriteEntry read_favorite(const Json& element) {
         // Kept before categories were: not known to have none.
         channel.url = channel.name = core::to_qstring(element);
     } else if (element.is_object()) {
-        channel.url = string_member(element, "url");
+        channel.url = core::text_member(element, "url");
         for (const char* key : {"name", "title"}) {
             if (!core::is_falsy(core::member(element, key))) {
                 channel.name = core::to_qstring(element[key]);
@@ -96,7 +82,7 @@ FavoriteEntry read_favorite(const Json& element) {
         // A favourite stored without a category is not known to have none:
         // the open playlist may still say it is a protected one.
         channel.category = known_category(element);
-        channel.logo = text_member(element, "logo");
+        channel.logo = core::scalar_text_member(element, "logo");
     }
     return entry;
 }
@@ -107,7 +93,7 @@ HistoryEntry read_history_entry(const Json& element) {
     if (element.is_string()) {
         entry.url = core::to_qstring(element);
     } else if (element.is_object()) {
-        entry.url = string_member(element, "url");
+        entry.url = core::text_member(element, "url");
         entry.name = core::to_qstring(core::member(element, "name"));
     }
     return entry;
@@ -117,7 +103,7 @@ HistoryEntry read_history_entry(const Json& element) {
 // (`was`) and sets only the members that differ.
 Json write_recent_entry(const RecentEntry& entry) {
     const RecentEntry was = read_recent_entry(entry.rest);
-    Json out = base_of(entry.rest);
+    Json out = core::object_or_empty(entry.rest);
     keep_only(out, {"name", "url", "resume_key", "type", "epg_ctx", "category", "logo"});
     if (entry.rest.is_null()) {
         // A new entry: {name, url} first, as it has always been written.
@@ -264,7 +250,7 @@ std::vector<FavoriteEntry> read_favorites(const Json& stored) {
 
 Json write_favorite(const FavoriteEntry& entry) {
     const FavoriteEntry was = read_favorite(entry.rest);
-    Json out = base_of(entry.rest);
+    Json out = core::object_or_empty(entry.rest);
     keep_only(out, {"url", "name", "category", "logo"});
     patch_text(out, "url", entry.channel.url, was.channel.url);
     patch_text(out, "name", entry.channel.name, was.channel.name);
@@ -298,7 +284,7 @@ Json write_history(const std::vector<HistoryEntry>& entries) {
     Json out = Json::array();
     for (const HistoryEntry& entry : entries) {
         const HistoryEntry was = read_history_entry(entry.rest);
-        Json kept = base_of(entry.rest);
+        Json kept = core::object_or_empty(entry.rest);
         keep_only(kept, {"url", "name"});
         patch_text(kept, "url", entry.url, was.url);
         patch_text(kept, "name", entry.name, was.name);
@@ -359,7 +345,7 @@ std::vector<WatchLaterEntry> read_watch_later(const Json& stored) {
 Json write_watch_later_entry(const WatchLaterEntry& entry) {
     if (!entry.rest.is_null() && !entry.rest.is_object()) return entry.rest;
     const WatchLaterEntry was = read_watch_later_entry(entry.rest);
-    Json out = base_of(entry.rest);
+    Json out = core::object_or_empty(entry.rest);
     if (entry.id != was.id) out["id"] = entry.id;
     if (!entry.key.isEmpty()) patch_text(out, "key", entry.key, was.key);
     if (!entry.type.isEmpty()) patch_text(out, "type", entry.type, was.type);

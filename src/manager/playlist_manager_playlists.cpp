@@ -138,7 +138,7 @@ void PlaylistManagerDialog::remove_playlist() {
     _update_config_value("savedPlaylists", config::write_playlists(saved));
 
     playlists::Playlists& pl = services().playlists();
-    const QString last_url = core::to_qstring(core::member(config(), config::keys::LAST_PLAYLIST_URL));
+    const QString last_url = settings().last_source().playlist_url;
     const std::optional<QString> key = pl.current_playlist_key();
     core::debug_print(QStringLiteral("[PLAYLIST] Deleted playlist '") + name + QStringLiteral("' with source '") +
                       source + QStringLiteral("'"));

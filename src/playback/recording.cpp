@@ -150,7 +150,11 @@ void Playback::_restart_current_stream_for_recording() {
     if (!offline_video_path_.isEmpty() && url == offline_video_path_) return;
 
     QString name = current_channel_name_.value_or(QString());
-    if (name.isEmpty()) name = core::to_qstring(core::member(_get_config_dict("lastChannel"), "name"));
+    if (name.isEmpty()) {
+        // A last channel stored without a name is named by its address: not a name to record under.
+        const config::LastChannel last = settings().last_channel();
+        if (last.named) name = last.channel.name;
+    }
     if (name.isEmpty()) name = QStringLiteral("Stream");
     core::debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
     auto provider = _make_record_path_provider(name);

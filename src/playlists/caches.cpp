@@ -73,7 +73,7 @@ bool Playlists::_delete_cache_file(const QString& path, const QString& kind) {
 
 QSet<QString> Playlists::_playlist_live_keys() {
     return playlists::playlist_live_keys(
-        config::read_sources(config()).playlists, config::read_text(config(), config::keys::LAST_PLAYLIST_URL),
+        settings().sources()->playlists, settings().last_source().playlist_url,
         [this](const QString& source) { return services().preferences()._is_local_file(source); });
 }
 

@@ -155,8 +155,7 @@ void Playlists::_apply_reload_button_theme(const QString& color) {
 // ---- speed cap ---------------------------------------------------------------
 
 qint64 Playlists::_background_rate_limit() {
-    const auto it = config().is_object() ? config().find("backgroundRateBps") : config().end();
-    return playlists::background_rate_limit(it == config().end() ? Json() : *it);
+    return settings()._background_rate_limit();
 }
 
 qint64 Playlists::_playlist_refresh_rate_limit() {

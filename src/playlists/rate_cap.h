@@ -1,5 +1,5 @@
-// The speed cap of background downloads while something plays: the
-// configured rate (one of a fixed list) and the cap in force now.
+// The speed cap of background downloads while something plays: the cap in
+// force now, from the configured rate (one of a fixed list).
 #pragma once
 
 #include "app_base/constants.h"
@@ -15,9 +15,7 @@ namespace playlists {
 inline constexpr qint64 PLAYLIST_BACKGROUND_RATE_BPS = app::PLAYLIST_BACKGROUND_RATE_BPS;  // 2 MB/s
 inline constexpr int REFRESH_RATE_TIMER_MS = 5000;
 
-// The configured cap from the stored backgroundRateBps (null when absent):
-// a listed rate is kept, anything else gives PLAYLIST_BACKGROUND_RATE_BPS.
-qint64 background_rate_limit(const Json& stored);
+// The configured cap is the settings' (config::background_rate_limit).
 
 // The cap in force: 0 while nothing plays; the configured cap while
 // something plays or when the playback test failed (nullopt).

@@ -30,15 +30,6 @@ QString proxy_log_text(const QString& url) { return url.mid(url.lastIndexOf(u'@'
 
 // ---- reload policies ---------------------------------------------------------
 
-QString validated_reload_policy(const Json& stored) {
-    if (stored.is_string()) {
-        const QString value = core::to_qstring(stored);
-        for (const auto key : app::RELOAD_POLICY_KEYS)
-            if (value == key) return value;
-    }
-    return app::DEFAULT_RELOAD_POLICY;
-}
-
 QString epg_cache_file_name(const QString& epg_url) {
     const QByteArray digest = QCryptographicHash::hash(epg_url.toUtf8(), QCryptographicHash::Sha1).toHex();
     return QString::fromLatin1(digest.left(16)) + QStringLiteral(".xml");

@@ -31,9 +31,8 @@ QString proxy_log_text(const QString& url);
 
 // ---- reload policies -------------------------------------------------------
 
-// The policy as stored when it is one of the five keys, else "24h".
-QString validated_reload_policy(const Json& stored);
-// The intervals of the policies and the due test of a guide are the
+// The stored policies are the settings' (config::epg_reload_policy,
+// config::playlist_reload_policy); the intervals of the policies and the due test of a guide are the
 // playlists' reload-policy rules (playlists/reload_policy.h).
 
 // The guide cache file name of a guide URL: 16 hex digits of its SHA-1 + ".xml".

@@ -107,10 +107,9 @@ config::NetworkIdentity Preferences::_active_identity() {
         return config::network_identity(xt.xtream_account()->user_agent, xt.xtream_account()->proxy);
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     if (key.isEmpty()) return {};
-    // Asked for every logo that loads: only the one entry is read.
-    const Json saved = _get_config_dict(config::keys::SAVED_PLAYLISTS);
-    const auto entry = saved.find(core::ss(key));
-    return entry == saved.end() ? config::NetworkIdentity{} : config::network_identity(*entry);
+    // Asked for every logo that loads: the store's records are read once per change.
+    const config::PlaylistRecord* saved = config::find_playlist(*settings().sources(), key);
+    return saved == nullptr ? config::NetworkIdentity{} : config::network_identity(saved->user_agent, saved->proxy);
 }
 
 // ---- the players -------------------------------------------------------------------

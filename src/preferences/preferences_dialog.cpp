@@ -10,6 +10,7 @@
 #include "core/prompt.h"
 #include "fit/screen_fit.h"
 #include "help/help.h"
+#include "lists/entries.h"
 #include "lists/lists.h"
 #include "preferences/network_rules.h"
 #include "preferences/preferences.h"
@@ -33,6 +34,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace preferences {
 
@@ -142,7 +146,7 @@ QWidget* PreferencesDialog::build_general_tab() {
                      [](const auto& a, const auto& b) { return code_point_less(a.first, b.first); });
     for (const auto& [name, code] : languages) w_.language_combo->addItem(name, code);
     QString wanted = prefs_.active_language();
-    if (wanted.isEmpty()) wanted = core::to_qstring(core::member(services_.settings().config, "language"), QStringLiteral("en"));
+    if (wanted.isEmpty()) wanted = services_.settings().stored_language();
     select_data(w_.language_combo, wanted);
     language_layout->addWidget(w_.language_combo);
     language_layout->addStretch();
@@ -276,7 +280,7 @@ QWidget* PreferencesDialog::build_security_tab() {
     auto* page = named(new QWidget(), "security_tab");
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(12, 12, 12, 12);
-    const bool has_pin = !core::to_qstring(core::member(services_.settings().config, config::keys::PARENTAL_PIN)).isEmpty();
+    const bool has_pin = lists::read_parental_settings(services_.settings().config).pin_set();
     w_.pin_status_label = named(new QLabel(has_pin ? tr("Parental PIN is set") : tr("Parental PIN is not set")),
                                 "pin_status_label");
     layout->addWidget(w_.pin_status_label);
@@ -423,10 +427,10 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString& select_name) {
 void PreferencesDialog::_on_saved_proxy_selected(int) {
     const QString name = w_.saved_proxy_combo->currentData().toString();
     if (name.isEmpty()) return;
-    const Json library = services_.settings()._get_config_dict(config::keys::SAVED_PROXIES);
-    const auto it = library.find(core::ss(name));
-    if (it == library.end() || !it->is_object()) return;
-    const config::ProxyRecord saved = config::read_proxy(*it);
+    const std::shared_ptr<const config::Sources> sources = services_.settings().sources();
+    const auto it = std::ranges::find(sources->saved_proxies, name, [](const auto& entry) { return entry.first; });
+    if (it == sources->saved_proxies.end() || !it->second.rest.is_object()) return;
+    const config::ProxyRecord& saved = it->second;
     w_.proxy_host_input->setText(saved.host);
     w_.proxy_port_input->setText(core::to_qstring(saved.port, QStringLiteral("8080")));
     w_.proxy_username_input->setText(saved.username);

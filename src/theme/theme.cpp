@@ -28,8 +28,7 @@ namespace theme {
 Theme::Theme(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
     // Taken as stored; set_theme makes it "light" or "dark" at the end of
     // the window's construction.
-    const Json& stored = core::member(config(), "theme");
-    current_theme_ = stored.is_null() ? QStringLiteral("light") : core::to_qstring(stored);
+    current_theme_ = settings().stored_theme();
 
     _hover_poll_timer = new QTimer(this);
     _hover_poll_timer->setInterval(120);

@@ -1,7 +1,7 @@
 // What the TV guide window reads of the settings: the saved playlists and
-// accounts it offers as sources (as the settings' source records), the
-// source opened last (why a source's last guide download failed is in its
-// record). Each shape is read here and nowhere else in the window. Any thread.
+// accounts it offers as sources (as the settings' source records; the
+// source opened last is config::LastSource, and why a source's last guide
+// download failed is in its record). Each shape is read here and nowhere else in the window. Any thread.
 #pragma once
 
 #include "config/sources.h"
@@ -25,13 +25,5 @@ QString offered_name(const config::AccountRecord& account);
 // nameless listed one whose server it is.
 std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
                                                         const QString& name);
-
-// The source the player opened last, as the settings remember it.
-struct LastSource {
-    bool xtream = false;   // lastPlaylistType is "xtream" (a missing type is a playlist)
-    QString account_name;  // the name of lastXtreamAccount; "" when none
-    QString playlist_url;  // lastPlaylistURL; "" when none
-};
-LastSource read_last_source(const core::Json& settings);
 
 }  // namespace tvguide

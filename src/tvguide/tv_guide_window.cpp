@@ -386,10 +386,10 @@ void TVGuideWindow::_load_playlist_selector() {
     const QString open_key = services_.guide()._current_epg_key();
     if (!open_key.isEmpty()) chosen = source_combo->findData(open_key);
     if (chosen < 0) {
-        const LastSource last = read_last_source(services_.settings().config);
-        if (last.xtream) {
-            if (!last.account_name.isEmpty())
-                chosen = source_combo->findData(QString(XTREAM_PREFIX + last.account_name));
+        const config::LastSource last = services_.settings().last_source();
+        if (last.xtream()) {
+            if (!last.account.name.isEmpty())
+                chosen = source_combo->findData(QString(XTREAM_PREFIX + last.account.name));
         } else if (!last.playlist_url.isEmpty()) {
             for (const config::PlaylistRecord& playlist : sources->playlists) {
                 if (playlist.source == last.playlist_url) {

@@ -8,12 +8,6 @@ ServerLogin login_of(const config::AccountRecord& account) {
     return ServerLogin{account.server, account.username, account.password};
 }
 
-QString live_extension_setting(const Json& settings) {
-    const Json& ext = core::member(settings, "xtreamLiveExtension");
-    const QString text = core::is_empty_value(ext) ? QString() : core::to_qstring(ext);
-    return text.isEmpty() ? QStringLiteral("ts") : text;
-}
-
 StreamUrlBuilder::StreamUrlBuilder(const ServerLogin& account, QString live_extension)
     : live_extension_(std::move(live_extension)) {
     server_ = account.server;

@@ -23,10 +23,6 @@ struct ServerLogin {
 // The login of an account as its record holds it.
 ServerLogin login_of(const config::AccountRecord& account);
 
-// The extension of live streams that name none (the xtreamLiveExtension
-// setting of `settings`): "ts" unless the setting gives another.
-QString live_extension_setting(const Json& settings);
-
 // The stream URL of `stream_id` of `kind` ("live", "vod" or "series") on
 // `account`; credentials are percent-encoded
 // as path segments. Without an extension, live streams take

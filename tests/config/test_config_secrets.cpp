@@ -517,7 +517,8 @@ private Q_SLOTS:
         auto parsed = config::parse_json_text(peer.readAllStandardOutput());
         QVERIFY(parsed.value);
         const Json restarted = *parsed.value;
-        for (const auto& slot : config::secret_slots(restarted)) keychain->remove(slot.key);
+        for (const auto& slot : config::secret_slots(config::read_sources(restarted), config::read_account_copies(restarted)))
+            keychain->remove(slot.key);
 
         const Json want = J(expected.constData());
         for (auto it = want.begin(); it != want.end(); ++it) {
@@ -582,6 +583,25 @@ private Q_SLOTS:
         QCOMPARE(again->config["xtreamAccounts"][0]["password"], Json("pw-a"));
         QCOMPARE(again->config["xtreamAccounts"][1]["password"], Json("pw-b"));
         QCOMPARE(again->config["proxySettings"]["password"], Json("pw-proxy-new"));
+    }
+
+    // Ids are given on the records and patched in: every other member, and
+    // the elements that are no account, stay as they were stored.
+    void account_ids_are_patched_into_the_stored_list() {
+        const Json stored = J(R"([{"name": "A", "server": "s", "username": "u", "epg_auto": null},
+                                 "plain", {"id": 7, "name": "B", "server": "t", "username": "v"},
+                                 {"id": "kept", "name": "C"}])");
+        const auto previous = config::read_accounts(J(R"([{"id": "was-a", "name": "A"}, {"id": "was-b", "name": "X"}])"));
+        const Json written = config::write_accounts(config::with_account_ids(config::read_accounts(stored), previous));
+        QCOMPARE(written[0].dump(), std::string(R"({"name":"A","server":"s","username":"u","epg_auto":null,"id":"was-a"})"));
+        QCOMPARE(written[1], Json("plain"));
+        // A number is no id of its own: a derived one takes its place, where it stood.
+        QCOMPARE(written[2].begin().key(), std::string("id"));
+        QCOMPARE(written[2]["id"].get<std::string>().size(), std::size_t(16));
+        QCOMPARE(written[3], stored[3]);
+        // Given twice, nothing changes any more.
+        QCOMPARE(config::write_accounts(config::with_account_ids(config::read_accounts(written), previous)).dump(),
+                 written.dump());
     }
 
     // Secrets an older version filed under shared keys come back once, move
@@ -660,7 +680,8 @@ private Q_SLOTS:
         QVERIFY(!file_bytes(QDir(dir_).filePath(QStringLiteral("config.json"))).contains("changed-pw"));
         QCOMPARE(dump()["xtreamAccounts"][0]["password"], Json("changed-pw"));
 
-        for (const auto& slot : config::secret_slots(J(R"({"xtreamAccounts": [{"server": "s.example", "username": "u"}]})")))
+        const Json left = J(R"({"xtreamAccounts": [{"server": "s.example", "username": "u"}]})");
+        for (const auto& slot : config::secret_slots(config::read_sources(left), config::read_account_copies(left)))
             keychain->remove(slot.key);
     }
 };

@@ -30,7 +30,8 @@ const char* const LIBRARY =
 // The identity of a request for `entry` under the settings `settings`, as
 // the store gives it.
 config::RequestIdentity identity(const Json& entry, const Json& settings) {
-    return config::identity_for(config::network_identity(entry),
+    const config::NetworkChoices own = config::read_network_choices(entry);
+    return config::identity_for(config::network_identity(own.user_agent, own.proxy),
                                 config::network_defaults(config::read_sources(settings),
                                                          config::default_playlist_user_agent(settings)));
 }

@@ -311,6 +311,12 @@ private Q_SLOTS:
         QTest::newRow("agent number") << "agent" << QByteArray("{\"defaultPlaylistUserAgent\": 12}") << agent;
         QTest::newRow("epg policy") << "epg" << QByteArray("{\"epgReloadPolicy\": \"6h\"}") << "6h";
         QTest::newRow("epg policy unknown") << "epg" << QByteArray("{\"epgReloadPolicy\": \"weekly\"}") << "24h";
+        for (const char* key : {"startup", "6h", "12h", "24h", "manual"})
+            QTest::newRow(qPrintable(u"epg policy "_qs + QLatin1String(key)))
+                << "epg" << QByteArray("{\"epgReloadPolicy\": \"") + key + "\"}" << QString::fromLatin1(key);
+        QTest::newRow("epg policy case differs") << "epg" << QByteArray("{\"epgReloadPolicy\": \"Manual\"}") << "24h";
+        QTest::newRow("epg policy number") << "epg" << QByteArray("{\"epgReloadPolicy\": 12}") << "24h";
+        QTest::newRow("epg policy null") << "epg" << QByteArray("{\"epgReloadPolicy\": null}") << "24h";
         QTest::newRow("playlist policy") << "playlist" << QByteArray("{\"playlistReloadPolicy\": \"manual\"}")
                                          << "manual";
         QTest::newRow("playlist policy absent") << "playlist" << QByteArray("{}") << "24h";
@@ -319,6 +325,52 @@ private Q_SLOTS:
         QTest::newRow("rate text") << "rate" << QByteArray("{\"backgroundRateBps\": \"1048576\"}") << "1048576";
         QTest::newRow("rate unlisted") << "rate" << QByteArray("{\"backgroundRateBps\": 1000}") << "2097152";
         QTest::newRow("rate garbage") << "rate" << QByteArray("{\"backgroundRateBps\": \"fast\"}") << "2097152";
+        QTest::newRow("rate absent") << "rate" << QByteArray("{}") << "2097152";
+        QTest::newRow("rate null") << "rate" << QByteArray("{\"backgroundRateBps\": null}") << "2097152";
+        QTest::newRow("rate fraction of a listed rate") << "rate" << QByteArray("{\"backgroundRateBps\": 262144.9}")
+                                                        << "262144";
+        QTest::newRow("rate text blanks") << "rate" << QByteArray("{\"backgroundRateBps\": \" 524288 \"}") << "524288";
+        QTest::newRow("rate fraction text") << "rate" << QByteArray("{\"backgroundRateBps\": \"262144.5\"}")
+                                            << "2097152";
+        // Taken as Python's int() takes it, as the preferences show it.
+        QTest::newRow("rate false") << "rate" << QByteArray("{\"backgroundRateBps\": false}") << "0";
+        QTest::newRow("rate true") << "rate" << QByteArray("{\"backgroundRateBps\": true}") << "2097152";
+        QTest::newRow("theme absent") << "theme" << QByteArray("{}") << "light";
+        QTest::newRow("theme null") << "theme" << QByteArray("{\"theme\": null}") << "light";
+        QTest::newRow("theme as stored") << "theme" << QByteArray("{\"theme\": \"Dark\"}") << "Dark";
+        QTest::newRow("theme number") << "theme" << QByteArray("{\"theme\": 2}") << "2";
+        QTest::newRow("theme list") << "theme" << QByteArray("{\"theme\": [\"dark\"]}") << "";
+        QTest::newRow("language absent") << "language" << QByteArray("{}") << "en";
+        QTest::newRow("language null") << "language" << QByteArray("{\"language\": null}") << "en";
+        QTest::newRow("language") << "language" << QByteArray("{\"language\": \"de\"}") << "de";
+        QTest::newRow("language empty") << "language" << QByteArray("{\"language\": \"\"}") << "";
+        QTest::newRow("language map") << "language" << QByteArray("{\"language\": {}}") << "en";
+        QTest::newRow("live extension absent") << "ext" << QByteArray("{}") << "ts";
+        QTest::newRow("live extension") << "ext" << QByteArray("{\"xtreamLiveExtension\": \"m3u8\"}") << "m3u8";
+        QTest::newRow("live extension blank") << "ext" << QByteArray("{\"xtreamLiveExtension\": \"  \"}") << "ts";
+        QTest::newRow("live extension zero") << "ext" << QByteArray("{\"xtreamLiveExtension\": 0}") << "ts";
+        QTest::newRow("live extension false") << "ext" << QByteArray("{\"xtreamLiveExtension\": false}") << "ts";
+        // type | url | account name
+        QTest::newRow("last source absent") << "last source" << QByteArray("{}") << "playlist||";
+        QTest::newRow("last source xtream")
+            << "last source"
+            << QByteArray("{\"lastPlaylistType\": \"xtream\", \"lastPlaylistURL\": \"http://a/x.m3u\","
+                          " \"lastXtreamAccount\": {\"name\": \"Home\", \"server\": \"http://s\"}}")
+            << "xtream|http://a/x.m3u|Home";
+        QTest::newRow("last source no texts")
+            << "last source"
+            << QByteArray("{\"lastPlaylistType\": 1, \"lastPlaylistURL\": 12, \"lastXtreamAccount\": [\"Home\"]}")
+            << "playlist||";
+        // url | name | named
+        QTest::newRow("last channel") << "last channel"
+                                      << QByteArray("{\"lastChannel\": {\"name\": \"News\", \"url\": \"http://c/1\"}}")
+                                      << "http://c/1|News|1";
+        QTest::newRow("last channel unnamed") << "last channel" << QByteArray("{\"lastChannel\": {\"url\": \"http://c/1\"}}")
+                                              << "http://c/1|http://c/1|0";
+        QTest::newRow("last channel number name")
+            << "last channel" << QByteArray("{\"lastChannel\": {\"name\": 7, \"url\": \"http://c/1\"}}") << "http://c/1|7|1";
+        QTest::newRow("last channel no object") << "last channel" << QByteArray("{\"lastChannel\": \"http://c/1\"}")
+                                                << "||0";
         QTest::newRow("startup absent") << "startup" << QByteArray("{}") << "lastPlaylist";
         QTest::newRow("startup older name kept") << "startup" << QByteArray("{\"startupAction\": \"lastStream\"}")
                                                  << "lastStream";
@@ -335,6 +387,16 @@ private Q_SLOTS:
         else if (reader == u"epg") got = store->_get_epg_reload_policy();
         else if (reader == u"playlist") got = store->_get_playlist_reload_policy();
         else if (reader == u"rate") got = QString::number(store->_background_rate_limit());
+        else if (reader == u"theme") got = store->stored_theme();
+        else if (reader == u"language") got = store->stored_language();
+        else if (reader == u"ext") got = store->xtream_live_extension();
+        else if (reader == u"last source") {
+            const config::LastSource last = store->last_source();
+            got = last.type + u'|' + last.playlist_url + u'|' + last.account.name;
+        } else if (reader == u"last channel") {
+            const config::LastChannel last = store->last_channel();
+            got = last.channel.url + u'|' + last.channel.name + u'|' + (last.named ? u'1' : u'0');
+        }
         else got = store->startup_action;
         QCOMPARE(got, expected);
     }

@@ -77,6 +77,49 @@ private slots:
         QVERIFY(core::member(Json("text"), "a").is_null());
     }
 
+    // The three text rules side by side over every kind of member.
+    void member_texts_data() {
+        QTest::addColumn<QString>("record");  // JSON text
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("scalar");
+        QTest::addColumn<QString>("loose");
+        QTest::newRow("text") << R"({"k": "Ann"})" << "Ann" << "Ann" << "Ann";
+        QTest::newRow("empty text") << R"({"k": ""})" << "" << "" << "";
+        QTest::newRow("integer") << R"({"k": 42})" << "" << "42" << "42";
+        QTest::newRow("float") << R"({"k": 2.5})" << "" << "2.5" << "2.5";
+        QTest::newRow("bool") << R"({"k": false})" << "" << "" << "false";
+        QTest::newRow("null") << R"({"k": null})" << "" << "" << "";
+        QTest::newRow("list") << R"({"k": ["a"]})" << "" << "" << "";
+        QTest::newRow("map") << R"({"k": {"a": 1}})" << "" << "" << "";
+        QTest::newRow("absent") << R"({"other": "x"})" << "" << "" << "";
+        QTest::newRow("record no object") << R"(["k"])" << "" << "" << "";
+    }
+    void member_texts() {
+        QFETCH(QString, record);
+        QFETCH(QString, text);
+        QFETCH(QString, scalar);
+        QFETCH(QString, loose);
+        const Json r = Json::parse(record.toStdString());
+        QCOMPARE(core::text_member(r, "k"), text);
+        QCOMPARE(core::scalar_text_member(r, "k"), scalar);
+        QCOMPARE(core::loose_text_member(r, "k"), loose);
+    }
+
+    void loose_text_falls_back_only_without_a_scalar() {
+        const Json r = {{"n", nullptr}, {"e", ""}, {"l", Json::array()}};
+        QCOMPARE(core::loose_text_member(r, "n", QStringLiteral("en")), QStringLiteral("en"));
+        QCOMPARE(core::loose_text_member(r, "l", QStringLiteral("en")), QStringLiteral("en"));
+        QCOMPARE(core::loose_text_member(r, "absent", QStringLiteral("en")), QStringLiteral("en"));
+        QCOMPARE(core::loose_text_member(r, "e", QStringLiteral("en")), QString());
+    }
+
+    void object_or_empty_keeps_an_object_only() {
+        const Json stored = {{"b", 1}, {"a", 2}};
+        QCOMPARE(core::object_or_empty(stored).dump(), stored.dump());
+        for (const Json& other : {Json(), Json("x"), Json(3), Json::array({1})})
+            QCOMPARE(core::object_or_empty(other), Json::object());
+    }
+
     void parse_rejects_garbage() {
         QVERIFY(!core::parse_json(std::string_view("{\"a\": ")));
         QVERIFY(!core::parse_json(QByteArray("\xff\xfe garbage")));

@@ -108,23 +108,6 @@ private slots:
         QVERIFY(!look.clear_age_tooltip);
     }
 
-    void configured_rate_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<qint64>("rate");
-        QTest::newRow("absent") << "null" << qint64(2097152);
-        QTest::newRow("listed") << "524288" << qint64(524288);
-        QTest::newRow("zero: no limit") << "0" << qint64(0);
-        QTest::newRow("not listed") << "1000" << qint64(2097152);
-        QTest::newRow("text of a listed rate") << J("'1048576'") << qint64(1048576);
-        QTest::newRow("text without a number") << J("'fast'") << qint64(2097152);
-        QTest::newRow("fraction of a listed rate") << "262144.9" << qint64(262144);
-    }
-    void configured_rate() {
-        QFETCH(QString, stored);
-        QFETCH(qint64, rate);
-        QCOMPARE(background_rate_limit(Json::parse(stored.toStdString())), rate);
-    }
-
     void rate_in_force() {
         QCOMPARE(refresh_rate_limit(false, 524288), 0);
         QCOMPARE(refresh_rate_limit(true, 524288), 524288);

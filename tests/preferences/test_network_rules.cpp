@@ -70,21 +70,6 @@ private slots:
         QVERIFY(!preferences::saved_proxy_url(text_entry, u"x"_qs));
     }
 
-    void stored_reload_policy_data() {
-        QTest::addColumn<QString>("stored");  // JSON text
-        QTest::addColumn<QString>("policy");
-        for (const char* key : {"startup", "6h", "12h", "24h", "manual"})
-            QTest::newRow(key) << u"\""_qs + QLatin1String(key) + u"\""_qs << QString::fromLatin1(key);
-        QTest::newRow("case differs") << R"("Manual")" << "24h";
-        QTest::newRow("number") << "12" << "24h";
-        QTest::newRow("missing") << "null" << "24h";
-    }
-    void stored_reload_policy() {
-        QFETCH(QString, stored);
-        QFETCH(QString, policy);
-        QCOMPARE(preferences::validated_reload_policy(Json::parse(stored.toStdString())), policy);
-    }
-
     // Only a file larger than 1024 bytes under the guide URL's name counts.
     void guide_cache_file() {
         QTemporaryDir dir;
