@@ -73,6 +73,10 @@ bool layout_pending(const QListView& view) {
     return available() && view_data(view)->delayedPendingLayout;
 }
 
+bool laying_out(const QListView& view) {
+    return available() && (view_data(view)->delayedPendingLayout || view_data(view)->batchLayoutTimer.isActive());
+}
+
 void set_layout_pending(QListView& view, bool pending) {
     if (available()) view_data(view)->delayedPendingLayout = pending;
 }
@@ -144,6 +148,7 @@ bool row_keeps_place(const QListView& view, int row, QStyleOptionViewItem option
 
 bool available() { return false; }
 bool layout_pending(const QListView&) { return false; }
+bool laying_out(const QListView&) { return false; }
 void set_layout_pending(QListView&, bool) {}
 bool move_rows_for_heights(QListView&, const std::vector<int>&, QStyleOptionViewItem) { return false; }
 bool row_keeps_place(const QListView&, int, QStyleOptionViewItem) { return false; }

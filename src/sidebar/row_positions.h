@@ -28,6 +28,9 @@ bool available();
 // for one again.
 bool layout_pending(const QListView& view);
 void set_layout_pending(QListView& view, bool pending);
+// Whether the view owes a layout or is still laying its rows out in batches
+// (a long list is laid out over many turns of the event loop).
+bool laying_out(const QListView& view);
 
 // Moves the rows of `view` below each of `rows` (ascending, each once) by
 // how much that row's height changed since the view last placed it, as the

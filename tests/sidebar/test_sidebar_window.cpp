@@ -5,6 +5,7 @@
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "playlists/playlists.h"
+#include "sidebar/row_positions.h"
 #include "sidebar/sidebar.h"
 #include "xtream/xtream.h"
 #include "area/ui.h"
@@ -268,7 +269,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w_->sidebar()._sidebar_fill_items.isEmpty(), 60000);
         QScrollBar* bar = list->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        (void)list->visualItemRect(list->item(count - 1));  // the layout done
+        // Every batch of the layout done: a row growing meanwhile is laid out
+        // with the batches still to come, not moved in place.
+        QTRY_VERIFY_WITH_TIMEOUT(!sidebar::row_positions::laying_out(*list), 60000);
+        (void)list->visualItemRect(list->item(count - 1));
         bar->setValue(bar->maximum());
         const int bottom = bar->value();
         QVERIFY(bottom > 0);
