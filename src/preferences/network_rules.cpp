@@ -2,9 +2,9 @@
 
 #include "app_base/constants.h"
 #include "config/sources.h"
+#include "playlists/cache_folder.h"
 #include "playlists/reload_policy.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
@@ -30,13 +30,9 @@ QString proxy_log_text(const QString& url) { return url.mid(url.lastIndexOf(u'@'
 
 // ---- reload policies ---------------------------------------------------------
 
-QString epg_cache_file_name(const QString& epg_url) {
-    const QByteArray digest = QCryptographicHash::hash(epg_url.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QString::fromLatin1(digest.left(16)) + QStringLiteral(".xml");
-}
-
 bool epg_cache_file_present(const QString& cache_dir, const QString& epg_url) {
-    return playlists::guide_cache_file_present(QDir(cache_dir).filePath(epg_cache_file_name(epg_url)));
+    // Named as the guide download names its file.
+    return playlists::guide_cache_file_present(QDir(cache_dir).filePath(playlists::cache_key(epg_url) + QStringLiteral(".xml")));
 }
 
 // ---- texts and fields ----------------------------------------------------------

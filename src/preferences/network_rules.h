@@ -35,8 +35,6 @@ QString proxy_log_text(const QString& url);
 // config::playlist_reload_policy); the intervals of the policies and the due test of a guide are the
 // playlists' reload-policy rules (playlists/reload_policy.h).
 
-// The guide cache file name of a guide URL: 16 hex digits of its SHA-1 + ".xml".
-QString epg_cache_file_name(const QString& epg_url);
 // Whether the guide cache file of `epg_url` in `cache_dir` is there and holds
 // more than 1024 bytes.
 bool epg_cache_file_present(const QString& cache_dir, const QString& epg_url);

@@ -1,5 +1,6 @@
 // Proxy records to proxy URLs, the stored reload policy, the guide cache file, and the small
 // field and text rules of the preferences.
+#include "playlists/cache_folder.h"
 #include "preferences/network_rules.h"
 
 #include <QTemporaryDir>
@@ -75,7 +76,7 @@ private slots:
         QTemporaryDir dir;
         const QString url = u"http://guides.example/epg.xml"_qs;
         QVERIFY(!preferences::epg_cache_file_present(dir.path(), url));
-        QFile f(dir.filePath(preferences::epg_cache_file_name(url)));
+        QFile f(dir.filePath(playlists::cache_key(url) + u".xml"_qs));  // as the guide download names it
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(1024, 'x'));
         f.flush();
@@ -88,7 +89,7 @@ private slots:
 
     void guide_cache_name_is_sha1_prefix() {
         // sha1("abc") = a9993e364706816aba3e25717850c26c9cd0d89d
-        QCOMPARE(preferences::epg_cache_file_name(u"abc"_qs), u"a9993e364706816a.xml"_qs);
+        QCOMPARE(playlists::cache_key(u"abc"_qs), u"a9993e364706816a"_qs);
     }
 
     void ports_data() {
