@@ -1,7 +1,6 @@
 #include "sidebar/context_menu.h"
 
 #include <QCoreApplication>
-#include <QUrl>
 
 namespace sidebar {
 
@@ -70,10 +69,9 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
         return;
     }
     plan.kind = MenuKind::Stream;
-    const QString& url_text = url;
-    plan.url = url_text;
+    plan.url = url;
     core::ChannelRef& favorite = plan.favorite;
-    favorite.url = url_text;
+    favorite.url = url;
     favorite.name = plan.display_name;
     favorite.kind = item.kind;
     favorite.id = item.id;
@@ -84,11 +82,11 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
                                                         : QString();
     if (category.isEmpty()) category = in.current_category;
     favorite.category = category;
-    plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url_text) +
+    plan.debug_line = QStringLiteral("context menu favorite: url=") + quoted(url) +
                       QStringLiteral(" type=string name=") + quoted(plan.display_name) +
                       QStringLiteral(" category=") + quoted(category) + QStringLiteral(" logo=") + quoted(item.logo);
 
-    if (in.is_favorite && in.is_favorite(url_text))
+    if (in.is_favorite && in.is_favorite(url))
         plan.entries.push_back({MenuOp::RemoveFavorite, tr("Remove from Favorites")});
     else
         plan.entries.push_back({MenuOp::AddFavorite, tr("Add to Favorites")});
@@ -117,11 +115,8 @@ void stream_menu(ContextMenuPlan& plan, const ContextMenuInputs& in) {
 }  // namespace
 
 QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id, const QString& ext) {
-    QString server = account.server;
-    while (server.endsWith(QLatin1Char('/'))) server.chop(1);
-    const auto seg = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-    return server + QStringLiteral("/live/") + seg(account.username) + QLatin1Char('/') + seg(account.password) +
-           QLatin1Char('/') + stream_id + QLatin1Char('.') + ext;
+    // The open account always has its login; without one there is no address.
+    return xtream::build_stream_url(account, QStringLiteral("live"), stream_id, ext, {}).value_or(QString());
 }
 
 ContextMenuPlan plan_context_menu(const ContextMenuInputs& in) {

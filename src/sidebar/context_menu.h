@@ -95,9 +95,8 @@ struct ContextMenuPlan {
 
 ContextMenuPlan plan_context_menu(const ContextMenuInputs& in);
 
-// The live stream URL of an Xtream account: server without trailing "/",
-// "/live/", user, password, stream id and extension, with the user name and
-// password percent-encoded as path segments.
+// The live stream URL of an Xtream account, as every door builds it
+// (xtream::build_stream_url); empty for an account without its login.
 QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id, const QString& ext);
 
 }  // namespace sidebar
