@@ -114,7 +114,7 @@ void ConfigStore::_apply_loaded_config() {
         _host->reapply_recent_channels();
         _host->reapply_watch_later();
     }
-    startup_action = stored_startup_action(config);
+    startup_action = _general.startup_action;
     if (startup_action == startup::LAST_STREAM) startup_action = QString(startup::LAST_CHANNEL);
     if (_host) _host->_configure_epg_auto_reload(true);
 }

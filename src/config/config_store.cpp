@@ -65,8 +65,8 @@ ConfigStore::ConfigStore(const QString& dir, Options options, QObject* parent)
     settings_changed();
 
     remember_list_bases(config);
-    _seen_restart_request = restart_stamp(config).value_or(0.0);
-    startup_action = stored_startup_action(config);
+    _seen_restart_request = _general.restart_request.value_or(0.0);
+    startup_action = _general.startup_action;
     if (options.watch) _setup_config_watcher();
 }
 
@@ -229,9 +229,6 @@ Json ConfigStore::snapshot() const {
     return config;
 }
 
-QString ConfigStore::stored_theme() const { return config::stored_theme(config); }
-QString ConfigStore::stored_language() const { return config::stored_language(config); }
-QString ConfigStore::xtream_live_extension() const { return config::xtream_live_extension(config); }
 LastSource ConfigStore::last_source() const { return read_last_source(config); }
 LastChannel ConfigStore::last_channel() const { return read_last_channel(config); }
 
@@ -256,6 +253,10 @@ void ConfigStore::settings_changed(std::optional<std::string_view> key) {
     };
     if (among({keys::SAVED_PLAYLISTS, keys::XTREAM_ACCOUNTS, keys::PROXY_SETTINGS, keys::SAVED_PROXIES}))
         _sources.reset();
+    if (among({keys::DEFAULT_EPG_OFFSET, keys::DEFAULT_PLAYLIST_USER_AGENT, keys::EPG_RELOAD_POLICY,
+               keys::PLAYLIST_RELOAD_POLICY, keys::BACKGROUND_RATE_BPS, keys::THEME, keys::LANGUAGE,
+               keys::XTREAM_LIVE_EXTENSION, keys::STARTUP_ACTION, keys::RESTART_REQUEST}))
+        _general = read_general(config);
     if (among({keys::XTREAM_ACCOUNTS, keys::LAST_XTREAM_ACCOUNT, keys::WATCH_LATER}))
         publish_account_logins(sources()->accounts, read_account_copies(config));
 }
@@ -274,26 +275,6 @@ bool ConfigStore::_get_config_bool(std::string_view key, bool default_value) con
 
 std::optional<double> ConfigStore::_get_config_number(std::string_view key, std::optional<double> default_value) const {
     return read_number(config, key, default_value);
-}
-
-int ConfigStore::_get_default_epg_offset() const {
-    return default_epg_offset(config);
-}
-
-QString ConfigStore::_get_default_playlist_user_agent() const {
-    return default_playlist_user_agent(config);
-}
-
-QString ConfigStore::_get_epg_reload_policy() const {
-    return epg_reload_policy(config);
-}
-
-QString ConfigStore::_get_playlist_reload_policy() const {
-    return playlist_reload_policy(config);
-}
-
-std::int64_t ConfigStore::_background_rate_limit() const {
-    return background_rate_limit(config);
 }
 
 // ---- writing ---------------------------------------------------------------

@@ -15,6 +15,7 @@
 // at once and first waits for a background one still under way.
 #pragma once
 
+#include "config/keys.h"
 #include "config/secret_store.h"
 #include "config/sources.h"
 #include "core/json.h"
@@ -123,15 +124,16 @@ public:
     bool _get_config_bool(std::string_view key, bool default_value = false) const;
     std::optional<double> _get_config_number(std::string_view key,
                                              std::optional<double> default_value = std::nullopt) const;
-    int _get_default_epg_offset() const;
-    QString _get_default_playlist_user_agent() const;
-    QString _get_epg_reload_policy() const;
-    QString _get_playlist_reload_policy() const;
-    std::int64_t _background_rate_limit() const;
-    // The readers of keys.h and sources.h over `config`.
-    QString stored_theme() const;
-    QString stored_language() const;
-    QString xtream_live_extension() const;
+    // The general settings of `config`, read again at once after each change
+    // of theirs (a write, another player's save taken in, an import), so what
+    // is read from it is always the settings' current value.
+    const GeneralSettings& general() const { return _general; }
+    int _get_default_epg_offset() const { return _general.epg_offset; }
+    QString _get_default_playlist_user_agent() const { return _general.playlist_user_agent; }
+    QString _get_epg_reload_policy() const { return _general.epg_reload_policy; }
+    QString _get_playlist_reload_policy() const { return _general.playlist_reload_policy; }
+    std::int64_t _background_rate_limit() const { return _general.background_rate_limit; }
+    // The readers of sources.h over `config`.
     LastSource last_source() const;
     LastChannel last_channel() const;
     // A copy of the whole settings object.
@@ -277,6 +279,7 @@ private:
     platform::DataWriteOp _write_data;
     std::optional<StoreNotice> _startup_notice;
     mutable std::shared_ptr<const Sources> _sources;  // read from `config` when first asked; null after a change
+    GeneralSettings _general;  // read from `config` whenever a key of its changes
 };
 
 }  // namespace config

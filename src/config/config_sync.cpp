@@ -68,10 +68,7 @@ void ConfigStore::_reload_config_from_disk() {
 }
 
 void ConfigStore::_check_restart_request() {
-    std::optional<double> requested;
-    {
-        requested = restart_stamp(config);
-    }
+    const std::optional<double> requested = _general.restart_request;
     if (!requested) {
         log(QStringLiteral("[Config] Restart request check failed: restartRequest is not a number"));
         return;

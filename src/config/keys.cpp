@@ -2,9 +2,11 @@
 
 #include "app_base/constants.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace config {
 
@@ -37,14 +39,42 @@ std::string_view strip(std::string_view s) {
     return s;
 }
 
-QString policy(const Json& settings, std::string_view key) {
-    const Json* v = find(settings, key);
-    if (v && v->is_string()) {
-        const QString text = core::qs(v->get<std::string>());
-        for (const auto& allowed : app::RELOAD_POLICY_KEYS)
-            if (text == allowed) return text;
+// A whole number as Python's int() takes it from a settings value: integers,
+// finite floats cut toward zero, true/false, and texts holding a whole decimal
+// number with an optional sign and blanks around it. Nothing else.
+std::optional<std::int64_t> whole_number(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::boolean: return value.get<bool>() ? 1 : 0;
+    case Json::value_t::number_integer: return value.get<std::int64_t>();
+    case Json::value_t::number_unsigned: {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return static_cast<std::int64_t>(u);
     }
-    return QString(app::DEFAULT_RELOAD_POLICY);
+    case Json::value_t::number_float: {
+        const double d = value.get<double>();
+        if (!std::isfinite(d)) return std::nullopt;
+        const double t = std::trunc(d);
+        if (t < -9.2e18 || t > 9.2e18) return std::nullopt;
+        return static_cast<std::int64_t>(t);
+    }
+    case Json::value_t::string: {
+        std::string_view s = strip(value.get_ref<const std::string&>());
+        bool negative = false;
+        if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+            negative = s.front() == '-';
+            s.remove_prefix(1);
+        }
+        if (s.empty()) return std::nullopt;
+        for (char c : s)
+            if (c < '0' || c > '9') return std::nullopt;
+        std::int64_t out = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+        return negative ? -out : out;
+    }
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -81,92 +111,43 @@ QString read_text(const Json& settings, std::string_view key, const QString& fal
     return v && v->is_string() ? core::qs(v->get<std::string>()) : fallback;
 }
 
-std::optional<std::int64_t> whole_number(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::boolean: return value.get<bool>() ? 1 : 0;
-    case Json::value_t::number_integer: return value.get<std::int64_t>();
-    case Json::value_t::number_unsigned: {
-        const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-        return static_cast<std::int64_t>(u);
+GeneralSettings read_general(const Json& settings) {
+    GeneralSettings out;
+    if (const Json* v = find(settings, keys::DEFAULT_EPG_OFFSET)) {
+        const auto n = whole_number(*v);
+        if (n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())
+            out.epg_offset = static_cast<int>(*n);
     }
-    case Json::value_t::number_float: {
-        const double d = value.get<double>();
-        if (!std::isfinite(d)) return std::nullopt;
-        const double t = std::trunc(d);
-        if (t < -9.2e18 || t > 9.2e18) return std::nullopt;
-        return static_cast<std::int64_t>(t);
-    }
-    case Json::value_t::string: {
-        std::string_view s = strip(value.get_ref<const std::string&>());
-        bool negative = false;
-        if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-            negative = s.front() == '-';
-            s.remove_prefix(1);
-        }
-        if (s.empty()) return std::nullopt;
-        for (char c : s)
-            if (c < '0' || c > '9') return std::nullopt;
-        std::int64_t out = 0;
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-        return negative ? -out : out;
-    }
-    default: return std::nullopt;
-    }
-}
-
-int default_epg_offset(const Json& settings) {
-    const Json* v = find(settings, keys::DEFAULT_EPG_OFFSET);
-    if (!v) return 0;
-    const auto n = whole_number(*v);
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return 0;
-    return static_cast<int>(*n);
-}
-
-QString default_playlist_user_agent(const Json& settings) {
-    const Json* v = find(settings, keys::DEFAULT_PLAYLIST_USER_AGENT);
-    if (v && v->is_string()) {
+    if (const Json* v = find(settings, keys::DEFAULT_PLAYLIST_USER_AGENT); v && v->is_string()) {
         const QString text = core::qs(v->get<std::string>()).trimmed();
-        if (!text.isEmpty()) return text;
+        if (!text.isEmpty()) out.playlist_user_agent = text;
     }
-    return QString(app::DEFAULT_PLAYLIST_USER_AGENT);
-}
-
-QString epg_reload_policy(const Json& settings) { return policy(settings, keys::EPG_RELOAD_POLICY); }
-QString playlist_reload_policy(const Json& settings) { return policy(settings, keys::PLAYLIST_RELOAD_POLICY); }
-
-std::int64_t background_rate_limit(const Json& settings) {
-    const Json* v = find(settings, keys::BACKGROUND_RATE_BPS);
-    if (v) {
-        if (const auto n = whole_number(*v)) {
-            for (const auto& choice : app::BACKGROUND_RATE_CHOICES)
-                if (choice.bytes_per_second == *n) return *n;
-        }
+    for (auto [key, policy] : {std::pair{keys::EPG_RELOAD_POLICY, &out.epg_reload_policy},
+                               std::pair{keys::PLAYLIST_RELOAD_POLICY, &out.playlist_reload_policy}}) {
+        const Json* v = find(settings, key);
+        if (!v || !v->is_string()) continue;
+        const QString text = core::qs(v->get<std::string>());
+        if (std::ranges::any_of(app::RELOAD_POLICY_KEYS, [&text](QLatin1StringView known) { return text == known; }))
+            *policy = text;
     }
-    return app::PLAYLIST_BACKGROUND_RATE_BPS;
-}
-
-QString stored_theme(const Json& settings) {
-    const Json& v = core::member(settings, keys::THEME);
-    return v.is_null() ? QStringLiteral("light") : core::to_qstring(v);
-}
-
-QString stored_language(const Json& settings) {
-    return core::loose_text_member(settings, keys::LANGUAGE, QStringLiteral("en"));
-}
-
-QString xtream_live_extension(const Json& settings) {
-    const Json& v = core::member(settings, keys::XTREAM_LIVE_EXTENSION);
-    const QString text = core::is_empty_value(v) ? QString() : core::to_qstring(v);
-    return text.isEmpty() ? QStringLiteral("ts") : text;
-}
-
-QString stored_startup_action(const Json& settings) {
-    const Json* v = find(settings, keys::STARTUP_ACTION);
-    if (!v) return QString(startup::LAST_PLAYLIST);
+    if (const Json* v = find(settings, keys::BACKGROUND_RATE_BPS)) {
+        const auto n = whole_number(*v);
+        if (n && std::ranges::any_of(app::BACKGROUND_RATE_CHOICES,
+                                     [&n](const auto& choice) { return choice.bytes_per_second == *n; }))
+            out.background_rate_limit = *n;
+    }
+    if (const Json* v = find(settings, keys::THEME); v && !v->is_null()) out.theme = core::to_qstring(*v);
+    if (const Json* v = find(settings, keys::LANGUAGE)) out.language = core::to_qstring(*v, out.language);
+    if (const Json* v = find(settings, keys::XTREAM_LIVE_EXTENSION); v && !core::is_empty_value(*v)) {
+        const QString text = core::to_qstring(*v);
+        if (!text.isEmpty()) out.xtream_live_extension = text;
+    }
     // A hand-edited value that is not text matches no choice: nothing opens.
-    return v->is_string() ? core::qs(v->get<std::string>()) : QString();
+    if (const Json* v = find(settings, keys::STARTUP_ACTION))
+        out.startup_action = v->is_string() ? core::qs(v->get<std::string>()) : QString();
+    if (const Json* v = find(settings, keys::RESTART_REQUEST); v && truth(*v))
+        out.restart_request = core::loose_double(*v);
+    return out;
 }
 
 QString normalize_startup_action(const QString& mode) {
@@ -175,12 +156,6 @@ QString normalize_startup_action(const QString& mode) {
         value != startup::LAST_MULTI_VIEW)
         value = QString(startup::NONE);
     return value;
-}
-
-std::optional<double> restart_stamp(const Json& settings) {
-    const Json* v = find(settings, keys::RESTART_REQUEST);
-    if (!v || !truth(*v)) return 0.0;
-    return core::loose_double(*v);
 }
 
 }  // namespace config

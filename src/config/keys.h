@@ -1,9 +1,11 @@
-// The top-level keys of config.json and the loose readers that every part of
-// the program uses on them. The store validates nothing: a missing or
-// ill-typed value falls back to the reader's default here, and the value in
-// the file stays as it was. Pure functions over a settings object; any thread.
+// The top-level keys of config.json, the loose readers that every part of the
+// program uses on them, and the general settings read as one record. The
+// store validates nothing: a missing or ill-typed value falls back to the
+// reader's default here, and the value in the file stays as it was. Pure
+// functions over a settings object; any thread.
 #pragma once
 
+#include "app_base/constants.h"
 #include "core/json.h"
 
 #include <QString>
@@ -84,34 +86,39 @@ std::optional<double> read_number(const Json& settings, std::string_view key,
 // The text of a key when it is a text, else `fallback`.
 QString read_text(const Json& settings, std::string_view key, const QString& fallback = {});
 
-// A whole number as Python's int() takes it from a settings value: integers,
-// finite floats cut toward zero, true/false, and texts holding a whole decimal
-// number with an optional sign and blanks around it. Nothing else.
-std::optional<std::int64_t> whole_number(const Json& value);
+// The general settings: the loose single values that areas read by name,
+// read in one pass whenever the settings are read or change. Each member
+// holds its default until the file gives a usable value.
+struct GeneralSettings {
+    // defaultEpgOffset in hours; 0 when it is not a whole number.
+    int epg_offset = 0;
+    // defaultPlaylistUserAgent trimmed; the built-in agent when absent, not text or blank.
+    QString playlist_user_agent = QString(app::DEFAULT_PLAYLIST_USER_AGENT);
+    // epgReloadPolicy / playlistReloadPolicy: one of the five policies, else "24h".
+    QString epg_reload_policy = QString(app::DEFAULT_RELOAD_POLICY);
+    QString playlist_reload_policy = QString(app::DEFAULT_RELOAD_POLICY);
+    // backgroundRateBps when it is one of the offered caps (0: no limit), else 2097152.
+    std::int64_t background_rate_limit = app::PLAYLIST_BACKGROUND_RATE_BPS;
+    // theme as stored, settled later by set_theme: "light" when absent or null,
+    // a number or bool as its text, a list or map as empty.
+    QString theme = QStringLiteral("light");
+    // language as stored, a number or bool as its text; "en" when absent, null, a list or a map.
+    QString language = QStringLiteral("en");
+    // xtreamLiveExtension as text; "ts" when absent or empty (null, false, 0, a blank text).
+    QString xtream_live_extension = QStringLiteral("ts");
+    // startupAction as stored, "lastPlaylist" when absent, empty when not text.
+    QString startup_action = QString(startup::LAST_PLAYLIST);
+    // restartRequest as seconds; 0 when missing or false-like; nullopt for a
+    // value that is not a number.
+    std::optional<double> restart_request = 0.0;
 
-// defaultEpgOffset in hours; 0 when it is not a whole number.
-int default_epg_offset(const Json& settings);
-// defaultPlaylistUserAgent trimmed; the built-in agent when absent, not text or blank.
-QString default_playlist_user_agent(const Json& settings);
-// epgReloadPolicy / playlistReloadPolicy: one of the five policies, else "24h".
-QString epg_reload_policy(const Json& settings);
-QString playlist_reload_policy(const Json& settings);
-// backgroundRateBps when it is one of the offered caps (0: no limit), else 2097152.
-std::int64_t background_rate_limit(const Json& settings);
-// theme as stored, settled later by set_theme: "light" when absent or null,
-// a number or bool as its text, a list or map as empty.
-QString stored_theme(const Json& settings);
-// language as stored, a number or bool as its text; "en" when absent, null, a list or a map.
-QString stored_language(const Json& settings);
-// xtreamLiveExtension as text; "ts" when absent or empty (null, false, 0, a blank text).
-QString xtream_live_extension(const Json& settings);
-// startupAction as stored, "lastPlaylist" when absent, empty when not text.
-QString stored_startup_action(const Json& settings);
+    bool operator==(const GeneralSettings&) const = default;
+};
+
+GeneralSettings read_general(const Json& settings);
+
 // What set_startup_action stores: "lastStream" becomes "lastChannel", values
 // outside the four choices become "none".
 QString normalize_startup_action(const QString& mode);
-// restartRequest as seconds; 0 when missing or false-like; nullopt for a
-// value that is not a number.
-std::optional<double> restart_stamp(const Json& settings);
 
 }  // namespace config

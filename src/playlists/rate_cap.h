@@ -15,7 +15,7 @@ namespace playlists {
 inline constexpr qint64 PLAYLIST_BACKGROUND_RATE_BPS = app::PLAYLIST_BACKGROUND_RATE_BPS;  // 2 MB/s
 inline constexpr int REFRESH_RATE_TIMER_MS = 5000;
 
-// The configured cap is the settings' (config::background_rate_limit).
+// The configured cap is the settings' (config::GeneralSettings::background_rate_limit).
 
 // The cap in force: 0 while nothing plays; the configured cap while
 // something plays or when the playback test failed (nullopt).

@@ -31,8 +31,8 @@ QString proxy_log_text(const QString& url);
 
 // ---- reload policies -------------------------------------------------------
 
-// The stored policies are the settings' (config::epg_reload_policy,
-// config::playlist_reload_policy); the intervals of the policies and the due test of a guide are the
+// The stored policies are the settings' (config::GeneralSettings::epg_reload_policy
+// and playlist_reload_policy); the intervals of the policies and the due test of a guide are the
 // playlists' reload-policy rules (playlists/reload_policy.h).
 
 // Whether the guide cache file of `epg_url` in `cache_dir` is there and holds

@@ -57,7 +57,7 @@ void Preferences::_apply(PreferencesDialog& dialog) {
     // 2. Language (the question comes last).
     const QString new_language = w.language_combo->currentData().toString();
     QString running = active_language();
-    if (running.isEmpty()) running = settings().stored_language();
+    if (running.isEmpty()) running = settings().general().language;
     const bool language_changed = !new_language.isEmpty() && new_language != running;
     if (language_changed) _update_config_value(config::keys::LANGUAGE, core::js(new_language));
 

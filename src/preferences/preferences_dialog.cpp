@@ -146,7 +146,7 @@ QWidget* PreferencesDialog::build_general_tab() {
                      [](const auto& a, const auto& b) { return code_point_less(a.first, b.first); });
     for (const auto& [name, code] : languages) w_.language_combo->addItem(name, code);
     QString wanted = prefs_.active_language();
-    if (wanted.isEmpty()) wanted = services_.settings().stored_language();
+    if (wanted.isEmpty()) wanted = services_.settings().general().language;
     select_data(w_.language_combo, wanted);
     language_layout->addWidget(w_.language_combo);
     language_layout->addStretch();

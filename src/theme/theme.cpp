@@ -28,7 +28,7 @@ namespace theme {
 Theme::Theme(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
     // Taken as stored; set_theme makes it "light" or "dark" at the end of
     // the window's construction.
-    current_theme_ = settings().stored_theme();
+    current_theme_ = settings().general().theme;
 
     _hover_poll_timer = new QTimer(this);
     _hover_poll_timer->setInterval(120);

@@ -221,7 +221,7 @@ bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& 
     if (!account || !_pending_day) return false;
     const xtream::ServerLogin login{account->server, account->username, account->password};
     auto done = apply_live_streams(answer.live, login,
-                                   services_.settings().xtream_live_extension(), _pending_day->rows,
+                                   services_.settings().general().xtream_live_extension, _pending_day->rows,
                                    answer.categories ? &*answer.categories : nullptr, key);
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
     return done.has_value() && usable_live_streams(answer.live);

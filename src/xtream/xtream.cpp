@@ -24,7 +24,7 @@
 namespace xtream {
 
 Xtream::Xtream(window::WindowServices& services, QObject* parent) : QObject(parent), window::Area(services) {
-    xtream_live_extension = settings().xtream_live_extension();
+    xtream_live_extension = settings().general().xtream_live_extension;
 }
 
 Xtream::~Xtream() {

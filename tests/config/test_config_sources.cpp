@@ -33,7 +33,7 @@ config::RequestIdentity identity(const Json& entry, const Json& settings) {
     const config::NetworkChoices own = config::read_network_choices(entry);
     return config::identity_for(config::network_identity(own.user_agent, own.proxy),
                                 config::network_defaults(config::read_sources(settings),
-                                                         config::default_playlist_user_agent(settings)));
+                                                         config::read_general(settings).playlist_user_agent));
 }
 
 }  // namespace

@@ -374,6 +374,14 @@ private Q_SLOTS:
         QTest::newRow("startup absent") << "startup" << QByteArray("{}") << "lastPlaylist";
         QTest::newRow("startup older name kept") << "startup" << QByteArray("{\"startupAction\": \"lastStream\"}")
                                                  << "lastStream";
+        QTest::newRow("startup not text") << "startup" << QByteArray("{\"startupAction\": 3}") << "";
+        // Seconds; none for a value that is no number.
+        QTest::newRow("restart absent") << "restart" << QByteArray("{}") << "0";
+        QTest::newRow("restart stamp") << "restart" << QByteArray("{\"restartRequest\": 1000.5}") << "1000.5";
+        QTest::newRow("restart text") << "restart" << QByteArray("{\"restartRequest\": \" 12 \"}") << "12";
+        QTest::newRow("restart false") << "restart" << QByteArray("{\"restartRequest\": false}") << "0";
+        QTest::newRow("restart empty text") << "restart" << QByteArray("{\"restartRequest\": \"\"}") << "0";
+        QTest::newRow("restart not a number") << "restart" << QByteArray("{\"restartRequest\": \"soon\"}") << "none";
     }
     void resolved_readers() {
         QFETCH(QString, reader);
@@ -381,24 +389,37 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         write_settings(dir_, settings);
         auto store = make_store(dir_, {}, nullptr, false);
+        // The store answers from the record read in one pass over the file's object.
+        const config::GeneralSettings general = config::read_general(J(settings));
+        QCOMPARE(store->general(), general);
         QString got;
-        if (reader == u"offset") got = QString::number(store->_get_default_epg_offset());
-        else if (reader == u"agent") got = store->_get_default_playlist_user_agent();
-        else if (reader == u"epg") got = store->_get_epg_reload_policy();
-        else if (reader == u"playlist") got = store->_get_playlist_reload_policy();
-        else if (reader == u"rate") got = QString::number(store->_background_rate_limit());
-        else if (reader == u"theme") got = store->stored_theme();
-        else if (reader == u"language") got = store->stored_language();
-        else if (reader == u"ext") got = store->xtream_live_extension();
-        else if (reader == u"last source") {
+        if (reader == u"offset") got = QString::number(general.epg_offset);
+        else if (reader == u"agent") got = general.playlist_user_agent;
+        else if (reader == u"epg") got = general.epg_reload_policy;
+        else if (reader == u"playlist") got = general.playlist_reload_policy;
+        else if (reader == u"rate") got = QString::number(general.background_rate_limit);
+        else if (reader == u"theme") got = general.theme;
+        else if (reader == u"language") got = general.language;
+        else if (reader == u"ext") got = general.xtream_live_extension;
+        else if (reader == u"restart") {
+            got = general.restart_request ? QString::number(*general.restart_request, 'g', 17) : u"none"_qs;
+            QCOMPARE(store->_seen_restart_request, general.restart_request.value_or(0.0));
+        } else if (reader == u"last source") {
             const config::LastSource last = store->last_source();
             got = last.type + u'|' + last.playlist_url + u'|' + last.account.name;
         } else if (reader == u"last channel") {
             const config::LastChannel last = store->last_channel();
             got = last.channel.url + u'|' + last.channel.name + u'|' + (last.named ? u'1' : u'0');
+        } else {
+            got = general.startup_action;
+            QCOMPARE(store->startup_action, general.startup_action);
         }
-        else got = store->startup_action;
         QCOMPARE(got, expected);
+        if (reader == u"offset") QCOMPARE(store->_get_default_epg_offset(), general.epg_offset);
+        else if (reader == u"agent") QCOMPARE(store->_get_default_playlist_user_agent(), general.playlist_user_agent);
+        else if (reader == u"epg") QCOMPARE(store->_get_epg_reload_policy(), general.epg_reload_policy);
+        else if (reader == u"playlist") QCOMPARE(store->_get_playlist_reload_policy(), general.playlist_reload_policy);
+        else if (reader == u"rate") QCOMPARE(store->_background_rate_limit(), general.background_rate_limit);
     }
 
     void dict_and_list_reads_never_change_the_settings() {
@@ -806,6 +827,53 @@ private Q_SLOTS:
         QCOMPARE(before->accounts.size(), std::size_t(1));
         QCOMPARE(before->accounts.front().name, u"A"_qs);
         QVERIFY(before->saved_proxies.empty());
+    }
+
+    // The general settings follow every kind of change at once, the restart
+    // stamp and the start-up action among them.
+    void general_follows_every_change_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a write") << QStringLiteral("write");
+        QTest::newRow("another player's save taken in") << QStringLiteral("reload");
+        QTest::newRow("a save taking in the file's values") << QStringLiteral("merge");
+        QTest::newRow("an import") << QStringLiteral("import");
+    }
+    void general_follows_every_change() {
+        QFETCH(QString, change);
+        write_settings(dir_, J(R"({"xtreamLiveExtension": "m3u8", "defaultEpgOffset": 2, "volume": 5})"));
+        FakeHost host;
+        support::PromptRecorder prompts;
+        auto store = make_store(dir_, {}, &host, change == u"reload");
+        QCOMPARE(store->general().xtream_live_extension, u"m3u8"_qs);
+        QCOMPARE(store->_get_default_epg_offset(), 2);
+        store->_update_config_value("volume", 6);
+        QCOMPARE(store->general().xtream_live_extension, u"m3u8"_qs);
+
+        const Json theirs = J(R"({"xtreamLiveExtension": "mp4", "defaultEpgOffset": "-3", "language": "de",
+                                  "epgReloadPolicy": "manual", "startupAction": "none"})");
+        if (change == u"write") {
+            for (auto it = theirs.begin(); it != theirs.end(); ++it) store->_update_config_value(it.key(), it.value());
+        } else if (change == u"reload" || change == u"merge") {
+            auto other = make_store(dir_, {}, nullptr, false);
+            for (auto it = theirs.begin(); it != theirs.end(); ++it) other->_update_config_value(it.key(), it.value());
+            QCOMPARE(other->save_config(), SaveOutcome::Saved);
+            if (change == u"merge") QCOMPARE(store->save_config(), SaveOutcome::Saved);
+        } else {
+            const QString path = tmp_->filePath(QStringLiteral("in.json"));
+            write_settings(tmp_->path(), theirs);
+            QVERIFY(QFile::rename(tmp_->filePath(QStringLiteral("config.json")), path));
+            host.open_answer = path;
+            store->import_config();
+            QCOMPARE(prompts.calls.back().text, QStringLiteral("Configuration imported successfully."));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(store->general().xtream_live_extension, u"mp4"_qs, 15000);
+        QCOMPARE(store->general(), config::read_general(store->config));
+        QCOMPARE(store->_get_default_epg_offset(), -3);
+        QCOMPARE(store->general().language, u"de"_qs);
+        QCOMPARE(store->_get_epg_reload_policy(), u"manual"_qs);
+        // The start-up action a later start would take is the stored one.
+        QCOMPARE(store->general().startup_action, u"none"_qs);
+        if (change == u"import") QCOMPARE(store->startup_action, u"none"_qs);
     }
 
     void reload_takes_others_keys_and_keeps_unsaved_ones() {

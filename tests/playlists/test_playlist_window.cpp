@@ -477,7 +477,7 @@ private Q_SLOTS:
         open_and_wait(url, QString());
         QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), LONG);
         server_->route(u"/list.m3u"_qs, slow);
-        w_->settings().config["backgroundRateBps"] = 524288;
+        w_->settings()._update_config_value("backgroundRateBps", 524288);
 
         // A silent refresh may be capped; while nothing plays the cap in force is 0.
         auto* silent = w_->playlists()._start_playlist_refresh(url, QString(), /*silent=*/true);
