@@ -19,7 +19,6 @@ void check_loose(const Json& v, int depth) {
     const std::optional<long long> i = core::loose_int(v);
     const std::optional<double> d = core::loose_double(v);
     if (i) FUZZ_CHECK(d.has_value());
-    FUZZ_CHECK(core::to_int(v, 7) == i.value_or(7));
     (void)core::to_qstring(v, QStringLiteral("-"));
     (void)core::to_qstringlist(v);
     if (depth > 64) return;

@@ -48,12 +48,6 @@ VersionTuple _version_tuple(const QString& v) {
     return parts;
 }
 
-VersionTuple _version_tuple(const core::Json& v) {
-    if (v.is_string()) return _version_tuple(QString::fromStdString(v.get_ref<const std::string&>()));
-    if (v.is_number()) return _version_tuple(QString::fromStdString(v.dump()));
-    return {};
-}
-
 QString site_link(const QString& url, bool store_build) {
     if (!store_build) return url;
     const qsizetype hash = url.indexOf(QLatin1Char('#'));

@@ -3,8 +3,6 @@
 // (update check) and website links marked for the app-store build. Any thread.
 #pragma once
 
-#include "core/json.h"
-
 #include <QString>
 
 #include <concepts>
@@ -25,8 +23,6 @@ using VersionTuple = std::vector<long long>;
 // sign per part are accepted; anything else (a suffix, a "v" prefix, an empty
 // part, a part beyond 64 bits) gives {}.
 VersionTuple _version_tuple(const QString& v);
-// A settings or feed value: texts as above, numbers by their text form.
-VersionTuple _version_tuple(const core::Json& v);
 template <std::integral T>
 VersionTuple _version_tuple(T v) {
     return _version_tuple(QString::number(v));

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <expected>
 #include <limits>
 
 namespace config {
@@ -158,6 +159,13 @@ struct SyntaxError {
     size_t pos;
 };
 
+template <class T>
+using Read = std::expected<T, SyntaxError>;
+
+std::unexpected<SyntaxError> fault(std::string message, size_t pos) {
+    return std::unexpected(SyntaxError{std::move(message), pos});
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : s_(text) {}
@@ -165,30 +173,32 @@ public:
     ParsedJson run() {
         ParsedJson out;
         if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-        skip_ws();
-        Json value;
-        std::optional<SyntaxError> err;
-        // The members of a top-level object read completely before a fault
-        // are kept: the object holds exactly those when the parse stops.
-        const bool salvage = pos_ < s_.size() && s_[pos_] == '{';
-        err = parse_value(value, 0);
-        if (!err) {
+        Read<Json> value = parse_value(0);
+        if (value) {
             skip_ws();
-            if (pos_ != s_.size()) err = SyntaxError{"Extra data", pos_};
+            if (pos_ != s_.size()) {
+                // A whole top-level object followed by stray text is kept
+                // whole as the salvage.
+                if (value->is_object()) salvaged_ = std::move(*value);
+                value = fault("Extra data", pos_);
+            }
         }
-        if (err) {
-            out.error = describe(*err);
-            out.salvaged = salvage && value.is_object() ? std::move(value) : Json(nullptr);
+        if (!value) {
+            out.error = describe(value.error());
+            out.salvaged = std::move(salvaged_);
             return out;
         }
         out.salvaged = nullptr;
-        out.value = std::move(value);
+        out.value = std::move(*value);
         return out;
     }
 
 private:
     std::string_view s_;
     size_t pos_ = 0;
+    // The members of the top-level object read completely before a fault:
+    // the object holds exactly those when the parse stops. Null otherwise.
+    Json salvaged_;
 
     QString describe(const SyntaxError& e) const {
         size_t line = 1, col = 1;
@@ -221,73 +231,60 @@ private:
         return true;
     }
 
-    std::optional<SyntaxError> parse_value(Json& out, int depth) {
-        if (depth > MAX_DEPTH) return SyntaxError{"Nesting too deep", pos_};
+    Read<Json> parse_value(int depth) {
+        if (depth > MAX_DEPTH) return fault("Nesting too deep", pos_);
         skip_ws();
-        if (pos_ >= s_.size()) return SyntaxError{"Expecting value", pos_};
+        if (pos_ >= s_.size()) return fault("Expecting value", pos_);
         const char c = s_[pos_];
         switch (c) {
-        case '{': return parse_object(out, depth);
-        case '[': return parse_array(out, depth);
+        case '{': return parse_object(depth);
+        case '[': return parse_array(depth);
         case '"': {
-            std::string text;
-            if (auto e = parse_string(text)) return e;
-            out = std::move(text);
-            return std::nullopt;
+            Read<std::string> text = parse_string();
+            if (!text) return std::unexpected(std::move(text.error()));
+            return Json(std::move(*text));
         }
         default: break;
         }
-        if (consume_word("true")) {
-            out = true;
-            return std::nullopt;
-        }
-        if (consume_word("false")) {
-            out = false;
-            return std::nullopt;
-        }
-        if (consume_word("null")) {
-            out = nullptr;
-            return std::nullopt;
-        }
-        if (consume_word("NaN")) {
-            out = std::numeric_limits<double>::quiet_NaN();
-            return std::nullopt;
-        }
-        if (consume_word("Infinity")) {
-            out = std::numeric_limits<double>::infinity();
-            return std::nullopt;
-        }
-        if (consume_word("-Infinity")) {
-            out = -std::numeric_limits<double>::infinity();
-            return std::nullopt;
-        }
-        if (c == '-' || (c >= '0' && c <= '9')) return parse_number(out);
-        return SyntaxError{"Expecting value", pos_};
+        if (consume_word("true")) return Json(true);
+        if (consume_word("false")) return Json(false);
+        if (consume_word("null")) return Json(nullptr);
+        if (consume_word("NaN")) return Json(std::numeric_limits<double>::quiet_NaN());
+        if (consume_word("Infinity")) return Json(std::numeric_limits<double>::infinity());
+        if (consume_word("-Infinity")) return Json(-std::numeric_limits<double>::infinity());
+        if (c == '-' || (c >= '0' && c <= '9')) return parse_number();
+        return fault("Expecting value", pos_);
     }
 
-    std::optional<SyntaxError> parse_object(Json& out, int depth) {
-        out = Json::object();
-        core::JsonObjectFiller members(out);
+    Read<Json> parse_object(int depth) {
+        Json object = Json::object();
+        core::JsonObjectFiller members(object);
+        // A fault inside the top-level object leaves the members read so far
+        // as the salvage.
+        const auto stop = [&](SyntaxError e) {
+            if (depth == 0) salvaged_ = std::move(object);
+            return std::unexpected(std::move(e));
+        };
         ++pos_;  // '{'
         skip_ws();
         if (pos_ < s_.size() && s_[pos_] == '}') {
             ++pos_;
-            return std::nullopt;
+            return object;
         }
         for (;;) {
             skip_ws();
             if (pos_ >= s_.size() || s_[pos_] != '"')
-                return SyntaxError{"Expecting property name enclosed in double quotes", pos_};
-            std::string key;
-            if (auto e = parse_string(key)) return e;
+                return stop({"Expecting property name enclosed in double quotes", pos_});
+            Read<std::string> key = parse_string();
+            if (!key) return stop(std::move(key.error()));
             skip_ws();
-            if (pos_ >= s_.size() || s_[pos_] != ':') return SyntaxError{"Expecting ':' delimiter", pos_};
+            if (pos_ >= s_.size() || s_[pos_] != ':') return stop({"Expecting ':' delimiter", pos_});
             ++pos_;
-            Json value;
-            if (auto e = parse_value(value, depth + 1)) return e;
+            Read<Json> value = parse_value(depth + 1);
+            if (!value) return stop(std::move(value.error()));
             // A member joins only once its value is whole, so a broken file
             // salvages complete members only.
-            members.slot(std::move(key)) = std::move(value);
+            members.slot(std::move(*key)) = std::move(*value);
             skip_ws();
             if (pos_ < s_.size() && s_[pos_] == ',') {
                 ++pos_;
@@ -295,24 +292,24 @@ private:
             }
             if (pos_ < s_.size() && s_[pos_] == '}') {
                 ++pos_;
-                return std::nullopt;
+                return object;
             }
-            return SyntaxError{"Expecting ',' delimiter", pos_};
+            return stop({"Expecting ',' delimiter", pos_});
         }
     }
 
-    std::optional<SyntaxError> parse_array(Json& out, int depth) {
-        out = Json::array();
+    Read<Json> parse_array(int depth) {
+        Json array = Json::array();
         ++pos_;  // '['
         skip_ws();
         if (pos_ < s_.size() && s_[pos_] == ']') {
             ++pos_;
-            return std::nullopt;
+            return array;
         }
         for (;;) {
-            Json value;
-            if (auto e = parse_value(value, depth + 1)) return e;
-            out.push_back(std::move(value));
+            Read<Json> value = parse_value(depth + 1);
+            if (!value) return value;
+            array.push_back(std::move(*value));
             skip_ws();
             if (pos_ < s_.size() && s_[pos_] == ',') {
                 ++pos_;
@@ -320,9 +317,9 @@ private:
             }
             if (pos_ < s_.size() && s_[pos_] == ']') {
                 ++pos_;
-                return std::nullopt;
+                return array;
             }
-            return SyntaxError{"Expecting ',' delimiter", pos_};
+            return fault("Expecting ',' delimiter", pos_);
         }
     }
 
@@ -359,19 +356,20 @@ private:
         return v;
     }
 
-    std::optional<SyntaxError> parse_string(std::string& out) {
+    Read<std::string> parse_string() {
+        std::string out;
         const size_t start = pos_;
         ++pos_;  // opening quote
         for (;;) {
-            if (pos_ >= s_.size()) return SyntaxError{"Unterminated string starting at", start};
+            if (pos_ >= s_.size()) return fault("Unterminated string starting at", start);
             const auto c = static_cast<unsigned char>(s_[pos_]);
             if (c == '"') {
                 ++pos_;
-                return std::nullopt;
+                return out;
             }
-            if (c < 0x20) return SyntaxError{"Invalid control character at", pos_};
+            if (c < 0x20) return fault("Invalid control character at", pos_);
             if (c == '\\') {
-                if (pos_ + 1 >= s_.size()) return SyntaxError{"Unterminated string starting at", start};
+                if (pos_ + 1 >= s_.size()) return fault("Unterminated string starting at", start);
                 const char e = s_[pos_ + 1];
                 pos_ += 2;
                 switch (e) {
@@ -386,7 +384,7 @@ private:
                 case 'u': {
                     const size_t esc = pos_ - 2;
                     auto unit = read_hex4();
-                    if (!unit) return SyntaxError{"Invalid \\uXXXX escape", esc};
+                    if (!unit) return fault("Invalid \\uXXXX escape", esc);
                     uint32_t cp = *unit;
                     if (cp >= 0xD800 && cp <= 0xDBFF && s_.substr(pos_, 2) == "\\u") {
                         const size_t save = pos_;
@@ -403,7 +401,7 @@ private:
                     append_utf8(out, cp);
                     break;
                 }
-                default: return SyntaxError{"Invalid \\escape", pos_ - 2};
+                default: return fault("Invalid \\escape", pos_ - 2);
                 }
                 continue;
             }
@@ -416,17 +414,17 @@ private:
             size_t i = pos_;
             const uint32_t cp = next_code_point(s_, i);
             if (cp == 0xFFFD && !(i - pos_ == 3 && s_.substr(pos_, 3) == "\xEF\xBF\xBD"))
-                return SyntaxError{"Invalid UTF-8 byte", pos_};
+                return fault("Invalid UTF-8 byte", pos_);
             out.append(s_.substr(pos_, i - pos_));
             pos_ = i;
         }
     }
 
-    std::optional<SyntaxError> parse_number(Json& out) {
+    Read<Json> parse_number() {
         const size_t start = pos_;
         size_t i = pos_;
         if (s_[i] == '-') ++i;
-        if (i >= s_.size() || !(s_[i] >= '0' && s_[i] <= '9')) return SyntaxError{"Expecting value", start};
+        if (i >= s_.size() || !(s_[i] >= '0' && s_[i] <= '9')) return fault("Expecting value", start);
         if (s_[i] == '0') {
             ++i;
         } else {
@@ -458,17 +456,11 @@ private:
         if (!is_float) {
             std::int64_t v = 0;
             auto [p, ec] = std::from_chars(first, last, v);
-            if (ec == std::errc() && p == last) {
-                out = v;
-                return std::nullopt;
-            }
+            if (ec == std::errc() && p == last) return Json(v);
             if (*first != '-') {
                 std::uint64_t u = 0;
                 auto [pu, ecu] = std::from_chars(first, last, u);
-                if (ecu == std::errc() && pu == last) {
-                    out = u;
-                    return std::nullopt;
-                }
+                if (ecu == std::errc() && pu == last) return Json(u);
             }
         }
         double d = 0;
@@ -482,10 +474,9 @@ private:
             d = tiny ? (negative ? -0.0 : 0.0)
                      : (negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
         } else if (ec != std::errc() || p != last) {
-            return SyntaxError{"Expecting value", start};
+            return fault("Expecting value", start);
         }
-        out = d;
-        return std::nullopt;
+        return Json(d);
     }
 };
 

@@ -62,30 +62,23 @@ bool truthy_or(const Json& value, bool fallback) {
     return value.is_null() ? fallback : is_truthy(value);
 }
 
-namespace {
-
-bool empty_or_falsy(const Json& value, bool blank_text_is_empty) {
+bool is_empty_value(const Json& value) {
     switch (value.type()) {
     case Json::value_t::null: return true;
     case Json::value_t::boolean: return !value.get<bool>();
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: return value.get<double>() == 0.0;
-    case Json::value_t::string: {
-        const std::string& text = value.get_ref<const std::string&>();
-        return blank_text_is_empty ? trimmed(text).empty() : text.empty();
-    }
+    case Json::value_t::string: return trimmed(value.get_ref<const std::string&>()).empty();
     case Json::value_t::array:
     case Json::value_t::object: return value.empty();
     default: return true;
     }
 }
 
-}  // namespace
-
-bool is_empty_value(const Json& value) { return empty_or_falsy(value, true); }
-
-bool is_falsy(const Json& value) { return empty_or_falsy(value, false); }
+bool is_falsy(const Json& value) {
+    return value.is_string() ? value.get_ref<const std::string&>().empty() : is_empty_value(value);
+}
 
 std::optional<long long> loose_int(const Json& value) {
     switch (value.type()) {
@@ -116,9 +109,6 @@ std::optional<double> loose_double(const Json& value) {
     default: return std::nullopt;
     }
 }
-
-long long to_int(const Json& value, long long fallback) { return loose_int(value).value_or(fallback); }
-double to_double(const Json& value, double fallback) { return loose_double(value).value_or(fallback); }
 
 QString to_qstring(const Json& value, const QString& fallback) {
     switch (value.type()) {

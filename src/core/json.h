@@ -39,8 +39,6 @@ bool is_falsy(const Json& value);
 // numeric texts ("12", " 3.5 ") convert; everything else has no number.
 std::optional<long long> loose_int(const Json& value);
 std::optional<double> loose_double(const Json& value);
-long long to_int(const Json& value, long long fallback = 0);
-double to_double(const Json& value, double fallback = 0.0);
 
 // Text of a value: a text as it is, a number in its shortest form, a bool as
 // "true"/"false"; null, lists and maps give `fallback`.

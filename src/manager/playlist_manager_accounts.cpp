@@ -108,7 +108,7 @@ void PlaylistManagerDialog::edit_xtream_account() {
     initial.server = existing.server;
     initial.epg_url = existing.epg_url;
     initial.epg_auto = existing.epg_auto;
-    initial.epg_offset = static_cast<int>(core::to_int(existing.epg_offset));
+    initial.epg_offset = static_cast<int>(core::loose_int(existing.epg_offset).value_or(0));
     initial.user_agent = existing.user_agent;
     initial.proxy = existing.proxy;
     const std::optional<AccountForm> form = _prompt_complete_account(initial);
@@ -126,7 +126,7 @@ void PlaylistManagerDialog::edit_xtream_account() {
     const config::AccountRecord record = account_record(*form, old);
     store_accounts(accounts_after_edit(now, at, record), &old, &record);
     load_xtream_accounts();
-    if (core::to_int(old.epg_offset) != form->epg_offset)
+    if (core::loose_int(old.epg_offset).value_or(0) != form->epg_offset)
         services().guide().reread_offset(QStringLiteral("xtream::") + record.name);
     services().guide()._trigger_xtream_epg_background(name);
     Q_EMIT accountEdited(old, record);

@@ -64,7 +64,27 @@ QString _key_id_for(const QByteArray& raw_public_key) {
 
 bool Verifier::default_ready() { return sodium_init() >= 0; }
 
-VerifiedManifest Verifier::verify_manifest(const Json& block, const QString& kind) const {
+std::expected<SignedBlock, VerifyError> read_signed_block(const Json& document) {
+    if (!document.is_object()) return std::unexpected(sig());
+    const auto p = document.find("payload");
+    const auto s = document.find("signatures");
+    if (p == document.end() || !p->is_string() || s == document.end() || !s->is_array() || s->empty())
+        return std::unexpected(sig());
+    SignedBlock block{.payload = p->get<std::string>(), .signatures = {}};
+    int examined = 0;
+    for (const Json& entry : *s) {
+        if (examined++ >= MAX_SIGNATURES) break;
+        if (!entry.is_object()) continue;
+        const auto id = entry.find("key_id");
+        const auto signature = entry.find("signature");
+        if (id == entry.end() || !id->is_string() || signature == entry.end() || !signature->is_string()) continue;
+        block.signatures.push_back({QString::fromStdString(id->get<std::string>()),
+                                    QString::fromStdString(signature->get<std::string>())});
+    }
+    return block;
+}
+
+VerifiedManifest Verifier::verify_manifest(const SignedBlock& block, const QString& kind) const {
     const Claims claims = _open_signed(block, MAX_MANIFEST_CHARS);
     if (!claims) return std::unexpected(claims.error());
     const auto text_claim = [&claims](const char* name) -> std::optional<QString> {
@@ -76,33 +96,21 @@ VerifiedManifest Verifier::verify_manifest(const Json& block, const QString& kin
     return Manifest{.version = text_claim("version").value_or(QString()), .url = text_claim("url").value_or(QString())};
 }
 
-Claims Verifier::_open_signed(const Json& block, int max_payload_chars) const {
-    if (!block.is_object()) return std::unexpected(sig());
-    const auto p = block.find("payload");
-    const auto s = block.find("signatures");
-    if (p == block.end() || !p->is_string() || s == block.end() || !s->is_array() || s->empty())
-        return std::unexpected(sig());
+Claims Verifier::_open_signed(const SignedBlock& block, int max_payload_chars) const {
     // The payload is ASCII, so its bytes are its characters.
-    const std::string& payload = p->get_ref<const std::string&>();
+    const std::string& payload = block.payload;
     for (const char c : payload)
         if (static_cast<unsigned char>(c) > 0x7f) return std::unexpected(sig());
     if (qsizetype(payload.size()) > max_payload_chars) return std::unexpected(sig());
     if (!ready || !ready()) return std::unexpected(unavailable());
 
     bool verified = false;
-    int examined = 0;
-    for (const Json& entry : *s) {
-        if (examined++ >= MAX_SIGNATURES) break;
-        if (!entry.is_object()) continue;
-        const auto id = entry.find("key_id");
-        const auto signature = entry.find("signature");
-        if (id == entry.end() || !id->is_string() || signature == entry.end() || !signature->is_string()) continue;
-        const QString key_id = QString::fromStdString(id->get<std::string>());
-        const QString* key = find_key(keys, key_id);
+    for (const SignatureEntry& entry : block.signatures) {
+        const QString* key = find_key(keys, entry.key_id);
         if (key == nullptr) continue;
-        const std::optional<QByteArray> raw_key = table_key(key_id, *key);
+        const std::optional<QByteArray> raw_key = table_key(entry.key_id, *key);
         if (!raw_key) return std::unexpected(unavailable());
-        const std::optional<QByteArray> raw_sig = strict_base64(QString::fromStdString(signature->get<std::string>()));
+        const std::optional<QByteArray> raw_sig = strict_base64(entry.signature);
         if (!raw_sig || raw_sig->size() != crypto_sign_BYTES) continue;
         if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(raw_sig->constData()),
                                         reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),

@@ -1,9 +1,10 @@
 // Signed blocks: documents from the maker's site that count only with an
 // Ed25519 signature (libsodium) over their payload text by one of the keys
-// built into the program. The verifier checks the block's shape, the
-// signatures, then parses the payload and checks the claims every block
-// carries; verify_manifest adds the kind the caller expects and reads the
-// feed's claims. No state besides the key table; any thread.
+// built into the program. read_signed_block checks the document's shape and
+// reads it once; the verifier checks the signatures, then parses the payload
+// and checks the claims every block carries; verify_manifest adds the kind
+// the caller expects and reads the feed's claims. No state besides the key
+// table; any thread.
 #pragma once
 
 #include "core/json.h"
@@ -14,6 +15,7 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,25 @@ struct VerifyError {
 
 using Claims = std::expected<Json, VerifyError>;
 
+// One signature of a block: the id of the key it claims and its base64 text.
+struct SignatureEntry {
+    QString key_id;
+    QString signature;
+};
+
+// A fetched block as the verifier reads it: the payload text as sent and the
+// entries of its signature list that carry both members as texts, among the
+// first MAX_SIGNATURES (later entries are never looked at).
+struct SignedBlock {
+    std::string payload;
+    std::vector<SignatureEntry> signatures;
+};
+
+// The block of a fetched document: an object with a text "payload" and a
+// non-empty list "signatures"; any other shape is a bad signature, whether
+// or not a verifier could be made.
+std::expected<SignedBlock, VerifyError> read_signed_block(const Json& document);
+
 // What a verified update feed says: its version and download address, each a
 // text claim ("" when the claim is missing or no text).
 struct Manifest {
@@ -64,8 +85,8 @@ struct Verifier {
 
     static bool default_ready();
 
-    VerifiedManifest verify_manifest(const Json& block, const QString& kind) const;
-    Claims _open_signed(const Json& block, int max_payload_chars = MAX_PAYLOAD_CHARS) const;
+    VerifiedManifest verify_manifest(const SignedBlock& block, const QString& kind) const;
+    Claims _open_signed(const SignedBlock& block, int max_payload_chars = MAX_PAYLOAD_CHARS) const;
     std::expected<void, VerifyError> _require_verifier() const;
 };
 

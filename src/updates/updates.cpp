@@ -38,11 +38,13 @@ void Updates::start_check(const QString& url) {
     fetcher->start();
 }
 
-void Updates::_on_appcast_fetched(const Json& block) {
+void Updates::_on_appcast_fetched(const Json& document) {
     const platform::distribution::UpdatePolicy policy = policy_source_();
-    const std::optional<Release> release =
-        newer_release(verifier_.verify_manifest(block, policy.appcast_kind), policy, QString(app::VERSION),
-                      [](const QString& line) { core::debug_print(line); });
+    const auto block = read_signed_block(document);
+    const VerifiedManifest manifest =
+        block ? verifier_.verify_manifest(*block, policy.appcast_kind) : VerifiedManifest(std::unexpected(block.error()));
+    const std::optional<Release> release = newer_release(manifest, policy, QString(app::VERSION),
+                                                         [](const QString& line) { core::debug_print(line); });
     if (release) _notify_update(release->version, release->url);
 }
 

@@ -34,8 +34,9 @@ public:
     // The policy's feed, fetched in the background; nothing without a feed.
     void _check_for_update();
     void start_check(const QString& url);
-    // A fetched feed document: verified, compared, announced when newer.
-    void _on_appcast_fetched(const Json& block);
+    // A fetched feed document: read as a signed block, verified, compared,
+    // announced when newer.
+    void _on_appcast_fetched(const Json& document);
     // The non-modal notice, at most once per run.
     void _notify_update(const QString& version, const QString& url);
 

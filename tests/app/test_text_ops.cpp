@@ -80,13 +80,7 @@ void TestTextOps::version_order() {
     // An unreadable version sorts below every release.
     QVERIFY(_version_tuple(QStringLiteral("garbage")) < _version_tuple(QStringLiteral("0")));
     QVERIFY(_version_tuple(QStringLiteral("garbage")) < _version_tuple(QStringLiteral("-5")));
-    // Values from a feed or settings file.
     QCOMPARE(_version_tuple(2), VersionTuple{2});
-    QCOMPARE(_version_tuple(core::Json(2)), VersionTuple{2});
-    QCOMPARE(_version_tuple(core::Json(1.5)), (VersionTuple{1, 5}));
-    QCOMPARE(_version_tuple(core::Json("1.31.1")), (VersionTuple{1, 31, 1}));
-    QCOMPARE(_version_tuple(core::Json(true)), VersionTuple{});
-    QCOMPARE(_version_tuple(core::Json()), VersionTuple{});
 }
 
 void TestTextOps::site_link_data() {

@@ -11,31 +11,35 @@ private slots:
         QTest::addColumn<QString>("json");
         QTest::addColumn<bool>("truthy");
         QTest::addColumn<bool>("empty");
-        QTest::newRow("true") << "true" << true << false;
-        QTest::newRow("false") << "false" << false << true;
-        QTest::newRow("null") << "null" << false << true;
-        QTest::newRow("one") << "1" << true << false;
-        QTest::newRow("zero") << "0" << false << true;
-        QTest::newRow("zero float") << "0.0" << false << true;
-        QTest::newRow("text 1") << "\"1\"" << true << false;
-        QTest::newRow("text Yes") << "\" Yes \"" << true << false;
-        QTest::newRow("text ON") << "\"ON\"" << true << false;
-        QTest::newRow("text true") << "\"True\"" << true << false;
-        QTest::newRow("text no") << "\"no\"" << false << false;
-        QTest::newRow("text 0") << "\"0\"" << false << false;
-        QTest::newRow("blank text") << "\"  \"" << false << true;
-        QTest::newRow("empty list") << "[]" << false << true;
-        QTest::newRow("list") << "[0]" << false << false;
-        QTest::newRow("empty map") << "{}" << false << true;
+        QTest::addColumn<bool>("falsy");
+        QTest::newRow("true") << "true" << true << false << false;
+        QTest::newRow("false") << "false" << false << true << true;
+        QTest::newRow("null") << "null" << false << true << true;
+        QTest::newRow("one") << "1" << true << false << false;
+        QTest::newRow("zero") << "0" << false << true << true;
+        QTest::newRow("zero float") << "0.0" << false << true << true;
+        QTest::newRow("text 1") << "\"1\"" << true << false << false;
+        QTest::newRow("text Yes") << "\" Yes \"" << true << false << false;
+        QTest::newRow("text ON") << "\"ON\"" << true << false << false;
+        QTest::newRow("text true") << "\"True\"" << true << false << false;
+        QTest::newRow("text no") << "\"no\"" << false << false << false;
+        QTest::newRow("text 0") << "\"0\"" << false << false << false;
+        QTest::newRow("empty text") << "\"\"" << false << true << true;
+        QTest::newRow("blank text") << "\"  \"" << false << true << false;
+        QTest::newRow("empty list") << "[]" << false << true << true;
+        QTest::newRow("list") << "[0]" << false << false << false;
+        QTest::newRow("empty map") << "{}" << false << true << true;
     }
     void truthy() {
         QFETCH(QString, json);
         QFETCH(bool, truthy);
         QFETCH(bool, empty);
+        QFETCH(bool, falsy);
         const auto v = core::parse_json(json.toStdString());
         QVERIFY(v);
         QCOMPARE(core::is_truthy(*v), truthy);
         QCOMPARE(core::is_empty_value(*v), empty);
+        QCOMPARE(core::is_falsy(*v), falsy);
     }
 
     void numbers_data() {
@@ -61,8 +65,8 @@ private slots:
         const auto v = core::parse_json(json.toStdString());
         QVERIFY(v);
         QCOMPARE(core::loose_int(*v).has_value(), has_int);
-        QCOMPARE(core::to_int(*v, 0), has_int ? as_int : 0LL);
-        QCOMPARE(core::to_double(*v, 0.0), as_double);
+        QCOMPARE(core::loose_int(*v).value_or(0), has_int ? as_int : 0LL);
+        QCOMPARE(core::loose_double(*v).value_or(0.0), as_double);
     }
 
     void text_and_member() {

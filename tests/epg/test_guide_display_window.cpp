@@ -494,7 +494,7 @@ private Q_SLOTS:
         g._ensure_current_live_epg();
         QVERIFY(g.live_context().present);
         const epg::LiveContext& ctx = g.live_context();
-        QCOMPARE(core::to_int(ctx.stream_id.json()), 4);
+        QCOMPARE(core::loose_int(ctx.stream_id.json()).value_or(0), 4);
         QCOMPARE(ctx.channel_name, QStringLiteral("Four"));
         QCOMPARE(ctx.tvg_name, QStringLiteral("Four"));
         QCOMPARE(ctx.logo, QStringLiteral("http://logos.example/4.png"));
@@ -503,7 +503,7 @@ private Q_SLOTS:
         // A context already set is kept.
         xt.set_current_items({support::live_item(QString(), Json(5), url)});
         g._ensure_current_live_epg();
-        QCOMPARE(core::to_int(g.live_context().stream_id.json()), 4);
+        QCOMPARE(core::loose_int(g.live_context().stream_id.json()).value_or(0), 4);
     }
 
     void header_logo_and_row_logos() {
@@ -681,7 +681,7 @@ private Q_SLOTS:
         const auto play_and_open = [&](const QString& name, int stream_id) {
             click(name);
             QTRY_VERIFY(g.live_context().present &&
-                        core::to_int(g.live_context().stream_id.json()) == stream_id);
+                        core::loose_int(g.live_context().stream_id.json()).value_or(0) == stream_id);
             w_->ui().tvGuideAction->setEnabled(true);
             w_->ui().tvGuideAction->trigger();
         };
@@ -781,7 +781,7 @@ private Q_SLOTS:
         QVERIFY(stored.has_value());
         const Json ctx = core::member(core::member(*stored, "recentChannels")[0], "epg_ctx");
         QCOMPARE(QString::fromStdString(ctx["account"].dump()), QStringLiteral(R"({"name":"Acc"})"));
-        QCOMPARE(core::to_int(ctx["offset"]), -3);
+        QCOMPARE(core::loose_int(ctx["offset"]).value_or(0), -3);
 
         // Replayed without an offset, the account is found again by its name.
         w_->guide()._set_current_live_epg(epg::read_live_context(Json{{"channel_name", "Nine"}, {"account", {{"name", "Acc"}}}}));

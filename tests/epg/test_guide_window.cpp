@@ -101,9 +101,9 @@ private Q_SLOTS:
         for (const QString& name : {QStringLiteral("Mine"), QStringLiteral("Other")}) {
             const Json e = entry(name);
             QVERIFY(QFileInfo::exists(core::to_qstring(e["epg_path"])));
-            QCOMPARE(core::to_int(e["epg_channels"]), 1);
-            QCOMPARE(core::to_int(e["epg_programmes"]), 1);
-            QCOMPARE(core::to_int(e["epg_size"]), guide_now().size());
+            QCOMPARE(core::loose_int(e["epg_channels"]).value_or(0), 1);
+            QCOMPARE(core::loose_int(e["epg_programmes"]).value_or(0), 1);
+            QCOMPARE(core::loose_int(e["epg_size"]).value_or(0), guide_now().size());
             QVERIFY(!core::to_qstring(e["epg_last_update"]).isEmpty());
             QCOMPARE(core::to_qstring(e["epg_last_error"]), QString());
         }

@@ -345,10 +345,14 @@ private Q_SLOTS:
                     ->command({QStringLiteral("seek"), QStringLiteral("6"), QStringLiteral("absolute"),
                                QStringLiteral("exact")})
                     .has_value());
-        QTRY_VERIFY_WITH_TIMEOUT(core::to_double(core::member(core::member(w->playback().resume_positions_.stored(), url.toStdString()), "position")) >= 5.5, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            core::loose_double(core::member(core::member(w->playback().resume_positions_.stored(), url.toStdString()),
+                                            "position"))
+                    .value_or(0.0) >= 5.5,
+            8000);
         // Held well before the last 20 s, where no question would be asked.
         QVERIFY(w->ui().videoWidget->player->set_flag(QStringLiteral("pause"), true).has_value());
-        QCOMPARE(core::to_double(w->settings().config["resumePositions"][url.toStdString()]["duration"]) > 29, true);
+        QCOMPARE(core::loose_double(w->settings().config["resumePositions"][url.toStdString()]["duration"]).value_or(0.0) > 29, true);
         w->playback()._stop_playback();
         QVERIFY(!w->playback().current_resume_key_.has_value());
         QVERIFY(!w->ui().videoWidget->playback_started);

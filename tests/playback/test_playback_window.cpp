@@ -207,21 +207,21 @@ private Q_SLOTS:
         w->playback().current_resume_key_ = QStringLiteral("k");
         w->playback()._on_playback_position(600.0, 5400.0);
         QCOMPARE(w->theme()._buffer_progress_percent, 600.0 / 5400.0 * 100.0);
-        QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 600.0);
+        QCOMPARE(core::loose_double(w->settings().config["resumePositions"]["k"]["position"]).value_or(0.0), 600.0);
         clock.advance_ms(3000);
         w->playback()._on_playback_position(601.0, 0.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["k"]["position"]), 601.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["k"]["duration"]), 5400.0);
-        QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 600.0);  // not yet written
+        QCOMPARE(core::loose_double(w->playback().resume_positions_.stored()["k"]["position"]).value_or(0.0), 601.0);
+        QCOMPARE(core::loose_double(w->playback().resume_positions_.stored()["k"]["duration"]).value_or(0.0), 5400.0);
+        QCOMPARE(core::loose_double(w->settings().config["resumePositions"]["k"]["position"]).value_or(0.0), 600.0);  // not yet written
         clock.advance_ms(2000);
         w->playback()._on_playback_position(700.0, 5400.0);
-        QCOMPARE(core::to_double(w->settings().config["resumePositions"]["k"]["position"]), 700.0);
+        QCOMPARE(core::loose_double(w->settings().config["resumePositions"]["k"]["position"]).value_or(0.0), 700.0);
 
         // Local files and unkeyed items store nothing.
         w->playback().direct_local_playback_ = true;
         clock.advance_ms(10000);
         w->playback()._on_playback_position(900.0, 5400.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["k"]["position"]), 700.0);
+        QCOMPARE(core::loose_double(w->playback().resume_positions_.stored()["k"]["position"]).value_or(0.0), 700.0);
         w->playback().direct_local_playback_ = false;
         w->playback()._on_playback_position(9000.0, 0.0);
         QCOMPARE(w->theme()._buffer_progress_percent, 0.0);

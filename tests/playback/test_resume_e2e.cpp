@@ -122,12 +122,12 @@ private:
             qWarning("no record: %s", record.dump().c_str());
             return std::nullopt;
         }
-        const double length = core::to_double(core::member(record, "duration"));
+        const double length = core::loose_double(core::member(record, "duration")).value_or(0.0);
         if (std::abs(length - FILM_SECONDS) >= 1) {
             qWarning("stored length %f", length);
             return std::nullopt;
         }
-        return core::to_double(core::member(record, "position"));
+        return core::loose_double(core::member(record, "position")).value_or(0.0);
     }
 
 private Q_SLOTS:
@@ -282,8 +282,9 @@ private Q_SLOTS:
         QVERIFY(seek_to(*w, FILM_SECONDS - 3));
         const std::string key = film_key().toStdString();
         QTRY_VERIFY_WITH_TIMEOUT(
-            core::to_double(core::member(core::member(core::member(w->settings().config, "resumePositions"), key),
-                                         "position")) >= FILM_SECONDS - 5,
+            core::loose_double(core::member(core::member(core::member(w->settings().config, "resumePositions"), key),
+                                            "position"))
+                    .value_or(0.0) >= FILM_SECONDS - 5,
             20000);
         QTRY_COMPARE(w->ui().videoWidget->player->get_flag(QStringLiteral("pause")), std::optional<bool>(true));
         w->settings()._flush_config_now();

@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(w_->playlists().current_playlist_name_, u"Mine"_qs);
         QCOMPARE(w_->playlists().current_playlist_key_, std::optional<QString>(u"Mine"_qs));
         QVERIFY(QFileInfo(w_->playlists()._playlist_cache_path(url)).isFile());
-        QCOMPARE(core::to_int(entry(u"Mine"_qs)["cache_channels"]), 5);
+        QCOMPARE(core::loose_int(entry(u"Mine"_qs)["cache_channels"]).value_or(0), 5);
         QCOMPARE(core::to_qstring(entry(u"Mine"_qs)["cache_last_error"]), QString());
         QCOMPARE(core::to_qstring(w_->settings().config["lastPlaylistURL"]), url);
         QVERIFY(w_->ui().playlistHeader->isVisible());
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(w_->ui().playlistAgeLabel->toolTip().replace(QChar::Nbsp, u' ').contains(u"No channels found"_qs));
         QCOMPARE(w_->playlists().channels_.size(), 4);
         QCOMPARE(support::read_file(w_->playlists()._playlist_cache_path(url)), before);
-        QCOMPARE(core::to_int(entry(u"Gone"_qs)["cache_channels"]), 4);
+        QCOMPARE(core::loose_int(entry(u"Gone"_qs)["cache_channels"]).value_or(0), 4);
     }
 
     // A server that takes the connection and says nothing fails in seconds

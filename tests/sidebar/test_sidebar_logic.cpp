@@ -85,7 +85,7 @@ sidebar::ClickInputs inputs(const Json& in) {
         c.item = listed;
     }
     c.row_text = core::to_qstring(core::member(in, "text"));
-    c.row_index = static_cast<int>(core::to_int(core::member(in, "index"), 3));
+    c.row_index = static_cast<int>(core::loose_int(core::member(in, "index")).value_or(3));
     c.search_text = core::to_qstring(core::member(in, "search"));
     const QString flags = core::to_qstring(core::member(in, "flags"));
     c.showing_categories = flags.contains(QLatin1String("categories"));

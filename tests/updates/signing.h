@@ -44,6 +44,13 @@ inline Json block(const std::string& payload, const Json& signatures) {
     return Json{{"payload", payload}, {"signatures", signatures}};
 }
 
+// The same block as the verifier takes it, read the way a fetched one is.
+inline updates::SignedBlock signed_block(const std::string& payload, const Json& signatures) {
+    auto read = updates::read_signed_block(block(payload, signatures));
+    if (!read) qFatal("a test block of the wrong shape");
+    return std::move(*read);
+}
+
 inline std::string claims_text(const Json& claims) { return claims.dump(); }
 
 }  // namespace support

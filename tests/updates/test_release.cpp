@@ -20,7 +20,8 @@ class TestRelease : public QObject {
         // Non-ASCII travels as escapes, as the site writes it.
         const std::string text = claims.dump(-1, ' ', true);
         lines.clear();
-        const Json block = support::block(text, Json::array({(signer ? *signer : key).signature(text)}));
+        const updates::SignedBlock block =
+            support::signed_block(text, Json::array({(signer ? *signer : key).signature(text)}));
         return updates::newer_release(verifier.verify_manifest(block, policy.appcast_kind), policy, running,
                                       [this](const QString& l) { lines << l; });
     }

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+using support::signed_block;
 using support::TestKey;
 using updates::VerifyError;
 
@@ -42,7 +43,7 @@ private slots:
 };
 
 void TestSignedBlocks::accepts_valid_block() {
-    const auto claims = verifier().verify_manifest(support::block(GOOD, Json::array({key.signature(GOOD)})),
+    const auto claims = verifier().verify_manifest(signed_block(GOOD, Json::array({key.signature(GOOD)})),
                                                    QStringLiteral("appcast"));
     QVERIFY(claims.has_value());
     QCOMPARE(claims->version, QStringLiteral("2.0.0"));
@@ -57,13 +58,13 @@ void TestSignedBlocks::signature_entries() {
     wrong["signature"] = key.sign("something else").toStdString();
 
     // An unknown key first, then a valid one.
-    QVERIFY(v._open_signed(support::block(GOOD, Json::array({unknown, good})), 16384).has_value());
+    QVERIFY(v._open_signed(signed_block(GOOD, Json::array({unknown, good})), 16384).has_value());
     // A wrong but well-formed signature by a known key, then a valid one.
-    QVERIFY(v._open_signed(support::block(GOOD, Json::array({wrong, good})), 16384).has_value());
+    QVERIFY(v._open_signed(signed_block(GOOD, Json::array({wrong, good})), 16384).has_value());
     // Non-objects and entries without text members are skipped.
-    QVERIFY(v._open_signed(support::block(GOOD, Json::array({1, Json{{"key_id", 5}}, good})), 16384).has_value());
+    QVERIFY(v._open_signed(signed_block(GOOD, Json::array({1, Json{{"key_id", 5}}, good})), 16384).has_value());
     // The only valid signature fifth: never looked at.
-    const auto fifth = v._open_signed(support::block(GOOD, Json::array({unknown, unknown, wrong, unknown, good})), 16384);
+    const auto fifth = v._open_signed(signed_block(GOOD, Json::array({unknown, unknown, wrong, unknown, good})), 16384);
     QVERIFY(!fifth.has_value());
     QCOMPARE(fifth.error().kind, VerifyError::SignatureError);
     QCOMPARE(fifth.error().message(), QStringLiteral("Unreadable response"));
@@ -73,13 +74,13 @@ void TestSignedBlocks::signature_entries() {
         Json entry = key.signature(GOOD);
         entry["signature"] = bent.toStdString();
         if (bent == key.sign(GOOD)) continue;  // no such character in this signature
-        QVERIFY(!v._open_signed(support::block(GOOD, Json::array({entry})), 16384).has_value());
-        QVERIFY(v._open_signed(support::block(GOOD, Json::array({entry, good})), 16384).has_value());
+        QVERIFY(!v._open_signed(signed_block(GOOD, Json::array({entry})), 16384).has_value());
+        QVERIFY(v._open_signed(signed_block(GOOD, Json::array({entry, good})), 16384).has_value());
     }
     // A tampered payload under the old signature.
     std::string tampered = GOOD;
     tampered.replace(tampered.find("2.0.0"), 5, "9.0.0");
-    QVERIFY(!v._open_signed(support::block(tampered, Json::array({good})), 16384).has_value());
+    QVERIFY(!v._open_signed(signed_block(tampered, Json::array({good})), 16384).has_value());
 }
 
 void TestSignedBlocks::payload_limits() {
@@ -92,18 +93,18 @@ void TestSignedBlocks::payload_limits() {
     };
     const std::string at_limit = padded(16384);
     QCOMPARE(at_limit.size(), size_t(16384));
-    QVERIFY(v.verify_manifest(support::block(at_limit, Json::array({key.signature(at_limit)})), QStringLiteral("appcast")));
+    QVERIFY(v.verify_manifest(signed_block(at_limit, Json::array({key.signature(at_limit)})), QStringLiteral("appcast")));
     const std::string over = padded(16385);
-    const auto refused = v.verify_manifest(support::block(over, Json::array({key.signature(over)})), QStringLiteral("appcast"));
+    const auto refused = v.verify_manifest(signed_block(over, Json::array({key.signature(over)})), QStringLiteral("appcast"));
     QVERIFY(!refused);
     QCOMPARE(refused.error().kind, VerifyError::SignatureError);
     // _open_signed's own default limit is 2,048 characters.
-    QVERIFY(!v._open_signed(support::block(at_limit, Json::array({key.signature(at_limit)}))));
+    QVERIFY(!v._open_signed(signed_block(at_limit, Json::array({key.signature(at_limit)}))));
     // One character above U+007F, validly signed: refused.
     const std::string accented = R"({"v": 1, "issued_at": 5, "kind": "appcast", "n": "caf)" "\xc3\xa9" R"("})";
-    QVERIFY(!v._open_signed(support::block(accented, Json::array({key.signature(accented)})), 16384));
+    QVERIFY(!v._open_signed(signed_block(accented, Json::array({key.signature(accented)})), 16384));
     const std::string escaped = R"({"v": 1, "issued_at": 5, "kind": "appcast", "n": "caf\u00e9"})";
-    QVERIFY(v._open_signed(support::block(escaped, Json::array({key.signature(escaped)})), 16384));
+    QVERIFY(v._open_signed(signed_block(escaped, Json::array({key.signature(escaped)})), 16384));
 }
 
 void TestSignedBlocks::claims_data() {
@@ -125,18 +126,18 @@ void TestSignedBlocks::claims() {
     QFETCH(QString, payload);
     QFETCH(bool, accepted);
     const std::string text = payload.toStdString();
-    const auto got = verifier()._open_signed(support::block(text, Json::array({key.signature(text)})), 16384);
+    const auto got = verifier()._open_signed(signed_block(text, Json::array({key.signature(text)})), 16384);
     QCOMPARE(got.has_value(), accepted);
     if (!accepted) QCOMPARE(got.error().kind, VerifyError::SignatureError);
 }
 
 void TestSignedBlocks::kind_test() {
     const updates::Verifier v = verifier();
-    const Json b = support::block(GOOD, Json::array({key.signature(GOOD)}));
+    const updates::SignedBlock b = signed_block(GOOD, Json::array({key.signature(GOOD)}));
     QVERIFY(!v.verify_manifest(b, QStringLiteral("Appcast")));
     QVERIFY(!v.verify_manifest(b, QStringLiteral("appcast-macos")));
     const std::string kindless = R"({"v": 1, "issued_at": 5})";
-    QVERIFY(!v.verify_manifest(support::block(kindless, Json::array({key.signature(kindless)})), QStringLiteral("appcast")));
+    QVERIFY(!v.verify_manifest(signed_block(kindless, Json::array({key.signature(kindless)})), QStringLiteral("appcast")));
 }
 
 void TestSignedBlocks::shapes_data() {
@@ -150,10 +151,8 @@ void TestSignedBlocks::shapes_data() {
 
 void TestSignedBlocks::shapes() {
     QFETCH(QString, block);
-    updates::Verifier v = verifier();
-    // A wrong shape is a bad signature even where no verifier could be made.
-    v.ready = [] { return false; };
-    const auto got = v._open_signed(*core::parse_json(block.toUtf8()));
+    // A wrong shape is a bad signature: refused before any verifier is asked.
+    const auto got = updates::read_signed_block(*core::parse_json(block.toUtf8()));
     QVERIFY(!got);
     QCOMPARE(got.error().kind, VerifyError::SignatureError);
 }
@@ -161,7 +160,7 @@ void TestSignedBlocks::shapes() {
 void TestSignedBlocks::verifier_unavailable() {
     updates::Verifier v = verifier();
     v.ready = [] { return false; };
-    const auto got = v._open_signed(support::block(GOOD, Json::array({key.signature(GOOD)})), 16384);
+    const auto got = v._open_signed(signed_block(GOOD, Json::array({key.signature(GOOD)})), 16384);
     QVERIFY(!got);
     QCOMPARE(got.error().kind, VerifyError::VerifierUnavailableError);
     QCOMPARE(got.error().type_name(), QStringLiteral("VerifierUnavailableError"));
@@ -180,12 +179,12 @@ void TestSignedBlocks::damaged_key_table() {
 
     Json named_bad = other.signature(GOOD);
     named_bad["key_id"] = bad_id.toStdString();
-    const auto stopped = v._open_signed(support::block(GOOD, Json::array({named_bad, key.signature(GOOD)})), 16384);
+    const auto stopped = v._open_signed(signed_block(GOOD, Json::array({named_bad, key.signature(GOOD)})), 16384);
     QVERIFY(!stopped);
     QCOMPARE(stopped.error().kind, VerifyError::VerifierUnavailableError);
     // Verified before the damaged entry is reached, or never naming it: fine.
-    QVERIFY(v._open_signed(support::block(GOOD, Json::array({key.signature(GOOD), named_bad})), 16384));
-    QVERIFY(v._open_signed(support::block(GOOD, Json::array({key.signature(GOOD)})), 16384));
+    QVERIFY(v._open_signed(signed_block(GOOD, Json::array({key.signature(GOOD), named_bad})), 16384));
+    QVERIFY(v._open_signed(signed_block(GOOD, Json::array({key.signature(GOOD)})), 16384));
 }
 
 void TestSignedBlocks::strict_base64_data() {
@@ -211,7 +210,7 @@ void TestSignedBlocks::built_in_table_is_empty() {
     if (!updates::_SIGNING_PUBLIC_KEYS().empty()) QSKIP("this build carries signing keys");
     QVERIFY(updates::_SIGNING_PUBLIC_KEYS().empty());
     const updates::Verifier built_in;
-    QVERIFY(!built_in.verify_manifest(support::block(GOOD, Json::array({key.signature(GOOD)})), QStringLiteral("appcast")));
+    QVERIFY(!built_in.verify_manifest(signed_block(GOOD, Json::array({key.signature(GOOD)})), QStringLiteral("appcast")));
 }
 
 QTEST_GUILESS_MAIN(TestSignedBlocks)

@@ -104,6 +104,26 @@ private Q_SLOTS:
         QCOMPARE(opened, QList<QUrl>{QUrl(server_->url(QStringLiteral("/download/Quarvo-1.32.0.AppImage")))});
     }
 
+    // A document that is no signed block is refused at the door, before the
+    // verifier is asked to get ready.
+    void document_of_another_shape_shows_nothing() {
+        auto w = window();
+        int asked = 0;
+        w->updates().verifier_.ready = [&asked] {
+            ++asked;
+            return true;
+        };
+        for (const char* document : {"{}", "[]", R"({"payload": 5, "signatures": [{}]})",
+                                     R"({"payload": "{}", "signatures": []})", R"({"payload": "{}", "signatures": {}})"}) {
+            w->updates()._on_appcast_fetched(*core::parse_json(std::string_view(document)));
+            QCOMPARE(asked, 0);
+        }
+        QVERIFY(notices(*w).isEmpty());
+        w->updates()._on_appcast_fetched(*core::parse_json(feed("1.32.0", false)));
+        QCOMPARE(asked, 1);
+        QCOMPARE(notices(*w).size(), 1);
+    }
+
     void tampered_feed_shows_nothing() {
         server_->route(QStringLiteral("/latest.json"), support::Response::with_body(feed("1.32.0", true), "application/json"));
         auto w = window();

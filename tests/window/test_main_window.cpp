@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(w->lists().channel_sort_order_, QStringLiteral("weird"));  // taken as stored
         QCOMPARE(w->settings().startup_action, QStringLiteral("none"));
         QCOMPARE((&w->settings())->_seen_restart_request, 1700000000123.0);
-        QCOMPARE(core::to_double(w->playback().resume_positions_.stored()["movie:1"]["position"]), 12.5);
+        QCOMPARE(core::loose_double(w->playback().resume_positions_.stored()["movie:1"]["position"]).value_or(0.0), 12.5);
         QCOMPARE(w->lists().favorite_categories_.size(), size_t(1));
         QCOMPARE(w->lists().favorites_.size(), size_t(1));
         // Recording on: the folder is made at start.
