@@ -211,13 +211,14 @@ private slots:
         QTest::newRow("watch later, every shape") << "watchLater"
             << QByteArray(Q("[{'key':'movie:5','type':'movie','id':'5','name':'Heat','meta':{'stream_id':5,'rating':7.5},"
                           "'ext':'mkv','account':{'name':'A','username':12345,'password':'p','server':'s'},'category':'Films'},"
-                          "{'type':'series','series_id':9,'title':'Dark'},'not an entry',{'id':3,'future':[1,2.0]}]"))
+                          "{'type':'series','series_id':9,'title':'Dark'},'not an entry',null,{'id':3,'future':[1,2.0]}]"))
             << QByteArray();
         QTest::newRow("playlist stars, every shape") << "favoriteCategories"
             << QByteArray(Q("['News',5,null,'',{'name':'Kids'},'Film']")) << QByteArray();
         QTest::newRow("playlist stars, not a list") << "favoriteCategories" << QByteArray(Q("'News'")) << QByteArray("[]");
         QTest::newRow("starred categories today") << "xtreamFavoriteCategories"
-            << QByteArray(Q("[{'name':'Sports','kind':'live','category_id':'3'},{'kind':'vod','name':1990,'more':1}]"))
+            << QByteArray(Q("[{'name':'Sports','kind':'live','category_id':'3'},{'kind':'vod','name':1990,'more':1},"
+                          "{'name':'Films','kind':'vod','category_id':12}]"))
             << QByteArray();
         QTest::newRow("starred categories, older forms") << "xtreamFavoriteCategories"
             << QByteArray(Q("['Movies HD',7,null,{'name':'Kids','kind':'live','category_id':''}]"))
