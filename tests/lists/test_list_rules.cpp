@@ -334,6 +334,9 @@ private slots:
         QCOMPARE(stored(*lists::watch_later_with({}, show))[0].dump(),
                  j("{\"key\": \"series:12\", \"type\": \"series\", \"id\": \"12\", \"name\": \"Dark\", \"meta\": {}, "
                    "\"account\": {\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}}").dump());
+        // An id stored as no scalar is none: the next id names the item.
+        const auto odd = lists::watch_later_with({}, item("{\"type\": \"movie\", \"stream_id\": {\"x\": 1}, \"id\": 8}"));
+        QCOMPARE(stored(*odd)[0], j("{\"type\": \"movie\", \"stream_id\": {\"x\": 1}, \"id\": \"8\", \"key\": \"movie:8\"}"));
         const auto untyped = lists::watch_later_with({}, item("{\"id\": 5}"));
         QCOMPARE(stored(*untyped)[0], j("{\"id\": \"5\", \"key\": \"item:5\", \"type\": \"movie\"}"));
         // The same movie again: one entry, at the front, with the newer fields.
