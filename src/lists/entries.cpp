@@ -9,12 +9,6 @@ namespace lists {
 
 namespace {
 
-std::optional<QString> known_category(const Json& entry) {
-    const Json& category = core::member(entry, "category");
-    if (category.is_string() || category.is_number()) return core::to_qstring(category);
-    return std::nullopt;
-}
-
 // Leaves in `out` only the members a list keeps, in their stored order.
 void keep_only(Json& out, std::initializer_list<const char*> kept) {
     for (auto it = out.begin(); it != out.end();) {
@@ -47,62 +41,56 @@ void patch_value(Json& out, const char* key, const Json& now) {
     }
 }
 
-RecentEntry read_recent_entry(const Json& element) {
-    RecentEntry entry;
-    entry.rest = element;
-    if (element.is_object()) {
-        const core::ChannelRef filed = read_channel_entry(element);
-        entry.channel.url = core::text_member(element, "url");
-        // An empty or null name stays empty; no name at all is the address.
-        entry.channel.name = element.contains("name") ? core::to_qstring(element["name"]) : entry.channel.url;
-        entry.channel.category = filed.category;
-        entry.channel.logo = filed.logo;
-    } else if (element.is_string()) {
-        entry.channel.url = entry.channel.name = core::to_qstring(element);
-    }
-    return entry;
-}
+// How a list names the entries it reads back.
+enum class Naming {
+    Recent,    // the name as stored (an empty or null one stays empty), the address when there is none
+    Favorite,  // the name, else the title, else the address
+    History,   // the name as stored; none for a plain address
+};
 
-FavoriteEntry read_favorite(const Json& element) {
-    FavoriteEntry entry;
-    entry.rest = element;
-    core::ChannelRef& channel = entry.channel;
+// The one reading of a recent stream, a favourite and a history entry: a plain
+// text is an address; a map gives its address as a text, its category and
+// logo as a channel entry keeps them, and its name by the list's rule. The
+// kind a recent entry was played as is not read back.
+core::ChannelRef read_listed(const Json& element, Naming naming) {
+    core::ChannelRef ref;
     if (element.is_string()) {
         // Kept before categories were: not known to have none.
-        channel.url = channel.name = core::to_qstring(element);
-    } else if (element.is_object()) {
-        channel.url = core::text_member(element, "url");
+        ref.url = core::to_qstring(element);
+        if (naming != Naming::History) ref.name = ref.url;
+        return ref;
+    }
+    if (!element.is_object()) return ref;
+    // An entry stored without a category is not known to have none: the
+    // open playlist may still say it is a protected one.
+    ref = read_channel_entry(element);
+    ref.kind.clear();
+    ref.url = core::text_member(element, "url");
+    switch (naming) {
+    case Naming::Recent:
+        ref.name = element.contains("name") ? core::to_qstring(element["name"]) : ref.url;
+        break;
+    case Naming::Favorite:
+        ref.name.clear();
         for (const char* key : {"name", "title"}) {
             if (!core::is_falsy(core::member(element, key))) {
-                channel.name = core::to_qstring(element[key]);
+                ref.name = core::to_qstring(element[key]);
                 break;
             }
         }
-        if (channel.name.isEmpty()) channel.name = channel.url;
-        // A favourite stored without a category is not known to have none:
-        // the open playlist may still say it is a protected one.
-        channel.category = known_category(element);
-        channel.logo = core::scalar_text_member(element, "logo");
+        if (ref.name.isEmpty()) ref.name = ref.url;
+        break;
+    case Naming::History:
+        ref.name = core::to_qstring(core::member(element, "name"));
+        break;
     }
-    return entry;
-}
-
-HistoryEntry read_history_entry(const Json& element) {
-    HistoryEntry entry;
-    entry.rest = element;
-    if (element.is_string()) {
-        entry.url = core::to_qstring(element);
-    } else if (element.is_object()) {
-        entry.url = core::text_member(element, "url");
-        entry.name = core::to_qstring(core::member(element, "name"));
-    }
-    return entry;
+    return ref;
 }
 
 // Each writer compares the record with what its stored value reads as
 // (`was`) and sets only the members that differ.
 Json write_recent_entry(const RecentEntry& entry) {
-    const RecentEntry was = read_recent_entry(entry.rest);
+    const core::ChannelRef was = read_listed(entry.rest, Naming::Recent);
     Json out = core::object_or_empty(entry.rest);
     keep_only(out, {"name", "url", "resume_key", "type", "epg_ctx", "category", "logo"});
     if (entry.rest.is_null()) {
@@ -110,18 +98,18 @@ Json write_recent_entry(const RecentEntry& entry) {
         out["name"] = core::ss(entry.channel.name);
         out["url"] = core::ss(entry.channel.url);
     }
-    patch_text(out, "url", entry.channel.url, was.channel.url);
-    patch_text(out, "name", entry.channel.name, was.channel.name);
+    patch_text(out, "url", entry.channel.url, was.url);
+    patch_text(out, "name", entry.channel.name, was.name);
     patch_value(out, "resume_key", entry.resume_key.isEmpty() ? Json(nullptr) : core::js(entry.resume_key));
     patch_value(out, "type", entry.channel.kind.isEmpty() ? Json(nullptr) : core::js(entry.channel.kind));
     patch_value(out, "epg_ctx", epg::live_context_json(entry.epg_ctx));
     // The category outlives a restart, so the parental PIN still guards the
     // entry when its playlist is not open; the logo too, so the view shows
     // it without looking for the channel.
-    patch_category(out, entry.channel.category, was.channel.category);
+    patch_category(out, entry.channel.category, was.category);
     if (!entry.channel.logo.isEmpty()) {
-        patch_text(out, "logo", entry.channel.logo, was.channel.logo);
-    } else if (!was.channel.logo.isEmpty()) {
+        patch_text(out, "logo", entry.channel.logo, was.logo);
+    } else if (!was.logo.isEmpty()) {
         out.erase("logo");
     }
     return out;
@@ -179,10 +167,10 @@ std::vector<StarredCategory> read_starred_categories(const Json& stored) {
             const Json& name = core::member(element, "name");
             const Json& kind = core::member(element, "kind");
             out.push_back({name.is_string() ? core::to_qstring(name) : QString(),
-                           kind.is_string() ? core::to_qstring(kind) : QString(), core::member(element, "category_id"),
-                           element});
+                           kind.is_string() ? core::to_qstring(kind) : QString(),
+                           core::ServerValue::read(core::member(element, "category_id")), element});
         } else if (element.is_string()) {
-            out.push_back({core::to_qstring(element), QString(), nullptr, nullptr});
+            out.push_back({core::to_qstring(element), QString(), {}, nullptr});
         }
     }
     return out;
@@ -197,7 +185,7 @@ Json write_starred_categories(const std::vector<StarredCategory>& entries) {
         }
         out.push_back(Json{{"name", core::ss(entry.name)},
                            {"kind", entry.kind.isEmpty() ? Json(nullptr) : core::js(entry.kind)},
-                           {"category_id", entry.category_id}});
+                           {"category_id", entry.category_id.json()}});
     }
     return out;
 }
@@ -217,7 +205,7 @@ std::vector<RecentEntry> read_recent_entries(const Json& stored, int limit) {
     if (!stored.is_array()) return out;
     QSet<QString> seen;
     for (const Json& element : stored) {
-        RecentEntry entry = read_recent_entry(element);
+        RecentEntry entry{.channel = read_listed(element, Naming::Recent), .resume_key = {}, .epg_ctx = {}, .rest = element};
         if (entry.channel.url.isEmpty() || seen.contains(entry.channel.url)) continue;
         seen.insert(entry.channel.url);
         out.push_back(std::move(entry));
@@ -239,7 +227,7 @@ std::vector<FavoriteEntry> read_favorites(const Json& stored) {
     if (!stored.is_array()) return out;
     QSet<QString> seen;
     for (const Json& element : stored) {
-        FavoriteEntry entry = read_favorite(element);
+        FavoriteEntry entry{read_listed(element, Naming::Favorite), element};
         // The first of an address wins.
         if (entry.channel.url.isEmpty() || seen.contains(entry.channel.url)) continue;
         seen.insert(entry.channel.url);
@@ -249,13 +237,13 @@ std::vector<FavoriteEntry> read_favorites(const Json& stored) {
 }
 
 Json write_favorite(const FavoriteEntry& entry) {
-    const FavoriteEntry was = read_favorite(entry.rest);
+    const core::ChannelRef was = read_listed(entry.rest, Naming::Favorite);
     Json out = core::object_or_empty(entry.rest);
     keep_only(out, {"url", "name", "category", "logo"});
-    patch_text(out, "url", entry.channel.url, was.channel.url);
-    patch_text(out, "name", entry.channel.name, was.channel.name);
-    patch_category(out, entry.channel.category, was.channel.category);
-    patch_text(out, "logo", entry.channel.logo, was.channel.logo);
+    patch_text(out, "url", entry.channel.url, was.url);
+    patch_text(out, "name", entry.channel.name, was.name);
+    patch_category(out, entry.channel.category, was.category);
+    patch_text(out, "logo", entry.channel.logo, was.logo);
     return out;
 }
 
@@ -272,7 +260,8 @@ std::vector<HistoryEntry> read_history(const Json& stored) {
     if (!stored.is_array()) return out;
     QSet<QString> seen;
     for (const Json& element : stored) {
-        HistoryEntry entry = read_history_entry(element);
+        const core::ChannelRef listed = read_listed(element, Naming::History);
+        HistoryEntry entry{listed.url, listed.name, element};
         if (entry.url.isEmpty() || seen.contains(entry.url)) continue;
         seen.insert(entry.url);
         out.push_back(std::move(entry));
@@ -283,7 +272,7 @@ std::vector<HistoryEntry> read_history(const Json& stored) {
 Json write_history(const std::vector<HistoryEntry>& entries) {
     Json out = Json::array();
     for (const HistoryEntry& entry : entries) {
-        const HistoryEntry was = read_history_entry(entry.rest);
+        const core::ChannelRef was = read_listed(entry.rest, Naming::History);
         Json kept = core::object_or_empty(entry.rest);
         keep_only(kept, {"url", "name"});
         patch_text(kept, "url", entry.url, was.url);
@@ -296,15 +285,15 @@ Json write_history(const std::vector<HistoryEntry>& entries) {
 // ---- watch later -----------------------------------------------------------------------
 
 QString WatchLaterEntry::any_id() const {
-    for (const Json* value : {&series_id, &stream_id, &id})
-        if (!core::is_falsy(*value)) return core::to_qstring(*value);
+    for (const core::ServerValue* value : {&series_id, &stream_id, &id})
+        if (!value->is_missing()) return value->stored_text();
     return {};
 }
 
 core::ChannelRef WatchLaterEntry::channel() const {
     core::ChannelRef ref;
     ref.kind = type;
-    ref.id = core::ServerValue::read(id);
+    ref.id = id;
     ref.name = name;
     ref.category = category;
     return ref;
@@ -317,21 +306,19 @@ WatchLaterEntry read_watch_later_entry(const Json& stored) {
     entry.key = core::to_qstring(core::member(stored, "key"));
     entry.type = core::to_qstring(core::member(stored, "type"));
     entry.has_type = stored.contains("type");
-    entry.id = core::member(stored, "id");
-    entry.stream_id = core::member(stored, "stream_id");
-    entry.series_id = core::member(stored, "series_id");
+    entry.id = core::ServerValue::read(core::member(stored, "id"));
+    entry.stream_id = core::ServerValue::read(core::member(stored, "stream_id"));
+    entry.series_id = core::ServerValue::read(core::member(stored, "series_id"));
     for (auto [field, key] : {std::pair{&entry.name, "name"}, {&entry.title, "title"}, {&entry.url, "url"}}) {
         const Json& value = core::member(stored, key);
         if (!core::is_falsy(value)) *field = core::to_qstring(value);
     }
     // Only a text that names a category files the item under it.
-    if (const std::optional<QString> category = known_category(stored); category && !category->isEmpty())
+    if (const std::optional<QString> category = read_channel_entry(stored).category; category && !category->isEmpty())
         entry.category = category;
     // The copy is a saved account's record, read as the saved ones are.
-    if (const Json& copy = core::member(stored, "account"); copy.is_object()) {
-        const config::AccountRecord account = config::read_account(copy);
-        entry.account = AccountLogin{account.name, account.username, account.password, account.server};
-    }
+    if (const Json& copy = core::member(stored, "account"); copy.is_object())
+        entry.account = config::read_account(copy);
     return entry;
 }
 
@@ -343,10 +330,11 @@ std::vector<WatchLaterEntry> read_watch_later(const Json& stored) {
 }
 
 Json write_watch_later_entry(const WatchLaterEntry& entry) {
-    if (!entry.rest.is_null() && !entry.rest.is_object()) return entry.rest;
+    // An element that is no map (a null one too) goes back as it is stored.
+    if (!entry.rest.is_object()) return entry.rest;
     const WatchLaterEntry was = read_watch_later_entry(entry.rest);
     Json out = core::object_or_empty(entry.rest);
-    if (entry.id != was.id) out["id"] = entry.id;
+    if (entry.id != was.id) out["id"] = entry.id.json();
     if (!entry.key.isEmpty()) patch_text(out, "key", entry.key, was.key);
     if (!entry.type.isEmpty()) patch_text(out, "type", entry.type, was.type);
     if (entry.category && entry.category != was.category) out["category"] = core::ss(*entry.category);

@@ -74,7 +74,7 @@ QStringList starred_names(const std::vector<StarredName>& entries);
 struct StarredCategory {
     QString name;
     QString kind;  // "live", "vod" or "series"; empty in the older form
-    Json category_id = nullptr;  // as stored; null in the older form
+    core::ServerValue category_id{};  // as stored; none in the older form
     Json rest = nullptr;  // the stored record; none for an older plain text or a new star
 };
 // The setting read: records as stored, an older plain text as a record of
@@ -139,7 +139,7 @@ Json write_history(const std::vector<HistoryEntry>& entries);
 
 // ---- watch later -----------------------------------------------------------------------
 
-// The account copy an entry keeps, as far as opening the entry needs it.
+// The login an entry's account copy opens, matched against the saved accounts.
 struct AccountLogin {
     QString name;
     QString username;
@@ -147,21 +147,25 @@ struct AccountLogin {
     QString server;
 };
 
-// One entry of `watchLater`: an Xtream movie or series. The ids stay as
-// stored; the item's metadata, extension and account copy travel in `rest`
-// untouched. An element that is no map keeps only `rest`.
+// One entry of `watchLater`: an Xtream movie or series. The ids keep the
+// JSON kind they are stored in (one that is no scalar is none); the item's
+// metadata, extension and account copy travel in `rest` untouched. An
+// element that is no map (a null one too) keeps only `rest` and is written
+// back as it is.
 struct WatchLaterEntry {
     QString key;   // as stored; empty when the entry has none
     QString type;  // "movie", "series" or as stored
     bool has_type = false;  // the entry has a `type` member, even an empty one
-    Json id = nullptr;
-    Json stream_id = nullptr;
-    Json series_id = nullptr;
+    core::ServerValue id{};
+    core::ServerValue stream_id{};
+    core::ServerValue series_id{};
     QString name;
     QString title;
     QString url;
     std::optional<QString> category;   // known when stored as a text
-    std::optional<AccountLogin> account;  // when the entry holds an account copy (a map)
+    // The account copy, read as the saved accounts are; none when the entry
+    // holds no map there.
+    std::optional<config::AccountRecord> account;
     Json rest = nullptr;
 
     bool is_record() const { return rest.is_object(); }

@@ -38,7 +38,7 @@ void Lists::star_xtream_category(const QString& category_name, const QString& ca
     std::vector<StarredCategory> records = _get_xtream_favorite_categories();
     if (is_starred(records, category_name)) return;
     const QString section = kind.isEmpty() ? services().xtream().xtream_current_kind().value_or(QString()) : kind;
-    records.push_back({category_name, section, core::js(category_id), nullptr});
+    records.push_back({category_name, section, core::ServerValue::from_text(category_id), nullptr});
     _update_config_value("xtreamFavoriteCategories", write_starred_categories(records));
     _refresh_xtream_view();
 }

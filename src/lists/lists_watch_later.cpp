@@ -96,15 +96,17 @@ void Lists::show_watch_later() {
 // loader stores what it loads under the account's name.
 void Lists::_ensure_xtream_account_for_entry(const WatchLaterEntry& entry) {
     if (!entry.account) return;
-    const AccountLogin& copy = *entry.account;
+    const auto login = [](const config::AccountRecord& a) {
+        return AccountLogin{a.name, a.username, a.password, a.server};
+    };
+    const AccountLogin copy = login(*entry.account);
     xtream::Xtream& xt = services().xtream();
     if (account_open() && xt.xtream_account()) {
         const config::AccountRecord& open = *xt.xtream_account();
         if (open.server == copy.server && open.username == copy.username) return;
     }
     std::vector<AccountLogin> saved;
-    for (const config::AccountRecord& stored : saved_xtream_accounts())
-        saved.push_back({stored.name, stored.username, stored.password, stored.server});
+    for (const config::AccountRecord& stored : saved_xtream_accounts()) saved.push_back(login(stored));
     const AccountLogin account = watch_later_account(copy, saved);
     xt.load_xtream_account(account.name, account.username, account.password, account.server,
                            xtream::XtreamLoadOptions{.show_root = !services().sidebar().is_showing_watch_later()});

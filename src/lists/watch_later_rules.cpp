@@ -4,9 +4,9 @@ namespace lists {
 
 namespace {
 
-QString first_id(std::initializer_list<const Json*> values) {
-    for (const Json* value : values)
-        if (!core::is_falsy(*value)) return core::to_qstring(*value);
+QString first_id(std::initializer_list<const core::ServerValue*> values) {
+    for (const core::ServerValue* value : values)
+        if (!value->is_missing()) return value->stored_text();
     return {};
 }
 
@@ -28,7 +28,7 @@ std::optional<std::vector<WatchLaterEntry>> watch_later_with(const std::vector<W
     if (!entry.is_record()) return std::nullopt;
     const QString id = watch_later_add_id(entry);
     if (id.isEmpty()) return std::nullopt;
-    entry.id = core::js(id);
+    entry.id = core::ServerValue::from_text(id);
     if (entry.key.isEmpty()) entry.key = (entry.type.isEmpty() ? QStringLiteral("item") : entry.type) + QLatin1Char(':') + id;
     if (entry.type.isEmpty()) {
         entry.type = QStringLiteral("movie");

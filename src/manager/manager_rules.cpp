@@ -164,7 +164,8 @@ Accounts accounts_after_remove(const Accounts& accounts, int index) {
     return config::accounts_without(accounts, static_cast<size_t>(index));
 }
 
-AccountCopies follow_account_copies(const config::AccountRecord& last_account, const Json& watch_later,
+AccountCopies follow_account_copies(const config::AccountRecord& last_account,
+                                    const std::vector<lists::WatchLaterEntry>& watch_later,
                                     const config::AccountRecord& old, const config::AccountRecord* updated,
                                     const Accounts& remaining, const ServerNormalizer& normalize) {
     const auto login = [&](const config::AccountRecord& a) {
@@ -190,26 +191,26 @@ AccountCopies follow_account_copies(const config::AccountRecord& last_account, c
 
     AccountCopies out;
     out.last_account = last_account;
-    out.watch_later = watch_later;
     if (belongs(last_account)) {
         const Json now = removing ? Json::object() : follow(last_account);
         out.last_account_changed = now != last_account.rest;
         out.last_account = config::read_account(now);
     }
-    if (watch_later.is_array()) {
-        Json kept = Json::array();
-        for (const Json& entry : watch_later) {
-            const config::AccountRecord copy = config::read_account(core::member(entry, "account"));
-            if (!belongs(copy)) {
-                kept.push_back(entry);
-            } else if (!removing) {
-                Json changed = entry;
-                changed["account"] = follow(copy);
-                kept.push_back(std::move(changed));
-            }
+    for (const lists::WatchLaterEntry& entry : watch_later) {
+        if (!entry.account || !belongs(*entry.account)) {
+            out.watch_later.push_back(entry);
+            continue;
         }
-        out.watch_later_changed = kept != watch_later;
-        out.watch_later = std::move(kept);
+        if (removing) {
+            out.watch_later_changed = true;
+            continue;
+        }
+        // The entry is read again from its stored form with the new copy, so
+        // it is written back with the copy in the copy's stored place.
+        Json changed = entry.rest;
+        changed["account"] = follow(*entry.account);
+        out.watch_later_changed = out.watch_later_changed || changed != entry.rest;
+        out.watch_later.push_back(lists::read_watch_later_entry(changed));
     }
     return out;
 }

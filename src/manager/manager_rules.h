@@ -11,6 +11,7 @@
 
 #include "config/sources.h"
 #include "core/json.h"
+#include "lists/entries.h"
 #include "xtream/records.h"
 
 #include <QString>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace manager {
 
@@ -142,8 +144,8 @@ using ServerNormalizer = std::function<QString(const QString&)>;
 // The copies of one account kept elsewhere in the settings, after it was
 // edited (`updated` its new record) or removed (`updated` none).
 struct AccountCopies {
-    config::AccountRecord last_account;  // the lastXtreamAccount value
-    Json watch_later;                    // the watchLater list
+    config::AccountRecord last_account;               // the lastXtreamAccount value
+    std::vector<lists::WatchLaterEntry> watch_later;  // the watchLater list
     bool last_account_changed = false;
     bool watch_later_changed = false;
 };
@@ -153,7 +155,8 @@ struct AccountCopies {
 // the old name follow an edit and none is dropped by a removal. Edited
 // copies take the new record's members (their own others stay); on removal
 // the last account becomes {} and watch-later entries of the account go.
-AccountCopies follow_account_copies(const config::AccountRecord& last_account, const Json& watch_later,
+AccountCopies follow_account_copies(const config::AccountRecord& last_account,
+                                    const std::vector<lists::WatchLaterEntry>& watch_later,
                                     const config::AccountRecord& old, const config::AccountRecord* updated,
                                     const Accounts& remaining, const ServerNormalizer& normalize);
 

@@ -53,12 +53,13 @@ void PlaylistManagerDialog::store_accounts(const Accounts& list, const config::A
     Accounts others = list;
     if (updated != nullptr && !others.empty()) others.pop_back();
     const AccountCopies copies = follow_account_copies(
-        settings().last_source().account, _get_config_list(config::keys::WATCH_LATER), *old, updated, others,
+        settings().last_source().account, lists::read_watch_later(_get_config_list(config::keys::WATCH_LATER)), *old,
+        updated, others,
         [](const QString& server) { return xtream::_normalize_xtream_server(server); });
     if (copies.last_account_changed)
         _update_config_value(config::keys::LAST_XTREAM_ACCOUNT, config::write_account(copies.last_account));
     if (copies.watch_later_changed) {
-        _update_config_value(config::keys::WATCH_LATER, copies.watch_later);
+        _update_config_value(config::keys::WATCH_LATER, lists::write_watch_later(copies.watch_later));
         Q_EMIT watchLaterRewritten();
     }
 }

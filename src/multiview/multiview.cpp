@@ -304,7 +304,9 @@ void MultiView::_save_multiview_state() {
 }
 
 std::optional<SavedGrid> MultiView::_get_saved_multiview_state() {
-    return read_restorable_grid(_get_config_dict("lastMultiView"));
+    std::optional<SavedGrid> grid = read_saved_grid(_get_config_dict("lastMultiView"));
+    if (grid && !is_restorable(*grid)) grid.reset();
+    return grid;
 }
 
 void MultiView::_restore_multiview_state(const SavedGrid& saved) {

@@ -27,6 +27,7 @@ std::optional<SavedGrid> read_saved_grid(const Json& stored) {
     SavedGrid grid;
     const Json& id = core::member(stored, "layout_id");
     grid.layout_id = id.is_null() ? QStringLiteral("2x2") : core::to_qstring(id);
+    grid.names_layout = !core::is_empty_value(id);
     const Json& streams = core::member(stored, "streams");
     if (streams.is_array())
         for (const Json& entry : streams) grid.streams.append(read_cell(entry));
@@ -41,13 +42,9 @@ Json write_saved_grid(const SavedGrid& grid) {
     return Json{{"layout_id", core::ss(grid.layout_id)}, {"streams", std::move(streams)}, {"active_cell", grid.active_cell}};
 }
 
-std::optional<SavedGrid> read_restorable_grid(const Json& stored) {
-    // A value that names no layout of its own is no grid to restore.
-    if (!stored.is_object() || core::is_empty_value(core::member(stored, "layout_id"))) return std::nullopt;
-    std::optional<SavedGrid> grid = read_saved_grid(stored);
-    if (!grid || std::ranges::none_of(grid->streams, [](const core::ChannelRef& cell) { return !cell.url.isEmpty(); }))
-        return std::nullopt;
-    return grid;
+bool is_restorable(const SavedGrid& grid) {
+    return grid.names_layout &&
+           std::ranges::any_of(grid.streams, [](const core::ChannelRef& cell) { return !cell.url.isEmpty(); });
 }
 
 }  // namespace multiview

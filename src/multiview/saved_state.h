@@ -18,6 +18,9 @@ struct SavedGrid {
     QString layout_id;                // "2x2" when the value names none
     QList<core::ChannelRef> streams;  // in cell order; an empty address is an empty cell
     int active_cell = 0;              // 0 unless stored as a whole number
+    // The value named a layout of its own (not a missing, empty or blank
+    // one): only such a grid is restored.
+    bool names_layout = false;
 };
 
 // The grid a stored value names; none when it is no map or an empty one.
@@ -28,9 +31,9 @@ std::optional<SavedGrid> read_saved_grid(const Json& stored);
 // known, an empty one included], "active_cell"}.
 Json write_saved_grid(const SavedGrid& grid);
 
-// The grid of the `lastMultiView` settings value when the value names a
-// layout and at least one stream with a URL; nothing otherwise.
-std::optional<SavedGrid> read_restorable_grid(const Json& stored);
+// Whether a grid read from `lastMultiView` is one to restore: it names a
+// layout and at least one stream with a URL.
+bool is_restorable(const SavedGrid& grid);
 
 }  // namespace multiview
 

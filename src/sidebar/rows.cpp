@@ -6,11 +6,10 @@ namespace sidebar {
 
 namespace {
 
-using core::to_qstring;
 using Type = RowNode::Type;
 
 // An id as text; empty when it is empty or the number 0.
-QString id_of(const Json& id) { return core::is_empty_value(id) ? QString() : to_qstring(id); }
+QString id_of(const core::ServerValue& id) { return id.empty() ? QString() : id.stored_text(); }
 
 void load_items(ClickPlan& plan, const RowNode& node) {
     plan.action = ClickAction::LoadXtreamItems;
@@ -38,8 +37,8 @@ RowNode xtream_category_node(const QString& kind, const QString& id, const QStri
     return {.type = Type::XtreamCategory, .value = name, .kind = kind, .category_id = core::ServerValue::from_text(id)};
 }
 
-RowNode starred_category_node(const QString& kind, const Json& category_id, const QString& name) {
-    return {.type = Type::XtreamStarredCategory, .value = name, .kind = kind, .category_id = core::ServerValue::read(category_id)};
+RowNode starred_category_node(const QString& kind, const core::ServerValue& category_id, const QString& name) {
+    return {.type = Type::XtreamStarredCategory, .value = name, .kind = kind, .category_id = category_id};
 }
 
 RowTarget row_target(const QVariant& value) {

@@ -39,7 +39,7 @@ RowNode category_node(const QString& name);
 RowNode pseudo_node(const QString& value);  // "favorites", "recent", "watchlater"
 RowNode xtream_root_node(const QString& kind);
 RowNode xtream_category_node(const QString& kind, const QString& id, const QString& name);
-RowNode starred_category_node(const QString& kind, const Json& category_id, const QString& name);
+RowNode starred_category_node(const QString& kind, const core::ServerValue& category_id, const QString& name);
 
 // What a row keeps under ROLE_URL: the address of a stream (a channel,
 // search, favourite or recent row, an Xtream item), the level a navigation

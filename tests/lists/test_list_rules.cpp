@@ -211,13 +211,14 @@ private slots:
         QTest::newRow("watch later, every shape") << "watchLater"
             << QByteArray(Q("[{'key':'movie:5','type':'movie','id':'5','name':'Heat','meta':{'stream_id':5,'rating':7.5},"
                           "'ext':'mkv','account':{'name':'A','username':12345,'password':'p','server':'s'},'category':'Films'},"
-                          "{'type':'series','series_id':9,'title':'Dark'},'not an entry',{'id':3,'future':[1,2.0]}]"))
+                          "{'type':'series','series_id':9,'title':'Dark'},'not an entry',null,{'id':3,'future':[1,2.0]}]"))
             << QByteArray();
         QTest::newRow("playlist stars, every shape") << "favoriteCategories"
             << QByteArray(Q("['News',5,null,'',{'name':'Kids'},'Film']")) << QByteArray();
         QTest::newRow("playlist stars, not a list") << "favoriteCategories" << QByteArray(Q("'News'")) << QByteArray("[]");
         QTest::newRow("starred categories today") << "xtreamFavoriteCategories"
-            << QByteArray(Q("[{'name':'Sports','kind':'live','category_id':'3'},{'kind':'vod','name':1990,'more':1}]"))
+            << QByteArray(Q("[{'name':'Sports','kind':'live','category_id':'3'},{'kind':'vod','name':1990,'more':1},"
+                          "{'name':'Films','kind':'vod','category_id':12}]"))
             << QByteArray();
         QTest::newRow("starred categories, older forms") << "xtreamFavoriteCategories"
             << QByteArray(Q("['Movies HD',7,null,{'name':'Kids','kind':'live','category_id':''}]"))
@@ -333,6 +334,9 @@ private slots:
         QCOMPARE(stored(*lists::watch_later_with({}, show))[0].dump(),
                  j("{\"key\": \"series:12\", \"type\": \"series\", \"id\": \"12\", \"name\": \"Dark\", \"meta\": {}, "
                    "\"account\": {\"name\": \"A\", \"username\": \"u\", \"password\": \"p\", \"server\": \"s\"}}").dump());
+        // An id stored as no scalar is none: the next id names the item.
+        const auto odd = lists::watch_later_with({}, item("{\"type\": \"movie\", \"stream_id\": {\"x\": 1}, \"id\": 8}"));
+        QCOMPARE(stored(*odd)[0], j("{\"type\": \"movie\", \"stream_id\": {\"x\": 1}, \"id\": \"8\", \"key\": \"movie:8\"}"));
         const auto untyped = lists::watch_later_with({}, item("{\"id\": 5}"));
         QCOMPARE(stored(*untyped)[0], j("{\"id\": \"5\", \"key\": \"item:5\", \"type\": \"movie\"}"));
         // The same movie again: one entry, at the front, with the newer fields.

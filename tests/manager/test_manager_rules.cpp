@@ -22,7 +22,7 @@ manager::Accounts records(const char* text) { return config::read_accounts(parse
 config::AccountRecord record_of(const char* text) { return config::read_account(parse(text)); }
 Json stored(const manager::Accounts& accounts) { return config::write_accounts(accounts); }
 // The saved playlists of a stored savedPlaylists value, in stored order.
-std::vector<config::PlaylistRecord> playlists(const Json& saved) {
+std::vector<config::PlaylistRecord> saved_playlists(const Json& saved) {
     return config::read_sources(Json{{"savedPlaylists", saved}}).playlists;
 }
 
@@ -72,10 +72,10 @@ private Q_SLOTS:
 void ManagerRulesTest::playlists_sort_by_whole_code_points() {
     // U+FF5E sorts before U+1F600 by code point, after it by UTF-16 units.
     const Json saved = parse(R"({"b": 1, "Sport 2": 1, "a": 1, "\ud83d\ude00": 1, "A": 1, "\uff5e": 1, "Sport 10": 1})");
-    QCOMPARE(manager::playlist_names_in_order(playlists(saved)),
+    QCOMPARE(manager::playlist_names_in_order(saved_playlists(saved)),
              QStringList({u"A"_qs, u"Sport 10"_qs, u"Sport 2"_qs, u"a"_qs, u"b"_qs, QString(QChar(0xFF5E)),
                           QString::fromUcs4(U"\U0001F600")}));
-    QVERIFY(manager::playlist_names_in_order(playlists(Json::array())).isEmpty());
+    QVERIFY(manager::playlist_names_in_order(saved_playlists(Json::array())).isEmpty());
 }
 
 void ManagerRulesTest::open_route_data() {
@@ -125,7 +125,7 @@ void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_plac
     const QString want_legacy = uR"({"mode":"url","value":"http://h/n.m3u","epg_url":"http://h/g.xml","epg_auto":true,"epg_offset":-3,"userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":false,"name":""}})"_qs;
     QCOMPARE(core::qs(config::write_playlist(legacy).dump()), want_legacy);
 
-    const auto saved = playlists(parse(R"({"A": 1, "B": 2, "C": 3})"));
+    const auto saved = saved_playlists(parse(R"({"A": 1, "B": 2, "C": 3})"));
     const config::PlaylistRecord nine = config::read_playlist(u"X"_qs, 9);
     const QString want2 = uR"({"B":2,"C":3,"A":9})"_qs;
     QCOMPARE(core::qs(config::write_playlists(manager::saved_after_edit(saved, u"A"_qs, u"A"_qs, nine)).dump()), want2);
@@ -210,9 +210,10 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     const config::AccountRecord old = record_of(R"({"name": "Acc", "server": "host:1", "username": "u", "password": "old"})");
     const config::AccountRecord last =
         record_of(R"({"name": "Acc", "server": "http://host:1", "username": "u", "password": "old", "epg_path": "/g"})");
-    const Json later = parse(R"([{"key": "movie:1", "account": {"name": "Acc", "server": "http://host:1/", "username": "u", "password": "old"}},
-                                  {"key": "movie:2", "account": {"name": "X", "server": "http://other", "username": "u", "password": "o"}},
-                                  {"key": "movie:3"}])");
+    const Json stored = parse(R"([{"key": "movie:1", "account": {"name": "Acc", "server": "http://host:1/", "username": "u", "password": "old"}, "name": "Heat"},
+                                   {"key": "movie:2", "account": {"name": "X", "server": "http://other", "username": "u", "password": "o"}},
+                                   {"key": "movie:3"}, null])");
+    const std::vector<lists::WatchLaterEntry> later = lists::read_watch_later(stored);
     const config::AccountRecord updated = record_of(R"({"name": "Acc2", "server": "host:1", "username": "u", "password": "new"})");
 
     const manager::AccountCopies edited =
@@ -221,15 +222,21 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     QCOMPARE(edited.last_account.password, u"new"_qs);
     QCOMPARE(edited.last_account.name, u"Acc2"_qs);
     QCOMPARE(edited.last_account.guide.path, u"/g"_qs);
-    QCOMPARE(core::to_qstring(edited.watch_later[0]["account"]["password"]), u"new"_qs);
-    QCOMPARE(edited.watch_later[1], later[1]);
-    QCOMPARE(edited.watch_later.size(), size_t(3));
+    const Json written = lists::write_watch_later(edited.watch_later);
+    QCOMPARE(edited.watch_later[0].account->password, u"new"_qs);
+    QCOMPARE(core::to_qstring(written[0]["account"]["password"]), u"new"_qs);
+    // The copy takes its stored place; the other entries go back as stored.
+    QStringList members;
+    for (auto it = written[0].begin(); it != written[0].end(); ++it) members << QString::fromStdString(it.key());
+    QCOMPARE(members, (QStringList{u"key"_qs, u"account"_qs, u"name"_qs}));
+    QCOMPARE(written.size(), size_t(4));
+    for (size_t i : {1, 2, 3}) QCOMPARE(written[i], stored[i]);
 
     const manager::AccountCopies removed =
         manager::follow_account_copies(last, later, old, nullptr, {}, http_normalize);
     QCOMPARE(config::write_account(removed.last_account), Json::object());
-    QCOMPARE(removed.watch_later.size(), size_t(2));
-    QCOMPARE(core::to_qstring(removed.watch_later[0]["key"]), u"movie:2"_qs);
+    QCOMPARE(removed.watch_later.size(), size_t(3));
+    QCOMPARE(removed.watch_later[0].key, u"movie:2"_qs);
 
     // No last account stored: none appears.
     const manager::AccountCopies none =
@@ -241,6 +248,8 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     const manager::Accounts twin = records(R"([{"name": "Twin", "server": "http://host:1", "username": "u", "password": "old"}])");
     const manager::AccountCopies kept = manager::follow_account_copies(last, later, old, nullptr, twin, http_normalize);
     QVERIFY(!kept.last_account_changed && !kept.watch_later_changed);
+
+    QCOMPARE(lists::write_watch_later(kept.watch_later), stored);
 }
 
 void ManagerRulesTest::status_lines_data() {

@@ -14,6 +14,8 @@ private slots:
         QTest::newRow("no stream with a url") << R"({"layout_id": "2x2", "streams": [{"url": ""}, {}]})" << false;
         QTest::newRow("no layout") << R"({"streams": [{"url": "http://a"}]})" << false;
         QTest::newRow("empty layout") << R"({"layout_id": "", "streams": [{"url": "http://a"}]})" << false;
+        QTest::newRow("blank layout") << R"({"layout_id": "  ", "streams": [{"url": "http://a"}]})" << false;
+        QTest::newRow("layout 0") << R"({"layout_id": 0, "streams": [{"url": "http://a"}]})" << false;
         QTest::newRow("streams not a list") << R"({"layout_id": "1x2", "streams": {"url": "http://a"}})" << false;
         QTest::newRow("not an object") << R"([1, 2])" << false;
         QTest::newRow("missing") << "null" << false;
@@ -21,11 +23,8 @@ private slots:
     void restorable() {
         QFETCH(QString, stored);
         QFETCH(bool, restorable);
-        const Json value = Json::parse(stored.toStdString());
-        const std::optional<multiview::SavedGrid> grid = multiview::read_restorable_grid(value);
-        QCOMPARE(grid.has_value(), restorable);
-        // A restorable grid is the one the stored value names.
-        if (grid) QCOMPARE(multiview::write_saved_grid(*grid), multiview::write_saved_grid(*multiview::read_saved_grid(value)));
+        const std::optional<multiview::SavedGrid> grid = multiview::read_saved_grid(Json::parse(stored.toStdString()));
+        QCOMPARE(grid && multiview::is_restorable(*grid), restorable);
     }
 
     // The stored grid as its cells are read, older files and odd values

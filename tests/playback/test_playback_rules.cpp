@@ -367,7 +367,8 @@ private Q_SLOTS:
         QTest::newRow("pseudo list") << QVariant::fromValue(sidebar::pseudo_node(QStringLiteral("recent")))
                                      << int(RowKind::Navigation) << QString();
         QTest::newRow("starred Xtream category")
-            << QVariant::fromValue(sidebar::starred_category_node(QStringLiteral("live"), Json(3), QStringLiteral("Kids")))
+            << QVariant::fromValue(sidebar::starred_category_node(QStringLiteral("live"), core::ServerValue::read(Json(3)),
+                                                                  QStringLiteral("Kids")))
             << int(RowKind::Navigation) << QString();
         QTest::newRow("watch-later entry")
             << QVariant::fromValue(lists::read_watch_later_entry(Json{{"type", "movie"}, {"stream_id", 1}}))

@@ -31,7 +31,8 @@ inline sidebar::RowTarget row_target(const Json& payload) {
         out.node = sidebar::xtream_category_node(text("kind"), QString(), text("name"));
         out.node->category_id = core::ServerValue::read(core::member(payload, "id"));
     } else if (type == u"xtream-fav-category") {
-        out.node = sidebar::starred_category_node(text("kind"), core::member(payload, "category_id"), text("category_name"));
+        out.node = sidebar::starred_category_node(text("kind"), core::ServerValue::read(core::member(payload, "category_id")),
+                                                  text("category_name"));
     } else {
         out.later = lists::read_watch_later_entry(payload);
     }
