@@ -251,13 +251,13 @@ ShortEpgListings read_short_epg(const core::Json& answer);
 // A listing's text: the UTF-8 text its Base64 form encodes. A value that is
 // not Base64 of text (a panel that sends its titles plain) is taken as sent;
 // anything but a text or a number gives "". Surrounding blanks are removed.
-QString short_epg_text(const core::Json& value);
+QString short_epg_text(const core::ServerValue& value);
 
 // A listing's time: seconds since the epoch as a number or as digits, or a
 // date and time ("2025-05-01 20:00:00", ISO 8601 with or without an offset;
 // without one it is taken as UTC). nullopt for anything else, and for times
 // before 1970 or after the year 9999.
-std::optional<double> short_epg_time(const core::Json& value);
+std::optional<double> short_epg_time(const core::ServerValue& value);
 
 }  // namespace xtream
 

@@ -158,7 +158,7 @@ private slots:
         QTest::addColumn<Json>("answer");
         QTest::addColumn<QStringList>("seasons");
         QTest::addColumn<QStringList>("first_rows");
-        QTest::addColumn<QStringList>("first_ids");  // value_text of each id, "-" when missing
+        QTest::addColumn<QStringList>("first_ids");  // the text of each id, "-" when missing
         const auto ep = [](Json id, Json title, Json num = 1) {
             Json e{{"episode_num", num}};
             if (!id.is_null()) e["id"] = id;
@@ -228,6 +228,9 @@ private slots:
             << Json{{"0", Json::array({bare1})}, {"1", Json::array({bare2})}};
         QTest::newRow("season field on a later episode")
             << Json::array({Json::array({bare1, e2})}) << Json{{"2", Json::array({bare1, e2})}};
+        QTest::newRow("lists of one season field make one season")
+            << Json::array({Json::array({e1}), Json::array({e2}), Json::array({Json{{"id", "5"}, {"season", " 1 "}}})})
+            << Json{{"1", Json::array({e1, Json{{"id", "5"}}})}, {"2", Json::array({e2})}};
         QTest::newRow("non-list seasons skipped") << Json::array({"x", Json::array({e1})}) << Json{{"1", Json::array({e1})}};
         QTest::newRow("neither") << Json("x") << Json::object();
     }
