@@ -254,9 +254,9 @@ TitleInfo read_title_info(const TitleFields& f) {
 
 }  // namespace
 
-MovieDetail read_vod_info(const Json& answer, const Json& from_list) {
+MovieDetail read_vod_info(const Json& answer, const TitleRef& title) {
     static const Json no_meta = Json::object();
-    const Json& meta = from_list.is_object() ? from_list : no_meta;
+    const Json& meta = title.meta.is_object() ? title.meta : no_meta;
     const Json& root = dict_from_payload(answer);
     const Json& info = dict_from_payload(core::member(root, "info"));
     const Json& movie = dict_from_payload(core::member(root, "movie_data"));
@@ -350,13 +350,13 @@ QString Episode::row_text(const QString& episode_label) const {
     return QString(episode_label).replace(QStringLiteral("{n}"), number);
 }
 
-SeriesDetail read_series_detail(const ServerValue& series_id, const Json& answer, const Json& from_list) {
+SeriesDetail read_series_detail(const Json& answer, const TitleRef& title) {
     static const Json no_meta = Json::object();
-    const Json& meta = from_list.is_object() ? from_list : no_meta;
+    const Json& meta = title.meta.is_object() ? title.meta : no_meta;
     const Json& raw_info = core::member(answer, "info");
     const Json& info = raw_info.is_object() ? raw_info : no_meta;
     SeriesDetail d;
-    d.series_id = series_id;
+    d.series_id = ServerValue::from_text(title.id);
     d.info = read_title_info(TitleFields{info, meta});
     const Json& backdrops = core::member(info, "backdrop_path");
     if (backdrops.is_array()) {

@@ -161,9 +161,10 @@ struct MovieDetail {
     QString poster;  // "" when none
 };
 
-// `from_list` is the meta of the list row (or saved entry) the page was
-// opened from; its values fill in what the answer leaves out.
-MovieDetail read_vod_info(const core::Json& answer, const core::Json& from_list);
+// The answer read together with the title as it was opened: the meta of the
+// list row (or saved entry) it was opened from fills in what the answer
+// leaves out.
+MovieDetail read_vod_info(const core::Json& answer, const TitleRef& title);
 
 struct Episode {
     core::ServerValue id;          // as sent; a missing id leaves Watch off
@@ -188,11 +189,11 @@ struct SeriesDetail {
     std::vector<Season> seasons;  // numbered seasons first, by number
 };
 
-// A series' page: seasons sent as a map of lists, or as a list of season
-// lists (named by their episodes' season field, else by position from 0);
-// episodes without an id are kept, unplayable.
-SeriesDetail read_series_detail(const core::ServerValue& series_id, const core::Json& answer,
-                                const core::Json& from_list);
+// A series' page, read as a movie's is (its series id the title's): seasons
+// sent as a map of lists, or as a list of season lists (named by their
+// episodes' season field, else by position from 0); episodes without an id
+// are kept, unplayable.
+SeriesDetail read_series_detail(const core::Json& answer, const TitleRef& title);
 
 // ---- account information (player_api.php asked with the credentials only)
 

@@ -210,7 +210,7 @@ void Xtream::show_movie_detail_page(const TitleRef& title_in) {
     _open_detail(
         title.id, tr("Missing movie id."), QStringLiteral("get_vod_info"), "vod_id",
         [title](const RequestSnapshot&, Json answer) -> AnswerShown {
-            MovieDetail movie = read_vod_info(answer, title.meta);
+            MovieDetail movie = read_vod_info(answer, title);
             return [title, movie = std::move(movie)](Xtream& x) { x._render_movie_detail(title, movie); };
         },
         tr("Failed to load movie info:"), tr("Loading movie details..."));
@@ -301,7 +301,7 @@ void Xtream::show_series_detail_page(const TitleRef& title_in) {
     _open_detail(
         title.id, tr("Missing series id."), QStringLiteral("get_series_info"), "series_id",
         [title](const RequestSnapshot&, Json answer) -> AnswerShown {
-            SeriesDetail series = read_series_detail(core::ServerValue::from_text(title.id), answer, title.meta);
+            SeriesDetail series = read_series_detail(answer, title);
             return [title, series = std::move(series)](Xtream& x) mutable {
                 x._render_series_detail(title, std::move(series));
             };

@@ -12,6 +12,18 @@ using xtream::ListedCategories;
 
 Q_DECLARE_METATYPE(ListedCategories)
 
+namespace {
+
+// A title as a page opens it: its id and the meta of the row it came from.
+xtream::TitleRef opened(const Json& row, const QString& id = QString()) {
+    xtream::TitleRef title;
+    title.id = id;
+    title.meta = row;
+    return title;
+}
+
+}  // namespace
+
 class XtreamRecordsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -134,7 +146,7 @@ private slots:
         QFETCH(QString, genre);
         QFETCH(QString, extension);
         QFETCH(QString, poster);
-        const xtream::MovieDetail movie = xtream::read_vod_info(answer, row);
+        const xtream::MovieDetail movie = xtream::read_vod_info(answer, opened(row));
         QCOMPARE(movie.info.release.value_or(QStringLiteral("-")), release);
         QCOMPARE(movie.info.genre.value_or(QStringLiteral("-")), genre);
         QCOMPARE(movie.extension, extension);
@@ -144,7 +156,7 @@ private slots:
     void vod_info_values_keep_their_text_form() {
         const xtream::MovieDetail movie = xtream::read_vod_info(
             Json{{"info", {{"name", "Film"}, {"rating", 4.0}, {"rating_5based", 0}, {"added", 1700000000}, {"cast", "A, B"}}}},
-            Json{{"plot", "row plot"}, {"director", "D"}});
+            opened(Json{{"plot", "row plot"}, {"director", "D"}}));
         QCOMPARE(movie.info.name, QStringLiteral("Film"));
         QCOMPARE(movie.info.rating, std::optional<QString>(QStringLiteral("4.0")));
         QCOMPARE(movie.info.added, std::optional<QString>(QStringLiteral("1700000000")));
@@ -195,7 +207,7 @@ private slots:
         QFETCH(QStringList, first_rows);
         QFETCH(QStringList, first_ids);
         const xtream::SeriesDetail series =
-            xtream::read_series_detail(core::ServerValue::from_text(QStringLiteral("55")), answer, Json::object());
+            xtream::read_series_detail(answer, opened(Json::object(), QStringLiteral("55")));
         QCOMPARE(series.series_id.json(), Json("55"));
         QStringList keys;
         for (const xtream::Season& s : series.seasons) keys << s.key;
@@ -238,7 +250,7 @@ private slots:
         QFETCH(Json, episodes);
         QFETCH(Json, seasons);
         const xtream::SeriesDetail series =
-            xtream::read_series_detail({}, Json{{"episodes", episodes}}, Json::object());
+            xtream::read_series_detail(Json{{"episodes", episodes}}, opened(Json::object()));
         // Each season's episodes by their ids, as read and as expected.
         Json read = Json::object();
         for (const xtream::Season& season : series.seasons) {
@@ -256,7 +268,7 @@ private slots:
     void seasons_in_numeric_order() {
         const Json episodes{{"10", Json::array()}, {"2", Json::array()}, {"x", Json::array()}, {"1", Json::array()},
                             {"0", Json::array()}};
-        const xtream::SeriesDetail series = xtream::read_series_detail({}, Json{{"episodes", episodes}}, Json::object());
+        const xtream::SeriesDetail series = xtream::read_series_detail(Json{{"episodes", episodes}}, opened(Json::object()));
         QStringList keys;
         for (const xtream::Season& season : series.seasons) keys << season.key;
         QCOMPARE(keys, (QStringList{"0", "1", "2", "10", "x"}));
@@ -264,13 +276,12 @@ private slots:
 
     void an_episode_reads_its_details() {
         const xtream::SeriesDetail series = xtream::read_series_detail(
-            core::ServerValue::from_text(QStringLiteral("9")),
             Json{{"info", {{"name", "Show"}, {"plot", "P"}, {"backdrop_path", Json::array({"a", "b", "c", "d", "e", "f", "g"})}}},
                  {"episodes",
                   {{"1", Json::array({Json{{"id", 901}, {"title", "T"}, {"info", {{"duration_secs", 2520}, {"air_date", "2020"}, {"container_extension", "mkv"}}}},
                                       Json{{"id", "902"}, {"container_extension", "avi"}, {"info", Json::object()}},
                                       "junk"})}}}},
-            Json{{"genre", "Row Genre"}});
+            opened(Json{{"genre", "Row Genre"}}, QStringLiteral("9")));
         QCOMPARE(series.info.name, QStringLiteral("Show"));
         QCOMPARE(series.info.genre, std::optional<QString>(QStringLiteral("Row Genre")));
         QCOMPARE(series.backdrops, (QStringList{"a", "b", "c", "d", "e", "f"}));
