@@ -133,6 +133,9 @@ private slots:
             << Json{{"info", {{"release_date", ""}, {"genre", 0}, {"container_extension", ""}}}}
             << Json{{"genre", "From Row"}, {"ext", "avi"}, {"stream_icon", "http://row"}} << "-" << "From Row" << "avi"
             << "http://row";
+        QTest::newRow("a list is its compact JSON; an empty list is missing")
+            << Json{{"info", {{"genre", Json::array({"Drama", "Noir"})}, {"release_date", Json::array()}}}}
+            << Json{{"release_date", "2017"}} << "2017" << R"(["Drama","Noir"])" << "mp4" << "";
         QTest::newRow("info sent as a list of one object")
             << Json{{"info", Json::array({{{"releaseDate", "2001"}}})}} << Json::object() << "2001" << "-" << "mp4" << "";
         QTest::newRow("answer sent as a list") << Json::array({{{"info", {{"genre", "Noir"}}}}}) << Json::object() << "-"
