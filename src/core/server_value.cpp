@@ -24,6 +24,14 @@ QString ServerValue::text() const {
     }
 }
 
+QString ServerValue::spelled_text() const {
+    switch (value_.type()) {
+    case Json::value_t::boolean: return value_.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    case Json::value_t::null: return QStringLiteral("None");
+    default: return text();
+    }
+}
+
 std::optional<QString> ServerValue::key_text() const {
     switch (value_.type()) {
     case Json::value_t::string: {

@@ -38,6 +38,9 @@ public:
     // The text the settings readers give a stored value (core::to_qstring):
     // as text(), but a whole fraction without its point (4.0 reads "4").
     QString stored_text() const { return core::to_qstring(value_); }
+    // The value spelled out as an information page shows it: as text(), but
+    // a bool as "True"/"False" and none as "None".
+    QString spelled_text() const;
     // The form a resume key holds: none for a missing, empty or zero id (and
     // for a bool); a whole fraction as its integer ("12" for 12.0).
     std::optional<QString> key_text() const;

@@ -262,35 +262,27 @@ QString playlist_status_text(const config::PlaylistRecord* entry, bool updating,
 
 // ---- account information --------------------------------------------------------
 
-QString value_text(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::string: return core::qs(value.get<std::string>());
-    case Json::value_t::boolean: return value.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
-    case Json::value_t::null: return QStringLiteral("None");
-    default: return core::qs(value.dump(-1, ' ', false, Json::error_handler_t::replace));
-    }
-}
-
-QString fmt_epoch(const Json& value, const QString& unknown) {
-    if (value.is_null()) return unknown;
+QString fmt_epoch(const core::ServerValue& value, const QString& unknown) {
+    const Json& sent = value.json();
+    if (sent.is_null()) return unknown;
     std::optional<long long> seconds;
-    switch (value.type()) {
-    case Json::value_t::boolean: seconds = value.get<bool>() ? 1 : 0; break;
-    case Json::value_t::number_integer: seconds = value.get<long long>(); break;
+    switch (sent.type()) {
+    case Json::value_t::boolean: seconds = sent.get<bool>() ? 1 : 0; break;
+    case Json::value_t::number_integer: seconds = sent.get<long long>(); break;
     case Json::value_t::number_unsigned: {
-        const auto u = value.get<unsigned long long>();
+        const auto u = sent.get<unsigned long long>();
         if (u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
             seconds = static_cast<long long>(u);
         break;
     }
     case Json::value_t::number_float: {
-        const double d = std::trunc(value.get<double>());
+        const double d = std::trunc(sent.get<double>());
         if (std::isfinite(d) && std::fabs(d) < 9.0e18) seconds = static_cast<long long>(d);
         break;
     }
     case Json::value_t::string: {
         static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-        const QString text = core::qs(value.get<std::string>());
+        const QString text = value.text();
         if (whole.match(text).hasMatch()) {
             bool ok = false;
             const long long n = text.trimmed().toLongLong(&ok);
@@ -300,10 +292,10 @@ QString fmt_epoch(const Json& value, const QString& unknown) {
     }
     default: break;
     }
-    if (!seconds) return value_text(value);
+    if (!seconds) return value.spelled_text();
     if (*seconds <= 0) return unknown;
     constexpr long long LAST_SECOND = 253402300799;  // 9999-12-31 23:59:59 UTC
-    if (*seconds > LAST_SECOND) return value_text(value);
+    if (*seconds > LAST_SECOND) return value.spelled_text();
     return QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
            QStringLiteral(" UTC");
 }
@@ -313,7 +305,7 @@ QStringList account_info_lines(const xtream::AccountInfo& info, const QString& u
     const xtream::AccountInfo::User& user = info.user;
     const xtream::AccountInfo::Server& srv = info.server;
     const auto present = [](const core::ServerValue& v) { return !v.is_missing(); };
-    const auto shown = [](const core::ServerValue& v) { return value_text(v.json()); };
+    const auto shown = [](const core::ServerValue& v) { return v.spelled_text(); };
     const auto or_dash = [&](const core::ServerValue& v) { return present(v) ? shown(v) : QStringLiteral("-"); };
     const auto row = [](const QString& label, const QString& value) -> QString {
         return QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral("</b> ") + value.toHtmlEscaped();
@@ -325,7 +317,7 @@ QStringList account_info_lines(const xtream::AccountInfo& info, const QString& u
     if (!parts.isEmpty()) formats = parts.join(QStringLiteral(", "));
 
     const QString server_time =
-        (present(srv.time_now) ? shown(srv.time_now) : fmt_epoch(srv.timestamp_now.json(), labels.unknown)) +
+        (present(srv.time_now) ? shown(srv.time_now) : fmt_epoch(srv.timestamp_now, labels.unknown)) +
         QStringLiteral(" (") + (present(srv.timezone) ? shown(srv.timezone) : QStringLiteral("UTC")) +
         QStringLiteral(")");
 
@@ -335,8 +327,8 @@ QStringList account_info_lines(const xtream::AccountInfo& info, const QString& u
         row(labels.status, or_dash(user.status)),
         row(labels.message, or_dash(user.message)),
         row(labels.auth, or_dash(user.auth)),
-        row(labels.expires, fmt_epoch(user.exp_date.json(), labels.unknown)),
-        row(labels.created, fmt_epoch(user.created_at.json(), labels.unknown)),
+        row(labels.expires, fmt_epoch(user.exp_date, labels.unknown)),
+        row(labels.created, fmt_epoch(user.created_at, labels.unknown)),
         row(labels.active, or_dash(user.active_cons)),
         row(labels.max, or_dash(user.max_connections)),
         row(labels.trial, or_dash(user.is_trial)),

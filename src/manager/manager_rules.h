@@ -186,12 +186,9 @@ QString playlist_status_text(const config::PlaylistRecord* entry, bool updating,
 // ---- account information ----
 
 // A time stamp in seconds as "%Y-%m-%d %H:%M:%S UTC"; `unknown` for 0 or less
-// and for null; the value's own text when it is no whole number or too late.
-QString fmt_epoch(const Json& value, const QString& unknown);
-
-// The text form of a present value: texts as they are, whole numbers in
-// decimal, true as True.
-QString value_text(const Json& value);
+// and for none; the value spelled out (ServerValue::spelled_text) when it is
+// no whole number or too late.
+QString fmt_epoch(const core::ServerValue& value, const QString& unknown);
 
 struct InfoLabels {
     QString username = QStringLiteral("Username:");

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -22,16 +23,17 @@ using core::ServerValue;
 
 namespace {
 
-// A value of an answer in text form: a scalar as ServerValue::text writes it,
-// a list or a map (a field some panels send as a list) as compact JSON.
-QString answer_text(const Json& value) {
-    if (value.is_structured()) return QString::fromStdString(value.dump());
-    return ServerValue::read(value).text();
+// A value of an answer in text form: a scalar read as a ServerValue and
+// written as its text(), a list or a map (a field some panels send as a list)
+// as compact JSON.
+QString answer_text(const Json& sent) {
+    if (sent.is_structured()) return QString::fromStdString(sent.dump());
+    return ServerValue::read(sent).text();
 }
 
 // The first value of `keys` in `object` that the server filled in (the
-// missing rule of ServerValue: "0" is filled in, 0 and "" are not); null
-// when none is.
+// missing rule of ServerValue: "0" is filled in, 0 and "" are not, nor is an
+// empty list or map); null when none is.
 const Json& first_present(const Json& object, std::initializer_list<std::string_view> keys) {
     static const Json none;
     for (std::string_view key : keys) {
@@ -41,12 +43,21 @@ const Json& first_present(const Json& object, std::initializer_list<std::string_
     return none;
 }
 
+// The text of the first of `keys` in `object` that the server filled in;
+// nullopt when it filled in none.
+std::optional<QString> first_text(const Json& object, std::initializer_list<std::string_view> keys) {
+    const Json& value = first_present(object, keys);
+    if (value.is_null()) return std::nullopt;
+    return answer_text(value);
+}
+
 // The payload itself when it is an object, the first element of a list when
 // that is an object, else an empty object.
-Json dict_from_payload(const Json& payload) {
+const Json& dict_from_payload(const Json& payload) {
+    static const Json none = Json::object();
     if (payload.is_object()) return payload;
     if (payload.is_array() && !payload.empty() && payload.front().is_object()) return payload.front();
-    return Json::object();
+    return none;
 }
 
 // 9999-12-31 23:59:59 UTC: beyond it no date can be shown.
@@ -81,72 +92,55 @@ std::optional<QString> from_base64_text(const QString& sent) {
     return text;
 }
 
-std::optional<double> first_time(const Json& entry, std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys)
-        if (const std::optional<double> secs = short_epg_time(core::member(entry, key))) return secs;
-    return std::nullopt;
-}
-
-void append_listing(const Json& entry, ShortEpgListings& out) {
-    if (!entry.is_object()) return;
-    const std::optional<double> start = first_time(entry, {"start_timestamp", "start"});
-    const std::optional<double> stop = first_time(entry, {"stop_timestamp", "end", "stop"});
-    if (!start || !stop) return;
-    out.push_back(ShortEpgListing{short_epg_text(core::member(entry, "title")),
-                                  short_epg_text(core::member(entry, "description")), *start, *stop});
-}
-
-
-// The text of the first candidate the server actually filled in.
-std::optional<QString> first_text(std::initializer_list<const Json*> candidates) {
-    for (const Json* c : candidates)
-        if (!core::is_falsy(*c)) return answer_text(*c);
-    return std::nullopt;
-}
-
-std::optional<QString> present_text(const Json& value) {
-    if (value.is_null()) return std::nullopt;
-    return answer_text(value);
-}
-
-SentText sent_text(const Json& record, const char* key) {
-    SentText out;
-    const auto it = record.find(key);
-    if (it == record.end()) return out;
-    out.sent = true;
-    if (!it->is_null()) out.text = core::to_qstring(*it);
-    return out;
+// One entry of a short guide's listings; none when it is no object or its
+// start or end cannot be read.
+std::optional<ShortEpgListing> read_listing(const Json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    const auto first_time = [&entry](std::initializer_list<std::string_view> keys) -> std::optional<double> {
+        for (std::string_view key : keys) {
+            const std::optional<double> secs = short_epg_time(ServerValue::read(core::member(entry, key)));
+            if (secs) return secs;
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> start = first_time({"start_timestamp", "start"});
+    const std::optional<double> stop = first_time({"stop_timestamp", "end", "stop"});
+    if (!start || !stop) return std::nullopt;
+    return ShortEpgListing{short_epg_text(ServerValue::read(core::member(entry, "title"))),
+                           short_epg_text(ServerValue::read(core::member(entry, "description"))), *start, *stop};
 }
 
 Episode read_episode(const Json& sent) {
     Episode e;
-    const Json& title = core::member(sent, "title");
-    if (!core::is_falsy(title)) e.title = answer_text(title);
+    e.title = first_text(sent, {"title"});
     e.number = answer_text(core::member(sent, "episode_num"));
     e.id = ServerValue::read(core::member(sent, "id"));
+    // The container is the episode's own, else the one its info names.
     const Json& info = core::member(sent, "info");
-    const Json* ext = &core::member(sent, "container_extension");
-    if (core::is_falsy(*ext) && info.is_object()) ext = &core::member(info, "container_extension");
-    if (!core::is_falsy(*ext)) e.extension = answer_text(*ext);
-    if (info.is_object() && !info.empty()) e.duration = present_text(first_present(info, {"duration", "duration_secs"}));
-    if (info.is_object()) e.air_date = present_text(first_present(info, {"air_date"}));
+    std::optional<QString> ext = first_text(sent, {"container_extension"});
+    if (!ext) ext = first_text(info, {"container_extension"});
+    if (ext) e.extension = *ext;
+    e.duration = first_text(info, {"duration", "duration_secs"});
+    e.air_date = first_text(info, {"air_date"});
     return e;
 }
 
 }  // namespace
 
-QString short_epg_text(const Json& value) {
-    if (value.is_number()) return ServerValue::read(value).text();
-    if (!value.is_string()) return {};
-    const QString sent = QString::fromStdString(value.get_ref<const std::string&>()).trimmed();
-    if (sent.isEmpty()) return sent;
-    return from_base64_text(sent).value_or(sent).trimmed();
+QString short_epg_text(const ServerValue& value) {
+    const Json& sent = value.json();
+    if (sent.is_number()) return value.text();
+    if (!sent.is_string()) return {};
+    const QString text = value.text().trimmed();
+    if (text.isEmpty()) return text;
+    return from_base64_text(text).value_or(text).trimmed();
 }
 
-std::optional<double> short_epg_time(const Json& value) {
-    if (value.is_number()) return usable_time(value.get<double>());
-    if (!value.is_string()) return std::nullopt;
-    QString text = QString::fromStdString(value.get_ref<const std::string&>()).trimmed();
+std::optional<double> short_epg_time(const ServerValue& value) {
+    const Json& sent = value.json();
+    if (sent.is_number()) return usable_time(sent.get<double>());
+    if (!sent.is_string()) return std::nullopt;
+    QString text = value.text().trimmed();
     if (text.isEmpty()) return std::nullopt;
     bool number = false;
     const double secs = text.toDouble(&number);
@@ -209,12 +203,22 @@ LiveStreams read_live_streams(const Json& answer, const std::atomic<bool>* cance
             out.problem = LiveStreams::Problem::NotRecord;
             return out;
         }
+        // A text member as the lists store it: whether it was sent at all, and
+        // its stored text unless it was sent as null.
+        const auto sent = [&element](const char* key) {
+            SentText member;
+            const auto it = element.find(key);
+            if (it == element.end()) return member;
+            member.sent = true;
+            if (!it->is_null()) member.text = ServerValue::read(*it).stored_text();
+            return member;
+        };
         LiveStream s;
         s.stream_id = ServerValue::read(core::member(element, "stream_id"));
-        s.name = sent_text(element, "name");
-        s.logo = sent_text(element, "stream_icon");
-        s.extension = core::to_qstring(core::member(element, "container_extension"));
-        s.epg_channel_id = sent_text(element, "epg_channel_id");
+        s.name = sent("name");
+        s.logo = sent("stream_icon");
+        s.extension = ServerValue::read(core::member(element, "container_extension")).stored_text();
+        s.epg_channel_id = sent("epg_channel_id");
         s.category_id = ServerValue::read(core::member(element, "category_id"));
         out.streams.push_back(std::move(s));
     }
@@ -228,98 +232,114 @@ namespace {
 struct TitleFields {
     const Json& info;
     const Json& meta;
-    const Json* in(const char* key) const { return &core::member(info, key); }
-    const Json* row(const char* key) const { return &core::member(meta, key); }
+    // The first of `keys` the info filled in, else the first the row did.
+    std::optional<QString> text(std::initializer_list<std::string_view> keys) const {
+        if (std::optional<QString> found = first_text(info, keys)) return found;
+        return first_text(meta, keys);
+    }
 };
 
 // What movie and series pages read alike.
 TitleInfo read_title_info(const TitleFields& f) {
     TitleInfo t;
-    t.name = answer_text(first_present(f.info, {"name"}));
-    t.plot = first_text({f.in("plot"), f.row("plot")});
-    t.cast = first_text({f.in("cast"), f.row("cast")});
-    t.director = first_text({f.in("director"), f.row("director")});
-    t.genre = first_text({f.in("genre"), f.row("genre")});
-    t.release = first_text({f.in("releaseDate"), f.in("release_date"), f.row("releaseDate"), f.row("release_date")});
-    t.rating = first_text({f.in("rating_5based"), f.in("rating"), f.row("rating_5based"), f.row("rating")});
+    t.name = first_text(f.info, {"name"}).value_or(QString());
+    t.plot = f.text({"plot"});
+    t.cast = f.text({"cast"});
+    t.director = f.text({"director"});
+    t.genre = f.text({"genre"});
+    t.release = f.text({"releaseDate", "release_date"});
+    t.rating = f.text({"rating_5based", "rating"});
     return t;
 }
 
 }  // namespace
 
-MovieDetail read_vod_info(const Json& answer, const Json& from_list) {
+MovieDetail read_vod_info(const Json& answer, const TitleRef& title) {
     static const Json no_meta = Json::object();
-    const Json& meta = from_list.is_object() ? from_list : no_meta;
-    const Json root = dict_from_payload(answer);
-    const Json info = dict_from_payload(core::member(root, "info"));
-    const Json movie = dict_from_payload(core::member(root, "movie_data"));
+    const Json& meta = title.meta.is_object() ? title.meta : no_meta;
+    const Json& root = dict_from_payload(answer);
+    const Json& info = dict_from_payload(core::member(root, "info"));
+    const Json& movie = dict_from_payload(core::member(root, "movie_data"));
     const TitleFields f{info, meta};
     MovieDetail d;
     d.info = read_title_info(f);
-    if (!d.info.plot) d.info.plot = first_text({f.row("description")});
+    if (!d.info.plot) d.info.plot = first_text(meta, {"description"});
     // Many panels spell it "releasedate": read after the usual spellings.
-    if (!d.info.release) d.info.release = first_text({f.in("releasedate")});
-    d.info.added = first_text({f.in("added"), f.row("added")});
-    if (const auto ext = first_text({f.in("container_extension"), &core::member(movie, "container_extension"),
-                                     f.row("ext"), f.row("container_extension")}))
-        d.extension = *ext;
-    d.poster = first_text({f.in("movie_image"), f.row("stream_icon")}).value_or(QString());
+    if (!d.info.release) d.info.release = first_text(info, {"releasedate"});
+    d.info.added = f.text({"added"});
+    std::optional<QString> ext = first_text(info, {"container_extension"});
+    if (!ext) ext = first_text(movie, {"container_extension"});
+    if (!ext) ext = first_text(meta, {"ext", "container_extension"});
+    if (ext) d.extension = *ext;
+    std::optional<QString> poster = first_text(info, {"movie_image"});
+    if (!poster) poster = first_text(meta, {"stream_icon"});
+    d.poster = poster.value_or(QString());
     return d;
 }
 
 namespace {
 
-// Season keys of a series' "episodes" map: digit-only keys by their value
+// Season keys in the order a page lists them: digit-only keys by their value
 // first, then the others by text.
-QStringList season_keys(const Json& episodes) {
-    QStringList keys;
-    if (!episodes.is_object()) return keys;
-    for (const auto& [key, value] : episodes.items()) keys << QString::fromStdString(key);
+bool season_before(const QString& a, const QString& b) {
     const auto digits = [](const QString& k) {
         return !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
-    std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
-        const bool da = digits(a), db = digits(b);
-        if (da != db) return da;  // numbered seasons first
-        if (da) {
-            // Compare by value without overflow: strip leading zeros, then length, then text.
-            auto strip = [](QString s) {
-                while (s.size() > 1 && s.startsWith(QLatin1Char('0'))) s.remove(0, 1);
-                return s;
-            };
-            const QString sa = strip(a), sb = strip(b);
-            if (sa.size() != sb.size()) return sa.size() < sb.size();
-            return sa < sb;
-        }
-        return a < b;
-    });
-    return keys;
+    const bool da = digits(a), db = digits(b);
+    if (da != db) return da;  // numbered seasons first
+    if (da) {
+        // Compare by value without overflow: strip leading zeros, then length, then text.
+        auto strip = [](QString s) {
+            while (s.size() > 1 && s.startsWith(QLatin1Char('0'))) s.remove(0, 1);
+            return s;
+        };
+        const QString sa = strip(a), sb = strip(b);
+        if (sa.size() != sb.size()) return sa.size() < sb.size();
+        return sa < sb;
+    }
+    return a < b;
 }
 
-// A series' "episodes" as a map from season key to its episode list. The map
-// form is kept as it is; the list form (a list of season lists, which a
-// server sends for seasons numbered from 0) becomes a map in which each
-// season is named by its episodes' `season` field, else by its position
-// (from 0). Anything else gives an empty map.
-Json episodes_by_season(const Json& episodes) {
-    if (episodes.is_object()) return episodes;
-    Json seasons = Json::object();
-    if (!episodes.is_array()) return seasons;
-    for (std::size_t position = 0; position < episodes.size(); ++position) {
-        const Json& season = episodes[position];
-        if (!season.is_array()) continue;
-        QString key;
-        for (const Json& episode : season) {
-            const Json& number = core::member(episode, "season");
-            if (number.is_null() || number.is_boolean() || number.is_structured()) continue;
-            key = ServerValue::read(number).text().trimmed();
-            if (!key.isEmpty()) break;
+// A series' seasons from its "episodes", in the order a page lists them. The
+// map form names each season by its key (a season that is no list has no
+// episodes); the list form (a list of season lists, which a server sends for
+// seasons numbered from 0) names each season by its episodes' `season`
+// field, else by its position (from 0), and lists of one name make one
+// season. Anything else gives none.
+std::vector<Season> read_seasons(const Json& episodes) {
+    std::vector<Season> seasons;
+    if (episodes.is_object()) {
+        seasons.reserve(episodes.size());
+        for (const auto& [key, list] : episodes.items()) {
+            Season& season = seasons.emplace_back(Season{core::qs(key), {}});
+            if (!list.is_array()) continue;
+            season.episodes.reserve(list.size());
+            for (const Json& episode : list) season.episodes.push_back(read_episode(episode));
         }
-        if (key.isEmpty()) key = QString::number(position);
-        Json& list = seasons[core::ss(key)];
-        if (!list.is_array()) list = Json::array();
-        for (const Json& episode : season) list.push_back(episode);
+    } else if (episodes.is_array()) {
+        QHash<QString, std::size_t> named;  // a season's key to its place in `seasons`
+        for (std::size_t position = 0; position < episodes.size(); ++position) {
+            const Json& season = episodes[position];
+            if (!season.is_array()) continue;
+            QString key;
+            for (const Json& episode : season) {
+                const Json& number = core::member(episode, "season");
+                if (number.is_null() || number.is_boolean() || number.is_structured()) continue;
+                key = ServerValue::read(number).text().trimmed();
+                if (!key.isEmpty()) break;
+            }
+            if (key.isEmpty()) key = QString::number(position);
+            const std::size_t at = named.value(key, seasons.size());
+            if (at == seasons.size()) {
+                named.insert(key, at);
+                seasons.push_back(Season{key, {}});
+            }
+            std::vector<Episode>& into = seasons[at].episodes;
+            for (const Json& episode : season) into.push_back(read_episode(episode));
+        }
     }
+    std::stable_sort(seasons.begin(), seasons.end(),
+                     [](const Season& a, const Season& b) { return season_before(a.key, b.key); });
     return seasons;
 }
 
@@ -330,13 +350,13 @@ QString Episode::row_text(const QString& episode_label) const {
     return QString(episode_label).replace(QStringLiteral("{n}"), number);
 }
 
-SeriesDetail read_series_detail(const ServerValue& series_id, const Json& answer, const Json& from_list) {
+SeriesDetail read_series_detail(const Json& answer, const TitleRef& title) {
     static const Json no_meta = Json::object();
-    const Json& meta = from_list.is_object() ? from_list : no_meta;
+    const Json& meta = title.meta.is_object() ? title.meta : no_meta;
     const Json& raw_info = core::member(answer, "info");
     const Json& info = raw_info.is_object() ? raw_info : no_meta;
     SeriesDetail d;
-    d.series_id = series_id;
+    d.series_id = ServerValue::from_text(title.id);
     d.info = read_title_info(TitleFields{info, meta});
     const Json& backdrops = core::member(info, "backdrop_path");
     if (backdrops.is_array()) {
@@ -345,18 +365,7 @@ SeriesDetail read_series_detail(const ServerValue& series_id, const Json& answer
             d.backdrops << answer_text(url);
         }
     }
-    // Seasons come as a map of lists, or as a list of lists from servers
-    // whose seasons count from 0.
-    const Json episodes = episodes_by_season(core::member(answer, "episodes"));
-    for (const QString& key : season_keys(episodes)) {
-        Season season{key, {}};
-        const Json& list = core::member(episodes, core::ss(key));
-        if (list.is_array()) {
-            season.episodes.reserve(list.size());
-            for (const Json& episode : list) season.episodes.push_back(read_episode(episode));
-        }
-        d.seasons.push_back(std::move(season));
-    }
+    d.seasons = read_seasons(core::member(answer, "episodes"));
     return d;
 }
 
@@ -398,14 +407,13 @@ void append_item(const Json& element, const ItemContext& context, Items& out) {
     channel.kind = context.ref_kind;
     channel.category = context.category;
     channel.id = id;
-    const Json& raw_name = core::member(element, "name");
-    if (!core::is_falsy(raw_name)) channel.name = answer_text(raw_name).trimmed();
+    channel.name = first_text(element, {"name"}).value_or(QString()).trimmed();
     if (channel.name.isEmpty()) channel.name = context.label + id.text();
-    channel.logo = answer_text(first_present(element, {"stream_icon", "cover"}));
-    item.extension = answer_text(first_present(element, {"container_extension", "ext"}));
+    channel.logo = first_text(element, {"stream_icon", "cover"}).value_or(QString());
+    item.extension = first_text(element, {"container_extension", "ext"}).value_or(QString());
     if (context.live) {
-        item.epg_channel_id = answer_text(first_present(element, {"epg_channel_id", "EPG_CHANNEL_ID"}));
-        item.tvg_id = answer_text(first_present(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}));
+        item.epg_channel_id = first_text(element, {"epg_channel_id", "EPG_CHANNEL_ID"}).value_or(QString());
+        item.tvg_id = first_text(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}).value_or(QString());
         if (context.origin->live_url) channel.url = context.origin->live_url(id.text(), item.extension);
     }
     out.push_back(std::move(item));
@@ -500,41 +508,38 @@ std::optional<QString> login_refusal(const Json& answer) {
 }
 
 AccountInfo read_account_info(const Json& answer) {
-    static const Json no_record = Json::object();
-    const auto object_at = [&](const char* key) -> const Json& {
-        const Json& v = core::member(answer, key);
-        return v.is_object() ? v : no_record;
-    };
-    const Json& user = object_at("user_info");
-    const Json& srv = object_at("server_info");
-    const auto get = [](const Json& record, const char* key) {
-        const auto it = record.find(key);
-        return it == record.end() ? ServerValue::from_text(QString()) : ServerValue::read(*it);
+    // A member of the answer's `record` ("user_info" or "server_info") as
+    // sent; the empty text when it is absent, as is every member of a record
+    // that is absent or no object.
+    const auto get = [&answer](const char* record, const char* key) {
+        const Json& object = core::member(answer, record);
+        const auto it = object.find(key);
+        return it == object.end() ? ServerValue::from_text(QString()) : ServerValue::read(*it);
     };
     AccountInfo out;
-    out.user.username = get(user, "username");
-    out.user.status = get(user, "status");
-    out.user.message = get(user, "message");
-    out.user.auth = get(user, "auth");
-    out.user.exp_date = get(user, "exp_date");
-    out.user.created_at = get(user, "created_at");
-    out.user.active_cons = get(user, "active_cons");
-    out.user.max_connections = get(user, "max_connections");
-    out.user.is_trial = get(user, "is_trial");
-    const Json& formats = core::member(user, "allowed_output_formats");
+    out.user.username = get("user_info", "username");
+    out.user.status = get("user_info", "status");
+    out.user.message = get("user_info", "message");
+    out.user.auth = get("user_info", "auth");
+    out.user.exp_date = get("user_info", "exp_date");
+    out.user.created_at = get("user_info", "created_at");
+    out.user.active_cons = get("user_info", "active_cons");
+    out.user.max_connections = get("user_info", "max_connections");
+    out.user.is_trial = get("user_info", "is_trial");
+    const Json& formats = core::member(core::member(answer, "user_info"), "allowed_output_formats");
     if (formats.is_array()) {
         for (const Json& format : formats) out.user.allowed_output_formats.push_back(ServerValue::read(format));
     } else if (const ServerValue alone = ServerValue::read(formats); !alone.is_missing()) {
         out.user.allowed_output_formats.push_back(alone);
     }
-    out.server.url = get(srv, "url");
-    out.server.port = get(srv, "port");
-    out.server.https_port = get(srv, "https_port");
-    out.server.rtmp_port = get(srv, "rtmp_port");
-    out.server.server_protocol = get(srv, "server_protocol");
-    out.server.timestamp_now = get(srv, "timestamp_now");
-    out.server.timezone = get(srv, "timezone");
-    out.server.time_now = get(srv, "time_now");
+    out.server.url = get("server_info", "url");
+    out.server.port = get("server_info", "port");
+    out.server.https_port = get("server_info", "https_port");
+    out.server.rtmp_port = get("server_info", "rtmp_port");
+    out.server.server_protocol = get("server_info", "server_protocol");
+    out.server.timestamp_now = get("server_info", "timestamp_now");
+    out.server.timezone = get("server_info", "timezone");
+    out.server.time_now = get("server_info", "time_now");
     out.refusal = login_refusal(answer);
     return out;
 }
@@ -546,7 +551,8 @@ ShortEpgListings read_short_epg(const Json& answer) {
     // A list, or a map of its entries in order: both iterate over the entries.
     if (!listings.is_array() && !listings.is_object()) return out;
     out.reserve(listings.size());
-    for (const Json& entry : listings) append_listing(entry, out);
+    for (const Json& entry : listings)
+        if (std::optional<ShortEpgListing> listing = read_listing(entry)) out.push_back(std::move(*listing));
     return out;
 }
 

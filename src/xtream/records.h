@@ -161,9 +161,10 @@ struct MovieDetail {
     QString poster;  // "" when none
 };
 
-// `from_list` is the meta of the list row (or saved entry) the page was
-// opened from; its values fill in what the answer leaves out.
-MovieDetail read_vod_info(const core::Json& answer, const core::Json& from_list);
+// The answer read together with the title as it was opened: the meta of the
+// list row (or saved entry) it was opened from fills in what the answer
+// leaves out.
+MovieDetail read_vod_info(const core::Json& answer, const TitleRef& title);
 
 struct Episode {
     core::ServerValue id;          // as sent; a missing id leaves Watch off
@@ -188,11 +189,11 @@ struct SeriesDetail {
     std::vector<Season> seasons;  // numbered seasons first, by number
 };
 
-// A series' page: seasons sent as a map of lists, or as a list of season
-// lists (named by their episodes' season field, else by position from 0);
-// episodes without an id are kept, unplayable.
-SeriesDetail read_series_detail(const core::ServerValue& series_id, const core::Json& answer,
-                                const core::Json& from_list);
+// A series' page, read as a movie's is (its series id the title's): seasons
+// sent as a map of lists, or as a list of season lists (named by their
+// episodes' season field, else by position from 0); episodes without an id
+// are kept, unplayable.
+SeriesDetail read_series_detail(const core::Json& answer, const TitleRef& title);
 
 // ---- account information (player_api.php asked with the credentials only)
 
@@ -251,13 +252,13 @@ ShortEpgListings read_short_epg(const core::Json& answer);
 // A listing's text: the UTF-8 text its Base64 form encodes. A value that is
 // not Base64 of text (a panel that sends its titles plain) is taken as sent;
 // anything but a text or a number gives "". Surrounding blanks are removed.
-QString short_epg_text(const core::Json& value);
+QString short_epg_text(const core::ServerValue& value);
 
 // A listing's time: seconds since the epoch as a number or as digits, or a
 // date and time ("2025-05-01 20:00:00", ISO 8601 with or without an offset;
 // without one it is taken as UTC). nullopt for anything else, and for times
 // before 1970 or after the year 9999.
-std::optional<double> short_epg_time(const core::Json& value);
+std::optional<double> short_epg_time(const core::ServerValue& value);
 
 }  // namespace xtream
 

@@ -279,25 +279,26 @@ void Xtream::_show_detail_page() {
 // ---------------------------------------------------------------- requests
 
 void Xtream::_start_list_request(const QString& action, const RequestParams& extra, int timeout, const QString& overlay,
-                                 AnswerRead read, std::function<void()> on_success,
-                                 std::function<void(const core::Error&)> on_error) {
+                                 AnswerRead read, std::function<void(const core::Error&)> on_error) {
     const quint64 token = ++list_request_token;
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread([snapshot, action, extra, timeout, read]() -> core::Result<void> {
+    // Set in the worker; used on this thread once it has answered.
+    auto shown = std::make_shared<AnswerShown>();
+    auto* worker = new XtreamRequestThread([snapshot, action, extra, timeout, read, shown]() -> core::Result<void> {
         core::Result<Json> answer = xtream_request(snapshot, action, extra, timeout);
         if (!answer) return std::unexpected(answer.error());
-        read(snapshot, std::move(*answer));
+        *shown = read(snapshot, std::move(*answer));
         return {};
     });
     core::delete_when_finished(worker);
     _track_worker(worker);
     QPointer<Xtream> self(this);
-    connect(worker, &XtreamRequestThread::answered, this, [self, token, on_success] {
+    connect(worker, &XtreamRequestThread::answered, this, [self, token, shown] {
         if (!self || token != self->list_request_token) return;
         // The overlay goes before the rows come: a message the answer brings
         // is not shown under it.
         Q_EMIT self->loadingFinished();
-        on_success();
+        if (*shown) (*shown)(*self);
     });
     connect(worker, &XtreamRequestThread::error, this, [self, token, on_error](const core::Error& err) {
         if (!self || token != self->list_request_token) return;
@@ -314,24 +315,24 @@ void Xtream::_start_list_request(const QString& action, const RequestParams& ext
 }
 
 void Xtream::_start_detail_request(const QString& action, const RequestParams& params, AnswerRead read,
-                                   std::function<void()> on_success, std::function<void(const core::Error&)> on_error,
-                                   const QString& overlay_message) {
+                                   std::function<void(const core::Error&)> on_error, const QString& overlay_message) {
     const quint64 token = ++detail_request_token;
     _cancel_detail_request();
     if (!overlay_message.isEmpty()) Q_EMIT loadingStarted(overlay_message);
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread([snapshot, action, params, read]() -> core::Result<void> {
+    // Set in the worker; used on this thread once it has answered.
+    auto shown = std::make_shared<AnswerShown>();
+    auto* worker = new XtreamRequestThread([snapshot, action, params, read, shown]() -> core::Result<void> {
         core::Result<Json> answer = xtream_request(snapshot, action, params);
         if (!answer) return std::unexpected(answer.error());
-        read(snapshot, std::move(*answer));
+        *shown = read(snapshot, std::move(*answer));
         return {};
     });
     worker->setObjectName(QStringLiteral("detail"));
     core::delete_when_finished(worker);
     detail_request_worker = worker;
     _track_worker(worker);
-    connect(worker, &XtreamRequestThread::answered, this,
-            [this, token, on_success] { _handle_detail_success(token, on_success); });
+    connect(worker, &XtreamRequestThread::answered, this, [this, token, shown] { _handle_detail_success(token, *shown); });
     connect(worker, &XtreamRequestThread::error, this,
             [this, token, on_error](const core::Error& err) { _handle_detail_error(token, on_error, err); });
     connect(worker, &QThread::finished, this, [this, token, worker] {
@@ -356,10 +357,10 @@ void Xtream::_cancel_detail_request() {
     }
 }
 
-void Xtream::_handle_detail_success(quint64 token, const std::function<void()>& handler) {
+void Xtream::_handle_detail_success(quint64 token, const AnswerShown& shown) {
     if (token != detail_request_token) return;
     Q_EMIT loadingFinished();
-    if (handler) handler();
+    if (shown) shown(*this);
 }
 
 void Xtream::_handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,

@@ -94,22 +94,21 @@ public:
     void _add_thumbnails(const QStringList& urls, int max_w, int max_h);
     void _show_image_popup(const QPixmap& pixmap, const QString& title);
 
-    // ---- detail requests ----
-    // Reads a server answer in the request's worker (its account as asked)
-    // into the record that the GUI thread then shows.
-    using AnswerRead = std::function<void(const RequestSnapshot& snapshot, Json answer)>;
-    // Reads a detail answer in the request's worker (with the title's id);
-    // what it gives back shows the page, on the GUI thread.
-    using DetailRead = std::function<std::function<void(Xtream&)>(const QString& id, const Json& answer)>;
-    // Stops playback and asks for one title's details under `param`; a title
-    // without an id says `missing_id` instead.
-    void _open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
-                      DetailRead read, const QString& failure, const QString& loading);
-    // `read` takes the answer in the worker, into what `on_success` then
-    // shows on the GUI thread.
+    // ---- requests ----
+    // What an answer read in a worker shows, on the GUI thread.
+    using AnswerShown = std::function<void(Xtream&)>;
+    // Each door's reader of its answer's shape: it takes the parsed answer in
+    // the request's worker (with the account as asked) and gives back what
+    // shows it; nothing after it looks into the answer.
+    using AnswerRead = std::function<AnswerShown(const RequestSnapshot& snapshot, Json answer)>;
+    // Stops playback and asks for one title's details under `param` (`id`,
+    // its id as the page uses it); a title without an id says `missing_id`
+    // instead.
+    void _open_detail(const QString& id, const QString& missing_id, const QString& action, const char* param,
+                      AnswerRead read, const QString& failure, const QString& loading);
+    // `read` takes the answer in the worker; what it gives back shows it.
     void _start_detail_request(const QString& action, const RequestParams& params, AnswerRead read,
-                               std::function<void()> on_success, std::function<void(const core::Error&)> on_error = {},
-                               const QString& overlay_message = {});
+                               std::function<void(const core::Error&)> on_error = {}, const QString& overlay_message = {});
     void _cancel_detail_request();
     void _track_worker(QThread* worker);
 
@@ -184,14 +183,13 @@ private:
 
     // A list query (categories, items) in a worker behind the overlay; only
     // the newest one's outcome is used. `read` takes the answer in the
-    // worker; `on_success` shows what it read.
+    // worker; what it gives back shows it.
     void _start_list_request(const QString& action, const RequestParams& extra, int timeout, const QString& overlay,
-                             AnswerRead read, std::function<void()> on_success,
-                             std::function<void(const core::Error&)> on_error);
+                             AnswerRead read, std::function<void(const core::Error&)> on_error);
     // Renders `items` in `order` (positions into it; nullopt: sorted here).
     // Rows are made one chunk at a time, so the first ones show at once.
     void _render_xtream_items(std::shared_ptr<const Items> items, std::optional<std::vector<std::size_t>> order);
-    void _handle_detail_success(quint64 token, const std::function<void()>& handler);
+    void _handle_detail_success(quint64 token, const AnswerShown& shown);
     void _handle_detail_error(quint64 token, const std::function<void(const core::Error&)>& handler,
                               const core::Error& err);
     void _on_detail_worker_finished(quint64 token);

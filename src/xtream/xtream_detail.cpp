@@ -185,9 +185,8 @@ void Xtream::_show_image_popup(const QPixmap& pixmap, const QString& title) {
 
 // ---------------------------------------------------------------- movie
 
-void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, const QString& action, const char* param,
-                          DetailRead read, const QString& failure, const QString& loading) {
-    const QString id = id_text(raw_id);
+void Xtream::_open_detail(const QString& id, const QString& missing_id, const QString& action, const char* param,
+                          AnswerRead read, const QString& failure, const QString& loading) {
     if (id.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), missing_id);
         return;
@@ -196,13 +195,8 @@ void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, cons
     QPointer<Xtream> self(this);
     // The answer is read into the page's record where it arrives; the GUI
     // thread only shows it.
-    auto show = std::make_shared<std::function<void(Xtream&)>>();
     _start_detail_request(
-        action, RequestParams{{QString::fromLatin1(param), core::ServerValue::from_text(id)}},
-        [show, id, read = std::move(read)](const RequestSnapshot&, Json answer) { *show = read(id, answer); },
-        [self, show] {
-            if (self && *show) (*show)(*self);
-        },
+        action, RequestParams{{QString::fromLatin1(param), core::ServerValue::from_text(id)}}, std::move(read),
         [self, failure](const core::Error& err) {
             if (self) self->_warn(failure, err);
         },
@@ -211,16 +205,13 @@ void Xtream::_open_detail(const QString& raw_id, const QString& missing_id, cons
 
 void Xtream::show_movie_detail_page(const TitleRef& title_in) {
     TitleRef title = title_in;
+    title.id = id_text(title.id);
     if (!title.meta.is_object()) title.meta = Json::object();
     _open_detail(
         title.id, tr("Missing movie id."), QStringLiteral("get_vod_info"), "vod_id",
-        [title](const QString& id, const Json& answer) -> std::function<void(Xtream&)> {
-            TitleRef opened = title;
-            opened.id = id;
-            MovieDetail movie = read_vod_info(answer, opened.meta);
-            return [opened = std::move(opened), movie = std::move(movie)](Xtream& x) {
-                x._render_movie_detail(opened, movie);
-            };
+        [title](const RequestSnapshot&, Json answer) -> AnswerShown {
+            MovieDetail movie = read_vod_info(answer, title);
+            return [title, movie = std::move(movie)](Xtream& x) { x._render_movie_detail(title, movie); };
         },
         tr("Failed to load movie info:"), tr("Loading movie details..."));
 }
@@ -305,15 +296,14 @@ void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& mov
 
 void Xtream::show_series_detail_page(const TitleRef& title_in) {
     TitleRef title = title_in;
+    title.id = id_text(title.id);
     if (!title.meta.is_object()) title.meta = Json::object();
     _open_detail(
         title.id, tr("Missing series id."), QStringLiteral("get_series_info"), "series_id",
-        [title](const QString& id, const Json& answer) -> std::function<void(Xtream&)> {
-            TitleRef opened = title;
-            opened.id = id;
-            SeriesDetail series = read_series_detail(core::ServerValue::from_text(id), answer, opened.meta);
-            return [opened = std::move(opened), series = std::move(series)](Xtream& x) mutable {
-                x._render_series_detail(opened, std::move(series));
+        [title](const RequestSnapshot&, Json answer) -> AnswerShown {
+            SeriesDetail series = read_series_detail(answer, title);
+            return [title, series = std::move(series)](Xtream& x) mutable {
+                x._render_series_detail(title, std::move(series));
             };
         },
         tr("Failed to load series info:"), tr("Loading series details..."));

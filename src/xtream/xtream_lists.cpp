@@ -152,18 +152,15 @@ void Xtream::load_xtream_categories(const QString& kind) {
     const QString overlay =
         tr("Loading {kind} categories...").replace(QStringLiteral("{kind}"), services().lists()._xtream_kind_label(kind));
     // The answer is read into categories in the worker.
-    auto read = std::make_shared<ListedCategories>();
-    AnswerRead read_answer = [read](const RequestSnapshot&, Json answer) {
-        *read = listed_categories(read_categories(answer));
+    AnswerRead read_answer = [kind](const RequestSnapshot&, Json answer) -> AnswerShown {
+        return [kind, read = listed_categories(read_categories(answer))](Xtream& x) {
+            x.xtream_categories_cache.insert(kind, read);
+            x.show_xtream_categories(kind, read);
+        };
     };
     QPointer<Xtream> self(this);
     _start_list_request(
         action, {}, XTREAM_DEFAULT_TIMEOUT, overlay, std::move(read_answer),
-        [self, kind, read] {
-            if (!self) return;
-            self->xtream_categories_cache.insert(kind, *read);
-            self->show_xtream_categories(kind, *read);
-        },
         [self](const core::Error& err) {
             if (self) self->_warn(tr("Failed to load categories:"), err);
         });
@@ -245,11 +242,10 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const core::Ser
     }
     // The answer is read into items and sorted in the worker, with the URLs
     // built from the snapshot of the account that asked.
-    auto prepared = std::make_shared<PreparedItems>();
-    prepared->sort_order = services().lists().channel_sort_order();
+    const QString sort_order = services().lists().channel_sort_order();
     const QString live_ext = xtream_live_extension;
     ItemOrigin origin{.kind = kind, .source = source_key(), .category = category_name, .live_url = {}};
-    AnswerRead read_answer = [prepared, origin, live_ext](const RequestSnapshot& snapshot, Json answer) {
+    AnswerRead read_answer = [origin, live_ext, sort_order](const RequestSnapshot& snapshot, Json answer) -> AnswerShown {
         const StreamUrlBuilder urls(snapshot.account.value_or(ServerLogin{}), live_ext);
         ItemOrigin from = origin;
         from.live_url = [&](const QString& id, const QString& ext) {
@@ -260,30 +256,29 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const core::Ser
         // The answer's records are freed on a pool thread; the rows need not
         // wait for that.
         (void)freed_off_thread(std::move(answer));
-        prepared->order = sorted_items(items, prepared->sort_order);
-        prepared->items = freed_off_thread(std::move(items));
+        PreparedItems prepared{.items = nullptr, .sort_order = sort_order, .order = sorted_items(items, sort_order)};
+        prepared.items = freed_off_thread(std::move(items));
+        return [kind = origin.kind, category_name = origin.category, prepared = std::move(prepared)](Xtream& x) mutable {
+            if (!prepared.items || prepared.items->empty()) {
+                core::prompts().information(x._window(), tr("Xtream API"), tr("No items in this category."));
+                return;
+            }
+            // The list before is freed off this thread by its last owner.
+            x.xtream_current_items = prepared.items;
+            x.services().sidebar().set_current_category(category_name);
+            x.xtream_current_kind_ = kind;
+            std::optional<std::vector<std::size_t>> order;
+            if (prepared.sort_order == x.services().lists().channel_sort_order()) order = std::move(prepared.order);
+            x._render_xtream_items(std::move(prepared.items), std::move(order));
+            x.xtream_level_ = QStringLiteral("items");
+            x.services().lists()._set_search_state(true, x.services().lists()._xtream_search_placeholder(kind), QString(),
+                                                   true);
+        };
     };
     QPointer<Xtream> self(this);
     _start_list_request(
         action, RequestParams{{QStringLiteral("category_id"), category_id}}, app::XTREAM_CATEGORY_ITEMS_TIMEOUT, overlay,
         std::move(read_answer),
-        [self, kind, category_name, prepared] {
-            if (!self) return;
-            if (!prepared->items || prepared->items->empty()) {
-                core::prompts().information(self->_window(), tr("Xtream API"), tr("No items in this category."));
-                return;
-            }
-            // The list before is freed off this thread by its last owner.
-            self->xtream_current_items = prepared->items;
-            self->services().sidebar().set_current_category(category_name);
-            self->xtream_current_kind_ = kind;
-            std::optional<std::vector<std::size_t>> order;
-            if (prepared->sort_order == self->services().lists().channel_sort_order()) order = std::move(prepared->order);
-            self->_render_xtream_items(std::move(prepared->items), std::move(order));
-            self->xtream_level_ = QStringLiteral("items");
-            self->services().lists()._set_search_state(true, self->services().lists()._xtream_search_placeholder(kind),
-                                                       QString(), true);
-        },
         [self](const core::Error& err) {
             if (self) self->_warn(tr("Failed to load items:"), err);
         });

@@ -21,28 +21,29 @@ private slots:
         QTest::addColumn<bool>("empty");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored_text");
+        QTest::addColumn<QString>("spelled");
         QTest::addColumn<std::optional<QString>>("key");
         const std::optional<QString> none;
         const auto key = [](const char* text) { return std::optional<QString>(QString::fromLatin1(text)); };
-        QTest::newRow("integer") << "12" << false << false << false << "12" << "12" << key("12");
-        QTest::newRow("negative") << "-3" << false << false << false << "-3" << "-3" << key("-3");
+        QTest::newRow("integer") << "12" << false << false << false << "12" << "12" << "12" << key("12");
+        QTest::newRow("negative") << "-3" << false << false << false << "-3" << "-3" << "-3" << key("-3");
         QTest::newRow("large unsigned") << "18000000000000000000" << false << false << false
                                         << "18000000000000000000" << "18000000000000000000"
-                                        << key("18000000000000000000");
-        QTest::newRow("text 12") << "\"12\"" << false << false << false << "12" << "12" << key("12");
-        QTest::newRow("text with blanks") << "\" 7 \"" << false << false << false << " 7 " << " 7 " << key(" 7 ");
-        QTest::newRow("whole float") << "12.0" << false << false << false << "12.0" << "12" << key("12");
-        QTest::newRow("fraction") << "7.25" << false << false << false << "7.25" << "7.25" << key("7.25");
-        QTest::newRow("zero float") << "0.0" << false << true << true << "0.0" << "0" << none;
-        QTest::newRow("true") << "true" << false << false << false << "true" << "true" << none;
-        QTest::newRow("false") << "false" << false << true << true << "false" << "false" << none;
-        QTest::newRow("null") << "null" << true << true << true << "" << "" << none;
-        QTest::newRow("empty text") << "\"\"" << false << true << true << "" << "" << none;
-        QTest::newRow("blank text") << "\"  \"" << false << false << true << "  " << "  " << key("  ");
-        QTest::newRow("text 0") << "\"0\"" << false << false << false << "0" << "0" << key("0");
-        QTest::newRow("integer 0") << "0" << false << true << true << "0" << "0" << none;
-        QTest::newRow("list") << "[12]" << true << true << true << "" << "" << none;
-        QTest::newRow("map") << "{\"id\": 12}" << true << true << true << "" << "" << none;
+                                        << "18000000000000000000" << key("18000000000000000000");
+        QTest::newRow("text 12") << "\"12\"" << false << false << false << "12" << "12" << "12" << key("12");
+        QTest::newRow("text with blanks") << "\" 7 \"" << false << false << false << " 7 " << " 7 " << " 7 " << key(" 7 ");
+        QTest::newRow("whole float") << "12.0" << false << false << false << "12.0" << "12" << "12.0" << key("12");
+        QTest::newRow("fraction") << "7.25" << false << false << false << "7.25" << "7.25" << "7.25" << key("7.25");
+        QTest::newRow("zero float") << "0.0" << false << true << true << "0.0" << "0" << "0.0" << none;
+        QTest::newRow("true") << "true" << false << false << false << "true" << "true" << "True" << none;
+        QTest::newRow("false") << "false" << false << true << true << "false" << "false" << "False" << none;
+        QTest::newRow("null") << "null" << true << true << true << "" << "" << "None" << none;
+        QTest::newRow("empty text") << "\"\"" << false << true << true << "" << "" << "" << none;
+        QTest::newRow("blank text") << "\"  \"" << false << false << true << "  " << "  " << "  " << key("  ");
+        QTest::newRow("text 0") << "\"0\"" << false << false << false << "0" << "0" << "0" << key("0");
+        QTest::newRow("integer 0") << "0" << false << true << true << "0" << "0" << "0" << none;
+        QTest::newRow("list") << "[12]" << true << true << true << "" << "" << "None" << none;
+        QTest::newRow("map") << "{\"id\": 12}" << true << true << true << "" << "" << "None" << none;
     }
     void queries() {
         QFETCH(QString, sent);
@@ -51,6 +52,7 @@ private slots:
         QFETCH(bool, empty);
         QFETCH(QString, text);
         QFETCH(QString, stored_text);
+        QFETCH(QString, spelled);
         QFETCH(std::optional<QString>, key);
         const std::optional<Json> parsed = core::parse_json(sent.toStdString());
         QVERIFY(parsed);
@@ -60,6 +62,7 @@ private slots:
         QCOMPARE(value.empty(), empty);
         QCOMPARE(value.text(), text);
         QCOMPARE(value.stored_text(), stored_text);
+        QCOMPARE(value.spelled_text(), spelled);
         QCOMPARE(value.key_text(), key);
     }
 

@@ -325,7 +325,7 @@ void ManagerRulesTest::fmt_epoch_data() {
 void ManagerRulesTest::fmt_epoch() {
     QFETCH(QString, value);
     QFETCH(QString, expected);
-    QCOMPARE(manager::fmt_epoch(parse(value.toUtf8().constData()), u"Unknown"_qs), expected);
+    QCOMPARE(manager::fmt_epoch(core::ServerValue::read(parse(value.toUtf8().constData())), u"Unknown"_qs), expected);
 }
 
 void ManagerRulesTest::info_lines_of_a_rejected_login_fall_back_everywhere() {

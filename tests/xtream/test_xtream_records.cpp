@@ -12,6 +12,18 @@ using xtream::ListedCategories;
 
 Q_DECLARE_METATYPE(ListedCategories)
 
+namespace {
+
+// A title as a page opens it: its id and the meta of the row it came from.
+xtream::TitleRef opened(const Json& row, const QString& id = QString()) {
+    xtream::TitleRef title;
+    title.id = id;
+    title.meta = row;
+    return title;
+}
+
+}  // namespace
+
 class XtreamRecordsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -121,6 +133,9 @@ private slots:
             << Json{{"info", {{"release_date", ""}, {"genre", 0}, {"container_extension", ""}}}}
             << Json{{"genre", "From Row"}, {"ext", "avi"}, {"stream_icon", "http://row"}} << "-" << "From Row" << "avi"
             << "http://row";
+        QTest::newRow("a list is its compact JSON; an empty list is missing")
+            << Json{{"info", {{"genre", Json::array({"Drama", "Noir"})}, {"release_date", Json::array()}}}}
+            << Json{{"release_date", "2017"}} << "2017" << R"(["Drama","Noir"])" << "mp4" << "";
         QTest::newRow("info sent as a list of one object")
             << Json{{"info", Json::array({{{"releaseDate", "2001"}}})}} << Json::object() << "2001" << "-" << "mp4" << "";
         QTest::newRow("answer sent as a list") << Json::array({{{"info", {{"genre", "Noir"}}}}}) << Json::object() << "-"
@@ -134,7 +149,7 @@ private slots:
         QFETCH(QString, genre);
         QFETCH(QString, extension);
         QFETCH(QString, poster);
-        const xtream::MovieDetail movie = xtream::read_vod_info(answer, row);
+        const xtream::MovieDetail movie = xtream::read_vod_info(answer, opened(row));
         QCOMPARE(movie.info.release.value_or(QStringLiteral("-")), release);
         QCOMPARE(movie.info.genre.value_or(QStringLiteral("-")), genre);
         QCOMPARE(movie.extension, extension);
@@ -144,7 +159,7 @@ private slots:
     void vod_info_values_keep_their_text_form() {
         const xtream::MovieDetail movie = xtream::read_vod_info(
             Json{{"info", {{"name", "Film"}, {"rating", 4.0}, {"rating_5based", 0}, {"added", 1700000000}, {"cast", "A, B"}}}},
-            Json{{"plot", "row plot"}, {"director", "D"}});
+            opened(Json{{"plot", "row plot"}, {"director", "D"}}));
         QCOMPARE(movie.info.name, QStringLiteral("Film"));
         QCOMPARE(movie.info.rating, std::optional<QString>(QStringLiteral("4.0")));
         QCOMPARE(movie.info.added, std::optional<QString>(QStringLiteral("1700000000")));
@@ -158,7 +173,7 @@ private slots:
         QTest::addColumn<Json>("answer");
         QTest::addColumn<QStringList>("seasons");
         QTest::addColumn<QStringList>("first_rows");
-        QTest::addColumn<QStringList>("first_ids");  // value_text of each id, "-" when missing
+        QTest::addColumn<QStringList>("first_ids");  // the text of each id, "-" when missing
         const auto ep = [](Json id, Json title, Json num = 1) {
             Json e{{"episode_num", num}};
             if (!id.is_null()) e["id"] = id;
@@ -195,7 +210,7 @@ private slots:
         QFETCH(QStringList, first_rows);
         QFETCH(QStringList, first_ids);
         const xtream::SeriesDetail series =
-            xtream::read_series_detail(core::ServerValue::from_text(QStringLiteral("55")), answer, Json::object());
+            xtream::read_series_detail(answer, opened(Json::object(), QStringLiteral("55")));
         QCOMPARE(series.series_id.json(), Json("55"));
         QStringList keys;
         for (const xtream::Season& s : series.seasons) keys << s.key;
@@ -228,6 +243,9 @@ private slots:
             << Json{{"0", Json::array({bare1})}, {"1", Json::array({bare2})}};
         QTest::newRow("season field on a later episode")
             << Json::array({Json::array({bare1, e2})}) << Json{{"2", Json::array({bare1, e2})}};
+        QTest::newRow("lists of one season field make one season")
+            << Json::array({Json::array({e1}), Json::array({e2}), Json::array({Json{{"id", "5"}, {"season", " 1 "}}})})
+            << Json{{"1", Json::array({e1, Json{{"id", "5"}}})}, {"2", Json::array({e2})}};
         QTest::newRow("non-list seasons skipped") << Json::array({"x", Json::array({e1})}) << Json{{"1", Json::array({e1})}};
         QTest::newRow("neither") << Json("x") << Json::object();
     }
@@ -235,7 +253,7 @@ private slots:
         QFETCH(Json, episodes);
         QFETCH(Json, seasons);
         const xtream::SeriesDetail series =
-            xtream::read_series_detail({}, Json{{"episodes", episodes}}, Json::object());
+            xtream::read_series_detail(Json{{"episodes", episodes}}, opened(Json::object()));
         // Each season's episodes by their ids, as read and as expected.
         Json read = Json::object();
         for (const xtream::Season& season : series.seasons) {
@@ -253,7 +271,7 @@ private slots:
     void seasons_in_numeric_order() {
         const Json episodes{{"10", Json::array()}, {"2", Json::array()}, {"x", Json::array()}, {"1", Json::array()},
                             {"0", Json::array()}};
-        const xtream::SeriesDetail series = xtream::read_series_detail({}, Json{{"episodes", episodes}}, Json::object());
+        const xtream::SeriesDetail series = xtream::read_series_detail(Json{{"episodes", episodes}}, opened(Json::object()));
         QStringList keys;
         for (const xtream::Season& season : series.seasons) keys << season.key;
         QCOMPARE(keys, (QStringList{"0", "1", "2", "10", "x"}));
@@ -261,13 +279,12 @@ private slots:
 
     void an_episode_reads_its_details() {
         const xtream::SeriesDetail series = xtream::read_series_detail(
-            core::ServerValue::from_text(QStringLiteral("9")),
             Json{{"info", {{"name", "Show"}, {"plot", "P"}, {"backdrop_path", Json::array({"a", "b", "c", "d", "e", "f", "g"})}}},
                  {"episodes",
                   {{"1", Json::array({Json{{"id", 901}, {"title", "T"}, {"info", {{"duration_secs", 2520}, {"air_date", "2020"}, {"container_extension", "mkv"}}}},
                                       Json{{"id", "902"}, {"container_extension", "avi"}, {"info", Json::object()}},
                                       "junk"})}}}},
-            Json{{"genre", "Row Genre"}});
+            opened(Json{{"genre", "Row Genre"}}, QStringLiteral("9")));
         QCOMPARE(series.info.name, QStringLiteral("Show"));
         QCOMPARE(series.info.genre, std::optional<QString>(QStringLiteral("Row Genre")));
         QCOMPARE(series.backdrops, (QStringList{"a", "b", "c", "d", "e", "f"}));
