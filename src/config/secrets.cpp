@@ -196,7 +196,7 @@ std::vector<AccountRecord> with_account_ids(std::vector<AccountRecord> now, cons
 std::vector<AccountCopy> read_account_copies(const Json& settings) {
     std::vector<AccountCopy> out;
     const Json::json_pointer root;
-    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_account(settings)});
+    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_source(settings).account});
     const Json& later = core::member(settings, keys::WATCH_LATER);
     if (later.is_array())
         for (size_t i = 0; i < later.size(); ++i)

@@ -421,11 +421,7 @@ std::vector<AccountRecord> read_account_list(const Json& settings) {
 LastSource read_last_source(const Json& settings) {
     return {.type = read_text(settings, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist")),
             .playlist_url = read_text(settings, keys::LAST_PLAYLIST_URL),
-            .account = read_last_account(settings)};
-}
-
-AccountRecord read_last_account(const Json& settings) {
-    return read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT));
+            .account = read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT))};
 }
 
 LastChannel read_last_channel(const Json& settings) {

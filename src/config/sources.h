@@ -212,8 +212,6 @@ struct LastSource {
     bool xtream() const { return type == QLatin1String("xtream"); }
 };
 LastSource read_last_source(const Json& settings);
-// lastXtreamAccount alone, as read_last_source reads it.
-AccountRecord read_last_account(const Json& settings);
 
 // The channel played last (lastChannel, read by core::read_channel_entry),
 // and whether it was stored with a name of its own: one without is named by

@@ -311,7 +311,7 @@ Json write_watch_later_entry(const WatchLaterEntry& entry) {
     if (!entry.rest.is_null() && !entry.rest.is_object()) return entry.rest;
     const WatchLaterEntry was = read_watch_later_entry(entry.rest);
     config::RecordPatch out(entry.rest);
-    if (entry.id != was.id) out.put("id", entry.id, was.id);
+    out.put("id", entry.id, was.id);
     if (!entry.key.isEmpty()) out.ensure("key", entry.key, was.key);
     if (!entry.type.isEmpty()) out.ensure("type", entry.type, was.type);
     out.put_set("category", entry.category, was.category);
