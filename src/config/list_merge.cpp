@@ -28,8 +28,8 @@ const std::array<SharedList, 9> SHARED_LISTS{{
     {"xtreamFavoriteCategories", {"kind", "category_id"}, 0},
     {"protectedCategories", {}, 0},
     // An account keeps its id through a rename and a reorder.
-    {"xtreamAccounts", {"id"}, 0, false, account_names},
-    {"savedPlaylists", {}, 0, true},
+    {"xtreamAccounts", {"id"}, 0, Naming::Account},
+    {"savedPlaylists", {}, 0, Naming::Name},
 }};
 
 std::string identity_of(const SharedList& list, const Json& entry) {
@@ -65,7 +65,8 @@ std::vector<Named> named(const SharedList& list, const Json& value) {
     std::vector<Named> out;
     if (!value.is_array()) return out;
     std::set<std::string> seen;
-    const std::vector<std::string> given = list.names_of ? list.names_of(value) : std::vector<std::string>();
+    const std::vector<std::string> given =
+        list.naming == Naming::Account ? account_names(value) : std::vector<std::string>();
     for (std::size_t i = 0; i < value.size(); ++i) {
         const Json& entry = value[i];
         std::string id = i < given.size() ? "n:" + given[i] : identity_of(list, entry);
@@ -101,7 +102,7 @@ const SharedList* shared_list(std::string_view key) {
 }
 
 Json merge_shared_list(const SharedList& list, const Json& base, const Json& mine, const Json& theirs) {
-    if (list.by_name) return mine.is_object() ? merge_by_name(base, mine, theirs) : mine;
+    if (list.naming == Naming::Name) return mine.is_object() ? merge_by_name(base, mine, theirs) : mine;
     if (!mine.is_array()) return mine;
     const std::vector<Named> b = named(list, base);
     const std::vector<Named> m = named(list, mine);

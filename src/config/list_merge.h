@@ -12,11 +12,23 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace config {
+
+// How the entries of a shared list are known apart.
+enum class Naming {
+    // By the members of `identity`.
+    Members,
+    // A map from name to entry (saved playlists) rather than a list: the
+    // names tell the entries apart, and `identity` is unused.
+    Name,
+    // Accounts, by their identity: one without an id of its own is known by
+    // the one it is given when the list is written, so the list read from an
+    // older file and the same list with the ids filled in name the same
+    // accounts.
+    Account,
+};
 
 // How the entries of one shared list are known apart and how long it may grow.
 struct SharedList {
@@ -26,14 +38,7 @@ struct SharedList {
     // store such entries), and so is one with only a text member.
     std::array<const char*, 2> identity{};
     std::size_t max_entries = 0;  // 0: no cap
-    // A map from name to entry (saved playlists) rather than a list: the names
-    // tell the entries apart, and `identity` is unused.
-    bool by_name = false;
-    // Names every entry of a list at once, in order, in place of `identity`:
-    // an account without an id of its own is known by the one it is given
-    // when the list is written, so the list read from an older file and the
-    // same list with the ids filled in name the same accounts.
-    std::vector<std::string> (*names_of)(const Json& list) = nullptr;
+    Naming naming = Naming::Members;
 };
 
 // Every shared list, and the one stored under `key` (null for any other key).

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 namespace config {
@@ -20,12 +21,17 @@ constexpr const char* PASSWORD = "password";
 // owning record decides a key that several records share.
 enum Rank { COPY = 0, OWNER = 1 };
 
-QString compact(const Json& parts) { return core::qs(parts.dump(-1, ' ', false, Json::error_handler_t::replace)); }
+// Fields as one compact JSON list text, the form the keys have always had.
+QString compact(std::initializer_list<QString> fields) {
+    Json parts = Json::array();
+    for (const QString& field : fields) parts.push_back(core::ss(field));
+    return core::qs(parts.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
 // How secrets were filed before each record had an item of its own: records
 // that agreed on these fields shared one secret. Read once and moved.
 QString legacy_xtream_key(const AccountRecord& account) {
-    return QStringLiteral("xtream:") + compact(Json::array({core::ss(account.server), core::ss(account.username)}));
+    return QStringLiteral("xtream:") + compact({account.server, account.username});
 }
 
 // Read from the stored proxy as those versions read it: any scalar as text,
@@ -33,8 +39,8 @@ QString legacy_xtream_key(const AccountRecord& account) {
 QString legacy_proxy_key(const ProxyRecord& proxy) {
     const Json& p = proxy.rest;
     return QStringLiteral("proxy:") +
-           compact(Json::array({core::ss(core::loose_text_member(p, "type")), core::ss(core::loose_text_member(p, "host")),
-                                core::ss(core::loose_text_member(p, "port")), core::ss(core::loose_text_member(p, "username"))}));
+           compact({core::loose_text_member(p, "type"), core::loose_text_member(p, "host"),
+                    core::loose_text_member(p, "port"), core::loose_text_member(p, "username")});
 }
 
 // One item per record; the prefixes differ from the legacy ones ("proxy:",
@@ -47,7 +53,7 @@ QString saved_proxy_key(const QString& name) { return QStringLiteral("proxy-save
 // same record in every player reading the same file.
 QString derived_account_id(const AccountRecord& account) {
     const QByteArray basis =
-        compact(Json::array({core::ss(account.name), core::ss(account.server), core::ss(account.username)})).toUtf8();
+        compact({account.name, account.server, account.username}).toUtf8();
     return QString::fromLatin1(QCryptographicHash::hash(basis, QCryptographicHash::Sha256).toHex().left(16));
 }
 
@@ -117,10 +123,6 @@ void set_at(Json& settings, const Json::json_pointer& ptr, const QString& value)
     }
 }
 
-bool guards_categories(const Json& settings) {
-    return !read_list(settings, keys::PROTECTED_CATEGORIES).empty();
-}
-
 // The slots of a settings object the storage works on (the file's, an
 // import's, the one to be written), read from it.
 std::vector<SecretSlot> secret_slots(const Json& settings) {
@@ -128,9 +130,9 @@ std::vector<SecretSlot> secret_slots(const Json& settings) {
     return secret_slots(read_sources(settings), read_account_copies(settings));
 }
 
-std::set<QString> slot_keys(const Json& settings) {
+std::set<QString> keys_of(const std::vector<SecretSlot>& secrets) {
     std::set<QString> out;
-    for (const auto& slot : secret_slots(settings)) out.insert(slot.key);
+    for (const auto& slot : secrets) out.insert(slot.key);
     return out;
 }
 
@@ -194,7 +196,7 @@ std::vector<AccountRecord> with_account_ids(std::vector<AccountRecord> now, cons
 std::vector<AccountCopy> read_account_copies(const Json& settings) {
     std::vector<AccountCopy> out;
     const Json::json_pointer root;
-    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_account(settings)});
+    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_source(settings).account});
     const Json& later = core::member(settings, keys::WATCH_LATER);
     if (later.is_array())
         for (size_t i = 0; i < later.size(); ++i)
@@ -226,6 +228,7 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
                          bool keep_empty) {
     FillOutcome outcome;
     StoreState legacy_state;
+    const bool guards_categories = !read_list(settings, keys::PROTECTED_CATEGORIES).empty();
     for (const auto& slot : secret_slots(settings)) {
         const Json* current = value_at(settings, slot.field);
         if (current && current->is_string() && !current->get_ref<const std::string&>().empty()) {
@@ -274,7 +277,7 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
         auto held = session ? session->constFind(slot.key) : QHash<QString, QString>::const_iterator();
         if (session && held != session->constEnd()) {
             set_at(settings, slot.field, *held);
-        } else if (!current && slot.key == PIN_KEY && guards_categories(settings)) {
+        } else if (!current && slot.key == PIN_KEY && guards_categories) {
             // The PIN is in the store, which cannot be asked: the protected
             // categories stay locked rather than open without it.
             set_at(settings, slot.field, QString::fromLatin1(lists::UNREADABLE_PIN));
@@ -388,8 +391,8 @@ bool has_plain_pin(const QHash<QString, QString>& plain) {
 }
 
 void remove_orphaned_secrets(const Json& before, const Json& after, SecretStore& store) {
-    const auto kept = slot_keys(after);
-    for (const auto& key : slot_keys(before)) {
+    const auto kept = keys_of(secret_slots(after));
+    for (const auto& key : keys_of(secret_slots(before))) {
         if (key == PIN_KEY || kept.contains(key)) continue;
         if (!store.remove(key)) return;  // unreachable: try again some other time
     }

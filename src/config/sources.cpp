@@ -5,56 +5,48 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <type_traits>
+#include <variant>
 
 namespace config {
 
 namespace {
 
-bool enabled_in(const Json& record) {
-    const Json& v = core::member(record, "enabled");
-    return v.is_boolean() && v.get<bool>();
-}
-
 QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
-// A member written when it changed, or always when every member is written.
-void put(Json& out, const char* key, const QString& now, const QString& was, bool all = false) {
-    if (all || now != was) out[key] = core::ss(now);
-}
-void put(Json& out, const char* key, bool now, bool was, bool all = false) {
-    if (all || now != was) out[key] = now;
-}
-void put(Json& out, const char* key, const Json& now, const Json& was, bool all = false) {
-    if (!all && now == was) return;
-    if (now.is_null() && out.is_object()) out.erase(key);
-    else out[key] = now;
+// One `{enabled, <text_key>}` choice under `key` as a source stores it: off
+// and empty for members of the wrong shape.
+template <typename Choice>
+Choice read_choice(const Json& entry, const char* key, const char* text_key) {
+    const Json& choice = core::member(entry, key);
+    return {core::member(choice, "enabled") == true, core::text_member(choice, text_key)};
 }
 
-// One `{enabled, <text_key>}` choice under `key`, patched only when it
-// changed (or whole, with `all`); members of its own it keeps.
-void put_choice(Json& out, const char* key, const char* text_key, bool enabled, const QString& text, bool enabled_was,
-                const QString& text_was, const Json& rest, bool all) {
-    if (!all && enabled == enabled_was && text == text_was) return;
-    Json nested = core::object_or_empty(core::member(rest, key));
-    put(nested, "enabled", enabled, enabled_was, all);
-    if (!nested.contains("enabled")) nested["enabled"] = enabled;
-    put(nested, text_key, text, text_was, all);
-    out[key] = std::move(nested);
+// One choice patched only when it changed (or whole, with Members::All);
+// members of its own it keeps.
+void put_choice(RecordPatch& out, const char* key, const char* text_key, bool enabled, const QString& text,
+                bool enabled_was, const QString& text_was) {
+    if (out.members() == Members::Changed && enabled == enabled_was && text == text_was) return;
+    RecordPatch nested = out.nested(key);
+    nested.ensure("enabled", enabled, enabled_was);
+    nested.put(text_key, text, text_was);
+    out.put(key, std::move(nested));
 }
 
-void put_choices(Json& out, const UserAgentChoice& ua, const ProxyChoice& proxy, const Json& rest, bool all) {
-    const UserAgentChoice ua_was = read_user_agent(rest);
-    put_choice(out, "userAgent", "value", ua.enabled, ua.value, ua_was.enabled, ua_was.value, rest, all);
-    const ProxyChoice proxy_was = read_proxy_choice(rest);
-    put_choice(out, "proxy", "name", proxy.enabled, proxy.name, proxy_was.enabled, proxy_was.name, rest, all);
+template <typename Record>
+void put_choices(RecordPatch& out, const Record& now, const Record& was) {
+    put_choice(out, "userAgent", "value", now.user_agent.enabled, now.user_agent.value, was.user_agent.enabled,
+               was.user_agent.value);
+    put_choice(out, "proxy", "name", now.proxy.enabled, now.proxy.name, was.proxy.enabled, was.proxy.name);
 }
 
-bool same_choices(const UserAgentChoice& ua, const ProxyChoice& proxy, const UserAgentChoice& ua_was,
-                  const ProxyChoice& proxy_was) {
-    return ua.enabled == ua_was.enabled && ua.value == ua_was.value && proxy.enabled == proxy_was.enabled &&
-           proxy.name == proxy_was.name;
+template <typename Record>
+bool same_choices(const Record& now, const Record& was) {
+    return now.user_agent.enabled == was.user_agent.enabled && now.user_agent.value == was.user_agent.value &&
+           now.proxy.enabled == was.proxy.enabled && now.proxy.name == was.proxy.name;
 }
 
 constexpr const char* GUIDE_STATUS[] = {"epg_path",        "epg_size",         "epg_channels",  "epg_programmes",
@@ -62,93 +54,92 @@ constexpr const char* GUIDE_STATUS[] = {"epg_path",        "epg_size",         "
 constexpr const char* CACHE_STATUS[] = {"cache_size", "cache_channels", "cache_last_update", "cache_last_error"};
 constexpr const char* OLDER_SOURCE[] = {"url", "path"};
 
-// A status member as the status lines read it: a text, a number or a yes or
-// no as its text; missing or of another type it is unset.
-std::optional<QString> stored_text(const Json& entry, const char* key) {
-    const Json& v = core::member(entry, key);
-    if (!v.is_string() && !v.is_number() && !v.is_boolean()) return std::nullopt;
-    return core::to_qstring(v);
+// The status members of a source, each a text or a whole number, in the
+// order a download writes them when they are new. One table drives reading,
+// comparing and writing them.
+template <typename Status>
+struct StatusMember {
+    const char* key;
+    std::variant<std::optional<QString> Status::*, std::optional<qint64> Status::*> field;
+};
+const StatusMember<GuideStatus> GUIDE_STATUS_TABLE[] = {
+    {"epg_path", &GuideStatus::path},
+    {"epg_size", &GuideStatus::size},
+    {"epg_channels", &GuideStatus::channels},
+    {"epg_programmes", &GuideStatus::programmes},
+    {"epg_last_update", &GuideStatus::last_update},
+    {"epg_last_attempt", &GuideStatus::last_attempt},
+    {"epg_last_error", &GuideStatus::last_error},
+};
+const StatusMember<CacheStatus> CACHE_STATUS_TABLE[] = {
+    {"cache_size", &CacheStatus::size},
+    {"cache_channels", &CacheStatus::channels},
+    {"cache_last_update", &CacheStatus::last_update},
+    {"cache_last_error", &CacheStatus::last_error},
+};
+static_assert(std::size(GUIDE_STATUS_TABLE) == std::size(GUIDE_STATUS));
+static_assert(std::size(CACHE_STATUS_TABLE) == std::size(CACHE_STATUS));
+
+// Each member as the status lines read it: a text also from a number or a
+// yes or no, a whole number also from what reads as one (12.0, "12");
+// missing or of another type it is unset.
+template <typename Status, std::size_t N>
+Status read_status(const Json& entry, const StatusMember<Status> (&table)[N]) {
+    Status out;
+    for (const StatusMember<Status>& m : table) {
+        const Json& v = core::member(entry, m.key);
+        std::visit(
+            [&]<typename T>(std::optional<T> Status::* field) {
+                if constexpr (std::is_same_v<T, QString>) {
+                    if (v.is_string() || v.is_number() || v.is_boolean()) out.*field = core::to_qstring(v);
+                } else if (const std::optional<long long> n = core::loose_int(v)) {
+                    out.*field = *n;
+                }
+            },
+            m.field);
+    }
+    return out;
 }
-// A whole number, or what reads as one (12.0, "12"); unset otherwise.
-std::optional<qint64> stored_whole(const Json& entry, const char* key) {
-    const Json& v = core::member(entry, key);
-    if (v.is_null()) return std::nullopt;
-    const std::optional<long long> n = core::loose_int(v);
-    if (!n) return std::nullopt;
-    return *n;
+
+// A member a download set and the file does not hold as it is.
+template <typename Status, std::size_t N>
+bool status_changes(const Status& now, const Status& was, const StatusMember<Status> (&table)[N]) {
+    return std::ranges::any_of(table, [&](const StatusMember<Status>& m) {
+        return std::visit([&](auto field) { return (now.*field).has_value() && now.*field != was.*field; }, m.field);
+    });
+}
+
+template <typename Status, std::size_t N>
+void put_status(RecordPatch& out, const Status& now, const Status& was, const StatusMember<Status> (&table)[N]) {
+    for (const StatusMember<Status>& m : table)
+        std::visit([&](auto field) { out.put_set(m.key, now.*field, was.*field); }, m.field);
 }
 
 GuideStatus read_guide_status(const Json& entry) {
+    GuideStatus out = read_status(entry, GUIDE_STATUS_TABLE);
+    // The guide file is a text only; any other member is no path.
     const Json& path = core::member(entry, "epg_path");
-    return {.path = path.is_string() ? std::optional(core::to_qstring(path)) : std::nullopt,
-            .size = stored_whole(entry, "epg_size"),
-            .channels = stored_whole(entry, "epg_channels"),
-            .programmes = stored_whole(entry, "epg_programmes"),
-            .last_update = stored_text(entry, "epg_last_update"),
-            .last_attempt = stored_text(entry, "epg_last_attempt"),
-            .last_error = stored_text(entry, "epg_last_error"),
-            .path_readable = core::is_empty_value(path) || path.is_string()};
+    if (!path.is_string()) out.path.reset();
+    out.path_readable = core::is_empty_value(path) || path.is_string();
+    return out;
 }
 
-CacheStatus read_cache_status(const Json& entry) {
-    return {.size = stored_whole(entry, "cache_size"),
-            .channels = stored_whole(entry, "cache_channels"),
-            .last_update = stored_text(entry, "cache_last_update"),
-            .last_error = stored_text(entry, "cache_last_error")};
-}
-
-// A status member a download set and the file does not hold as it is.
-template <typename T>
-bool status_changes(const std::optional<T>& now, const std::optional<T>& was) {
-    return now && now != was;
-}
-template <typename T>
-void put_status(Json& out, const char* key, const std::optional<T>& now, const std::optional<T>& was) {
-    if (!status_changes(now, was)) return;
-    if constexpr (std::is_same_v<T, QString>) out[key] = core::ss(*now);
-    else out[key] = *now;
-}
-
-bool guide_changes(const GuideStatus& now, const GuideStatus& was) {
-    return status_changes(now.path, was.path) || status_changes(now.size, was.size) ||
-           status_changes(now.channels, was.channels) || status_changes(now.programmes, was.programmes) ||
-           status_changes(now.last_update, was.last_update) || status_changes(now.last_attempt, was.last_attempt) ||
-           status_changes(now.last_error, was.last_error);
-}
-bool cache_changes(const CacheStatus& now, const CacheStatus& was) {
-    return status_changes(now.size, was.size) || status_changes(now.channels, was.channels) ||
-           status_changes(now.last_update, was.last_update) || status_changes(now.last_error, was.last_error);
-}
-
-// In the order a download writes them when they are new.
-void put_guide_status(Json& out, const GuideStatus& now, const GuideStatus& was) {
-    put_status(out, "epg_path", now.path, was.path);
-    put_status(out, "epg_size", now.size, was.size);
-    put_status(out, "epg_channels", now.channels, was.channels);
-    put_status(out, "epg_programmes", now.programmes, was.programmes);
-    put_status(out, "epg_last_update", now.last_update, was.last_update);
-    put_status(out, "epg_last_attempt", now.last_attempt, was.last_attempt);
-    put_status(out, "epg_last_error", now.last_error, was.last_error);
-}
-void put_cache_status(Json& out, const CacheStatus& now, const CacheStatus& was) {
-    put_status(out, "cache_size", now.size, was.size);
-    put_status(out, "cache_channels", now.channels, was.channels);
-    put_status(out, "cache_last_update", now.last_update, was.last_update);
-    put_status(out, "cache_last_error", now.last_error, was.last_error);
+// The port as decimal text (8080 when absent or unreadable).
+QString proxy_port_text(const Json& port) {
+    if (port.is_number_integer() || port.is_number_unsigned()) return core::to_qstring(port);
+    if (port.is_number_float()) return QString::number(static_cast<long long>(port.get<double>()));
+    if (port.is_string()) {
+        if (const auto n = parse_port_text(core::to_qstring(port)); n && !core::to_qstring(port).trimmed().isEmpty())
+            return QString::number(*n);
+    }
+    return QStringLiteral("8080");
 }
 
 }  // namespace
 
-UserAgentChoice read_user_agent(const Json& entry) {
-    const Json& ua = core::member(entry, "userAgent");
-    return {enabled_in(ua), core::text_member(ua, "value")};
+NetworkChoices read_network_choices(const Json& entry) {
+    return {read_choice<UserAgentChoice>(entry, "userAgent", "value"), read_choice<ProxyChoice>(entry, "proxy", "name")};
 }
-ProxyChoice read_proxy_choice(const Json& entry) {
-    const Json& proxy = core::member(entry, "proxy");
-    return {enabled_in(proxy), core::text_member(proxy, "name")};
-}
-
-NetworkChoices read_network_choices(const Json& entry) { return {read_user_agent(entry), read_proxy_choice(entry)}; }
 
 Json network_choices_json(const NetworkChoices& choices) {
     return Json{{"userAgent", {{"enabled", choices.user_agent.enabled}, {"value", core::ss(choices.user_agent.value)}}},
@@ -202,19 +193,9 @@ std::optional<long long> parse_port_text(const QString& text) {
     return value;
 }
 
-QString proxy_port_text(const Json& port) {
-    if (port.is_number_integer() || port.is_number_unsigned()) return core::to_qstring(port);
-    if (port.is_number_float()) return QString::number(static_cast<long long>(port.get<double>()));
-    if (port.is_string()) {
-        if (const auto n = parse_port_text(core::to_qstring(port)); n && !core::to_qstring(port).trimmed().isEmpty())
-            return QString::number(*n);
-    }
-    return QStringLiteral("8080");
-}
-
 ProxyRecord read_proxy(const Json& stored) {
     ProxyRecord out;
-    out.enabled = enabled_in(stored);
+    out.enabled = core::member(stored, "enabled") == true;
     out.host = core::text_member(stored, "host");
     out.port = core::member(stored, "port");
     out.username = core::text_member(stored, "username");
@@ -229,13 +210,14 @@ Json write_proxy(const ProxyRecord& record, Members members) {
     if (!all && !record.rest.is_object() && record.enabled == was.enabled && record.host == was.host &&
         record.port == was.port && record.username == was.username && record.password == was.password)
         return record.rest;
-    Json out = core::object_or_empty(record.rest);
-    put(out, "enabled", record.enabled, was.enabled, all && out.contains("enabled"));
-    put(out, "host", record.host, was.host, all);
-    put(out, "port", record.port, was.port, all);
-    put(out, "username", record.username, was.username, all);
-    put(out, "password", record.password, was.password, all);
-    return out;
+    RecordPatch out(record.rest, members);
+    const bool enabled_stored = record.rest.is_object() && record.rest.contains("enabled");
+    out.put("enabled", record.enabled, was.enabled, enabled_stored ? members : Members::Changed);
+    out.put("host", record.host, was.host);
+    out.put("port", record.port, was.port);
+    out.put("username", record.username, was.username);
+    out.put("password", record.password, was.password);
+    return std::move(out).value();
 }
 
 std::optional<QString> proxy_url(const ProxyRecord& proxy) {
@@ -272,10 +254,11 @@ PlaylistRecord read_playlist(const QString& name, const Json& stored) {
     // A member that is there but null reads as off, as the guide reads it.
     out.epg_auto = stored.is_object() && stored.contains("epg_auto") ? core::is_truthy(stored["epg_auto"]) : true;
     out.epg_offset = core::member(stored, "epg_offset");
-    out.user_agent = read_user_agent(stored);
-    out.proxy = read_proxy_choice(stored);
+    const NetworkChoices choices = read_network_choices(stored);
+    out.user_agent = choices.user_agent;
+    out.proxy = choices.proxy;
     out.guide = read_guide_status(stored);
-    out.cache = read_cache_status(stored);
+    out.cache = read_status(stored, CACHE_STATUS_TABLE);
     return out;
 }
 
@@ -284,29 +267,28 @@ Json write_playlist(const PlaylistRecord& record, Members members) {
     const PlaylistRecord was = read_playlist(record.name, record.rest);
     const bool same = record.mode == was.mode && record.source == was.source && record.epg_url == was.epg_url &&
                       record.epg_auto == was.epg_auto && record.epg_offset == was.epg_offset &&
-                      same_choices(record.user_agent, record.proxy, was.user_agent, was.proxy) &&
-                      !guide_changes(record.guide, was.guide) && !cache_changes(record.cache, was.cache);
+                      same_choices(record, was) && !status_changes(record.guide, was.guide, GUIDE_STATUS_TABLE) &&
+                      !status_changes(record.cache, was.cache, CACHE_STATUS_TABLE);
     if (!all && same) return record.rest;
     // A plain address entry that changes becomes the record it stands for,
     // so its address stays with it.
-    Json out = record.rest.is_string() ? Json{{"mode", "url"}, {"value", record.rest.get<std::string>()}}
-                                       : core::object_or_empty(record.rest);
-    put(out, "mode", record.mode, was.mode, all);
-    if (all || record.source != was.source) {
-        // The member the source was read from takes the new one.
-        const char* field = "value";
-        if (!all)
-            for (const char* f : {"value", "url", "path"})
-                if (!core::text_member(record.rest, f).isEmpty()) { field = f; break; }
-        out[field] = core::ss(record.source);
-    }
-    put(out, "epg_url", record.epg_url, was.epg_url, all);
-    if (all || record.epg_auto != was.epg_auto) out["epg_auto"] = record.epg_auto;
-    put(out, "epg_offset", record.epg_offset, was.epg_offset, all);
-    put_choices(out, record.user_agent, record.proxy, record.rest, all);
-    put_guide_status(out, record.guide, was.guide);
-    put_cache_status(out, record.cache, was.cache);
-    return out;
+    RecordPatch out(record.rest.is_string() ? Json{{"mode", "url"}, {"value", record.rest.get<std::string>()}}
+                                            : record.rest,
+                    members);
+    out.put("mode", record.mode, was.mode);
+    // The member the source was read from takes the new one.
+    const char* field = "value";
+    if (!all)
+        for (const char* f : {"value", "url", "path"})
+            if (!core::text_member(record.rest, f).isEmpty()) { field = f; break; }
+    out.put(field, record.source, was.source);
+    out.put("epg_url", record.epg_url, was.epg_url);
+    out.put("epg_auto", record.epg_auto, was.epg_auto);
+    out.put("epg_offset", record.epg_offset, was.epg_offset);
+    put_choices(out, record, was);
+    put_status(out, record.guide, was.guide, GUIDE_STATUS_TABLE);
+    put_status(out, record.cache, was.cache, CACHE_STATUS_TABLE);
+    return std::move(out).value();
 }
 
 Json write_playlists(const std::vector<PlaylistRecord>& playlists) {
@@ -329,34 +311,34 @@ AccountRecord read_account(const Json& stored) {
     out.epg_url = core::loose_text_member(stored, "epg_url");
     out.epg_auto = core::truthy_or(core::member(stored, "epg_auto"), true);
     out.epg_offset = core::member(stored, "epg_offset");
-    out.user_agent = read_user_agent(stored);
-    out.proxy = read_proxy_choice(stored);
+    const NetworkChoices choices = read_network_choices(stored);
+    out.user_agent = choices.user_agent;
+    out.proxy = choices.proxy;
     out.guide = read_guide_status(stored);
     out.listed = stored.is_object() && !core::is_falsy(server) && !core::is_falsy(username) && !core::is_falsy(password);
     return out;
 }
 
 Json write_account(const AccountRecord& r, Members members) {
-    const bool all = members == Members::All;
     const AccountRecord was = read_account(r.rest);
     const bool same = r.id == was.id && r.name == was.name && r.username == was.username &&
                       r.password == was.password && r.server == was.server && r.epg_url == was.epg_url &&
                       r.epg_auto == was.epg_auto && r.epg_offset == was.epg_offset &&
-                      same_choices(r.user_agent, r.proxy, was.user_agent, was.proxy) &&
-                      !guide_changes(r.guide, was.guide);
-    if (!all && same) return r.rest;
-    Json out = core::object_or_empty(r.rest);
-    put(out, "id", r.id, was.id, all && !r.id.is_null());
-    put(out, "name", r.name, was.name, all);
-    put(out, "username", r.username, was.username, all);
-    put(out, "password", r.password, was.password, all);
-    put(out, "server", r.server, was.server, all);
-    put(out, "epg_url", r.epg_url, was.epg_url, all);
-    put(out, "epg_auto", r.epg_auto, was.epg_auto, all);
-    put(out, "epg_offset", r.epg_offset, was.epg_offset, all);
-    put_choices(out, r.user_agent, r.proxy, r.rest, all);
-    put_guide_status(out, r.guide, was.guide);
-    return out;
+                      same_choices(r, was) && !status_changes(r.guide, was.guide, GUIDE_STATUS_TABLE);
+    if (members == Members::Changed && same) return r.rest;
+    RecordPatch out(r.rest, members);
+    // Without an id of its own the account gets none written.
+    out.put("id", r.id, was.id, r.id.is_null() ? Members::Changed : members);
+    out.put("name", r.name, was.name);
+    out.put("username", r.username, was.username);
+    out.put("password", r.password, was.password);
+    out.put("server", r.server, was.server);
+    out.put("epg_url", r.epg_url, was.epg_url);
+    out.put("epg_auto", r.epg_auto, was.epg_auto);
+    out.put("epg_offset", r.epg_offset, was.epg_offset);
+    put_choices(out, r, was);
+    put_status(out, r.guide, was.guide, GUIDE_STATUS_TABLE);
+    return std::move(out).value();
 }
 
 const std::span<const char* const> GUIDE_STATUS_MEMBERS(GUIDE_STATUS);
@@ -439,11 +421,7 @@ std::vector<AccountRecord> read_account_list(const Json& settings) {
 LastSource read_last_source(const Json& settings) {
     return {.type = read_text(settings, keys::LAST_PLAYLIST_TYPE, QStringLiteral("playlist")),
             .playlist_url = read_text(settings, keys::LAST_PLAYLIST_URL),
-            .account = read_last_account(settings)};
-}
-
-AccountRecord read_last_account(const Json& settings) {
-    return read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT));
+            .account = read_account(core::member(settings, keys::LAST_XTREAM_ACCOUNT))};
 }
 
 LastChannel read_last_channel(const Json& settings) {
@@ -453,23 +431,15 @@ LastChannel read_last_channel(const Json& settings) {
 
 void write_sources(const Sources& sources, Json& settings) {
     if (!settings.is_object()) return;
-    const auto patch = [&settings](std::string_view key, auto&& fill) {
+    const auto stored = [&settings](std::string_view key) -> Json* {
         auto it = settings.find(key);
-        if (it != settings.end()) fill(*it);
+        return it == settings.end() ? nullptr : &*it;
     };
-    patch(keys::SAVED_PLAYLISTS, [&](Json& map) {
-        if (!map.is_object()) return;
-        map = write_playlists(sources.playlists);
-    });
-    patch(keys::XTREAM_ACCOUNTS, [&](Json& list) {
-        if (!list.is_array()) return;
-        list = write_accounts(sources.accounts);
-    });
-    patch(keys::PROXY_SETTINGS, [&](Json& proxy) { proxy = write_proxy(sources.global_proxy); });
-    patch(keys::SAVED_PROXIES, [&](Json& map) {
-        if (!map.is_object()) return;
-        for (const auto& [name, proxy] : sources.saved_proxies) map[core::ss(name)] = write_proxy(proxy);
-    });
+    if (Json* map = stored(keys::SAVED_PLAYLISTS); map && map->is_object()) *map = write_playlists(sources.playlists);
+    if (Json* list = stored(keys::XTREAM_ACCOUNTS); list && list->is_array()) *list = write_accounts(sources.accounts);
+    if (Json* proxy = stored(keys::PROXY_SETTINGS)) *proxy = write_proxy(sources.global_proxy);
+    if (Json* map = stored(keys::SAVED_PROXIES); map && map->is_object())
+        for (const auto& [name, proxy] : sources.saved_proxies) (*map)[core::ss(name)] = write_proxy(proxy);
 }
 
 }  // namespace config

@@ -13,6 +13,7 @@
 // Plain values and functions; any thread.
 #pragma once
 
+#include "config/record_patch.h"
 #include "core/channel_ref.h"
 #include "core/request_identity.h"
 #include "core/json.h"
@@ -56,12 +57,6 @@ using core::RequestIdentity;
 RequestIdentity identity_for(const NetworkIdentity& own, const NetworkDefaults& defaults);
 using core::apply;
 
-// How a record is written back onto what it keeps: only the members that
-// changed (a record nobody changed comes back as it was stored), or every
-// member it models, those not stored yet appended (what an editor that
-// rewrites the whole record stores).
-enum class Members { Changed, All };
-
 // ---- proxies -------------------------------------------------------------------
 
 // `proxySettings` or a value of `savedProxies`. Fields of the wrong type read
@@ -83,8 +78,6 @@ Json write_proxy(const ProxyRecord& record, Members members = Members::Changed);
 // password without a user name dropped, and a port that is no whole number
 // reads as 8080. `enabled` is not looked at.
 std::optional<QString> proxy_url(const ProxyRecord& proxy);
-// The port as decimal text (8080 when absent or unreadable).
-QString proxy_port_text(const Json& port);
 // A port field: empty means 8080; a decimal whole number with an optional
 // sign is taken as it is; anything else has no port.
 std::optional<long long> parse_port_text(const QString& text);
@@ -199,15 +192,12 @@ std::vector<AccountRecord> accounts_without(const std::vector<AccountRecord>& ac
 
 // The choice of a saved playlist or an account as its record holds it.
 NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyChoice& proxy);
-// The choices stored in a source: off and empty for members of the wrong shape.
-UserAgentChoice read_user_agent(const Json& entry);
-ProxyChoice read_proxy_choice(const Json& entry);
-
 // A source's own user agent and proxy as its editors show and give them.
 struct NetworkChoices {
     UserAgentChoice user_agent;
     ProxyChoice proxy;
 };
+// The choices stored in a source: off and empty for members of the wrong shape.
 NetworkChoices read_network_choices(const Json& entry);
 // {userAgent: {enabled, value}, proxy: {enabled, name}}, as a new entry stores them.
 Json network_choices_json(const NetworkChoices& choices);
@@ -222,8 +212,6 @@ struct LastSource {
     bool xtream() const { return type == QLatin1String("xtream"); }
 };
 LastSource read_last_source(const Json& settings);
-// lastXtreamAccount alone, as read_last_source reads it.
-AccountRecord read_last_account(const Json& settings);
 
 // The channel played last (lastChannel, read by core::read_channel_entry),
 // and whether it was stored with a name of its own: one without is named by

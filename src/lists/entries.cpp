@@ -9,38 +9,6 @@ namespace lists {
 
 namespace {
 
-// Leaves in `out` only the members a list keeps, in their stored order.
-void keep_only(Json& out, std::initializer_list<const char*> kept) {
-    for (auto it = out.begin(); it != out.end();) {
-        bool keep = false;
-        for (const char* key : kept) keep = keep || it.key() == key;
-        it = keep ? std::next(it) : out.erase(it);
-    }
-}
-
-// Sets a text member when it is missing or reads otherwise than `now`, so an
-// unchanged member keeps its stored form (a number stays a number).
-void patch_text(Json& out, const char* key, const QString& now, const QString& was) {
-    if (!out.contains(key) || now != was) out[key] = core::ss(now);
-}
-
-void patch_category(Json& out, const std::optional<QString>& now, const std::optional<QString>& was) {
-    if (now) {
-        if (!out.contains("category") || !was || *was != *now) out["category"] = core::ss(*now);
-    } else if (was) {
-        out.erase("category");
-    }
-}
-
-// A JSON value as it is stored when set, the member gone when not.
-void patch_value(Json& out, const char* key, const Json& now) {
-    if (core::is_falsy(now)) {
-        out.erase(key);
-    } else if (core::member(out, key) != now) {
-        out[key] = now;
-    }
-}
-
 // How a list names the entries it reads back.
 enum class Naming {
     Recent,    // the name as stored (an empty or null one stays empty), the address when there is none
@@ -88,31 +56,28 @@ core::ChannelRef read_listed(const Json& element, Naming naming) {
 }
 
 // Each writer compares the record with what its stored value reads as
-// (`was`) and sets only the members that differ.
+// (`was`) and sets only the members that differ; the members a list entry
+// always holds are written when missing too.
 Json write_recent_entry(const RecentEntry& entry) {
     const core::ChannelRef was = read_listed(entry.rest, Naming::Recent);
-    Json out = core::object_or_empty(entry.rest);
-    keep_only(out, {"name", "url", "resume_key", "type", "epg_ctx", "category", "logo"});
+    config::RecordPatch out(entry.rest);
+    out.keep_only({"name", "url", "resume_key", "type", "epg_ctx", "category", "logo"});
     if (entry.rest.is_null()) {
         // A new entry: {name, url} first, as it has always been written.
-        out["name"] = core::ss(entry.channel.name);
-        out["url"] = core::ss(entry.channel.url);
+        out.ensure("name", entry.channel.name, was.name);
     }
-    patch_text(out, "url", entry.channel.url, was.url);
-    patch_text(out, "name", entry.channel.name, was.name);
-    patch_value(out, "resume_key", entry.resume_key.isEmpty() ? Json(nullptr) : core::js(entry.resume_key));
-    patch_value(out, "type", entry.channel.kind.isEmpty() ? Json(nullptr) : core::js(entry.channel.kind));
-    patch_value(out, "epg_ctx", epg::live_context_json(entry.epg_ctx));
+    out.ensure("url", entry.channel.url, was.url);
+    out.ensure("name", entry.channel.name, was.name);
+    out.put_present("resume_key", entry.resume_key.isEmpty() ? Json(nullptr) : core::js(entry.resume_key));
+    out.put_present("type", entry.channel.kind.isEmpty() ? Json(nullptr) : core::js(entry.channel.kind));
+    out.put_present("epg_ctx", epg::live_context_json(entry.epg_ctx));
     // The category outlives a restart, so the parental PIN still guards the
     // entry when its playlist is not open; the logo too, so the view shows
     // it without looking for the channel.
-    patch_category(out, entry.channel.category, was.category);
-    if (!entry.channel.logo.isEmpty()) {
-        patch_text(out, "logo", entry.channel.logo, was.logo);
-    } else if (!was.logo.isEmpty()) {
-        out.erase("logo");
-    }
-    return out;
+    out.put_optional("category", entry.channel.category, was.category);
+    out.put_optional("logo", entry.channel.logo.isEmpty() ? std::nullopt : std::optional(entry.channel.logo),
+                     was.logo.isEmpty() ? std::nullopt : std::optional(was.logo));
+    return std::move(out).value();
 }
 
 }  // namespace
@@ -238,13 +203,13 @@ std::vector<FavoriteEntry> read_favorites(const Json& stored) {
 
 Json write_favorite(const FavoriteEntry& entry) {
     const core::ChannelRef was = read_listed(entry.rest, Naming::Favorite);
-    Json out = core::object_or_empty(entry.rest);
-    keep_only(out, {"url", "name", "category", "logo"});
-    patch_text(out, "url", entry.channel.url, was.url);
-    patch_text(out, "name", entry.channel.name, was.name);
-    patch_category(out, entry.channel.category, was.category);
-    patch_text(out, "logo", entry.channel.logo, was.logo);
-    return out;
+    config::RecordPatch out(entry.rest);
+    out.keep_only({"url", "name", "category", "logo"});
+    out.ensure("url", entry.channel.url, was.url);
+    out.ensure("name", entry.channel.name, was.name);
+    out.put_optional("category", entry.channel.category, was.category);
+    out.ensure("logo", entry.channel.logo, was.logo);
+    return std::move(out).value();
 }
 
 Json write_favorites(const std::vector<FavoriteEntry>& entries) {
@@ -273,11 +238,11 @@ Json write_history(const std::vector<HistoryEntry>& entries) {
     Json out = Json::array();
     for (const HistoryEntry& entry : entries) {
         const core::ChannelRef was = read_listed(entry.rest, Naming::History);
-        Json kept = core::object_or_empty(entry.rest);
-        keep_only(kept, {"url", "name"});
-        patch_text(kept, "url", entry.url, was.url);
-        patch_text(kept, "name", entry.name, was.name);
-        out.push_back(std::move(kept));
+        config::RecordPatch kept(entry.rest);
+        kept.keep_only({"url", "name"});
+        kept.ensure("url", entry.url, was.url);
+        kept.ensure("name", entry.name, was.name);
+        out.push_back(std::move(kept).value());
     }
     return out;
 }
@@ -333,12 +298,12 @@ Json write_watch_later_entry(const WatchLaterEntry& entry) {
     // An element that is no map (a null one too) goes back as it is stored.
     if (!entry.rest.is_object()) return entry.rest;
     const WatchLaterEntry was = read_watch_later_entry(entry.rest);
-    Json out = core::object_or_empty(entry.rest);
-    if (entry.id != was.id) out["id"] = entry.id.json();
-    if (!entry.key.isEmpty()) patch_text(out, "key", entry.key, was.key);
-    if (!entry.type.isEmpty()) patch_text(out, "type", entry.type, was.type);
-    if (entry.category && entry.category != was.category) out["category"] = core::ss(*entry.category);
-    return out;
+    config::RecordPatch out(entry.rest);
+    out.put("id", entry.id.json(), was.id.json());
+    if (!entry.key.isEmpty()) out.ensure("key", entry.key, was.key);
+    if (!entry.type.isEmpty()) out.ensure("type", entry.type, was.type);
+    out.put_set("category", entry.category, was.category);
+    return std::move(out).value();
 }
 
 Json write_watch_later(const std::vector<WatchLaterEntry>& entries) {

@@ -7,23 +7,22 @@ namespace playlists {
 
 namespace {
 
-// A stored offset a reader of whole numbers takes: empty, a number, or a
-// text of a whole number (a text with a fraction is not one).
-bool offset_readable(const Json& offset) {
-    if (core::is_empty_value(offset)) return true;
-    if (offset.is_string())
-        return core::loose_int(offset).has_value() && !core::qs(offset.get<std::string>()).contains(u'.');
-    return offset.is_number();
-}
-
-// The guide members both kinds of source store alike.
-void read_guide_members(const QString& epg_url, bool epg_auto, const Json& offset, const config::GuideStatus& status,
-                        GuideSource& out) {
-    out.own_url = epg_url;
-    out.automatic = epg_auto;
+// The guide members both kinds of source (a saved playlist, an account)
+// store alike.
+template <typename Record>
+void read_guide_members(const Record& source, GuideSource& out) {
+    const Json& offset = source.epg_offset;
+    const config::GuideStatus& status = source.guide;
+    out.own_url = source.epg_url;
+    out.automatic = source.epg_auto;
     out.offset_hours = offset_hours_of(offset);
-    out.offset_readable = offset_readable(offset);
-    out.offset_is_number = core::is_empty_value(offset) || (core::loose_int(offset) && !offset.is_boolean());
+    // What a reader of whole numbers takes: empty, a number, or a text of a
+    // whole number (a text with a fraction is not one).
+    const bool empty = core::is_empty_value(offset);
+    out.offset_readable = empty || offset.is_number() ||
+                          (offset.is_string() && core::loose_int(offset).has_value() &&
+                           !core::qs(offset.get<std::string>()).contains(u'.'));
+    out.offset_is_number = empty || (core::loose_int(offset) && !offset.is_boolean());
     out.path = status.path.value_or(QString());
     out.path_readable = status.path_readable;
     out.last_update = status.last_update.value_or(QString());
@@ -73,8 +72,7 @@ GuideSource guide_source(const config::PlaylistRecord& playlist) {
     out.record = stored.is_object();
     out.usable = (out.record || stored.is_string()) && !core::is_empty_value(stored);
     out.source = playlist.source;
-    if (out.record)
-        read_guide_members(playlist.epg_url, playlist.epg_auto, playlist.epg_offset, playlist.guide, out);
+    if (out.record) read_guide_members(playlist, out);
     return out;
 }
 
@@ -87,7 +85,7 @@ GuideSource guide_source(const config::AccountRecord& account) {
     out.username = account.username;
     out.password = account.password;
     out.usable = out.record;
-    if (out.record) read_guide_members(account.epg_url, account.epg_auto, account.epg_offset, account.guide, out);
+    if (out.record) read_guide_members(account, out);
     return out;
 }
 

@@ -304,6 +304,45 @@ private Q_SLOTS:
         QCOMPARE(config::write_accounts(config::read_accounts(Json::array({j(element)}))), Json::array({j(element)}));
     }
 
+    // The status members a download writes, read as the status lines show
+    // them: a text also from a number or a yes or no, a whole number also
+    // from 12.0 or "12"; of any other type a member is unset, and a guide
+    // file that is no text is no path.
+    void status_members_read_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("missing") << QByteArray("{}") << QStringLiteral("path - readable, size -, update -, error -; cache -, -");
+        QTest::newRow("loose forms")
+            << QByteArray(R"({"epg_path": "/g.xml", "epg_size": 12.0, "epg_channels": "7", "epg_last_update": 20250501,
+                "epg_last_error": false, "cache_size": " 1234 ", "cache_last_error": "timed out"})")
+            << QStringLiteral("path /g.xml readable, size 12, update 20250501, error false; cache 1234, timed out");
+        QTest::newRow("other types")
+            << QByteArray(R"({"epg_path": 5, "epg_size": "big", "epg_channels": true, "epg_last_update": [1],
+                "epg_last_error": {"a": 1}, "cache_size": null})")
+            << QStringLiteral("path - unreadable, size -, update -, error -; cache -, -");
+        QTest::newRow("empty path") << QByteArray(R"({"epg_path": "", "epg_size": "3"})")
+                                    << QStringLiteral("path  readable, size 3, update -, error -; cache -, -");
+    }
+
+    void status_members_read() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, read);
+        const config::PlaylistRecord playlist = config::read_playlist(QStringLiteral("P"), j(stored));
+        const auto text = [](const auto& value) {
+            if (!value) return QStringLiteral("-");
+            if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, QString>) return *value;
+            else return QString::number(*value);
+        };
+        const config::GuideStatus& g = playlist.guide;
+        const QString got = QStringLiteral("path %1 %2, size %3, update %4, error %5; cache %6, %7")
+                                .arg(text(g.path), g.path_readable ? QStringLiteral("readable") : QStringLiteral("unreadable"),
+                                     text(g.size), text(g.last_update), text(g.last_error), text(playlist.cache.size),
+                                     text(playlist.cache.last_error));
+        QCOMPARE(got, read);
+        // Read and written back unchanged, the record keeps its bytes.
+        QCOMPARE(config::write_playlist(playlist), j(stored));
+    }
+
     // A change reaches its own member and nothing else of the record.
     void a_change_patches_only_its_member() {
         Json settings = j(TO_CHANGE);
