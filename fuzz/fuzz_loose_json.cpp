@@ -14,7 +14,6 @@ namespace {
 
 void check_loose(const Json& v, int depth) {
     const bool truthy = core::is_truthy(v);
-    FUZZ_CHECK(core::truthy_or(v, true) == (v.is_null() || truthy));
     if (truthy) FUZZ_CHECK(!core::is_empty_value(v));
     const std::optional<long long> i = core::loose_int(v);
     const std::optional<double> d = core::loose_double(v);

@@ -5,7 +5,7 @@
 namespace config {
 
 RecordPatch::RecordPatch(const Json& stored, Members members)
-    : out_(core::object_or_empty(stored)), members_(members) {}
+    : out_(stored.is_object() ? stored : Json::object()), members_(members) {}
 
 void RecordPatch::put(const char* key, const QString& now, const QString& was, std::optional<Members> members) {
     if (writes(now != was, members)) out_[key] = core::ss(now);

@@ -309,7 +309,9 @@ AccountRecord read_account(const Json& stored) {
     out.password = core::to_qstring(password);
     out.server = core::to_qstring(server);
     out.epg_url = core::loose_text_member(stored, "epg_url");
-    out.epg_auto = core::truthy_or(core::member(stored, "epg_auto"), true);
+    // A null member reads as on here, the default of an account.
+    const Json& epg_auto = core::member(stored, "epg_auto");
+    out.epg_auto = epg_auto.is_null() || core::is_truthy(epg_auto);
     out.epg_offset = core::member(stored, "epg_offset");
     const NetworkChoices choices = read_network_choices(stored);
     out.user_agent = choices.user_agent;

@@ -58,10 +58,6 @@ bool is_truthy(const Json& value) {
     }
 }
 
-bool truthy_or(const Json& value, bool fallback) {
-    return value.is_null() ? fallback : is_truthy(value);
-}
-
 bool is_empty_value(const Json& value) {
     switch (value.type()) {
     case Json::value_t::null: return true;
@@ -149,8 +145,6 @@ QString scalar_text_member(const Json& object, std::string_view key) {
 QString loose_text_member(const Json& object, std::string_view key, const QString& fallback) {
     return to_qstring(member(object, key), fallback);
 }
-
-Json object_or_empty(const Json& value) { return value.is_object() ? value : Json::object(); }
 
 namespace {
 

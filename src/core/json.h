@@ -25,8 +25,6 @@ using Json = nlohmann::ordered_json;
 // "on" (any case, surrounding blanks ignored).
 bool is_truthy(const Json& value);
 
-// Like is_truthy, but a missing (null) value answers `fallback`.
-bool truthy_or(const Json& value, bool fallback);
 
 // Empty: null, false, the number 0, a blank text, an empty list or map.
 bool is_empty_value(const Json& value);
@@ -56,9 +54,6 @@ QString scalar_text_member(const Json& object, std::string_view key);
 // any scalar, as to_qstring gives it (a bool as "true"/"false").
 QString loose_text_member(const Json& object, std::string_view key, const QString& fallback = {});
 
-// The object a record is written back onto: `value` itself when it is one,
-// else a new empty object.
-Json object_or_empty(const Json& value);
 
 inline std::string ss(const QString& text) { return text.toStdString(); }
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }

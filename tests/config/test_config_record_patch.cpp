@@ -52,6 +52,10 @@ private slots:
                 p.put("empty", QString(), QString());  // reads as it did: not written
             },
             R"({"a":"x","new":"v"})");
+        // What is stored where a record belongs but is no map starts a new one.
+        for (const char* other : {"null", R"("x")", "3", "[1]"})
+            row(QByteArray("no map: ").append(other).constData(), other, Members::Changed,
+                [](RecordPatch& p) { p.put("a", QStringLiteral("v"), QString()); }, R"({"a":"v"})");
         row("all writes every member", R"({"a":"x","n":12})", Members::All,
             [](RecordPatch& p) {
                 p.put("n", QStringLiteral("12"), QStringLiteral("12"));

@@ -117,13 +117,6 @@ private slots:
         QCOMPARE(core::loose_text_member(r, "e", QStringLiteral("en")), QString());
     }
 
-    void object_or_empty_keeps_an_object_only() {
-        const Json stored = {{"b", 1}, {"a", 2}};
-        QCOMPARE(core::object_or_empty(stored).dump(), stored.dump());
-        for (const Json& other : {Json(), Json("x"), Json(3), Json::array({1})})
-            QCOMPARE(core::object_or_empty(other), Json::object());
-    }
-
     void parse_rejects_garbage() {
         QVERIFY(!core::parse_json(std::string_view("{\"a\": ")));
         QVERIFY(!core::parse_json(QByteArray("\xff\xfe garbage")));
