@@ -9,7 +9,6 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -36,17 +35,12 @@ public:
     // The outcome, once; none when it was taken before or (without `wait`)
     // is not there yet.
     std::optional<core::Result<MpvPlayer*>> take(bool wait);
-    // The owner no longer wants the player: the making thread stops waiting
-    // for it to settle, so that ending it is not held up.
-    void abandon() { abandoned_.store(true); }
-    bool abandoned() const { return abandoned_.load(); }
 
 private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::optional<core::Result<MpvPlayer*>> result_;
     bool taken_ = false;
-    std::atomic<bool> abandoned_{false};
 };
 
 // Creates a player from `options` on a thread of its own, runs `prepare` on

@@ -128,11 +128,16 @@ void MPVWidget::create_player_in_background() {
     const PlayerSetup setup = _player_setup();
     // The core goes on setting up after initialising: a forced window gets its
     // video output then, and the core answers nobody meanwhile. The making
-    // thread waits for that (a few seconds at most), not the GUI thread.
+    // thread waits for that (a few seconds at most), not the GUI thread, and
+    // it does so also for a player nobody wants any more, so that the next
+    // player starts or ends only once this output has started. An output
+    // opens an X input method on its own thread as it starts and closes it
+    // as it ends, and libX11 changes the process's list of input methods
+    // without a lock: two outputs starting or ending at once corrupt the heap.
     const bool wait_for_output = _force_window;
-    const auto prepare = [setup, wait_for_output, lines = _setup_lines, ticket = _ticket](MpvPlayer& created) {
+    const auto prepare = [setup, wait_for_output, lines = _setup_lines](MpvPlayer& created) {
         *lines = set_up_new_player(created, setup);
-        for (int i = 0; wait_for_output && i < 600 && !ticket->abandoned(); ++i) {
+        for (int i = 0; wait_for_output && i < 600; ++i) {
             if (!created.get_string(QStringLiteral("current-vo")).value_or(QString()).isEmpty()) break;
             QThread::msleep(5);
         }
@@ -559,7 +564,6 @@ void MPVWidget::cleanup() {
     // before the widget can.
     _setup_lines.reset();
     if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) {
-        ticket->abandon();
         if (std::optional<core::Result<MpvPlayer*>> outcome = ticket->take(true); outcome && *outcome)
             delete **outcome;
     }
@@ -577,7 +581,6 @@ void MPVWidget::cleanup() {
 void MPVWidget::release_player_in_background(std::function<void()> done) {
     _url_waiting_for_player.reset();
     if (_ticket) {
-        _ticket->abandon();
         _release_when_arrived = std::move(done);
         return;
     }
@@ -600,7 +603,7 @@ void MPVWidget::abandon_player() {
     // While the player is being made, the making thread holds the ticket
     // too: with this widget's share gone, the ticket, and the player with
     // it, ends on that thread as soon as the player is made.
-    if (std::shared_ptr<PlayerTicket> ticket = std::exchange(_ticket, nullptr)) ticket->abandon();
+    _ticket.reset();
     if (player) release_player_in_background({});
 }
 

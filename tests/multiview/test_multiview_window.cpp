@@ -49,9 +49,14 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <thread>
+
+#include <dlfcn.h>
 
 using multiview::MultiViewWidget;
 
@@ -102,6 +107,51 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Every video output opens an X input method as it starts and closes it as it
+// ends, on its own thread; libX11 changes the process's list of them without
+// a lock, so no two may run at once. This executable's two definitions come
+// before libX11's (it exports them), so libmpv's calls pass through here,
+// each lingering a moment so that outputs let loose together are caught.
+std::atomic<int> input_method_calls_inside{0};
+std::atomic<int> input_method_calls_at_once{0};
+
+template <typename Fn>
+Fn libx11_function(const char* name) {
+    static void* const lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    return lib != nullptr ? reinterpret_cast<Fn>(dlsym(lib, name)) : nullptr;
+}
+
+class InputMethodCall {
+public:
+    InputMethodCall() {
+        const int inside = ++input_method_calls_inside;
+        int most = input_method_calls_at_once.load();
+        while (inside > most && !input_method_calls_at_once.compare_exchange_weak(most, inside)) {}
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ~InputMethodCall() { --input_method_calls_inside; }
+    InputMethodCall(const InputMethodCall&) = delete;
+    InputMethodCall& operator=(const InputMethodCall&) = delete;
+};
+
+}  // namespace
+
+extern "C" void* XOpenIM(void* display, void* database, char* res_name, char* res_class) {
+    using Fn = void* (*)(void*, void*, char*, char*);
+    static const Fn real = libx11_function<Fn>("XOpenIM");
+    const InputMethodCall call;
+    return real != nullptr ? real(display, database, res_name, res_class) : nullptr;
+}
+
+extern "C" int XCloseIM(void* method) {
+    using Fn = int (*)(void*);
+    static const Fn real = libx11_function<Fn>("XCloseIM");
+    const InputMethodCall call;
+    return real != nullptr ? real(method) : 0;
+}
+
+namespace {
 
 // Puts `fake` in place of the cell's player (the real one is ended).
 void swap_in_fake(multiview::MultiViewCell* cell, FakeMpv& fake) {
@@ -251,6 +301,7 @@ private Q_SLOTS:
     void closing_in_multi_view_ends_every_player_before_the_windows_go() {
         QFETCH(bool, cells_playing);
         const int alive_before = player::MpvPlayer::alive();
+        input_method_calls_at_once = 0;
         auto w = support::shown_window();
         multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
@@ -275,6 +326,9 @@ private Q_SLOTS:
         QCOMPARE(watch.alive_when_gone.size(), 5);
         for (int alive : std::as_const(watch.alive_when_gone)) QCOMPARE(alive, alive_before);
         QCOMPARE(player::MpvPlayer::alive(), alive_before);
+        // The outputs started and ended one at a time, also those still
+        // starting when the window closed.
+        QCOMPARE(input_method_calls_at_once.load(), 1);
         // The grid was saved on the way out.
         const Json on_disk = core::member(saved_file(*w), "lastMultiView");
         QCOMPARE(core::to_qstring(core::member(on_disk, "layout_id")), QStringLiteral("2x2"));
