@@ -76,9 +76,12 @@ MainWindow::MainWindow()
 // The players embed into native windows that go away with the widget tree;
 // they are let go first, whether or not the window was closed before.
 MainWindow::~MainWindow() {
+    // The grid's players still ending in the background go first: a video
+    // output ends here on its own thread too, and no two may end at once
+    // (see MPVWidget::create_player_in_background).
+    if (_multiview != nullptr) _multiview->end_players_now();
     if (ui_.videoPlaceholderVideo != nullptr) ui_.videoPlaceholderVideo->cleanup();
     if (ui_.videoWidget != nullptr) ui_.videoWidget->cleanup();
-    if (_multiview != nullptr) _multiview->end_players_now();
     // The widget tree is hidden and taken apart after this window's own part
     // is gone. The areas reach the window through it, so nothing of that
     // teardown (events they filter, signals they take) may reach them.

@@ -399,6 +399,7 @@ private Q_SLOTS:
     }
 
     void leaving_names_a_cell_stream_by_its_own_url() {
+        input_method_calls_at_once = 0;
         auto w = support::shown_window();
         multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
@@ -415,6 +416,10 @@ private Q_SLOTS:
         mv._exit_multiview();
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(server_->url(QStringLiteral("/c.ts"))));
         QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("c")));
+        // The window goes while the left grid's players still end: its own
+        // player's output ends after theirs, not among them.
+        w.reset();
+        QCOMPARE(input_method_calls_at_once.load(), 1);
     }
 
     // While the grid shows, the title names the channel heard, the active
