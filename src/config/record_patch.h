@@ -46,9 +46,9 @@ public:
     // A member held only while it is set: written when it differs from
     // `was`, removed when it is no longer set.
     void put_optional(const char* key, const std::optional<QString>& now, const std::optional<QString>& was);
-    // A member stored as `now` while `now` is not empty (no false, 0, blank
-    // text or empty list), removed when it is; compared with the stored
-    // member itself.
+    // A member stored as `now` while `now` is set (not null, false, 0, an
+    // empty text or an empty list), removed when it is not; compared with the
+    // stored member itself.
     void put_present(const char* key, const Json& now);
     // A patch over the record nested under `key` as it stands here, with
     // the same members; put back with put(key, nested).

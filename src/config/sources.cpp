@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <type_traits>
@@ -49,9 +50,6 @@ bool same_choices(const Record& now, const Record& was) {
            now.proxy.enabled == was.proxy.enabled && now.proxy.name == was.proxy.name;
 }
 
-constexpr const char* GUIDE_STATUS[] = {"epg_path",        "epg_size",         "epg_channels",  "epg_programmes",
-                                        "epg_last_update", "epg_last_attempt", "epg_last_error"};
-constexpr const char* CACHE_STATUS[] = {"cache_size", "cache_channels", "cache_last_update", "cache_last_error"};
 constexpr const char* OLDER_SOURCE[] = {"url", "path"};
 
 // The status members of a source, each a text or a whole number, in the
@@ -62,7 +60,7 @@ struct StatusMember {
     const char* key;
     std::variant<std::optional<QString> Status::*, std::optional<qint64> Status::*> field;
 };
-const StatusMember<GuideStatus> GUIDE_STATUS_TABLE[] = {
+constexpr StatusMember<GuideStatus> GUIDE_STATUS_TABLE[] = {
     {"epg_path", &GuideStatus::path},
     {"epg_size", &GuideStatus::size},
     {"epg_channels", &GuideStatus::channels},
@@ -71,14 +69,22 @@ const StatusMember<GuideStatus> GUIDE_STATUS_TABLE[] = {
     {"epg_last_attempt", &GuideStatus::last_attempt},
     {"epg_last_error", &GuideStatus::last_error},
 };
-const StatusMember<CacheStatus> CACHE_STATUS_TABLE[] = {
+constexpr StatusMember<CacheStatus> CACHE_STATUS_TABLE[] = {
     {"cache_size", &CacheStatus::size},
     {"cache_channels", &CacheStatus::channels},
     {"cache_last_update", &CacheStatus::last_update},
     {"cache_last_error", &CacheStatus::last_error},
 };
-static_assert(std::size(GUIDE_STATUS_TABLE) == std::size(GUIDE_STATUS));
-static_assert(std::size(CACHE_STATUS_TABLE) == std::size(CACHE_STATUS));
+// The member names of a table, in its order, for those that handle the
+// status members as a whole (the editors that keep them, the cleanup).
+template <typename Status, std::size_t N>
+constexpr std::array<const char*, N> status_keys(const StatusMember<Status> (&table)[N]) {
+    std::array<const char*, N> keys{};
+    for (std::size_t i = 0; i < N; ++i) keys[i] = table[i].key;
+    return keys;
+}
+constexpr auto GUIDE_STATUS = status_keys(GUIDE_STATUS_TABLE);
+constexpr auto CACHE_STATUS = status_keys(CACHE_STATUS_TABLE);
 
 // Each member as the status lines read it: a text also from a number or a
 // yes or no, a whole number also from what reads as one (12.0, "12");

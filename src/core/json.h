@@ -25,7 +25,6 @@ using Json = nlohmann::ordered_json;
 // "on" (any case, surrounding blanks ignored).
 bool is_truthy(const Json& value);
 
-
 // Empty: null, false, the number 0, a blank text, an empty list or map.
 bool is_empty_value(const Json& value);
 

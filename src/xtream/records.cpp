@@ -508,38 +508,38 @@ std::optional<QString> login_refusal(const Json& answer) {
 }
 
 AccountInfo read_account_info(const Json& answer) {
-    // A member of the answer's `record` ("user_info" or "server_info") as
-    // sent; the empty text when it is absent, as is every member of a record
-    // that is absent or no object.
-    const auto get = [&answer](const char* record, const char* key) {
-        const Json& object = core::member(answer, record);
-        const auto it = object.find(key);
-        return it == object.end() ? ServerValue::from_text(QString()) : ServerValue::read(*it);
+    const Json& user = core::member(answer, "user_info");
+    const Json& srv = core::member(answer, "server_info");
+    // A member of a record as sent; the empty text when it is absent, as is
+    // every member of a record that is absent or no object.
+    const auto get = [](const Json& record, const char* key) {
+        const auto it = record.find(key);
+        return it == record.end() ? ServerValue::from_text(QString()) : ServerValue::read(*it);
     };
     AccountInfo out;
-    out.user.username = get("user_info", "username");
-    out.user.status = get("user_info", "status");
-    out.user.message = get("user_info", "message");
-    out.user.auth = get("user_info", "auth");
-    out.user.exp_date = get("user_info", "exp_date");
-    out.user.created_at = get("user_info", "created_at");
-    out.user.active_cons = get("user_info", "active_cons");
-    out.user.max_connections = get("user_info", "max_connections");
-    out.user.is_trial = get("user_info", "is_trial");
-    const Json& formats = core::member(core::member(answer, "user_info"), "allowed_output_formats");
+    out.user.username = get(user, "username");
+    out.user.status = get(user, "status");
+    out.user.message = get(user, "message");
+    out.user.auth = get(user, "auth");
+    out.user.exp_date = get(user, "exp_date");
+    out.user.created_at = get(user, "created_at");
+    out.user.active_cons = get(user, "active_cons");
+    out.user.max_connections = get(user, "max_connections");
+    out.user.is_trial = get(user, "is_trial");
+    const Json& formats = core::member(user, "allowed_output_formats");
     if (formats.is_array()) {
         for (const Json& format : formats) out.user.allowed_output_formats.push_back(ServerValue::read(format));
     } else if (const ServerValue alone = ServerValue::read(formats); !alone.is_missing()) {
         out.user.allowed_output_formats.push_back(alone);
     }
-    out.server.url = get("server_info", "url");
-    out.server.port = get("server_info", "port");
-    out.server.https_port = get("server_info", "https_port");
-    out.server.rtmp_port = get("server_info", "rtmp_port");
-    out.server.server_protocol = get("server_info", "server_protocol");
-    out.server.timestamp_now = get("server_info", "timestamp_now");
-    out.server.timezone = get("server_info", "timezone");
-    out.server.time_now = get("server_info", "time_now");
+    out.server.url = get(srv, "url");
+    out.server.port = get(srv, "port");
+    out.server.https_port = get(srv, "https_port");
+    out.server.rtmp_port = get(srv, "rtmp_port");
+    out.server.server_protocol = get(srv, "server_protocol");
+    out.server.timestamp_now = get(srv, "timestamp_now");
+    out.server.timezone = get(srv, "timezone");
+    out.server.time_now = get(srv, "time_now");
     out.refusal = login_refusal(answer);
     return out;
 }
