@@ -289,6 +289,7 @@ private:
     void _check_recording_file();
     // A recording whose file never came is stopped and the user told.
     void _take_back_empty_recording();
+    void _tell_nothing_recorded(const QString& path);
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name, const core::ChannelRef* channel);
     // The offline clip with the error shown beside it, for a channel that
