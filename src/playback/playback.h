@@ -287,7 +287,7 @@ private:
 
     void _open_folder(const QString& folder);
     void _check_recording_file();
-    // A recording whose file never came is stopped and the user told.
+    // A recording whose data never came is stopped and the user told.
     void _take_back_empty_recording();
     void _tell_nothing_recorded(const QString& path);
     void _step(int direction, const char* label);
