@@ -2914,6 +2914,10 @@ Exit Multi-View to use PiP.</source>
         <source>Updated {n} days ago</source>
         <translation>تم التحديث قبل {n} يوم</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>انقطع الاتصال أثناء التنزيل</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Please try again later.</source>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>رفض الخادم تسجيل الدخول أو أن الحساب غير نشط (الحالة: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>لا توجد مساحة حرة كافية في المجلد المؤقت %1: المتاح %2 ميغابايت</translation>
     </message>
 </context>
 </TS>

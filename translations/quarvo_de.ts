@@ -2914,6 +2914,10 @@ Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
         <source>Updated {n} days ago</source>
         <translation>Vor {n} Tagen aktualisiert</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>Die Verbindung ist während des Herunterladens abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Der Server hat die Anmeldung abgelehnt oder das Konto ist nicht aktiv (Status: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>nicht genug freier Speicherplatz im temporären Ordner %1: %2 MiB frei</translation>
     </message>
 </context>
 </TS>

@@ -2914,6 +2914,10 @@ Salga de la vista múltiple para usar imagen en imagen.</translation>
         <source>Updated {n} days ago</source>
         <translation>Actualizado hace {n} días</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>La conexión se interrumpió durante la descarga</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>El servidor rechazó el inicio de sesión o la cuenta no está activa (estado: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>no hay suficiente espacio libre en la carpeta temporal %1: %2 MiB libres</translation>
     </message>
 </context>
 </TS>

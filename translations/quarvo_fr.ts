@@ -2914,6 +2914,10 @@ Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
         <source>Updated {n} days ago</source>
         <translation>Mis à jour il y a {n} jours</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>La connexion a été interrompue pendant le téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Le serveur a refusé la connexion ou le compte n'est pas actif (statut : %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>pas assez d&apos;espace libre dans le dossier temporaire %1 : %2 Mio libres</translation>
     </message>
 </context>
 </TS>

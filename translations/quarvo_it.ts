@@ -2914,6 +2914,10 @@ Esci dalla vista multipla per usare il PiP.</translation>
         <source>Updated {n} days ago</source>
         <translation>Aggiornata {n} giorni fa</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>La connessione si è interrotta durante il download</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Riprova più tardi.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Il server ha rifiutato l'accesso o l'account non è attivo (stato: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>spazio libero insufficiente nella cartella temporanea %1: %2 MiB liberi</translation>
     </message>
 </context>
 </TS>

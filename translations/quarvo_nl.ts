@@ -2914,6 +2914,10 @@ Sluit multiweergave af om PiP te gebruiken.</translation>
         <source>Updated {n} days ago</source>
         <translation>{n} dagen geleden bijgewerkt</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>De verbinding werd tijdens het downloaden verbroken</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>De server weigerde de aanmelding of het account is niet actief (status: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>onvoldoende vrije ruimte in de tijdelijke map %1: %2 MiB vrij</translation>
     </message>
 </context>
 </TS>

@@ -2914,6 +2914,10 @@ Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
         <source>Updated {n} days ago</source>
         <translation>Zaktualizowano {n} dni temu</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>Połączenie zostało przerwane podczas pobierania</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Spróbuj ponownie później.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Serwer odrzucił logowanie lub konto nie jest aktywne (stan: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>za mało wolnego miejsca w folderze tymczasowym %1: wolne %2 MiB</translation>
     </message>
 </context>
 </TS>

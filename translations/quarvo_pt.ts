@@ -2914,6 +2914,10 @@ Saia da visualização múltipla para usar o modo imagem em imagem.</translation
         <source>Updated {n} days ago</source>
         <translation>Atualizado há {n} dias</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>A conexão foi interrompida durante o download</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>O servidor recusou o login ou a conta não está ativa (status: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>espaço livre insuficiente na pasta temporária %1: %2 MiB livres</translation>
     </message>
 </context>
 </TS>

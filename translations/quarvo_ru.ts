@@ -2914,6 +2914,10 @@ Exit Multi-View to use PiP.</source>
         <source>Updated {n} days ago</source>
         <translation>Обновлено {n} дн. назад</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>Соединение прервалось во время загрузки</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Please try again later.</source>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Сервер отклонил вход или учётная запись не активна (статус: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>недостаточно свободного места во временной папке %1: свободно %2 МиБ</translation>
     </message>
 </context>
 </TS>

@@ -2914,6 +2914,10 @@ Kullanmak için Çoklu Görünümden çıkın.</translation>
         <source>Updated {n} days ago</source>
         <translation>{n} gün önce güncellendi</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>İndirme sırasında bağlantı koptu</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Lütfen daha sonra tekrar deneyin.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Sunucu oturum açmayı reddetti ya da hesap etkin değil (durum: %1).</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>geçici klasör %1 içinde yeterli boş alan yok: %2 MiB boş</translation>
     </message>
 </context>
 </TS>

@@ -2914,6 +2914,10 @@ Exit Multi-View to use PiP.</source>
         <source>Updated {n} days ago</source>
         <translation>{n} 天前更新</translation>
     </message>
+    <message>
+        <source>The connection broke during the download</source>
+        <translation>下载过程中连接中断</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>
@@ -4055,6 +4059,10 @@ Please try again later.</source>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>服务器拒绝了登录，或账户未激活（状态：%1）。</translation>
+    </message>
+    <message>
+        <source>not enough free space in the temporary folder %1: %2 MiB free</source>
+        <translation>临时文件夹 %1 中可用空间不足：剩余 %2 MiB</translation>
     </message>
 </context>
 </TS>

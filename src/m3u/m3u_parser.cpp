@@ -356,7 +356,11 @@ public:
         }
 
         entry_taken_ = false;
-        cur_.name = pool_.make(name.at >= 0 ? attribute_value(line, name.at, name.quote, kTvgName) : title(line, quotes_));
+        // Many lists write tvg-name="" and put the name after the comma: an
+        // empty or blank tvg-name names nothing, as a missing one.
+        QStringView shown = name.at >= 0 ? attribute_value(line, name.at, name.quote, kTvgName) : QStringView();
+        if (trimmed(shown).isEmpty()) shown = title(line, quotes_);
+        cur_.name = pool_.make(shown);
 
         cur_.category = group.at >= 0
                             ? shared_category(trimmed(attribute_value(line, group.at, group.quote, kGroupTitle)))

@@ -32,7 +32,9 @@ void PlaylistManagerDialog::add_playlist() {
     // The import dialog has asked before a name in use is replaced.
     const config::PlaylistRecord added = config::read_playlist(name, playlists::entry_from_import(*result, source));
     _update_config_value("savedPlaylists", config::write_playlists(saved_with(settings().sources()->playlists, added)));
-    if (result->from_file)
+    // A file's path typed as the address opens as the file it names, as it
+    // does at the next start.
+    if (result->from_file || services().preferences()._is_local_file(source))
         pl.load_playlist_from_file(source, name);
     else
         pl.load_playlist_from_url(source, name);

@@ -142,11 +142,22 @@ bool IconLoader::_is_image_payload(QByteArrayView content, QByteArrayView conten
     return type.startsWith("image/") && type != "image/svg+xml";
 }
 
-void IconLoader::report(const QString& path) {
+void IconLoader::report(const QString& path, std::optional<QImage> decoded) {
     if (_cancelled.load()) return;
-    const QImage image = path.isEmpty() || fit_box.isEmpty() ? QImage() : decode_image(path, fit_box);
+    QImage image;
+    if (!path.isEmpty() && !fit_box.isEmpty()) image = decoded ? std::move(*decoded) : decode_image(path, fit_box);
     if (_cancelled.load()) return;
     Q_EMIT iconReady(logo_url.value_or(QString()), path, image);
+}
+
+std::optional<QImage> IconLoader::decoded_logo(const QByteArray& bytes) const {
+    // A body can pass for an image by its start or its type and still be
+    // none (a page served as "image/png"): kept, it would stand for the logo
+    // for good. Decoded into the box the owner shows it in, the work is not
+    // done twice.
+    QImage image = decode_image(bytes, fit_box.isEmpty() ? QSize(32, 32) : fit_box);
+    if (image.isNull()) return std::nullopt;
+    return image;
 }
 
 void IconLoader::run() {
@@ -169,11 +180,15 @@ void IconLoader::run() {
         if (url.startsWith(QStringLiteral("data:"))) {
             if (!QFileInfo::exists(path)) {
                 const auto bytes = decode_data_url(url);
+                std::optional<QImage> decoded;
+                if (bytes && _is_image_payload(*bytes)) decoded = decoded_logo(*bytes);
                 QDir().mkpath(cache_dir);
-                if (!bytes || !_is_image_payload(*bytes) || write_logo(path, *bytes, this)) {
+                if (!decoded || write_logo(path, *bytes, this)) {
                     report(QString());
                     return;
                 }
+                report(path, std::move(decoded));
+                return;
             }
             report(path);
             return;
@@ -197,11 +212,14 @@ void IconLoader::run() {
         } else if (!_is_image_payload(res->body, res->header("Content-Type"))) {
             report(QString());
             return;
+        } else if (std::optional<QImage> decoded = decoded_logo(res->body); !decoded) {
+            report(QString());
+            return;
         } else {
             QDir().mkpath(cache_dir);
             failure = write_logo(path, res->body, this);
             if (!failure) {
-                report(path);
+                report(path, std::move(decoded));
                 return;
             }
         }

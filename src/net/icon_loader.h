@@ -1,6 +1,7 @@
 // Fetches one channel logo in the background and keeps it in the icon cache
 // (one file per logo URL, named by the MD5 of the URL plus ".png", holding the
-// bytes as received whatever their format). One loader serves one URL; it
+// bytes as received whatever their format; only bytes that decode as a
+// picture are kept). One loader serves one URL; it
 // emits iconReady(url, path, image) once, with an empty path when there is no
 // usable logo, and nothing at all once cancelled. Given a box, it also decodes
 // the logo to its size in that box on its own thread, so that its owner only
@@ -50,7 +51,12 @@ protected:
     void run() override;
 
 private:
-    void report(const QString& path);
+    // Emits the path with the logo decoded to the box: `decoded` when the
+    // bytes were decoded already, else read from the file.
+    void report(const QString& path, std::optional<QImage> decoded = std::nullopt);
+    // The bytes decoded (into the box, else a small one), or nothing when
+    // they are no picture Qt can read.
+    std::optional<QImage> decoded_logo(const QByteArray& bytes) const;
 };
 
 // Name of a logo's cache file: 32 lower-case hex digits of the MD5 of the

@@ -111,6 +111,15 @@ void Pip::_enter_pip() {
         connect(pip_window_, &PiPWindow::closed, this, &Pip::_exit_pip);
         connect(pip_window_, &PiPWindow::restore_requested, this, &Pip::_exit_pip);
     }
+    // The video widget, which a start gives the keyboard focus, leaves the
+    // main window: Qt would hand the focus to the next widget that takes it,
+    // the search field, and every key would be typed there. The window itself
+    // takes it instead, so the player keys go on working.
+    if (QWidget* main = window_widget()) {
+        const QWidget* focus = main->focusWidget();
+        if (focus == nullptr || focus == u.videoWidget || u.videoWidget->isAncestorOf(focus))
+            main->setFocus(Qt::OtherFocusReason);
+    }
     _pip_video_layout = u.video_container != nullptr ? u.video_container->layout() : nullptr;
     if (_pip_video_layout) _pip_video_layout->removeWidget(u.videoWidget);
     pip_window_->set_video_widget(u.videoWidget);

@@ -1,5 +1,9 @@
 #include "playback/drop_rules.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace playback {
 
 namespace {
@@ -47,30 +51,78 @@ QString first_line(const QString& text) {
     return text.left(end).trimmed();
 }
 
+QString link_path(const QString& link) {
+    qsizetype end = link.size();
+    for (const QChar mark : {QLatin1Char('?'), QLatin1Char('#')}) {
+        const qsizetype at = link.indexOf(mark);
+        if (at >= 0) end = std::min(end, at);
+    }
+    return link.left(end);
+}
+
 bool is_playlist_link(const QString& link) {
-    const QString lower = link.toLower();
+    const QString lower = link_path(link).toLower();
     return lower.endsWith(QStringLiteral(".m3u")) || lower.endsWith(QStringLiteral(".m3u8"));
 }
 
-bool is_hls_playlist_head(QByteArrayView head) {
+bool link_path_says_nothing(const QString& link) {
+    const QString lower = link.toLower();
+    if (!lower.startsWith(QStringLiteral("http://")) && !lower.startsWith(QStringLiteral("https://"))) return false;
+    // The address part after the host: a bare host names no file either.
+    const QString path = link_path(link);
+    const qsizetype host_end = path.indexOf(QLatin1Char('/'), path.indexOf(QStringLiteral("://")) + 3);
+    if (host_end < 0) return true;
+    const QString extension = drop_extension(path.mid(host_end));
+    static const QStringList scripts{QStringLiteral(".php"), QStringLiteral(".asp"), QStringLiteral(".aspx"),
+                                     QStringLiteral(".cgi"), QStringLiteral(".jsp"), QStringLiteral(".pl")};
+    return extension.isEmpty() || scripts.contains(extension);
+}
+
+namespace {
+
+// What the first lines of an M3U head show.
+struct HeadLines {
+    bool extm3u = false;      // the first line is the "#EXTM3U" header
+    bool hls_tag = false;     // a line is an HLS tag ("#EXT-X-...")
+    bool entries = false;     // a line is an entry ("#EXTINF:...")
+    bool attributes = false;  // an entry carries attributes before its title
+};
+
+HeadLines read_head_lines(QByteArrayView head) {
+    HeadLines found;
     if (head.startsWith("\xEF\xBB\xBF")) head = head.sliced(3);
-    bool first = true, hls_tag = false;
+    bool first = true;
     while (!head.isEmpty()) {
         const qsizetype end = head.indexOf('\n');
         const QByteArrayView line = (end < 0 ? head : head.first(end)).trimmed();
         head = end < 0 ? QByteArrayView() : head.sliced(end + 1);
         if (line.isEmpty()) continue;
-        if (first && !line.startsWith("#EXTM3U")) return false;
-        first = false;
+        if (first) {
+            if (!line.startsWith("#EXTM3U")) return found;
+            found.extm3u = true;
+            first = false;
+        }
         if (line.startsWith("#EXT-X-")) {
-            hls_tag = true;
+            found.hls_tag = true;
         } else if (line.startsWith("#EXTINF:")) {
+            found.entries = true;
             const QByteArrayView info = line.sliced(8);
             const qsizetype comma = info.indexOf(',');
-            if ((comma < 0 ? info : info.first(comma)).contains('=')) return false;
+            if ((comma < 0 ? info : info.first(comma)).contains('=')) found.attributes = true;
         }
     }
-    return hls_tag;
+    return found;
+}
+
+bool is_hls(const HeadLines& lines) { return lines.extm3u && lines.hls_tag && !lines.attributes; }
+
+}  // namespace
+
+bool is_hls_playlist_head(QByteArrayView head) { return is_hls(read_head_lines(head)); }
+
+bool is_channel_list_head(QByteArrayView head) {
+    const HeadLines lines = read_head_lines(head);
+    return lines.extm3u && lines.entries && !is_hls(lines);
 }
 
 QString file_name_of(const QString& path) {

@@ -3,7 +3,9 @@
 // usable item of a drop counts. A file or link named like a playlist may be
 // an HLS stream instead (the most common kind of live stream ends in
 // ".m3u8"): its first bytes tell, and a stream plays rather than failing as
-// a channel list without channels. GUI thread.
+// a channel list without channels. A web link whose path names no kind of
+// file (a provider's "get.php?...") is read first too: a channel list opens,
+// anything else plays. GUI thread.
 #include "playback/playback.h"
 #include "area/ui.h"
 
@@ -61,7 +63,11 @@ bool Playback::_handle_url_drop(const QString& text) {
     if (line.isEmpty()) return false;
     cancel_drop_check();
     if (playback::is_playlist_link(line)) {
-        _check_dropped_playlist_link(line);
+        _check_dropped_link(line, /*named_playlist=*/true);
+        return true;
+    }
+    if (playback::link_path_says_nothing(line)) {
+        _check_dropped_link(line, /*named_playlist=*/false);
         return true;
     }
     _play_given_source(line, tr("Stream"));
@@ -71,31 +77,39 @@ bool Playback::_handle_url_drop(const QString& text) {
 // The first bytes come with the network identity the player would use for
 // the stream (the open source's user agent and proxy, else the defaults), so
 // that a server that answers only its own players' agent answers the check.
-void Playback::_check_dropped_playlist_link(const QString& link) {
+// A link named like a playlist opens as one unless it is an HLS stream, and
+// one that cannot be read is the playlist loader's to report; any other link
+// opens as a playlist only when it is a channel list, and plays otherwise,
+// the player reporting what it cannot play.
+void Playback::_check_dropped_link(const QString& link, bool named_playlist) {
     auto* check = new net::HeadFetcher(
         link, settings().request_identity(services().preferences().network_entry()), playback::PLAYLIST_HEAD_BYTES);
     const quint64 generation = ++_drop_check_generation;
     _drop_check = check;
     _drop_check_pending = true;
-    connect(check, &net::HeadFetcher::resultReady, this, [this, generation, link](const QByteArray& head) {
-        if (generation != _drop_check_generation) return;
-        _open_checked_playlist_link(link, playback::is_hls_playlist_head(head));
-    });
-    connect(check, &net::HeadFetcher::error, this, [this, generation, link](const core::Error& failure) {
-        if (generation != _drop_check_generation) return;
-        // The playlist loader asks again and tells the user what went wrong.
-        core::debug_print(QStringLiteral("Dropped link could not be read first: ") + failure.message);
-        _open_checked_playlist_link(link, false);
-    });
+    connect(check, &net::HeadFetcher::resultReady, this,
+            [this, generation, link, named_playlist](const QByteArray& head) {
+                if (generation != _drop_check_generation) return;
+                _open_checked_link(link, named_playlist ? !playback::is_hls_playlist_head(head)
+                                                        : playback::is_channel_list_head(head));
+            });
+    connect(check, &net::HeadFetcher::error, this,
+            [this, generation, link, named_playlist](const core::Error& failure) {
+                if (generation != _drop_check_generation) return;
+                // The loader or the player asks again and tells the user what
+                // went wrong.
+                core::debug_print(QStringLiteral("Dropped link could not be read first: ") + failure.message);
+                _open_checked_link(link, named_playlist);
+            });
     // The user sees that the drop is being worked on.
     Q_EMIT loadingChanged(true);
     check->start();
 }
 
-void Playback::_open_checked_playlist_link(const QString& link, bool hls) {
+void Playback::_open_checked_link(const QString& link, bool as_playlist) {
     cancel_drop_check();
-    if (hls) _play_single_source(link, tr("Stream"));
-    else services().playlists().load_playlist_from_url(link);
+    if (as_playlist) services().playlists().load_playlist_from_url(link);
+    else _play_given_source(link, tr("Stream"));
 }
 
 void Playback::cancel_drop_check() {

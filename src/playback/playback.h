@@ -177,9 +177,10 @@ public:
     bool _handle_dropped_urls(const QList<QUrl>& urls);
     bool _handle_local_drop(const QString& path);
     bool _handle_url_drop(const QString& text);
-    // A dropped link named like a playlist is read first: an HLS stream plays,
-    // a channel list opens (see drops.cpp). Anything the user starts meanwhile
-    // (a play, a stop, another drop) or the window closing drops that check.
+    // A dropped link named like a playlist, or naming no kind of file, is
+    // read first: a channel list opens, a stream plays (see drops.cpp).
+    // Anything the user starts meanwhile (a play, a stop, another drop) or
+    // the window closing drops that check.
     void cancel_drop_check();
     bool drop_check_running() const { return _drop_check_pending; }
     void _restart_application();
@@ -286,15 +287,16 @@ private:
 
     void _open_folder(const QString& folder);
     void _check_recording_file();
-    // A recording whose file never came is stopped and the user told.
+    // A recording whose data never came is stopped and the user told.
     void _take_back_empty_recording();
+    void _tell_nothing_recorded(const QString& path);
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name, const core::ChannelRef* channel);
     // The offline clip with the error shown beside it, for a channel that
     // failed or did not come back.
     void _stand_in_for_failed_channel();
-    void _check_dropped_playlist_link(const QString& link);
-    void _open_checked_playlist_link(const QString& link, bool hls);
+    void _check_dropped_link(const QString& link, bool named_playlist);
+    void _open_checked_link(const QString& link, bool as_playlist);
 
     window::ViewMode view_mode_;
 

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -103,8 +104,13 @@ bool Playback::start_recording() {
 }
 
 void Playback::stop_recording() {
+    // A recording whose data has not come yet has written nothing: stopped
+    // now, it ends as one the player could not make, and the user is told
+    // instead of looking for a file that never was.
+    const std::optional<QString> pending = _recording_file_pending;
     ui().videoWidget->set_record_path(std::nullopt);
     _update_recording_menu_state();
+    if (pending && QFileInfo(*pending).size() <= 0) _tell_nothing_recorded(*pending);
 }
 
 void Playback::set_recording_buffer_mode(bool low_latency) {
@@ -179,10 +185,11 @@ void Playback::_update_recording_menu_state() {
 
 // ---- badge -------------------------------------------------------------------
 
-// The player accepts a recording file at once but creates it only with the
-// first packet it writes; a stream it has already read to its end writes
-// none. So the recording counts as running once its file exists, and one
-// whose file never comes is told and taken back.
+// The player accepts a recording file at once but writes it only with the
+// packets it reads from then on: a stream it has already read to its end
+// writes none (no file at all, or an empty one for a film). So the
+// recording counts as running once its file holds data, and one whose data
+// never comes is told and taken back.
 void Playback::_on_recording_started(const QString& path) {
     core::debug_print(QStringLiteral("Recording started: ") + path);
     _recording_file_pending = path;
@@ -201,7 +208,7 @@ void Playback::_check_recording_file() {
         if (_recording_file_timer) _recording_file_timer->stop();
         return;
     }
-    if (QFileInfo::exists(*_recording_file_pending)) {
+    if (QFileInfo(*_recording_file_pending).size() > 0) {
         _recording_file_timer->stop();
         _recording_file_pending.reset();
         is_recording_active_ = true;
@@ -219,9 +226,15 @@ void Playback::_take_back_empty_recording() {
     const QString path = *_recording_file_pending;
     _recording_file_timer->stop();
     _recording_file_pending.reset();
-    core::debug_print(QStringLiteral("[Recording] No data reached the recording file: ") + path);
     if (ui().videoWidget != nullptr) ui().videoWidget->set_record_path(std::nullopt);
     _on_recording_stopped();
+    _tell_nothing_recorded(path);
+}
+
+void Playback::_tell_nothing_recorded(const QString& path) {
+    core::debug_print(QStringLiteral("[Recording] No data reached the recording file: ") + path);
+    // An empty file the player left is no recording.
+    if (QFileInfo(path).size() == 0) QFile::remove(path);
     core::prompts().warning(window_widget(), tr("Recording"),
                             tr("Nothing could be recorded: the stream sends no more data.") + QLatin1Char('\n') +
                                 tr("Start the recording while the channel plays live."));

@@ -83,6 +83,9 @@ config::PlaylistRecord* saved_record(std::vector<config::PlaylistRecord>& saved,
 
 void Playlists::unload_playlist() {
     _set_channels({});
+    // Nothing open is the start state: Back leads to its lists, not to a
+    // flat list of no channels.
+    only_default_category_ = false;
     current_playlist_key_.reset();
     current_playlist_source_.clear();
     if (account_open()) return;

@@ -243,7 +243,9 @@ void Sidebar::set_showing_categories(bool showing) {
 
 void Sidebar::on_source_closed() {
     open_source_.reset();
-    _clear_sidebar();
+    // What is left open is nothing: the start state, whose lists (the
+    // favourites, recent streams, watch later) work without a source.
+    show_categories();
 }
 
 void Sidebar::on_channel_starting(const playback::NowPlaying& now) {

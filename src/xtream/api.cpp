@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -99,6 +101,21 @@ std::optional<bool> starts_like_json(QByteArrayView start) {
     return std::nullopt;
 }
 
+// Why `file` did not take `wanted` more bytes. A disk that fills up cuts a
+// write short without an error of the file's own ("Unknown error"): the
+// folder's free space tells.
+QString write_failure(const QFileDevice& file, qint64 wanted) {
+    const QString folder = QFileInfo(file.fileName()).absolutePath();
+    const QStorageInfo space(folder);
+    if (space.isValid() && space.bytesAvailable() < wanted) {
+        return QCoreApplication::translate("xtream::Xtream",
+                                           "not enough free space in the temporary folder %1: %2 MiB free")
+            .arg(QDir::toNativeSeparators(folder))
+            .arg(space.bytesAvailable() / (1024 * 1024));
+    }
+    return file.errorString();
+}
+
 // The bytes of one answer as they come: in memory up to a limit, the rest
 // in a temporary file that goes with it. An answer that goes on past the cap
 // (sent without a length, it is only refused there) is then never held in
@@ -128,7 +145,7 @@ public:
             return true;
         }
         if (file_->write(chunk.data(), chunk.size()) != chunk.size()) {
-            error_ = file_->errorString();
+            error_ = write_failure(*file_, chunk.size());
             return false;
         }
         return true;
@@ -143,7 +160,7 @@ public:
     std::optional<QByteArrayView> whole() {
         if (file_ == nullptr) return QByteArrayView(memory_);
         if (!file_->flush()) {
-            error_ = file_->errorString();
+            error_ = write_failure(*file_, std::max<qint64>(1, file_->bytesToWrite()));
             return std::nullopt;
         }
         const qint64 size = file_->size();

@@ -7,6 +7,8 @@
 #include "config/config_store.h"
 #include "config/json_text.h"
 #include "core/pool.h"
+#include "lists/entries.h"
+#include "lists/list_rules.h"
 #include "lists/lists.h"
 #include "config/parental_pin.h"
 #include "lists/sorting.h"
@@ -244,6 +246,71 @@ private Q_SLOTS:
         w_->lists().on_back_clicked();
         QCOMPARE(w_->sidebar().current_category_, std::optional<QString>(QStringLiteral("Sports")));
         QTRY_COMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("Sky Sport")});
+    }
+
+    // Lists that write tvg-name="" name the channel after the comma: no row
+    // is nameless, search finds it, and a favourite and a recent entry kept
+    // from before under the empty name are still known and play.
+    void channels_with_an_empty_tvg_name_are_named_by_their_title() {
+        support::LoopbackServer server;
+        QStringList urls;
+        for (const char* path : {"/live/1.ts", "/live/2.ts", "/live/3.ts"}) {
+            server.route_file(QString::fromLatin1(path), support::clip("clip.ts"), "video/mp2t");
+            urls << server.url(QString::fromLatin1(path));
+        }
+        const QByteArray list = "#EXTM3U\n#EXTINF:-1 tvg-id=\"e\" tvg-name=\"\" group-title=\"News\",Evening News\n" +
+                                urls[0].toUtf8() + "\n#EXTINF:-1 tvg-name=\"Sky Sport\" group-title=\"News\",SKY\n" +
+                                urls[1].toUtf8() + "\n#EXTINF:-1 tvg-name=\"  \" group-title=\"News\",Weather Now\n" +
+                                urls[2].toUtf8() + "\n";
+        server.route(QStringLiteral("/named.m3u"), support::Response::with_body(list, "audio/x-mpegurl"));
+        w_->lists().favorites_ = lists::read_favorites(
+            Json::array({Json{{"name", ""}, {"url", core::ss(urls[0])}, {"category", "News"}, {"logo", ""}},
+                         Json{{"name", "Elsewhere"}, {"url", "http://h/elsewhere.ts"}}}));
+        w_->lists().recent_channels_ = lists::read_recent_entries(
+            Json::array({Json{{"name", "Elsewhere"}, {"url", "http://h/elsewhere.ts"}},
+                         Json{{"name", ""}, {"url", core::ss(urls[2])}}}),
+            lists::RECENT_CHANNELS_LIMIT);
+
+        const QString named = server.url(QStringLiteral("/named.m3u"));
+        w_->playlists().load_playlist_from_url(named);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->playlists().current_playlist_source(), named, 20000);
+        QCOMPARE(w_->playlists().channels().size(), 3);
+        QTRY_VERIFY(w_->sidebar()._search_index().ready_for(w_->playlists().channels_) != nullptr);
+        w_->sidebar().show_channels_for(QStringLiteral("News"));
+        QTRY_COMPARE(texts(w_->ui().sidebar), (QStringList{"Evening News", "Sky Sport", "Weather Now"}));
+        QTest::keyClicks(w_->ui().searchEdit, QStringLiteral("weather"));
+        QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("Weather Now")));
+        w_->ui().searchEdit->clear();
+
+        // The favourite kept under the empty name is this channel's.
+        QVERIFY(w_->lists().is_favorite(urls[0]));
+        w_->sidebar().show_channels_for(QStringLiteral("News"));
+        QTRY_VERIFY(find_row(w_->ui().sidebar, QStringLiteral("Evening News")));
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Remove from Favorites"), &chosen);
+        w_->sidebar().show_context_menu(
+            w_->ui().sidebar->visualItemRect(find_row(w_->ui().sidebar, QStringLiteral("Evening News"))).center());
+        QVERIFY(chosen);
+        QVERIFY(!w_->lists().is_favorite(urls[0]));
+        w_->lists().favorites_ = lists::read_favorites(
+            Json::array({Json{{"name", ""}, {"url", core::ss(urls[0])}, {"category", "News"}, {"logo", ""}}}));
+        w_->lists().show_favorites();
+        QCOMPARE(w_->ui().sidebar->count(), 1);
+        click(w_->ui().sidebar->item(0));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), urls[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+
+        // So is the recent one, in the view and in the menu.
+        w_->lists().show_recent_channels();
+        QListWidgetItem* kept = nullptr;
+        for (int i = 0; i < w_->ui().sidebar->count(); ++i)
+            if (w_->ui().sidebar->item(i)->data(sidebar::ROLE_URL).toString() == urls[2]) kept = w_->ui().sidebar->item(i);
+        click(kept);
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), urls[2]);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->ui().videoWidget->playback_started, 20000);
+        QCOMPARE(w_->lists().recent_channels()[0].channel.url, urls[2]);
+        w_->playback()._stop_playback();
+        w_->playlists().unload_playlist();
     }
 
     void starred_categories_come_first() {

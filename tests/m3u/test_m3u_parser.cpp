@@ -48,8 +48,14 @@ private slots:
         QTest::newRow("no title: attribute text never becomes the name")
             << "#EXTINF:-1 tvg-logo=\"http://l/a,b.png\"\nhttp://a\n#EXTINF:-1 tvg-id=\"x\"\nhttp://b"
             << "|http://a||http://l/a,b.png|<none>\n|http://b||<none>|x";
-        QTest::newRow("empty tvg-name beats the title")
-            << "#EXTINF:-1 tvg-name=\"\",Title\nhttp://a" << "|http://a||<none>|<none>";
+        // Lists write tvg-name="" and put the name after the comma.
+        QTest::newRow("empty or blank tvg-name gives way to the title")
+            << U(u"#EXTINF:-1 tvg-name=\"\",Title\nhttp://a\n"
+                 u"#EXTINF:-1 tvg-id=\"x\" tvg-name=\" \t\u00a0\" tvg-logo=\"l\" group-title=\"G\", Two, Words\nhttp://b\n"
+                 u"#EXTINF:-1 tvg-name=\"\",\nhttp://c\n#EXTINF:-1 tvg-name=\"\"\nhttp://d\n"
+                 u"#EXTINF:-1 tvg-name=\" Kept \",T\nhttp://e")
+            << "Title|http://a||<none>|<none>\n Two, Words|http://b|G|l|x\n|http://c||<none>|<none>\n"
+               "|http://d||<none>|<none>\n Kept |http://e||<none>|<none>";
         QTest::newRow("comma inside tvg-name is part of it")
             << "#EXTINF:-1 tvg-name=\"A, B\",C\nhttp://a" << "A, B|http://a||<none>|<none>";
         QTest::newRow("unquoted and single-quoted tvg-name are not markers")

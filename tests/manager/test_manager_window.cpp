@@ -12,12 +12,14 @@
 #include "config/config_store.h"
 #include "config/secret_store.h"
 #include "epg/guide.h"
+#include "lists/lists.h"
 #include "manager/manager.h"
 #include "manager/playlist_edit_form.h"
 #include "manager/playlist_manager_dialog.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
 #include "playlists/playlists.h"
+#include "sidebar/sidebar.h"
 #include "support/http_server.h"
 #include "support/list_rows.h"
 #include "support/prompt_recorder.h"
@@ -337,13 +339,41 @@ private Q_SLOTS:
         QCOMPARE(last_prompt(u"question"_qs), u"Confirm Remove | Remove playlist 'Mine'?"_qs);
         QCOMPARE(last_prompt(u"information"_qs),
                  u"Playlist Removed | The playlist was removed and unloaded from the player."_qs);
-        QCOMPARE(w_->ui().sidebar->count(), 0);
+        // The sidebar shows the start state, whose lists still work.
+        const QStringList start{u"Favorite Streams"_qs, u"Recent Streams"_qs, u"Watch Later"_qs};
+        QTRY_COMPARE(texts(w_->ui().sidebar), start);
+        w_->sidebar().on_sidebar_clicked(w_->ui().sidebar->item(1));
+        QVERIFY(w_->sidebar().is_showing_recent());
+        QVERIFY(texts(w_->ui().sidebar) != start);
+        w_->lists().on_back_clicked();
+        QVERIFY(!w_->sidebar().is_showing_recent());
+        QTRY_COMPARE(texts(w_->ui().sidebar), start);
         QVERIFY(!config_value("savedPlaylists").contains("Mine"));
         QCOMPARE(core::to_qstring(config_value("lastPlaylistURL")), QString());
         QVERIFY(!w_->playlists().current_playlist_key().has_value());
         QVERIFY(w_->playlists().channels().isEmpty());
         QVERIFY(!w_->windowTitle().contains(u"Mine"_qs));
         QVERIFY(QFileInfo::exists(stored));
+    }
+
+    // A file's path typed where the address goes opens at once, as a file
+    // chosen with Browse does, and is kept as typed.
+    void a_file_path_typed_as_the_address_opens_at_once() {
+        make_window("{}");
+        const QString typed = home_->file(u"typed/Typed list.m3u"_qs);
+        support::write_file(typed, PLAYLIST);
+        form_ = [&](QDialog& d) {
+            if (d.windowTitle() != u"Add Playlist"_qs) return int(QDialog::Rejected);
+            find<QLineEdit>(d, "playlist_name_input")->setText(u"Typed"_qs);
+            find<QLineEdit>(d, "playlist_url_input")->setText(u"  "_qs + typed + u" "_qs);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) { find<QPushButton>(d, "add_button")->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(u"Typed"_qs), LONG);
+        QCOMPARE(last_prompt(u"warning"_qs), QString());
+        QCOMPARE(core::to_qstring(config_value("savedPlaylists")["Typed"]["value"]), typed);
+        QCOMPARE(w_->playlists().current_playlist_source(), typed);
     }
 
     // A playlist added while another is open, then a removal before the new
@@ -419,7 +449,8 @@ private Q_SLOTS:
             QVERIFY2(last_prompt(u"warning"_qs).startsWith(u"Error | Failed to download playlist:\n"_qs),
                      qPrintable(last_prompt(u"warning"_qs)));
             QVERIFY(!w_->playlists().current_playlist_key().has_value());
-            QCOMPARE(w_->ui().sidebar->count(), 0);
+            QTRY_COMPARE(texts(w_->ui().sidebar),
+                         (QStringList{u"Favorite Streams"_qs, u"Recent Streams"_qs, u"Watch Later"_qs}));
             QCOMPARE(core::to_qstring(config_value("lastPlaylistURL")), QString());
         }
     }

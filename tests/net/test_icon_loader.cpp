@@ -113,6 +113,7 @@ private slots:
         QTest::newRow("empty payload") << "data:image/png;base64," << false;
         QTest::newRow("no comma") << "data:image/png;base64" << false;
         QTest::newRow("truncated group") << "data:image/png;base64," + QString::fromLatin1(png.toBase64()).chopped(3) << false;
+        QTest::newRow("torn png") << "data:image/png;base64," + QString::fromLatin1(png.first(40).toBase64()) << false;
         QTest::newRow("non-ascii payload") << "data:image/png;base64,iVBOR\u00e9w0KGgo=" << false;
     }
     void data_urls() {
@@ -160,6 +161,10 @@ private slots:
         QTest::addColumn<QString>("path");  // on the server; empty: no URL at all
         QTest::newRow("404") << "/missing.png";
         QTest::newRow("not an image") << "/page";
+        // What passes for an image by its type or its start but does not
+        // decode is never kept as the logo.
+        QTest::newRow("page served as an image") << "/typed-page";
+        QTest::newRow("torn PNG") << "/torn.png";
         QTest::newRow("too large") << "/huge";
         QTest::newRow("stall") << "/stall";
         QTest::newRow("redirect to file") << "/to-file";
@@ -168,6 +173,8 @@ private slots:
         QFETCH(QString, path);
         LoopbackServer server;
         server.route("/page", Response::with_body("<html>nope</html>", "text/html"));
+        server.route("/typed-page", Response::with_body("<html><body>Not found</body></html>", "image/png"));
+        server.route("/torn.png", Response::with_body(png_bytes(64, 64).first(40), "image/png"));
         Response huge;
         huge.generated_size = IconLoader::MAX_LOGO_BYTES + 1;
         huge.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));

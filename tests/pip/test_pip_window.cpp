@@ -20,7 +20,9 @@
 #include "support/temp_home.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -315,6 +317,44 @@ private Q_SLOTS:
         w->close();
         QVERIFY(gone.isNull());
         QVERIFY(!pip.pip_active());
+    }
+
+    // A start gives the video the keyboard focus. The video moving into the
+    // small window leaves the focus in the main window on no text field, so
+    // the keys go on working there: P again brings the video back.
+    void keys_work_after_picture_in_picture() {
+        auto w = support::shown_window();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(play_long(*w));
+        player::MPVWidget* video = w->ui().videoWidget;
+        QTRY_COMPARE(QApplication::focusWidget(), video);
+        // The pointer away from the video: its toolbar hides, as it does a
+        // moment after a start.
+        const QPoint away = w->mapToGlobal(QPoint(-50, -50));
+        QCursor::setPos(away);
+        w->theme()._update_hover_state_from_global(away);
+        QTRY_VERIFY(!w->ui().floatingToolbar->isVisible());
+        QTest::keyClick(video, Qt::Key_P);
+        QVERIFY(w->pip().pip_active());
+        // The small window may take the activation (a window manager gives it
+        // to a new window); the main window, active again, gives its focus
+        // back to the widget that had it, or else the first that takes it.
+        w->pip().pip_window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->pip().pip_window()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QVERIFY2(qobject_cast<QLineEdit*>(focus) == nullptr, focus->metaObject()->className());
+        QCOMPARE(focus->window(), w.get());
+        // Space pauses (a button holding the focus would take it as a click).
+        QTest::keyClick(focus, Qt::Key_Space);
+        QTRY_VERIFY(video->player->get_flag(QStringLiteral("pause")).value_or(false));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+        QVERIFY(!w->pip().pip_active());
+        QCOMPARE(w->ui().searchEdit->text(), QString());
+        QCOMPARE(video->parentWidget(), w->ui().video_container);
     }
 
     // The small window on its own: placement, the close button, close and

@@ -299,6 +299,13 @@ private Q_SLOTS:
         QTest::newRow("channel list link") << false << "list.m3u8" << list << "";
         QTest::newRow("local HLS file") << true << "Recorded.m3u8" << hls_media_playlist(true, base) << "Recorded";
         QTest::newRow("local channel list") << true << "list.m3u" << list << "";
+        // Providers' list links carry the account in their query, and many
+        // name no file at all.
+        QTest::newRow("channel list link with a token") << false << "list.m3u?token=ab.ts" << list << "";
+        QTest::newRow("channel list behind get.php")
+            << false << "get.php?username=u&password=p&type=m3u_plus&output=ts" << list << "";
+        QTest::newRow("HLS stream behind a script") << false << "live.php?id=7" << hls_media_playlist(false) << "Stream";
+        QTest::newRow("stream without extension") << false << "live/u/p/7" << live_ << "Stream";
     }
     void dropped_playlist_is_told_by_its_content() {
         QFETCH(bool, local);
@@ -314,7 +321,8 @@ private Q_SLOTS:
             support::write_file(address, body);
         } else {
             // Served as channel lists often are, with the HLS type.
-            server_->route(QStringLiteral("/drop/") + name, Response::with_body(body, "application/vnd.apple.mpegurl"));
+            const char* type = body.startsWith('#') ? "application/vnd.apple.mpegurl" : "video/mp2t";
+            server_->route(QStringLiteral("/drop/") + name.section(QLatin1Char('?'), 0, 0), Response::with_body(body, type));
             address = server_->url(QStringLiteral("/drop/") + name);
         }
         auto w = support::shown_window();
@@ -330,7 +338,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(playing(*w), address, 15000);
             QVERIFY(started(*w));
             QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(label));
-            QTRY_VERIFY_WITH_TIMEOUT(server_->hits(QStringLiteral("/hls/seg0.ts")) > 0, 10000);
+            if (body.startsWith('#')) QTRY_VERIFY_WITH_TIMEOUT(server_->hits(QStringLiteral("/hls/seg0.ts")) > 0, 10000);
             QVERIFY(w->playlists().channels().isEmpty());
             QVERIFY(!w->ui().statusLabel->isVisible());
         }

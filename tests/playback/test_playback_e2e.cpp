@@ -235,8 +235,9 @@ private Q_SLOTS:
         const qint64 first = QFileInfo(path).size();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > first, 8000);
 
-        // The badge shows, then blinks every 600 ms.
-        QVERIFY(w->ui().recordIndicator->isVisible());
+        // The badge shows, then blinks every 600 ms (at whichever phase
+        // the file's growth is seen).
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().recordIndicator->isVisible(), 1500);
         QVERIFY(w->ui().recordIndicatorTimer->isActive());
         QCOMPARE(w->ui().recordIndicatorTimer->interval(), 600);
         QTRY_VERIFY_WITH_TIMEOUT(!w->ui().recordIndicator->isVisible(), 1500);
@@ -287,6 +288,39 @@ private Q_SLOTS:
         QVERIFY(!w->ui().recordIndicator->isVisible());
         QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
         QCOMPARE(QDir(w->playback().record_dir_).entryList(QDir::Files).size(), 0);
+    }
+
+    // A film the player has read whole: the player makes its file but
+    // writes nothing into it. That is no recording either: it is told and
+    // taken back, the empty file gone; stopped by the user before the wait
+    // is over, it is told all the same.
+    void recording_of_a_film_read_whole_is_told_and_taken_back_data() {
+        QTest::addColumn<bool>("stopped_by_the_user");
+        QTest::newRow("left to run") << false;
+        QTest::newRow("stopped at once") << true;
+    }
+    void recording_of_a_film_read_whole_is_told_and_taken_back() {
+        QFETCH(bool, stopped_by_the_user);
+        server_->route(QStringLiteral("/film.mp4"), support::seekable_clip_handler(QStringLiteral("film.mp4"), "video/mp4"));
+        auto w = support::shown_window();
+        w->playback()._play_single_source(server_->url(QStringLiteral("/film.mp4")), QStringLiteral("Film"),
+                                          QStringLiteral("Film"), QStringLiteral("movie:1"), QStringLiteral("movie"));
+        QVERIFY(started(*w));
+        player::MpvPlayer* mpv = w->ui().videoWidget->player;
+        QTRY_VERIFY_WITH_TIMEOUT(mpv->get_flag(QStringLiteral("demuxer-cache-idle")).value_or(false), 20000);
+        w->playback().toggle_recording();
+        const QDir folder(w->playback().record_dir_);
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), 1, 10000);  // made, left empty
+        if (stopped_by_the_user) w->playback().toggle_recording();
+        QTRY_COMPARE_WITH_TIMEOUT(prompts_->count(QStringLiteral("warning")), 1, 15000);
+        QVERIFY2(prompts_->calls.last().text.startsWith(QStringLiteral("Nothing could be recorded")),
+                 qPrintable(prompts_->calls.last().text));
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().videoWidget->recording_active);
+        QVERIFY(!w->ui().recordIndicator->isVisible());
+        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        QCOMPARE(folder.entryList(QDir::Files), QStringList());
+        QVERIFY(w->ui().videoWidget->playback_started);
     }
 
     // A recording running when its stream ends is closed with the stream.

@@ -414,46 +414,87 @@ private Q_SLOTS:
                  QStringLiteral("http://a/b.ts"));
         QCOMPARE(playback::first_line(QStringLiteral("   \n http://x")), QString());
         QCOMPARE(playback::first_line(QStringLiteral("a\r\nb")), QStringLiteral("a"));
-        QVERIFY(playback::is_playlist_link(QStringLiteral("http://h/live.M3U8")));
-        QVERIFY(playback::is_playlist_link(QStringLiteral("http://h/list.m3u")));
-        QVERIFY(!playback::is_playlist_link(QStringLiteral("http://h/list.m3u?token=1")));
         QCOMPARE(playback::file_name_of(QStringLiteral("/x/movie.mkv")), QStringLiteral("movie.mkv"));
     }
 
-    // What a file or link named like a playlist holds, by its first bytes:
-    // an HLS stream plays, anything else opens as a channel list.
+    // What a file or link holds, by its first bytes: an HLS stream plays;
+    // anything else named like a playlist opens as a channel list, and a
+    // link whose path names nothing opens as one only when it is one.
     void hls_or_channel_list_data() {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("hls");
+        QTest::addColumn<bool>("list");
         QTest::newRow("HLS media playlist")
-            << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n#EXTINF:6.0,\nseg0.ts\n") << true;
+            << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n#EXTINF:6.0,\nseg0.ts\n") << true << false;
         QTest::newRow("HLS master playlist")
-            << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360\nlow/index.m3u8\n") << true;
+            << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360\nlow/index.m3u8\n") << true
+            << false;
         QTest::newRow("byte-order mark, CRLF, blank lines first")
-            << QByteArray("\xEF\xBB\xBF\r\n#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:7\r\n") << true;
+            << QByteArray("\xEF\xBB\xBF\r\n#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:7\r\n") << true << false;
         QTest::newRow("titled HLS entries")
-            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,title=intro\nseg0.ts\n") << true;
-        QTest::newRow("tag cut off at the end of the head") << QByteArray("#EXTM3U\n#EXT-X-TARG") << true;
+            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,title=intro\nseg0.ts\n") << true << false;
+        QTest::newRow("tag cut off at the end of the head") << QByteArray("#EXTM3U\n#EXT-X-TARG") << true << false;
         QTest::newRow("channel list")
             << QByteArray("#EXTM3U x-tvg-url=\"http://g/x.xml\"\n#EXTINF:-1 tvg-id=\"a\" group-title=\"News\",One\n"
                           "http://h/live/one.m3u8\n")
-            << false;
+            << false << true;
         QTest::newRow("channel list without attributes")
-            << QByteArray("#EXTM3U\n#EXTINF:-1,One\nhttp://h/one.ts\n") << false;
+            << QByteArray("#EXTM3U\n#EXTINF:-1,One\nhttp://h/one.ts\n") << false << true;
         // A list that borrowed an HLS line is still a list: its entries say so.
         QTest::newRow("channel list with an HLS tag")
             << QByteArray("#EXTM3U\n#EXT-X-SESSION-DATA:DATA-ID=\"x\"\n#EXTINF:-1 tvg-name=\"One\",One\nhttp://h/1.ts\n")
-            << false;
-        QTest::newRow("HLS tag before the header") << QByteArray("#EXT-X-VERSION:3\n#EXTM3U\n") << false;
-        QTest::newRow("headerless list") << QByteArray("http://h/one.ts\nhttp://h/two.ts\n") << false;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("HTML error page") << QByteArray("<html><body>#EXT-X-VERSION</body></html>") << false;
-        QTest::newRow("transport stream") << QByteArray("\x47\x40\x00\x10\x00\x00\xb0\x0d", 8) << false;
+            << false << true;
+        // A provider's long list, of which the head holds a part.
+        QTest::newRow("channel list cut off inside an entry, CRLF, byte-order mark")
+            << QByteArray("\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1 tvg-id=\"a\" tvg-name=\"\" group-title=\"Ne")
+            << false << true;
+        QTest::newRow("header alone") << QByteArray("#EXTM3U\n") << false << false;
+        QTest::newRow("HLS tag before the header") << QByteArray("#EXT-X-VERSION:3\n#EXTM3U\n") << false << false;
+        QTest::newRow("headerless list") << QByteArray("http://h/one.ts\nhttp://h/two.ts\n") << false << false;
+        QTest::newRow("empty") << QByteArray() << false << false;
+        QTest::newRow("HTML error page") << QByteArray("<html><body>#EXT-X-VERSION</body></html>") << false << false;
+        QTest::newRow("HTML page quoting a list")
+            << QByteArray("<html><body>#EXTM3U\n#EXTINF:-1,One\n</body></html>") << false << false;
+        QTest::newRow("JSON answer") << QByteArray("{\"user_info\":{\"auth\":0}}") << false << false;
+        QTest::newRow("transport stream") << QByteArray("\x47\x40\x00\x10\x00\x00\xb0\x0d", 8) << false << false;
     }
     void hls_or_channel_list() {
         QFETCH(QByteArray, head);
         QFETCH(bool, hls);
+        QFETCH(bool, list);
         QCOMPARE(playback::is_hls_playlist_head(head), hls);
+        QCOMPARE(playback::is_channel_list_head(head), list);
+    }
+
+    // Which dropped links are read before they are opened: those named like
+    // a playlist by their path, the query left out, and web links whose path
+    // names no kind of file.
+    void dropped_links_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("playlist");
+        QTest::addColumn<bool>("says_nothing");
+        QTest::newRow("list") << QStringLiteral("http://h/list.m3u") << true << false;
+        QTest::newRow("capital M3U8") << QStringLiteral("http://h/live.M3U8") << true << false;
+        QTest::newRow("list with a token") << QStringLiteral("http://h/list.m3u?token=ab.ts") << true << false;
+        QTest::newRow("list with a fragment") << QStringLiteral("https://h/a/list.m3u8#top") << true << false;
+        QTest::newRow("provider's get.php")
+            << QStringLiteral("http://h:8080/get.php?username=u&password=p&type=m3u_plus&output=ts") << false << true;
+        QTest::newRow("script in capitals") << QStringLiteral("http://h/GET.PHP?x=list.m3u") << false << true;
+        QTest::newRow("path without extension") << QStringLiteral("https://h/playlist/u/p/m3u_plus") << false << true;
+        QTest::newRow("folder") << QStringLiteral("http://h/lists/") << false << true;
+        QTest::newRow("bare host with a query") << QStringLiteral("http://h?list=1") << false << true;
+        QTest::newRow("stream") << QStringLiteral("http://h/live/u/p/1.ts") << false << false;
+        QTest::newRow("film with a token") << QStringLiteral("http://h/movie/u/p/2.mp4?token=1") << false << false;
+        QTest::newRow("query named like a list") << QStringLiteral("http://h/play.ts?list=a.m3u") << false << false;
+        QTest::newRow("other scheme") << QStringLiteral("rtmp://h/app/stream") << false << false;
+        QTest::newRow("plain text") << QStringLiteral("get.php?type=m3u") << false << false;
+    }
+    void dropped_links() {
+        QFETCH(QString, link);
+        QFETCH(bool, playlist);
+        QFETCH(bool, says_nothing);
+        QCOMPARE(playback::is_playlist_link(link), playlist);
+        QCOMPARE(playback::link_path_says_nothing(link), says_nothing);
     }
 
     // ---- local paths --------------------------------------------------

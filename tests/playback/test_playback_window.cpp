@@ -512,9 +512,10 @@ private Q_SLOTS:
         image->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
         QVERIFY(!drop_on(*w, image));
         delete image;
-        // A link with a query after .m3u plays as a stream.
-        QVERIFY(w->playback()._handle_url_drop(QStringLiteral("http://h/list.m3u?x=1")));
-        QCOMPARE(playing(*w), QStringLiteral("http://h/list.m3u?x=1"));
+        // A stream's link plays at once, whatever its query names.
+        QVERIFY(w->playback()._handle_url_drop(QStringLiteral("http://h/t.ts?list=x.m3u")));
+        QVERIFY(!w->playback().drop_check_running());
+        QCOMPARE(playing(*w), QStringLiteral("http://h/t.ts?list=x.m3u"));
     }
 
     void dropped_playlist_file_opens() {

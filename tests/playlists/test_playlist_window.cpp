@@ -276,6 +276,20 @@ private Q_SLOTS:
         QVERIFY(!w_->ui().loadingOverlay || !w_->ui().loadingOverlay->isVisible());
     }
 
+    // A download that breaks off after its first megabytes is told as
+    // such, not as a server out of reach.
+    void a_download_cut_short_says_the_connection_broke() {
+        support::PromptRecorder prompts;
+        support::Response cut = support::Response::with_body(playlist(2) + QByteArray(4 << 20, '\n'), "audio/x-mpegurl");
+        cut.close_after_bytes = 3 << 20;
+        server_->route(u"/cut.m3u"_qs, cut);
+        w_->playlists().load_playlist_from_url(server_->url(u"/cut.m3u"_qs), u"Cut"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.count(u"warning"_qs) == 1, LONG);
+        const support::PromptCall warning = prompts.calls.last();
+        QVERIFY2(warning.text.startsWith(u"Failed to download playlist:\nThe connection broke during the download.\n"_qs),
+                 qPrintable(warning.text));
+    }
+
     void error_texts_are_stored_without_credentials() {
         const QString url = server_->url(u"/get.php?username=alice&password=s3cret"_qs);
         server_->route(u"/get.php"_qs, support::Response::with_body(playlist(1), "audio/x-mpegurl"));

@@ -48,6 +48,13 @@ private slots:
         QTest::newRow("time-out before connection") << u"connection timed out"_qs << u"The server did not respond"_qs;
         QTest::newRow("resolve") << u"Could not resolve host: nowhere"_qs << u"Could not reach the server"_qs;
         QTest::newRow("refused") << u"Connection refused"_qs << u"Could not reach the server"_qs;
+        // The server answered and the body broke off part-way.
+        QTest::newRow("download cut short")
+            << u"Connection broken: the connection ended early for url: http://h/get.php (transfer closed with "
+               "1893 bytes remaining to read)"_qs
+            << u"The connection broke during the download"_qs;
+        QTest::newRow("compressed download cut short")
+            << u"The compressed playlist ends too early"_qs << u"The connection broke during the download"_qs;
         QTest::newRow("no playlist") << u"The server did not return a playlist"_qs << u"The server did not return a playlist"_qs;
         QTest::newRow("other") << u"disk full"_qs << u"Could not refresh"_qs;
         // Numbers in the addresses an error names are no status.

@@ -7,7 +7,9 @@
 
 #include "support/xtream_server.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <map>
 #include <QtTest>
 
@@ -192,6 +194,52 @@ private slots:
         QCOMPARE(answer->size(), std::size_t(n + 1));
         QCOMPARE(answer->back().value("category_name", ""), std::string("last"));
         QCOMPARE(temp.files(), QStringList());
+    }
+
+    // A long answer in a temporary folder too small for it: the failure
+    // names the lack of space. The folder is a small file system of the
+    // test's own, mounted by a second run of this test in a namespace of its
+    // own, which makes the request to this run's server.
+    void an_answer_the_temporary_folder_cannot_hold_names_the_lack_of_space() {
+        const QString user = QStringLiteral("user"), password = QStringLiteral("secret");
+        if (const QString base = qEnvironmentVariable("TAVRIN_LOW_SPACE_SERVER"); !base.isEmpty()) {
+            xtream::RequestSnapshot snap;
+            snap.account = xtream::ServerLogin{base, user, password};
+            const auto answer = xtream::xtream_request(snap, QStringLiteral("get_live_categories"), {}, 60);
+            QVERIFY(!answer.has_value());
+            QVERIFY2(answer.error().message.contains(QStringLiteral("not enough free space in the temporary folder ") +
+                                                     qEnvironmentVariable("TMPDIR")),
+                     qPrintable(answer.error().message));
+            return;
+        }
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no mount namespace of our own to be had here");
+
+        const QByteArray entry = "{\"category_id\": \"7\", \"category_name\": \"Sport Klub\"},";
+        QByteArray body = "[" + entry.repeated(40 * 1024 * 1024 / entry.size()) + "{\"category_id\": \"8\"}]";
+        support::XtreamServer server(user, password);
+        support::Response r;
+        r.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        r.body = std::move(body);
+        server.http().route(QStringLiteral("/player_api.php"), r);
+        QTemporaryDir small;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVRIN_LOW_SPACE_SERVER"), server.base_url());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=24m tavrin-test \"$1\" && TMPDIR=\"$1\" exec \"$0\" \"$2\""),
+                     QCoreApplication::applicationFilePath(), small.path(),
+                     QStringLiteral("an_answer_the_temporary_folder_cannot_hold_names_the_lack_of_space")});
+        QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 120000);
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("PASS   : XtreamApiTest::an_answer_the_temporary_folder")), qPrintable(out));
+        QVERIFY(server.http().hits(QStringLiteral("/player_api.php")) >= 1);
     }
 
     // An object of 200,000 members (3 MB) once took minutes to read: every
