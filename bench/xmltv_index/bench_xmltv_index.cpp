@@ -1,10 +1,16 @@
 // Guide indexing speed and memory, and the index cache file's load time.
-// Usage: bench_xmltv_index [FILE]   Without FILE it generates two 1,000-channel
-// x 14-day guides in a temporary folder, one after the other: a grabber's
-// (about 240 MB, 336,000 programmes with descriptions of 20-600 characters in
-// several scripts, credits, categories and episode numbers) and a panel's
-// export of the same programmes (one line each, only a title and a
-// description, so most of the file is text).
+// Usage: bench_xmltv_index [FILE]   Without FILE it generates, in a temporary
+// folder one after the other: two small text-heavy guides (long descriptions,
+// a sub-title on every programme; about 1 and 4 MB, where fixed costs show
+// against the peak budget), then two 1,000-channel x 14-day guides: a
+// grabber's (about 240 MB, 336,000 programmes with descriptions of 20-600
+// characters in several scripts, credits, categories and episode numbers) and
+// a panel's export of the same programmes (one line each, only a title and a
+// description, so most of the file is text); each of these two also as a copy
+// whose times carry no zone, as many real guides write them.
+//
+// Local times are read with TZ unset, as on a desktop, where the C library
+// consults /etc/localtime for each conversion it is asked for.
 #include "common/bench_common.h"
 #include "epg/index_cache.h"
 #include "epg/xmltv.h"
@@ -15,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <expat.h>
@@ -150,8 +158,9 @@ int measure(const QString& path, const QString& cache_xml) {
     std::printf("in processor time: bare expat %.0f MB/s, index at %.2f of it\n", best_bare_cpu,
                 best_index_cpu / best_bare_cpu);
     std::printf("programmes: %.0f/s\n", double(programmes) * best_index / mb);
-    std::printf("peak: %.0f MiB (budget <= the guide's %.0f MiB)\n", double(peak_kib) / 1024.0,
-                double(size) / 1048576.0);
+    const double budget_mib = double(size) / 1048576.0 + 4.0;
+    std::printf("peak: %.1f MiB (budget <= the guide's %.1f MiB + 4 MiB = %.1f MiB: %s)\n", double(peak_kib) / 1024.0,
+                double(size) / 1048576.0, budget_mib, double(peak_kib) / 1024.0 <= budget_mib ? "met" : "MISSED");
     std::printf("cache write: %.0f ms, %.1f MB\n", write_ms, double(QFileInfo(epg::index_cache_path(cache_xml)).size()) / 1e6);
     std::printf("cache load: %.0f ms, %.0f ms of processor time (budget <= 1000 ms, off the GUI thread)\n", load_ms,
                 load_cpu_ms);
@@ -161,21 +170,43 @@ int measure(const QString& path, const QString& cache_xml) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qunsetenv("TZ");
     QCoreApplication app(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--generated") == 0) {
+        // One generated guide, measured in this fresh process; the cache goes beside it.
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        return measure(path, path);
+    }
     QTemporaryDir dir;
     if (argc > 1) {
         // The cache goes beside a copy's name in the temporary folder, never beside a user's file.
         return measure(QString::fromLocal8Bit(argv[1]), dir.filePath(QStringLiteral("user.xml")));
     }
-    // Two shapes: a grabber's guide (indented, with credits, categories and
-    // episode numbers around the texts) and a panel's export (one line a
-    // programme, only a title and a long description: mostly text).
-    const struct {
+    // The shapes: small text-heavy guides first (the peak of a small guide is
+    // read before a large one has left freed memory in the process), then a
+    // grabber's guide (indented, with credits, categories and episode numbers
+    // around the texts) and a panel's export (one line a programme, only a
+    // title and a long description: mostly text), each zoned and zoneless.
+    struct Shape {
         const char* label;
         const char* file;
+        int channels;
+        int days;
+        int desc_chars;
         bool compact;
-    } shapes[] = {{"grabber's guide", "guide.xml", false}, {"panel's export", "panel.xml", true}};
+        bool zoneless;
+        bool all_sub_titles;
+    };
+    const Shape shapes[] = {
+        {"small text-heavy guide", "text1.xml", 4, 7, 3000, false, false, true},
+        {"text-heavy guide", "text4.xml", 16, 7, 3000, false, false, true},
+        {"grabber's guide", "guide.xml", 1000, 14, 600, false, false, false},
+        {"grabber's guide without zones", "guide-local.xml", 1000, 14, 600, false, true, false},
+        {"panel's export", "panel.xml", 1000, 14, 600, true, false, false},
+        {"panel's export without zones", "panel-local.xml", 1000, 14, 600, true, true, false},
+    };
     int status = 0;
+    QStringList ratios;
     for (const auto& s : shapes) {
         const QString path = dir.filePath(QString::fromLatin1(s.file));
         {
@@ -185,15 +216,34 @@ int main(int argc, char** argv) {
                 return 1;
             }
             support::GuideShape shape;
+            shape.channels = s.channels;
+            shape.days = s.days;
+            shape.desc_chars = s.desc_chars;
             shape.compact = s.compact;
+            shape.zoneless = s.zoneless;
+            shape.all_sub_titles = s.all_sub_titles;
             const qint64 today = QDateTime::currentSecsSinceEpoch() / 86400 * 86400;
             shape.first_start = today - 86400;
             const support::GuideFigures g = support::write_generated_guide(out, shape);
             std::printf("-- %s, generated: %lld programmes, %.1f MB\n", s.label, g.programmes, double(g.bytes) / 1e6);
         }
-        status |= measure(path, path);
+        // Each guide is measured by a process of its own: memory an earlier
+        // guide left to the allocator would hide a later one's peak.
+        std::fflush(stdout);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--generated"), path});
+        child.waitForFinished(-1);
+        const QByteArray out = child.readAllStandardOutput();
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) status = 1;
+        const qsizetype at = out.indexOf("index at ");
+        if (s.channels >= 1000 && at >= 0)
+            ratios << QString::fromLatin1(s.label) + u' ' + QString::fromLatin1(out.mid(at + 9, 4));
         QFile::remove(path);
         QFile::remove(epg::index_cache_path(path));
     }
+    std::printf("index against bare expat, zoned and zoneless (budget >= 0.80 each): %s\n",
+                qPrintable(ratios.join(QStringLiteral(", "))));
     return status;
 }

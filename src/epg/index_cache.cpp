@@ -114,6 +114,11 @@ void put_text_map(QByteArray& out, const ChannelTextMap& map) {
     out.append('}');
 }
 
+// The writer's pieces: a megabyte keeps writes large, and what sits in the
+// buffer counts in the peak of an index build (whose budget is the guide's
+// size plus a few megabytes; the cache of a small guide was once held whole).
+constexpr qsizetype CACHE_FLUSH_BYTES = 1 << 20;
+
 // Writes the document in pieces so that the whole text never sits in memory.
 class ChunkedWriter {
 public:
@@ -127,7 +132,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype FLUSH_AT = 4 << 20;
+    static constexpr qsizetype FLUSH_AT = CACHE_FLUSH_BYTES;
     QFileDevice& f_;
     QByteArray buf_;
 };
@@ -181,7 +186,7 @@ bool write_document(Out& w, const EpgIndex& index, const ChannelTextMap& names, 
         } else {
             out.append("[]", 2);
         }
-        if (out.size() >= (4 << 20) && !w.flush()) return false;
+        if (out.size() >= CACHE_FLUSH_BYTES && !w.flush()) return false;
     }
     out.append("},\"channel_names\":", 18);
     put_text_map(out, names);

@@ -96,7 +96,9 @@ Text::~Text() { unref(block_); }
 
 const char* Text::data() const noexcept { return block_ != nullptr ? block_->bytes() + off_ : ""; }
 
-BlockSupply::BlockSupply(size_t block_bytes) : block_bytes_(block_bytes) {}
+BlockSupply::BlockSupply(size_t block_bytes, size_t expected_bytes)
+    : block_bytes_(block_bytes),
+      expected_blocks_(expected_bytes == SIZE_MAX ? SIZE_MAX : expected_bytes / block_bytes + 1) {}
 
 BlockSupply::~BlockSupply() {
     {
@@ -109,9 +111,12 @@ BlockSupply::~BlockSupply() {
 }
 
 TextBlock* BlockSupply::take() {
-    if (!helper_.joinable()) {
-        // Small guides never need a second block: the helper starts with the first.
-        helper_ = std::thread([this] { run(); });
+    if (!started_) {
+        // Small guides never need a second block: the helper starts with the
+        // first, and only where more are expected.
+        started_ = true;
+        made_ = 1;
+        if (expected_blocks_ > 1) helper_ = std::thread([this] { run(); });
         return ready_block(block_bytes_);
     }
     {
@@ -122,15 +127,17 @@ TextBlock* BlockSupply::take() {
             wake_.notify_all();
             return b;
         }
+        ++made_;
     }
-    return ready_block(block_bytes_);  // the helper fell behind
+    return ready_block(block_bytes_);  // the helper fell behind, or more came than expected
 }
 
 void BlockSupply::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || ready_.size() < BLOCKS_AHEAD; });
+        wake_.wait(lock, [this] { return stop_ || (ready_.size() < BLOCKS_AHEAD && made_ < expected_blocks_); });
         if (stop_) return;
+        ++made_;
         lock.unlock();
         TextBlock* b = nullptr;
         try {
@@ -145,7 +152,7 @@ void BlockSupply::run() {
     }
 }
 
-TextArena::TextArena() = default;
+TextArena::TextArena(size_t expected_bytes) : supply_(BLOCK_BYTES, expected_bytes) {}
 
 TextArena::~TextArena() { unref(current_); }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -74,9 +75,12 @@ private:
 
 // Keeps blocks ready for one arena: a helper thread allocates and touches up
 // to a few blocks ahead of the one being filled, and stops with the arena.
+// It prepares no more than `expected_bytes` in all (the most the arena's user
+// expects to need): blocks made ahead that nobody takes count in the peak
+// memory of a small guide as much as the guide itself.
 class BlockSupply {
 public:
-    explicit BlockSupply(size_t block_bytes);
+    explicit BlockSupply(size_t block_bytes, size_t expected_bytes = SIZE_MAX);
     ~BlockSupply();
     BlockSupply(const BlockSupply&) = delete;
     BlockSupply& operator=(const BlockSupply&) = delete;
@@ -89,6 +93,9 @@ private:
     void run();
 
     const size_t block_bytes_;
+    const size_t expected_blocks_;
+    size_t made_ = 0;       // blocks handed out or made ready, under mutex_
+    bool started_ = false;  // the first block was taken (the arena's thread only)
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<detail::TextBlock*> ready_;
@@ -102,7 +109,9 @@ private:
 // the arena's blocks as well.
 class TextArena {
 public:
-    TextArena();
+    // `expected_bytes`: about how much the arena will be given (texts and
+    // lists), which bounds the blocks prepared ahead; more is still served.
+    explicit TextArena(size_t expected_bytes = SIZE_MAX);
     ~TextArena();
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
@@ -127,7 +136,7 @@ private:
     // more reference on that block; nullptr when `bytes` is too large.
     char* reserve(size_t bytes, size_t align, detail::TextBlock*& block);
 
-    BlockSupply supply_{BLOCK_BYTES};
+    BlockSupply supply_;
     detail::TextBlock* current_ = nullptr;
     size_t used_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTime>
 #include <QtNumeric>
 
@@ -95,13 +96,14 @@ double utc_seconds(const Fields& f, int offset_secs) {
     return double(days * 86400 + f.h * 3600 + f.mi * 60 + f.s - offset_secs);
 }
 
-double local_seconds(const Fields& f) {
-    const QDateTime t(QDate(f.y, f.mo, f.d), QTime(f.h, f.mi, f.s), Qt::LocalTime);
-    return double(t.toSecsSinceEpoch());
+double qt_local_seconds(const QDate& date, int h, int mi, int s) {
+    return double(QDateTime(date, QTime(h, mi, s), Qt::LocalTime).toSecsSinceEpoch());
 }
 
+double local_seconds(const Fields& f, LocalTimes& local) { return local.seconds(f.y, f.mo, f.d, f.h, f.mi, f.s); }
+
 // "YYYY-MM-DD<blanks>hh:mm[:ss]" as local time.
-std::optional<double> dashed(std::string_view s) {
+std::optional<double> dashed(std::string_view s, LocalTimes& local) {
     if (s.size() < 10 + 1 + 5) return std::nullopt;
     const std::string_view date = s.substr(0, 10);
     if (date[4] != '-' || date[7] != '-' || !all_digits(date.substr(0, 4)) || !all_digits(date.substr(5, 2)) ||
@@ -121,12 +123,46 @@ std::optional<double> dashed(std::string_view s) {
         f.s = num(time.substr(6, 2));
     }
     if (!valid(f)) return std::nullopt;
-    return local_seconds(f);
+    return local_seconds(f, local);
 }
 
 }  // namespace
 
+double LocalTimes::seconds(int y, int mo, int d, int h, int mi, int s) {
+    const qint64 days = days_from_civil(y, unsigned(mo), unsigned(d));
+    const qint64 hour = days * 24 + h;
+    if (hour != last_hour_) {
+        const auto [it, fresh] = offsets_.try_emplace(hour, 0.0);
+        if (fresh) {
+            // The zone's offset at instants 8 and 16 hours either side of the
+            // hour's wall-clock time read as UTC (no zone is more than 14
+            // hours from UTC, nor changes twice in 8 hours): where all five
+            // agree, no change of offset comes near the hour and its times are
+            // plain sums. Near a change (a gap, or a stretch the clock goes
+            // through twice) the system converts each time itself.
+            const qint64 wall = hour * 3600;
+            const auto offset_at = [](qint64 instant) {
+                return QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc();
+            };
+            const int offset = offset_at(wall);
+            bool steady = true;
+            for (const qint64 step : {-16, -8, 8, 16})
+                if (offset_at(wall + step * 3600) != offset) steady = false;
+            it->second = steady ? double(offset) : qQNaN();
+        }
+        last_hour_ = hour;
+        last_offset_ = it->second;
+    }
+    if (!qIsNaN(last_offset_)) return double(hour * 3600 + mi * 60 + s) - last_offset_;
+    return qt_local_seconds(QDate(y, mo, d), h, mi, s);
+}
+
 std::optional<double> _parse_ts(std::string_view text) {
+    LocalTimes local;
+    return _parse_ts(text, local);
+}
+
+std::optional<double> _parse_ts(std::string_view text, LocalTimes& local) {
     const std::string_view s = trim(text);
     if (s.empty()) return std::nullopt;
     // XMLTV lets a time stop at the day, hour or minute: 8, 10, 12 or 14
@@ -140,18 +176,18 @@ std::optional<double> _parse_ts(std::string_view text) {
         if (n == 14) f.s = num(s.substr(12, 2));
         if (valid(f)) {
             const std::string_view z = trim(s.substr(n));  // blanks or nothing between the digits and the zone
-            if (z.empty()) return local_seconds(f);
+            if (z.empty()) return local_seconds(f, local);
             if (const auto off = zone(z)) return utc_seconds(f, *off);
         }
     }
-    if (const auto d = dashed(s)) return d;
+    if (const auto d = dashed(s, local)) return d;
     // Last resort: the first fourteen characters once spaces are gone, local time.
     std::string squeezed;
     squeezed.reserve(text.size());
     for (char c : text)
         if (c != ' ') squeezed.push_back(c);
     if (squeezed.size() < 14) return std::nullopt;
-    if (const auto f = compact14(std::string_view(squeezed).substr(0, 14))) return local_seconds(*f);
+    if (const auto f = compact14(std::string_view(squeezed).substr(0, 14))) return local_seconds(*f, local);
     return std::nullopt;
 }
 
@@ -305,7 +341,9 @@ bool is_open_ended(const EpgProgramme& p) { return !(p.stop > 0); }
 
 class IndexBuilder {
 public:
-    IndexBuilder(double cut, const std::atomic<bool>& cancelled) : cut_(cut), cancelled_(cancelled) {}
+    // `file_bytes`: the guide's size, the most its texts and lists can take.
+    IndexBuilder(double cut, const std::atomic<bool>& cancelled, qint64 file_bytes)
+        : texts_(file_bytes > 0 ? size_t(file_bytes) : 0), cut_(cut), cancelled_(cancelled) {}
 
     void attach(XML_Parser p) {
         p_ = p;
@@ -500,13 +538,13 @@ private:
 
     void take_programme(Frame& f) {
         if (f.channel.empty()) return;
-        const auto start = _parse_ts(f.start);
+        const auto start = _parse_ts(f.start, local_);
         if (!start) return;
         double stop_at = qQNaN();
         if (f.no_stop) {
             if (f.length > 0) stop_at = -f.length;
         } else {
-            const auto stop = _parse_ts(f.stop);
+            const auto stop = _parse_ts(f.stop, local_);
             if (!stop || *stop <= *start) return;
             if (*stop < cut_) {
                 // Whatever started before this one and gives no stop ended by now.
@@ -570,6 +608,7 @@ private:
     TextArena::Scope lists_in_texts_{texts_};
     const double cut_;
     const std::atomic<bool>& cancelled_;
+    LocalTimes local_;
     int depth_ = 0;
     qint64 seen_ = 0;
     std::vector<Frame> frames_;
@@ -588,7 +627,7 @@ private:
 
 core::Result<std::optional<IndexData>> build_index(const QString& path, double cut, const std::atomic<bool>& cancelled) {
     Reader reader;
-    IndexBuilder builder(cut, cancelled);
+    IndexBuilder builder(cut, cancelled, QFileInfo(path).size());
     builder.attach(reader.parser());
     const auto read = reader.run(path);
     if (builder.cancelled_seen || cancelled.load()) return std::optional<IndexData>();

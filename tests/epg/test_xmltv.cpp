@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -136,6 +137,102 @@ private slots:
             QVERIFY(got);
             QCOMPARE(*got, expected);
         }
+    }
+
+    // Local times are read through a cache of each local hour; whatever the
+    // order they come in, they must come out as Qt's own local time gives
+    // them, on either side of a change of offset and inside its gap or its
+    // repeated stretch, in zones that change by whole and by half hours.
+    void local_times_match_the_system_zone_across_changes_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");  // the day of a change
+        QTest::newRow("London, spring") << QByteArray("Europe/London") << QDate(2026, 3, 29);
+        QTest::newRow("London, autumn") << QByteArray("Europe/London") << QDate(2026, 10, 25);
+        QTest::newRow("New York, spring") << QByteArray("America/New_York") << QDate(2026, 3, 8);
+        QTest::newRow("New York, autumn") << QByteArray("America/New_York") << QDate(2026, 11, 1);
+        QTest::newRow("Lord Howe, spring (half an hour)") << QByteArray("Australia/Lord_Howe") << QDate(2026, 10, 4);
+        QTest::newRow("Lord Howe, autumn (half an hour)") << QByteArray("Australia/Lord_Howe") << QDate(2026, 4, 5);
+    }
+    void local_times_match_the_system_zone_across_changes() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
+        const auto restore = qScopeGuard([&] { qputenv("TZ", before); });
+        // The day before, the day itself and the day after, every 7 minutes
+        // and 13 seconds of the wall clock (times in a gap included):
+        // forwards, backwards and from a fresh cache each.
+        struct Wall {
+            QDate d;
+            int h, m, s;
+        };
+        QList<Wall> times;
+        for (int k = -1; k <= 1; ++k)
+            for (int secs = 0; secs < 86400; secs += 7 * 60 + 13)
+                times.append({day.addDays(k), secs / 3600, secs / 60 % 60, secs % 60});
+        const auto want = [](const Wall& w) {
+            return double(QDateTime(w.d, QTime(w.h, w.m, w.s), Qt::LocalTime).toSecsSinceEpoch());
+        };
+        // A wall-clock time the clock shows twice may be read as either
+        // instant (the C library's choice depends on what it was asked
+        // before); any other one as the system reads it.
+        const auto check = [&](const Wall& w, double got) {
+            QList<double> instants;
+            const qint64 as_utc = QDateTime(w.d, QTime(w.h, w.m, w.s), Qt::UTC).toSecsSinceEpoch();
+            for (int off = -14 * 3600; off <= 14 * 3600; off += 900) {
+                const QDateTime t = QDateTime::fromSecsSinceEpoch(as_utc - off, Qt::LocalTime);
+                if (t.date() == w.d && t.time() == QTime(w.h, w.m, w.s)) instants << double(as_utc - off);
+            }
+            if (instants.size() > 1) return instants.contains(got);
+            return got == want(w);
+        };
+        LocalTimes forwards, backwards;
+        for (const Wall& w : times)
+            QVERIFY2(check(w, forwards.seconds(w.d.year(), w.d.month(), w.d.day(), w.h, w.m, w.s)),
+                     qPrintable(QStringLiteral("%1 %2:%3:%4").arg(w.d.toString()).arg(w.h).arg(w.m).arg(w.s)));
+        for (auto it = times.crbegin(); it != times.crend(); ++it) {
+            const Wall& w = *it;
+            QVERIFY(check(w, backwards.seconds(w.d.year(), w.d.month(), w.d.day(), w.h, w.m, w.s)));
+            LocalTimes fresh;
+            QVERIFY(check(w, fresh.seconds(w.d.year(), w.d.month(), w.d.day(), w.h, w.m, w.s)));
+        }
+        // Every minute of the hours around the change, as a guide without
+        // zones states them.
+        for (int h = 0; h < 5; ++h)
+            for (int m = 0; m < 60; ++m) {
+                const QByteArray stamp = day.toString(QStringLiteral("yyyyMMdd")).toLatin1() +
+                                         QByteArray::number(h).rightJustified(2, '0') +
+                                         QByteArray::number(m).rightJustified(2, '0') + "00";
+                QVERIFY(check(Wall{day, h, m, 0}, _parse_ts(stamp.toStdString(), forwards).value_or(-1)));
+            }
+    }
+
+    // A guide without zones keeps the programmes a zoned copy of it keeps,
+    // at the same times, across a change of offset.
+    void zoneless_guide_indexes_as_its_zoned_copy() {
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", "America/New_York");
+        const auto restore = qScopeGuard([&] { qputenv("TZ", before); });
+        QByteArray zoned, zoneless;
+        // Hourly from 22:00 local on 7 March 2026 (UTC-5) over the change at
+        // 02:00 on the 8th (then UTC-4).
+        for (int i = 0; i < 8; ++i) {
+            const qint64 start = qint64(utc(2026, 3, 8, 3, 0)) + i * 3600;
+            const QDateTime local = QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime);
+            const QDateTime local_stop = QDateTime::fromSecsSinceEpoch(start + 3600, Qt::LocalTime);
+            const auto zone_of = [](const QDateTime& t) -> QByteArray {
+                return t.offsetFromUtc() == -5 * 3600 ? " -0500" : " -0400";
+            };
+            const QByteArray s = local.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+            const QByteArray e = local_stop.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+            const QByteArray zs = s + zone_of(local), ze = e + zone_of(local_stop);
+            const QByteArray title = "<title>P" + QByteArray::number(i) + "</title>";
+            zoned += prog("c", zs.constData(), ze.constData(), title);
+            zoneless += prog("c", s.constData(), e.constData(), title);
+        }
+        const IndexData a = build(guide(zoned)), b = build(guide(zoneless));
+        QCOMPARE(list_of(b, QStringLiteral("c")).size(), size_t(8));
+        QVERIFY(same_content(*a.index, *b.index));
     }
 
     void history_cut_is_local_midnight_yesterday_data() {

@@ -33,6 +33,11 @@ struct GuideShape {
     // its title and description, the descriptions' lengths spread evenly over
     // the range (longer on average), so most of the file is text.
     bool compact = false;
+    // Times as a grabber without zones writes them: the channel's wall-clock
+    // time and no offset, read as local time.
+    bool zoneless = false;
+    // Every programme with a sub-title, not only those of a series.
+    bool all_sub_titles = false;
 };
 
 struct GuideFigures {
@@ -159,10 +164,14 @@ inline GuideFigures write_generated_guide(QIODevice& out, const GuideShape& shap
         const int zone = ZONES[c % int(std::size(ZONES))];
         qint64 t = shape.first_start;
         int n = 0;
+        const auto stamp = [&](qint64 secs) {
+            return shape.zoneless ? zoned_stamp(secs, zone).left(14) : zoned_stamp(secs, zone);
+        };
         while (t < end) {
             const qint64 len = 1800 * (1 + ((c + n) % 3));  // 30, 60 or 90 minutes
             const qint64 stop = t + len;
             const bool series = rng.below(10) < 4;
+            const bool sub_title = series || shape.all_sub_titles;
             const auto next = [&] {
                 ++f.programmes;
                 ++n;
@@ -170,7 +179,7 @@ inline GuideFigures write_generated_guide(QIODevice& out, const GuideShape& shap
                 flush(false);
             };
             if (shape.compact) {
-                buf += "<programme start=\"" + zoned_stamp(t, zone) + "\" stop=\"" + zoned_stamp(stop, zone) +
+                buf += "<programme start=\"" + stamp(t) + "\" stop=\"" + stamp(stop) +
                        "\" channel=\"" + id + "\"><title>" + text(rng, lang, 4 + rng.below(30)) + ' ' +
                        QByteArray::number(n) + "</title>";
                 if (shape.desc_chars > 0) {
@@ -182,11 +191,11 @@ inline GuideFigures write_generated_guide(QIODevice& out, const GuideShape& shap
                 next();
                 continue;
             }
-            buf += "  <programme start=\"" + zoned_stamp(t, zone) + "\" stop=\"" + zoned_stamp(stop, zone) +
+            buf += "  <programme start=\"" + stamp(t) + "\" stop=\"" + stamp(stop) +
                    "\" channel=\"" + id + "\">\n";
             buf += "    <title" + lang_attr + ">" + text(rng, lang, 4 + rng.below(30)) + ' ' + QByteArray::number(n) +
                    "</title>\n";
-            if (series) buf += "    <sub-title" + lang_attr + ">" + text(rng, lang, 8 + rng.below(40)) + "</sub-title>\n";
+            if (sub_title) buf += "    <sub-title" + lang_attr + ">" + text(rng, lang, 8 + rng.below(40)) + "</sub-title>\n";
             if (shape.desc_chars > 0) {
                 const qint64 r = rng.below(1000);
                 const int chars = desc_min + int(qint64(shape.desc_chars - desc_min) * r * r * r / 1000000000);
