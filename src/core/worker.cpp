@@ -80,6 +80,69 @@ void DaemonWorker::run() {
     core::debug_print(QStringLiteral("[Worker]"), worker_name(), QStringLiteral("failed: run is not implemented"));
 }
 
+struct PooledWorker::RunState {
+    std::mutex mutex;
+    std::condition_variable done_cv;
+    bool done = false;
+};
+
+PooledWorker::PooledWorker() : QObject(nullptr) {}
+
+PooledWorker::~PooledWorker() {
+    // Only deleteLater after the job, or an owner's never started worker.
+    if (isRunning()) qWarning("PooledWorker %s destroyed while its job runs", metaObject()->className());
+}
+
+void PooledWorker::start(QThreadPool& pool) {
+    if (_state) return;  // one job per worker
+    auto state = std::make_shared<RunState>();
+    _state = state;
+    // The job holds the worker until run has returned; the worker then goes
+    // through deleteLater on its own thread, never while the job still runs.
+    pool.start([this, state] {
+        try {
+            run();
+        } catch (const std::exception& e) {
+            core::debug_print(QStringLiteral("[Worker]"), QString::fromLatin1(metaObject()->className()),
+                              QStringLiteral("failed:"), QString::fromUtf8(e.what()));
+        } catch (...) {
+            core::debug_print(QStringLiteral("[Worker]"), QString::fromLatin1(metaObject()->className()),
+                              QStringLiteral("failed"));
+        }
+        Q_EMIT finished();
+        {
+            std::lock_guard lock(state->mutex);
+            state->done = true;
+        }
+        state->done_cv.notify_all();
+        // Nothing but this deletes a started worker, so it still stands here.
+        deleteLater();
+    });
+}
+
+bool PooledWorker::isRunning() const {
+    if (!_state) return false;
+    std::lock_guard lock(_state->mutex);
+    return !_state->done;
+}
+
+bool PooledWorker::wait(std::optional<int> msecs) {
+    if (!_state) return true;
+    const std::shared_ptr<RunState> state = _state;  // the worker may go once done
+    std::unique_lock lock(state->mutex);
+    if (msecs)
+        state->done_cv.wait_for(lock, std::chrono::milliseconds(std::max(0, *msecs)), [&] { return state->done; });
+    else
+        state->done_cv.wait(lock, [&] { return state->done; });
+    return state->done;
+}
+
+QThreadPool& keeping_pool(QThreadPool& pool, int threads) {
+    pool.setMaxThreadCount(threads);
+    pool.setExpiryTimeout(-1);
+    return pool;
+}
+
 WorkerThread::WorkerThread() : QThread(nullptr) {}
 
 WorkerThread::~WorkerThread() {
@@ -96,6 +159,7 @@ void delete_when_finished(QThread* worker) {
 bool cancel_and_wait(const QList<QPointer<QObject>>& workers, int msecs) {
     for (const auto& w : workers) {
         if (auto* t = qobject_cast<WorkerThread*>(w.data())) t->cancel();
+        else if (auto* p = qobject_cast<PooledWorker*>(w.data())) p->cancel();
         else if (auto* d = qobject_cast<DaemonWorker*>(w.data())) d->terminate();
     }
     const QDeadlineTimer deadline(msecs);
@@ -106,6 +170,8 @@ bool cancel_and_wait(const QList<QPointer<QObject>>& workers, int msecs) {
             if (t->isRunning() && !t->wait(QDeadlineTimer(left))) all = false;
         } else if (auto* d = qobject_cast<DaemonWorker*>(w.data())) {
             if (!d->wait(left)) all = false;
+        } else if (auto* p = qobject_cast<PooledWorker*>(w.data())) {
+            if (!p->wait(left)) all = false;
         }
     }
     return all;
