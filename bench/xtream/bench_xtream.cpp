@@ -7,7 +7,11 @@
 // from the search's last key to its rows and the worst gap of each phase,
 // next to the budgets. First, an answer sent without a length that goes on
 // past the cap: the memory it raises while it streams in and what is left
-// once it is refused.
+// once it is refused. Last, a big panel's answers: a category of 200,000
+// live streams and 40 MiB of categories, each from the click to its last
+// row with the GUI's worst gap and the memory the list raised at its peak
+// and kept once shown; then 100 movie pages opened one after another with
+// their posters, and the resident memory they left.
 // Usage (under Xvfb): bench_xtream [items]
 #include "window/main_window.h"
 #include "sidebar/sidebar.h"
@@ -18,6 +22,7 @@
 #include "xtream/xtream.h"
 
 #include "common/bench_common.h"
+#include "common/timed_application.h"
 #include "common/realistic_playlist.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
@@ -27,10 +32,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -39,18 +47,108 @@ using bench::StallWatchdog;
 using bench::wait_until;
 using core::Json;
 
+// A text as a JSON string.
+QByteArray quoted(const QByteArray& text) { return QByteArray::fromStdString(Json(text.toStdString()).dump()); }
+
+// What a big panel sends for a live category: every member real panels
+// put in each stream, names of the usual shapes (about 280 bytes a stream).
+// The logos point at `logos` (the loopback server, which has none), so the
+// logo queue's failures come at once instead of after a name lookup.
+QByteArray live_streams_answer(int count, const QByteArray& category, const QByteArray& logos) {
+    const std::vector<QByteArray> names = bench::realistic_names(count);
+    QByteArray body;
+    body.reserve(qsizetype(count) * 300);
+    body += '[';
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) body += ',';
+        const QByteArray id = QByteArray::number(200000 + i);
+        body += "{\"num\":" + QByteArray::number(i + 1) + ",\"name\":" + quoted(names[size_t(i)]) +
+                ",\"stream_type\":\"live\",\"stream_id\":" + id +
+                ",\"stream_icon\":\"" + logos + "/logos/" + QByteArray::number(i % 5000) +
+                "/channel-" + id + ".png\",\"epg_channel_id\":\"channel" + id +
+                ".example\",\"added\":\"1700000000\",\"is_adult\":\"0\",\"category_id\":\"" + category +
+                "\",\"category_ids\":[" + category +
+                "],\"custom_sid\":\"\",\"tv_archive\":0,\"direct_source\":\"\",\"tv_archive_duration\":0}";
+    }
+    body += ']';
+    return body;
+}
+
+// Categories as panels send them, until the answer is `bytes` long.
+QByteArray categories_answer(qint64 bytes, int* count) {
+    const std::vector<QByteArray> names = bench::realistic_names(20000);
+    QByteArray body;
+    body.reserve(qsizetype(bytes) + 200);
+    body += '[';
+    int n = 0;
+    while (body.size() < bytes) {
+        if (n > 0) body += ',';
+        body += "{\"category_id\":\"" + QByteArray::number(1000 + n) + "\",\"category_name\":" +
+                quoted(names[size_t(n) % names.size()] + ' ' + QByteArray::number(n / 20000 + 1)) +
+                ",\"parent_id\":0}";
+        ++n;
+    }
+    body += ']';
+    *count = n;
+    return body;
+}
+
+// The memory a list raised from the click to its last row and kept once
+// shown, beside the answer's size.
+struct ListFigures {
+    double worst_ms = 0;
+    double peak_mib = 0;
+    double held_mib = 0;
+    bool complete = false;
+    QString slowest;  // what ran in the worst gap, when it was over the budget
+};
+
+// Opens a list with `open` and waits for `rows` rows in the sidebar.
+ListFigures measure_list(QListWidget* list, StallWatchdog& watchdog, int rows, const std::function<void()>& open) {
+    spin(300);
+    ListFigures f;
+    const qint64 before_kib = bench::status_kib("VmRSS");
+    bench::reset_peak();
+    watchdog.take_worst_ms();
+    open();
+    auto* app = static_cast<bench::TimedApplication*>(QCoreApplication::instance());
+    app->take_slowest();
+    f.complete = wait_until([&] { return list->count() >= rows; }, 120000, 2);
+    f.worst_ms = watchdog.take_worst_ms();
+    // What held the event loop, when it was held too long.
+    if (f.worst_ms > 50) f.slowest = app->take_slowest(&watchdog);
+    const qint64 peak_kib = bench::status_kib("VmHWM");
+    // What is still held once the pool threads have freed what went.
+    spin(2000);
+    f.held_mib = double(bench::status_kib("VmRSS") - before_kib) / 1024.0;
+    f.peak_mib = double(peak_kib - before_kib) / 1024.0;
+    return f;
+}
+
+void print_list(const char* what, int rows, qsizetype answer_bytes, const ListFigures& f) {
+    const double answer_mib = double(answer_bytes) / (1024.0 * 1024.0);
+    if (!f.complete) std::printf("the %s did not complete in time\n", what);
+    std::printf("%d %s: worst gap %.0f ms, answer %.1f MiB, peak +%.0f MiB, held +%.0f MiB "
+                "(budget: gap <= 50 ms, peak <= %.0f MiB, held <= %.0f MiB)\n",
+                rows, what, f.worst_ms, answer_mib, f.peak_mib, f.held_mib, 4 * answer_mib, 3 * answer_mib);
+    if (!f.slowest.isEmpty()) std::printf("  slowest: %s\n", qPrintable(f.slowest));
+}
+
 }  // namespace
 
 // A friend of the areas: it waits on the sidebar's search state.
 struct XtreamBench {
     static int run(int argc, char** argv);
+    // A 200,000-item category and 40 MiB of categories.
+    static bool big_panel(MainWindow& window, support::XtreamServer& server);
+    static bool movie_pages(MainWindow& window, support::XtreamServer& server);
 };
 
 int XtreamBench::run(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // figures show even when a run is cut short
     QTemporaryDir home;
     bench::use_home(home.path());
-    QApplication app(argc, argv);
+    bench::TimedApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
 
     {
@@ -202,7 +300,81 @@ int XtreamBench::run(int argc, char** argv) {
                 search_ms, found, worst_search);
     std::printf("search cleared, full list again: %.1f ms, worst GUI gap %.1f ms (budget 50 ms)\n", cleared_ms,
                 worst_cleared);
-    return 0;
+    if (!big_panel(window, server)) return 1;
+    return movie_pages(window, server) ? 0 : 1;
+}
+
+bool XtreamBench::big_panel(MainWindow& window, support::XtreamServer& server) {
+    QListWidget* list = window.ui().sidebar;
+    StallWatchdog watchdog;
+    watchdog.start();
+    constexpr int BIG = 200000;
+    const QByteArray streams = live_streams_answer(BIG, "2", server.base_url().toUtf8());
+    server.set_answer(QStringLiteral("get_live_categories"),
+                      Json::array({{{"category_id", "1"}, {"category_name", "Everything"}},
+                                   {{"category_id", "2"}, {"category_name", "Big"}}}));
+    server.set_raw_info(QStringLiteral("get_live_streams"), QStringLiteral("2"), streams);
+    int category_count = 0;
+    const QByteArray categories = categories_answer(40LL * 1024 * 1024, &category_count);
+    server.set_raw_answer(QStringLiteral("get_series_categories"), categories);
+    window.xtream().show_xtream_root();
+    spin(200);
+    const ListFigures items = measure_list(list, watchdog, BIG, [&] {
+        window.xtream().load_xtream_items_for_category(
+            QStringLiteral("live"), core::ServerValue::from_text(QStringLiteral("2")), QStringLiteral("Big"));
+    });
+    print_list("items", BIG, streams.size(), items);
+    window.xtream().show_xtream_root();
+    const ListFigures listed = measure_list(list, watchdog, category_count,
+                                            [&] { window.xtream().load_xtream_categories(QStringLiteral("series")); });
+    print_list("categories", category_count, categories.size(), listed);
+    window.xtream().show_xtream_root();
+    return items.complete && listed.complete;
+}
+
+bool XtreamBench::movie_pages(MainWindow& window, support::XtreamServer& server) {
+    // The server by its name, as a panel is reached: each request and poster
+    // looks its address up, as they do for a real panel.
+    QString by_name = server.base_url();
+    by_name.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+    window.xtream().load_xtream_account(QStringLiteral("Bench"), QStringLiteral("bench"), QStringLiteral("p&ss"), by_name);
+    // Each movie with a poster of its own, as a panel's movies have.
+    constexpr int PAGES = 100, WARM = 5;
+    for (int i = 0; i < PAGES + WARM; ++i) {
+        const QString id = QString::number(7000 + i);
+        QString poster = server.serve_image(QStringLiteral("/posters/%1.png").arg(id), 600, 900);
+        poster.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+        server.set_info(QStringLiteral("get_vod_info"), id,
+                        Json{{"info", {{"name", core::ss(QStringLiteral("Movie ") + id)}, {"movie_image", core::ss(poster)},
+                                       {"plot", "A long evening of films."}, {"genre", "Drama"}}},
+                             {"movie_data", {{"stream_id", 7000 + i}, {"container_extension", "mkv"}}}});
+    }
+    const auto open = [&](int i) {
+        xtream::TitleRef title;
+        title.id = QString::number(7000 + i);
+        title.name = QStringLiteral("Movie %1").arg(title.id);
+        window.xtream().show_movie_detail_page(title);
+        return wait_until(
+            [&] {
+                return window.xtream().showing_detail_page() && window.ui().detailTitle->text() == title.name &&
+                       window.ui().detailImagesLayout->count() > 0;
+            },
+            20000, 2);
+    };
+    for (int i = 0; i < WARM; ++i)
+        if (!open(i)) return false;
+    spin(500);
+    const qint64 before_kib = bench::status_kib("VmRSS");
+    for (int i = WARM; i < WARM + PAGES; ++i) {
+        if (!open(i)) {
+            std::printf("movie page %d did not open\n", i - WARM);
+            return false;
+        }
+    }
+    spin(1000);
+    std::printf("%d movie pages: resident growth %.0f MiB (budget <= 32 MiB)\n", PAGES,
+                double(bench::status_kib("VmRSS") - before_kib) / 1024.0);
+    return true;
 }
 
 int main(int argc, char** argv) { return XtreamBench::run(argc, argv); }

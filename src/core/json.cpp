@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -152,9 +153,13 @@ constexpr std::size_t LINEAR_SEARCH_MEMBERS = 16;
 
 // Builds the document from the parser's events: members are appended through
 // a JsonObjectFiller instead of nlohmann's own builder (which looks every key
-// up linearly), and nesting past MAX_JSON_DEPTH stops the parse.
+// up linearly), and nesting past MAX_JSON_DEPTH stops the parse. Given
+// somewhere to put them, the elements of a top list go there one by one
+// instead of into the list.
 class DomBuilder {
 public:
+    explicit DomBuilder(const std::function<void(Json&&)>* each = nullptr) : each_(each) {}
+
     Json root;
     bool too_deep = false;
 
@@ -189,6 +194,10 @@ private:
             root = Json(std::forward<V>(v));
             return &root;
         }
+        if (streaming()) {
+            element_ = Json(std::forward<V>(v));
+            return &element_;
+        }
         Json* parent = frames_.back().value;
         if (parent->is_array()) {
             auto& items = parent->get_ref<Json::array_t&>();
@@ -200,7 +209,9 @@ private:
     }
     template <class V>
     bool put(V&& v) {
+        const bool element = streaming();
         place(std::forward<V>(v));
+        if (element) hand_over();
         return true;
     }
     bool open(Json::value_t type) {
@@ -215,8 +226,20 @@ private:
     }
     bool close() {
         frames_.pop_back();
+        if (streaming()) hand_over();
         return true;
     }
+    // An element of the top list is being read: it goes to `each_` once
+    // whole, not into the list.
+    bool streaming() const { return each_ != nullptr && frames_.size() == 1 && frames_.front().value->is_array(); }
+    void hand_over() {
+        (*each_)(std::move(element_));
+        element_ = Json();
+    }
+
+    // The elements of a top list go here once whole, when set.
+    const std::function<void(Json&&)>* each_ = nullptr;
+    Json element_;  // the element of the top list being read
 };
 
 }  // namespace
@@ -246,11 +269,12 @@ Json& JsonObjectFiller::slot(std::string&& key) {
     return members.back().second;
 }
 
-std::expected<Json, JsonFault> parse_json_checked(std::string_view text) {
+namespace {
+
+std::expected<Json, JsonFault> parse_with(std::string_view text, DomBuilder& builder) {
     // The parser takes a NUL byte for the end of the input and would accept
     // "9\0anything"; JSON allows no raw NUL anywhere.
     if (text.find('\0') != std::string_view::npos) return std::unexpected(JsonFault{QStringLiteral("is not valid JSON")});
-    DomBuilder builder;
     if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
         if (builder.too_deep)
             return std::unexpected(
@@ -258,6 +282,18 @@ std::expected<Json, JsonFault> parse_json_checked(std::string_view text) {
         return std::unexpected(JsonFault{QStringLiteral("is not valid JSON")});
     }
     return std::move(builder.root);
+}
+
+}  // namespace
+
+std::expected<Json, JsonFault> parse_json_checked(std::string_view text) {
+    DomBuilder builder;
+    return parse_with(text, builder);
+}
+
+std::expected<Json, JsonFault> parse_json_elements(std::string_view text, const std::function<void(Json&&)>& element) {
+    DomBuilder builder(element ? &element : nullptr);
+    return parse_with(text, builder);
 }
 
 std::optional<Json> parse_json(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -31,6 +32,13 @@ struct JsonFault {
 // replaces the earlier value in place. Time grows linearly with the text,
 // however many members an object has.
 std::expected<Json, JsonFault> parse_json_checked(std::string_view text);
+
+// The same for a document that may be a long list: its elements are handed
+// to `element` one by one as the parse reaches each one's end, and the list
+// itself stays empty, so the whole document never stands in memory beside
+// what is read from it. A document that is no list comes back whole. A
+// fault found after some elements were handed over still fails the parse.
+std::expected<Json, JsonFault> parse_json_elements(std::string_view text, const std::function<void(Json&&)>& element);
 
 // Fills one object member by member in time linear in the member count.
 // `Json::operator[]` searches the members of an ordered object one by one, so

@@ -15,11 +15,53 @@
 
 namespace core {
 
-struct DaemonWorker::ThreadState {
-    std::mutex mutex;
-    std::condition_variable done_cv;
-    bool done = false;
+namespace worker_detail {
+
+// The end of a job as its owner sees it: set once run has returned.
+class JobEnd {
+public:
+    void mark() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        done_cv_.notify_all();
+    }
+    bool done() const {
+        std::lock_guard lock(mutex_);
+        return done_;
+    }
+    // At most `msecs` milliseconds, or without limit; true once ended.
+    bool wait(std::optional<int> msecs) {
+        std::unique_lock lock(mutex_);
+        if (msecs)
+            done_cv_.wait_for(lock, std::chrono::milliseconds(std::max(0, *msecs)), [this] { return done_; });
+        else
+            done_cv_.wait(lock, [this] { return done_; });
+        return done_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable done_cv_;
+    bool done_ = false;
 };
+
+// Runs a worker's job: no failure leaves its thread, each is logged.
+template <class Job>
+void run_caught(const QString& name, Job&& job) {
+    try {
+        job();
+    } catch (const std::exception& e) {
+        core::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed:"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        core::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed"));
+    }
+}
+
+}  // namespace worker_detail
+
+struct DaemonWorker::ThreadState : worker_detail::JobEnd {};
 
 DaemonWorker::DaemonWorker() : QObject(nullptr) {}
 
@@ -43,41 +85,53 @@ void DaemonWorker::start() {
     std::thread thread([this, state, name] {
         QThread::currentThread()->setObjectName(name);
         pthread_setname_np(pthread_self(), name.left(15).toUtf8().constData());
-        try {
-            run();
-        } catch (const std::exception& e) {
-            core::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed:"), QString::fromUtf8(e.what()));
-        } catch (...) {
-            core::debug_print(QStringLiteral("[Worker]"), name, QStringLiteral("failed"));
-        }
+        worker_detail::run_caught(name, [this] { run(); });
         deleteLater();
-        {
-            std::lock_guard lock(state->mutex);
-            state->done = true;
-        }
-        state->done_cv.notify_all();
+        state->mark();
     });
     thread.detach();
 }
 
-bool DaemonWorker::isRunning() const {
-    if (!_thread) return false;
-    std::lock_guard lock(_thread->mutex);
-    return !_thread->done;
-}
+bool DaemonWorker::isRunning() const { return _thread && !_thread->done(); }
 
-bool DaemonWorker::wait(std::optional<int> msecs) {
-    if (!_thread) return true;
-    std::unique_lock lock(_thread->mutex);
-    if (msecs)
-        _thread->done_cv.wait_for(lock, std::chrono::milliseconds(std::max(0, *msecs)), [this] { return _thread->done; });
-    else
-        _thread->done_cv.wait(lock, [this] { return _thread->done; });
-    return _thread->done;
-}
+bool DaemonWorker::wait(std::optional<int> msecs) { return !_thread || _thread->wait(msecs); }
 
 void DaemonWorker::run() {
     core::debug_print(QStringLiteral("[Worker]"), worker_name(), QStringLiteral("failed: run is not implemented"));
+}
+
+struct PooledWorker::RunState : worker_detail::JobEnd {};
+
+PooledWorker::PooledWorker() : QObject(nullptr) {}
+
+PooledWorker::~PooledWorker() {
+    // Only deleteLater after the job, or an owner's never started worker.
+    if (isRunning()) qWarning("PooledWorker %s destroyed while its job runs", metaObject()->className());
+}
+
+void PooledWorker::start(QThreadPool& pool) {
+    if (_state) return;  // one job per worker
+    auto state = std::make_shared<RunState>();
+    _state = state;
+    // The job holds the worker until run has returned; the worker then goes
+    // through deleteLater on its own thread, never while the job still runs.
+    pool.start([this, state] {
+        worker_detail::run_caught(QString::fromLatin1(metaObject()->className()), [this] { run(); });
+        Q_EMIT finished();
+        state->mark();
+        // Nothing but this deletes a started worker, so it still stands here.
+        deleteLater();
+    });
+}
+
+bool PooledWorker::isRunning() const { return _state && !_state->done(); }
+
+bool PooledWorker::wait(std::optional<int> msecs) { return !_state || _state->wait(msecs); }
+
+QThreadPool& keeping_pool(QThreadPool& pool, int threads) {
+    pool.setMaxThreadCount(threads);
+    pool.setExpiryTimeout(-1);
+    return pool;
 }
 
 WorkerThread::WorkerThread() : QThread(nullptr) {}
@@ -96,6 +150,7 @@ void delete_when_finished(QThread* worker) {
 bool cancel_and_wait(const QList<QPointer<QObject>>& workers, int msecs) {
     for (const auto& w : workers) {
         if (auto* t = qobject_cast<WorkerThread*>(w.data())) t->cancel();
+        else if (auto* p = qobject_cast<PooledWorker*>(w.data())) p->cancel();
         else if (auto* d = qobject_cast<DaemonWorker*>(w.data())) d->terminate();
     }
     const QDeadlineTimer deadline(msecs);
@@ -106,6 +161,8 @@ bool cancel_and_wait(const QList<QPointer<QObject>>& workers, int msecs) {
             if (t->isRunning() && !t->wait(QDeadlineTimer(left))) all = false;
         } else if (auto* d = qobject_cast<DaemonWorker*>(w.data())) {
             if (!d->wait(left)) all = false;
+        } else if (auto* p = qobject_cast<PooledWorker*>(w.data())) {
+            if (!p->wait(left)) all = false;
         }
     }
     return all;

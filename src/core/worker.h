@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -81,6 +82,54 @@ public:
 
     std::atomic<bool> _cancelled{false};
 };
+
+// A cancellable job run on a thread of `pool` instead of one of its own,
+// for short jobs that come one after another (a detail page's request, its
+// artwork). A thread of their own each left the memory the job freed in an
+// allocator arena of that thread, up to a few MB a job, and new threads
+// kept taking new arenas: browsing a panel's movies grew the process by
+// gigabytes. The pool's threads stay, and with them the few arenas they use.
+// The contract is a WorkerThread's: cancel sets _cancelled, which the job
+// tests at its checkpoints and right before every emission; `finished`
+// follows the end of run (cancelled or not), and the worker then deletes
+// itself (deleteLater, on the thread it belongs to), so owners keep
+// QPointers. A worker that was never started is the owner's to delete.
+class PooledWorker : public QObject {
+    Q_OBJECT
+public:
+    PooledWorker();
+    ~PooledWorker() override;
+
+    // Queues run on `pool`; a second call does nothing.
+    void start(QThreadPool& pool);
+    // True from the return of start until run has returned.
+    bool isRunning() const;
+    // Waits for the job to end, at most `msecs` milliseconds (without limit
+    // when absent); true when the worker is no longer running.
+    bool wait(std::optional<int> msecs = std::nullopt);
+
+    Q_INVOKABLE void cancel() { _cancelled.store(true); }
+    bool is_cancelled() const { return _cancelled.load(); }
+
+    std::atomic<bool> _cancelled{false};
+
+signals:
+    // run has returned; emitted from the pool's thread.
+    void finished();
+
+protected:
+    // The job; runs on a thread of the pool.
+    virtual void run() = 0;
+
+private:
+    struct RunState;
+    std::shared_ptr<RunState> _state;  // absent until start
+};
+
+// A pool whose threads never expire, for PooledWorker jobs: a thread that
+// ended and a new one in its place would take a new arena again.
+// `threads` bounds how many jobs run at once; more wait their turn.
+QThreadPool& keeping_pool(QThreadPool& pool, int threads);
 
 // Makes a QThread worker delete itself once it has finished. Owners call it
 // before start and keep only a QPointer.

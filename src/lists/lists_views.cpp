@@ -25,7 +25,7 @@ BackInputs back_inputs(window::WindowServices& services, bool account_open) {
     in.xtream_mode = account_open;
     in.xtream_level = xt.xtream_level();
     in.xtream_current_kind = xt.xtream_current_kind().value_or(QString());
-    in.kind_categories_cached = !xt.cached_categories(in.xtream_current_kind).empty();
+    in.kind_categories_cached = !xt.cached_categories(in.xtream_current_kind)->empty();
     in.showing_favorites = bar.showing_favorites();
     in.showing_recent = bar.is_showing_recent();
     in.showing_watch_later = bar.is_showing_watch_later();

@@ -215,23 +215,24 @@ void Sidebar::show_search_results(const QString& text) {
     }
 }
 
-void Sidebar::_start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title) {
+void Sidebar::_start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title, RowIcon icon) {
     std::vector<PendingSidebarRow> rows(build ? count : 0);  // empty slots: built when their chunk comes
-    _start_pending_rows(std::move(rows), title, std::move(build));
+    _start_pending_rows(std::move(rows), title, std::move(build), icon);
 }
 
 void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title) {
     _start_pending_rows(std::move(rows), title, nullptr);
 }
 
-void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title, PendingRowBuilder build) {
+void Sidebar::_start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title, PendingRowBuilder build,
+                                  RowIcon icon) {
     _pending_search_items = std::move(rows);
     _pending_row_builder = std::move(build);
     _pending_search_index = 0;
     _pending_search_id = _current_search_id;
     _pending_title_refresh = title;
     if (!_pending_search_items.empty()) {
-        _begin_chunked_layout(qsizetype(_pending_search_items.size()));
+        _begin_chunked_layout(qsizetype(_pending_search_items.size()), icon);
         if (_pending_search_items.size() > std::size_t(LONG_PENDING_LIST_ROWS)) {
             // A long list's first chunk comes after a pause as its others
             // do: what the caller changed on this turn (the list emptied, the

@@ -147,8 +147,10 @@ public:
     // title after the last chunk. Emptying the list drops the rows still to
     // come.
     void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title);
-    // The same for `count` rows that `build` makes one chunk at a time.
-    void _start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title);
+    // The same for `count` rows that `build` makes one chunk at a time;
+    // `icon` says whether their one-line size has room for an icon.
+    void _start_pending_rows(std::size_t count, PendingRowBuilder build, const QString& title,
+                             RowIcon icon = RowIcon::default_icon);
     void show_search_results(const QString& text);
     // The search index of the open playlist's channels, built off the GUI
     // thread once per list.
@@ -314,7 +316,8 @@ private:
     quint64 _list_generation = 0;  // counts the lists shown, for late restores
 
     // Search.
-    void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title, PendingRowBuilder build);
+    void _start_pending_rows(std::vector<PendingSidebarRow> rows, const QString& title, PendingRowBuilder build,
+                             RowIcon icon = RowIcon::default_icon);
     QString _pending_search_text;
     int _current_search_id = 0;
     int _search_chunk_size = 100;

@@ -77,14 +77,14 @@ QString request_debug_line(const ServerLogin& account, const QString& action, co
 }
 
 core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action, const RequestParams& extra,
-                                  int timeout, const std::atomic<bool>* cancel) {
+                                  int timeout, const std::atomic<bool>* cancel, const ListElementFn& element) {
     if (!snapshot.account) return core::fail(QStringLiteral("Xtream account is not configured"));
     core::debug_print(request_debug_line(*snapshot.account, action, extra));
     core::HttpRequest request =
         core::request_for(player_api_url(*snapshot.account, action, extra), snapshot.identity, timeout,
                           XTREAM_MAX_ANSWER_BYTES);
     request.cancel = cancel;
-    return player_api_get(std::move(request));
+    return player_api_get(std::move(request), element);
 }
 
 namespace {
@@ -202,7 +202,7 @@ private:
 
 }  // namespace
 
-core::Result<Json> player_api_get(core::HttpRequest request) {
+core::Result<Json> player_api_get(core::HttpRequest request, const ListElementFn& element) {
     if (request.max_body <= 0) request.max_body = XTREAM_MAX_ANSWER_BYTES;
     const qint64 cap = request.max_body;
     const auto too_large_error = [&] {
@@ -260,14 +260,15 @@ core::Result<Json> player_api_get(core::HttpRequest request) {
         return core::fail(result.error().message, status);
     }
     // Parsed straight from the received bytes, which go as soon as the
-    // document stands: the rows are built from the document alone.
+    // document stands (or a list's elements were all read): the rows are
+    // built from the document alone.
     const std::optional<QByteArrayView> whole = body.whole();
     if (!whole)
         return core::fail(QStringLiteral("The server's answer could not be read back (%1): ").arg(body.error()) +
                           core::redact(request.url));
     const QByteArrayView text = without_bom(*whole);
     std::expected<Json, core::JsonFault> decoded =
-        core::parse_json_checked(std::string_view(text.data(), static_cast<std::size_t>(text.size())));
+        core::parse_json_elements(std::string_view(text.data(), static_cast<std::size_t>(text.size())), element);
     body.release();
     if (!decoded)
         return core::fail(QStringLiteral("The server's answer %1: ").arg(decoded.error().reason) + core::redact(request.url));

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,13 +84,20 @@ inline bool is_login_refused(const core::Error& error) { return error.code == 40
 // JSON (an HTML page fails on its first byte, before the rest is read). A
 // refused login (HTTP 401 or 403, or an answer whose user_info refuses it)
 // fails with login_refused_text and a code is_login_refused knows.
+//
+// With `element`, an answer that is a list is read as it is parsed: each of
+// its elements goes to `element` in order, and the answer given back is an
+// empty list. A list of a few hundred thousand streams then never stands in
+// memory as a document beside the records read from it. Any other answer
+// comes back whole.
+using ListElementFn = std::function<void(Json&& element)>;
 core::Result<Json> xtream_request(const RequestSnapshot& snapshot, const QString& action,
                                   const RequestParams& extra = {}, int timeout = XTREAM_DEFAULT_TIMEOUT,
-                                  const std::atomic<bool>* cancel = nullptr);
+                                  const std::atomic<bool>* cancel = nullptr, const ListElementFn& element = {});
 // The same GET for a request already made: its address, time-outs and
 // network identity as the caller set them; a body cap of 0 or less becomes
 // XTREAM_MAX_ANSWER_BYTES. Fails as xtream_request does.
-core::Result<Json> player_api_get(core::HttpRequest request);
+core::Result<Json> player_api_get(core::HttpRequest request, const ListElementFn& element = {});
 
 // Server text made safe for rich text: character entities decoded first
 // (so "&amp;" reads "&"), then escaped, so markup shows as text.

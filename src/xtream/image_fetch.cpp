@@ -3,9 +3,11 @@
 #include "core/diagnostics.h"
 #include "core/http_client.h"
 #include "xtream/api.h"
-
+#include "xtream/request_thread.h"
 
 namespace xtream {
+
+void ImageFetchThread::start() { core::PooledWorker::start(request_pool()); }
 
 void ImageFetchThread::run() {
     for (int i = 0; i < urls_.size(); ++i) {

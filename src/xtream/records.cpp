@@ -153,19 +153,21 @@ std::optional<double> short_epg_time(const ServerValue& value) {
     return usable_time(double(when.toSecsSinceEpoch()));
 }
 
+Category read_category(const Json& element) {
+    Category c;
+    c.is_record = element.is_object();
+    c.id = ServerValue::read(core::member(element, "category_id"));
+    const Json& name = core::member(element, "category_name");
+    c.name_sent = c.is_record && element.contains("category_name");
+    if (name.is_string() || name.is_number()) c.name = ServerValue::read(name).text();
+    return c;
+}
+
 Categories read_categories(const Json& answer) {
     Categories out;
     if (!answer.is_array()) return out;
     out.reserve(answer.size());
-    for (const Json& element : answer) {
-        Category c;
-        c.is_record = element.is_object();
-        c.id = ServerValue::read(core::member(element, "category_id"));
-        const Json& name = core::member(element, "category_name");
-        c.name_sent = c.is_record && element.contains("category_name");
-        if (name.is_string() || name.is_number()) c.name = ServerValue::read(name).text();
-        out.push_back(std::move(c));
-    }
+    for (const Json& element : answer) out.push_back(read_category(element));
     return out;
 }
 
@@ -178,14 +180,17 @@ QString listed_name(const Category& category) {
     return name.isEmpty() ? QStringLiteral("Category ") + listed_id(category) : name;
 }
 
+std::optional<ListedCategory> listed_category(const Category& category) {
+    if (!category.is_record) return std::nullopt;
+    const QString id = listed_id(category);
+    if (id.isEmpty()) return std::nullopt;
+    return ListedCategory{id, listed_name(category)};
+}
+
 ListedCategories listed_categories(const Categories& categories) {
     ListedCategories out;
-    for (const Category& c : categories) {
-        if (!c.is_record) continue;
-        const QString id = listed_id(c);
-        if (id.isEmpty()) continue;
-        out.push_back(ListedCategory{id, listed_name(c)});
-    }
+    for (const Category& c : categories)
+        if (std::optional<ListedCategory> listed = listed_category(c)) out.push_back(std::move(*listed));
     return out;
 }
 
@@ -388,11 +393,10 @@ QString channel_kind(const QString& kind) {
 // are made once, so each item holds a reference to them, not a copy.
 struct ItemContext {
     const ItemOrigin* origin = nullptr;
-    bool live = false;
-    QString kind;
-    QString ref_kind;
-    QString label;  // "Live ", "Vod ", …: the name of an item the server left unnamed
-    std::optional<QString> category;
+    const QString* ref_kind = nullptr;
+    const QString* label = nullptr;  // "Live ", "Vod ", …: the name of an item the server left unnamed
+    const std::optional<QString>* category = nullptr;
+    bool live() const { return origin->kind == QLatin1String("live"); }
 };
 
 void append_item(const Json& element, const ItemContext& context, Items& out) {
@@ -401,19 +405,22 @@ void append_item(const Json& element, const ItemContext& context, Items& out) {
     const ServerValue id = ServerValue::read(first_present(element, {"stream_id", "series_id"}));
     if (id.is_null()) return;
     Item item;
-    item.kind = context.kind;
+    item.kind = context.origin->kind;
     core::ChannelRef& channel = item.channel;
     channel.source = context.origin->source;
-    channel.kind = context.ref_kind;
-    channel.category = context.category;
+    channel.kind = *context.ref_kind;
+    channel.category = *context.category;
     channel.id = id;
     channel.name = first_text(element, {"name"}).value_or(QString()).trimmed();
-    if (channel.name.isEmpty()) channel.name = context.label + id.text();
+    if (channel.name.isEmpty()) channel.name = *context.label + id.text();
     channel.logo = first_text(element, {"stream_icon", "cover"}).value_or(QString());
     item.extension = first_text(element, {"container_extension", "ext"}).value_or(QString());
-    if (context.live) {
+    if (context.live()) {
         item.epg_channel_id = first_text(element, {"epg_channel_id", "EPG_CHANNEL_ID"}).value_or(QString());
-        item.tvg_id = first_text(element, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}).value_or(QString());
+        // Without a tvg_id of its own the guide id is its tvg id: the one
+        // text is shared, not held twice.
+        const std::optional<QString> own_tvg = first_text(element, {"tvg_id"});
+        item.tvg_id = own_tvg ? *own_tvg : item.epg_channel_id;
         if (context.origin->live_url) channel.url = context.origin->live_url(id.text(), item.extension);
     }
     out.push_back(std::move(item));
@@ -426,17 +433,24 @@ constexpr unsigned READ_THREADS_MAX = 4;
 
 }  // namespace
 
+ItemReader::ItemReader(ItemOrigin origin)
+    : origin_(std::move(origin)),
+      ref_kind_(channel_kind(origin_.kind)),
+      label_(capitalised(origin_.kind) + QLatin1Char(' ')),
+      category_(origin_.category) {}
+
+void ItemReader::read(const Json& element) {
+    append_item(element, ItemContext{&origin_, &ref_kind_, &label_, &category_}, items_);
+}
+
 Items read_items(const Json& answer, const ItemOrigin& origin) {
     Items out;
     if (!answer.is_array()) return out;
     const Json::array_t& elements = answer.get_ref<const Json::array_t&>();
-    ItemContext context;
-    context.origin = &origin;
-    context.live = origin.kind == QLatin1String("live");
-    context.kind = origin.kind;
-    context.ref_kind = channel_kind(origin.kind);
-    context.label = capitalised(origin.kind) + QLatin1Char(' ');
-    context.category = origin.category;
+    const QString ref_kind = channel_kind(origin.kind);
+    const QString label = capitalised(origin.kind) + QLatin1Char(' ');
+    const std::optional<QString> category = origin.category;
+    const ItemContext context{&origin, &ref_kind, &label, &category};
     const std::size_t count = elements.size();
     const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(
         {READ_THREADS_MAX, std::max(1U, std::thread::hardware_concurrency()), count / READ_SLICE_MIN}));

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace xtream {
@@ -34,6 +35,8 @@ using Categories = std::vector<Category>;
 // is not an object gives an empty entry, so positions stay those of the
 // answer). An answer that is not a list gives none.
 Categories read_categories(const core::Json& answer);
+// One element of a category answer, read as read_categories reads each.
+Category read_category(const core::Json& element);
 
 // A category as the sidebar lists it: its id as text and its shown name.
 struct ListedCategory {
@@ -46,6 +49,8 @@ using ListedCategories = std::vector<ListedCategory>;
 // The categories that can be opened: those whose id is present (trimmed),
 // named by listed_name.
 ListedCategories listed_categories(const Categories& categories);
+// The same for one: nullopt for a category that cannot be opened.
+std::optional<ListedCategory> listed_category(const Category& category);
 
 // The name a category is known by wherever the program lists it, and the
 // one it is protected and starred under: its trimmed name, or else
@@ -90,6 +95,25 @@ struct ItemOrigin {
 // not an object, or has neither a present stream_id nor series_id, or whose
 // id is a list or a map, is left out; an answer that is not a list gives none.
 Items read_items(const core::Json& answer, const ItemOrigin& origin);
+
+// The items of a category answer read one element at a time, as a list is
+// parsed, by the rules of read_items: a list of a few hundred thousand
+// streams is never held as a document beside its records.
+class ItemReader {
+public:
+    explicit ItemReader(ItemOrigin origin);
+    // The next element of the answer, in the server's order.
+    void read(const core::Json& element);
+    // The items read so far; the reader starts over empty.
+    Items take() { return std::exchange(items_, {}); }
+
+private:
+    ItemOrigin origin_;
+    QString ref_kind_;
+    QString label_;  // "Live ", "Vod ", …: the name of an item the server left unnamed
+    std::optional<QString> category_;
+    Items items_;
+};
 
 // The item's meta map as the lists store it with an entry and the older
 // readers of a row take it: live {stream_id, ext, epg_channel_id, tvg_id,

@@ -2,11 +2,18 @@
 
 namespace xtream {
 
+QThreadPool& request_pool() {
+    // Never destroyed: destroying a pool waits for its jobs, and a request
+    // still running must not hold up the process's exit.
+    static QThreadPool* pool = &core::keeping_pool(*new QThreadPool, 4);
+    return *pool;
+}
+
 XtreamRequestThread::XtreamRequestThread(RequestFn fn) : request_fn(std::move(fn)) {}
 
 void XtreamRequestThread::run() {
-    core::Result<void> result = request_fn ? request_fn() : core::fail(QStringLiteral("no request"));
-    // A cancelled request still runs to its end; its outcome is dropped.
+    core::Result<void> result = request_fn ? request_fn(&_cancelled) : core::fail(QStringLiteral("no request"));
+    // A cancelled request ends early or runs to its end; its outcome is dropped.
     if (is_cancelled()) return;
     if (result) {
         emit answered();

@@ -31,7 +31,7 @@ Xtream::~Xtream() {
     // Workers are parentless and end on their own; they must not report to
     // an area that is gone.
     for (QObject* worker : std::as_const(detail_workers)) {
-        if (auto* thread = qobject_cast<core::WorkerThread*>(worker)) thread->cancel();
+        if (auto* pooled = qobject_cast<core::PooledWorker*>(worker)) pooled->cancel();
     }
     if (image_worker) image_worker->cancel();
 }
@@ -147,12 +147,15 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
 void Xtream::_check_login() {
     const quint64 token = ++login_check_token;
     const RequestSnapshot snapshot = _request_snapshot();
-    auto* worker = new XtreamRequestThread([snapshot]() -> core::Result<void> {
-        core::Result<Json> answer = xtream_request(snapshot, QString());  // the account query
+    auto* worker = new XtreamRequestThread([snapshot](const std::atomic<bool>* cancel) -> core::Result<void> {
+        // The account query.
+        core::Result<Json> answer = xtream_request(snapshot, QString(), {}, XTREAM_DEFAULT_TIMEOUT, cancel);
         if (!answer) return std::unexpected(answer.error());
         return {};
     });
-    core::delete_when_finished(worker);
+    // A check of the account before has nothing more to say.
+    if (login_check_worker) login_check_worker->cancel();
+    login_check_worker = worker;
     _track_worker(worker);
     QPointer<Xtream> self(this);
     connect(worker, &XtreamRequestThread::error, this, [self, token](const core::Error& err) {
@@ -163,7 +166,7 @@ void Xtream::_check_login() {
             core::debug_print(QStringLiteral("[XTREAM] login check failed: ") + core::redact(err.message));
         }
     });
-    connect(worker, &QThread::finished, this, [self, worker] {
+    connect(worker, &core::PooledWorker::finished, this, [self, worker] {
         if (self) self->detail_workers.remove(worker);
     });
     worker->start();
@@ -235,7 +238,10 @@ QString Xtream::source_key() const {
     return QStringLiteral("xtream::") + xtream_account_->name;
 }
 
-ListedCategories Xtream::cached_categories(const QString& kind) const { return xtream_categories_cache.value(kind); }
+std::shared_ptr<const ListedCategories> Xtream::cached_categories(const QString& kind) const {
+    static const auto none = std::make_shared<const ListedCategories>();
+    return xtream_categories_cache.value(kind, none);
+}
 
 void Xtream::leave_for_playlist() {
     xtream_mode_ = false;
@@ -279,18 +285,23 @@ void Xtream::_show_detail_page() {
 // ---------------------------------------------------------------- requests
 
 void Xtream::_start_list_request(const QString& action, const RequestParams& extra, int timeout, const QString& overlay,
-                                 AnswerRead read, std::function<void(const core::Error&)> on_error) {
+                                 ListRead read, std::function<void(const core::Error&)> on_error) {
     const quint64 token = ++list_request_token;
     const RequestSnapshot snapshot = _request_snapshot();
     // Set in the worker; used on this thread once it has answered.
     auto shown = std::make_shared<AnswerShown>();
-    auto* worker = new XtreamRequestThread([snapshot, action, extra, timeout, read, shown]() -> core::Result<void> {
-        core::Result<Json> answer = xtream_request(snapshot, action, extra, timeout);
-        if (!answer) return std::unexpected(answer.error());
-        *shown = read(snapshot, std::move(*answer));
-        return {};
-    });
-    core::delete_when_finished(worker);
+    auto* worker = new XtreamRequestThread(
+        [snapshot, action, extra, timeout, read, shown](const std::atomic<bool>* cancel) -> core::Result<void> {
+            ListReading reading = read(snapshot);
+            core::Result<Json> answer = xtream_request(snapshot, action, extra, timeout, cancel, reading.element);
+            if (!answer) return std::unexpected(answer.error());
+            *shown = reading.shown();
+            return {};
+        });
+    // The list asked for before is dropped when it answers: it need not
+    // keep a thread of the pool until then.
+    if (list_request_worker) list_request_worker->cancel();
+    list_request_worker = worker;
     _track_worker(worker);
     QPointer<Xtream> self(this);
     connect(worker, &XtreamRequestThread::answered, this, [self, token, shown] {
@@ -305,7 +316,7 @@ void Xtream::_start_list_request(const QString& action, const RequestParams& ext
         Q_EMIT self->loadingFinished();
         on_error(err);
     });
-    connect(worker, &QThread::finished, this, [self, worker] {
+    connect(worker, &core::PooledWorker::finished, this, [self, worker] {
         if (self) self->detail_workers.remove(worker);
     });
     // The request goes out first: the overlay is painted before this returns,
@@ -322,27 +333,29 @@ void Xtream::_start_detail_request(const QString& action, const RequestParams& p
     const RequestSnapshot snapshot = _request_snapshot();
     // Set in the worker; used on this thread once it has answered.
     auto shown = std::make_shared<AnswerShown>();
-    auto* worker = new XtreamRequestThread([snapshot, action, params, read, shown]() -> core::Result<void> {
-        core::Result<Json> answer = xtream_request(snapshot, action, params);
-        if (!answer) return std::unexpected(answer.error());
-        *shown = read(snapshot, std::move(*answer));
-        return {};
-    });
+    // A cancelled request stops its transfer: on the pool, a stalled one
+    // would otherwise hold a thread until its time-out.
+    auto* worker = new XtreamRequestThread(
+        [snapshot, action, params, read, shown](const std::atomic<bool>* cancel) -> core::Result<void> {
+            core::Result<Json> answer = xtream_request(snapshot, action, params, XTREAM_DEFAULT_TIMEOUT, cancel);
+            if (!answer) return std::unexpected(answer.error());
+            *shown = read(snapshot, std::move(*answer));
+            return {};
+        });
     worker->setObjectName(QStringLiteral("detail"));
-    core::delete_when_finished(worker);
     detail_request_worker = worker;
     _track_worker(worker);
     connect(worker, &XtreamRequestThread::answered, this, [this, token, shown] { _handle_detail_success(token, *shown); });
     connect(worker, &XtreamRequestThread::error, this,
             [this, token, on_error](const core::Error& err) { _handle_detail_error(token, on_error, err); });
-    connect(worker, &QThread::finished, this, [this, token, worker] {
+    connect(worker, &core::PooledWorker::finished, this, [this, token, worker] {
         detail_workers.remove(worker);
         _on_detail_worker_finished(token);
     });
     worker->start();
 }
 
-void Xtream::_track_worker(QThread* worker) {
+void Xtream::_track_worker(QObject* worker) {
     detail_workers.insert(worker);
     // Taken out the moment it is deleted, whichever event loop deletes it
     // (a dialog's own loop may run the deletion before the finished handler):

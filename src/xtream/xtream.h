@@ -29,12 +29,12 @@
 #include <vector>
 
 class QListWidgetItem;
-class QThread;
 
 namespace xtream {
 
 class XtreamRequestThread;
 class ImageFetchThread;
+struct CategoryRowPlan;
 
 // Named parameters of Xtream::load_xtream_account.
 struct XtreamLoadOptions {
@@ -70,8 +70,10 @@ public:
                                         const QString& category_name);
     void show_xtream_search_results(const QString& text);
     void show_xtream_root(bool keep_video_page = false);
-    void show_xtream_categories(const QString& kind, const ListedCategories& categories, bool keep_video_page = false,
-                                bool from_search = false);
+    // The rows go in a chunk at a time; a long list is put in order on a
+    // pool thread first.
+    void show_xtream_categories(const QString& kind, std::shared_ptr<const ListedCategories> categories,
+                                bool keep_video_page = false, bool from_search = false);
     // Draws the open category's items again (another order chosen).
     void _render_current_items();
 
@@ -101,6 +103,16 @@ public:
     // the request's worker (with the account as asked) and gives back what
     // shows it; nothing after it looks into the answer.
     using AnswerRead = std::function<AnswerShown(const RequestSnapshot& snapshot, Json answer)>;
+    // A list door's reader, made in the request's worker (with the account
+    // as asked): `element` takes each element of a list answer as the parse
+    // reaches it, so the document is never built whole, and `shown`, once the
+    // answer is read, gives what shows it (an answer that is no list gave no
+    // element).
+    struct ListReading {
+        ListElementFn element;
+        std::function<AnswerShown()> shown;
+    };
+    using ListRead = std::function<ListReading(const RequestSnapshot& snapshot)>;
     // Stops playback and asks for one title's details under `param` (`id`,
     // its id as the page uses it); a title without an id says `missing_id`
     // instead.
@@ -110,7 +122,7 @@ public:
     void _start_detail_request(const QString& action, const RequestParams& params, AnswerRead read,
                                std::function<void(const core::Error&)> on_error = {}, const QString& overlay_message = {});
     void _cancel_detail_request();
-    void _track_worker(QThread* worker);
+    void _track_worker(QObject* worker);
 
     // ---- the detail page's widgets ----
     void _on_detail_watch_later_clicked();
@@ -139,7 +151,7 @@ public:
     const std::optional<config::AccountRecord>& xtream_account() const { return xtream_account_; }
     bool showing_detail_page() const { return showing_detail; }
     // The categories of `kind` fetched before; an empty list when none.
-    ListedCategories cached_categories(const QString& kind) const;
+    std::shared_ptr<const ListedCategories> cached_categories(const QString& kind) const;
     const Items& current_items() const { return *xtream_current_items; }
     // The open category's items; the list is shared with the rows still
     // being drawn from it, never copied.
@@ -185,7 +197,13 @@ private:
     // the newest one's outcome is used. `read` takes the answer in the
     // worker; what it gives back shows it.
     void _start_list_request(const QString& action, const RequestParams& extra, int timeout, const QString& overlay,
-                             AnswerRead read, std::function<void(const core::Error&)> on_error);
+                             ListRead read, std::function<void(const core::Error&)> on_error);
+    // What shows a category's items read in the worker: sorted there in
+    // `sort_order`, they become the current items and their rows.
+    static AnswerShown _items_shown(Items items, const ItemOrigin& origin, const QString& sort_order);
+    // Hands the category rows to the sidebar in `plan`'s order.
+    void _add_category_rows(const QString& kind, std::shared_ptr<const ListedCategories> categories,
+                            std::vector<CategoryRowPlan> plan);
     // Renders `items` in `order` (positions into it; nullopt: sorted here).
     // Rows are made one chunk at a time, so the first ones show at once.
     void _render_xtream_items(std::shared_ptr<const Items> items, std::optional<std::vector<std::size_t>> order);
@@ -208,7 +226,7 @@ private:
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
     std::shared_ptr<const Items> xtream_current_items = std::make_shared<const Items>();
-    QHash<QString, ListedCategories> xtream_categories_cache;
+    QHash<QString, std::shared_ptr<const ListedCategories>> xtream_categories_cache;
     QString xtream_live_extension = QStringLiteral("ts");
 
     bool showing_detail = false;
@@ -221,10 +239,12 @@ private:
     std::function<void()> detailWatchCallback;
     std::function<void()> detailWatchLaterCallback;
 
-    // Workers: parentless, deleting themselves when finished; the set holds
-    // those not yet seen finished.
+    // Workers: parentless, on the request pool, deleting themselves when
+    // finished; the set holds those not yet seen finished.
     QSet<QObject*> detail_workers;
     QPointer<XtreamRequestThread> detail_request_worker;
+    QPointer<XtreamRequestThread> list_request_worker;  // the newest list request
+    QPointer<XtreamRequestThread> login_check_worker;
     quint64 detail_request_token = 0;
     quint64 list_request_token = 0;
     quint64 login_check_token = 0;

@@ -144,7 +144,6 @@ void Xtream::_add_thumbnails(const QStringList& urls, int max_w, int max_h) {
     if (image_worker) image_worker->cancel();
     // Artwork goes out as the account's other requests do.
     auto* worker = new ImageFetchThread(wanted, QSize(max_w, max_h), _request_snapshot().identity);
-    core::delete_when_finished(worker);
     image_worker = worker;
     const quint64 generation = thumbnail_generation;
     // The popup title is the page title when the page was built.

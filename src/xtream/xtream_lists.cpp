@@ -82,6 +82,29 @@ std::shared_ptr<List> freed_off_thread(List&& value) {
     });
 }
 
+// The rows of a category list in the order they show: the starred ones
+// first, each part in `order`.
+std::vector<CategoryRowPlan> category_rows(const ListedCategories& categories,
+                                           const std::vector<lists::StarredCategory>& stars,
+                                           const QSet<QString>& protected_names, const QString& order) {
+    std::vector<CategoryRowPlan> starred, others;
+    for (std::size_t at = 0; at < categories.size(); ++at) {
+        const QString& name = categories[at].name;
+        const QString match = name.isEmpty() ? QStringLiteral("Unnamed") : name;
+        const bool star = lists::is_starred(stars, match);
+        (star ? starred : others).push_back(CategoryRowPlan{at, star, protected_names.contains(match)});
+    }
+    std::vector<CategoryRowPlan> rows;
+    rows.reserve(categories.size());
+    for (const auto* part : {&starred, &others}) {
+        std::vector<QString> names;
+        names.reserve(part->size());
+        for (const CategoryRowPlan& row : *part) names.push_back(categories[row.at].name);
+        for (std::size_t i : sorted_names(std::move(names), order)) rows.push_back((*part)[i]);
+    }
+    return rows;
+}
+
 // What the worker hands over for a category: the items (they become the
 // current items and the list the rows are drawn from) and their order.
 struct PreparedItems {
@@ -151,12 +174,22 @@ void Xtream::load_xtream_categories(const QString& kind) {
     if (ui().searchEdit) ui().searchEdit->clear();
     const QString overlay =
         tr("Loading {kind} categories...").replace(QStringLiteral("{kind}"), services().lists()._xtream_kind_label(kind));
-    // The answer is read into categories in the worker.
-    AnswerRead read_answer = [kind](const RequestSnapshot&, Json answer) -> AnswerShown {
-        return [kind, read = listed_categories(read_categories(answer))](Xtream& x) {
-            x.xtream_categories_cache.insert(kind, read);
-            x.show_xtream_categories(kind, read);
-        };
+    // The answer is read into categories in the worker, each as the parse
+    // reaches it.
+    ListRead read_answer = [kind](const RequestSnapshot&) -> ListReading {
+        auto listed = std::make_shared<ListedCategories>();
+        return ListReading{
+            .element = [listed](Json&& element) {
+                if (std::optional<ListedCategory> category = listed_category(read_category(element)))
+                    listed->push_back(std::move(*category));
+            },
+            .shown = [kind, listed]() -> AnswerShown {
+                listed->shrink_to_fit();
+                return [kind, read = freed_off_thread(std::move(*listed))](Xtream& x) {
+                    x.xtream_categories_cache.insert(kind, read);
+                    x.show_xtream_categories(kind, read);
+                };
+            }};
     };
     QPointer<Xtream> self(this);
     _start_list_request(
@@ -166,8 +199,8 @@ void Xtream::load_xtream_categories(const QString& kind) {
         });
 }
 
-void Xtream::show_xtream_categories(const QString& kind, const ListedCategories& categories, bool keep_video_page,
-                                    bool from_search) {
+void Xtream::show_xtream_categories(const QString& kind, std::shared_ptr<const ListedCategories> categories,
+                                    bool keep_video_page, bool from_search) {
     Q_EMIT levelOpening();
     if (!keep_video_page) _show_video_page();
     sidebar::Sidebar& side = services().sidebar();
@@ -179,44 +212,32 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
     side.clear_icon_queue();
     lists._set_search_state(true, tr("Search categories..."), QString(), !from_search);
 
-    const bool empty = categories.empty();
-    if (empty && !from_search) {
+    if (!categories) categories = std::make_shared<const ListedCategories>();
+    if (categories->empty() && !from_search) {
         core::prompts().information(_window(), tr("Xtream API"), tr("No items in this category."));
         show_xtream_root();
         side.set_suppress_category_scroll_updates(false);
         return;
     }
     const QStringList protected_list = lists._get_protected_categories();
-    const QSet<QString> protected_names(protected_list.begin(), protected_list.end());
-    const std::vector<lists::StarredCategory> stars = lists._get_xtream_favorite_categories();
-
-    std::vector<const ListedCategory*> starred, others;
-    for (const ListedCategory& category : categories) {
-        const QString match = category.name.isEmpty() ? QStringLiteral("Unnamed") : category.name;
-        (lists::is_starred(stars, match) ? starred : others).push_back(&category);
-    }
-    QListWidget* list = ui().sidebar;
+    QSet<QString> protected_names(protected_list.begin(), protected_list.end());
+    std::vector<lists::StarredCategory> stars = lists._get_xtream_favorite_categories();
     const QString order = lists.category_sort_order();
-    for (const auto* part : {&starred, &others}) {
-        std::vector<QString> names;
-        names.reserve(part->size());
-        for (const ListedCategory* category : *part) names.push_back(category->name);
-        for (std::size_t i : sorted_names(std::move(names), order)) {
-            const ListedCategory& category = *(*part)[i];
-            const QString raw = category.name;
-            const QString match = raw.isEmpty() ? QStringLiteral("Unnamed") : raw;
-            const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
-            const bool is_protected = protected_names.contains(match);
-            QString prefix;
-            if (lists::is_starred(stars, match)) prefix += QStringLiteral("\u2B50 ");
-            if (is_protected) prefix += QStringLiteral("\U0001F512 ");
-            auto* row = new QListWidgetItem(prefix + shown);
-            row->setData(sidebar::ROLE_URL,
-                         QVariant::fromValue(sidebar::xtream_category_node(kind, category.id, match)));
-            if (list) list->addItem(row);
-            lists._apply_item_tooltip(row, is_protected ? tr("{name} (Protected)").replace(QStringLiteral("{name}"), shown)
-                                                        : shown);
-        }
+    if (categories->size() >= static_cast<std::size_t>(sidebar::SORT_ELSEWHERE_FROM)) {
+        // A panel's hundreds of thousands of categories are put in order on
+        // a pool thread; their rows come once it is back, unless another
+        // list is shown by then.
+        core::on_pool_then_gui(
+            [categories, stars = std::move(stars), protected_names = std::move(protected_names), order] {
+                return category_rows(*categories, stars, protected_names, order);
+            },
+            [self = QPointer<Xtream>(this), kind, categories, generation = side.list_generation()](
+                std::vector<CategoryRowPlan> plan) {
+                if (!self || self->services().sidebar().list_generation() != generation) return;
+                self->_add_category_rows(kind, categories, std::move(plan));
+            });
+    } else {
+        _add_category_rows(kind, categories, category_rows(*categories, stars, protected_names, order));
     }
     xtream_level_ = QStringLiteral("category_list");
     Q_EMIT shownTitleChanged(lists._xtream_kind_label(kind));
@@ -227,6 +248,20 @@ void Xtream::show_xtream_categories(const QString& kind, const ListedCategories&
             if (self) self->services().sidebar()._clear_category_scroll_suppress();
         });
     }
+}
+
+void Xtream::_add_category_rows(const QString& kind, std::shared_ptr<const ListedCategories> categories,
+                                std::vector<CategoryRowPlan> plan) {
+    if (plan.empty()) return;
+    const std::size_t count = plan.size();
+    auto share = std::make_shared<const CategoryRowShare>(CategoryRowShare{kind, std::move(categories), std::move(plan)});
+    // A row is made when its chunk goes in and reads its category from the
+    // shared list: a list of hundreds of thousands of categories never holds
+    // the event loop for all its rows.
+    sidebar::PendingRowBuilder build = [share](std::size_t at) -> sidebar::PendingSidebarRow {
+        return {std::make_unique<XtreamCategoryRow>(share, at), QString()};
+    };
+    services().sidebar()._start_pending_rows(count, std::move(build), QString(), sidebar::Sidebar::RowIcon::none);
 }
 
 void Xtream::load_xtream_items_for_category(const QString& kind, const core::ServerValue& category_id,
@@ -245,35 +280,18 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const core::Ser
     const QString sort_order = services().lists().channel_sort_order();
     const QString live_ext = xtream_live_extension;
     ItemOrigin origin{.kind = kind, .source = source_key(), .category = category_name, .live_url = {}};
-    AnswerRead read_answer = [origin, live_ext, sort_order](const RequestSnapshot& snapshot, Json answer) -> AnswerShown {
-        const StreamUrlBuilder urls(snapshot.account.value_or(ServerLogin{}), live_ext);
+    // Each element becomes an item as the parse reaches it: the answer is
+    // never held as a document beside its items.
+    ListRead read_answer = [origin, live_ext, sort_order](const RequestSnapshot& snapshot) -> ListReading {
+        auto urls = std::make_shared<const StreamUrlBuilder>(snapshot.account.value_or(ServerLogin{}), live_ext);
         ItemOrigin from = origin;
-        from.live_url = [&](const QString& id, const QString& ext) {
-            return urls.url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))
+        from.live_url = [urls](const QString& id, const QString& ext) {
+            return urls->url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))
                 .value_or(QString());
         };
-        Items items = read_items(answer, from);
-        // The answer's records are freed on a pool thread; the rows need not
-        // wait for that.
-        (void)freed_off_thread(std::move(answer));
-        PreparedItems prepared{.items = nullptr, .sort_order = sort_order, .order = sorted_items(items, sort_order)};
-        prepared.items = freed_off_thread(std::move(items));
-        return [kind = origin.kind, category_name = origin.category, prepared = std::move(prepared)](Xtream& x) mutable {
-            if (!prepared.items || prepared.items->empty()) {
-                core::prompts().information(x._window(), tr("Xtream API"), tr("No items in this category."));
-                return;
-            }
-            // The list before is freed off this thread by its last owner.
-            x.xtream_current_items = prepared.items;
-            x.services().sidebar().set_current_category(category_name);
-            x.xtream_current_kind_ = kind;
-            std::optional<std::vector<std::size_t>> order;
-            if (prepared.sort_order == x.services().lists().channel_sort_order()) order = std::move(prepared.order);
-            x._render_xtream_items(std::move(prepared.items), std::move(order));
-            x.xtream_level_ = QStringLiteral("items");
-            x.services().lists()._set_search_state(true, x.services().lists()._xtream_search_placeholder(kind), QString(),
-                                                   true);
-        };
+        auto reader = std::make_shared<ItemReader>(std::move(from));
+        return ListReading{.element = [reader](Json&& element) { reader->read(element); },
+                           .shown = [reader, origin, sort_order]() { return _items_shown(reader->take(), origin, sort_order); }};
     };
     QPointer<Xtream> self(this);
     _start_list_request(
@@ -282,6 +300,27 @@ void Xtream::load_xtream_items_for_category(const QString& kind, const core::Ser
         [self](const core::Error& err) {
             if (self) self->_warn(tr("Failed to load items:"), err);
         });
+}
+
+Xtream::AnswerShown Xtream::_items_shown(Items items, const ItemOrigin& origin, const QString& sort_order) {
+    PreparedItems prepared{.items = nullptr, .sort_order = sort_order, .order = sorted_items(items, sort_order)};
+    prepared.items = freed_off_thread(std::move(items));
+    return [kind = origin.kind, category_name = origin.category, prepared = std::move(prepared)](Xtream& x) mutable {
+        if (!prepared.items || prepared.items->empty()) {
+            core::prompts().information(x._window(), tr("Xtream API"), tr("No items in this category."));
+            return;
+        }
+        // The list before is freed off this thread by its last owner.
+        x.xtream_current_items = prepared.items;
+        x.services().sidebar().set_current_category(category_name);
+        x.xtream_current_kind_ = kind;
+        std::optional<std::vector<std::size_t>> order;
+        if (prepared.sort_order == x.services().lists().channel_sort_order()) order = std::move(prepared.order);
+        x._render_xtream_items(std::move(prepared.items), std::move(order));
+        x.xtream_level_ = QStringLiteral("items");
+        x.services().lists()._set_search_state(true, x.services().lists()._xtream_search_placeholder(kind), QString(),
+                                               true);
+    };
 }
 
 void Xtream::_render_current_items() { _render_xtream_items(xtream_current_items, std::nullopt); }
@@ -344,15 +383,32 @@ void Xtream::show_xtream_search_results(const QString& text) {
     if (!xtream_mode_) return;
     const QString query = text.trimmed().toLower();
     if (xtream_level_ == QLatin1String("category_list") && xtream_current_kind_) {
-        const ListedCategories source = cached_categories(*xtream_current_kind_);
+        const std::shared_ptr<const ListedCategories> source = cached_categories(*xtream_current_kind_);
         if (query.isEmpty()) {
             show_xtream_categories(*xtream_current_kind_, source, true, false);
             return;
         }
-        ListedCategories kept;
-        for (const ListedCategory& category : source)
-            if (category.name.toLower().contains(query)) kept.push_back(category);
-        show_xtream_categories(*xtream_current_kind_, kept, true, true);
+        const auto matching = [source, query] {
+            ListedCategories kept;
+            for (const ListedCategory& category : *source)
+                if (category.name.toLower().contains(query)) kept.push_back(category);
+            return std::make_shared<const ListedCategories>(std::move(kept));
+        };
+        if (source->size() < XTREAM_SEARCH_ELSEWHERE_FROM) {
+            show_xtream_categories(*xtream_current_kind_, matching(), true, true);
+            return;
+        }
+        // A panel's long category list is searched on a pool thread; the
+        // matches come unless another list is shown or searched by then.
+        sidebar::Sidebar& side = services().sidebar();
+        side._clear_sidebar();
+        side.clear_icon_queue();
+        core::on_pool_then_gui(matching, [self = QPointer<Xtream>(this), kind = *xtream_current_kind_,
+                                          generation = side.list_generation()](
+                                             std::shared_ptr<const ListedCategories> kept) {
+            if (!self || self->services().sidebar().list_generation() != generation) return;
+            self->show_xtream_categories(kind, std::move(kept), true, true);
+        });
         return;
     }
     if (xtream_level_ == QLatin1String("items")) {

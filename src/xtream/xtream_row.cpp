@@ -31,4 +31,32 @@ QVariant XtreamRow::data(int role) const {
     }
 }
 
+QVariant XtreamCategoryRow::data(int role) const {
+    if (role == Qt::SizeHintRole) return sidebar::FillSizedRow::data(role);
+    QVariant stored = QListWidgetItem::data(role);
+    if (stored.isValid()) return stored;
+    const CategoryRowPlan& plan = share_->plan[position_];
+    const ListedCategory& category = (*share_->categories)[plan.at];
+    // Its name as the lists protect and star it; "Unnamed" in the user's
+    // language where it shows.
+    const QString& raw = category.name;
+    const QString shown = raw.isEmpty() ? Xtream::tr("Unnamed") : raw;
+    switch (role) {
+    case Qt::DisplayRole: {
+        QString prefix;
+        if (plan.starred) prefix += QStringLiteral("\u2B50 ");
+        if (plan.is_protected) prefix += QStringLiteral("\U0001F512 ");
+        return QString(prefix + shown);
+    }
+    case sidebar::ROLE_URL:
+        return QVariant::fromValue(sidebar::xtream_category_node(
+            share_->kind, category.id, raw.isEmpty() ? QStringLiteral("Unnamed") : raw));
+    case Qt::ToolTipRole:
+        return core::plain_tooltip(
+            plan.is_protected ? Xtream::tr("{name} (Protected)").replace(QStringLiteral("{name}"), shown) : shown);
+    default:
+        return stored;
+    }
+}
+
 }  // namespace xtream

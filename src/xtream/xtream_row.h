@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace xtream {
 
@@ -50,6 +51,42 @@ private:
     std::shared_ptr<const XtreamRowShare> share_;
     std::size_t position_;
     bool icon_stored_ = false;  // an icon was set or taken away after the fill
+};
+
+// A category row as the list shows it: its category's position in the
+// list and its marks.
+struct CategoryRowPlan {
+    std::size_t at = 0;
+    bool starred = false;
+    bool is_protected = false;
+};
+
+// What the rows of one category list share: the categories, their kind and
+// the rows in the order they show.
+struct CategoryRowShare {
+    QString kind;
+    std::shared_ptr<const ListedCategories> categories;
+    std::vector<CategoryRowPlan> plan;
+};
+
+// A row of an Xtream category list. It answers its text, tooltip and the
+// node it opens from the shared list on request, as an item row does: a
+// panel's hundreds of thousands of categories made several blocks of their
+// own per row, and the list held many times the answer's size. What is set
+// on the row later (a text, a size) is stored and wins.
+class XtreamCategoryRow final : public sidebar::FillSizedRow {
+public:
+    XtreamCategoryRow(std::shared_ptr<const CategoryRowShare> share, std::size_t position)
+        : share_(std::move(share)), position_(position) {}
+
+    QVariant data(int role) const override;
+    QListWidgetItem* clone() const override { return new XtreamCategoryRow(*this); }
+
+private:
+    XtreamCategoryRow(const XtreamCategoryRow&) = default;
+
+    std::shared_ptr<const CategoryRowShare> share_;
+    std::size_t position_;  // into the share's plan
 };
 
 }  // namespace xtream

@@ -163,6 +163,46 @@ private slots:
         }
     }
 
+    // A list's elements come one by one, each whole and in order, and the
+    // list stays empty; any other document comes back as parse_json_checked
+    // gives it, and a fault anywhere fails the parse as it does.
+    void list_elements_come_one_by_one_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("streamed");  // a list: its elements come alone
+        QTest::newRow("a list of objects, scalars and lists")
+            << QByteArray(R"([{"a": 1, "b": [2, {"c": null}]}, "x", 3.5, [], [[4]], {}, true])") << true << true;
+        QTest::newRow("an empty list") << QByteArray(" [ ] ") << true << true;
+        QTest::newRow("an object holding lists") << QByteArray(R"({"user_info": {"auth": 0}, "l": [1, 2]})") << true << false;
+        QTest::newRow("a scalar") << QByteArray("\"text\"") << true << false;
+        QTest::newRow("broken after two elements") << QByteArray(R"([{"a": 1}, {"b": 2}, {"c": )") << false << true;
+        QTest::newRow("too deep inside an element")
+            << QByteArray("[1, " + QByteArray("[").repeated(520) + QByteArray("]").repeated(520) + "]") << false << true;
+        QTest::newRow("a NUL after the list") << QByteArray("[1]\0[2]", 8) << false << true;
+    }
+    void list_elements_come_one_by_one() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        QFETCH(bool, streamed);
+        const std::string_view view(text.constData(), size_t(text.size()));
+        const auto whole = core::parse_json_checked(view);
+        std::vector<Json> elements;
+        const auto parsed = core::parse_json_elements(view, [&](Json&& element) { elements.push_back(std::move(element)); });
+        QCOMPARE(parsed.has_value(), accepted);
+        QCOMPARE(whole.has_value(), accepted);
+        if (!accepted) {
+            QCOMPARE(parsed.error().reason, whole.error().reason);
+            return;
+        }
+        if (!streamed) {
+            QVERIFY(elements.empty());
+            QCOMPARE(*parsed, *whole);
+            return;
+        }
+        QCOMPARE(*parsed, Json::array());
+        QCOMPARE(Json(elements), *whole);
+    }
+
     void refusals_say_why() {
         const auto bad = core::parse_json_checked(std::string_view("{\"a\": "));
         QVERIFY(!bad);

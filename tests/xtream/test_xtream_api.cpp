@@ -1,12 +1,14 @@
 // The player API without a window: server addresses, request parameters,
 // the request against the loopback Xtream server with its failures, and the
 // readers of categories, items, detail answers and season keys.
+#include "core/json_reader.h"
 #include "xtream/api.h"
 #include "xtream/records.h"
 #include "xtream/request_thread.h"
 
 #include "support/xtream_server.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -411,6 +413,28 @@ private slots:
                                                            (ext.isEmpty() ? QStringLiteral("ts") : ext));
                                         }};
         const xtream::Items items = xtream::read_items(answer, origin);
+        // Read as the parse reaches each element, the answer gives the same
+        // items as read from the whole document.
+        xtream::ItemReader reader(origin);
+        const std::string text = answer.dump();
+        QVERIFY(core::parse_json_elements(text, [&](Json&& each) { reader.read(each); }));
+        const xtream::Items streamed = reader.take();
+        QCOMPARE(streamed.size(), items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const xtream::Item& a = items[i];
+            const xtream::Item& b = streamed[i];
+            QCOMPARE(b.channel.source, a.channel.source);
+            QCOMPARE(b.channel.kind, a.channel.kind);
+            QCOMPARE(b.channel.url, a.channel.url);
+            QCOMPARE(b.channel.id, a.channel.id);
+            QCOMPARE(b.channel.name, a.channel.name);
+            QCOMPARE(b.channel.category, a.channel.category);
+            QCOMPARE(b.channel.logo, a.channel.logo);
+            QCOMPARE(b.kind, a.kind);
+            QCOMPARE(b.extension, a.extension);
+            QCOMPARE(b.epg_channel_id, a.epg_channel_id);
+            QCOMPARE(b.tvg_id, a.tvg_id);
+        }
         if (want.is_null()) {
             QVERIFY(items.empty());
             return;
@@ -477,35 +501,72 @@ private slots:
 
     void request_thread_reports_once_and_not_when_cancelled() {
         std::atomic<int> runs{0};
-        auto* worker = new xtream::XtreamRequestThread([&runs]() -> core::Result<void> {
+        auto* worker = new xtream::XtreamRequestThread([&runs](const std::atomic<bool>*) -> core::Result<void> {
             ++runs;
             return {};
         });
+        QPointer<xtream::XtreamRequestThread> first(worker);
         QSignalSpy results(worker, &xtream::XtreamRequestThread::answered);
         QSignalSpy failures(worker, &xtream::XtreamRequestThread::error);
-        QSignalSpy finished(worker, &QThread::finished);
+        QSignalSpy finished(worker, &core::PooledWorker::finished);
         worker->start();
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(results.size(), 1);
         QCOMPARE(failures.size(), 0);
         QCOMPARE(runs.load(), 1);
-        worker->wait();
-        delete worker;
+        QTRY_VERIFY(first.isNull());  // it deletes itself
 
         std::atomic<bool> release{false};
-        auto* cancelled = new xtream::XtreamRequestThread([&release]() -> core::Result<void> {
+        auto* cancelled = new xtream::XtreamRequestThread([&release](const std::atomic<bool>*) -> core::Result<void> {
             while (!release.load()) QThread::msleep(5);
             return core::fail(QStringLiteral("late"));
         });
         QSignalSpy errors(cancelled, &xtream::XtreamRequestThread::error);
-        QSignalSpy done(cancelled, &QThread::finished);
+        QSignalSpy done(cancelled, &core::PooledWorker::finished);
         cancelled->start();
         cancelled->cancel();
         release.store(true);
         QTRY_COMPARE(done.size(), 1);
         QCOMPARE(errors.size(), 0);
-        cancelled->wait();
-        delete cancelled;
+    }
+
+    // Requests share the pool's few threads: one cancelled while its server
+    // stalls stops its transfer and gives its thread back, silent, so the
+    // requests after it run even when they outnumber the threads.
+    void cancelled_requests_on_the_pool_give_their_thread_back() {
+        support::LoopbackServer server;
+        support::Response stall;
+        stall.stall = true;
+        server.route(QStringLiteral("/player_api.php"), stall);
+        xtream::RequestSnapshot snapshot;
+        snapshot.account = xtream::ServerLogin{server.base_url(), QStringLiteral("u"), QStringLiteral("p")};
+        const int stalled_count = xtream::request_pool().maxThreadCount() + 1;
+        QList<QPointer<xtream::XtreamRequestThread>> stalled;
+        int heard = 0;
+        for (int i = 0; i < stalled_count; ++i) {
+            auto* worker = new xtream::XtreamRequestThread([snapshot](const std::atomic<bool>* cancel) -> core::Result<void> {
+                auto answer = xtream::xtream_request(snapshot, QStringLiteral("get_vod_info"), {}, 60, cancel);
+                if (!answer) return std::unexpected(answer.error());
+                return {};
+            });
+            connect(worker, &xtream::XtreamRequestThread::answered, this, [&heard] { ++heard; });
+            connect(worker, &xtream::XtreamRequestThread::error, this, [&heard] { ++heard; });
+            worker->start();
+            stalled << worker;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() >= xtream::request_pool().maxThreadCount(), 20000);
+        for (const auto& worker : stalled) worker->cancel();
+        std::atomic<bool> ran{false};
+        auto* next = new xtream::XtreamRequestThread([&ran](const std::atomic<bool>*) -> core::Result<void> {
+            ran.store(true);
+            return {};
+        });
+        QSignalSpy answered(next, &xtream::XtreamRequestThread::answered);
+        next->start();
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 20000);  // long before the 60 s time-out
+        QVERIFY(ran.load());
+        for (const auto& worker : stalled) QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 20000);
+        QCOMPARE(heard, 0);
     }
 };
 

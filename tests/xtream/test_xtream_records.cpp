@@ -4,6 +4,7 @@
 #include "xtream/records.h"
 
 #include "xtream/api.h"
+#include "core/json_reader.h"
 
 #include <QtTest>
 
@@ -54,6 +55,12 @@ private slots:
         QFETCH(Json, answer);
         QFETCH(ListedCategories, listed);
         QCOMPARE(xtream::listed_categories(xtream::read_categories(answer)), listed);
+        // Read element by element as the parse reaches each one: the same.
+        ListedCategories streamed;
+        QVERIFY(core::parse_json_elements(answer.dump(), [&](Json&& element) {
+            if (auto category = xtream::listed_category(xtream::read_category(element))) streamed.push_back(*category);
+        }));
+        QCOMPARE(streamed, listed);
     }
 
     // The picker lists every element by its place, named as sent.

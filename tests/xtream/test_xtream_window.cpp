@@ -753,6 +753,55 @@ private Q_SLOTS:
         QCOMPARE(server_->api_requests().size(), before);
     }
 
+    // A panel's categories by the ten thousand are put in order on a pool
+    // thread and come a chunk at a time, starred first, every row in order
+    // and opening its category; a search in them runs on a pool thread too,
+    // and a list shown before it is back stays.
+    void a_panels_long_category_list_comes_in_turns_in_order() {
+        const int count = int(sidebar::SORT_ELSEWHERE_FROM) + 5;
+        const auto name = [](int i) { return QStringLiteral("Group %1").arg(i, 5, 10, QLatin1Char('0')); };
+        Json answer = Json::array();
+        for (int i = 0; i < count; ++i)
+            answer.push_back({{"category_id", std::to_string(100 + i)}, {"category_name", core::ss(name(i))}});
+        server_->set_answer(QStringLiteral("get_series_categories"), answer);
+        const auto restore = qScopeGuard([&] {
+            server_->set_answer(QStringLiteral("get_series_categories"),
+                                Json::array({{{"category_id", "20"}, {"category_name", "Shows"}}}));
+        });
+        w_->settings().config["xtreamFavoriteCategories"] =
+            Json::array({{{"name", core::ss(name(7))}, {"kind", "series"}, {"category_id", "107"}}});
+        w_->lists().category_sort_order_ = QStringLiteral("desc");
+        open_account();
+        open_kind(QStringLiteral("SERIES"));
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), count, 60000);
+        QCOMPARE(w_->ui().sidebar->item(0)->text(), QStringLiteral("\u2B50 ") + name(7));
+        for (int row = 1; row < count; ++row) {
+            const int i = count - row - (row >= count - 7 ? 1 : 0);  // descending, the starred one left out
+            QCOMPARE(w_->ui().sidebar->item(row)->text(), name(i));
+        }
+        const auto node = w_->ui().sidebar->item(1)->data(sidebar::ROLE_URL).value<sidebar::RowNode>();
+        QCOMPARE(node.type, sidebar::RowNode::Type::XtreamCategory);
+        QCOMPARE(node.value, name(count - 1));
+        QCOMPARE(node.category_id.text(), QString::number(100 + count - 1));
+
+        // A search overtaken by another list never replaces it.
+        w_->xtream().show_xtream_search_results(QStringLiteral("group 0000"));
+        w_->xtream().show_xtream_root();
+        core::job_pool().waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        QVERIFY(!texts(w_->ui().sidebar).contains(name(9)));  // the root, its starred category below
+        open_kind(QStringLiteral("SERIES"));
+        QTest::keyClicks(w_->ui().searchEdit, QStringLiteral("group 0000"));
+        QTRY_COMPARE_WITH_TIMEOUT(texts(w_->ui().sidebar),
+                                  (QStringList{QStringLiteral("\u2B50 ") + name(7), name(9), name(8), name(6), name(5),
+                                               name(4), name(3), name(2), name(1), name(0)}),
+                                  20000);
+        w_->ui().searchEdit->clear();
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().sidebar->count(), count, 60000);
+        w_->xtream().show_xtream_root();
+    }
+
     // A huge category shown again in another order is sorted on a pool
     // thread: the rows come in that order, and a list shown meanwhile stays.
     void a_huge_category_is_sorted_elsewhere_and_never_replaces_a_newer_list() {
