@@ -4056,5 +4056,9 @@ Please try again later.</source>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>رفض الخادم تسجيل الدخول أو أن الحساب غير نشط (الحالة: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>كلمة مرور الحساب &quot;%1&quot; غير متوفرة. أدخلها لفتح الحساب:</translation>
+    </message>
 </context>
 </TS>

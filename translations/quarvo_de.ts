@@ -4056,5 +4056,9 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Der Server hat die Anmeldung abgelehnt oder das Konto ist nicht aktiv (Status: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Das Passwort des Kontos „%1“ ist nicht verfügbar. Geben Sie es ein, um das Konto zu öffnen:</translation>
+    </message>
 </context>
 </TS>

@@ -4056,5 +4056,9 @@ Vuelva a intentarlo más tarde.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>El servidor rechazó el inicio de sesión o la cuenta no está activa (estado: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>La contraseña de la cuenta &quot;%1&quot; no está disponible. Introdúzcala para abrir la cuenta:</translation>
+    </message>
 </context>
 </TS>

@@ -4056,5 +4056,9 @@ Veuillez réessayer plus tard.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Le serveur a refusé la connexion ou le compte n'est pas actif (statut : %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Le mot de passe du compte « %1 » n&apos;est pas disponible. Saisissez-le pour ouvrir le compte :</translation>
+    </message>
 </context>
 </TS>

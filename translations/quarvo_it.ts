@@ -4056,5 +4056,9 @@ Riprova più tardi.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Il server ha rifiutato l'accesso o l'account non è attivo (stato: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>La password dell&apos;account &quot;%1&quot; non è disponibile. Inseriscila per aprire l&apos;account:</translation>
+    </message>
 </context>
 </TS>

@@ -4056,5 +4056,9 @@ Probeer het later opnieuw.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>De server weigerde de aanmelding of het account is niet actief (status: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Het wachtwoord van het account &quot;%1&quot; is niet beschikbaar. Voer het in om het account te openen:</translation>
+    </message>
 </context>
 </TS>

@@ -4056,5 +4056,9 @@ Spróbuj ponownie później.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Serwer odrzucił logowanie lub konto nie jest aktywne (stan: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Hasło konta „%1” jest niedostępne. Wpisz je, aby otworzyć konto:</translation>
+    </message>
 </context>
 </TS>

@@ -4056,5 +4056,9 @@ Tente novamente mais tarde.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>O servidor recusou o login ou a conta não está ativa (status: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>A senha da conta &quot;%1&quot; não está disponível. Digite-a para abrir a conta:</translation>
+    </message>
 </context>
 </TS>

@@ -4056,5 +4056,9 @@ Please try again later.</source>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Сервер отклонил вход или учётная запись не активна (статус: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Пароль учётной записи «%1» недоступен. Введите его, чтобы открыть учётную запись:</translation>
+    </message>
 </context>
 </TS>

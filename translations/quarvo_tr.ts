@@ -4056,5 +4056,9 @@ Lütfen daha sonra tekrar deneyin.</translation>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Sunucu oturum açmayı reddetti ya da hesap etkin değil (durum: %1).</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>&quot;%1&quot; hesabının parolası kullanılamıyor. Hesabı açmak için parolayı girin:</translation>
+    </message>
 </context>
 </TS>

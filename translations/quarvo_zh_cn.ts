@@ -4056,5 +4056,9 @@ Please try again later.</source>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>服务器拒绝了登录，或账户未激活（状态：%1）。</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>账户“%1”的密码不可用。请输入密码以打开该账户：</translation>
+    </message>
 </context>
 </TS>
