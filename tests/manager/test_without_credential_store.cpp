@@ -2,8 +2,8 @@
 // desktops): the program's own credential store answers that it cannot be
 // used, so an account's or a saved proxy's password lasts for the session.
 // In the next session the account is still listed, can be edited with its
-// password typed again and removed; opening it (by the start-up action too)
-// asks for the password, and adding it again replaces it: no hidden copy is
+// password typed again and removed; opening it (by the start-up action too,
+// once the box shown first is closed) asks for the password, and adding it again replaces it: no hidden copy is
 // ever made. A saved proxy likewise stays one entry that takes its password
 // again. The test runs itself on a private bus that starts no services.
 #include "window/main_window.h"
@@ -186,9 +186,17 @@ private Q_SLOTS:
 
         start_session();
         if (typed) prompts_->text_answers.enqueue(QStringLiteral(" pw-films "));
-        w_->settings()._run_startup_action();
+        // A box shown first (the notice about the store) is closed before
+        // the question comes: no two stand over each other.
+        QMessageBox notice;
+        notice.setWindowModality(Qt::ApplicationModal);
+        notice.show();
+        w_->settings().schedule_startup_action();
+        QTest::qWait(config::ConfigStore::STARTUP_ACTION_DELAY_MS * 3);
+        QCOMPARE(prompts_of(QStringLiteral("text"), NO_PASSWORD_TEXT), 0);
+        notice.close();
+        QTRY_COMPARE_WITH_TIMEOUT(prompts_of(QStringLiteral("text"), NO_PASSWORD_TEXT), 1, LONG);
         QCOMPARE(prompts_of(QStringLiteral("warning"), REQUIRED_TEXT), 0);
-        QCOMPARE(prompts_of(QStringLiteral("text"), NO_PASSWORD_TEXT), 1);
         if (typed) {
             QVERIFY(w_->xtream().xtream_mode());
             QCOMPARE(w_->xtream().xtream_account()->password, QStringLiteral("pw-films"));
