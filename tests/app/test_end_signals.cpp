@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -33,6 +32,11 @@ class TestEndSignals : public QObject {
         QByteArray out;
         QString config_file;
         QString live_url;
+        ~Started() {
+            if (!program || program->state() == QProcess::NotRunning) return;
+            program->kill();
+            program->waitForFinished(5000);
+        }
     };
 
     // Keeps the lock this test holds from looking abandoned to the program
@@ -103,12 +107,6 @@ private Q_SLOTS:
     void a_signal_closes_like_the_window_and_keeps_what_was_done() {
         QFETCH(int, signal_number);
         Started s;
-        const auto stop = qScopeGuard([&s] {
-            if (s.program && s.program->state() != QProcess::NotRunning) {
-                s.program->kill();
-                s.program->waitForFinished(5000);
-            }
-        });
         QVERIFY2(start(s), s.out.right(3000).constData());
         QVERIFY(!saved(s).contains("recentChannels"));
 
@@ -129,12 +127,6 @@ private Q_SLOTS:
     // a second signal then ends the program at once, by the signal itself.
     void a_second_signal_while_closing_ends_at_once() {
         Started s;
-        const auto stop = qScopeGuard([&s] {
-            if (s.program && s.program->state() != QProcess::NotRunning) {
-                s.program->kill();
-                s.program->waitForFinished(5000);
-            }
-        });
         QVERIFY2(start(s), s.out.right(3000).constData());
         const pid_t pid = pid_t(s.program->processId());
         ::kill(pid, SIGTERM);

@@ -12,12 +12,11 @@
 #include "config/secret_store.h"
 #include "manager/manager.h"
 #include "manager/playlist_manager_dialog.h"
-#include "player/mpv_widget.h"
-#include "player/placeholder_video_widget.h"
 #include "preferences/preferences.h"
 #include "support/list_rows.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
+#include "support/window_without_video.h"
 #include "support/xtream_server.h"
 #include "area/ui.h"
 #include "area/window_support.h"
@@ -75,9 +74,7 @@ class TestWithoutCredentialStore : public QObject {
         if (w_) w_->close();
         w_.reset();
         prompts_->calls.clear();
-        w_ = std::make_unique<MainWindow>();
-        if (w_->ui().videoPlaceholderVideo != nullptr) w_->ui().videoPlaceholderVideo->cleanup();
-        w_->ui().videoWidget->cleanup();
+        w_ = support::window_without_video();
         w_->resize(1000, 700);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
