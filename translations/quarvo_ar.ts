@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>تعذّر تحديث دليل البرامج للحساب "%1".
+        <translation>تعذّر تحديث دليل البرامج للحساب &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>تعذّر تحديث دليل البرامج لقائمة التشغيل "%1".
+        <translation>تعذّر تحديث دليل البرامج لقائمة التشغيل &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>يمسح زر "تنظيف..." البيانات المخزنة مؤقتًا، بما فيها شعارات القنوات وذاكرة EPG المؤقتة والسجل والمفضلة وغيرها.</translation>
+        <translation>يمسح زر &quot;تنظيف...&quot; البيانات المخزنة مؤقتًا، بما فيها شعارات القنوات وذاكرة EPG المؤقتة والسجل والمفضلة وغيرها.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>تُحدَّث بيانات EPG وفق الجدول المحدد في التفضيلات؛ ويحدّثها فورًا "تحديث دليل البرامج" في مدير قوائم التشغيل أو "تحديث EPG" في دليل البرامج الشامل.</translation>
+        <translation>تُحدَّث بيانات EPG وفق الجدول المحدد في التفضيلات؛ ويحدّثها فورًا &quot;تحديث دليل البرامج&quot; في مدير قوائم التشغيل أو &quot;تحديث EPG&quot; في دليل البرامج الشامل.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
@@ -4063,6 +4063,10 @@ Please try again later.</source>
     <message>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>لا توجد مساحة حرة كافية في المجلد المؤقت %1: المتاح %2 ميغابايت</translation>
+    </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>كلمة مرور الحساب &quot;%1&quot; غير متوفرة. أدخلها لفتح الحساب:</translation>
     </message>
 </context>
 </TS>

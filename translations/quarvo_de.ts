@@ -4064,5 +4064,9 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>nicht genug freier Speicherplatz im temporären Ordner %1: %2 MiB frei</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Das Passwort des Kontos „%1“ ist nicht verfügbar. Geben Sie es ein, um das Konto zu öffnen:</translation>
+    </message>
 </context>
 </TS>

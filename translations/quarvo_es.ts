@@ -4064,5 +4064,9 @@ Vuelva a intentarlo más tarde.</translation>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>no hay suficiente espacio libre en la carpeta temporal %1: %2 MiB libres</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>La contraseña de la cuenta &quot;%1&quot; no está disponible. Introdúzcala para abrir la cuenta:</translation>
+    </message>
 </context>
 </TS>

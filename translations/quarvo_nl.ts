@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>De TV-gids van het account "%1" kon niet worden bijgewerkt.
+        <translation>De TV-gids van het account &quot;%1&quot; kon niet worden bijgewerkt.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>De TV-gids van de afspeellijst "%1" kon niet worden bijgewerkt.
+        <translation>De TV-gids van de afspeellijst &quot;%1&quot; kon niet worden bijgewerkt.
 
 %2</translation>
     </message>
@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
-        <translation>Aan/uit met F of F11; ESC sluit volledig scherm. Ook via de menu's Video en Beeld, of dubbelklik op de video.</translation>
+        <translation>Aan/uit met F of F11; ESC sluit volledig scherm. Ook via de menu&apos;s Video en Beeld, of dubbelklik op de video.</translation>
     </message>
     <message>
         <source>Toggle mute via the toolbar or the context menu.</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>De knop "Opschonen..." wist gegevens in de cache, waaronder zenderlogo's, EPG-cache, geschiedenis, favorieten en meer.</translation>
+        <translation>De knop &quot;Opschonen...&quot; wist gegevens in de cache, waaronder zenderlogo&apos;s, EPG-cache, geschiedenis, favorieten en meer.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>EPG-gegevens worden bijgewerkt volgens het schema in Voorkeuren; "TV-gids bijwerken" in het afspeellijstbeheer of "EPG vernieuwen" in de algemene TV-gids werkt ze direct bij.</translation>
+        <translation>EPG-gegevens worden bijgewerkt volgens het schema in Voorkeuren; &quot;TV-gids bijwerken&quot; in het afspeellijstbeheer of &quot;EPG vernieuwen&quot; in de algemene TV-gids werkt ze direct bij.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
@@ -4063,6 +4063,10 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>onvoldoende vrije ruimte in de tijdelijke map %1: %2 MiB vrij</translation>
+    </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Het wachtwoord van het account &quot;%1&quot; is niet beschikbaar. Voer het in om het account te openen:</translation>
     </message>
 </context>
 </TS>

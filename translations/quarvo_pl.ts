@@ -4064,5 +4064,9 @@ Spróbuj ponownie później.</translation>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>za mało wolnego miejsca w folderze tymczasowym %1: wolne %2 MiB</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Hasło konta „%1” jest niedostępne. Wpisz je, aby otworzyć konto:</translation>
+    </message>
 </context>
 </TS>

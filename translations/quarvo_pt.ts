@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Não foi possível atualizar o guia de TV da conta "%1".
+        <translation>Não foi possível atualizar o guia de TV da conta &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Não foi possível atualizar o guia de TV da lista de reprodução "%1".
+        <translation>Não foi possível atualizar o guia de TV da lista de reprodução &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>O botão "Limpeza..." apaga dados em cache, incluindo logos dos canais, cache de EPG, histórico, favoritos e mais.</translation>
+        <translation>O botão &quot;Limpeza...&quot; apaga dados em cache, incluindo logos dos canais, cache de EPG, histórico, favoritos e mais.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>Os dados de EPG são atualizados conforme a programação definida em Preferências; "Atualizar guia de TV" no gerenciador de listas ou "Atualizar EPG" no guia de TV global os atualiza na hora.</translation>
+        <translation>Os dados de EPG são atualizados conforme a programação definida em Preferências; &quot;Atualizar guia de TV&quot; no gerenciador de listas ou &quot;Atualizar EPG&quot; no guia de TV global os atualiza na hora.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
@@ -4063,6 +4063,10 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>espaço livre insuficiente na pasta temporária %1: %2 MiB livres</translation>
+    </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>A senha da conta &quot;%1&quot; não está disponível. Digite-a para abrir a conta:</translation>
     </message>
 </context>
 </TS>

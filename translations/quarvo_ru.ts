@@ -4064,5 +4064,9 @@ Please try again later.</source>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>недостаточно свободного места во временной папке %1: свободно %2 МиБ</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>Пароль учётной записи «%1» недоступен. Введите его, чтобы открыть учётную запись:</translation>
+    </message>
 </context>
 </TS>

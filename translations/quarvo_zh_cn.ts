@@ -4064,5 +4064,9 @@ Please try again later.</source>
         <source>not enough free space in the temporary folder %1: %2 MiB free</source>
         <translation>临时文件夹 %1 中可用空间不足：剩余 %2 MiB</translation>
     </message>
+    <message>
+        <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
+        <translation>账户“%1”的密码不可用。请输入密码以打开该账户：</translation>
+    </message>
 </context>
 </TS>

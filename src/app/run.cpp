@@ -9,6 +9,7 @@
 #include "config/settings_file.h"
 #include "core/json.h"
 #include "core/prompt.h"
+#include "platform/end_signals.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "player/background_players.h"
@@ -116,6 +117,16 @@ int run(int argc, char** argv) {
     });
     QObject::connect(window.get(), &MainWindow::closeUnfinished, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A logout, a shutdown, `kill`, Ctrl+C or a closed terminal closes the
+    // window as the user would (settings written, the film's place and the
+    // grid kept, every player ended) and ends the program with status 0,
+    // whatever other window or box is still open.
+    const platform::EndSignals end_signals;
+    QObject::connect(&end_signals, &platform::EndSignals::endRequested, window.get(), [w = window.get()](int number) {
+        core::debug_print(QStringLiteral("[Exit] Signal %1: closing the window").arg(number));
+        w->close();
+        QCoreApplication::exit(0);
+    });
     if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
     window->show();
     window->setWindowState(Qt::WindowMaximized);

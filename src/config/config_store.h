@@ -186,6 +186,10 @@ public:
     // ---- startup action ----
     void schedule_startup_action();
     void _run_startup_action();
+    // The start-up action once no box is open: what it opens may ask the user
+    // something (an account's password), which waits until a notice shown
+    // first has been read and closed, so no two boxes stand over each other.
+    void _run_startup_action_when_no_box();
     void set_startup_action(const QString& mode);
 
     // The debounced save: starts the file work on a pool thread (see above).

@@ -312,7 +312,8 @@ AccountRecord read_account(const Json& stored) {
     const Json& password = core::member(stored, "password");
     const Json& server = core::member(stored, "server");
     out.username = core::to_qstring(username);
-    out.password = core::to_qstring(password);
+    // A password that is no value (false, 0, an empty text) is none.
+    out.password = core::is_falsy(password) ? QString() : core::to_qstring(password);
     out.server = core::to_qstring(server);
     out.epg_url = core::loose_text_member(stored, "epg_url");
     // A null member reads as on here, the default of an account.
@@ -323,7 +324,7 @@ AccountRecord read_account(const Json& stored) {
     out.user_agent = choices.user_agent;
     out.proxy = choices.proxy;
     out.guide = read_guide_status(stored);
-    out.listed = stored.is_object() && !core::is_falsy(server) && !core::is_falsy(username) && !core::is_falsy(password);
+    out.listed = stored.is_object() && !core::is_falsy(server) && !core::is_falsy(username);
     return out;
 }
 

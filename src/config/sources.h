@@ -156,9 +156,14 @@ struct AccountRecord {
     ProxyChoice proxy;
     GuideStatus guide;
     Json rest;
-    // Listed as an account: an object whose server, user name and password
-    // are all given. The other elements are kept where they are stored.
+    // Listed as an account: an object whose server and user name are given.
+    // Its password may be missing (a credential store that could not give
+    // it): the account is still shown, edited, removed and replaced as
+    // itself, and the password is asked for where it is opened. The other
+    // elements are kept where they are stored.
     bool listed = true;
+    // Listed, and with the password a request to its server needs.
+    bool can_log_in() const { return listed && !password.isEmpty(); }
 };
 AccountRecord read_account(const Json& stored);
 // With Members::All the id is written only when there is one.

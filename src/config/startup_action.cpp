@@ -9,6 +9,7 @@
 #include "core/prompt.h"
 #include "core/channel_ref.h"
 
+#include <QApplication>
 #include <QUrl>
 #include <QCoreApplication>
 
@@ -38,7 +39,15 @@ void ConfigStore::schedule_startup_action() {
     QTimer::singleShot(CACHE_PRUNE_DELAY_MS, this, [this] {
         if (_host) _host->_prune_caches_background();
     });
-    QTimer::singleShot(STARTUP_ACTION_DELAY_MS, this, &ConfigStore::_run_startup_action);
+    QTimer::singleShot(STARTUP_ACTION_DELAY_MS, this, &ConfigStore::_run_startup_action_when_no_box);
+}
+
+void ConfigStore::_run_startup_action_when_no_box() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(STARTUP_ACTION_DELAY_MS, this, &ConfigStore::_run_startup_action_when_no_box);
+        return;
+    }
+    _run_startup_action();
 }
 
 void ConfigStore::set_startup_action(const QString& mode) {

@@ -28,7 +28,7 @@ std::optional<config::AccountRecord> Guide::_live_context_account(const LiveCont
     if (open && open->name == name) return *open;
     const std::shared_ptr<const config::Sources> sources = settings().sources();
     for (const config::AccountRecord& stored : sources->accounts) {
-        if (!stored.listed) continue;
+        if (!stored.can_log_in()) continue;
         const QString stored_name =
             stored.name.isEmpty() ? xtream::_normalize_xtream_server(stored.server) : stored.name;
         if (stored_name == name) return stored;

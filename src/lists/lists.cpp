@@ -65,7 +65,7 @@ std::vector<config::AccountRecord> Lists::saved_xtream_accounts() const {
     // The store keeps the accounts read once per change of the list.
     std::vector<config::AccountRecord> out;
     for (const config::AccountRecord& account : settings().sources()->accounts)
-        if (account.listed) out.push_back(account);
+        if (account.can_log_in()) out.push_back(account);
     return out;
 }
 

@@ -41,7 +41,7 @@ public:
     explicit Lists(window::WindowServices& services, QObject* parent);
 
     // ---- readers ----
-    // The saved Xtream accounts that are listed (server, user name and
+    // The saved Xtream accounts that can log in (server, user name and
     // password all given), as stored, in stored order.
     std::vector<config::AccountRecord> saved_xtream_accounts() const;
     QString _get_last_local_dir();

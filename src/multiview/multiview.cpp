@@ -108,6 +108,13 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         if (_multiview_original_name.isEmpty()) _multiview_original_name = tr("Stream {n}").replace(QStringLiteral("{n}"), QStringLiteral("1"));
     }
 
+    // A film's place is stored as every road out of its playback stores it,
+    // and its cell starts there.
+    const std::optional<playback::ResumePlace> place =
+        _multiview_original_url.isEmpty() ? std::nullopt : playback.hand_over_resumable();
+    _multiview_original_key = place ? place->key : QString();
+    _multiview_original_place = place ? place->position : 0.0;
+
     player::MpvPlayer* main_player = video != nullptr ? video->player : nullptr;
     _multiview_global_muted = false;
     _multiview_global_volume = 100.0;
@@ -167,7 +174,8 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
         carried.name = _multiview_original_name;
         carried.category = services().lists().channel_category(carried);
         _multiview_original_channel = carried;
-        multiview_widget_->play_in_cell(0, carried);
+        multiview_widget_->play_in_cell(0, carried,
+                                        place ? std::optional(_multiview_original_place) : std::nullopt);
     }
     Q_EMIT gridCellsSetUp();
     _connect_multiview_cell_menus();
@@ -227,6 +235,17 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
                           QStringLiteral("' active_cell=") + QString::number(multiview_widget_->active_cell_index) +
                           QStringLiteral(" has_url=") + py_bool(candidate.has_value()));
     }
+    if (!_multiview_original_key.isEmpty()) {
+        // Where the film carried in got to in its cell is kept, however the
+        // grid is left.
+        std::optional<player::MPVWidget::PlaybackPoint> point;
+        if (multiview_widget_)
+            for (const MultiViewCell* cell : multiview_widget_->cells)
+                if (!point && cell->channel.url == _multiview_original_url) point = cell->playback_point();
+        if (point) _multiview_original_place = point->position;
+        services().playback().store_resume_position(_multiview_original_key, _multiview_original_place,
+                                                    point ? point->duration : 0.0);
+    }
     if (MultiViewWidget* grid = multiview_widget_) {
         grid->cleanup();
         grid->hide();
@@ -264,7 +283,18 @@ void MultiView::_exit_multiview(bool resume_playback, bool save_state) {
         core::debug_print(QStringLiteral("[MultiView] Resuming: ") + resumed->name + QStringLiteral(" [from ") +
                           (candidate ? QStringLiteral("cell") : QStringLiteral("pre-multi-view fallback (may be stale)")) +
                           QStringLiteral("]"));
-        services().playback()._play_channel(resumed->url, resumed->name, nullptr, &*resumed);
+        if (!_multiview_original_key.isEmpty() && resumed->url == _multiview_original_url) {
+            // The film plays on from its place, under its key.
+            services().playback().play(playback::PlayRequest{.url = resumed->url,
+                                                             .title = resumed->name,
+                                                             .record_name = QString(),
+                                                             .kind = QString(),
+                                                             .resume_key = _multiview_original_key,
+                                                             .channel = *resumed,
+                                                             .start_at = _multiview_original_place});
+        } else {
+            services().playback()._play_channel(resumed->url, resumed->name, nullptr, &*resumed);
+        }
         _apply_global_audio_to_main_player();
         Q_EMIT gridLeft(true);
     } else {

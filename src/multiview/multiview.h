@@ -184,6 +184,10 @@ private:
     // The channel carried in from the main view, as it went into the first
     // cell (empty when nothing played).
     core::ChannelRef _multiview_original_channel;
+    // The resume key of the film or episode carried in (empty for any other
+    // stream) and its place then: it keeps its place through the grid.
+    QString _multiview_original_key;
+    double _multiview_original_place = 0.0;
     bool _multiview_global_muted = false;
     double _multiview_global_volume = 100.0;
     bool _multiview_cell_fullscreen = false;

@@ -238,7 +238,8 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
     play_stream(given);
 }
 
-void MultiViewCell::play_stream(const core::ChannelRef& wanted) {
+void MultiViewCell::play_stream(const core::ChannelRef& wanted, std::optional<double> start_at) {
+    _start_at = start_at;
     if (wanted.url.isEmpty()) {
         stop_stream();
         return;
@@ -346,8 +347,22 @@ void MultiViewCell::_show_reconnecting() {
     show_overlay_text(channel.name.isEmpty() ? reconnecting : channel.name + QStringLiteral("\n\n") + reconnecting);
 }
 
+std::optional<player::MPVWidget::PlaybackPoint> MultiViewCell::playback_point() const {
+    if (channel.url.isEmpty()) return std::nullopt;
+    if (_start_at) return player::MPVWidget::PlaybackPoint{*_start_at, 0.0};
+    return player_widget ? player_widget->playback_point() : std::nullopt;
+}
+
 void MultiViewCell::_on_playback_started() {
     _debug(QStringLiteral("Playback started: ") + channel.name);
+    if (const std::optional<double> start = std::exchange(_start_at, std::nullopt); start && *start > 0) {
+        player::MpvPlayer* p = player_widget ? player_widget->player : nullptr;
+        const core::Result<void> sought =
+            p ? p->command_async({QStringLiteral("seek"), QString::number(*start, 'g', 17), QStringLiteral("absolute"),
+                                  QStringLiteral("exact")})
+              : core::fail(QStringLiteral("no player"));
+        if (!sought) _debug(QStringLiteral("Could not seek to the place the stream was left: ") + sought.error().message);
+    }
     _reconnect.reset();
     _reconnect_timer->stop();
     _hide_loading();
@@ -392,6 +407,7 @@ void MultiViewCell::_retry_current_stream() {
 }
 
 void MultiViewCell::stop_stream() {
+    _start_at.reset();
     _reconnect_timer->stop();
     _waiting_for_player = false;
     _reconnect.reset();

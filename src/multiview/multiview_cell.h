@@ -56,7 +56,11 @@ public:
 
     // Plays the channel (an empty address stops the cell); the cell keeps it
     // whole, its category included, for the saved grid and the single view.
-    void play_stream(const core::ChannelRef& channel);
+    // `start_at`: where a film begins (taken there once it plays).
+    void play_stream(const core::ChannelRef& channel, std::optional<double> start_at = std::nullopt);
+    // Where the stream the cell plays has got to: the player's place, or
+    // the start it is still to be taken to; none when it never played.
+    std::optional<player::MPVWidget::PlaybackPoint> playback_point() const;
     // A channel known by its address, name and logo.
     void play_stream(const QString& url, const QString& name = {}, const QString& logo = {});
     void _load_pending_stream();
@@ -123,6 +127,7 @@ private:
     QTimer* _reconnect_timer = nullptr;
     QTimer* _loading_timeout = nullptr;
     std::optional<core::ChannelRef> _pending;  // waits for the old stream's stop
+    std::optional<double> _start_at;            // the place the stream asked for is taken to once it plays
     bool _waiting_for_player = false;  // the current stream starts once the player is there
     bool _player_held = false;
 };

@@ -260,10 +260,10 @@ void MultiViewWidget::play_in_cell(int cell_index, const QString& url, const QSt
     play_in_cell(cell_index, channel);
 }
 
-void MultiViewWidget::play_in_cell(int cell_index, const core::ChannelRef& channel) {
+void MultiViewWidget::play_in_cell(int cell_index, const core::ChannelRef& channel, std::optional<double> start_at) {
     if (!valid(cell_index)) return;
     if (!channel.url.isEmpty()) _last_stream_cell_index = cell_index;
-    cells[cell_index]->play_stream(channel);
+    cells[cell_index]->play_stream(channel, start_at);
 }
 
 QString MultiViewWidget::get_layout_id() const { return current_layout ? current_layout->id : QString(); }

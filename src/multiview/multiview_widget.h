@@ -47,7 +47,8 @@ public:
     bool is_chrome_hidden() const { return _chrome_hidden; }
     void maximize_cell(int index, bool hide_chrome = false);
     void restore_grid();
-    void play_in_cell(int cell_index, const core::ChannelRef& channel);
+    // `start_at`: where a film begins in the cell.
+    void play_in_cell(int cell_index, const core::ChannelRef& channel, std::optional<double> start_at = std::nullopt);
     void play_in_cell(int cell_index, const QString& url, const QString& name = {}, const QString& logo = {});
     // The channel the single player should continue when multi-view ends:
     // the active cell's, else the cell given a stream last, else the first

@@ -224,8 +224,8 @@ void Playback::play(const PlayRequest& request) {
     // The item playing now is left: where the user is in it is kept first,
     // since the question may be about that very item.
     _store_resume_position_now();
-    double start = 0.0;
-    if (!key.isEmpty()) {
+    double start = request.start_at.value_or(0.0);
+    if (!key.isEmpty() && !request.start_at) {
         start = _maybe_prompt_resume(key);
         core::debug_print(QStringLiteral("Resume decision for key=") + key + QStringLiteral(": start_pos=") +
                          playback::format_seconds(start));

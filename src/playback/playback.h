@@ -54,6 +54,15 @@ struct PlayRequest {
     // The channel as the door listed it (its category and logo go into the
     // recent list and the last channel); none: known by its address.
     std::optional<core::ChannelRef> channel{};
+    // Where a keyed item starts, when the caller knows it (the item comes
+    // back from multi-view): nothing is asked. None: the resume question.
+    std::optional<double> start_at{};
+};
+
+// A keyed item (a film, an episode) and where it has got to.
+struct ResumePlace {
+    QString key;
+    double position = 0.0;
 };
 
 class Playback : public QObject, public window::Area {
@@ -83,7 +92,15 @@ public:
     // Stores where the user is in the keyed item now playing and writes it
     // to the settings at once; every road that ends such a playback (stop,
     // another item, the end of the file, closing the window) calls it first.
-    void _store_resume_position_now();
+    // Answers the place stored, if any.
+    std::optional<double> _store_resume_position_now();
+    // Multi-view takes the keyed item playing now into a cell: where it is
+    // is stored as every end of a playback stores it, and its key and place
+    // come back (none when nothing keyed plays). The key is current no more.
+    std::optional<ResumePlace> hand_over_resumable();
+    // Where a keyed item got to outside the main player (a multi-view cell),
+    // stored and written to the settings at once.
+    void store_resume_position(const QString& key, double position, double duration);
     void _reset_offline_playback_if_active();
     void play_next_channel();
     void play_previous_channel();

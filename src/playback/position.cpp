@@ -107,18 +107,38 @@ void Playback::_on_playback_position(double pos, double duration) {
 // since the last one, and between settings writes the newest record lives
 // only in memory: the end of a playback takes the player's own position and
 // writes it through.
-void Playback::_store_resume_position_now() {
-    if (direct_local_playback_ || !current_resume_key_ || current_resume_key_->isEmpty()) return;
+std::optional<double> Playback::_store_resume_position_now() {
+    if (direct_local_playback_ || !current_resume_key_ || current_resume_key_->isEmpty()) return std::nullopt;
     // A start not yet taken to its resume position has not moved the user.
-    if (pending_seek_position_ || ui().videoWidget == nullptr) return;
+    if (pending_seek_position_ || ui().videoWidget == nullptr) return std::nullopt;
     const std::optional<player::MPVWidget::PlaybackPoint> point = ui().videoWidget->playback_point();
-    if (!point) return;
+    if (!point) return std::nullopt;
     const QString key = *current_resume_key_;
     resume_positions_.record_final_position(key, point->position, point->duration, core::clock().now_secs());
     _update_config_value("resumePositions", resume_positions_.stored());
     core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
                      playback::format_seconds(point->position) + QStringLiteral(" dur=") +
                      playback::format_seconds(point->duration));
+    return point->position;
+}
+
+std::optional<ResumePlace> Playback::hand_over_resumable() {
+    if (direct_local_playback_ || !current_resume_key_ || current_resume_key_->isEmpty()) return std::nullopt;
+    ResumePlace place{.key = *current_resume_key_};
+    // A start not yet taken to its resume position is there already.
+    place.position = pending_seek_position_ ? *pending_seek_position_ : _store_resume_position_now().value_or(0.0);
+    current_resume_key_.reset();
+    pending_seek_position_.reset();
+    last_paused_position_.reset();
+    return place;
+}
+
+void Playback::store_resume_position(const QString& key, double position, double duration) {
+    if (key.isEmpty()) return;
+    resume_positions_.record_final_position(key, position, duration, core::clock().now_secs());
+    _update_config_value("resumePositions", resume_positions_.stored(), true);
+    core::debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") +
+                      playback::format_seconds(position) + QStringLiteral(" dur=") + playback::format_seconds(duration));
 }
 
 // ---- resume store ------------------------------------------------------------

@@ -93,7 +93,7 @@ std::vector<GuideSource> guide_sources(const config::Sources& sources) {
     std::vector<GuideSource> out;
     for (const config::PlaylistRecord& playlist : sources.playlists) out.push_back(guide_source(playlist));
     for (const config::AccountRecord& account : sources.accounts)
-        if (account.listed) out.push_back(guide_source(account));
+        if (account.can_log_in()) out.push_back(guide_source(account));
     return out;
 }
 

@@ -57,7 +57,7 @@ struct GuideSource {
 
 GuideSource guide_source(const config::PlaylistRecord& playlist);
 GuideSource guide_source(const config::AccountRecord& account);
-// The saved playlists in stored order, then the listed accounts (so every
+// The saved playlists in stored order, then the accounts that can log in (so every
 // guide member the settings hold counts).
 std::vector<GuideSource> guide_sources(const config::Sources& sources);
 

@@ -15,10 +15,10 @@ QString offered_name(const config::AccountRecord& account) {
 std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
                                                         const QString& name) {
     for (const config::AccountRecord& account : accounts)
-        if (account.listed && account.name == name) return account;
+        if (account.can_log_in() && account.name == name) return account;
     // A nameless account is offered under its server.
     for (const config::AccountRecord& account : accounts)
-        if (account.listed && account.name.isEmpty() && account.server == name) return account;
+        if (account.can_log_in() && account.name.isEmpty() && account.server == name) return account;
     return std::nullopt;
 }
 

@@ -21,8 +21,8 @@ std::optional<config::PlaylistRecord> saved_playlist(const config::Sources& sour
 // The name an account is offered under: its name, or its server when it has none.
 QString offered_name(const config::AccountRecord& account);
 
-// The account offered under `name`: the listed one of that name, else a
-// nameless listed one whose server it is.
+// The account offered under `name`: the one of that name that can log in,
+// else such a nameless one whose server it is.
 std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
                                                         const QString& name);
 

@@ -371,7 +371,7 @@ void TVGuideWindow::_load_playlist_selector() {
             source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
                                   QString(PLAYLIST_PREFIX + name));
         for (const config::AccountRecord& account : sources->accounts) {
-            if (!account.listed) continue;
+            if (!account.can_log_in()) continue;
             const QString name = offered_name(account);
             source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
                                   QString(XTREAM_PREFIX + name));

@@ -48,7 +48,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
                                  const QString& server_in, XtreamLoadOptions options) {
     const QString server = _normalize_xtream_server(server_in);
     const QString username = username_in.trimmed();
-    const QString password = password_in.trimmed();
+    QString password = password_in.trimmed();
     QString name = name_in.trimmed();
     if (name.isEmpty()) name = server;
 
@@ -72,6 +72,17 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
                 break;
             }
         }
+    }
+    if (!server.isEmpty() && !username.isEmpty() && password.isEmpty()) {
+        // A password the credential store could not give this session (or
+        // never kept) is asked for; like one typed in the account form, it
+        // is kept for the session at least.
+        const std::optional<QString> typed = core::prompts().get_text(
+            _window(), tr("Xtream API"),
+            tr("The password of the account \"%1\" is not available. Enter it to open the account:").arg(name),
+            QLineEdit::Password, QString());
+        if (!typed) return;
+        password = typed->trimmed();
     }
     if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), tr("Name, username, password, and server are required."));

@@ -111,10 +111,11 @@ const char* const OLDER_A_EDITED = R"(
   [{"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
    {"name": "A", "username": 12345, "password": "pw2", "server": "s.example", "epg_offset": "2", "epg_size": 1.5,
     "epg_last_update": "2025-05-01 20:00:00"}])";
+// B, whose password the store did not give, is replaced, not kept beside it.
 const char* const OLDER_B_ADDED = R"(
   [{"name": "A", "username": 12345, "password": "pw", "server": "s.example", "epg_offset": "2", "epg_size": 1.5,
     "epg_last_update": "2025-05-01 20:00:00"},
-   {"name": "B", "username": "v", "server": "t", "epg_auto": "false", "extra": {"kept": [1, 2.0]}}, "not an account", null,
+   "not an account", null,
    {"name": "B", "username": "n", "password": "np", "server": "h"}])";
 const char* const CURRENT_A_LOADED = R"(
   [{"id": "a1", "name": "A", "username": "u", "server": "s", "epg_url": "", "epg_auto": true, "epg_offset": 0,
@@ -242,7 +243,7 @@ private Q_SLOTS:
                                                         << QByteArray(OLDER_WITHOUT_A);
         QTest::newRow("older shapes, edit the first") << QByteArray(OLDER_SHAPES) << "edit" << 0 << ""
                                                       << QByteArray(OLDER_A_EDITED);
-        QTest::newRow("older shapes, add under the name of one not listed")
+        QTest::newRow("older shapes, add under the name of one without its password")
             << QByteArray(OLDER_SHAPES) << "add" << -1 << "B" << QByteArray(OLDER_B_ADDED);
         QTest::newRow("older shapes, add takes a listed name over")
             << QByteArray(OLDER_SHAPES) << "add" << -1 << "A" << QByteArray(OLDER_A_REPLACED);
@@ -280,27 +281,36 @@ private Q_SLOTS:
                  QByteArray::fromStdString(config::write_json_text(expected)));
     }
 
-    // The list shows an element only when it is an object whose server, user
-    // name and password are all given; the others are kept, never shown.
+    // The list shows an element when it is an object whose server and user
+    // name are given; it can log in when its password is given too (one
+    // the credential store could not give is missing). The others are kept,
+    // never shown.
     void which_elements_are_listed_accounts_data() {
         QTest::addColumn<QByteArray>("element");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("complete") << QByteArray(R"({"server": "s", "username": "u", "password": "p"})") << true;
+        QTest::addColumn<bool>("can_log_in");
+        QTest::newRow("complete") << QByteArray(R"({"server": "s", "username": "u", "password": "p"})") << true << true;
         QTest::newRow("user name as a number") << QByteArray(R"({"server": "s", "username": 12345, "password": "p"})")
-                                               << true;
-        QTest::newRow("no password") << QByteArray(R"({"server": "s", "username": "u"})") << false;
-        QTest::newRow("empty server") << QByteArray(R"({"server": "", "username": "u", "password": "p"})") << false;
-        QTest::newRow("user name zero") << QByteArray(R"({"server": "s", "username": 0, "password": "p"})") << false;
-        QTest::newRow("password false") << QByteArray(R"({"server": "s", "username": "u", "password": false})")
+                                               << true << true;
+        QTest::newRow("no password") << QByteArray(R"({"server": "s", "username": "u"})") << true << false;
+        QTest::newRow("empty password") << QByteArray(R"({"server": "s", "username": "u", "password": ""})") << true
                                         << false;
-        QTest::newRow("a text") << QByteArray(R"("s u p")") << false;
-        QTest::newRow("null") << QByteArray("null") << false;
+        QTest::newRow("empty server") << QByteArray(R"({"server": "", "username": "u", "password": "p"})") << false
+                                      << false;
+        QTest::newRow("user name zero") << QByteArray(R"({"server": "s", "username": 0, "password": "p"})") << false
+                                        << false;
+        QTest::newRow("password false") << QByteArray(R"({"server": "s", "username": "u", "password": false})")
+                                        << true << false;
+        QTest::newRow("a text") << QByteArray(R"("s u p")") << false << false;
+        QTest::newRow("null") << QByteArray("null") << false << false;
     }
     void which_elements_are_listed_accounts() {
         QFETCH(QByteArray, element);
         QFETCH(bool, listed);
+        QFETCH(bool, can_log_in);
         QCOMPARE(config::read_account(j(element)).listed, listed);
-        // What is not listed goes back as it was stored.
+        QCOMPARE(config::read_account(j(element)).can_log_in(), can_log_in);
+        // Every element goes back as it was stored.
         QCOMPARE(config::write_accounts(config::read_accounts(Json::array({j(element)}))), Json::array({j(element)}));
     }
 

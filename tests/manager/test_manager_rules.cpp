@@ -160,10 +160,12 @@ void ManagerRulesTest::a_row_finds_its_account_after_the_list_changed() {
 
     // Rows stand for listed accounts at their stored positions; an element
     // the list does not show is never one, nor taken for one of its name.
-    const manager::Accounts mixed = records(R"(["not an account", {"name": "Same", "server": "s2", "username": "u"},
+    // An account whose password the credential store could not give is one.
+    const manager::Accounts mixed = records(R"(["not an account", {"name": "Same", "username": "u"},
                                                  {"name": "Same", "server": "s2", "username": "u", "password": "p"}])");
     QCOMPARE(manager::account_ref(mixed, 0).index, -1);
     QCOMPARE(manager::account_ref(mixed, 1).index, -1);
+    QCOMPARE(manager::account_ref(records(R"([{"name": "Kept", "server": "s", "username": "u"}])"), 0).index, 0);
     QCOMPARE(manager::resolve_account(mixed, manager::account_ref(mixed, 2)), 2);
     QVERIFY(!manager::account_name_taken(mixed, u"Same"_qs, 2));
     const manager::Accounts removed = manager::accounts_after_remove(mixed, 2);

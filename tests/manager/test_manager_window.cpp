@@ -85,7 +85,7 @@ const char* const NAMED_ACCOUNT = R"({"xtreamAccounts": [{"name": "Named", "serv
 // Settings of older and newer shapes at once: a plain playlist text, an
 // entry that is no record, an older source member, members this version does
 // not know (also inside a choice), accounts the list does not show (no
-// record, no password, null) between the ones it shows, a user name stored as
+// record, no server, null) between the ones it shows, a user name stored as
 // a number, an offset stored as text, guide and cache status.
 const char* const MIXED_SOURCES = R"({"savedPlaylists": {"Plain": "http://h/plain.m3u",
     "Home": {"mode": "url", "value": "http://h/home.m3u", "epg_size": 5, "cache_size": 7, "colour": "red",
@@ -95,7 +95,7 @@ const char* const MIXED_SOURCES = R"({"savedPlaylists": {"Plain": "http://h/plai
     {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]}},
     {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
      "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
-    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    {"id": "c3", "name": "C", "username": "u"},
     null,
     {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"}]})";
 const char* const MIXED_PLAYLISTS = R"({"Plain": "http://h/plain.m3u",
@@ -106,18 +106,18 @@ const char* const MIXED_ACCOUNTS = R"(["not an account",
     {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]}},
     {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
      "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
-    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    {"id": "c3", "name": "C", "username": "u"},
     null,
     {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"}])";
 const char* const ACCOUNTS_WITHOUT_A = R"(["not an account",
     {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
      "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
-    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    {"id": "c3", "name": "C", "username": "u"},
     null,
     {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"}])";
 const char* const ACCOUNTS_B_EDITED = R"(["not an account",
     {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]}},
-    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    {"id": "c3", "name": "C", "username": "u"},
     null,
     {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"},
     {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": "12345", "password": "p2", "epg_offset": 2,
@@ -126,7 +126,7 @@ const char* const ACCOUNTS_B_EDITED = R"(["not an account",
 const char* const ACCOUNTS_A_ADDED = R"(["not an account",
     {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
      "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
-    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    {"id": "c3", "name": "C", "username": "u"},
     null,
     {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"},
     {"name": "A", "username": "n", "password": "np", "server": "http://127.0.0.1:9", "epg_url": "", "epg_auto": true,
@@ -134,7 +134,7 @@ const char* const ACCOUNTS_A_ADDED = R"(["not an account",
 const char* const ACCOUNTS_A_OPENED = R"(["not an account",
     {"id": "b2", "name": "B", "server": "http://127.0.0.1:9", "username": 12345, "password": "p", "epg_offset": "2",
      "epg_size": 9, "epg_last_update": "2026-01-01 10:00:00", "extra": true},
-    {"id": "c3", "name": "C", "server": "http://127.0.0.1:9", "username": "u"},
+    {"id": "c3", "name": "C", "username": "u"},
     null,
     {"id": "d4", "name": "D", "server": "http://127.0.0.1:9", "username": "u", "password": "p"},
     {"id": "a1", "name": "A", "server": "http://127.0.0.1:9", "username": "u", "password": "p", "note": {"kept": [1, 2.0]},
@@ -243,7 +243,9 @@ private Q_SLOTS:
             QCOMPARE(find<QTabWidget>(d, "tabs")->currentIndex(), 0);
             QCOMPARE(texts(find<QListWidget>(d, "playlist_list")),
                      QStringList({u"A"_qs, u"Sport 10"_qs, u"Sport 2"_qs, u"b"_qs}));
-            QCOMPARE(texts(find<QListWidget>(d, "xtream_list")), QStringList({u"Z"_qs, u"http://x"_qs}));
+            // Y's password is not there (a credential store that could not
+            // give it): Y is listed still, to take it again.
+            QCOMPARE(texts(find<QListWidget>(d, "xtream_list")), QStringList({u"Z"_qs, u"Y"_qs, u"http://x"_qs}));
             // No row chosen: the lines tell of no source (a guide may well be loaded).
             QCOMPARE(find<QLabel>(d, "playlist_epg_status")->text(), QString());
             QCOMPARE(find<QLabel>(d, "xtream_epg_status")->text(), QString());

@@ -6,11 +6,14 @@
 // window, or the film's own end. What reaches config.json, and what the next
 // "Resume from …?" offers, is where the user was. The window's position
 // reports come seconds apart; here none comes after the first, so the end
-// of every playback falls between two of them.
+// of every playback falls between two of them. A film taken into multi-view
+// keeps its place through the grid.
 #include "window/main_window.h"
 #include "app_base/folders.h"
 #include "config/config_store.h"
 #include "controls/controls.h"
+#include "multiview/multiview.h"
+#include "multiview/multiview_widget.h"
 #include "playback/playback.h"
 #include "playback/resume_store.h"
 #include "area/ui.h"
@@ -265,6 +268,59 @@ private Q_SLOTS:
         QVERIFY(stored);
         QVERIFY2(std::abs(*stored - there) < 0.5,
                  qPrintable(QStringLiteral("stored %1, the user was at %2").arg(*stored).arg(there)));
+    }
+
+    // A film taken into multi-view keeps its place: it is stored on the way
+    // in, the grid's first cell plays the film from there, and where the
+    // cell got to is where the film plays on when the grid is left (under
+    // its key, so what is watched after is stored too), or what is kept
+    // when the window closes in the grid.
+    void a_film_keeps_its_place_through_multi_view_data() {
+        QTest::addColumn<bool>("close_in_grid");
+        QTest::newRow("the grid left") << false;
+        QTest::newRow("the window closed in the grid") << true;
+    }
+
+    void a_film_keeps_its_place_through_multi_view() {
+        QFETCH(bool, close_in_grid);
+        std::unique_ptr<MainWindow> w = start_film(false);
+        QVERIFY(w);
+        QVERIFY(seek_to(*w, 60));
+        const double there = time_pos(*w).value_or(-1);
+        multiview::MultiView& mv = w->multiview();
+        mv._enter_multiview_layout(QStringLiteral("2x2"));
+        QVERIFY(mv.multiview_active());
+        w->settings()._flush_config_now();
+        std::optional<double> stored = stored_position();
+        QVERIFY(stored);
+        QVERIFY2(*stored >= there - 0.5 && *stored <= there + 3,
+                 qPrintable(QStringLiteral("stored %1 on entering, the film was at %2").arg(*stored).arg(there)));
+
+        // From its beginning the cell would need a minute to get there.
+        multiview::MultiViewCell* cell = mv.multiview_widget()->cells[0];
+        const auto cell_pos = [cell]() -> std::optional<double> {
+            player::MpvPlayer* p = cell->player_widget->player;
+            return p ? p->get_double(QStringLiteral("time-pos")) : std::nullopt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cell_pos().value_or(0) >= there + 2, 30000);
+        double left_at = cell_pos().value_or(-1);
+
+        if (close_in_grid) {
+            QVERIFY(w->close());
+        } else {
+            mv._exit_multiview();
+            QVERIFY(!mv.multiview_active());
+            QVERIFY(support::wait_playback_started(*w, 20000));
+            QTRY_VERIFY_WITH_TIMEOUT(time_pos(*w).value_or(0) >= left_at + 2, 20000);
+            QCOMPARE(prompts_->count(QStringLiteral("question")), 0);
+            left_at = time_pos(*w).value_or(-1);
+            w->ui().toolbar_stop_btn->click();
+            w->settings()._flush_config_now();
+        }
+        stored = stored_position();
+        QVERIFY(stored);
+        QVERIFY2(*stored >= left_at - 0.5 && *stored <= left_at + 3,
+                 qPrintable(QStringLiteral("stored %1, the film was left at %2").arg(*stored).arg(left_at)));
     }
 
     // A film that plays out keeps its place at the end: it stays there,

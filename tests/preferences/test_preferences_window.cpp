@@ -438,7 +438,7 @@ private Q_SLOTS:
 
     void saved_proxy_library() {
         // Accounts of other versions: one with a member this version does not
-        // know, one the account reader leaves out (no password).
+        // know, one whose password is not there.
         make_window(R"({"savedPlaylists": {"A": {"mode": "url", "value": "x", "proxy": {"enabled": true, "name": "Work"}},
                                             "B": {"mode": "url", "value": "y", "proxy": {"enabled": true, "name": "Else"}}},
                         "xtreamAccounts": [{"id": "acc-1", "name": "X", "username": "u", "password": "pw", "server": "s.example",

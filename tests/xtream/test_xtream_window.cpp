@@ -215,9 +215,14 @@ private Q_SLOTS:
         stored.erase("id");
         QVERIFY(nlohmann::json::parse(last.dump()) == nlohmann::json::parse(stored.dump()));
 
-        // A blank password changes nothing.
+        // A blank password is asked for (here the question is cancelled) and
+        // changes nothing; a blank server is refused.
         prompts_->calls.clear();
         w_->xtream().load_xtream_account(QStringLiteral("X"), QStringLiteral("u"), QStringLiteral("  "), QStringLiteral("h"));
+        QCOMPARE(prompts_->count(QStringLiteral("text")), 1);
+        QCOMPARE(warnings(), QStringList());
+        QCOMPARE(w_->settings().config["xtreamAccounts"].size(), std::size_t(2));
+        w_->xtream().load_xtream_account(QStringLiteral("X"), QStringLiteral("u"), QStringLiteral("p"), QStringLiteral(" "));
         QCOMPARE(warnings(), (QStringList{"Xtream API|Name, username, password, and server are required."}));
         QCOMPARE(w_->settings().config["xtreamAccounts"].size(), std::size_t(2));
 
