@@ -150,10 +150,9 @@ void PlaylistManagerDialog::remove_xtream_account() {
 void PlaylistManagerDialog::update_xtream_epg() {
     const QListWidgetItem* item = selected_account_row(tr("Please select an account to update."));
     if (item == nullptr) return;
-    const Accounts list = accounts();
-    const int index = account_index(item, list);
-    const QString name = index >= 0 ? list[static_cast<size_t>(index)].name : item->text();
-    services().guide().trigger_xtream_epg_update(name);
+    // The row names the account as the guide finds it: by its name, or by
+    // its server when it has none.
+    services().guide().trigger_xtream_epg_update(item->text());
 }
 
 // ---- account information ----------------------------------------------------------

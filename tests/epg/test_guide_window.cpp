@@ -251,6 +251,35 @@ private Q_SLOTS:
         stop();
     }
 
+    // An account is updated under the name it is offered by: its name, or
+    // its server when it has none (an older or hand-edited settings file).
+    void an_account_is_updated_under_the_name_it_is_offered_by_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("named") << "Acc";
+        QTest::newRow("nameless, under its server") << "";
+    }
+    void an_account_is_updated_under_the_name_it_is_offered_by() {
+        QFETCH(QString, name);
+        server_->route(QStringLiteral("/xmltv.php"), support::Response::with_body(guide_now(), "application/xml"));
+        const QString host = server_->base_url();
+        w_->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({Json{{"name", "Other"}, {"server", "http://other.invalid"}, {"username", "o"}, {"password", "o"}},
+                         Json{{"name", core::ss(name)}, {"server", core::ss(host)}, {"username", "u"}, {"password", "p"}}}));
+        support::PromptRecorder prompts;
+        epg::Guide& g = w_->guide();
+        g.trigger_xtream_epg_update(name.isEmpty() ? host : name);
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_inflight.isEmpty() && g.state()._epg_workers.isEmpty() &&
+                                     g.state()._epg_indices.contains(QStringLiteral("xtream::") + name),
+                                 LONG);
+        QCOMPARE(server_->hits(QStringLiteral("/xmltv.php")), 1);
+        const Json stored = w_->settings()._get_config_list("xtreamAccounts")[1];
+        QCOMPARE(core::loose_int(stored["epg_channels"]).value_or(0), 1);
+        QVERIFY(!core::to_qstring(stored["epg_last_update"]).isEmpty());
+        QVERIFY(!w_->settings()._get_config_list("xtreamAccounts")[0].contains("epg_last_update"));
+    }
+
     void update_by_hand_tells_what_is_missing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");

@@ -578,6 +578,30 @@ private Q_SLOTS:
         QCOMPARE(prompts_->count(u"warning"_qs), 0);
     }
 
+    // "Update TV Guide" on the row of an account without a name (listed
+    // under its server) updates that account's guide.
+    void a_nameless_accounts_guide_is_updated_from_its_row() {
+        support::Response guide = support::Response::with_body(
+            "<tv><channel id='a'><display-name>A</display-name></channel><programme channel='a' "
+            "start='20300101000000 +0000' stop='20300101010000 +0000'><title>T</title></programme></tv>\n" +
+                QByteArray(2000, ' '),
+            "application/xml");
+        server_->route(u"/xmltv.php"_qs, guide);
+        const QString host = server_->base_url();
+        const Json nameless{{"server", core::ss(host)}, {"username", "u"}, {"password", "p"}};
+        make_window(QByteArray::fromStdString(Json{{"xtreamAccounts", Json::array({nameless})}}.dump()));
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "xtream_list");
+            QCOMPARE(texts(list), QStringList({host}));
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "update_xtream_epg_button")->click();
+            QCOMPARE(prompts_->count(u"warning"_qs), 0);
+            QTRY_VERIFY2_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Last TV guide update: "_qs),
+                                      qPrintable(find<QLabel>(d, "xtream_epg_status")->text()), LONG);
+        });
+        QCOMPARE(server_->hits(u"/xmltv.php"_qs), 1);
+    }
+
     // Correcting the password of the open account reaches its next request:
     // the account is opened again with what was saved.
     void an_edited_open_account_uses_its_new_password() {
