@@ -47,9 +47,9 @@ void PlaylistManagerDialog::store_accounts(const Accounts& list, const config::A
     _update_config_value(config::keys::XTREAM_ACCOUNTS, config::write_accounts(list));
     if (old == nullptr) return;
     // The copies of the account (the last account, watch-later entries) carry
-    // its credentials: they follow the change, so neither an old password nor
-    // a removed account comes back through them and the credential store
-    // drops what no record names any more.
+    // its credentials: they follow an edit, so no old password comes back
+    // through them and the credential store drops what no record names any
+    // more. A removal leaves them as they are (see follow_account_copies).
     Accounts others = list;
     if (updated != nullptr && !others.empty()) others.pop_back();
     const AccountCopies copies = follow_account_copies(

@@ -235,11 +235,13 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     QCOMPARE(written.size(), size_t(4));
     for (size_t i : {1, 2, 3}) QCOMPARE(written[i], stored[i]);
 
+    // A removal leaves them all as they are stored: the entries still open
+    // their titles.
     const manager::AccountCopies removed =
         manager::follow_account_copies(last, later, old, nullptr, {}, http_normalize);
-    QCOMPARE(config::write_account(removed.last_account), Json::object());
-    QCOMPARE(removed.watch_later.size(), size_t(3));
-    QCOMPARE(removed.watch_later[0].key, u"movie:2"_qs);
+    QVERIFY(!removed.last_account_changed && !removed.watch_later_changed);
+    QCOMPARE(config::write_account(removed.last_account), last.rest);
+    QCOMPARE(lists::write_watch_later(removed.watch_later), stored);
 
     // No last account stored: none appears.
     const manager::AccountCopies none =

@@ -531,7 +531,11 @@ private Q_SLOTS:
         QCOMPARE(asked[0].query, QByteArray("username=me&password=n3w"));
         QCOMPARE(asked[0].headers.value("user-agent"), QByteArray("Own/2.0"));
 
-        // Remove: the account, its copies and its password are gone.
+        // Remove: the account is gone; its copies stay as they were (the
+        // watch-later entry still opens its movie), sharing the account's one
+        // credential item, and no password reaches the file.
+        const Json last_before = config_value("lastXtreamAccount");
+        const Json later_before = config_value("watchLater");
         prompts_->question_answers.enqueue(QMessageBox::Yes);
         with_manager([&](manager::PlaylistManagerDialog& d) {
             find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
@@ -540,14 +544,19 @@ private Q_SLOTS:
         });
         QCOMPARE(last_prompt(u"question"_qs), u"Confirm Remove | Remove account 'Acc'?"_qs);
         QCOMPARE(config_value("xtreamAccounts"), Json::array());
-        QCOMPARE(config_value("lastXtreamAccount"), Json::object());
-        QCOMPARE(config_value("watchLater"), Json::array());
+        QCOMPARE(config_value("lastXtreamAccount"), last_before);
+        QCOMPARE(config_value("watchLater"), later_before);
         w_->settings()._flush_config_now();
         const QByteArray file = read_all(config_file());
         QVERIFY(!file.isEmpty());
         QVERIFY(!file.contains("n3w") && !file.contains("s3cret"));
-        for (const QString& secret : secrets_->contents().values())
-            QVERIFY(secret != u"n3w"_qs && secret != u"s3cret!"_qs);
+        QCOMPARE(secrets_->contents().values().count(u"n3w"_qs), 1);
+        QVERIFY(!secrets_->contents().values().contains(u"s3cret!"_qs));
+        // Read again at the next start, the entry has what it needs to play.
+        w_.reset();
+        make_window(read_all(config_file()));
+        QCOMPARE(core::to_qstring(config_value("watchLater")[0]["account"]["password"]), u"n3w"_qs);
+        QCOMPARE(core::to_qstring(config_value("watchLater")[0]["account"]["server"]), host);
     }
 
     void accounts_without_a_name_can_be_edited_and_removed() {
