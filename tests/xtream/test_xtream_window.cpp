@@ -339,6 +339,36 @@ private Q_SLOTS:
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
     }
 
+    // A favourite added from Recent Streams while the account is open takes
+    // the channel's own category and logo address, as its recent entry
+    // remembers them, not the open list's (none at the root) nor an image
+    // file of the program.
+    void a_favourite_from_recent_streams_keeps_the_channels_category_and_logo() {
+        open_live_sports();
+        QTRY_COMPARE(w_->ui().sidebar->count(), 250);
+        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Channel 042"));
+        QVERIFY(row);
+        const QString url = row->data(sidebar::ROLE_URL).toString();
+        click(row);
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+        w_->playback()._stop_playback();
+        w_->lists().on_back_clicked();
+        w_->lists().on_back_clicked();
+        QTRY_COMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Recent Streams")));
+        QListWidgetItem* recent = find_row(w_->ui().sidebar, QStringLiteral("Channel 042 (Last played)"));
+        QVERIFY(recent);
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Add to Favorites"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(recent).center());
+        QVERIFY(chosen);
+        const auto remove = qScopeGuard([&] { w_->lists().remove_from_favorites(url); });
+        const Json stored = w_->settings().config["favorites"].back();
+        QCOMPARE(core::to_qstring(stored["url"]), url);
+        QCOMPARE(stored["category"], Json("Sports"));
+        QCOMPARE(core::to_qstring(stored["logo"]), server_->base_url() + QStringLiteral("/logo.png"));
+    }
+
     // Answers built to hurt the player: each ends in the usual warning
     // within seconds, and the window goes on.
     void hostile_answers_warn_and_the_window_lives_data() {
