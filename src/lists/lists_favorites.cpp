@@ -99,14 +99,15 @@ void Lists::remove_from_favorites(const QString& url) {
 
 void Lists::show_favorites() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Favorites));
-    std::vector<core::ChannelRef*> channels;
-    for (FavoriteEntry& entry : favorites_) channels.push_back(&entry.channel);
-    _file_older_entries(channels);
+    std::vector<const core::ChannelRef*> stored;
+    for (const FavoriteEntry& entry : favorites_) stored.push_back(&entry.channel);
+    const std::vector<core::ChannelRef> known = _as_known_now(stored);
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list != nullptr) {
-        for (const FavoriteEntry& entry : favorites_) {
-            const core::ChannelRef& channel = entry.channel;
+        for (std::size_t i = 0; i < favorites_.size(); ++i) {
+            const FavoriteEntry& entry = favorites_[i];
+            const core::ChannelRef& channel = known[i];
             const QString& url = channel.url;
             if (url.isEmpty() || !may_list(channel)) continue;
             const QString label = core::redact(favorite_label(entry));
@@ -115,7 +116,7 @@ void Lists::show_favorites() {
             if (bar.default_icon()) item->setIcon(*bar.default_icon());
             list->addItem(item);
             _apply_item_tooltip(item, label);
-            // The entry carries its logo, so nothing searches the playlist for it.
+            // Its own logo, else the open playlist's channel's.
             if (!channel.logo.isEmpty()) bar.queue_icon(channel.logo, item);
         }
         bar.start_icon_queue();
