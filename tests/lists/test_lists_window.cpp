@@ -32,8 +32,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -272,13 +270,8 @@ private Q_SLOTS:
     // so the start-up replay of the last channel shows it too.
     void recent_streams_keep_the_channels_logo() {
         support::LoopbackServer server;
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        server.route(QStringLiteral("/one.png"), support::Response::with_body(png, "image/png"));
+        // Asked for is what counts here, not what it shows.
+        server.route(QStringLiteral("/one.png"), support::Response::with_body("logo", "image/png"));
         server.route_file(QStringLiteral("/one.ts"), support::clip("clip.ts"), "video/mp2t");
         const QString url = server.url(QStringLiteral("/one.ts"));
         const QString logo = server.url(QStringLiteral("/one.png"));
