@@ -121,6 +121,13 @@ void put_status(RecordPatch& out, const Status& now, const Status& was, const St
         std::visit([&](auto field) { out.put_set(m.key, now.*field, was.*field); }, m.field);
 }
 
+// The automatic guide switch of a saved playlist or an account: on when the
+// member is missing; a member that is there counts by its truth, so a null
+// one reads as off, as for every other stored switch.
+bool read_epg_auto(const Json& stored) {
+    return stored.is_object() && stored.contains("epg_auto") ? core::is_truthy(stored["epg_auto"]) : true;
+}
+
 GuideStatus read_guide_status(const Json& entry) {
     GuideStatus out = read_status(entry, GUIDE_STATUS_TABLE);
     // The guide file is a text only; any other member is no path.
@@ -257,8 +264,7 @@ PlaylistRecord read_playlist(const QString& name, const Json& stored) {
         if (!out.source.isEmpty()) break;
     }
     out.epg_url = core::text_member(stored, "epg_url");
-    // A member that is there but null reads as off, as the guide reads it.
-    out.epg_auto = stored.is_object() && stored.contains("epg_auto") ? core::is_truthy(stored["epg_auto"]) : true;
+    out.epg_auto = read_epg_auto(stored);
     out.epg_offset = core::member(stored, "epg_offset");
     const NetworkChoices choices = read_network_choices(stored);
     out.user_agent = choices.user_agent;
@@ -316,9 +322,7 @@ AccountRecord read_account(const Json& stored) {
     out.password = core::is_falsy(password) ? QString() : core::to_qstring(password);
     out.server = core::to_qstring(server);
     out.epg_url = core::loose_text_member(stored, "epg_url");
-    // A null member reads as on here, the default of an account.
-    const Json& epg_auto = core::member(stored, "epg_auto");
-    out.epg_auto = epg_auto.is_null() || core::is_truthy(epg_auto);
+    out.epg_auto = read_epg_auto(stored);
     out.epg_offset = core::member(stored, "epg_offset");
     const NetworkChoices choices = read_network_choices(stored);
     out.user_agent = choices.user_agent;

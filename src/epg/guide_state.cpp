@@ -284,10 +284,12 @@ void GuideState::on_download_finished(QObject* worker, const QString& url) {
 }
 
 std::optional<playlists::GuideSource> GuideState::source_of(const SourcePair& source) {
-    if (source.second.isEmpty()) return std::nullopt;
-    const bool account = source.first == XTREAM;
-    for (playlists::GuideSource& s : host_.guide_sources())
-        if (s.is_account() == account && s.name == source.second) return std::move(s);
+    // An account without a name has its guide under the empty name (the
+    // window keys its index so); a playlist always has one.
+    if (source.second.isEmpty() && source.first != XTREAM) return std::nullopt;
+    const std::vector<playlists::GuideSource> sources = host_.guide_sources();
+    if (const playlists::GuideSource* s = playlists::find_guide_source(sources, source.first == XTREAM, source.second))
+        return *s;
     return std::nullopt;
 }
 
@@ -470,17 +472,6 @@ bool GuideState::_epg_due_for_update(const QString& last_update, const QString& 
     return answer.due;
 }
 
-namespace {
-
-const playlists::GuideSource* find_source(const std::vector<playlists::GuideSource>& sources, bool account,
-                                          const QString& name) {
-    for (const playlists::GuideSource& s : sources)
-        if (s.is_account() == account && s.name == name) return &s;
-    return nullptr;
-}
-
-}  // namespace
-
 bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason,
                                            bool missing_cache_due) {
     const std::optional<playlists::GuideSource> source = source_of({PLAYLIST, playlist_name});
@@ -525,12 +516,14 @@ void GuideState::_auto_update_due_epg(const QString& reason, bool missing_cache_
     }
     if (!open.playlist.isEmpty() && playlist_names.removeOne(open.playlist)) playlist_names.prepend(open.playlist);
     for (const QString& name : playlist_names)
-        if (const auto* s = find_source(sources, false, name); s && auto_update(*s, policy, reason, missing_cache_due))
+        if (const auto* s = playlists::find_guide_source(sources, false, name);
+            s && auto_update(*s, policy, reason, missing_cache_due))
             started_any = true;
     for (const QString& name : first + rest) {
         if (name.isEmpty()) continue;
         // Accounts of one name are one source: the first of them.
-        if (const auto* s = find_source(sources, true, name); s && auto_update(*s, policy, reason, missing_cache_due))
+        if (const auto* s = playlists::find_guide_source(sources, true, name);
+            s && auto_update(*s, policy, reason, missing_cache_due))
             started_any = true;
     }
     if (started_any) host_.statuses_changed(false);

@@ -86,6 +86,7 @@ Json write_recent_entry(const RecentEntry& entry) {
 Json last_channel_entry(const core::ChannelRef& channel) {
     Json entry{{"name", core::ss(channel.name.isEmpty() ? channel.url : channel.name)}, {"url", core::ss(channel.url)}};
     if (channel.category) entry["category"] = core::ss(*channel.category);
+    if (!channel.logo.isEmpty()) entry["logo"] = core::ss(channel.logo);
     return entry;
 }
 

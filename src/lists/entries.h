@@ -32,7 +32,8 @@ namespace lists {
 // channel with the same reader.
 using core::read_channel_entry;
 
-// The `lastChannel` value: {name, url} as before, with the category when known.
+// The `lastChannel` value: {name, url} as before, with the category when
+// known and the logo when it has one (the start-up replay keeps both).
 Json last_channel_entry(const core::ChannelRef& channel);
 
 // ---- parental control ------------------------------------------------------------

@@ -89,10 +89,11 @@ public:
     // entries say of its address; nullopt when nothing knows it.
     std::optional<QString> channel_category(const core::ChannelRef& channel);
     ChannelAccess channel_access(const core::ChannelRef& channel);
-    // Entries stored before categories were kept take their channel's
-    // category and logo from the open playlist, in one pass over it, and
-    // keep them, so later showings search nothing.
-    void _file_older_entries(const std::vector<core::ChannelRef*>& channels);
+    // The channels of list entries as the PIN gate and the views see them:
+    // what an entry was stored without (a category, in an older settings
+    // file; a logo) comes from the open playlist's channel of its address,
+    // all found in one pass over the playlist. The entries stay as stored.
+    std::vector<core::ChannelRef> _as_known_now(const std::vector<const core::ChannelRef*>& channels);
     // Listed unless its category is locked.
     bool may_list(const core::ChannelRef& channel);
     // Played when open; a locked channel, or one whose category cannot be

@@ -11,8 +11,6 @@
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <QListWidget>
 #include <QListWidgetItem>
@@ -58,7 +56,9 @@ void Lists::add_to_favorites(const core::ChannelRef& channel) {
         core::debug_print(QStringLiteral("add_to_favorites abort: already favorite"));
         return;
     }
-    // What the row left empty comes from the open playlist's channel.
+    // What the row left empty comes from the open playlist's channel. No
+    // stand-in image is stored as its logo: the view shows the placeholder
+    // for a favourite without one.
     std::optional<m3u::Channel> found;
     if (channel.name.isEmpty() || category.isEmpty() || channel.logo.isEmpty()) found = _find_channel_by_url(url);
     const auto from_found = [&](const m3u::OptionalText m3u::Channel::*field) {
@@ -71,8 +71,6 @@ void Lists::add_to_favorites(const core::ChannelRef& channel) {
     if (kept.name.isEmpty()) kept.name = url;
     kept.category = !category.isEmpty() ? category : from_found(&m3u::Channel::category);
     if (kept.logo.isEmpty()) kept.logo = from_found(&m3u::Channel::logo);
-    const QString placeholder = services().sidebar().default_icon_file();
-    if (kept.logo.isEmpty() && !placeholder.isEmpty() && QFileInfo::exists(placeholder)) kept.logo = placeholder;
     core::debug_print(QStringLiteral("resolved favorite name=") + quoted(kept.name) + QStringLiteral(" category=") +
                       quoted(*kept.category) + QStringLiteral(" logo=") + quoted(kept.logo));
     const QString shown = kept.name;
@@ -101,14 +99,15 @@ void Lists::remove_from_favorites(const QString& url) {
 
 void Lists::show_favorites() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Favorites));
-    std::vector<core::ChannelRef*> channels;
-    for (FavoriteEntry& entry : favorites_) channels.push_back(&entry.channel);
-    _file_older_entries(channels);
+    std::vector<const core::ChannelRef*> stored;
+    for (const FavoriteEntry& entry : favorites_) stored.push_back(&entry.channel);
+    const std::vector<core::ChannelRef> known = _as_known_now(stored);
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list != nullptr) {
-        for (const FavoriteEntry& entry : favorites_) {
-            const core::ChannelRef& channel = entry.channel;
+        for (std::size_t i = 0; i < favorites_.size(); ++i) {
+            const FavoriteEntry& entry = favorites_[i];
+            const core::ChannelRef& channel = known[i];
             const QString& url = channel.url;
             if (url.isEmpty() || !may_list(channel)) continue;
             const QString label = core::redact(favorite_label(entry));
@@ -117,8 +116,7 @@ void Lists::show_favorites() {
             if (bar.default_icon()) item->setIcon(*bar.default_icon());
             list->addItem(item);
             _apply_item_tooltip(item, label);
-            // The entry carries its logo (the placeholder's file when the
-            // channel had none), so nothing searches the playlist for it.
+            // Its own logo, else the open playlist's channel's.
             if (!channel.logo.isEmpty()) bar.queue_icon(channel.logo, item);
         }
         bar.start_icon_queue();

@@ -13,6 +13,8 @@
 #include "lists/pin_dialog.h"
 #include "lists/set_pin_dialog.h"
 
+#include <QHash>
+
 namespace lists {
 
 QStringList Lists::_get_protected_categories() {
@@ -119,21 +121,27 @@ std::optional<QString> Lists::channel_category(const core::ChannelRef& channel) 
     return std::nullopt;
 }
 
-void Lists::_file_older_entries(const std::vector<core::ChannelRef*>& channels) {
-    if (account_open()) return;
-    QHash<QString, core::ChannelRef*> older;
-    for (core::ChannelRef* channel : channels)
-        if (!channel->category && !channel->url.isEmpty()) older.insert(channel->url, channel);
-    if (older.isEmpty()) return;
-    for (const m3u::Channel& found : services().playlists().channels()) {
-        const auto it = older.find(found.url);
-        if (it == older.end()) continue;
-        core::ChannelRef& filed = **it;
-        filed.category = found.category.value_or(QString());
-        if (filed.logo.isEmpty()) filed.logo = found.logo.value_or(QString());
-        older.erase(it);
-        if (older.isEmpty()) break;
+std::vector<core::ChannelRef> Lists::_as_known_now(const std::vector<const core::ChannelRef*>& channels) {
+    std::vector<core::ChannelRef> out;
+    out.reserve(channels.size());
+    QHash<QString, std::size_t> wanting;  // address -> its place in `out`
+    for (const core::ChannelRef* channel : channels) {
+        if ((!channel->category || channel->logo.isEmpty()) && !channel->url.isEmpty() &&
+            !wanting.contains(channel->url))
+            wanting.insert(channel->url, out.size());
+        out.push_back(*channel);
     }
+    if (wanting.isEmpty() || account_open()) return out;
+    for (const m3u::Channel& found : services().playlists().channels()) {
+        const auto it = wanting.find(found.url);
+        if (it == wanting.end()) continue;
+        core::ChannelRef& known = out[*it];
+        if (!known.category) known.category = found.category.value_or(QString());
+        if (known.logo.isEmpty()) known.logo = found.logo.value_or(QString());
+        wanting.erase(it);
+        if (wanting.isEmpty()) break;
+    }
+    return out;
 }
 
 ChannelAccess Lists::channel_access(const core::ChannelRef& channel) {

@@ -21,10 +21,21 @@ namespace lists {
 
 namespace {
 
-std::vector<core::ChannelRef*> channels_of(std::vector<RecentEntry>& entries) {
-    std::vector<core::ChannelRef*> out;
-    for (RecentEntry& entry : entries) out.push_back(&entry.channel);
+std::vector<const core::ChannelRef*> channels_of(const std::vector<RecentEntry>& entries) {
+    std::vector<const core::ChannelRef*> out;
+    for (const RecentEntry& entry : entries) out.push_back(&entry.channel);
     return out;
+}
+
+// A door that started the channel without its logo (a replay by address, the
+// last channel at start): the open playlist's channel has it, else the
+// entry this one replaces, so the newest entry does not lose it.
+void carry_logo(Lists& lists, core::ChannelRef& channel) {
+    if (!channel.logo.isEmpty()) return;
+    if (const std::optional<m3u::Channel> found = lists._find_channel_by_url(channel.url))
+        channel.logo = found->logo.value_or(QString());
+    if (channel.logo.isEmpty())
+        if (const RecentEntry* older = lists.recent_entry(channel.url)) channel.logo = older->channel.logo;
 }
 
 }  // namespace
@@ -41,14 +52,16 @@ void Lists::add_recent_channel(const core::ChannelRef& channel, const QString& r
     core::ChannelRef kept = channel;
     if (!kept.category) {
         // A door that named the channel by its address alone: what the open
-        // playlist or the lists know, else for an Xtream channel the category
-        // the sidebar has open.
+        // playlist or the lists know, else for an Xtream channel listed in
+        // the sidebar the category it is listed under (a row of the recent
+        // or favourite streams is under none).
         kept.category = channel_category(channel);
-        if (!kept.category && account_open()) {
+        if (!kept.category && account_open() && services().sidebar().showing_channel_list()) {
             const QString open = services().sidebar().current_category().value_or(QString());
             if (!open.isEmpty()) kept.category = open;
         }
     }
+    carry_logo(*this, kept);
     recent_channels_ = push_recent_channel(recent_channels_, make_recent_entry(kept, resume_key, entry_type, epg_ctx));
     save_recent_channels();
     update_recent_menu();
@@ -58,6 +71,7 @@ void Lists::_record_last_channel(const core::ChannelRef& channel) {
     if (channel.url.isEmpty()) return;
     core::ChannelRef kept = channel;
     if (!kept.category) kept.category = channel_category(channel);
+    carry_logo(*this, kept);
     _update_config_value("lastChannel", last_channel_entry(kept));
 }
 
@@ -71,17 +85,16 @@ void Lists::update_recent_menu() {
     QMenu* menu = ui().recentMenu;
     if (menu == nullptr) return;
     menu->clear();  // deletes the old entries
-    _file_older_entries(channels_of(recent_channels_));
     if (recent_channels_.empty()) {
         menu->addAction(tr("(no recent streams)"))->setEnabled(false);
         return;
     }
-    int position = 0;
-    for (const RecentEntry& entry : recent_channels_) {
+    const std::vector<core::ChannelRef> known = _as_known_now(channels_of(recent_channels_));
+    for (std::size_t at = 0; at < recent_channels_.size(); ++at) {
+        const RecentEntry& entry = recent_channels_[at];
         const QString& url = entry.channel.url;
         const QString name = entry.shown_name();
-        const int at = position++;
-        if (url.isEmpty() || !may_list(entry.channel)) continue;
+        if (url.isEmpty() || !may_list(known[at])) continue;
         // A stream known only by its URL is shown without its credentials.
         QString label = core::redact(name);
         if (at == 0) label += QStringLiteral(" (") + tr("Last played") + QLatin1Char(')');
@@ -142,13 +155,14 @@ void Lists::on_recent_channel_selected() {
 
 void Lists::show_recent_channels() {
     enter_list_view(static_cast<int>(sidebar::Sidebar::ListView::Recent));
-    _file_older_entries(channels_of(recent_channels_));
     sidebar::Sidebar& bar = services().sidebar();
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
+    const std::vector<core::ChannelRef> known = _as_known_now(channels_of(recent_channels_));
     int position = 0;
-    for (const RecentEntry& entry : recent_channels_) {
-        const core::ChannelRef& channel = entry.channel;
+    for (std::size_t i = 0; i < recent_channels_.size(); ++i) {
+        const RecentEntry& entry = recent_channels_[i];
+        const core::ChannelRef& channel = known[i];  // its own logo, else the open playlist's channel's
         const QString& url = channel.url;
         if (!may_list(channel)) {
             ++position;

@@ -171,15 +171,22 @@ AccountCopies follow_account_copies(const config::AccountRecord& last_account,
     const auto login = [&](const config::AccountRecord& a) {
         return std::pair(normalize(a.server.trimmed()), a.username.trimmed());
     };
+    AccountCopies out;
+    out.last_account = last_account;
+    // A removal leaves the copies as they are: a watch-later entry still
+    // opens its title later, and they keep sharing the account's credential
+    // item, so no password of theirs reaches the settings file.
+    if (updated == nullptr) {
+        out.watch_later = watch_later;
+        return out;
+    }
     const auto old_login = login(old);
     bool shared = false;
     for (const config::AccountRecord& r : remaining) shared = shared || (r.listed && login(r) == old_login);
-    const bool removing = updated == nullptr;
     const auto belongs = [&](const config::AccountRecord& copy) {
         if (!copy.rest.is_object()) return false;
         if (login(copy) != old_login) return false;
-        if (!shared) return true;
-        return !removing && copy.name == old.name;
+        return !shared || copy.name == old.name;
     };
     // The copy as the updated record, its own other members kept.
     const auto follow = [&](const config::AccountRecord& copy) {
@@ -189,20 +196,14 @@ AccountCopies follow_account_copies(const config::AccountRecord& last_account,
         return config::write_account(c, config::Members::All);
     };
 
-    AccountCopies out;
-    out.last_account = last_account;
     if (belongs(last_account)) {
-        const Json now = removing ? Json::object() : follow(last_account);
+        const Json now = follow(last_account);
         out.last_account_changed = now != last_account.rest;
         out.last_account = config::read_account(now);
     }
     for (const lists::WatchLaterEntry& entry : watch_later) {
         if (!entry.account || !belongs(*entry.account)) {
             out.watch_later.push_back(entry);
-            continue;
-        }
-        if (removing) {
-            out.watch_later_changed = true;
             continue;
         }
         // The entry is read again from its stored form with the new copy, so

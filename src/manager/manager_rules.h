@@ -152,9 +152,8 @@ struct AccountCopies {
 
 // A copy belongs to `old` when its server and user name are the old ones.
 // When another remaining listed account has that same login, only copies of
-// the old name follow an edit and none is dropped by a removal. Edited
-// copies take the new record's members (their own others stay); on removal
-// the last account becomes {} and watch-later entries of the account go.
+// the old name follow an edit. Edited copies take the new record's members
+// (their own others stay); a removal leaves every copy as it is.
 AccountCopies follow_account_copies(const config::AccountRecord& last_account,
                                     const std::vector<lists::WatchLaterEntry>& watch_later,
                                     const config::AccountRecord& old, const config::AccountRecord* updated,

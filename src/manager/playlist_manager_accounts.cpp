@@ -47,9 +47,9 @@ void PlaylistManagerDialog::store_accounts(const Accounts& list, const config::A
     _update_config_value(config::keys::XTREAM_ACCOUNTS, config::write_accounts(list));
     if (old == nullptr) return;
     // The copies of the account (the last account, watch-later entries) carry
-    // its credentials: they follow the change, so neither an old password nor
-    // a removed account comes back through them and the credential store
-    // drops what no record names any more.
+    // its credentials: they follow an edit, so no old password comes back
+    // through them and the credential store drops what no record names any
+    // more. A removal leaves them as they are (see follow_account_copies).
     Accounts others = list;
     if (updated != nullptr && !others.empty()) others.pop_back();
     const AccountCopies copies = follow_account_copies(
@@ -150,10 +150,9 @@ void PlaylistManagerDialog::remove_xtream_account() {
 void PlaylistManagerDialog::update_xtream_epg() {
     const QListWidgetItem* item = selected_account_row(tr("Please select an account to update."));
     if (item == nullptr) return;
-    const Accounts list = accounts();
-    const int index = account_index(item, list);
-    const QString name = index >= 0 ? list[static_cast<size_t>(index)].name : item->text();
-    services().guide().trigger_xtream_epg_update(name);
+    // The row names the account as the guide finds it: by its name, or by
+    // its server when it has none.
+    services().guide().trigger_xtream_epg_update(item->text());
 }
 
 // ---- account information ----------------------------------------------------------

@@ -97,6 +97,15 @@ std::vector<GuideSource> guide_sources(const config::Sources& sources) {
     return out;
 }
 
+const GuideSource* find_guide_source(const std::vector<GuideSource>& sources, bool account, const QString& name) {
+    for (const GuideSource& s : sources)
+        if (s.is_account() == account && s.name == name) return &s;
+    if (!account || name.isEmpty()) return nullptr;
+    for (const GuideSource& s : sources)
+        if (s.is_account() && s.name.isEmpty() && s.source == name) return &s;
+    return nullptr;
+}
+
 bool set_playlist_guide_status(std::vector<config::PlaylistRecord>& playlists, const QString& name,
                                const GuideStatus& status) {
     for (config::PlaylistRecord& playlist : playlists) {

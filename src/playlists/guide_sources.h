@@ -61,6 +61,12 @@ GuideSource guide_source(const config::AccountRecord& account);
 // guide member the settings hold counts).
 std::vector<GuideSource> guide_sources(const config::Sources& sources);
 
+// The source `name` names among `sources` (playlists or accounts): the first
+// of that name; for an account without a name of its own (an older or
+// hand-edited settings file), the first such one whose server `name` is, as
+// the TV guide window and the manager's list offer it.
+const GuideSource* find_guide_source(const std::vector<GuideSource>& sources, bool account, const QString& name);
+
 // Whole hours of a stored offset (digits read as a number, fractions cut
 // toward zero, bounded); anything that is no number counts as 0.
 int offset_hours_of(const Json& stored_offset);

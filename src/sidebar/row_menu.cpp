@@ -30,11 +30,22 @@ void Sidebar::show_context_menu(const QPoint& position) {
     in.showing_categories = showing_categories_;
     in.showing_favorites = showing_favorites_;
     in.showing_watch_later = showing_watch_later;
-    in.current_category = current_category_.value_or(QString());
     in.favorite_categories = lists::starred_names(services().lists().favorite_categories());
     in.target = sidebar::row_target(item->data(sidebar::ROLE_URL));
     in.name = item->data(sidebar::ROLE_NAME).toString();
     in.row = sidebar::row_item(*item);
+    const bool remembered_row = showing_recent || showing_favorites_;
+    if (remembered_row) {
+        // A row of the recent or favourite streams stands for the channel its
+        // entry remembers, with the category and logo it keeps, whatever
+        // source is open.
+        if (const std::optional<core::ChannelRef> kept = _remembered_channel(in.target.url)) {
+            in.row.category = kept->category;
+            in.row.logo = kept->logo;
+        }
+    }
+    // Such a row is not listed under the open category.
+    in.current_category = remembered_row ? QString() : current_category_.value_or(QString());
     if (in.xtream_mode) in.account = services().xtream().xtream_account();
     in.row_text = item->text();
     in.is_xtream_category_favorite = [this](const QString& n) { return services().lists()._is_xtream_category_favorite(n); };

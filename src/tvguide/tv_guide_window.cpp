@@ -500,7 +500,7 @@ QString TVGuideWindow::_start_download(const QString& key) {
     if (playlist)
         handover = state.update_playlist(key.mid(PLAYLIST_PREFIX.size()), false);
     else if (key.startsWith(XTREAM_PREFIX))
-        handover = state.update_xtream(_account_name_for_key(key), false);
+        handover = state.update_xtream(key.mid(XTREAM_PREFIX.size()), false);  // found as it is offered
     switch (handover) {
     case epg::GuideState::Handover::Started: return {};
     case epg::GuideState::Handover::NoUrl:

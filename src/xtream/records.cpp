@@ -525,10 +525,14 @@ AccountInfo read_account_info(const Json& answer) {
     const Json& user = core::member(answer, "user_info");
     const Json& srv = core::member(answer, "server_info");
     // A member of a record as sent; the empty text when it is absent, as is
-    // every member of a record that is absent or no object.
+    // every member of a record that is absent or no object. A list or a map
+    // the server filled in is shown as its text, as the detail pages show
+    // one; an empty one is as good as none.
     const auto get = [](const Json& record, const char* key) {
         const auto it = record.find(key);
-        return it == record.end() ? ServerValue::from_text(QString()) : ServerValue::read(*it);
+        if (it == record.end()) return ServerValue::from_text(QString());
+        if (it->is_structured()) return it->empty() ? ServerValue() : ServerValue::from_text(answer_text(*it));
+        return ServerValue::read(*it);
     };
     AccountInfo out;
     out.user.username = get(user, "username");

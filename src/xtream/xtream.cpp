@@ -128,11 +128,11 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     set_current_items({});
     _drop_pending_requests();
 
-    // The stored account is patched with the loaded record (its guide status
-    // goes; members this program does not know stay) and stored last.
+    // The stored account is patched with the loaded record and stored last.
+    // What its guide downloads wrote stays (when it was last updated, what it
+    // brought, why it failed), so a reopened account's guide is due only when
+    // its interval has passed; members this program does not know stay too.
     Json element = stored.rest.is_object() ? stored.rest : Json::object();
-    for (const char* key : config::GUIDE_STATUS_MEMBERS)
-        if (!record.contains(key)) element.erase(key);
     for (auto it = record.begin(); it != record.end(); ++it) element[it.key()] = it.value();
     _update_config_value("xtreamAccounts",
                          config::write_accounts(config::accounts_with_last(accounts, stored_at, config::read_account(element))));

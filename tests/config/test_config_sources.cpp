@@ -314,6 +314,29 @@ private Q_SLOTS:
         QCOMPARE(config::write_accounts(config::read_accounts(Json::array({j(element)}))), Json::array({j(element)}));
     }
 
+    // The automatic guide switch reads alike for a saved playlist and an
+    // account: on when it is missing, else by its truth (a null one is off).
+    void the_automatic_guide_reads_alike_data() {
+        QTest::addColumn<QByteArray>("member");  // what goes after "epg_auto": (empty: none)
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("missing") << QByteArray() << true;
+        QTest::newRow("null") << QByteArray("null") << false;
+        QTest::newRow("true") << QByteArray("true") << true;
+        QTest::newRow("false") << QByteArray("false") << false;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("empty text") << QByteArray(R"("")") << false;
+        QTest::newRow("text false") << QByteArray(R"("false")") << false;
+    }
+    void the_automatic_guide_reads_alike() {
+        QFETCH(QByteArray, member);
+        QFETCH(bool, automatic);
+        QByteArray stored = R"({"server": "s", "username": "u", "password": "p", "mode": "url", "value": "h")";
+        if (!member.isEmpty()) stored += R"(, "epg_auto": )" + member;
+        stored += '}';
+        QCOMPARE(config::read_playlist(QStringLiteral("P"), j(stored)).epg_auto, automatic);
+        QCOMPARE(config::read_account(j(stored)).epg_auto, automatic);
+    }
+
     // The status members a download writes, read as the status lines show
     // them: a text also from a number or a yes or no, a whole number also
     // from 12.0 or "12"; of any other type a member is unset, and a guide

@@ -6,17 +6,25 @@
 #include "window/main_window.h"
 
 #include "config/config_store.h"
+#include "config/secret_store.h"
+#include "config/sources.h"
 #include "epg/guide.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"
+#include "manager/manager_rules.h"
 #include "playlists/playlists.h"
+#include "area/window_support.h"
+#include "xtream/xtream.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "support/xtream_server.h"
 #include "area/ui.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -181,6 +189,95 @@ private Q_SLOTS:
         g.state()._auto_update_due_epg(QStringLiteral("timer"), false);
         QVERIFY(g.state()._epg_inflight.isEmpty());
         QCOMPARE(server_->hits(QStringLiteral("/g.xml")), 1);
+    }
+
+    // An account opened by the start-up action at four starts in a row, with
+    // the guide due at start: its guide is downloaded at the first start
+    // only, since opening the account keeps what the download recorded. A
+    // later try that fails leaves the last good update on the manager's line.
+    void an_account_opened_at_every_start_downloads_its_guide_once() {
+        MainWindow::use_secret_store(std::make_shared<config::MemorySecretStore>());
+        support::XtreamServer xt(QStringLiteral("me"), QStringLiteral("pw"));
+        xt.load_sample();
+        xt.http().route(QStringLiteral("/xmltv.php"), support::Response::with_body(guide_now(), "application/xml"));
+        const Json account{{"id", "acc-1"}, {"name", "Acc"}, {"server", core::ss(xt.base_url())},
+                           {"username", "me"}, {"password", "pw"}};
+        const Json settings{{"epgReloadPolicy", "startup"}, {"startupAction", "lastPlaylist"},
+                            {"lastPlaylistType", "xtream"}, {"lastXtreamAccount", account},
+                            {"xtreamAccounts", Json::array({account})}};
+        w_->close();
+        w_.reset();
+        support::write_file(QDir(window::config_dir()).filePath(QStringLiteral("config.json")),
+                            QByteArray::fromStdString(settings.dump()));
+        const auto start = [&] {
+            w_ = support::window_without_video();
+            w_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+            w_->settings()._run_startup_action();  // what the program runs once its window shows
+            QVERIFY(w_->xtream().xtream_mode());
+            // What the start-up check runs once the account has settled.
+            epg::Guide& g = w_->guide();
+            g._maybe_run_startup_epg_reload();
+            QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_inflight.isEmpty() && g.state()._epg_workers.isEmpty(), LONG);
+        };
+        const auto stop = [&] {
+            w_->settings()._flush_config_now();
+            w_->close();
+            w_.reset();
+        };
+        const auto account_line = [&] {
+            const config::AccountRecord& stored = w_->settings().sources()->accounts.back();
+            return manager::xtream_status_text(&stored, false, manager::StatusTexts());
+        };
+        QString path;
+        for (int i = 1; i <= 4; ++i) {
+            start();
+            QCOMPARE(xt.http().hits(QStringLiteral("/xmltv.php")), 1);
+            QVERIFY2(account_line().startsWith(QStringLiteral("Last TV guide update: ")), qPrintable(account_line()));
+            path = w_->settings().sources()->accounts.back().guide.path.value_or(QString());
+            stop();
+        }
+        QVERIFY(QFile::exists(path));
+
+        QVERIFY(QFile::remove(path));
+        support::Response gone;
+        gone.status = 404;
+        xt.http().route(QStringLiteral("/xmltv.php"), gone);
+        start();
+        QCOMPARE(xt.http().hits(QStringLiteral("/xmltv.php")), 2);
+        QVERIFY2(account_line().startsWith(QStringLiteral("Last TV guide update: ")) &&
+                     account_line().contains(QStringLiteral("Error: ")),
+                 qPrintable(account_line()));
+        stop();
+    }
+
+    // An account is updated under the name it is offered by: its name, or
+    // its server when it has none (an older or hand-edited settings file).
+    void an_account_is_updated_under_the_name_it_is_offered_by_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("named") << "Acc";
+        QTest::newRow("nameless, under its server") << "";
+    }
+    void an_account_is_updated_under_the_name_it_is_offered_by() {
+        QFETCH(QString, name);
+        server_->route(QStringLiteral("/xmltv.php"), support::Response::with_body(guide_now(), "application/xml"));
+        const QString host = server_->base_url();
+        w_->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({Json{{"name", "Other"}, {"server", "http://other.invalid"}, {"username", "o"}, {"password", "o"}},
+                         Json{{"name", core::ss(name)}, {"server", core::ss(host)}, {"username", "u"}, {"password", "p"}}}));
+        support::PromptRecorder prompts;
+        epg::Guide& g = w_->guide();
+        g.trigger_xtream_epg_update(name.isEmpty() ? host : name);
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_inflight.isEmpty() && g.state()._epg_workers.isEmpty() &&
+                                     g.state()._epg_indices.contains(QStringLiteral("xtream::") + name),
+                                 LONG);
+        QCOMPARE(server_->hits(QStringLiteral("/xmltv.php")), 1);
+        const Json stored = w_->settings()._get_config_list("xtreamAccounts")[1];
+        QCOMPARE(core::loose_int(stored["epg_channels"]).value_or(0), 1);
+        QVERIFY(!core::to_qstring(stored["epg_last_update"]).isEmpty());
+        QVERIFY(!w_->settings()._get_config_list("xtreamAccounts")[0].contains("epg_last_update"));
     }
 
     void update_by_hand_tells_what_is_missing_data() {

@@ -269,7 +269,7 @@ private slots:
     void a_changed_entry_patches_only_its_member() {
         std::vector<lists::FavoriteEntry> favorites =
             lists::read_favorites(*core::parse_json(Q("[{'logo':null,'name':7,'url':'http://h/2','colour':'red'}]")));
-        favorites[0].channel.category = QStringLiteral("News");  // filed from the open playlist
+        favorites[0].channel.category = QStringLiteral("News");
         QCOMPARE(QByteArray::fromStdString(lists::write_favorites(favorites).dump()),
                  Q("[{'logo':null,'name':7,'url':'http://h/2','category':'News'}]"));  // no member beyond the four
         std::vector<lists::WatchLaterEntry> later =
@@ -828,7 +828,8 @@ private slots:
         QCOMPARE(lists::last_channel_entry(channel).dump(), bare);
         channel.category = QStringLiteral("Kids");
         channel.logo = QStringLiteral("http://l/1");
-        const std::string filed = "{\"name\":\"One\",\"url\":\"http://h/1\",\"category\":\"Kids\"}";
+        const std::string filed =
+            "{\"name\":\"One\",\"url\":\"http://h/1\",\"category\":\"Kids\",\"logo\":\"http://l/1\"}";
         QCOMPARE(lists::last_channel_entry(channel).dump(), filed);
         // A recent entry keeps its category and logo too.
         const Json recent =

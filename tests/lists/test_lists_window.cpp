@@ -313,6 +313,62 @@ private Q_SLOTS:
         w_->playlists().unload_playlist();
     }
 
+    // A favourite of an older settings file, stored without its category,
+    // keeps its label and its stored form while the playlist that knows the
+    // category is open: only the PIN gate looks it up.
+    void an_older_favourite_is_neither_relabelled_nor_rewritten() {
+        news_kids_sports();
+        const Json older{{"url", "http://h/live/u/p/1.ts"}, {"name", "BBC News"}};
+        w_->lists().favorites_ = lists::read_favorites(Json::array({older}));
+        w_->lists().show_favorites();
+        QCOMPARE(texts(w_->ui().sidebar), QStringList{QStringLiteral("BBC News")});
+        // Another favourite is saved: the older one goes back without a
+        // category and under its own name.
+        w_->lists().add_to_favorites(core::ChannelRef::address(QStringLiteral("http://h/live/u/p/2.ts"), QString()));
+        const Json& stored = w_->settings().config["favorites"][0];
+        QCOMPARE(stored["name"], older["name"]);
+        QVERIFY(!stored.contains("category"));
+        QCOMPARE(texts(w_->ui().sidebar), (QStringList{"BBC News", "Cartoons (Kids)"}));
+    }
+
+    // Recent Streams keeps showing a channel's logo: an entry stored without
+    // one shows the open playlist's channel's; a channel started by its
+    // address alone keeps its logo in the new entry and in the last channel,
+    // so the start-up replay of the last channel shows it too.
+    void recent_streams_keep_the_channels_logo() {
+        support::LoopbackServer server;
+        // Asked for is what counts here, not what it shows.
+        server.route(QStringLiteral("/one.png"), support::Response::with_body("logo", "image/png"));
+        server.route_file(QStringLiteral("/one.ts"), support::clip("clip.ts"), "video/mp2t");
+        const QString url = server.url(QStringLiteral("/one.ts"));
+        const QString logo = server.url(QStringLiteral("/one.png"));
+        m3u::Channel one = ch(QStringLiteral("One"), url, QStringLiteral("News"));
+        one.logo = logo;
+        hand_over({one});
+
+        w_->lists().recent_channels_ =
+            lists::read_recent_entries(Json::array({Json{{"url", core::ss(url)}, {"name", "One"}}}), 10);
+        w_->lists().show_recent_channels();
+        QTRY_VERIFY_WITH_TIMEOUT(server.hits(QStringLiteral("/one.png")) > 0, 20000);
+
+        w_->playback()._play_given_source(url, QStringLiteral("One"));
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+        QCOMPARE(w_->lists().recent_channels()[0].channel.logo, logo);
+        QCOMPARE(core::to_qstring(w_->settings().config["lastChannel"]["logo"]), logo);
+
+        // The next start: the list read back, the playlist not open, the
+        // last channel replayed.
+        w_->playback()._stop_playback();
+        w_->playlists()._set_channels({});
+        w_->lists().recent_channels_ = w_->lists().load_recent_channels();
+        w_->settings().startup_action = QStringLiteral("lastChannel");
+        w_->settings()._run_startup_action();
+        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+        QCOMPARE(w_->lists().recent_channels()[0].channel.logo, logo);
+        w_->playback()._stop_playback();
+        w_->settings().startup_action = QStringLiteral("none");
+    }
+
     void starred_categories_come_first() {
         news_kids_sports();
         w_->lists().star_category(QStringLiteral("Sports"));

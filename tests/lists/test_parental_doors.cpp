@@ -614,13 +614,14 @@ private Q_SLOTS:
         QFETCH(Json, stored);
         QFETCH(QString, row);
         const Json favourites = Json::array({stored, Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"category", "News"}}});
-        // The playlist holding it is open: it is filed under its category and left out.
+        // The playlist holding it is open: the gate finds its category and
+        // leaves it out; the entry itself stays as it was stored.
         w_->lists().favorites_ = lists::read_favorites(favourites);
         w_->lists().show_favorites();
         QVERIFY(find_row(w_->ui().sidebar, QStringLiteral("News One (News)")));
         QVERIFY(!find_row(w_->ui().sidebar, row));
         QVERIFY(!mentions_adult(texts(w_->ui().sidebar)));
-        QCOMPARE(w_->lists().favorites_[0].channel.category, std::optional(QStringLiteral("Adult")));
+        QCOMPARE(lists::write_favorites(w_->lists().favorites_), lists::write_favorites(lists::read_favorites(favourites)));
         // The playlist is not open and no list knows its category: it is
         // listed, and played only with the PIN.
         forget_categories();
@@ -631,7 +632,7 @@ private Q_SLOTS:
         QVERIFY(!played(ADULT_URL));
     }
 
-    void older_entries_take_their_category_from_the_open_playlist() {
+    void older_entries_are_gated_by_the_open_playlist_and_kept_as_stored() {
         // Stored before categories were kept; the playlist holding them is open.
         w_->lists().recent_channels_ = lists::read_recent_entries(Json::array({Json{{"url", core::ss(NEWS_URL)}, {"name", "News One"}},
                                                     Json{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}},
@@ -641,11 +642,12 @@ private Q_SLOTS:
         QVERIFY(!mentions_adult(view));
         QVERIFY(view.join(u'|').contains(QStringLiteral("News One")));
         QVERIFY(view.contains(QStringLiteral("Gone")));  // nothing knows it: listed, played with the PIN only
-        // Each entry keeps what the playlist said of it; the unknown one stays unknown.
+        // The gate looked the categories up; the entries stay as stored, so
+        // nothing is filed or written that the user did not give.
+        w_->lists().update_recent_menu();
+        QVERIFY(!mentions_adult(texts(w_->ui().recentMenu)));
         const Json recent = lists::write_recent_entries(w_->lists().recent_channels());
-        QCOMPARE(recent[0]["category"], Json("News"));
-        QCOMPARE(recent[1]["category"], Json("Adult"));
-        QVERIFY(!recent[2].contains("category"));
+        for (const Json& entry : recent) QVERIFY(!entry.contains("category"));
         QCOMPARE(pin_asks(), 0);
     }
 

@@ -63,6 +63,9 @@ private Q_SLOTS:
 
     void info_lines_show_server_values_escaped_and_as_sent();
 
+    void info_lines_show_a_list_as_its_text_data();
+    void info_lines_show_a_list_as_its_text();
+
     void the_query_sends_encoded_credentials_and_the_accounts_agent();
 
     void failures_come_back_without_the_password();
@@ -234,11 +237,13 @@ void ManagerRulesTest::copies_of_an_account_follow_its_edit_and_removal() {
     QCOMPARE(written.size(), size_t(4));
     for (size_t i : {1, 2, 3}) QCOMPARE(written[i], stored[i]);
 
+    // A removal leaves them all as they are stored: the entries still open
+    // their titles.
     const manager::AccountCopies removed =
         manager::follow_account_copies(last, later, old, nullptr, {}, http_normalize);
-    QCOMPARE(config::write_account(removed.last_account), Json::object());
-    QCOMPARE(removed.watch_later.size(), size_t(3));
-    QCOMPARE(removed.watch_later[0].key, u"movie:2"_qs);
+    QVERIFY(!removed.last_account_changed && !removed.watch_later_changed);
+    QCOMPARE(config::write_account(removed.last_account), last.rest);
+    QCOMPARE(lists::write_watch_later(removed.watch_later), stored);
 
     // No last account stored: none appears.
     const manager::AccountCopies none =
@@ -362,6 +367,37 @@ void ManagerRulesTest::info_lines_show_server_values_escaped_and_as_sent() {
     QCOMPARE(lines[12], u"<b>URL:</b> srv&amp;co"_qs);
     QCOMPARE(lines[13], u"<b>Port:</b> 80"_qs);
     QCOMPARE(lines[17], u"<b>Server Time:</b> now (Europe/Paris)"_qs);
+}
+
+// A field some panels send as a list or a map: shown as its compact text
+// when filled in, "-" (or no date) when empty, like any other field.
+void ManagerRulesTest::info_lines_show_a_list_as_its_text_data() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("status list") << "user_info" << "status" << R"(["Active", "Trial"])" << 2
+                                 << "<b>Status:</b> [&quot;Active&quot;,&quot;Trial&quot;]";
+    QTest::newRow("message map") << "user_info" << "message" << R"({"en": "Hi"})" << 3
+                                 << "<b>Message:</b> {&quot;en&quot;:&quot;Hi&quot;}";
+    QTest::newRow("connections list") << "user_info" << "max_connections" << "[2]" << 8 << "<b>Max Connections:</b> [2]";
+    QTest::newRow("empty list") << "user_info" << "active_cons" << "[]" << 7 << "<b>Active Connections:</b> -";
+    QTest::newRow("empty map") << "server_info" << "port" << "{}" << 13 << "<b>Port:</b> -";
+    QTest::newRow("ports list") << "server_info" << "https_port" << "[443, 8443]" << 14 << "<b>HTTPS Port:</b> [443,8443]";
+    QTest::newRow("expiry list") << "user_info" << "exp_date" << "[1700000000]" << 5 << "<b>Expires:</b> [1700000000]";
+}
+
+void ManagerRulesTest::info_lines_show_a_list_as_its_text() {
+    QFETCH(QString, record);
+    QFETCH(QString, field);
+    QFETCH(QString, sent);
+    QFETCH(int, line);
+    QFETCH(QString, shown);
+    Json reply = Json::object();
+    reply[record.toStdString()][field.toStdString()] = parse(sent.toUtf8().constData());
+    const QStringList lines = manager::account_info_lines(xtream::read_account_info(reply), u"me"_qs, u"s"_qs, {});
+    QCOMPARE(lines[line], shown);
 }
 
 void ManagerRulesTest::the_query_sends_encoded_credentials_and_the_accounts_agent() {

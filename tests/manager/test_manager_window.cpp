@@ -564,7 +564,11 @@ private Q_SLOTS:
         QCOMPARE(asked[0].query, QByteArray("username=me&password=n3w"));
         QCOMPARE(asked[0].headers.value("user-agent"), QByteArray("Own/2.0"));
 
-        // Remove: the account, its copies and its password are gone.
+        // Remove: the account is gone; its copies stay as they were (the
+        // watch-later entry still opens its movie), sharing the account's one
+        // credential item, and no password reaches the file.
+        const Json last_before = config_value("lastXtreamAccount");
+        const Json later_before = config_value("watchLater");
         prompts_->question_answers.enqueue(QMessageBox::Yes);
         with_manager([&](manager::PlaylistManagerDialog& d) {
             find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
@@ -573,14 +577,19 @@ private Q_SLOTS:
         });
         QCOMPARE(last_prompt(u"question"_qs), u"Confirm Remove | Remove account 'Acc'?"_qs);
         QCOMPARE(config_value("xtreamAccounts"), Json::array());
-        QCOMPARE(config_value("lastXtreamAccount"), Json::object());
-        QCOMPARE(config_value("watchLater"), Json::array());
+        QCOMPARE(config_value("lastXtreamAccount"), last_before);
+        QCOMPARE(config_value("watchLater"), later_before);
         w_->settings()._flush_config_now();
         const QByteArray file = read_all(config_file());
         QVERIFY(!file.isEmpty());
         QVERIFY(!file.contains("n3w") && !file.contains("s3cret"));
-        for (const QString& secret : secrets_->contents().values())
-            QVERIFY(secret != u"n3w"_qs && secret != u"s3cret!"_qs);
+        QCOMPARE(secrets_->contents().values().count(u"n3w"_qs), 1);
+        QVERIFY(!secrets_->contents().values().contains(u"s3cret!"_qs));
+        // Read again at the next start, the entry has what it needs to play.
+        w_.reset();
+        make_window(read_all(config_file()));
+        QCOMPARE(core::to_qstring(config_value("watchLater")[0]["account"]["password"]), u"n3w"_qs);
+        QCOMPARE(core::to_qstring(config_value("watchLater")[0]["account"]["server"]), host);
     }
 
     void accounts_without_a_name_can_be_edited_and_removed() {
@@ -609,6 +618,30 @@ private Q_SLOTS:
         QCOMPARE(core::to_qstring(accounts[0]["name"]), u"Named"_qs);
         QCOMPARE(core::to_qstring(accounts[0]["password"]), u"p1"_qs);
         QCOMPARE(prompts_->count(u"warning"_qs), 0);
+    }
+
+    // "Update TV Guide" on the row of an account without a name (listed
+    // under its server) updates that account's guide.
+    void a_nameless_accounts_guide_is_updated_from_its_row() {
+        support::Response guide = support::Response::with_body(
+            "<tv><channel id='a'><display-name>A</display-name></channel><programme channel='a' "
+            "start='20300101000000 +0000' stop='20300101010000 +0000'><title>T</title></programme></tv>\n" +
+                QByteArray(2000, ' '),
+            "application/xml");
+        server_->route(u"/xmltv.php"_qs, guide);
+        const QString host = server_->base_url();
+        const Json nameless{{"server", core::ss(host)}, {"username", "u"}, {"password", "p"}};
+        make_window(QByteArray::fromStdString(Json{{"xtreamAccounts", Json::array({nameless})}}.dump()));
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "xtream_list");
+            QCOMPARE(texts(list), QStringList({host}));
+            list->setCurrentRow(0);
+            find<QPushButton>(d, "update_xtream_epg_button")->click();
+            QCOMPARE(prompts_->count(u"warning"_qs), 0);
+            QTRY_VERIFY2_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Last TV guide update: "_qs),
+                                      qPrintable(find<QLabel>(d, "xtream_epg_status")->text()), LONG);
+        });
+        QCOMPARE(server_->hits(u"/xmltv.php"_qs), 1);
     }
 
     // Correcting the password of the open account reaches its next request:

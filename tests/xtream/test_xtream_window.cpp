@@ -112,6 +112,21 @@ private:
         QTRY_COMPARE(w_->xtream().xtream_level(), QStringLiteral("items"));
     }
 
+    // Opens Sports and plays its "Channel 042"; its address, or none when
+    // that failed.
+    QString play_sports_42() {
+        open_live_sports();
+        if (QTest::currentTestFailed()) return {};
+        if (!QTest::qWaitFor([&] { return w_->ui().sidebar->count() == 250; }, 20000)) return {};
+        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Channel 042"));
+        if (row == nullptr) return {};
+        const QString url = row->data(sidebar::ROLE_URL).toString();
+        click(row);
+        if (!QTest::qWaitFor([&] { return w_->ui().videoWidget->current_url.value_or(QString()) == url; }, 20000))
+            return {};
+        return url;
+    }
+
     QStringList warnings() const {
         QStringList out;
         for (const auto& call : prompts_->calls)
@@ -321,13 +336,8 @@ private Q_SLOTS:
     // the settings file keeps it without, and the recent list still plays
     // the whole address.
     void played_channels_are_saved_without_the_password() {
-        open_live_sports();
-        QTRY_COMPARE(w_->ui().sidebar->count(), 250);
-        QListWidgetItem* row = find_row(w_->ui().sidebar, QStringLiteral("Channel 042"));
-        QVERIFY(row);
-        const QString url = row->data(sidebar::ROLE_URL).toString();
-        click(row);
-        QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+        const QString url = play_sports_42();
+        QVERIFY(!url.isEmpty());
         QTRY_VERIFY(w_->settings().config.contains("lastChannel"));
         QCOMPARE(w_->settings().save_config(), config::SaveOutcome::Saved);
         QFile file(w_->settings().config_path);
@@ -342,6 +352,31 @@ private Q_SLOTS:
         w_->lists().show_recent_channels();
         click(find_row(w_->ui().sidebar, QStringLiteral("Channel 042 (Last played)")));
         QTRY_COMPARE(w_->ui().videoWidget->current_url.value_or(QString()), url);
+    }
+
+    // A favourite added from Recent Streams while the account is open takes
+    // the channel's own category and logo address, as its recent entry
+    // remembers them, not the open list's (none at the root) nor an image
+    // file of the program.
+    void a_favourite_from_recent_streams_keeps_the_channels_category_and_logo() {
+        const QString url = play_sports_42();
+        QVERIFY(!url.isEmpty());
+        w_->playback()._stop_playback();
+        w_->lists().on_back_clicked();
+        w_->lists().on_back_clicked();
+        QTRY_COMPARE(w_->xtream().xtream_level(), QStringLiteral("root"));
+        click(find_row(w_->ui().sidebar, QStringLiteral("Recent Streams")));
+        QListWidgetItem* recent = find_row(w_->ui().sidebar, QStringLiteral("Channel 042 (Last played)"));
+        QVERIFY(recent);
+        bool chosen = false;
+        choose_in_next_menu(QStringLiteral("Add to Favorites"), &chosen);
+        w_->sidebar().show_context_menu(w_->ui().sidebar->visualItemRect(recent).center());
+        QVERIFY(chosen);
+        const auto remove = qScopeGuard([&] { w_->lists().remove_from_favorites(url); });
+        const Json stored = w_->settings().config["favorites"].back();
+        QCOMPARE(core::to_qstring(stored["url"]), url);
+        QCOMPARE(stored["category"], Json("Sports"));
+        QCOMPARE(core::to_qstring(stored["logo"]), server_->base_url() + QStringLiteral("/logo.png"));
     }
 
     // Answers built to hurt the player: each ends in the usual warning
