@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>تعذّر تحديث دليل البرامج للحساب "%1".
+        <translation>تعذّر تحديث دليل البرامج للحساب &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>تعذّر تحديث دليل البرامج لقائمة التشغيل "%1".
+        <translation>تعذّر تحديث دليل البرامج لقائمة التشغيل &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>يمسح زر "تنظيف..." البيانات المخزنة مؤقتًا، بما فيها شعارات القنوات وذاكرة EPG المؤقتة والسجل والمفضلة وغيرها.</translation>
+        <translation>يمسح زر &quot;تنظيف...&quot; البيانات المخزنة مؤقتًا، بما فيها شعارات القنوات وذاكرة EPG المؤقتة والسجل والمفضلة وغيرها.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>تُحدَّث بيانات EPG وفق الجدول المحدد في التفضيلات؛ ويحدّثها فورًا "تحديث دليل البرامج" في مدير قوائم التشغيل أو "تحديث EPG" في دليل البرامج الشامل.</translation>
+        <translation>تُحدَّث بيانات EPG وفق الجدول المحدد في التفضيلات؛ ويحدّثها فورًا &quot;تحديث دليل البرامج&quot; في مدير قوائم التشغيل أو &quot;تحديث EPG&quot; في دليل البرامج الشامل.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
@@ -2538,10 +2538,6 @@
         <translation>غير معروف</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>عدد الفئات: %d. حدّد إحداها لعرض القنوات.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>البحث داخل الفئة...</translation>
     </message>
@@ -2556,6 +2552,21 @@
     <message>
         <source>Uncategorized</source>
         <translation>بلا فئة</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>فئة واحدة. حدّدها لعرض القنوات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4066,10 @@ Please try again later.</source>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>رفض الخادم تسجيل الدخول أو أن الحساب غير نشط (الحالة: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>ردّ الخادم أكبر من %1 ميبيبايت: </translation>
     </message>
 </context>
 </TS>

@@ -2538,10 +2538,6 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d Kategorien. Wählen Sie eine aus, um die Sender anzuzeigen.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>In Kategorie suchen …</translation>
     </message>
@@ -2556,6 +2552,17 @@
     <message>
         <source>Uncategorized</source>
         <translation>Ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 Kategorie. Wählen Sie sie aus, um die Sender anzuzeigen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n Kategorie. Wählen Sie sie aus, um die Sender anzuzeigen.</numerusform>
+            <numerusform>%n Kategorien. Wählen Sie eine aus, um die Sender anzuzeigen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4062,10 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Der Server hat die Anmeldung abgelehnt oder das Konto ist nicht aktiv (Status: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Die Antwort des Servers ist größer als %1 MiB: </translation>
     </message>
 </context>
 </TS>

@@ -2538,10 +2538,6 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d categorías. Seleccione una para ver los canales.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Buscar en la categoría...</translation>
     </message>
@@ -2556,6 +2552,17 @@
     <message>
         <source>Uncategorized</source>
         <translation>Sin categoría</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categoría. Selecciónela para ver los canales.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categoría. Selecciónela para ver los canales.</numerusform>
+            <numerusform>%n categorías. Seleccione una para ver los canales.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4062,10 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>El servidor rechazó el inicio de sesión o la cuenta no está activa (estado: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>La respuesta del servidor supera %1 MiB: </translation>
     </message>
 </context>
 </TS>

@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>It is not a regular file (a device, a pipe or a folder).</source>
-        <translation>Ce n'est pas un fichier ordinaire (un périphérique, un tube ou un dossier).</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un dossier).</translation>
     </message>
     <message>
         <source>It is larger than %1 MiB, far more than any settings file holds.</source>
@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Le guide TV du compte « %1 » n'a pas pu être mis à jour.
+        <translation>Le guide TV du compte « %1 » n&apos;a pas pu être mis à jour.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Le guide TV de la liste de lecture « %1 » n'a pas pu être mis à jour.
+        <translation>Le guide TV de la liste de lecture « %1 » n&apos;a pas pu être mis à jour.
 
 %2</translation>
     </message>
@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Toggle mute via the toolbar or the context menu.</source>
-        <translation>Coupez ou rétablissez le son via la barre d'outils ou le menu contextuel.</translation>
+        <translation>Coupez ou rétablissez le son via la barre d&apos;outils ou le menu contextuel.</translation>
     </message>
     <message>
         <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Le bouton « Nettoyage... » efface les données en cache, dont les logos des chaînes, le cache EPG, l'historique, les favoris, etc.</translation>
+        <translation>Le bouton « Nettoyage... » efface les données en cache, dont les logos des chaînes, le cache EPG, l&apos;historique, les favoris, etc.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>Exit fullscreen or Picture-in-Picture</source>
-        <translation>Quitter le plein écran ou l'image dans l'image</translation>
+        <translation>Quitter le plein écran ou l&apos;image dans l&apos;image</translation>
     </message>
     <message>
         <source>Picture-in-Picture</source>
@@ -1492,11 +1492,11 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>Les données EPG sont mises à jour selon le calendrier défini dans les Préférences ; « Mettre à jour le guide TV » dans le gestionnaire de listes de lecture ou « Actualiser l'EPG » dans le guide TV global les met à jour immédiatement.</translation>
+        <translation>Les données EPG sont mises à jour selon le calendrier défini dans les Préférences ; « Mettre à jour le guide TV » dans le gestionnaire de listes de lecture ou « Actualiser l&apos;EPG » dans le guide TV global les met à jour immédiatement.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
-        <translation>Basculer l'image dans l'image</translation>
+        <translation>Basculer l&apos;image dans l&apos;image</translation>
     </message>
     <message>
         <source>Toggle Multi-View</source>
@@ -2538,10 +2538,6 @@
         <translation>Inconnu</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d catégories. Sélectionnez-en une pour afficher les chaînes.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Rechercher dans la catégorie...</translation>
     </message>
@@ -2556,6 +2552,17 @@
     <message>
         <source>Uncategorized</source>
         <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 catégorie. Sélectionnez-la pour afficher les chaînes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n catégorie. Sélectionnez-la pour afficher les chaînes.</numerusform>
+            <numerusform>%n catégories. Sélectionnez-en une pour afficher les chaînes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3867,7 +3874,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The TV guide could not be downloaded:</source>
-        <translation>Le guide TV n'a pas pu être téléchargé :</translation>
+        <translation>Le guide TV n&apos;a pas pu être téléchargé :</translation>
     </message>
 </context>
 <context>
@@ -4054,7 +4061,11 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
-        <translation>Le serveur a refusé la connexion ou le compte n'est pas actif (statut : %1).</translation>
+        <translation>Le serveur a refusé la connexion ou le compte n&apos;est pas actif (statut : %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>La réponse du serveur dépasse %1 Mio : </translation>
     </message>
 </context>
 </TS>

@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Impossibile aggiornare la guida TV dell'account "%1".
+        <translation>Impossibile aggiornare la guida TV dell&apos;account &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Impossibile aggiornare la guida TV della playlist "%1".
+        <translation>Impossibile aggiornare la guida TV della playlist &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Toggle mute via the toolbar or the context menu.</source>
-        <translation>Attiva o disattiva l'audio dalla barra degli strumenti o dal menu contestuale.</translation>
+        <translation>Attiva o disattiva l&apos;audio dalla barra degli strumenti o dal menu contestuale.</translation>
     </message>
     <message>
         <source>Adjust volume (shortcuts: 0 / 9, or the mouse wheel over the video).</source>
@@ -1460,7 +1460,7 @@
     </message>
     <message>
         <source>Movies and series episodes of Xtream API accounts remember your position; streams of M3U playlists start from the beginning.</source>
-        <translation>Film ed episodi di serie degli account API Xtream ricordano la posizione; gli stream delle playlist M3U ripartono dall'inizio.</translation>
+        <translation>Film ed episodi di serie degli account API Xtream ricordano la posizione; gli stream delle playlist M3U ripartono dall&apos;inizio.</translation>
     </message>
     <message>
         <source>F or F11 to enter or leave fullscreen; ESC leaves it.</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Il pulsante "Pulizia..." cancella i dati in cache, tra cui loghi dei canali, cache EPG, cronologia, preferiti e altro.</translation>
+        <translation>Il pulsante &quot;Pulizia...&quot; cancella i dati in cache, tra cui loghi dei canali, cache EPG, cronologia, preferiti e altro.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>I dati EPG si aggiornano secondo la pianificazione impostata nelle Preferenze; "Aggiorna guida TV" nel gestore delle playlist o "Aggiorna EPG" nella guida TV globale li aggiorna subito.</translation>
+        <translation>I dati EPG si aggiornano secondo la pianificazione impostata nelle Preferenze; &quot;Aggiorna guida TV&quot; nel gestore delle playlist o &quot;Aggiorna EPG&quot; nella guida TV globale li aggiorna subito.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
@@ -2538,10 +2538,6 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d categorie. Selezionane una per vedere i canali.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Cerca nella categoria...</translation>
     </message>
@@ -2556,6 +2552,17 @@
     <message>
         <source>Uncategorized</source>
         <translation>Senza categoria</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categoria. Selezionala per vedere i canali.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categoria. Selezionala per vedere i canali.</numerusform>
+            <numerusform>%n categorie. Selezionane una per vedere i canali.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4054,7 +4061,11 @@ Riprova più tardi.</translation>
     </message>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
-        <translation>Il server ha rifiutato l'accesso o l'account non è attivo (stato: %1).</translation>
+        <translation>Il server ha rifiutato l&apos;accesso o l&apos;account non è attivo (stato: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>La risposta del server è più grande di %1 MiB: </translation>
     </message>
 </context>
 </TS>

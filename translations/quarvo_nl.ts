@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>De TV-gids van het account "%1" kon niet worden bijgewerkt.
+        <translation>De TV-gids van het account &quot;%1&quot; kon niet worden bijgewerkt.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>De TV-gids van de afspeellijst "%1" kon niet worden bijgewerkt.
+        <translation>De TV-gids van de afspeellijst &quot;%1&quot; kon niet worden bijgewerkt.
 
 %2</translation>
     </message>
@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Toggle with F or F11; ESC leaves fullscreen. Also via the Video and View menus, or double-click the video.</source>
-        <translation>Aan/uit met F of F11; ESC sluit volledig scherm. Ook via de menu's Video en Beeld, of dubbelklik op de video.</translation>
+        <translation>Aan/uit met F of F11; ESC sluit volledig scherm. Ook via de menu&apos;s Video en Beeld, of dubbelklik op de video.</translation>
     </message>
     <message>
         <source>Toggle mute via the toolbar or the context menu.</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>De knop "Opschonen..." wist gegevens in de cache, waaronder zenderlogo's, EPG-cache, geschiedenis, favorieten en meer.</translation>
+        <translation>De knop &quot;Opschonen...&quot; wist gegevens in de cache, waaronder zenderlogo&apos;s, EPG-cache, geschiedenis, favorieten en meer.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>EPG-gegevens worden bijgewerkt volgens het schema in Voorkeuren; "TV-gids bijwerken" in het afspeellijstbeheer of "EPG vernieuwen" in de algemene TV-gids werkt ze direct bij.</translation>
+        <translation>EPG-gegevens worden bijgewerkt volgens het schema in Voorkeuren; &quot;TV-gids bijwerken&quot; in het afspeellijstbeheer of &quot;EPG vernieuwen&quot; in de algemene TV-gids werkt ze direct bij.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
@@ -2538,10 +2538,6 @@
         <translation>Onbekend</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d categorieën. Selecteer er een om de zenders te zien.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Zoeken in categorie...</translation>
     </message>
@@ -2556,6 +2552,17 @@
     <message>
         <source>Uncategorized</source>
         <translation>Zonder categorie</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categorie. Selecteer deze om de zenders te zien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categorie. Selecteer deze om de zenders te zien.</numerusform>
+            <numerusform>%n categorieën. Selecteer er een om de zenders te zien.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4062,10 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>De server weigerde de aanmelding of het account is niet actief (status: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Het antwoord van de server is groter dan %1 MiB: </translation>
     </message>
 </context>
 </TS>

@@ -2538,10 +2538,6 @@
         <translation>Nieznane</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>Kategorie: %d. Wybierz jedną, aby zobaczyć kanały.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Szukaj w kategorii...</translation>
     </message>
@@ -2556,6 +2552,18 @@
     <message>
         <source>Uncategorized</source>
         <translation>Bez kategorii</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 kategoria. Wybierz ją, aby zobaczyć kanały.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n kategoria. Wybierz ją, aby zobaczyć kanały.</numerusform>
+            <numerusform>%n kategorie. Wybierz jedną, aby zobaczyć kanały.</numerusform>
+            <numerusform>%n kategorii. Wybierz jedną, aby zobaczyć kanały.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4063,10 @@ Spróbuj ponownie później.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Serwer odrzucił logowanie lub konto nie jest aktywne (stan: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Odpowiedź serwera jest większa niż %1 MiB: </translation>
     </message>
 </context>
 </TS>

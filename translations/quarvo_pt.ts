@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Não foi possível atualizar o guia de TV da conta "%1".
+        <translation>Não foi possível atualizar o guia de TV da conta &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>Não foi possível atualizar o guia de TV da lista de reprodução "%1".
+        <translation>Não foi possível atualizar o guia de TV da lista de reprodução &quot;%1&quot;.
 
 %2</translation>
     </message>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>O botão "Limpeza..." apaga dados em cache, incluindo logos dos canais, cache de EPG, histórico, favoritos e mais.</translation>
+        <translation>O botão &quot;Limpeza...&quot; apaga dados em cache, incluindo logos dos canais, cache de EPG, histórico, favoritos e mais.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>Os dados de EPG são atualizados conforme a programação definida em Preferências; "Atualizar guia de TV" no gerenciador de listas ou "Atualizar EPG" no guia de TV global os atualiza na hora.</translation>
+        <translation>Os dados de EPG são atualizados conforme a programação definida em Preferências; &quot;Atualizar guia de TV&quot; no gerenciador de listas ou &quot;Atualizar EPG&quot; no guia de TV global os atualiza na hora.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
@@ -2538,10 +2538,6 @@
         <translation>Desconhecido</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d categorias. Selecione uma para ver os canais.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Pesquisar na categoria...</translation>
     </message>
@@ -2556,6 +2552,17 @@
     <message>
         <source>Uncategorized</source>
         <translation>Sem categoria</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categoria. Selecione-a para ver os canais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categoria. Selecione-a para ver os canais.</numerusform>
+            <numerusform>%n categorias. Selecione uma para ver os canais.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4062,10 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>O servidor recusou o login ou a conta não está ativa (status: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>A resposta do servidor é maior que %1 MiB: </translation>
     </message>
 </context>
 </TS>

@@ -2538,10 +2538,6 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>Категорий: %d. Выберите категорию, чтобы увидеть каналы.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Поиск в категории...</translation>
     </message>
@@ -2556,6 +2552,18 @@
     <message>
         <source>Uncategorized</source>
         <translation>Без категории</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 категория. Выберите её, чтобы увидеть каналы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n категория. Выберите категорию, чтобы увидеть каналы.</numerusform>
+            <numerusform>%n категории. Выберите категорию, чтобы увидеть каналы.</numerusform>
+            <numerusform>%n категорий. Выберите категорию, чтобы увидеть каналы.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4063,10 @@ Please try again later.</source>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Сервер отклонил вход или учётная запись не активна (статус: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Ответ сервера больше %1 МиБ: </translation>
     </message>
 </context>
 </TS>

@@ -623,7 +623,7 @@
         <source>The TV guide of the account &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>"%1" hesabının TV rehberi güncellenemedi.
+        <translation>&quot;%1&quot; hesabının TV rehberi güncellenemedi.
 
 %2</translation>
     </message>
@@ -631,7 +631,7 @@
         <source>The TV guide of the playlist &quot;%1&quot; could not be updated.
 
 %2</source>
-        <translation>"%1" oynatma listesinin TV rehberi güncellenemedi.
+        <translation>&quot;%1&quot; oynatma listesinin TV rehberi güncellenemedi.
 
 %2</translation>
     </message>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>The Cleanup... button clears cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>"Temizle..." düğmesi kanal logoları, EPG önbelleği, geçmiş, favoriler ve daha fazlası dahil önbellekteki verileri siler.</translation>
+        <translation>&quot;Temizle...&quot; düğmesi kanal logoları, EPG önbelleği, geçmiş, favoriler ve daha fazlası dahil önbellekteki verileri siler.</translation>
     </message>
     <message>
         <source>Configuration (File menu, Config)</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>Exit fullscreen or Picture-in-Picture</source>
-        <translation>Tam ekrandan veya Resim İçinde Resim'den çık</translation>
+        <translation>Tam ekrandan veya Resim İçinde Resim&apos;den çık</translation>
     </message>
     <message>
         <source>Picture-in-Picture</source>
@@ -1492,11 +1492,11 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>EPG verileri Tercihler'de belirlenen zamanlamaya göre güncellenir; Oynatma Listesi Yöneticisi'ndeki "TV Rehberini Güncelle" ya da Genel TV Rehberi'ndeki "EPG'yi Yenile" onları hemen günceller.</translation>
+        <translation>EPG verileri Tercihler&apos;de belirlenen zamanlamaya göre güncellenir; Oynatma Listesi Yöneticisi&apos;ndeki &quot;TV Rehberini Güncelle&quot; ya da Genel TV Rehberi&apos;ndeki &quot;EPG&apos;yi Yenile&quot; onları hemen günceller.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
-        <translation>Resim İçinde Resim'i Aç/Kapat</translation>
+        <translation>Resim İçinde Resim&apos;i Aç/Kapat</translation>
     </message>
     <message>
         <source>Toggle Multi-View</source>
@@ -2538,10 +2538,6 @@
         <translation>Bilinmiyor</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d kategori. Kanalları görmek için birini seçin.</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>Kategoride ara...</translation>
     </message>
@@ -2556,6 +2552,16 @@
     <message>
         <source>Uncategorized</source>
         <translation>Kategorisiz</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 kategori. Kanalları görmek için seçin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n kategori. Kanalları görmek için birini seçin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4061,10 @@ Lütfen daha sonra tekrar deneyin.</translation>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>Sunucu oturum açmayı reddetti ya da hesap etkin değil (durum: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Sunucunun yanıtı %1 MiB boyutundan büyük: </translation>
     </message>
 </context>
 </TS>

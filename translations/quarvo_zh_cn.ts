@@ -2538,10 +2538,6 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>%d categories. Select one to see channels.</source>
-        <translation>%d 个分类。选择一个分类以查看频道。</translation>
-    </message>
-    <message>
         <source>Search within category...</source>
         <translation>在分类中搜索...</translation>
     </message>
@@ -2556,6 +2552,16 @@
     <message>
         <source>Uncategorized</source>
         <translation>未分类</translation>
+    </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 个分类。选择它以查看频道。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n 个分类。选择一个分类以查看频道。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4055,6 +4061,10 @@ Please try again later.</source>
     <message>
         <source>The server refused the login or the account is not active (status: %1).</source>
         <translation>服务器拒绝了登录，或账户未激活（状态：%1）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>服务器的响应大于 %1 MiB：</translation>
     </message>
 </context>
 </TS>

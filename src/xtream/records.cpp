@@ -169,9 +169,9 @@ Categories read_categories(const Json& answer) {
     return out;
 }
 
-namespace {
 QString listed_id(const Category& c) { return c.id.is_missing() ? QString() : c.id.text().trimmed(); }
-}  // namespace
+
+bool is_listed(const Category& c) { return c.is_record && !listed_id(c).isEmpty(); }
 
 QString listed_name(const Category& category) {
     const QString name = category.name.trimmed();
@@ -180,12 +180,8 @@ QString listed_name(const Category& category) {
 
 ListedCategories listed_categories(const Categories& categories) {
     ListedCategories out;
-    for (const Category& c : categories) {
-        if (!c.is_record) continue;
-        const QString id = listed_id(c);
-        if (id.isEmpty()) continue;
-        out.push_back(ListedCategory{id, listed_name(c)});
-    }
+    for (const Category& c : categories)
+        if (is_listed(c)) out.push_back(ListedCategory{listed_id(c), listed_name(c)});
     return out;
 }
 

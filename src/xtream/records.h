@@ -46,6 +46,10 @@ using ListedCategories = std::vector<ListedCategory>;
 // The categories that can be opened: those whose id is present (trimmed),
 // named by listed_name.
 ListedCategories listed_categories(const Categories& categories);
+// Whether one element is such a category, and its id as the lists carry it
+// (trimmed text).
+bool is_listed(const Category& category);
+QString listed_id(const Category& category);
 
 // The name a category is known by wherever the program lists it, and the
 // one it is protected and starred under: its trimmed name, or else
