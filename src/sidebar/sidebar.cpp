@@ -274,7 +274,9 @@ int Sidebar::_highlight_row_of(const QString& url) {
         const int current = list->currentRow();
         const std::optional<QString> address = current >= 0 ? address_of(current) : std::nullopt;
         if (current >= 0 && !(address && address->isEmpty())) {
-            list->setCurrentRow(-1);
+            // Through the view, so that focus coming back does not make the
+            // first row current either.
+            list->setCurrentIndex(QModelIndex());
             list->clearSelection();
         }
         return -1;
