@@ -2557,6 +2557,21 @@
         <source>Uncategorized</source>
         <translation>بلا فئة</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>فئة واحدة. حدّدها لعرض القنوات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+            <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4082,10 @@ Please try again later.</source>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>كلمة مرور الحساب &quot;%1&quot; غير متوفرة. أدخلها لفتح الحساب:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>ردّ الخادم أكبر من %1 ميبيبايت: </translation>
     </message>
 </context>
 </TS>

@@ -2557,6 +2557,17 @@
         <source>Uncategorized</source>
         <translation>Ohne Kategorie</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 Kategorie. Wählen Sie sie aus, um die Sender anzuzeigen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n Kategorie. Wählen Sie sie aus, um die Sender anzuzeigen.</numerusform>
+            <numerusform>%n Kategorien. Wählen Sie eine aus, um die Sender anzuzeigen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4078,10 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>Das Passwort des Kontos „%1“ ist nicht verfügbar. Geben Sie es ein, um das Konto zu öffnen:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Die Antwort des Servers ist größer als %1 MiB: </translation>
     </message>
 </context>
 </TS>

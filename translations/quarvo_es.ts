@@ -2557,6 +2557,17 @@
         <source>Uncategorized</source>
         <translation>Sin categoría</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categoría. Selecciónela para ver los canales.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categoría. Selecciónela para ver los canales.</numerusform>
+            <numerusform>%n categorías. Seleccione una para ver los canales.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4078,10 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>La contraseña de la cuenta &quot;%1&quot; no está disponible. Introdúzcala para abrir la cuenta:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>La respuesta del servidor supera %1 MiB: </translation>
     </message>
 </context>
 </TS>

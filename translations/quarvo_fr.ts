@@ -2557,6 +2557,17 @@
         <source>Uncategorized</source>
         <translation>Sans catégorie</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 catégorie. Sélectionnez-la pour afficher les chaînes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n catégorie. Sélectionnez-la pour afficher les chaînes.</numerusform>
+            <numerusform>%n catégories. Sélectionnez-en une pour afficher les chaînes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4078,10 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>Le mot de passe du compte « %1 » n&apos;est pas disponible. Saisissez-le pour ouvrir le compte :</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>La réponse du serveur dépasse %1 Mio : </translation>
     </message>
 </context>
 </TS>

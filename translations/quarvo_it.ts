@@ -2557,6 +2557,17 @@
         <source>Uncategorized</source>
         <translation>Senza categoria</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categoria. Selezionala per vedere i canali.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categoria. Selezionala per vedere i canali.</numerusform>
+            <numerusform>%n categorie. Selezionane una per vedere i canali.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4078,10 @@ Riprova più tardi.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>La password dell&apos;account &quot;%1&quot; non è disponibile. Inseriscila per aprire l&apos;account:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>La risposta del server è più grande di %1 MiB: </translation>
     </message>
 </context>
 </TS>

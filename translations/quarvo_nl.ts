@@ -2557,6 +2557,17 @@
         <source>Uncategorized</source>
         <translation>Zonder categorie</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categorie. Selecteer deze om de zenders te zien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categorie. Selecteer deze om de zenders te zien.</numerusform>
+            <numerusform>%n categorieën. Selecteer er een om de zenders te zien.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4078,10 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>Het wachtwoord van het account &quot;%1&quot; is niet beschikbaar. Voer het in om het account te openen:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Het antwoord van de server is groter dan %1 MiB: </translation>
     </message>
 </context>
 </TS>

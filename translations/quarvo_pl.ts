@@ -2557,6 +2557,18 @@
         <source>Uncategorized</source>
         <translation>Bez kategorii</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 kategoria. Wybierz ją, aby zobaczyć kanały.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n kategoria. Wybierz ją, aby zobaczyć kanały.</numerusform>
+            <numerusform>%n kategorie. Wybierz jedną, aby zobaczyć kanały.</numerusform>
+            <numerusform>%n kategorii. Wybierz jedną, aby zobaczyć kanały.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4079,10 @@ Spróbuj ponownie później.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>Hasło konta „%1” jest niedostępne. Wpisz je, aby otworzyć konto:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Odpowiedź serwera jest większa niż %1 MiB: </translation>
     </message>
 </context>
 </TS>

@@ -2557,6 +2557,17 @@
         <source>Uncategorized</source>
         <translation>Sem categoria</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 categoria. Selecione-a para ver os canais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n categoria. Selecione-a para ver os canais.</numerusform>
+            <numerusform>%n categorias. Selecione uma para ver os canais.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4078,10 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>A senha da conta &quot;%1&quot; não está disponível. Digite-a para abrir a conta:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>A resposta do servidor é maior que %1 MiB: </translation>
     </message>
 </context>
 </TS>

@@ -2557,6 +2557,18 @@
         <source>Uncategorized</source>
         <translation>Без категории</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 категория. Выберите её, чтобы увидеть каналы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n категория. Выберите категорию, чтобы увидеть каналы.</numerusform>
+            <numerusform>%n категории. Выберите категорию, чтобы увидеть каналы.</numerusform>
+            <numerusform>%n категорий. Выберите категорию, чтобы увидеть каналы.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4079,10 @@ Please try again later.</source>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>Пароль учётной записи «%1» недоступен. Введите его, чтобы открыть учётную запись:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Ответ сервера больше %1 МиБ: </translation>
     </message>
 </context>
 </TS>

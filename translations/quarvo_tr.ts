@@ -2557,6 +2557,16 @@
         <source>Uncategorized</source>
         <translation>Kategorisiz</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 kategori. Kanalları görmek için seçin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n kategori. Kanalları görmek için birini seçin.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4077,10 @@ Lütfen daha sonra tekrar deneyin.</translation>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>&quot;%1&quot; hesabının parolası kullanılamıyor. Hesabı açmak için parolayı girin:</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>Sunucunun yanıtı %1 MiB boyutundan büyük: </translation>
     </message>
 </context>
 </TS>

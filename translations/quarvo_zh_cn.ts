@@ -2557,6 +2557,16 @@
         <source>Uncategorized</source>
         <translation>未分类</translation>
     </message>
+    <message>
+        <source>1 category. Select it to see channels.</source>
+        <translation>1 个分类。选择它以查看频道。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories. Select one to see channels.</source>
+        <translation>
+            <numerusform>%n 个分类。选择一个分类以查看频道。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>multiview::MultiView</name>
@@ -4067,6 +4077,10 @@ Please try again later.</source>
     <message>
         <source>The password of the account &quot;%1&quot; is not available. Enter it to open the account:</source>
         <translation>账户“%1”的密码不可用。请输入密码以打开该账户：</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MiB: </source>
+        <translation>服务器的响应大于 %1 MiB：</translation>
     </message>
 </context>
 </TS>

@@ -81,8 +81,15 @@ public:
     // Opening a category: asks for the PIN when it is protected; false when
     // the user gave up.
     bool _unlock_category(const QString& category_name);
-    // The one answer to "may this channel be listed / played now", with the
-    // sidebar's open category as the one unlocked.
+    // Opening a category in the sidebar: as _unlock_category, and a typed PIN
+    // unlocks the category for every other door while the sidebar shows its
+    // channels. Opening another category, and Back, end that; false (the PIN
+    // cancelled) changes nothing.
+    bool open_category(const QString& category_name);
+    void lock_open_category() { unlocked_category_.reset(); }
+    // The one answer to "may this channel be listed / played now": the
+    // category unlocked with the PIN counts as open only while the sidebar
+    // shows its channels.
     ParentalState parental_state();
     // The category of a channel a door names: its own when known, else (an
     // entry stored without one) what the open playlist or the remembered
@@ -226,6 +233,8 @@ private:
     QString category_sort_order_ = QStringLiteral("playlist");
     QString channel_sort_order_ = QStringLiteral("playlist");
     std::optional<WatchLaterEntry> current_watch_later_entry;  // last row of a watch-later menu
+    // The protected category the user opened in the sidebar with the PIN.
+    std::optional<QString> unlocked_category_;
     // The active cell's channel while the grid shows (empty: the cell holds
     // none); none in the single view.
     std::optional<QString> multiview_heard_;

@@ -97,15 +97,28 @@ bool Lists::_unlock_category(const QString& category_name) {
     return !_is_category_protected(category_name) || _verify_parental_pin(tr("Enter PIN to access this category"));
 }
 
+bool Lists::open_category(const QString& category_name) {
+    if (!_is_category_protected(category_name)) {
+        unlocked_category_.reset();
+        return true;
+    }
+    if (!_verify_parental_pin(tr("Enter PIN to access this category"))) return false;
+    unlocked_category_ = category_name;
+    return true;
+}
+
 ParentalState Lists::parental_state() {
     ParentalState state;
     const ParentalSettings stored = read_parental_settings(config());
     state.protected_names = QSet<QString>(stored.protected_names.begin(), stored.protected_names.end());
     state.pin_set = stored.pin_set();
-    // Only a click that passed the PIN opens a protected category, so the
-    // category the sidebar shows is the one unlocked; leaving it locks it again.
-    const std::optional<QString>& open = services().sidebar().current_category();
-    if (open && !open->isEmpty()) state.unlocked_category = *open;
+    // The category the PIN opened stays open while the sidebar shows its
+    // channels: its category list, another category, a list view or another
+    // source lock it again, whatever road led there (an Xtream category list
+    // keeps the name of the category it came back from).
+    const sidebar::Sidebar& bar = services().sidebar();
+    if (unlocked_category_ && bar.showing_channel_list() && bar.current_category() == unlocked_category_)
+        state.unlocked_category = *unlocked_category_;
     return state;
 }
 

@@ -66,6 +66,9 @@ void carry_out(window::WindowServices& services, const BackPlan& plan) {
 }  // namespace
 
 void Lists::on_back_clicked() {
+    // Every Back leaves the category the PIN opened, also one that leads
+    // back into it from a list view.
+    lock_open_category();
     const BackInputs in = back_inputs(services(), account_open());
     if (ui().searchEdit) ui().searchEdit->clear();
     carry_out(services(), plan_back(in));

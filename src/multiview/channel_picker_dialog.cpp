@@ -90,7 +90,8 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     layout->addLayout(search_row);
 
     status_label = core::plain_label({}, this);  // may hold a server's error text
-    status_label->setStyleSheet(QStringLiteral("color: #888; font-style: italic;"));
+    status_label->setWordWrap(true);
+    _show_status({});
     layout->addWidget(status_label);
 
     tree = new QTreeWidget(this);
@@ -197,7 +198,7 @@ void ChannelPickerDialog::_populate_sources() {
             add(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), shown), QStringLiteral("xtream"), data_name);
         }
     }
-    status_label->setText(source_combo->count() > 0 ? tr("Select a source to load channels...")
+    _show_status(source_combo->count() > 0 ? tr("Select a source to load channels...")
                                                     : tr("No playlists or accounts configured."));
 }
 
@@ -302,13 +303,13 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     const std::shared_ptr<const config::Sources> sources = services_.settings().sources();
     const config::PlaylistRecord* saved = config::find_playlist(*sources, playlist_name);
     if (saved == nullptr || core::is_empty_value(saved->rest)) {
-        status_label->setText(tr("Playlist not found."));
+        _show_status(tr("Playlist not found."));
         _loading = false;
         return;
     }
     const QString source = playlists::Playlists::_playlist_entry_source(*saved);
     if (source.isEmpty()) {
-        status_label->setText(tr("No source URL for playlist."));
+        _show_status(tr("No source URL for playlist."));
         _loading = false;
         return;
     }
@@ -332,7 +333,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         }
     }
     if (found == nullptr) {
-        status_label->setText(tr("Account not found."));
+        _show_status(tr("Account not found."));
         _loading = false;
         return;
     }
@@ -341,7 +342,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     QString server = record.server;
     while (server.endsWith(u'/')) server.chop(1);
     if (server.isEmpty() || record.username.isEmpty() || record.password.isEmpty()) {
-        status_label->setText(tr("Invalid account credentials."));
+        _show_status(tr("Invalid account credentials."));
         _loading = false;
         return;
     }
@@ -362,17 +363,23 @@ void ChannelPickerDialog::_on_categories_loaded(const xtream::Categories& catego
     category_label->show();
     category_combo->show();
     xtream_categories = categories;
+    int listed = 0;
     {
         const QSignalBlocker blocker(category_combo);
         category_combo->clear();
         category_combo->addItem(tr("-- Select a category --"));
+        // The categories the sidebar lists, under the names it lists them by.
         for (int i = 0; i < int(xtream_categories.size()); ++i) {
             const xtream::Category& record = xtream_categories[size_t(i)];
-            category_combo->addItem(record.name_sent ? record.name : tr("Unknown"), i);
+            if (!xtream::is_listed(record)) continue;
+            category_combo->addItem(xtream::listed_name(record), i);
+            ++listed;
         }
     }
-    status_label->setText(tr("%d categories. Select one to see channels.")
-                              .replace(QStringLiteral("%d"), QString::number(xtream_categories.size())));
+    // English has no catalogue to give its singular form; the catalogues
+    // give every other count the plural form of their language.
+    _show_status(listed == 1 ? tr("1 category. Select it to see channels.")
+                             : tr("%n categories. Select one to see channels.", nullptr, listed));
     search_input->setPlaceholderText(tr("Search within category..."));
     end_load();
     if (!_pending_category_id.is_null()) {
@@ -399,21 +406,21 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     const QVariant chosen = category_combo->currentData();
     if (!chosen.isValid()) return;
     const xtream::Category& record = xtream_categories[size_t(chosen.toInt())];
-    const core::ServerValue id = record.id;
-    if (id.is_null()) return;
+    // The channels of the category before are gone whatever comes of this one.
+    tree->clear();
+    current_channels.clear();
     // A protected category asks for the PIN once, as in the sidebar, and
     // by the name the sidebar protects it under (" Kids " is "Kids").
     const QString category = xtream::listed_name(record);
     if (!services_.lists()._unlock_category(category)) {
         const QSignalBlocker blocker(category_combo);
         category_combo->setCurrentIndex(0);
-        tree->clear();
-        current_channels.clear();
         return;
     }
     xtream_category_name = category;
-    xtream_category_id = id;
-    _load_xtream_streams(id);
+    // Remembered as the server sent it; asked for as the sidebar asks.
+    xtream_category_id = record.id;
+    _load_xtream_streams(core::ServerValue::from_text(xtream::listed_id(record)));
 }
 
 void ChannelPickerDialog::_load_xtream_streams(const core::ServerValue& category_id) {
@@ -443,7 +450,7 @@ void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<m3u::Channel>& c
 }
 
 void ChannelPickerDialog::_on_load_error(const QString& error) {
-    status_label->setText(tr("Error:") + u' ' + error);
+    _show_status(tr("Error:") + u' ' + error, true);
     core::debug_print(QStringLiteral("[ChannelPicker] Load error: ") + error);
     end_load();
 }
@@ -503,7 +510,24 @@ int ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_b
 // The count line counts the channels the list shows: those of locked
 // categories and those the search leaves out are not counted.
 void ChannelPickerDialog::_show_listed_count(int listed) {
-    status_label->setText(tr("%d channels").replace(QStringLiteral("%d"), QString::number(listed)));
+    _show_status(tr("%d channels").replace(QStringLiteral("%d"), QString::number(listed)));
+}
+
+void ChannelPickerDialog::_show_status(const QString& text, bool error) {
+    // A failure is read whole: in the text's own colour, upright, and
+    // wrapped also inside a long address, which has no blanks to wrap at.
+    status_label->setStyleSheet(error ? QString() : QStringLiteral("color: #888; font-style: italic;"));
+    if (!error) {
+        status_label->setText(text);
+        return;
+    }
+    QString breakable;
+    breakable.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        breakable += c;
+        if (c == u'/' || c == u'?' || c == u'&' || c == u'=') breakable += QChar(0x200B);
+    }
+    status_label->setText(breakable);
 }
 
 void ChannelPickerDialog::_filter_channels(const QString& text) {

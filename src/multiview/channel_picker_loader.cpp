@@ -88,17 +88,20 @@ std::expected<QByteArray, QString> ChannelPickerLoadThread::get(const QString& u
     return std::move(response->body);
 }
 
+// Read as the sidebar reads an account's answers: the same cap, the same
+// bound on the memory a long answer holds while it comes, and the same
+// messages.
 std::expected<Json, QString> ChannelPickerLoadThread::get_json(const QString& action) {
     const core::ServerValue asked = action == QLatin1String("get_live_streams") ? category_id : core::ServerValue();
-    const auto body = get(xtream_api_url(account, action, asked),
-                          15.0, 15.0, PICKER_JSON_MAX_BYTES, QString(platform::XTREAM_USER_AGENT));
-    if (!body) return std::unexpected(body.error());
+    core::HttpRequest request = core::request_for(xtream_api_url(account, action, asked), {}, 15.0,
+                                                  xtream::XTREAM_MAX_ANSWER_BYTES);
+    core::apply(network, request, QByteArray(platform::XTREAM_USER_AGENT.data(), platform::XTREAM_USER_AGENT.size()));
+    request.cancel = &_cancelled;
+    core::Result<Json> answer = xtream::player_api_get(std::move(request));
     if (is_cancelled()) return Json();
-    if (body->trimmed().isEmpty()) return Json::array();
-    std::optional<Json> parsed = xtream::parse_answer(*body);
-    if (!parsed) return std::unexpected(QStringLiteral("Invalid JSON reply from ") + xtream_api_url(account, action));
-    if (core::is_falsy(*parsed)) return Json::array();
-    return std::move(*parsed);
+    if (!answer) return std::unexpected(answer.error().message);
+    if (core::is_falsy(*answer)) return Json::array();
+    return std::move(*answer);
 }
 
 void ChannelPickerLoadThread::run() {

@@ -23,7 +23,6 @@
 namespace multiview {
 
 inline constexpr qint64 PICKER_PLAYLIST_MAX_BYTES = 512LL << 20;
-inline constexpr qint64 PICKER_JSON_MAX_BYTES = 64LL << 20;
 
 // The player_api.php address of an Xtream request, every value encoded.
 QString xtream_api_url(const xtream::ServerLogin& account, const QString& action,

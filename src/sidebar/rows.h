@@ -114,10 +114,10 @@ enum class ClickAction {
     PlaySingleSource,        // url, channel_name, resume_key
 };
 
-// The window carries the plan out in this order: remember the search text,
-// clear the search field, ensure the watch-later account, the PIN gate (the
-// click ends when it fails), the diagnostic line, the scroll store, the
-// channel index, then the action.
+// The window carries the plan out in this order: the PIN gate (the click
+// ends when it fails, with nothing changed), remember the search text, clear
+// the search field, ensure the watch-later account, the diagnostic line, the
+// scroll store, the channel index, then the action.
 struct ClickPlan {
     ClickAction action = ClickAction::None;
     bool set_search_before = false;

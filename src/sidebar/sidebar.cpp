@@ -7,6 +7,7 @@
 #include "epg/display_rules.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
+#include "player/mpv_widget.h"
 #include "sidebar/logo_queue.h"
 #include "area/ui.h"
 #include "xtream/xtream.h"
@@ -87,6 +88,12 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     const core::ChannelRef channel = _row_channel(*item, in, plan);
     // `item` is not touched from here on: the calls below may rebuild the list.
 
+    // A cancelled PIN changes nothing: not the search, not the open account,
+    // not the highlighted row.
+    if ((plan.gate && !services().lists().open_category(plan.gate_category)) || !_may_play_planned(plan, channel)) {
+        _highlight_playing_row();
+        return;
+    }
     if (plan.set_search_before) {
         _search_before_category = plan.search_before;
     }
@@ -95,12 +102,6 @@ void Sidebar::on_sidebar_clicked(QListWidgetItem* item) {
     }
     if (plan.ensure_account) {
         services().lists()._ensure_xtream_account_for_entry(plan.entry);
-    }
-    if (plan.gate && !services().lists()._unlock_category(plan.gate_category)) {
-        return;
-    }
-    if (!_may_play_planned(plan, channel)) {
-        return;
     }
     if (!plan.debug_line.isEmpty()) {
         core::debug_print(plan.debug_line);
@@ -248,15 +249,17 @@ void Sidebar::on_source_closed() {
     show_categories();
 }
 
-void Sidebar::on_channel_starting(const playback::NowPlaying& now) {
+int Sidebar::_highlight_row_of(const QString& url) {
     QListWidget* list = ui().sidebar;
-    if (list == nullptr || now.url.isEmpty()) return;
-    const auto plays_it = [&](int row) {
+    if (list == nullptr) return -1;
+    const auto address_of = [&](int row) -> std::optional<QString> {
         const QListWidgetItem* item = list->item(row);
-        if (item == nullptr) return false;
+        if (item == nullptr) return std::nullopt;
         const QVariant value = item->data(sidebar::ROLE_URL);
-        return value.metaType().id() == QMetaType::QString && value.toString() == now.url;
+        if (value.metaType().id() != QMetaType::QString) return std::nullopt;
+        return value.toString();
     };
+    const auto plays_it = [&](int row) { return !url.isEmpty() && address_of(row) == url; };
     int row = list->currentRow();
     if (row < 0 || !plays_it(row)) {
         row = -1;
@@ -266,9 +269,33 @@ void Sidebar::on_channel_starting(const playback::NowPlaying& now) {
             break;
         }
     }
-    if (row < 0) return;
+    if (row < 0) {
+        // What plays is not in this list: no row stays highlighted as if it
+        // played, so a step starts afresh. A film or series row (no address)
+        // stays: its page is what the user opened.
+        const int current = list->currentRow();
+        const std::optional<QString> address = current >= 0 ? address_of(current) : std::nullopt;
+        if (current >= 0 && !(address && address->isEmpty())) {
+            // Through the view, so that focus coming back does not make the
+            // first row current either.
+            list->setCurrentIndex(QModelIndex());
+            list->clearSelection();
+        }
+        return -1;
+    }
     // Selects without the row-click signal: nothing is played again.
     if (list->currentRow() != row) list->setCurrentRow(row);
+    return row;
+}
+
+void Sidebar::_highlight_playing_row() {
+    const player::MPVWidget* video = ui().videoWidget;
+    _highlight_row_of(video != nullptr ? video->current_url.value_or(QString()) : QString());
+}
+
+void Sidebar::on_channel_starting(const playback::NowPlaying& now) {
+    if (ui().sidebar == nullptr || now.url.isEmpty()) return;
+    const int row = _highlight_row_of(now.url);
     if (now.as_channel) services().playback().set_current_channel_index(row);
 }
 

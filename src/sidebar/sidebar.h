@@ -85,6 +85,11 @@ public:
     // and a channel's start makes stepping go on from there. A list without
     // such a row keeps its current row.
     void on_channel_starting(const playback::NowPlaying& now);
+    // Highlights the row that plays `url` and returns it; with no such row
+    // no channel row stays highlighted (-1).
+    int _highlight_row_of(const QString& url);
+    // The row of what the main player plays now, or none (a refused click).
+    void _highlight_playing_row();
     // Follow the open source: the rows of an account are read as its own;
     // with nothing open any more the list is emptied.
     void on_source_opened(const window::SourceRef& source) { open_source_ = source; }

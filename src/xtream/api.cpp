@@ -206,7 +206,8 @@ core::Result<Json> player_api_get(core::HttpRequest request, const ListElementFn
     if (request.max_body <= 0) request.max_body = XTREAM_MAX_ANSWER_BYTES;
     const qint64 cap = request.max_body;
     const auto too_large_error = [&] {
-        return core::fail(QStringLiteral("The server's answer is larger than %1 MiB: ").arg(cap / (1024 * 1024)) +
+        return core::fail(QCoreApplication::translate("xtream::Xtream", "The server's answer is larger than %1 MiB: ")
+                              .arg(cap / (1024 * 1024)) +
                           core::redact(request.url));
     };
     AnswerBytes body(XTREAM_MEMORY_ANSWER_BYTES);

@@ -171,9 +171,9 @@ Categories read_categories(const Json& answer) {
     return out;
 }
 
-namespace {
 QString listed_id(const Category& c) { return c.id.is_missing() ? QString() : c.id.text().trimmed(); }
-}  // namespace
+
+bool is_listed(const Category& c) { return c.is_record && !listed_id(c).isEmpty(); }
 
 QString listed_name(const Category& category) {
     const QString name = category.name.trimmed();
@@ -181,10 +181,8 @@ QString listed_name(const Category& category) {
 }
 
 std::optional<ListedCategory> listed_category(const Category& category) {
-    if (!category.is_record) return std::nullopt;
-    const QString id = listed_id(category);
-    if (id.isEmpty()) return std::nullopt;
-    return ListedCategory{id, listed_name(category)};
+    if (!is_listed(category)) return std::nullopt;
+    return ListedCategory{listed_id(category), listed_name(category)};
 }
 
 ListedCategories listed_categories(const Categories& categories) {

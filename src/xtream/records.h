@@ -51,6 +51,10 @@ using ListedCategories = std::vector<ListedCategory>;
 ListedCategories listed_categories(const Categories& categories);
 // The same for one: nullopt for a category that cannot be opened.
 std::optional<ListedCategory> listed_category(const Category& category);
+// Whether one element is such a category, and its id as the lists carry it
+// (trimmed text).
+bool is_listed(const Category& category);
+QString listed_id(const Category& category);
 
 // The name a category is known by wherever the program lists it, and the
 // one it is protected and starred under: its trimmed name, or else

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Json)
+
 using namespace testutil;
 using config::SaveOutcome;
 
@@ -22,6 +24,8 @@ const std::string BASE = "http://tv.example:8080";
 const std::string LIVE = BASE + "/live/us%20er/p%26w%2F%231/42.ts";
 const std::string MOVIE = BASE + "/movie/us%20er/p%26w%2F%231/7.mp4";
 const std::string SERIES = BASE + "/series/us%20er/p%26w%2F%231/901.mkv";
+// The short form the multi-view picker plays: no kind, no extension.
+const std::string SHORT = BASE + "/us%20er/p%26w%2F%231/42";
 
 // Every form in which the password could show in a file.
 bool holds_password(const QByteArray& bytes) {
@@ -33,6 +37,7 @@ Json with_addresses(const QByteArray& pattern) {
     text.replace("{LIVE}", QByteArray::fromStdString(LIVE));
     text.replace("{MOVIE}", QByteArray::fromStdString(MOVIE));
     text.replace("{SERIES}", QByteArray::fromStdString(SERIES));
+    text.replace("{SHORT}", QByteArray::fromStdString(SHORT));
     return J(text);
 }
 
@@ -71,6 +76,9 @@ private Q_SLOTS:
         QTest::newRow("saved multi-view")
             << QByteArray("lastMultiView")
             << QByteArray(R"({"layout_id": "2x2", "streams": [{"url": "{LIVE}"}, {"url": ""}, {"url": "{SERIES}"}], "active_cell": 0})");
+        QTest::newRow("saved multi-view, a cell the picker filled")
+            << QByteArray("lastMultiView")
+            << QByteArray(R"({"layout_id": "2x2", "streams": [{"url": "{LIVE}"}, {"url": "{SHORT}", "name": "Sport"}], "active_cell": 1})");
         // A resume position is kept under the address of what played.
         QTest::newRow("resume positions") << QByteArray("resumePositions")
                                           << QByteArray(R"({"{MOVIE}": {"position": 61.5}, "other": {"position": 3}})");
@@ -144,6 +152,52 @@ private Q_SLOTS:
         Json read = settings;
         config::restore_stream_addresses(read, accounts);
         QCOMPARE(read, settings);
+    }
+
+    // An address made elsewhere (a playlist, a typed address) may spell the
+    // user name and password otherwise than this player does: every spelling
+    // loses the password, and reading the file back gives the address in
+    // this player's spelling.
+    void every_spelling_of_the_password_stays_out_data() {
+        QTest::addColumn<Json>("account");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read_back");
+        const Json alice = {{"name", "A"}, {"server", "http://tv.example:8080"}, {"username", "alice"},
+                            {"password", "S3cr3t-Xtr3am!"}};
+        const Json bob = {{"name", "B"}, {"server", "http://tv.example:8080"}, {"username", "bob smith"},
+                          {"password", "my pass~1"}};
+        const QString base = QString::fromStdString(BASE);
+        QTest::newRow("'!' as typed, short form")
+            << alice << base + "/alice/S3cr3t-Xtr3am!/102.ts" << base + "/alice//102.ts"
+            << base + "/alice/S3cr3t-Xtr3am%21/102.ts";
+        QTest::newRow("'!' as typed, live") << alice << base + "/live/alice/S3cr3t-Xtr3am!/102.ts"
+                                             << base + "/live/alice//102.ts" << base + "/live/alice/S3cr3t-Xtr3am%21/102.ts";
+        QTest::newRow("lower-case hex") << ACCOUNT << base + "/live/us%20er/p%26w%2f%231/42.ts"
+                                        << base + "/live/us%20er//42.ts" << QString::fromStdString(LIVE);
+        QTest::newRow("'&' as typed, user in lower-case hex") << ACCOUNT << base + "/movie/us%20er/p&w%2F%231/7.mp4"
+                                                               << base + "/movie/us%20er//7.mp4" << QString::fromStdString(MOVIE);
+        QTest::newRow("'+' for a blank") << bob << base + "/live/bob+smith/my+pass~1/5.ts" << base + "/live/bob+smith//5.ts"
+                                         << base + "/live/bob+smith/my%20pass~1/5.ts";
+        QTest::newRow("'~' as %7E") << bob << base + "/series/bob%20smith/my%20pass%7E1/9.mkv"
+                                    << base + "/series/bob%20smith//9.mkv" << base + "/series/bob%20smith/my%20pass~1/9.mkv";
+    }
+    void every_spelling_of_the_password_stays_out() {
+        QFETCH(Json, account);
+        QFETCH(QString, address);
+        QFETCH(QString, stored);
+        QFETCH(QString, read_back);
+        const std::vector<config::AccountRecord> accounts = config::read_accounts(Json::array({account}));
+        const Json settings = {{"lastMultiView", {{"streams", Json::array({{{"url", core::ss(address)}}})}}},
+                               {"resumePositions", {{core::ss(address), {{"position", 3}}}}}};
+        bool changed = false;
+        const Json file = config::stream_addresses_for_file(settings, accounts, &changed);
+        QVERIFY(changed);
+        QCOMPARE(file["lastMultiView"]["streams"][0]["url"], Json(core::ss(stored)));
+        QVERIFY(file["resumePositions"].contains(core::ss(stored)));
+        Json read = file;
+        config::restore_stream_addresses(read, accounts);
+        QCOMPARE(read["lastMultiView"]["streams"][0]["url"], Json(core::ss(read_back)));
     }
 
     // Without the password this session (no credential store) the address

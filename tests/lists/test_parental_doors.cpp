@@ -17,8 +17,10 @@
 #include "playback/playback.h"
 #include "playlists/playlists.h"
 #include "sidebar/search_index.h"
+#include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "tvguide/tv_guide_window.h"
+#include "xtream/xtream.h"
 #include "area/ui.h"
 
 #include "player/video_options.h"
@@ -132,6 +134,42 @@ class TestParentalDoors : public QObject {
         }();
         return QTest::currentTestFailed() ? nullptr : guide;
     }
+    // The sidebar shows the protected category, opened with the PIN.
+    void open_adult_in_sidebar() {
+        w_->lists().unlocked_category_ = QStringLiteral("Adult");
+        w_->sidebar().show_channels_for(QStringLiteral("Adult"));
+    }
+    // The user opens the protected category with the PIN, in the open
+    // playlist or in the Xtream account's live categories, and goes Back.
+    void open_and_go_back(bool xtream) {
+        const bool typed = std::exchange(type_pin_, true);
+        QListWidget* list = w_->ui().sidebar;
+        if (xtream) {
+            xtream_->set_streams(QStringLiteral("get_live_streams"), QStringLiteral("5"),
+                                 Json::array({Json{{"stream_id", 51}, {"name", "Adult Movie"}, {"category_id", "5"},
+                                                   {"epg_channel_id", "adult.x"}}}));
+            w_->xtream().load_xtream_account(QStringLiteral("Acc"), xtream_->username(), xtream_->password(),
+                                             xtream_->base_url());
+            QTRY_VERIFY_WITH_TIMEOUT(find_row(list, QStringLiteral("LIVE TV")), 20000);
+            click(find_row(list, QStringLiteral("LIVE TV")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(find_row(list, QStringLiteral("\U0001F512 Adult")), 20000);
+        click(find_row(list, QStringLiteral("\U0001F512 Adult")));
+        // A row with a guide line draws its name itself.
+        const auto lists_adult = [list] {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(sidebar::ROLE_NAME).toString() == u"Adult Movie") return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lists_adult(), 20000);
+        core::ChannelRef adult = core::ChannelRef::address(ADULT_URL);
+        adult.category = QStringLiteral("Adult");
+        QVERIFY(w_->lists().may_list(adult));  // open while the sidebar shows it
+        w_->lists().on_back_clicked();
+        QTRY_VERIFY(find_row(list, QStringLiteral("\U0001F512 Adult")));
+        type_pin_ = typed;
+        prompts_->calls.clear();
+    }
     void leave_multiview() {
         if (w_->multiview().multiview_active()) w_->multiview()._exit_multiview(false, false);
         QTRY_VERIFY(!w_->multiview().multiview_active());
@@ -143,8 +181,17 @@ class TestParentalDoors : public QObject {
         bool listed = false;
         bool played = false;
     };
-    Outcome run_door(const QString& door) {
+    Outcome run_door(const QString& given) {
         Outcome out;
+        QString door = given;
+        for (const bool xtream : {false, true}) {
+            const QString prefix = xtream ? QStringLiteral("after Back, Xtream category: ")
+                                          : QStringLiteral("after Back, playlist category: ");
+            if (!door.startsWith(prefix)) continue;
+            open_and_go_back(xtream);
+            if (QTest::currentTestFailed()) return out;
+            door = door.mid(prefix.size());
+        }
         if (door == u"sidebar category") {
             w_->sidebar().show_categories();
             click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
@@ -233,10 +280,10 @@ class TestParentalDoors : public QObject {
             };
             out.listed = mentions_adult(shown());
             // A grid built while the category was open still asks when played.
-            w_->sidebar().current_category_ = QStringLiteral("Adult");
+            open_adult_in_sidebar();
             guide->_load_epg_data(key);
             wait_for_rows(QStringLiteral("Adult Movie"));
-            w_->sidebar().current_category_.reset();
+            w_->lists().on_back_clicked();
             if (QTest::currentTestFailed()) return out;
             guide->_on_channel_double_clicked(int(shown().indexOf(QStringLiteral("Adult Movie"))), 0);
             out.played = played_name(QStringLiteral("Adult Movie"));
@@ -307,7 +354,7 @@ class TestParentalDoors : public QObject {
             // picker lists the channel; the cell it goes into keeps its
             // category, and the grid restored later, when nothing else knows
             // it, keeps it locked.
-            w_->sidebar().current_category_ = QStringLiteral("Adult");
+            open_adult_in_sidebar();
             w_->multiview()._enter_multiview_with_config(*multiview::MULTIVIEW_LAYOUTS.find(QStringLiteral("2x2")));
             on_other_dialog_ = [](QDialog& dialog) {
                 auto* picker = qobject_cast<multiview::ChannelPickerDialog*>(&dialog);
@@ -333,7 +380,7 @@ class TestParentalDoors : public QObject {
             if (QTest::currentTestFailed()) return out;
             w_->multiview()._save_multiview_state();
             leave_multiview();
-            w_->sidebar().current_category_.reset();
+            w_->lists().on_back_clicked();
             forget_categories();
             w_->multiview()._restore_multiview_state(*multiview::read_saved_grid(w_->settings().config["lastMultiView"]));
             grid = w_->multiview().multiview_widget();
@@ -450,6 +497,13 @@ private Q_SLOTS:
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         };
         leave_multiview();
+        // A door that opened the account leaves the open playlist as it was.
+        if (w_->xtream().xtream_mode()) {
+            const QList<m3u::Channel> none;
+            w_->playlists()._load_playlist_data(QString(), QStringLiteral("http://127.0.0.1:9/home.m3u"), QString(), &none);
+            QTRY_VERIFY(!w_->xtream().xtream_mode());
+        }
+        w_->lists().unlocked_category_.reset();
         // Nothing plays: what a door shows must come from the door itself,
         // not from a channel an earlier door played with the PIN.
         w_->playback()._stop_playback();
@@ -496,6 +550,17 @@ private Q_SLOTS:
                                  "recent view, entry without a category", "multi-view picker, into a cell",
                                  "channel stepping, entry without a category"})
             QTest::newRow(door) << QString::fromLatin1(door) << true;
+        // Back out of the category opened with the PIN locks it again for
+        // every other door, whichever source it belongs to.
+        for (const char* source : {"playlist", "Xtream"}) {
+            const QString prefix = QStringLiteral("after Back, %1 category: ").arg(QLatin1String(source));
+            for (const char* door : {"recent", "multi-view picker"}) {
+                if (QLatin1String(source) == u"Xtream" && QLatin1String(door) == u"multi-view picker") continue;
+                QTest::newRow(qPrintable(prefix + QLatin1String(door))) << prefix + QLatin1String(door) << false;
+            }
+            for (const char* door : {"TV guide, playlist source", "TV guide, Xtream source"})
+                QTest::newRow(qPrintable(prefix + QLatin1String(door))) << prefix + QLatin1String(door) << true;
+        }
     }
     void no_door_opens_a_locked_channel_without_the_pin() {
         QFETCH(QString, door);
@@ -584,10 +649,10 @@ private Q_SLOTS:
     void a_guide_listed_while_a_category_was_open_drops_it_when_locked_again() {
         QFETCH(QString, key);
         QFETCH(QString, open_row);
-        w_->sidebar().current_category_ = QStringLiteral("Adult");
+        open_adult_in_sidebar();
         tvguide::TVGuideWindow* guide = show_guide_source(key, QStringLiteral("Adult Movie"));
         if (guide == nullptr) return;
-        w_->sidebar().current_category_.reset();
+        w_->lists().on_back_clicked();
         // Activation goes through the X server: a loaded machine may take a while.
         w_->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(w_->isActiveWindow(), 20000);
@@ -649,6 +714,35 @@ private Q_SLOTS:
         const Json recent = lists::write_recent_entries(w_->lists().recent_channels());
         for (const Json& entry : recent) QVERIFY(!entry.contains("category"));
         QCOMPARE(pin_asks(), 0);
+    }
+
+    // A cancelled PIN changes nothing: no account is opened for a watch-later
+    // entry, the list stays as it was and no row is left highlighted as if
+    // it had opened.
+    void a_cancelled_pin_changes_nothing_data() {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("protected category") << QStringLiteral("\U0001F512 Adult");
+        QTest::newRow("watch-later entry of an account, without a category") << QStringLiteral("Late Film (Movie)");
+    }
+    void a_cancelled_pin_changes_nothing() {
+        QFETCH(QString, row);
+        const qsizetype logins = xtream_->api_requests().size();
+        if (row.startsWith(u"Late Film")) {
+            const Json account{{"name", "Acc"}, {"server", core::ss(xtream_->base_url())},
+                               {"username", core::ss(xtream_->username())}, {"password", core::ss(xtream_->password())}};
+            w_->lists().watch_later_ = lists::read_watch_later(Json::array(
+                {Json{{"key", "movie:9"}, {"type", "movie"}, {"id", "9"}, {"stream_id", "9"}, {"name", "Late Film"},
+                      {"account", account}}}));
+            w_->lists().show_watch_later();
+        }
+        const QStringList before = texts(w_->ui().sidebar);
+        click(find_row(w_->ui().sidebar, row));
+        QCOMPARE(pin_asks(), 1);
+        QVERIFY(!w_->xtream().xtream_mode());
+        QCOMPARE(xtream_->api_requests().size(), logins);
+        QCOMPARE(texts(w_->ui().sidebar), before);
+        QVERIFY(w_->ui().sidebar->selectedItems().isEmpty());
+        QCOMPARE(w_->ui().sidebar->currentRow(), -1);
     }
 
     void an_open_category_is_the_one_unlocked() {

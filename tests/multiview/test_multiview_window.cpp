@@ -18,6 +18,8 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
+#include "xtream/api.h"
+#include "xtream/records.h"
 
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
@@ -560,6 +562,17 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(grid(*w)->cells[1]->player_widget->playback_started, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({0}), 20000);
         mv._exit_multiview(false);
+        // The grid is saved with the cell's address, which keeps no password
+        // in the settings file or its backup.
+        QCOMPARE(core::to_qstring(w->settings().config["lastMultiView"]["streams"][1]["url"]),
+                 xt.base_url() + QStringLiteral("/user/pass/102"));
+        w->settings()._update_config_value("volume", 5);  // a second save writes the backup
+        w->settings()._flush_config_now();
+        const QDir folder(w->settings().config_dir);
+        for (const char* name : {"config.json", "config.bak"}) {
+            QTRY_VERIFY_WITH_TIMEOUT(support::read_file(folder.filePath(QString::fromLatin1(name))).contains("/user//102"), 20000);
+            QVERIFY2(!support::read_file(folder.filePath(QString::fromLatin1(name))).contains("/user/pass/"), name);
+        }
     }
 
     // The chooser offers the saved grid only when entering; the cell menu
@@ -704,6 +717,68 @@ private Q_SLOTS:
         picker.search_input->setText(QString());
         QCOMPARE(picker.tree->topLevelItemCount(), 3);
         QCOMPARE(picker.status_label->text(), QStringLiteral("3 channels"));
+    }
+
+    // An account's live categories are those the sidebar lists, under the
+    // names it lists them by, counted in the language's plural; a category
+    // chosen takes the channels of the one before away, also when its own
+    // load fails; an answer over the cap shows the sidebar's message, whole.
+    void picker_reads_an_account_as_the_sidebar_does() {
+        support::XtreamServer xt;
+        const Json categories = Json::array({Json{{"category_id", "1"}, {"category_name", " News "}},
+                                             Json{{"category_id", Json::array({1})}, {"category_name", "A list"}},
+                                             Json{{"category_id", Json{{"id", 2}}}, {"category_name", "A map"}},
+                                             Json{{"category_id", nullptr}, {"category_name", "No id"}},
+                                             Json{{"category_id", "4"}, {"category_name", ""}},
+                                             Json{{"category_id", 5}}, Json("junk")});
+        xt.set_answer(QStringLiteral("get_live_categories"), categories);
+        xt.set_streams(QStringLiteral("get_live_streams"), QStringLiteral("1"),
+                       Json::array({{{"stream_id", 11}, {"name", "News One"}}}));
+        xt.set_raw_info(QStringLiteral("get_live_streams"), QStringLiteral("4"), "<html>not an answer</html>");
+        support::Response huge;
+        huge.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        huge.body = "[";
+        huge.fill = "{\"category_id\": \"1\", \"category_name\": \"x\"},";
+        huge.generated_size = xtream::XTREAM_MAX_ANSWER_BYTES + 1;
+        server_->route(QStringLiteral("/player_api.php"), huge);
+        auto w = support::shown_window();
+        w->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({{{"name", "Acc"}, {"server", core::ss(xt.base_url())}, {"username", "user"}, {"password", "pass"}},
+                         {{"name", "Huge"}, {"server", core::ss(server_->base_url())}, {"username", "user"},
+                          {"password", "secretpass"}}}));
+        multiview::ChannelPickerDialog picker(*w, w.get());
+        picker.show();
+        QTRY_COMPARE_WITH_TIMEOUT(picker.category_combo->count(), 4, 20000);
+        QStringList shown;
+        for (int i = 1; i < picker.category_combo->count(); ++i) shown << picker.category_combo->itemText(i);
+        QStringList sidebar;
+        for (const xtream::ListedCategory& c : xtream::listed_categories(xtream::read_categories(categories))) sidebar << c.name;
+        QCOMPARE(shown, sidebar);
+        QCOMPARE(shown, QStringList({QStringLiteral("News"), QStringLiteral("Category 4"), QStringLiteral("Category 5")}));
+        QCOMPARE(picker.status_label->text(), QStringLiteral("3 categories. Select one to see channels."));
+
+        picker.category_combo->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(picker.tree->topLevelItemCount(), 1, 20000);
+        QTRY_VERIFY(!picker._loading);
+        picker.category_combo->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker._loading && picker.status_label->text().startsWith(QStringLiteral("Error:")), 20000);
+        QCOMPARE(picker.tree->topLevelItemCount(), 0);
+        QVERIFY(picker.current_channels.isEmpty());
+
+        picker._on_categories_loaded(xtream::read_categories(Json::array({Json{{"category_id", "9"}, {"category_name", "Solo"}}})));
+        QCOMPARE(picker.status_label->text(), QStringLiteral("1 category. Select it to see channels."));
+
+        picker.source_combo->setCurrentIndex(picker.source_combo->findText(QStringLiteral("Xtream API: Huge")));
+        QTRY_VERIFY_WITH_TIMEOUT(!picker._loading && picker.status_label->text().startsWith(QStringLiteral("Error:")), 60000);
+        const QString text = picker.status_label->text().remove(QChar(0x200B));
+        QCOMPARE(text, QStringLiteral("Error: The server's answer is larger than 256 MiB: ") + server_->base_url() +
+                           QStringLiteral("/player_api.php?username=***&password=***&action=get_live_categories"));
+        // Shown whole: wrapped within the dialog, upright.
+        QVERIFY(picker.status_label->wordWrap());
+        QVERIFY(!picker.status_label->styleSheet().contains(QStringLiteral("italic")));
+        QTRY_VERIFY(picker.status_label->height() >= picker.status_label->heightForWidth(picker.status_label->width()));
+        QVERIFY(picker.status_label->width() <= picker.width());
     }
 
     void picker_cancel_mid_transfer_ends_the_load() {

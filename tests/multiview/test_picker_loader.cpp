@@ -4,8 +4,10 @@
 #include "multiview/channel_picker_loader.h"
 
 #include "platform/constants.h"
+#include "xtream/api.h"
 #include "support/http_server.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -167,18 +169,57 @@ private slots:
         QCOMPARE(odd.categories->count(), 0);
         QCOMPARE(odd.errors->count(), 1);
 
-        for (const char* empty : {"null", "[]", "{}", ""}) {
+        for (const char* empty : {"null", "[]", "{}"}) {
             server_->route(QStringLiteral("/player_api.php"), support::Response::with_body(empty, "application/json"));
             Run none = run(new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, account));
             QCOMPARE(none.categories->count(), 1);
             QVERIFY(none.categories->at(0).at(0).value<xtream::Categories>().empty());
         }
 
-        server_->route(QStringLiteral("/player_api.php"), support::Response::with_body("not json", "application/json"));
-        Run broken = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account,
-                                                     core::ServerValue::read(Json(1))));
-        QCOMPARE(broken.channels->count(), 0);
-        QCOMPARE(broken.errors->count(), 1);
+        // Not JSON (a blank answer neither), read as the sidebar reads it.
+        for (const char* broken_body : {"not json", ""}) {
+            server_->route(QStringLiteral("/player_api.php"), support::Response::with_body(broken_body, "application/json"));
+            Run broken = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account,
+                                                         core::ServerValue::read(Json(1))));
+            QCOMPARE(broken.channels->count(), 0);
+            QCOMPARE(broken.errors->count(), 1);
+            QVERIFY2(broken.errors->at(0).at(0).toString().startsWith(QStringLiteral("The server's answer ")),
+                     qPrintable(broken.errors->at(0).at(0).toString()));
+        }
+    }
+
+    // An answer over the cap is refused as the sidebar refuses it: at its
+    // announced length, or as it passes the cap, with the sidebar's message
+    // and the address masked; what came meanwhile waited in a temporary
+    // file, which is gone afterwards.
+    void answers_over_the_cap_are_refused_as_in_the_sidebar_data() {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("announced larger than the cap") << true;
+        QTest::newRow("no length, on past the cap") << false;
+    }
+    void answers_over_the_cap_are_refused_as_in_the_sidebar() {
+        QFETCH(bool, announced);
+        support::Response r;
+        r.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        r.body = "[";
+        r.fill = "{\"stream_id\": 1, \"name\": \"x\"},";
+        if (announced) r.generated_size = xtream::XTREAM_MAX_ANSWER_BYTES + 1;
+        else r.endless = true;
+        server_->route(QStringLiteral("/player_api.php"), r);
+        QTemporaryDir temp;
+        const QByteArray old_temp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+        const xtream::ServerLogin account{server_->base_url(), QStringLiteral("secretuser"), QStringLiteral("secretpass")};
+        Run run_ = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account,
+                                                   core::ServerValue::read(Json(1))));
+        qputenv("TMPDIR", old_temp);
+        QCOMPARE(run_.channels->count(), 0);
+        QCOMPARE(run_.errors->count(), 1);
+        const QString text = run_.errors->at(0).at(0).toString();
+        QVERIFY2(text.startsWith(QStringLiteral("The server's answer is larger than 256 MiB: ") + server_->base_url() +
+                                 QStringLiteral("/player_api.php?username=***&password=***")),
+                 qPrintable(text));
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void cancelled_loads_say_nothing() {

@@ -103,6 +103,10 @@ private Q_SLOTS:
         w->playback().pending_seek_position_ = 12.0;
         w->playback().direct_local_playback_ = true;
         w->xtream().detail_return_active_ = true;
+        // The caller plays the row it chose (the list's fourth).
+        w->ui().sidebar->clear();
+        for (int i = 0; i < 3; ++i) w->ui().sidebar->addItem(channel_row(QStringLiteral("Other"), QStringLiteral("http://h/o.ts")));
+        w->ui().sidebar->addItem(channel_row(QStringLiteral("One"), QStringLiteral("http://h/1.ts")));
         w->playback().current_channel_index_ = 3;
         w->playback()._play_channel(QStringLiteral("http://h/1.ts"), QStringLiteral("One"));
         QCOMPARE(playing(*w), QStringLiteral("http://h/1.ts"));
@@ -315,6 +319,37 @@ private Q_SLOTS:
         w->sidebar().set_showing_categories(true);
         w->playback().play_next_channel();
         QCOMPARE(w->playback().current_channel_index_, 2);
+    }
+
+    // A channel started from outside the shown list (the TV guide window,
+    // the grid left, a single source) leaves no row highlighted as if it
+    // played, and the next step starts at the top, not below that row.
+    void a_stream_not_in_the_list_leaves_no_row_highlighted_data() {
+        QTest::addColumn<bool>("as_channel");
+        QTest::newRow("a channel of the TV guide window") << true;
+        QTest::newRow("a single source") << false;
+    }
+    void a_stream_not_in_the_list_leaves_no_row_highlighted() {
+        QFETCH(bool, as_channel);
+        auto w = window();
+        w->sidebar().set_showing_categories(false);
+        w->ui().sidebar->clear();
+        w->ui().sidebar->addItem(category_row(QStringLiteral("News")));
+        for (const char* name : {"a", "b", "c"})
+            w->ui().sidebar->addItem(channel_row(QString::fromLatin1(name), QStringLiteral("http://h/%1.ts").arg(QLatin1String(name))));
+        w->playback()._play_channel_at_index(2);
+        QCOMPARE(w->ui().sidebar->currentRow(), 2);
+        const core::ChannelRef other = core::ChannelRef::address(QStringLiteral("http://h/x.ts"), QStringLiteral("X"));
+        if (as_channel)
+            w->playback()._play_channel(other.url, other.name, nullptr, &other);
+        else
+            w->playback()._play_single_source(other.url, other.name);
+        QCOMPARE(playing(*w), other.url);
+        QCOMPARE(w->ui().sidebar->currentRow(), -1);
+        QVERIFY(w->ui().sidebar->selectedItems().isEmpty());
+        w->playback().play_next_channel();
+        QCOMPARE(playing(*w), QStringLiteral("http://h/a.ts"));
+        QCOMPARE(w->ui().sidebar->currentRow(), 1);
     }
 
     // A step plays the row it lands on as that row's channel: the category

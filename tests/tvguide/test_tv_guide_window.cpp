@@ -605,7 +605,8 @@ private Q_SLOTS:
     }
 
     // A channel played from the guide that the sidebar lists becomes its
-    // current row, and the next channel is the one after it there.
+    // current row, and the next channel is the one after it there; one the
+    // sidebar does not list leaves no row to step from.
     void playing_from_the_guide_moves_the_sidebar_row() {
         QByteArray list = "#EXTM3U\n";
         for (int c = 0; c < 5; ++c)
@@ -636,12 +637,15 @@ private Q_SLOTS:
         w_->playback().play_next_channel();
         QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 0"));
         QCOMPARE(rows->currentRow(), row_of(0));
-        // A channel of another category leaves the current row as it is.
+        // A channel of another category leaves no row highlighted, and the
+        // next channel starts at the top, not after the row played before.
         g._on_channel_double_clicked(4, 0);
         QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 4"));
-        QCOMPARE(rows->currentRow(), row_of(0));
+        QCOMPARE(rows->currentRow(), -1);
+        QVERIFY(rows->selectedItems().isEmpty());
         w_->playback().play_next_channel();
-        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 1"));
+        QCOMPARE(w_->playback().current_channel_name().value_or(QString()), QStringLiteral("Channel 0"));
+        QCOMPARE(rows->currentRow(), row_of(0));
     }
 
     // Xtream rows are the guide's channels by id, named as the guide names

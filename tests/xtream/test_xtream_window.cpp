@@ -576,7 +576,8 @@ private Q_SLOTS:
         // The picker may reopen the category chosen last and load its streams
         // first; a choice made meanwhile is not taken.
         QTRY_VERIFY_WITH_TIMEOUT(!picker._loading, 20000);
-        const int news = picker.category_combo->findText(QStringLiteral(" News "));
+        // Listed as the sidebar lists it: trimmed.
+        const int news = picker.category_combo->findText(QStringLiteral("News"));
         const int sports = picker.category_combo->findText(QStringLiteral("Sports"));
         QVERIFY(news > 0 && sports > 0);
 
