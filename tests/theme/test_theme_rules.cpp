@@ -394,12 +394,15 @@ private Q_SLOTS:
         QTest::newRow("hours") << 3725.0 << 7200.0 << std::optional<double>() << "1:02:05" << "Cache: --" << "-57:55";
         QTest::newRow("negative") << -4.0 << 600.0 << std::optional<double>() << "0:00" << "Cache: --" << "-10:00";
         QTest::newRow("not a number") << qQNaN() << qQNaN() << std::optional<double>(qQNaN()) << "0:00" << "Cache: --" << "Live";
-        // A stream the player plays live reads "Live" on the right, whatever
-        // length the player reports for what has arrived so far.
+        // A stream the player plays live reads its cache on the right (or
+        // "Live" without one), whatever length the player reports for what
+        // has arrived so far.
         QTest::newRow("live stream with a growing length")
-            << 65.0 << 67.0 << std::optional<double>(2.0) << "1:05" << "Cache: 2s" << "Live!";
+            << 65.0 << 67.0 << std::optional<double>(2.0) << "1:05" << "Cache: 2s" << "-0:02!";
         QTest::newRow("live stream with cache") << 59.99 << 0.0 << std::optional<double>(12.4) << "0:59" << "Cache: 12s"
-                                                << "Live!";
+                                                << "-0:12!";
+        QTest::newRow("live stream without cache") << 65.0 << 67.0 << std::optional<double>() << "1:05" << "Cache: --"
+                                                   << "Live!";
     }
     void buffer_labels_read_position_cache_and_rest() {
         QFETCH(double, pos);
