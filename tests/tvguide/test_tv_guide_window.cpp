@@ -23,6 +23,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
 #include "tvguide/guide_cells.h"
 #include "tvguide/tv_guide_window.h"
@@ -780,6 +781,49 @@ private Q_SLOTS:
         QVERIFY(inked(plain, 3, 45) > 20);
         QVERIFY(inked(picked, 3, 45) > 20);
         QVERIFY(inked(on_now, 3, 45) > 20);
+    }
+
+    // The picked programme's title reads on its selection in both themes:
+    // the painted text against the painted fill has at least the 4.5:1
+    // contrast of WCAG AA (white on the light theme's pale selection had
+    // about 1.1:1, on the dark theme's 3.1:1), and so has the picked
+    // channel's name.
+    void selected_cells_read_in_both_themes_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+    }
+    void selected_cells_read_in_both_themes() {
+        QFETCH(QString, theme);
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        w_->theme().set_theme(theme);
+        g._fill_timer->stop();  // the restyle laid the grid out again
+        for (int row = 0; row < 4; ++row) g._build_row(row);
+        // The strongest ink in the left part of the cell against its fill
+        // at the right end, clear of the text.
+        const auto text_contrast = [&](QTableWidget* t, QTableWidgetItem* item) {
+            t->setCurrentItem(item);
+            const QImage image = t->viewport()->grab().toImage();
+            const QRect r = t->visualItemRect(item);
+            const QColor fill(image.pixel(r.right() - 4, r.center().y()));
+            double best = 1.0;
+            for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
+                for (int x = r.left() + 3; x < std::min(r.right() - 8, r.left() + 80); ++x)
+                    best = std::max(best, theme::contrast_ratio(QColor(image.pixel(x, y)), fill));
+            return best;
+        };
+        QTableWidgetItem* picked = g.timeline_table->item(3, 22);  // Show 3-11
+        QTableWidgetItem* on_now = g.timeline_table->item(0, 20);  // on now, in its own colours
+        QTableWidgetItem* channel = g.channel_table->item(3, 0);
+        QVERIFY(picked && on_now && channel);
+        for (auto [table, item] : {std::pair{g.timeline_table, picked}, std::pair{g.timeline_table, on_now},
+                                   std::pair{g.channel_table, channel}}) {
+            const double shown = text_contrast(table, item);
+            QVERIFY2(shown >= theme::READABLE_CONTRAST, qPrintable(QStringLiteral("%1: %2:1").arg(item->text()).arg(shown)));
+        }
     }
 
     // A cell's text on one line: whole where it fits, cut with an ellipsis to
