@@ -274,7 +274,7 @@ private Q_SLOTS:
 
         // Logos arrive for the rows, fitted to 32 pixels.
         QTRY_VERIFY_WITH_TIMEOUT(g._icon_cache.size() == CHANNELS, LONG);
-        QCOMPARE(g._icon_cache.value(QStringLiteral("ch0.example")).size(), QSize(32, 16));
+        QCOMPARE(g._icon_cache.value(server_->url(QStringLiteral("/logo/0.png"))).size(), QSize(32, 16));
         QVERIFY(!g.channel_table->item(NEEDLE_CHANNEL, 0)->icon().isNull());
         QTRY_VERIFY(g._icon_loaders.isEmpty());
 
@@ -390,6 +390,15 @@ private Q_SLOTS:
         wait_for_grid(g, CHANNELS);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(g._current_key, QStringLiteral("playlist::Fixture"));
+        // The playlist's (red) logos are in before the switch.
+        QTRY_VERIFY_WITH_TIMEOUT(g._icon_cache.size() == CHANNELS && g._icon_loaders.isEmpty(), LONG);
+        const auto shows_red = [&g](int row) {
+            QTableWidgetItem* item = g.channel_table->item(row, 0);
+            if (item == nullptr || item->icon().isNull()) return false;
+            const QImage shown = item->icon().pixmap(QSize(32, 32)).toImage();
+            return QColor(shown.pixel(shown.width() / 2, shown.height() / 2)) == QColor(Qt::red);
+        };
+        QVERIFY(shows_red(0));
 
         g.source_combo->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && !g._pending_day &&
@@ -397,6 +406,13 @@ private Q_SLOTS:
                                      server_->hits(QStringLiteral("/player_api.php")) == 1,
                                  LONG);
         QCOMPARE(g._channels[1].id, QStringLiteral("ch1.example"));
+        // The account gives these channels no logo: its rows do not wear the
+        // playlist's logos of the same channel ids.
+        g._built_rows.clear();
+        for (const int row : {0, 1}) {
+            g._build_row(row);
+            QVERIFY2(!shows_red(row), qPrintable(QString::number(row)));
+        }
         const auto played = [&] { return w_->ui().videoWidget->current_url.value_or(QString()); };
         g._on_channel_double_clicked(1, 0);  // the server has no stream for it
         QCOMPARE(played(), QString());
