@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>وضع صورة داخل صورة غير متاح في وضع العرض المتعدد.
 اخرج من العرض المتعدد لاستخدام صورة داخل صورة.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>جارٍ إعادة الاتصال... (المحاولة %1 من %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

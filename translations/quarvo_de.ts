@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>Bild-in-Bild ist in der Multiansicht nicht verfügbar.
 Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Verbindung wird wiederhergestellt … (Versuch %1 von %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>Imagen en imagen no está disponible en el modo de vista múltiple.
 Salga de la vista múltiple para usar imagen en imagen.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Reconectando... (intento %1 de %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>L&apos;image dans l&apos;image n&apos;est pas disponible en mode multivue.
 Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Reconnexion... (tentative %1 sur %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

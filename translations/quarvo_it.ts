@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>Il PiP non è disponibile in modalità vista multipla.
 Esci dalla vista multipla per usare il PiP.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Riconnessione... (tentativo %1 di %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>PiP is niet beschikbaar in multiweergave.
 Sluit multiweergave af om PiP te gebruiken.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Opnieuw verbinden... (poging %1 van %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>Obraz w obrazie nie jest dostępny w trybie multiwidoku.
 Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Ponowne łączenie... (próba %1 z %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>O modo imagem em imagem não está disponível na visualização múltipla.
 Saia da visualização múltipla para usar o modo imagem em imagem.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Reconectando... (tentativa %1 de %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>Режим «картинка в картинке» недоступен в мультиэкране.
 Выйдите из мультиэкрана, чтобы его использовать.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Переподключение... (попытка %1 из %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>Resim içinde resim, Çoklu Görünüm modunda kullanılamaz.
 Kullanmak için Çoklu Görünümden çıkın.</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Yeniden bağlanılıyor... (deneme %1 / %2)</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -2718,6 +2718,10 @@ Exit Multi-View to use PiP.</source>
         <translation>多画面模式下无法使用画中画。
 请退出多画面以使用画中画。</translation>
     </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>正在重新连接...（第 %1 次，共 %2 次）</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
