@@ -1027,10 +1027,6 @@
         <translation>Untertitel</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Untertitelspur auswählen oder Untertitel deaktivieren.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Durchschalten</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Multiansicht umschalten</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Rechtsklick auf das Video, dann Untertitel und Spur: Untertitelspur auswählen oder Untertitel deaktivieren.</translation>
     </message>
 </context>
 <context>

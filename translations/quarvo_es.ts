@@ -1027,10 +1027,6 @@
         <translation>Subtítulos</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Seleccione una pista de subtítulos o desactive los subtítulos.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Alternar</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Activar o desactivar la vista múltiple</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Haga clic derecho en el vídeo y luego en Subtítulos y Pista: seleccione una pista de subtítulos o desactive los subtítulos.</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Sous-titres</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Sélectionnez une piste de sous-titres ou désactivez les sous-titres.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Faire défiler</translation>
     </message>
@@ -1492,15 +1488,19 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>Les données EPG sont mises à jour selon le calendrier défini dans les Préférences ; « Mettre à jour le guide TV » dans le gestionnaire de listes de lecture ou « Actualiser l'EPG » dans le guide TV global les met à jour immédiatement.</translation>
+        <translation>Les données EPG sont mises à jour selon le calendrier défini dans les Préférences ; « Mettre à jour le guide TV » dans le gestionnaire de listes de lecture ou « Actualiser l&apos;EPG » dans le guide TV global les met à jour immédiatement.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
-        <translation>Basculer l'image dans l'image</translation>
+        <translation>Basculer l&apos;image dans l&apos;image</translation>
     </message>
     <message>
         <source>Toggle Multi-View</source>
         <translation>Basculer la multivue</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Clic droit sur la vidéo, puis Sous-titres et Piste : sélectionnez une piste de sous-titres ou désactivez les sous-titres.</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Legendas</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Selecione uma faixa de legenda ou desative as legendas.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Alternar</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Alternar visualização múltipla</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Clique com o botão direito no vídeo e depois em Legendas e Faixa: selecione uma faixa de legenda ou desative as legendas.</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Altyazı</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Altyazı parçasını seçin veya altyazıları kapatın.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Sırayla Geçiş</translation>
     </message>
@@ -1492,15 +1488,19 @@
     </message>
     <message>
         <source>EPG data updates on the schedule set in Preferences; Update TV Guide in the Playlist Manager or Refresh EPG in the Global TV Guide updates it now.</source>
-        <translation>EPG verileri Tercihler'de belirlenen zamanlamaya göre güncellenir; Oynatma Listesi Yöneticisi'ndeki "TV Rehberini Güncelle" ya da Genel TV Rehberi'ndeki "EPG'yi Yenile" onları hemen günceller.</translation>
+        <translation>EPG verileri Tercihler&apos;de belirlenen zamanlamaya göre güncellenir; Oynatma Listesi Yöneticisi&apos;ndeki &quot;TV Rehberini Güncelle&quot; ya da Genel TV Rehberi&apos;ndeki &quot;EPG&apos;yi Yenile&quot; onları hemen günceller.</translation>
     </message>
     <message>
         <source>Toggle Picture-in-Picture</source>
-        <translation>Resim İçinde Resim'i Aç/Kapat</translation>
+        <translation>Resim İçinde Resim&apos;i Aç/Kapat</translation>
     </message>
     <message>
         <source>Toggle Multi-View</source>
         <translation>Çoklu Görünümü Aç/Kapat</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Videoya sağ tıklayın, ardından Altyazı ve Parça: altyazı parçasını seçin veya altyazıları kapatın.</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>字幕</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>选择字幕轨道或禁用字幕。</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>循环切换</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>切换多画面</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>右键单击视频，然后选择 字幕 和 轨道：选择字幕轨道或禁用字幕。</translation>
     </message>
 </context>
 <context>
