@@ -55,6 +55,9 @@ config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_e
     for (const auto members : {config::GUIDE_STATUS_MEMBERS, config::CACHE_STATUS_MEMBERS, config::OLDER_SOURCE_MEMBERS})
         kept = config::without_members(kept, members);
     config::PlaylistRecord entry = config::read_playlist(old_entry.name, kept);
+    // The cached copy still belongs to the same address: the status line
+    // keeps its size until the next download writes it again.
+    if (edit.source == old_entry.source) entry.cache = old_entry.cache;
     entry.mode = old_entry.mode.isEmpty() ? QStringLiteral("url") : old_entry.mode;
     entry.source = edit.source;
     entry.epg_url = edit.epg_url;
