@@ -14,6 +14,7 @@ namespace manager {
 namespace {
 
 const QString SEP = QStringLiteral(" \u2022 ");
+const QString INFO_RULE(32, QChar(0x2500));
 
 }  // namespace
 
@@ -336,7 +337,9 @@ QStringList account_info_lines(const xtream::AccountInfo& info, const QString& u
         row(labels.max, or_dash(user.max_connections)),
         row(labels.trial, or_dash(user.is_trial)),
         row(labels.formats, formats),
-        QStringLiteral("<hr>"),
+        // A rule drawn in the text's own colour: the box's label gives an
+        // <hr> no width, which left two blank lines.
+        INFO_RULE,
         row(labels.url, present(srv.url) ? shown(srv.url) : server),
         row(labels.port, or_dash(srv.port)),
         row(labels.https_port, or_dash(srv.https_port)),

@@ -346,7 +346,9 @@ void ManagerRulesTest::info_lines_of_a_rejected_login_fall_back_everywhere() {
     QCOMPARE(lines[4], u"<b>Auth:</b> -"_qs);
     QCOMPARE(lines[5], u"<b>Expires:</b> "_qs);
     QCOMPARE(lines[10], u"<b>Allowed Formats:</b> -"_qs);
-    QCOMPARE(lines[11], u"<hr>"_qs);
+    // The rule between the account and the server is drawn, not an <hr>
+    // the box would give no width.
+    QCOMPARE(lines[11], QString(32, QChar(0x2500)));
     QCOMPARE(lines[12], u"<b>URL:</b> http://h:1"_qs);
     QCOMPARE(lines[17], u"<b>Server Time:</b>  (UTC)"_qs);
     QCOMPARE(manager::account_info_lines(xtream::read_account_info(Json::array({1})), u"me"_qs, u"s"_qs, {}).size(), 18);
