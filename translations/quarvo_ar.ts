@@ -1027,10 +1027,6 @@
         <translation>الترجمة</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>حدّد مسار الترجمة أو عطّل الترجمة.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>التبديل الدوري</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>تبديل العرض المتعدد</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>انقر بزر الفأرة الأيمن على الفيديو، ثم الترجمة والمسار: حدّد مسار الترجمة أو عطّل الترجمة.</translation>
     </message>
 </context>
 <context>
@@ -2732,6 +2732,10 @@ Right-click to change</source>
 Exit Multi-View to use PiP.</source>
         <translation>وضع صورة داخل صورة غير متاح في وضع العرض المتعدد.
 اخرج من العرض المتعدد لاستخدام صورة داخل صورة.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>جارٍ إعادة الاتصال... (المحاولة %1 من %2)</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Untertitel</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Untertitelspur auswählen oder Untertitel deaktivieren.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Durchschalten</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Multiansicht umschalten</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Rechtsklick auf das Video, dann Untertitel und Spur: Untertitelspur auswählen oder Untertitel deaktivieren.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2728,10 @@ Rechtsklick zum Ändern</translation>
 Exit Multi-View to use PiP.</source>
         <translation>Bild-in-Bild ist in der Multiansicht nicht verfügbar.
 Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Verbindung wird wiederhergestellt … (Versuch %1 von %2)</translation>
     </message>
 </context>
 <context>

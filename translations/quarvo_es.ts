@@ -1027,10 +1027,6 @@
         <translation>Subtítulos</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Seleccione una pista de subtítulos o desactive los subtítulos.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Alternar</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Activar o desactivar la vista múltiple</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Haga clic derecho en el vídeo y luego en Subtítulos y Pista: seleccione una pista de subtítulos o desactive los subtítulos.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2728,10 @@ Haga clic con el botón derecho para cambiarla</translation>
 Exit Multi-View to use PiP.</source>
         <translation>Imagen en imagen no está disponible en el modo de vista múltiple.
 Salga de la vista múltiple para usar imagen en imagen.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Reconectando... (intento %1 de %2)</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Sous-titres</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Sélectionnez une piste de sous-titres ou désactivez les sous-titres.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Faire défiler</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Basculer la multivue</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Clic droit sur la vidéo, puis Sous-titres et Piste : sélectionnez une piste de sous-titres ou désactivez les sous-titres.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2728,10 @@ Clic droit pour changer</translation>
 Exit Multi-View to use PiP.</source>
         <translation>L&apos;image dans l&apos;image n&apos;est pas disponible en mode multivue.
 Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Reconnexion... (tentative %1 sur %2)</translation>
     </message>
 </context>
 <context>

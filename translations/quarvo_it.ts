@@ -1027,10 +1027,6 @@
         <translation>Sottotitoli</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Seleziona la traccia dei sottotitoli o disattiva i sottotitoli.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Scorri</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Attiva/disattiva vista multipla</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Fai clic destro sul video, poi Sottotitoli e Traccia: seleziona la traccia dei sottotitoli o disattiva i sottotitoli.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2728,10 @@ Fai clic destro per cambiarlo</translation>
 Exit Multi-View to use PiP.</source>
         <translation>Il PiP non è disponibile in modalità vista multipla.
 Esci dalla vista multipla per usare il PiP.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Riconnessione... (tentativo %1 di %2)</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Ondertiteling</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Selecteer een ondertitelingsspoor of schakel de ondertiteling uit.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Doorlopen</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Multiweergave aan/uit</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Klik met de rechtermuisknop op de video, dan Ondertiteling en Spoor: selecteer een ondertitelingsspoor of schakel de ondertiteling uit.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2728,10 @@ Klik met rechts om te wijzigen</translation>
 Exit Multi-View to use PiP.</source>
         <translation>PiP is niet beschikbaar in multiweergave.
 Sluit multiweergave af om PiP te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Opnieuw verbinden... (poging %1 van %2)</translation>
     </message>
 </context>
 <context>

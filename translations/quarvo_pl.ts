@@ -1027,10 +1027,6 @@
         <translation>Napisy</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Wybór ścieżki napisów lub wyłączenie napisów.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Przełączanie</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Przełącz multiwidok</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Kliknij wideo prawym przyciskiem, potem Napisy i Ścieżka: wybór ścieżki napisów lub wyłączenie napisów.</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2729,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
 Exit Multi-View to use PiP.</source>
         <translation>Obraz w obrazie nie jest dostępny w trybie multiwidoku.
 Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Ponowne łączenie... (próba %1 z %2)</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Legendas</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Selecione uma faixa de legenda ou desative as legendas.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Alternar</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Alternar visualização múltipla</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Clique com o botão direito no vídeo e depois em Legendas e Faixa: selecione uma faixa de legenda ou desative as legendas.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2728,10 @@ Clique com o botão direito para alterar</translation>
 Exit Multi-View to use PiP.</source>
         <translation>O modo imagem em imagem não está disponível na visualização múltipla.
 Saia da visualização múltipla para usar o modo imagem em imagem.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Reconectando... (tentativa %1 de %2)</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>Субтитры</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Выбор дорожки субтитров или отключение субтитров.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Переключение</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Включить или выключить мультиэкран</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Щёлкните видео правой кнопкой, затем Субтитры и Дорожка: выбор дорожки субтитров или отключение субтитров.</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2729,10 @@ Right-click to change</source>
 Exit Multi-View to use PiP.</source>
         <translation>Режим «картинка в картинке» недоступен в мультиэкране.
 Выйдите из мультиэкрана, чтобы его использовать.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Переподключение... (попытка %1 из %2)</translation>
     </message>
 </context>
 <context>

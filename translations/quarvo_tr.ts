@@ -1027,10 +1027,6 @@
         <translation>Altyazı</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>Altyazı parçasını seçin veya altyazıları kapatın.</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>Sırayla Geçiş</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>Çoklu Görünümü Aç/Kapat</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>Videoya sağ tıklayın, ardından Altyazı ve Parça: altyazı parçasını seçin veya altyazıları kapatın.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2727,10 @@ Değiştirmek için sağ tıklayın</translation>
 Exit Multi-View to use PiP.</source>
         <translation>Resim içinde resim, Çoklu Görünüm modunda kullanılamaz.
 Kullanmak için Çoklu Görünümden çıkın.</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>Yeniden bağlanılıyor... (deneme %1 / %2)</translation>
     </message>
 </context>
 <context>

@@ -1027,10 +1027,6 @@
         <translation>字幕</translation>
     </message>
     <message>
-        <source>Select subtitle track or disable subtitles.</source>
-        <translation>选择字幕轨道或禁用字幕。</translation>
-    </message>
-    <message>
         <source>Cycle</source>
         <translation>循环切换</translation>
     </message>
@@ -1501,6 +1497,10 @@
     <message>
         <source>Toggle Multi-View</source>
         <translation>切换多画面</translation>
+    </message>
+    <message>
+        <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
+        <translation>右键单击视频，然后选择 字幕 和 轨道：选择字幕轨道或禁用字幕。</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2727,10 @@ Right-click to change</source>
 Exit Multi-View to use PiP.</source>
         <translation>多画面模式下无法使用画中画。
 请退出多画面以使用画中画。</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (attempt %1 of %2)</source>
+        <translation>正在重新连接...（第 %1 次，共 %2 次）</translation>
     </message>
 </context>
 <context>

@@ -317,8 +317,10 @@ ConfigStore::SaveDone ConfigStore::perform_save(const SaveJob& job) {
 
     // Whatever the file holds now is kept aside before it is replaced; a file
     // that cannot even be read is not replaced at all.
-    if (broken && !disk.read_ok)
+    if (broken && !disk.read_ok) {
+        done.unreadable = disk.error;
         return fail(QStringLiteral("The settings file cannot be read, so it is not replaced: ") + disk.error);
+    }
     if (broken && !disk.raw.isEmpty()) {
         if (auto kept = keep_aside(job.config_path, disk.raw, job.write_options); !kept) return fail(kept.error());
     }
@@ -417,7 +419,10 @@ SaveOutcome ConfigStore::apply_save(const SaveJob& job, SaveDone& done, bool ret
     // Boxes only once the save is over: the debounce timer keeps running
     // inside a modal box and may start another save.
     if (!done.store_problem.isEmpty()) tell_about_secret_store(done.store_problem);
-    if (done.outcome == SaveOutcome::Failed) show_save_failure(done.failure);
+    // A file the user was told at start cannot be read is the one cause of
+    // both: its box says the file stays as it is, so no second box follows.
+    const bool told_at_start = !done.unreadable.isEmpty() && done.unreadable == _unreadable_at_start;
+    if (done.outcome == SaveOutcome::Failed && !told_at_start) show_save_failure(done.failure);
     if (done.outcome == SaveOutcome::LockBusy && retry_when_busy) schedule_lock_retry();
     return done.outcome;
 }

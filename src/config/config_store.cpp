@@ -121,6 +121,7 @@ void ConfigStore::note_unreadable_file_at_start(const FileRead& first) {
                                         "The player started with the settings it could recover and default values "
                                         "for the rest.");
     _startup_notice = StoreNotice{QCoreApplication::translate("MainWindow", "Settings Could Not Be Read"), text};
+    if (!first.read_ok) _unreadable_at_start = first.error;
 }
 
 void ConfigStore::show_startup_notice() {

@@ -282,6 +282,7 @@ private:
     std::function<QStringList()> _relaunch_command;
     platform::DataWriteOp _write_data;
     std::optional<StoreNotice> _startup_notice;
+    QString _unreadable_at_start;  // why the file could not be read at start, as its notice says
     mutable std::shared_ptr<const Sources> _sources;  // read from `config` when first asked; null after a change
     GeneralSettings _general;  // read from `config` whenever a key of its changes
 };

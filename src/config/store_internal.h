@@ -55,6 +55,7 @@ struct ConfigStore::SaveJob {
 struct ConfigStore::SaveDone {
     SaveOutcome outcome = SaveOutcome::Failed;
     QString failure;        // why, when Failed
+    QString unreadable;     // the read error, when Failed because the file cannot be read
     QString store_problem;  // set when a secret could not be kept
     // Held until the GUI thread has watched the new file, so no other player
     // replaces it unseen in between.

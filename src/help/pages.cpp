@@ -107,7 +107,7 @@ QString help_page() {
                  {QT_TR_NOOP("Headphone optimization"), nullptr, QT_TR_NOOP("Crossfeed for better headphone listening.")},
                  {QT_TR_NOOP("Volume normalization"), nullptr, QT_TR_NOOP("Automatically levels audio volume.")}});
     h += section(6, QT_TR_NOOP("Subtitles"))
-         + list({{QT_TR_NOOP("Subtitles"), QT_TR_NOOP("Track"), QT_TR_NOOP("Select subtitle track or disable subtitles.")},
+         + list({{QT_TR_NOOP("Track"), nullptr, QT_TR_NOOP("Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.")},
                  {QT_TR_NOOP("Cycle"), nullptr, QT_TR_NOOP("Press J to cycle through available subtitles, Shift+J to cycle backward.")}});
     h += section(7, QT_TR_NOOP("Library Features")) + sub(QT_TR_NOOP("Favorites"))
          + list({{QT_TR_NOOP("Add to Favorites"), nullptr, QT_TR_NOOP("Right-click any channel/stream and select Add to Favorites.")},

@@ -14,6 +14,7 @@ namespace manager {
 namespace {
 
 const QString SEP = QStringLiteral(" \u2022 ");
+const QString INFO_RULE(32, QChar(0x2500));
 
 }  // namespace
 
@@ -55,6 +56,9 @@ config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_e
     for (const auto members : {config::GUIDE_STATUS_MEMBERS, config::CACHE_STATUS_MEMBERS, config::OLDER_SOURCE_MEMBERS})
         kept = config::without_members(kept, members);
     config::PlaylistRecord entry = config::read_playlist(old_entry.name, kept);
+    // The cached copy still belongs to the same address: the status line
+    // keeps its size until the next download writes it again.
+    if (edit.source == old_entry.source) entry.cache = old_entry.cache;
     entry.mode = old_entry.mode.isEmpty() ? QStringLiteral("url") : old_entry.mode;
     entry.source = edit.source;
     entry.epg_url = edit.epg_url;
@@ -334,7 +338,9 @@ QStringList account_info_lines(const xtream::AccountInfo& info, const QString& u
         row(labels.max, or_dash(user.max_connections)),
         row(labels.trial, or_dash(user.is_trial)),
         row(labels.formats, formats),
-        QStringLiteral("<hr>"),
+        // A rule drawn in the text's own colour: the box's label gives an
+        // <hr> no width, which left two blank lines.
+        INFO_RULE,
         row(labels.url, present(srv.url) ? shown(srv.url) : server),
         row(labels.port, or_dash(srv.port)),
         row(labels.https_port, or_dash(srv.https_port)),

@@ -67,7 +67,7 @@ void MultiView::_show_multiview_dialog(bool switching) {
         main->addSpacing(10);
         auto* hint = new QLabel(tr("or select a new layout"));
         hint->setAlignment(Qt::AlignCenter);
-        hint->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        hint->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
         main->addWidget(hint);
         main->addSpacing(5);
     }
@@ -93,8 +93,8 @@ void MultiView::_show_multiview_dialog(bool switching) {
         column->addWidget(thumb, 0, Qt::AlignCenter);
         auto* label = new QLabel(_multiview_layout_label(id));
         label->setAlignment(Qt::AlignCenter);
-        // Theme text colour: a fixed grey vanished on the dark theme.
-        label->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        // A mid grey reads on the light and the dark dialog alike.
+        label->setStyleSheet(QStringLiteral("font-size: 10px; color: #888;"));
         column->addWidget(label, 0, Qt::AlignCenter);
         grid->addWidget(container, i / 3, i % 3, Qt::AlignCenter);
     }

@@ -33,6 +33,19 @@ void apply_allocation_limit() {
     });
 }
 
+// A picture of one to eight bits a pixel (a colour table, or grey): scaled
+// as it stands, its pixels are picked, not blended, and a two-colour logo
+// turns into a pattern of dots.
+bool few_colours(QImage::Format format) {
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8 ||
+           format == QImage::Format_Grayscale8;
+}
+
+QImage in_full_colour(const QImage& image) {
+    if (!few_colours(image.format())) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 QImage decode_from(QImageReader& reader, QSize box, Fit fit, QSize* full_size) {
     apply_allocation_limit();
     reader.setDecideFormatFromContent(true);  // cached logos are all named ".png", whatever they hold
@@ -46,9 +59,14 @@ QImage decode_from(QImageReader& reader, QSize box, Fit fit, QSize* full_size) {
         const bool turned = (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
         shown = turned ? stored.transposed() : stored;
         const QSize wanted = fitted_size(shown, box, fit);
-        if (wanted != shown) reader.setScaledSize(turned ? wanted.transposed() : wanted);
-        large = !reader.supportsOption(QImageIOHandler::ScaledSize) &&
-                qint64(stored.width()) * stored.height() * 4 > LARGE_DECODE_BYTES;
+        const qint64 full_colour_bytes = qint64(stored.width()) * stored.height() * 4;
+        // Few colours are decoded whole and scaled in full colour below,
+        // unless that copy would pass what one picture may take.
+        const bool scaled_by_reader =
+            !few_colours(reader.imageFormat()) || full_colour_bytes > qint64(IMAGE_ALLOCATION_LIMIT_MB) * 1024 * 1024;
+        if (wanted != shown && scaled_by_reader) reader.setScaledSize(turned ? wanted.transposed() : wanted);
+        large = (!scaled_by_reader || !reader.supportsOption(QImageIOHandler::ScaledSize)) &&
+                full_colour_bytes > LARGE_DECODE_BYTES;
     }
     if (large) large_decodes().acquire();
     const QImage image = reader.read();
@@ -72,7 +90,7 @@ QImage fit_image(const QImage& image, QSize box, Fit fit, QSize full_size) {
     if (image.isNull()) return {};
     const QSize wanted = fitted_size(full_size.isEmpty() ? image.size() : full_size, box, fit);
     if (wanted == image.size()) return image;
-    return image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return in_full_colour(image).scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage decode_image(const QString& path, QSize box, Fit fit, QSize* full_size) {

@@ -16,13 +16,37 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace pip {
 
 // ---- loading overlays --------------------------------------------------------
 
-void Pip::_show_video_loading_overlay(bool visible) {
+void Pip::on_live_reconnecting(int attempt, int attempts) {
+    _show_video_loading(true, tr("Reconnecting... (attempt %1 of %2)").arg(attempt).arg(attempts));
+}
+
+QString Pip::video_loading_note() const {
+    return _video_loading_note != nullptr && !_video_loading_note->isHidden() ? _video_loading_note->text() : QString();
+}
+
+void Pip::_show_video_loading(bool visible, const QString& note) {
     window::Ui& u = ui();
     if (u.video_loading_overlay == nullptr) return;
+    // A spinner alone on black for the half minute of a channel's retries
+    // told the user nothing: the retries say so under it.
+    if (!note.isEmpty() && _video_loading_note == nullptr) {
+        _video_loading_note = new QLabel(u.video_loading_overlay);
+        _video_loading_note->setObjectName(QStringLiteral("videoLoadingNote"));
+        _video_loading_note->setAlignment(Qt::AlignCenter);
+        _video_loading_note->setWordWrap(true);
+        _video_loading_note->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        _video_loading_note->setStyleSheet(QStringLiteral("background: transparent; color: white; font-size: 14px;"));
+    }
+    if (_video_loading_note != nullptr) {
+        _video_loading_note->setText(note);
+        _video_loading_note->setVisible(visible && !note.isEmpty());
+    }
     _update_video_loading_geometry();
     if (visible) {
         if (u.video_loading_movie != nullptr) u.video_loading_movie->start();
@@ -38,6 +62,14 @@ void Pip::_update_video_loading_geometry() {
     window::Ui& u = ui();
     if (u.video_loading_overlay != nullptr && u.video_container != nullptr) {
         u.video_loading_overlay->setGeometry(u.video_container->rect());
+    }
+    if (_video_loading_note != nullptr && u.video_loading_overlay != nullptr) {
+        // Below the spinner, which sits in the middle.
+        const QRect area = u.video_loading_overlay->rect();
+        const int spinner = u.video_loading_movie != nullptr ? u.video_loading_movie->currentPixmap().height() : 0;
+        const int top = area.center().y() + std::max(spinner, 48) / 2 + 12;
+        _video_loading_note->setGeometry(16, top, std::max(0, area.width() - 32),
+                                         _video_loading_note->heightForWidth(std::max(1, area.width() - 32)));
     }
 }
 

@@ -24,6 +24,8 @@ class QLayout;
 class QTimer;
 class QWidget;
 
+class QLabel;
+
 namespace pip {
 
 inline constexpr int CURSOR_HIDE_DELAY_MS = 3000;
@@ -58,8 +60,8 @@ public:
     // Follows a failed or stopped main player: the loading overlay goes.
     void on_playback_ended() { _show_video_loading_overlay(false); }
     // A live channel that ended is tried again: the loading sign stays up
-    // while it is worked on.
-    void on_live_reconnecting() { _show_video_loading_overlay(true); }
+    // while it is worked on, and says which try of how many this is.
+    void on_live_reconnecting(int attempt, int attempts);
     // The current stream is played again from its address: the loading sign
     // shows until it starts.
     void on_stream_restarting() { _show_video_loading_overlay(true); }
@@ -87,7 +89,11 @@ public:
     const std::optional<QPixmap>& placeholder_pixmap() const { return base_placeholder_pixmap; }
 
     // Loading overlays.
-    void _show_video_loading_overlay(bool visible);
+    void _show_video_loading_overlay(bool visible) { _show_video_loading(visible, {}); }
+    // `note`: a line under the spinner (none: the spinner alone).
+    void _show_video_loading(bool visible, const QString& note);
+    // The line under the spinner, while one is shown.
+    QString video_loading_note() const;
     void _update_video_loading_geometry();
     void show_loading_overlay(const QString& message = {});
     void hide_loading_overlay();
@@ -118,6 +124,7 @@ private:
     bool multiview_on_ = false;  // kept from the grid's announcements
     QPointer<PiPWindow> pip_window_;
     QPointer<QLayout> _pip_video_layout;
+    QPointer<QLabel> _video_loading_note;  // made with its first line
     QTimer* _cursor_hide_timer = nullptr;
     bool _cursor_hidden = false;
     bool changing_fullscreen_ = false;

@@ -64,7 +64,7 @@ void Playback::_schedule_live_reconnect() {
         connect(_live_reconnect_timer, &QTimer::timeout, this, &Playback::_retry_live_stream);
     }
     _live_reconnect_timer->start(*delay);
-    Q_EMIT liveReconnecting();
+    Q_EMIT liveReconnecting(_live_backoff.attempts(), int(player::ReconnectBackoff::DELAYS_MS.size()));
 }
 
 void Playback::_retry_live_stream() {

@@ -263,8 +263,9 @@ Q_SIGNALS:
     // the detail page the film came from) is back.
     void playbackStopped();
     // The live channel the main player played ended and is tried again after
-    // a wait (its timer running): nothing plays meanwhile.
-    void liveReconnecting();
+    // a wait (its timer running): nothing plays meanwhile. `attempt` counts
+    // from 1 up to `attempts`, after which the channel is given up.
+    void liveReconnecting(int attempt, int attempts);
     // The main player's stream came to its end by itself (no new one is
     // starting): the loading sign goes and the live guide context ends with
     // it. Announced before a local file is rewound.

@@ -49,8 +49,7 @@ QString short_failure_text(const QString& failure) {
     const QString lower = failure.toLower();
     if (lower.contains(QStringLiteral("timed out"))) return QStringLiteral("Connection timed out");
     if (lower.contains(QStringLiteral("refused"))) return QStringLiteral("Connection refused");
-    if (failure.size() <= 40) return failure;
-    return failure.left(40) + QStringLiteral("...");
+    return failure;
 }
 
 bool code_point_less(const QString& a, const QString& b) {

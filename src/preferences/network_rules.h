@@ -45,7 +45,9 @@ bool epg_cache_file_present(const QString& cache_dir, const QString& epg_url);
 std::optional<long long> parse_port_text(const QString& text);
 // The same, clamped to 1..65535, and 8080 for text that is no number.
 int clamped_port(const QString& text);
-// The short failure text of the connection test.
+// The failure text the connection test shows: a time-out or a refusal in
+// a few words, any other reason whole (a cut reason left the user only the
+// log to learn what went wrong).
 QString short_failure_text(const QString& failure);
 // Sorted by whole Unicode code points (no locale, no case folding).
 QStringList sorted_by_code_points(QStringList names);

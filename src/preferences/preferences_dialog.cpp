@@ -528,7 +528,7 @@ void PreferencesDialog::_test_proxy() {
             core::debug_print(QStringLiteral("[Proxy] Test failed - HTTP ") + QString::number(status));
             return;
         }
-        QString shown = short_failure_text(failure);
+        QString shown = short_failure_text(core::redact(failure));
         if (shown == QLatin1String("Connection timed out")) shown = tr("Connection timed out");
         else if (shown == QLatin1String("Connection refused")) shown = tr("Connection refused");
         show_test_result(tr("Error:") + u' ' + shown, RED);

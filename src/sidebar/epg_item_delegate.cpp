@@ -3,9 +3,11 @@
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row.h"
 #include "sidebar/fill_sized_row.h"
+#include "sidebar/guide_row_marker.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QStyle>
@@ -117,6 +119,47 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 void EpgItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     if (_widget_keeper && editor != nullptr && _widget_keeper(editor)) return;
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void EpgItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
+    auto* line = sidebar::is_guide_row_widget(editor) ? qobject_cast<QBoxLayout*>(editor->layout()) : nullptr;
+    if (line == nullptr || line->count() == 0) {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        return;
+    }
+    // Qt puts an item's widget where the row's text would go, past the
+    // padding and the text margin: the line's logo and name stood several
+    // pixels right of those of the plain rows around it. Laid out as a plain
+    // row with a logo and a name, the row tells where both are drawn.
+    QStyleOptionViewItem plain(option);
+    initStyleOption(&plain, index);
+    plain.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
+    plain.decorationPosition = QStyleOptionViewItem::Left;
+    if (plain.text.isEmpty()) plain.text = QStringLiteral("W");
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // Across: as the row is drawn, which a style sheet's padding of the
+    // items does not move (asked without the widget, the sheet adds none).
+    // Up and down: inside the padding, as Qt places an item's widget.
+    const QRect logo = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &plain, nullptr);
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, nullptr);
+    const QRect padded = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
+    // The text is drawn inside its rectangle by the focus frame's margin and a pixel.
+    const int name_x = text.left() + style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, nullptr) + 1;
+    QWidget* icon = line->itemAt(0)->widget();
+    const int icon_width = icon != nullptr ? icon->width() : plain.decorationSize.width();
+    // The logo sits in the middle of the row's decoration box, as a plain row draws it.
+    const int left = std::max(0, logo.left() + (logo.width() - icon_width) / 2 - option.rect.left());
+    QMargins margins = line->contentsMargins();
+    const int spacing = std::max(0, name_x - (option.rect.left() + left + icon_width));
+    if (margins.left() != left || line->spacing() != spacing) {
+        margins.setLeft(left);
+        line->setContentsMargins(margins);
+        line->setSpacing(spacing);
+        line->activate();  // laid out before it is next painted
+    }
+    editor->setGeometry(QRect(option.rect.left(), padded.top(), option.rect.width(), padded.height()));
 }
 
 std::optional<QSize> EpgItemDelegate::_one_line_size(const QStyleOptionViewItem& opt) const {

@@ -71,6 +71,10 @@ public:
     void set_widget_keeper(WidgetKeeper keeper) { _widget_keeper = std::move(keeper); }
     bool has_widget_keeper() const { return bool(_widget_keeper); }
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    // A guide line stands on its whole row, its logo and name where a plain
+    // row draws its own.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
 
 private:
     // The size of a row whose text fits one line in the list's own font,

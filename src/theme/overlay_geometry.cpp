@@ -131,9 +131,9 @@ BufferLabelTexts buffer_label_texts(double position, double duration, std::optio
     } else {
         out.cache = templates.no_cache;
     }
-    if (live) {
-        out.right = templates.live;
-    } else if (dur > 0) {
+    // A live stream's reported length only grows with what has arrived: the
+    // right label tells how far the cache reaches instead, or "Live".
+    if (dur > 0 && !live) {
         out.right = QStringLiteral("-") + playback::format_timecode(std::max(0.0, dur - pos));
     } else if (has_cache) {
         out.right = QStringLiteral("-") + playback::format_timecode(std::max(0.0, cache));

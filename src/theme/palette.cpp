@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -445,6 +446,37 @@ EpgRowStyle epg_row_style(const EpgColours& c, bool current) {
                         {QStringLiteral("background"), transparent},
                         {QStringLiteral("border"), none}});
     return s;
+}
+
+double contrast_ratio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+SelectedCell guide_selected_cell(const EpgColours& colours) {
+    const auto at = [&colours](const char* key, const char* fallback) {
+        const auto it = colours.find(QString::fromLatin1(key));
+        return QColor(it != colours.end() ? it->second : QString::fromLatin1(fallback));
+    };
+    const QColor selection = at("selected_bg", "#2b7cff33");
+    const auto over = [&selection](const QColor& under) {
+        const double a = selection.alphaF();
+        return QColor::fromRgbF(float(selection.redF() * a + under.redF() * (1 - a)),
+                                float(selection.greenF() * a + under.greenF() * (1 - a)),
+                                float(selection.blueF() * a + under.blueF() * (1 - a)));
+    };
+    SelectedCell cell;
+    cell.fill = over(over(at("list_bg", "#ffffff")));
+    cell.text = at("text", "#1a1c1f");
+    if (contrast_ratio(cell.text, cell.fill) < READABLE_CONTRAST) {
+        const QColor black(Qt::black), white(Qt::white);
+        cell.text = contrast_ratio(black, cell.fill) >= contrast_ratio(white, cell.fill) ? black : white;
+    }
+    return cell;
 }
 
 }  // namespace theme

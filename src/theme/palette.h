@@ -97,4 +97,19 @@ struct EpgRowStyle {
 };
 EpgRowStyle epg_row_style(const EpgColours& colours, bool current);
 
+// The contrast ratio of two opaque colours as WCAG counts it: 1 to 21.
+double contrast_ratio(const QColor& a, const QColor& b);
+// Texts that must be read need this much (WCAG AA).
+inline constexpr double READABLE_CONTRAST = 4.5;
+
+// A selected cell of the TV guide window: the translucent selection colour
+// as it shows over the list (the row's panel and the cell each lay it once)
+// and the colour of its text: the theme's text where that reads on it,
+// else black or white, whichever reads better.
+struct SelectedCell {
+    QColor fill;
+    QColor text;
+};
+SelectedCell guide_selected_cell(const EpgColours& colours);
+
 }  // namespace theme

@@ -148,7 +148,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QPointF origin(area.left(), area.top() + (area.height() - int(text.height)) / 2);
         painter->save();
         painter->setClipRect(opt.rect, Qt::IntersectClip);
-        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        if (selected && selection_text_.isValid()) painter->setPen(selection_text_);
+        else painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         for (const QGlyphRun& run : text.glyphs) painter->drawGlyphRun(origin, run);
         painter->restore();
     }

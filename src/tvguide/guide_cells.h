@@ -100,8 +100,12 @@ class GridCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // The sheet's background of a selected cell; invalid: the palette's.
-    void set_selection(const QColor& colour) { selection_ = colour; }
+    // The sheet's background of a selected cell and the colour of its text;
+    // invalid: the palette's.
+    void set_selection(const QColor& colour, const QColor& text = {}) {
+        selection_ = colour;
+        selection_text_ = text;
+    }
 
     // The sheet's padding of a cell, on each side.
     static constexpr int PADDING = 2;
@@ -122,6 +126,7 @@ private:
     static const ProgrammeCell* programme_cell(const QStyleOptionViewItem& opt, const QModelIndex& index);
 
     QColor selection_;
+    QColor selection_text_;
 };
 
 }  // namespace tvguide

@@ -383,7 +383,10 @@ void TVGuideWindow::_build_row(int row) {
     const double now = core::clock().now_secs();
     const GuideChannelRow& channel = _channels[size_t(row)];
     auto* channel_item = new QTableWidgetItem(channel.name);
-    if (const auto it = _icon_cache.constFind(channel.id); it != _icon_cache.constEnd())
+    // A row shows its own logo: the cache is keyed by the logo's address,
+    // as another source may list the same channel id with another logo.
+    if (const auto it = channel.logo.isEmpty() ? _icon_cache.constEnd() : _icon_cache.constFind(channel.logo);
+        it != _icon_cache.constEnd())
         channel_item->setIcon(QIcon(*it));
     else if (const auto& fallback = services_.sidebar().default_icon())
         channel_item->setIcon(*fallback);
@@ -593,8 +596,8 @@ void TVGuideWindow::_load_channel_icons() {
     _icon_queue.clear();
     for (size_t row = 0; row < _channels.size(); ++row) {
         const GuideChannelRow& channel = _channels[row];
-        if (channel.logo.isEmpty() || _icon_cache.contains(channel.id)) continue;
-        _icon_queue.append(GuideLogoJob{channel.logo, channel.id, int(row)});
+        if (channel.logo.isEmpty() || _icon_cache.contains(channel.logo)) continue;
+        _icon_queue.append(GuideLogoJob{channel.logo, int(row)});
     }
     _start_icon_loaders();
 }
@@ -603,12 +606,17 @@ void TVGuideWindow::_start_icon_loaders() {
     if (_closing || !_icon_cache_dir) return;
     while (!_icon_queue.isEmpty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
         const GuideLogoJob job = _icon_queue.takeFirst();
+        // Rows sharing a logo: the first row's load serves the others.
+        if (const auto it = _icon_cache.constFind(job.logo); it != _icon_cache.constEnd()) {
+            _show_row_icon(job.logo, job.row, *it);
+            continue;
+        }
         // The loader decodes and scales the logo on its own thread.
         auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, _icon_proxies, QSize(ICON_BOX, ICON_BOX));
         core::delete_when_finished(loader);
         connect(loader, &net::IconLoader::iconReady, this,
-                [this, id = job.channel_id, row = job.row](const QString&, const QString& path, const QImage& image) {
-                    _on_icon_ready(id, row, path, image);
+                [this, row = job.row](const QString& logo, const QString& path, const QImage& image) {
+                    _on_icon_ready(logo, row, path, image);
                 });
         connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
         _icon_loaders.append(loader);
@@ -622,14 +630,18 @@ void TVGuideWindow::_on_loader_finished(net::IconLoader* loader) {
     if (!_closing) _start_icon_loaders();
 }
 
-void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path, const QImage& image) {
+void TVGuideWindow::_on_icon_ready(const QString& logo, int row, const QString& path, const QImage& image) {
     if (_closing || path.isEmpty() || image.isNull()) return;
     const QPixmap scaled = QPixmap::fromImage(net::fit_image(image, QSize(ICON_BOX, ICON_BOX)));
-    _icon_cache.insert(channel_id, scaled);
-    // A result from before a rebuild applies only where its channel still is.
-    if (row < 0 || row >= int(_channels.size()) || _channels[size_t(row)].id != channel_id) return;
+    _icon_cache.insert(logo, scaled);
+    _show_row_icon(logo, row, scaled);
+}
+
+void TVGuideWindow::_show_row_icon(const QString& logo, int row, const QPixmap& icon) {
+    // A result from before a rebuild applies only where its logo still is.
+    if (row < 0 || row >= int(_channels.size()) || _channels[size_t(row)].logo != logo) return;
     if (row < channel_table->rowCount())
-        if (QTableWidgetItem* item = channel_table->item(row, 0)) item->setIcon(QIcon(scaled));
+        if (QTableWidgetItem* item = channel_table->item(row, 0)) item->setIcon(QIcon(icon));
 }
 
 // ---- playback and details -----------------------------------------------------------

@@ -187,7 +187,8 @@ private:
     void _start_icon_loaders();
     void _on_loader_finished(net::IconLoader* loader);
     // `image` is the logo as its loader decoded it into the 32-pixel box.
-    void _on_icon_ready(const QString& channel_id, int row, const QString& path, const QImage& image);
+    void _on_icon_ready(const QString& logo, int row, const QString& path, const QImage& image);
+    void _show_row_icon(const QString& logo, int row, const QPixmap& icon);
 
     // ---- playback and details ----
     void _on_cell_clicked(int row, int col);
@@ -213,11 +214,10 @@ private:
     int _day_offset = 0;
     int _slot_minutes = 30;
     std::map<QString, QString> _colors;
-    QHash<QString, QPixmap> _icon_cache;
+    QHash<QString, QPixmap> _icon_cache;  // by logo address
     QList<QPointer<net::IconLoader>> _icon_loaders;
     struct GuideLogoJob {
         QString logo;
-        QString channel_id;
         int row = 0;
     };
     QList<GuideLogoJob> _icon_queue;

@@ -184,9 +184,13 @@ private Q_SLOTS:
         QVERIFY2(store->startup_notice()->text.contains(QStringLiteral("stays in place and is not overwritten")),
                  qPrintable(store->startup_notice()->text));
 
-        // A save does not put a file in its place.
+        // A save does not put a file in its place, and the user hears of the
+        // file once: the box at start, no second box for the same cause.
+        store->show_startup_notice();
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
         store->_update_config_value("volume", 40);
         QCOMPARE(store->save_config(), SaveOutcome::Failed);
+        QCOMPARE(prompts.count(QStringLiteral("warning")), 1);
         struct stat after {};
         QVERIFY(::lstat(native.constData(), &after) == 0);
         QCOMPARE(after.st_ino, before.st_ino);

@@ -12,6 +12,7 @@
 #include "theme/theme.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
+#include "playback/resume_store.h"
 #include "area/ui.h"
 
 #include "player/mpv_player.h"
@@ -509,11 +510,12 @@ private Q_SLOTS:
         const controls::BufferState& s = c.buffer_state();
         // The channel looks live: whatever length the player reports for
         // what has arrived so far, the bar has none and the right label
-        // reads "Live", not a countdown.
+        // tells how far the cache reaches, not a countdown.
         QVERIFY(s._buffer_live);
         QCOMPARE(s._buffer_duration, 0.0);
         QCOMPARE(s._buffer_progress_percent, 0.0);
-        if (QLabel* right = w->ui().buffer_time_right) QCOMPARE(right->text(), QStringLiteral("Live"));
+        if (QLabel* right = w->ui().buffer_time_right)
+            QCOMPARE(right->text(), u'-' + playback::format_timecode(*s._buffer_cache_seconds));
         // The player's cache length, bounded by its read-ahead.
         const double player_cache =
             std::min(p->get_double(QStringLiteral("demuxer-cache-duration")).value_or(-100),

@@ -91,17 +91,17 @@ class TestGuideDisplay : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
 
-    void open_playlist(int offset) {
+    void open_playlist(int offset, const QByteArray& text = playlist_text()) {
         w_->settings()._update_config_value("epgReloadPolicy", Json("manual"));
         w_->settings()._update_config_value(
             "savedPlaylists", Json{{"Fixture",
                                     {{"mode", "url"}, {"value", "http://example.invalid/list.m3u"}, {"epg_url", ""},
                                      {"epg_auto", false}, {"epg_offset", offset}, {"epg_path", core::ss(guide_path_)}}}});
-        w_->playlists()._load_playlist_data(QString::fromUtf8(playlist_text()),
+        w_->playlists()._load_playlist_data(QString::fromUtf8(text),
                                             QStringLiteral("http://example.invalid/list.m3u"), QStringLiteral("Fixture"));
         QTRY_VERIFY_WITH_TIMEOUT(w_->guide().state()._epg_indices.contains(QStringLiteral("playlist::Fixture")), LONG);
         w_->sidebar().show_channels_for(QStringLiteral("G"));
-        QTRY_COMPARE(w_->ui().sidebar->count(), CHANNELS);
+        QTRY_COMPARE(w_->ui().sidebar->count(), int(text.count("#EXTINF")));
     }
 
     epg::SidebarEpgWidget* line(int row) {
@@ -309,6 +309,78 @@ private Q_SLOTS:
         QCOMPARE(item->text(), QStringLiteral("Channel 0"));
         QVERIFY(!item->sizeHint().isValid());
         QCOMPARE(item->icon().isNull(), !w_->sidebar().default_icon().has_value());
+    }
+
+    // A channel without a guide among channels with one: every row starts
+    // its logo and its name at the same x, plain or with its line (the
+    // plain row's logo stood 9 px and its name 11 px further left), in
+    // both themes.
+    void rows_with_and_without_a_line_line_up_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+    }
+    void rows_with_and_without_a_line_line_up() {
+        QFETCH(QString, theme);
+        w_->theme().set_theme(theme);
+        QByteArray text = "#EXTM3U\n";
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray id = i == 2 ? QByteArray() : " tvg-id=\"ch" + QByteArray::number(i) + ".example\"";
+            text += "#EXTINF:-1" + id + " group-title=\"G\",Row " + QByteArray::number(i) +
+                    "\nhttp://example.invalid/live/u/p/" + QByteArray::number(i) + ".ts\n";
+        }
+        open_playlist(0, text);
+        QTRY_VERIFY_WITH_TIMEOUT(line(1) != nullptr && line(3) != nullptr, LONG);
+        QVERIFY(line(2) == nullptr);
+        QListWidget* list = w_->ui().sidebar;
+        // The same logo on both: a block of one colour no theme uses.
+        QPixmap logo(48, 28);
+        logo.fill(QColor(255, 0, 255));
+        list->item(2)->setIcon(QIcon(logo));
+        w_->guide()._set_sidebar_epg_icon(line(1), std::nullopt, logo);
+        list->doItemsLayout();
+        QImage shown;
+        const auto is_logo = [](QRgb c) { return qRed(c) > 230 && qGreen(c) < 30 && qBlue(c) > 230; };
+        struct Starts {
+            int logo = -1;
+            int name = -1;
+        };
+        const auto starts = [&](int row) {
+            const QRect r = list->visualItemRect(list->item(row)).intersected(shown.rect());
+            Starts out;
+            int logo_right = -1;
+            for (int x = r.left(); x <= r.right() && out.logo < 0; ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    if (is_logo(shown.pixel(x, y))) {
+                        out.logo = x;
+                        break;
+                    }
+            for (int x = std::max(out.logo, r.left()); x <= r.right(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    if (is_logo(shown.pixel(x, y))) logo_right = std::max(logo_right, x);
+            // The name's first ink right of the logo: far from the row's own
+            // background, taken at its right end.
+            const QColor background(shown.pixel(r.right() - 2, r.top() + 2));
+            for (int x = logo_right + 1; x <= r.right() && out.name < 0; ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    const QColor c(shown.pixel(x, y));
+                    if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                            std::abs(c.blue() - background.blue()) > 150) {
+                        out.name = x;
+                        break;
+                    }
+                }
+            return out;
+        };
+        // Once the line stands on its row and is painted.
+        Starts lined;
+        Starts plain;
+        QTRY_VERIFY(line(1)->isVisible() && (shown = list->viewport()->grab().toImage(), lined = starts(1),
+                                             plain = starts(2), lined.logo >= 0 && lined.logo == plain.logo));
+        QVERIFY2(lined.logo >= 0 && plain.logo >= 0, "a logo is not drawn");
+        QCOMPARE(plain.logo, lined.logo);
+        QVERIFY2(plain.name > plain.logo && std::abs(plain.name - lined.name) <= 1,
+                 qPrintable(QStringLiteral("names at %1 and %2").arg(plain.name).arg(lined.name)));
     }
 
     void tv_guide_shows_the_live_channel_in_the_side_panel() {

@@ -20,6 +20,7 @@
 #include "sidebar/sidebar.h"
 #include "preferences/preferences.h"
 #include "streaminfo/streaminfo.h"
+#include "support/loopback_socket.h"
 #include "support/temp_home.h"
 #include "support/xmltv_gen.h"
 #include "tvguide/tv_guide_window.h"
@@ -33,6 +34,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -42,10 +45,36 @@
 #include <QTest>
 #include <QTimer>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
+
+// A loopback listener that takes each connection and closes it at once, as
+// a proxy that refuses to serve does.
+struct ClosingListener {
+    quint16 port = 0;
+    int fd = support::listen_loopback(port, "gallery proxy");
+    std::atomic<bool> stopping{false};
+    std::thread thread{[this] {
+        while (!stopping) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            if (const int peer = ::accept(fd, nullptr, nullptr); peer >= 0) ::close(peer);
+        }
+    }};
+    ~ClosingListener() {
+        stopping = true;
+        thread.join();
+        ::close(fd);
+    }
+};
 
 const char* const SETTINGS = R"({
   "savedPlaylists": {"News and Sport": {"mode": "url", "value": "http://127.0.0.1:9/list.m3u",
@@ -221,13 +250,21 @@ int main(int argc, char** argv) {
     };
     gallery.inside[QObject::tr("Preferences")] = [&gallery](QDialog& d) {
         click(d, "clear_pin_btn");
-        // A long error of the proxy test, as a refused proxy gives it.
+        // A real proxy test against a listener that closes every connection
+        // at once: the error as the user gets it.
         auto* result = d.findChild<QLabel*>(QStringLiteral("proxy_test_result"));
+        auto* host = d.findChild<QLineEdit*>(QStringLiteral("proxy_host_input"));
+        auto* port = d.findChild<QLineEdit*>(QStringLiteral("proxy_port_input"));
         auto* tabs = d.findChild<QTabWidget*>();
-        if (result != nullptr && tabs != nullptr) {
-            result->setText(QStringLiteral("Error: Connection broken: the connection was closed by the proxy before "
-                                           "it answered (proxy 127.0.0.1:9, http://www.google.com/generate_204)"));
+        if (result != nullptr && host != nullptr && port != nullptr && tabs != nullptr) {
+            ClosingListener listener;
+            host->setText(QStringLiteral("127.0.0.1"));
+            port->setText(QString::number(listener.port));
             tabs->setCurrentIndex(tabs->count() - 1);
+            click(d, "proxy_test_btn");
+            QElapsedTimer waited;
+            waited.start();
+            while (result->text() == QObject::tr("Testing...") && waited.elapsed() < 30000) QTest::qWait(50);
             gallery.grab(d, d.windowTitle() + QStringLiteral(" proxy error"));
         }
     };

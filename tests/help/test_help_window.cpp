@@ -270,18 +270,33 @@ private Q_SLOTS:
             if (const QString why = check_keys(row[0], row[1], menu_bar); !why.isEmpty()) faults << QStringLiteral("help page: ") + why;
         }
 
-        // Menu paths ("File → Open Stream") lead to an entry of the menu bar
-        // or of the video menu.
+        // Menu paths ("File → Open Stream") lead to an entry of the menu bar:
+        // the video's right-click menu has menus the bar has not (Subtitles),
+        // so a path into it would send the user looking in vain.
         const QString page = help::help_page();
         static const QRegularExpression path(QStringLiteral("<b>([^<:]+) &rarr; ([^<:]+):</b>"));
         for (auto it = path.globalMatch(page); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const QStringList wanted{m.captured(1), m.captured(2)};
-            const auto leads = [&](const std::vector<named_keys::Entry>& entries) {
-                return std::ranges::any_of(entries, [&](const named_keys::Entry& e) { return e.path == wanted; });
-            };
-            if (!leads(menu_bar) && !leads(context_entries)) faults << QStringLiteral("help page: no menu path ") + wanted.join(u'>');
+            if (!std::ranges::any_of(menu_bar, [&](const named_keys::Entry& e) { return e.path == wanted; }))
+                faults << QStringLiteral("help page: no menu path ") + wanted.join(u'>');
         }
+        // A menu named by name ("the Video menu", "Recording Menu") is one of
+        // the menu bar's; the right-click menus are named as such.
+        QStringList bar_menus;
+        for (QAction* top : w->menuBar()->actions())
+            if (top->menu() != nullptr) bar_menus << top->text();
+        static const QRegularExpression named_menu(QStringLiteral("\\b([A-Z]\\w*)(?: and ([A-Z]\\w*))? [Mm]enus?\\b"));
+        int menus_named = 0;
+        for (auto it = named_menu.globalMatch(page); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            for (const QString& name : {m.captured(1), m.captured(2)}) {
+                if (name.isEmpty() || name == u"Context") continue;
+                ++menus_named;
+                if (!bar_menus.contains(name)) faults << QStringLiteral("help page: no menu '%1' in the menu bar").arg(name);
+            }
+        }
+        QVERIFY(menus_named >= 8);
         // "select <entry>" names an entry of a right-click menu: the video
         // menu's or the sidebar's, for a category with and without a lock
         // and for a channel in and out of the favourites.

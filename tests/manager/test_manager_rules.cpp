@@ -122,6 +122,15 @@ void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_plac
     QCOMPARE(core::qs(config::write_playlist(entry).dump()),
              want1);
     QCOMPARE(entry.name, u"New"_qs);
+    // The same address keeps what is known of its cached copy (the status
+    // line showed "Updated just now" without its size after an edit).
+    const Json same = parse(R"({"mode": "url", "value": "http://h/n.m3u", "epg_size": 5, "cache_size": 38912,
+                                "cache_channels": 12, "cache_last_update": "2025-05-01 10:00:00"})");
+    const config::PlaylistRecord kept = manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, same), edit);
+    QCOMPARE(kept.cache.size, std::optional<qint64>(38912));
+    QCOMPARE(kept.cache.channels, std::optional<qint64>(12));
+    QVERIFY(!kept.guide.size);
+    QVERIFY(core::qs(config::write_playlist(kept).dump()).contains(u"\"cache_size\":38912"_qs));
     const config::PlaylistRecord legacy =
         manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, Json("http://legacy")), edit);
     QCOMPARE(legacy.mode, u"url"_qs);
@@ -344,7 +353,9 @@ void ManagerRulesTest::info_lines_of_a_rejected_login_fall_back_everywhere() {
     QCOMPARE(lines[4], u"<b>Auth:</b> -"_qs);
     QCOMPARE(lines[5], u"<b>Expires:</b> "_qs);
     QCOMPARE(lines[10], u"<b>Allowed Formats:</b> -"_qs);
-    QCOMPARE(lines[11], u"<hr>"_qs);
+    // The rule between the account and the server is drawn, not an <hr>
+    // the box would give no width.
+    QCOMPARE(lines[11], QString(32, QChar(0x2500)));
     QCOMPARE(lines[12], u"<b>URL:</b> http://h:1"_qs);
     QCOMPARE(lines[17], u"<b>Server Time:</b>  (UTC)"_qs);
     QCOMPARE(manager::account_info_lines(xtream::read_account_info(Json::array({1})), u"me"_qs, u"s"_qs, {}).size(), 18);

@@ -144,7 +144,7 @@ const char* const PLAYLISTS_HOME_EDITED = R"({"Plain": "http://h/plain.m3u", "Od
     "Old": {"mode": "url", "url": "http://h/old.m3u"},
     "Home": {"mode": "url", "value": "http://h/home.m3u", "colour": "red",
              "userAgent": {"enabled": true, "value": "Mine/1", "note": 1}, "epg_url": "", "epg_auto": true,
-             "epg_offset": 0, "proxy": {"enabled": false, "name": ""}}})";
+             "epg_offset": 0, "proxy": {"enabled": false, "name": ""}, "cache_size": 7}})";
 const char* const PLAYLISTS_OLD_EDITED = R"({"Plain": "http://h/plain.m3u",
     "Home": {"mode": "url", "value": "http://h/home.m3u", "epg_size": 5, "cache_size": 7, "colour": "red",
              "userAgent": {"enabled": true, "value": "Mine/1", "note": 1}},
@@ -288,7 +288,9 @@ private Q_SLOTS:
         QCOMPARE(read_all(stored), PLAYLIST);
         QTRY_VERIFY_WITH_TIMEOUT(loaded(u"Mine"_qs), LONG);
 
-        // Edit: exactly the seven fields, the mode kept, the status fields gone.
+        // Edit: the seven fields, the mode kept, the guide's status and the
+        // older source fields gone; the cached copy's status stays with its
+        // unchanged address.
         Json saved = config_value("savedPlaylists");
         saved["Mine"]["epg_size"] = 5;
         saved["Mine"]["cache_last_error"] = "x";
@@ -311,7 +313,8 @@ private Q_SLOTS:
         QStringList keys;
         for (auto it = entry.begin(); it != entry.end(); ++it) keys << core::qs(it.key());
         QCOMPARE(keys, QStringList({u"mode"_qs, u"value"_qs, u"epg_url"_qs, u"epg_auto"_qs, u"epg_offset"_qs,
-                                    u"userAgent"_qs, u"proxy"_qs}));
+                                    u"userAgent"_qs, u"proxy"_qs, u"cache_last_error"_qs}));
+        QCOMPARE(entry["cache_last_error"], Json("x"));
         QCOMPARE(core::to_qstring(entry["mode"]), u"file"_qs);
         QCOMPARE(core::to_qstring(entry["epg_url"]), u"http://g/x.xml"_qs);
         QCOMPARE(entry["epg_offset"], Json(5));

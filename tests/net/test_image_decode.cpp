@@ -157,6 +157,45 @@ private slots:
         QVERIFY(net::fit_image(QImage(), QSize(48, 28)).isNull());
     }
 
+    // A logo of few colours (a colour table of one bit, of eight bits, or
+    // grey) is blended as it shrinks, the way Qt's reader shows it whole and
+    // scaled in full colour: red and blue stripes one pixel wide come out
+    // purple, not as a pattern of red and blue dots.
+    void few_colour_pictures_blend_as_they_shrink_data() {
+        QTest::addColumn<int>("format");
+        QTest::newRow("one bit, colour table") << int(QImage::Format_Mono);
+        QTest::newRow("eight bits, colour table") << int(QImage::Format_Indexed8);
+    }
+    void few_colour_pictures_blend_as_they_shrink() {
+        QFETCH(int, format);
+        QImage striped(96, 56, QImage::Format(format));
+        striped.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+        for (int y = 0; y < striped.height(); ++y)
+            for (int x = 0; x < striped.width(); ++x) striped.setPixel(x, y, uint(x % 2));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(striped.save(&buffer, "PNG"));
+        const auto purple = [](const QImage& image) {
+            int mixed = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    mixed += c.red() > 70 && c.blue() > 70;
+                }
+            return mixed == image.width() * image.height();
+        };
+        const QImage shown = net::decode_image(png, QSize(24, 14));
+        QCOMPARE(shown.size(), QSize(24, 14));
+        QVERIFY(purple(shown));
+        const QString path = dir_.filePath(QStringLiteral("striped.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+        file.close();
+        QVERIFY(purple(net::decode_image(path, QSize(24, 14))));
+        QVERIFY(purple(net::fit_image(striped, QSize(24, 14))));
+    }
+
     // A thumbnail made from the reduced view keeps the full picture's
     // proportions, not the view's rounded ones.
     void second_size_from_the_view() {

@@ -118,8 +118,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("timed out wins") << "Connection refused, then Timed Out" << "Connection timed out";
         QTest::newRow("refused") << "Proxy connection failed (Connection REFUSED)" << "Connection refused";
-        QTest::newRow("40 characters") << QString(40, u'x') << QString(40, u'x');
-        QTest::newRow("41 characters") << QString(41, u'x') << QString(40, u'x') + u"..."_qs;
+        // Any other reason is shown whole: the label wraps it.
+        const QString broken = u"Connection broken: the connection ended before the proxy answered the tunnel request"_qs;
+        QTest::newRow("long reason") << broken << broken;
     }
     void failure_texts() {
         QFETCH(QString, failure);

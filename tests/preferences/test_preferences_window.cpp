@@ -418,8 +418,10 @@ private Q_SLOTS:
             }
             w_->preferences()._ip_echo_url = echo.url(u"/not-json"_qs);
             test->click();
-            QTRY_VERIFY_WITH_TIMEOUT(result->text().startsWith(u"Error: "_qs) && result->text().endsWith(u"..."_qs), LONG);
-            QCOMPARE(result->text().size(), 7 + 40 + 3);
+            // The whole reason, wrapped inside the dialog, not cut off.
+            QTRY_VERIFY_WITH_TIMEOUT(result->text().startsWith(u"Error: "_qs) && result->text() != u"Testing..."_qs, LONG);
+            QVERIFY2(result->text().size() > 7 + 40 && !result->text().endsWith(u"..."_qs), qPrintable(result->text()));
+            QVERIFY(result->wordWrap());
             w_->preferences()._ip_echo_url = echo.url(u"/ip"_qs);
 
             find<QLineEdit>(d, "proxy_password_input")->setText(u"wrong"_qs);

@@ -394,12 +394,15 @@ private Q_SLOTS:
         QTest::newRow("hours") << 3725.0 << 7200.0 << std::optional<double>() << "1:02:05" << "Cache: --" << "-57:55";
         QTest::newRow("negative") << -4.0 << 600.0 << std::optional<double>() << "0:00" << "Cache: --" << "-10:00";
         QTest::newRow("not a number") << qQNaN() << qQNaN() << std::optional<double>(qQNaN()) << "0:00" << "Cache: --" << "Live";
-        // A stream the player plays live reads "Live" on the right, whatever
-        // length the player reports for what has arrived so far.
+        // A stream the player plays live reads its cache on the right (or
+        // "Live" without one), whatever length the player reports for what
+        // has arrived so far.
         QTest::newRow("live stream with a growing length")
-            << 65.0 << 67.0 << std::optional<double>(2.0) << "1:05" << "Cache: 2s" << "Live!";
+            << 65.0 << 67.0 << std::optional<double>(2.0) << "1:05" << "Cache: 2s" << "-0:02!";
         QTest::newRow("live stream with cache") << 59.99 << 0.0 << std::optional<double>(12.4) << "0:59" << "Cache: 12s"
-                                                << "Live!";
+                                                << "-0:12!";
+        QTest::newRow("live stream without cache") << 65.0 << 67.0 << std::optional<double>() << "1:05" << "Cache: --"
+                                                   << "Live!";
     }
     void buffer_labels_read_position_cache_and_rest() {
         QFETCH(double, pos);
@@ -415,6 +418,39 @@ private Q_SLOTS:
         QCOMPARE(t.left, left);
         QCOMPARE(t.cache, middle);
         QCOMPARE(t.right, right);
+    }
+
+    // A selected cell of the TV guide window reads in both themes: its text
+    // against its fill as shown has the 4.5:1 of WCAG AA. The palette's
+    // white had 1.1:1 on the light theme's pale selection, the dark
+    // theme's own text 3.1:1 on its brighter one.
+    void guide_selected_cell_reads_in_both_themes_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("light") << "light" << "#d7ffc1" << "#1a1c1f";
+        QTest::newRow("dark") << "dark" << "#689833" << "#000000";
+    }
+    void guide_selected_cell_reads_in_both_themes() {
+        QFETCH(QString, theme);
+        QFETCH(QString, fill);
+        QFETCH(QString, text);
+        const SelectedCell cell = guide_selected_cell(epg_theme_colors(theme));
+        // Within a step of rounding of what the screen shows.
+        const QColor want(fill);
+        QVERIFY2(std::abs(cell.fill.red() - want.red()) <= 1 && std::abs(cell.fill.green() - want.green()) <= 1 &&
+                     std::abs(cell.fill.blue() - want.blue()) <= 1,
+                 qPrintable(cell.fill.name()));
+        QCOMPARE(cell.text.name(), text);
+        QVERIFY(contrast_ratio(cell.text, cell.fill) >= READABLE_CONTRAST);
+        QVERIFY(contrast_ratio(QColor(Qt::white), cell.fill) < READABLE_CONTRAST);
+    }
+
+    void contrast_ratios() {
+        QCOMPARE(qRound(contrast_ratio(QColor(Qt::black), QColor(Qt::white)) * 10), 210);
+        QCOMPARE(contrast_ratio(QColor(Qt::white), QColor(Qt::black)), contrast_ratio(QColor(Qt::black), QColor(Qt::white)));
+        QCOMPARE(contrast_ratio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0);
+        QVERIFY(qAbs(contrast_ratio(QColor(0x76, 0x76, 0x76), QColor(Qt::white)) - 4.54) < 0.01);
     }
 
     void translation_keeps_the_number_token() {

@@ -23,6 +23,7 @@
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
 #include "tvguide/guide_cells.h"
 #include "tvguide/tv_guide_window.h"
@@ -273,7 +274,7 @@ private Q_SLOTS:
 
         // Logos arrive for the rows, fitted to 32 pixels.
         QTRY_VERIFY_WITH_TIMEOUT(g._icon_cache.size() == CHANNELS, LONG);
-        QCOMPARE(g._icon_cache.value(QStringLiteral("ch0.example")).size(), QSize(32, 16));
+        QCOMPARE(g._icon_cache.value(server_->url(QStringLiteral("/logo/0.png"))).size(), QSize(32, 16));
         QVERIFY(!g.channel_table->item(NEEDLE_CHANNEL, 0)->icon().isNull());
         QTRY_VERIFY(g._icon_loaders.isEmpty());
 
@@ -389,6 +390,15 @@ private Q_SLOTS:
         wait_for_grid(g, CHANNELS);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(g._current_key, QStringLiteral("playlist::Fixture"));
+        // The playlist's (red) logos are in before the switch.
+        QTRY_VERIFY_WITH_TIMEOUT(g._icon_cache.size() == CHANNELS && g._icon_loaders.isEmpty(), LONG);
+        const auto shows_red = [&g](int row) {
+            QTableWidgetItem* item = g.channel_table->item(row, 0);
+            if (item == nullptr || item->icon().isNull()) return false;
+            const QImage shown = item->icon().pixmap(QSize(32, 32)).toImage();
+            return QColor(shown.pixel(shown.width() / 2, shown.height() / 2)) == QColor(Qt::red);
+        };
+        QVERIFY(shows_red(0));
 
         g.source_combo->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && !g._pending_day &&
@@ -396,6 +406,13 @@ private Q_SLOTS:
                                      server_->hits(QStringLiteral("/player_api.php")) == 1,
                                  LONG);
         QCOMPARE(g._channels[1].id, QStringLiteral("ch1.example"));
+        // The account gives these channels no logo: its rows do not wear the
+        // playlist's logos of the same channel ids.
+        g._built_rows.clear();
+        for (const int row : {0, 1}) {
+            g._build_row(row);
+            QVERIFY2(!shows_red(row), qPrintable(QString::number(row)));
+        }
         const auto played = [&] { return w_->ui().videoWidget->current_url.value_or(QString()); };
         g._on_channel_double_clicked(1, 0);  // the server has no stream for it
         QCOMPARE(played(), QString());
@@ -784,6 +801,49 @@ private Q_SLOTS:
         QVERIFY(inked(plain, 3, 45) > 20);
         QVERIFY(inked(picked, 3, 45) > 20);
         QVERIFY(inked(on_now, 3, 45) > 20);
+    }
+
+    // The picked programme's title reads on its selection in both themes:
+    // the painted text against the painted fill has at least the 4.5:1
+    // contrast of WCAG AA (white on the light theme's pale selection had
+    // about 1.1:1, on the dark theme's 3.1:1), and so has the picked
+    // channel's name.
+    void selected_cells_read_in_both_themes_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+    }
+    void selected_cells_read_in_both_themes() {
+        QFETCH(QString, theme);
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 2);
+        wait_for_grid(g, CHANNELS);
+        if (QTest::currentTestFailed()) return;
+        w_->theme().set_theme(theme);
+        g._fill_timer->stop();  // the restyle laid the grid out again
+        for (int row = 0; row < 4; ++row) g._build_row(row);
+        // The strongest ink in the left part of the cell against its fill
+        // at the right end, clear of the text.
+        const auto text_contrast = [&](QTableWidget* t, QTableWidgetItem* item) {
+            t->setCurrentItem(item);
+            const QImage image = t->viewport()->grab().toImage();
+            const QRect r = t->visualItemRect(item);
+            const QColor fill(image.pixel(r.right() - 4, r.center().y()));
+            double best = 1.0;
+            for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
+                for (int x = r.left() + 3; x < std::min(r.right() - 8, r.left() + 80); ++x)
+                    best = std::max(best, theme::contrast_ratio(QColor(image.pixel(x, y)), fill));
+            return best;
+        };
+        QTableWidgetItem* picked = g.timeline_table->item(3, 22);  // Show 3-11
+        QTableWidgetItem* on_now = g.timeline_table->item(0, 20);  // on now, in its own colours
+        QTableWidgetItem* channel = g.channel_table->item(3, 0);
+        QVERIFY(picked && on_now && channel);
+        for (auto [table, item] : {std::pair{g.timeline_table, picked}, std::pair{g.timeline_table, on_now},
+                                   std::pair{g.channel_table, channel}}) {
+            const double shown = text_contrast(table, item);
+            QVERIFY2(shown >= theme::READABLE_CONTRAST, qPrintable(QStringLiteral("%1: %2:1").arg(item->text()).arg(shown)));
+        }
     }
 
     // A cell's text on one line: whole where it fits, cut with an ellipsis to

@@ -940,6 +940,16 @@ private Q_SLOTS:
         pb._live_reconnect_url = u.videoWidget->current_url.value_or(QString());
         pb._schedule_live_reconnect();
         QCOMPARE(effects_, (QStringList{"loading overlay shown, button Pause", "announced, button Play / Resume, waiting"}));
+        // Under the spinner: which try this is, of how many.
+        QCOMPARE(w->pip().video_loading_note(), QStringLiteral("Reconnecting... (attempt 1 of 5)"));
+        auto* note = u.video_loading_overlay->findChild<QLabel*>(QStringLiteral("videoLoadingNote"));
+        QVERIFY(note != nullptr && note->isVisible() && !note->geometry().isEmpty());
+        QVERIFY(u.video_loading_overlay->rect().contains(note->geometry()));
+        pb._schedule_live_reconnect();
+        QCOMPARE(w->pip().video_loading_note(), QStringLiteral("Reconnecting... (attempt 2 of 5)"));
+        // Another load shows the spinner alone.
+        w->pip().on_stream_restarting();
+        QCOMPARE(w->pip().video_loading_note(), QString());
         pb._end_live_reconnect();
         w->close();
     }
