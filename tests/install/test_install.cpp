@@ -206,7 +206,7 @@ void TestInstall::everything_in_place() {
     const QStringList places{QStringLiteral("bin/" PROGRAM), QStringLiteral("share/" SHORT_NAME "/"),
                              QStringLiteral("share/applications/" APP_ID ".desktop"),
                              QStringLiteral("share/metainfo/" APP_ID ".metainfo.xml"),
-                             QStringLiteral("share/icons/hicolor/")};
+                             QStringLiteral("share/icons/hicolor/"), QStringLiteral("share/doc/" SHORT_NAME "/")};
     for (const QString& file : files_below(tree_->root())) {
         const bool known = std::any_of(places.begin(), places.end(),
                                        [&](const QString& place) { return file.startsWith(QStringLiteral("usr/") + place); });
