@@ -2914,6 +2914,10 @@ Exit Multi-View to use PiP.</source>
         <source>Updated {n} days ago</source>
         <translation>تم التحديث قبل {n} يوم</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>شهادات CA الخاصة بالنظام مفقودة</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2914,6 +2914,10 @@ Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
         <source>Updated {n} days ago</source>
         <translation>Vor {n} Tagen aktualisiert</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Die CA-Zertifikate des Systems fehlen</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2914,6 +2914,10 @@ Salga de la vista múltiple para usar imagen en imagen.</translation>
         <source>Updated {n} days ago</source>
         <translation>Actualizado hace {n} días</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Faltan los certificados CA del sistema</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

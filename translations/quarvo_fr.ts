@@ -2914,6 +2914,10 @@ Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
         <source>Updated {n} days ago</source>
         <translation>Mis à jour il y a {n} jours</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Les certificats CA du système sont absents</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

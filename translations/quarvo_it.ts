@@ -2914,6 +2914,10 @@ Esci dalla vista multipla per usare il PiP.</translation>
         <source>Updated {n} days ago</source>
         <translation>Aggiornata {n} giorni fa</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Mancano i certificati CA del sistema</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2914,6 +2914,10 @@ Sluit multiweergave af om PiP te gebruiken.</translation>
         <source>Updated {n} days ago</source>
         <translation>{n} dagen geleden bijgewerkt</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>De CA-certificaten van het systeem ontbreken</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

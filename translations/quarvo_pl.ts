@@ -2914,6 +2914,10 @@ Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
         <source>Updated {n} days ago</source>
         <translation>Zaktualizowano {n} dni temu</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Brak certyfikatów CA systemu</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2914,6 +2914,10 @@ Saia da visualização múltipla para usar o modo imagem em imagem.</translation
         <source>Updated {n} days ago</source>
         <translation>Atualizado há {n} dias</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Os certificados CA do sistema estão em falta</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

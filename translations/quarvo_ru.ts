@@ -2914,6 +2914,10 @@ Exit Multi-View to use PiP.</source>
         <source>Updated {n} days ago</source>
         <translation>Обновлено {n} дн. назад</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Отсутствуют сертификаты CA системы</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2914,6 +2914,10 @@ Kullanmak için Çoklu Görünümden çıkın.</translation>
         <source>Updated {n} days ago</source>
         <translation>{n} gün önce güncellendi</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Sistemin CA sertifikaları eksik</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

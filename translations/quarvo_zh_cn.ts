@@ -2914,6 +2914,10 @@ Exit Multi-View to use PiP.</source>
         <source>Updated {n} days ago</source>
         <translation>{n} 天前更新</translation>
     </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>系统缺少 CA 证书</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -42,6 +42,7 @@ QString playlist_error_summary(const QString& error) {
     if (has("401") || has("403") || low_has("forbidden") || low_has("unauthorized"))
         return tr("The server rejected these credentials");
     if (low_has("timeout") || low_has("timed out")) return tr("The server did not respond");
+    if (low_has("ca certificate file")) return tr("The system's CA certificates are missing");
     if (low_has("connection") || low_has("resolve") || low_has("name or service")) return tr("Could not reach the server");
     if (low_has("did not return a playlist")) return tr("The server did not return a playlist");
     return tr("Could not refresh");
