@@ -7,6 +7,8 @@
 #   share/applications/<app id>.desktop          the desktop entry
 #   share/metainfo/<app id>.metainfo.xml         the AppStream metadata
 #   share/icons/hicolor/<size>/apps/<app id>.png the application icon
+#   share/doc/tavrin/copyright, changelog.gz     the copyright file and the
+#                                                changelog (cmake/Package.cmake)
 # The installed program finds share/tavrin from its own folder (the relative
 # way from bin to it is compiled in), so a copy moved to another prefix, or
 # installed into a DESTDIR, still reads its own files and never the build's.

@@ -27,9 +27,29 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TAVRIN_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmpv2, libqt6svg6, qt6-qpa-plugins")
+# ca-certificates: libcurl verifies every https:// address against the system's
+# CA file, which a minimal system lacks without it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmpv2, libqt6svg6, qt6-qpa-plugins, ca-certificates")
 # Qt's own texts (standard buttons, file dialogs) in the interface's language,
 # and the emoji font of the star that marks favourites.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-color-emoji")
+
+# The package's documentation, as Debian's policy asks for it: the copyright
+# file (machine-readable: the program's licence setting, what ships in it under
+# other licences, and the notices of the libraries it links) and the changelog
+# of this version, compressed the way dpkg tools expect (gzip -9n).
+set(tavrin_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${TAVRIN_SHORT_NAME})
+execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%cD
+  OUTPUT_VARIABLE TAVRIN_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE git_status)
+if(NOT git_status EQUAL 0 OR TAVRIN_RELEASE_TIME STREQUAL "")
+  string(TIMESTAMP TAVRIN_RELEASE_TIME "%a, %d %b %Y %H:%M:%S +0000" UTC)
+endif()
+string(SUBSTRING ${TAVRIN_RELEASE_DATE} 0 4 TAVRIN_RELEASE_YEAR)
+configure_file(${tavrin_packaging}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
+configure_file(${tavrin_packaging}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog
+  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${tavrin_doc_dir})
 
 include(CPack)

@@ -13,9 +13,20 @@ if(TAVRIN_WERROR)
   add_compile_options(-Werror)
 endif()
 
-# Where a run from the build tree finds its resource files (cmake/Resources.cmake
-# fills it).
+# The resource folder of a run from the build tree (cmake/Resources.cmake fills
+# it). A program finds its files from its own location only: the folder
+# "resources" beside it, which tavrin_resources_beside() links to this one.
+# The definitions below are for the tests' own checks; the program must not use
+# them (the package test finds no path of the build machine in it).
 set(TAVRIN_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
+
+# Links "resources" in the current build folder to the build's resource folder,
+# for the programs built there.
+function(tavrin_resources_beside)
+  if(NOT CMAKE_CURRENT_BINARY_DIR STREQUAL TAVRIN_RESOURCE_DIR)
+    file(CREATE_LINK ${TAVRIN_RESOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/resources SYMBOLIC)
+  endif()
+endfunction()
 
 # The dependencies of window-free code, and those of widget code.
 add_library(tavrin_deps INTERFACE)
@@ -138,6 +149,7 @@ function(tavrin_test name)
     add_dependencies(test_${name} tavrin_clips)
   endif()
   add_dependencies(test_${name} tavrin_resources)
+  tavrin_resources_beside()
 endfunction()
 
 # tavrin_bench(<name> SOURCES ... [DEPS ...])
@@ -147,4 +159,5 @@ function(tavrin_bench name)
   target_link_libraries(bench_${name} PRIVATE tavrin_gui ${A_DEPS})
   target_precompile_headers(bench_${name} REUSE_FROM tavrin_pch_widgets)
   add_dependencies(bench_${name} tavrin_resources)
+  tavrin_resources_beside()
 endfunction()

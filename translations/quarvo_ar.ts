@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>انقر بزر الفأرة الأيمن على الفيديو، ثم الترجمة والمسار: حدّد مسار الترجمة أو عطّل الترجمة.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>حدّد مسار الترجمة أو عطّل الترجمة.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2936,6 +2940,10 @@ Exit Multi-View to use PiP.</source>
     <message>
         <source>The connection broke during the download</source>
         <translation>انقطع الاتصال أثناء التنزيل</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>شهادات CA الخاصة بالنظام مفقودة</translation>
     </message>
 </context>
 <context>

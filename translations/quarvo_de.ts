@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Rechtsklick auf das Video, dann Untertitel und Spur: Untertitelspur auswählen oder Untertitel deaktivieren.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Untertitelspur auswählen oder Untertitel deaktivieren.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2932,6 +2936,10 @@ Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
     <message>
         <source>The connection broke during the download</source>
         <translation>Die Verbindung ist während des Herunterladens abgebrochen</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Die CA-Zertifikate des Systems fehlen</translation>
     </message>
 </context>
 <context>

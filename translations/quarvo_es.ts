@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Haga clic derecho en el vídeo y luego en Subtítulos y Pista: seleccione una pista de subtítulos o desactive los subtítulos.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Seleccione una pista de subtítulos o desactive los subtítulos.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2932,6 +2936,10 @@ Salga de la vista múltiple para usar imagen en imagen.</translation>
     <message>
         <source>The connection broke during the download</source>
         <translation>La conexión se interrumpió durante la descarga</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Faltan los certificados CA del sistema</translation>
     </message>
 </context>
 <context>

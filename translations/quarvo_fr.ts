@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Clic droit sur la vidéo, puis Sous-titres et Piste : sélectionnez une piste de sous-titres ou désactivez les sous-titres.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Sélectionnez une piste de sous-titres ou désactivez les sous-titres.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2932,6 +2936,10 @@ Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
     <message>
         <source>The connection broke during the download</source>
         <translation>La connexion a été interrompue pendant le téléchargement</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Les certificats CA du système sont absents</translation>
     </message>
 </context>
 <context>

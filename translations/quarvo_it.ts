@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Fai clic destro sul video, poi Sottotitoli e Traccia: seleziona la traccia dei sottotitoli o disattiva i sottotitoli.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Seleziona la traccia dei sottotitoli o disattiva i sottotitoli.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2932,6 +2936,10 @@ Esci dalla vista multipla per usare il PiP.</translation>
     <message>
         <source>The connection broke during the download</source>
         <translation>La connessione si è interrotta durante il download</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Mancano i certificati CA del sistema</translation>
     </message>
 </context>
 <context>

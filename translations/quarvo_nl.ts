@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Klik met de rechtermuisknop op de video, dan Ondertiteling en Spoor: selecteer een ondertitelingsspoor of schakel de ondertiteling uit.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Selecteer een ondertitelingsspoor of schakel de ondertiteling uit.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2932,6 +2936,10 @@ Sluit multiweergave af om PiP te gebruiken.</translation>
     <message>
         <source>The connection broke during the download</source>
         <translation>De verbinding werd tijdens het downloaden verbroken</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>De CA-certificaten van het systeem ontbreken</translation>
     </message>
 </context>
 <context>

@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Kliknij wideo prawym przyciskiem, potem Napisy i Ścieżka: wybór ścieżki napisów lub wyłączenie napisów.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Wybór ścieżki napisów lub wyłączenie napisów.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2933,6 +2937,10 @@ Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
     <message>
         <source>The connection broke during the download</source>
         <translation>Połączenie zostało przerwane podczas pobierania</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Brak certyfikatów CA systemu</translation>
     </message>
 </context>
 <context>

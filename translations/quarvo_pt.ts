@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Clique com o botão direito no vídeo e depois em Legendas e Faixa: selecione uma faixa de legenda ou desative as legendas.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Selecione uma faixa de legenda ou desative as legendas.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2932,6 +2936,10 @@ Saia da visualização múltipla para usar o modo imagem em imagem.</translation
     <message>
         <source>The connection broke during the download</source>
         <translation>A conexão foi interrompida durante o download</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Os certificados CA do sistema estão em falta</translation>
     </message>
 </context>
 <context>

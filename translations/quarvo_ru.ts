@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Щёлкните видео правой кнопкой, затем Субтитры и Дорожка: выбор дорожки субтитров или отключение субтитров.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Выбор дорожки субтитров или отключение субтитров.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2933,6 +2937,10 @@ Exit Multi-View to use PiP.</source>
     <message>
         <source>The connection broke during the download</source>
         <translation>Соединение прервалось во время загрузки</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Отсутствуют сертификаты CA системы</translation>
     </message>
 </context>
 <context>

@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>Videoya sağ tıklayın, ardından Altyazı ve Parça: altyazı parçasını seçin veya altyazıları kapatın.</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Altyazı parçasını seçin veya altyazıları kapatın.</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2931,6 +2935,10 @@ Kullanmak için Çoklu Görünümden çıkın.</translation>
     <message>
         <source>The connection broke during the download</source>
         <translation>İndirme sırasında bağlantı koptu</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>Sistemin CA sertifikaları eksik</translation>
     </message>
 </context>
 <context>

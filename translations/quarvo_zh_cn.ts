@@ -1502,6 +1502,10 @@
         <source>Right-click the video, then Subtitles and Track: select subtitle track or disable subtitles.</source>
         <translation>右键单击视频，然后选择 字幕 和 轨道：选择字幕轨道或禁用字幕。</translation>
     </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>选择字幕轨道或禁用字幕。</translation>
+    </message>
 </context>
 <context>
     <name>help::Help</name>
@@ -2931,6 +2935,10 @@ Exit Multi-View to use PiP.</source>
     <message>
         <source>The connection broke during the download</source>
         <translation>下载过程中连接中断</translation>
+    </message>
+    <message>
+        <source>The system&apos;s CA certificates are missing</source>
+        <translation>系统缺少 CA 证书</translation>
     </message>
 </context>
 <context>

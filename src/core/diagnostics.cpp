@@ -40,12 +40,15 @@ const bool DEBUG = read_debug_flag();
 const std::array<RedactPattern, 3>& redact_patterns() {
     static const auto* query =
         new QRegularExpression(compiled(R"(\b(password|passwd|pass|pwd|username|user|token|key)=([^&\s'"]+))"));
-    static const auto* xtream_path =
-        new QRegularExpression(compiled(R"(/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)"));
+    // Only inside an address (a scheme and "://" before it, in the same run of
+    // text): a local folder of that shape, such as a checkout under a folder
+    // named "live", is no stream and stays readable.
+    static const auto* xtream_path = new QRegularExpression(compiled(
+        R"(\b([a-z][a-z0-9+.-]*://[^\s'"]*?)/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)"));
     static const auto* user_info = new QRegularExpression(compiled(R"(\b([a-z][a-z0-9+.-]*://)([^/@\s'"]+)@)"));
     static const auto* patterns = new std::array<RedactPattern, 3>{{
         {*query, QStringLiteral("\\1=***")},
-        {*xtream_path, QStringLiteral("/\\1/***/***/")},
+        {*xtream_path, QStringLiteral("\\1/\\2/***/***/")},
         {*user_info, QStringLiteral("\\1***@")},
     }};
     return *patterns;

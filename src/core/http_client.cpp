@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "core/header_text.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -256,6 +257,20 @@ QString seconds_text(double secs) {
     return s;
 }
 
+QByteArray& ca_file_for_tests() {
+    static QByteArray file;
+    return file;
+}
+
+// The CA file the transfer was to check servers with: libcurl's own default
+// unless a test named another.
+QString ca_file(CURL* easy) {
+    if (!ca_file_for_tests().isEmpty()) return QString::fromLocal8Bit(ca_file_for_tests());
+    char* built_in = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CAINFO, &built_in);
+    return built_in ? QString::fromLocal8Bit(built_in) : QStringLiteral("(none set)");
+}
+
 HttpError classify(CURLcode code, const Transfer& t, const char* errbuf, bool via_proxy) {
     const HttpRequest& req = *t.request;
     const QString url = t.head_done && !t.head.url.isEmpty() ? t.head.url : req.url;
@@ -328,11 +343,18 @@ HttpError classify(CURLcode code, const Transfer& t, const char* errbuf, bool vi
     case CURLE_PROXY:
         return make_error(HttpErrorKind::Proxy,
                           QStringLiteral("Proxy connection failed for url: %1 (%2)").arg(url, detail));
+    case CURLE_SSL_CACERT_BADFILE:
+        // Our side, not the server's: a system without its CA file (the
+        // ca-certificates package) cannot check any server. Said without the
+        // word "connection", which reads as an unreachable server.
+        return make_error(HttpErrorKind::Tls,
+                          QStringLiteral("The system's CA certificate file %1 is missing or unreadable (the "
+                                         "ca-certificates package provides it); no secure request for url: %2 (%3)")
+                              .arg(ca_file(t.easy), url, detail));
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
@@ -466,6 +488,7 @@ HttpResult<HttpResponse> http_stream(const HttpRequest& request, const HttpChunk
     set(e, CURLOPT_MAXREDIRS, long(request.max_redirects));
     set(e, CURLOPT_SSL_VERIFYPEER, 1L);
     set(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca_file_for_tests().isEmpty()) set(e, CURLOPT_CAINFO, ca_file_for_tests().constData());
     set(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     set(e, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1.0, request.connect_timeout * 1000.0)));
     // The read time-out is a low-speed limit: less than one byte per second for
@@ -596,6 +619,8 @@ HttpResult<HttpResponse> http_get(const HttpRequest& request) {
     result->body = std::move(body);
     return result;
 }
+
+void set_ca_file_for_tests(const QString& file) { ca_file_for_tests() = QFile::encodeName(file); }
 
 void set_default_proxies(std::optional<ProxyMap> proxies) {
     std::lock_guard lock(proxy_mutex());

@@ -139,6 +139,10 @@ std::optional<ProxyMap> default_proxies();
 QString proxy_url(const QString& scheme, const QString& host, int port, const QString& user = {},
                   const QString& password = {});
 
+// Tests only, before any request: the CA file libcurl checks servers with in
+// place of its built-in one; empty restores that.
+void set_ca_file_for_tests(const QString& file);
+
 // The standard reason phrase of a status ("Not Found"), empty when unknown.
 QByteArray standard_reason(int status);
 

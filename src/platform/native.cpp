@@ -22,7 +22,9 @@ namespace {
 const QString kDarwin = QStringLiteral("darwin");
 const QString kWin32 = QStringLiteral("win32");
 
-QString source_root() { return QStringLiteral(TAVRIN_SOURCE_DIR); }
+// The development tree's libraries are looked for beside the program, never
+// at a path of the machine that built it.
+QString source_root() { return package_root(); }
 
 std::string json_text(const QString& text) { return text.toStdString(); }
 

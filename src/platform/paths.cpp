@@ -289,7 +289,10 @@ QString get_resource_path(const QString& filename) {
     QString base;
     if (is_frozen()) base = package_root();
     else if (const QString installed = installed_data_dir(); !installed.isEmpty()) base = installed;
-    else base = QStringLiteral(TAVRIN_RESOURCE_DIR);
+    // A run from the build tree: the build puts the resource folder beside the
+    // program (and links it beside each test). Never a path of the machine that
+    // built it: a copy without its own files must not read that machine's.
+    else base = join_path(package_root(), QStringLiteral("resources"));
     return join_path(base, filename);
 }
 

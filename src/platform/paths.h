@@ -52,7 +52,7 @@ QString package_root();
 // The own data folder of an installed program (share/tavrin beside the bin
 // folder of the running executable, as cmake --install lays it out), or an
 // empty text when the executable has none there, as in a run from the build
-// tree.
+// tree (whose resources are the folder "resources" beside the program).
 QString installed_data_dir();
 
 // Windows known-folder lookup for one of the kinds "data", "videos", "pictures",

@@ -122,4 +122,19 @@ bool wait_for_background_players(std::optional<std::chrono::milliseconds> at_mos
     return q.idle.wait_for(lock, *at_most, done);
 }
 
+namespace {
+
+// A process whose main returns while a player is still being taken apart
+// (a window closed just before, as the last thing a test does) would tear
+// libmpv's threads down in the middle of their ending; a leak checker that
+// stops every thread at exit meets them on their way out and fails. The end
+// of the process waits for such players a while, as the program's own exit
+// does before it returns (a player stuck for good is not waited for).
+struct PlayersEndedAtExit {
+    ~PlayersEndedAtExit() { (void)wait_for_background_players(std::chrono::seconds(10)); }
+};
+const PlayersEndedAtExit players_ended_at_exit;
+
+}  // namespace
+
 }  // namespace player

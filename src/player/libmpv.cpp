@@ -42,8 +42,9 @@ QString running_os_name() { return platform::build_platform(); }
 
 namespace {
 
-// The folder holding src/: the development tree the program was built from.
-QString root_dir() { return QStringLiteral(TAVRIN_SOURCE_DIR); }
+// The development tree's libraries lie beside the program: a path of the
+// machine that built it means nothing on another.
+QString root_dir() { return platform::package_root(); }
 
 QString text_of(const core::Error& e) {
     if (!e.message.isEmpty()) return e.message;

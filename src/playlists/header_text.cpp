@@ -42,6 +42,7 @@ QString playlist_error_summary(const QString& error) {
     if (has("401") || has("403") || low_has("forbidden") || low_has("unauthorized"))
         return tr("The server rejected these credentials");
     if (low_has("timeout") || low_has("timed out")) return tr("The server did not respond");
+    if (low_has("ca certificate file")) return tr("The system's CA certificates are missing");
     // A body cut short: the server was reached, the transfer broke off.
     if (low_has("connection broken") || low_has("ended early") || low_has("ends too early"))
         return tr("The connection broke during the download");

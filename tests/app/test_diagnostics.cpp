@@ -42,11 +42,18 @@ void TestDiagnostics::redact_masks_data() {
 
     // Xtream stream paths.
     QTest::newRow("live") << "http://srv:8080/live/alice/pa55/12345.ts" << "http://srv:8080/live/***/***/12345.ts";
-    QTest::newRow("movie and series") << "/movie/u/p/1.mkv and /series/u/p/2.mp4"
-                                      << "/movie/***/***/1.mkv and /series/***/***/2.mp4";
+    QTest::newRow("movie and series") << "http://h/movie/u/p/1.mkv and https://h:1/series/u/p/2.mp4"
+                                      << "http://h/movie/***/***/1.mkv and https://h:1/series/***/***/2.mp4";
     QTest::newRow("kind case kept") << "http://s/LIVE/u/p/1.m3u8" << "http://s/LIVE/***/***/1.m3u8";
-    QTest::newRow("timeshift and movies") << "/timeshift/u/p/60/x /movies/a/b/c"
-                                          << "/timeshift/***/***/60/x /movies/***/***/c";
+    QTest::newRow("timeshift and movies") << "http://s/timeshift/u/p/60/x rtmp://s/movies/a/b/c"
+                                          << "http://s/timeshift/***/***/60/x rtmp://s/movies/***/***/c";
+    QTest::newRow("below a folder of the server") << "http://s/tv/live/u/p/1.ts" << "http://s/tv/live/***/***/1.ts";
+    QTest::newRow("in a query") << "http://proxy/?to=/live/u/p/1.ts" << "http://proxy/?to=/live/***/***/1.ts";
+    // A local folder of the same shape is no stream: a checkout or a home under
+    // a folder named "live" stays readable in every line that names a file.
+    QTest::newRow("local folder") << "/home/live/me/src/build/tests/peer" << "/home/live/me/src/build/tests/peer";
+    QTest::newRow("local folder, then an address") << "['/srv/live/a/b/peer', 'http://h/live/u/p/1.ts']"
+                                                   << "['/srv/live/a/b/peer', 'http://h/live/***/***/1.ts']";
     QTest::newRow("needs closing slash") << "http://s/live/u/p" << "http://s/live/u/p";
     QTest::newRow("not a kind segment") << "http://s/lives/u/p/1.ts" << "http://s/lives/u/p/1.ts";
 

@@ -158,6 +158,8 @@ private Q_SLOTS:
         auto w = support::shown_window();
         QVERIFY(play(*w, QStringLiteral("/tracks.mkv")));
         controls::Controls& c = w->controls();
+        // The clip plays as long as its subtitles last, not a fraction of a second.
+        QTRY_VERIFY_WITH_TIMEOUT(mpv(*w)->get_string(QStringLiteral("duration")).value_or(QString()).toDouble() > 29.0, 10000);
         // The clip's default subtitle is on at the start.
         QCOMPARE(mpv(*w)->get_string(QStringLiteral("sid")), std::optional<QString>(QStringLiteral("2")));
         c._set_subtitle_track(QStringLiteral("no"));

@@ -18,6 +18,7 @@
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
+#include "support/credential_store.h"
 #include "support/fake_clock.h"
 #include "support/list_rows.h"
 #include "support/open_source.h"
@@ -830,6 +831,8 @@ private Q_SLOTS:
     }
 
     void no_password_in_the_settings_after_a_restart() {
+        // The PIN (the password) is kept in the desktop's credential store.
+        if (const auto why = support::credential_store_unavailable()) QSKIP(qPrintable(*why));
         const Json account{{"name", "Acc"},          {"server", "http://example.invalid"}, {"username", "user"},
                            {"password", "s3cret-pw"}, {"epg_offset", -3}};
         w_->settings()._update_config_value("xtreamAccounts", Json::array({account}));

@@ -49,8 +49,9 @@ inline QStringList files_below(const QString& root) {
     return files;
 }
 
-// `cmake --install` of the build folder with the prefix /usr into a fresh
-// DESTDIR, the layout the Debian package has.
+// `cmake --install --strip` of the build folder with the prefix /usr into a
+// fresh DESTDIR, the layout the Debian package has (whose program is
+// stripped too).
 class InstalledTree {
 public:
     InstalledTree() {
@@ -61,8 +62,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DESTDIR"), destdir_.path());
         const Run install = run(QStringLiteral(CMAKE_COMMAND),
-                                {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--prefix"),
-                                 QStringLiteral("/usr")},
+                                {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--strip"),
+                                 QStringLiteral("--prefix"), QStringLiteral("/usr")},
                                 env);
         if (install.exit_code != 0) error_ = QStringLiteral("cmake --install failed:\n") + install.output;
     }

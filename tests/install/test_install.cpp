@@ -206,7 +206,7 @@ void TestInstall::everything_in_place() {
     const QStringList places{QStringLiteral("bin/" PROGRAM), QStringLiteral("share/" SHORT_NAME "/"),
                              QStringLiteral("share/applications/" APP_ID ".desktop"),
                              QStringLiteral("share/metainfo/" APP_ID ".metainfo.xml"),
-                             QStringLiteral("share/icons/hicolor/")};
+                             QStringLiteral("share/icons/hicolor/"), QStringLiteral("share/doc/" SHORT_NAME "/")};
     for (const QString& file : files_below(tree_->root())) {
         const bool known = std::any_of(places.begin(), places.end(),
                                        [&](const QString& place) { return file.startsWith(QStringLiteral("usr/") + place); });
@@ -248,7 +248,11 @@ void TestInstall::desktop_entry_valid() {
     const QMap<QString, QString> entry = desktop_entry();
     const QStringList command = entry.value(QStringLiteral("Exec")).split(QLatin1Char(' '));
     QVERIFY2(QFileInfo(tree_->file(QStringLiteral("bin/") + command.value(0))).isExecutable(), qPrintable(command.join(' ')));
-    QVERIFY(command.contains(QStringLiteral("%U")));
+    // The program takes no arguments and opens no files it is handed: the entry
+    // claims no file types and passes none (a playlist opened with it would
+    // give an empty window).
+    QCOMPARE(command, QStringList{QStringLiteral(PROGRAM)});
+    QVERIFY2(!entry.contains(QStringLiteral("MimeType")), qPrintable(entry.value(QStringLiteral("MimeType"))));
     const QString icon = entry.value(QStringLiteral("Icon"));
     QVERIFY(QFileInfo::exists(tree_->file(QStringLiteral("share/icons/hicolor/256x256/apps/") + icon + QStringLiteral(".png"))));
 }
@@ -262,6 +266,10 @@ void TestInstall::metainfo_valid() {
     const Run tree = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), tree_->root()});
     qInfo().noquote() << "appstreamcli validate-tree:" << tree.output;
     QVERIFY2(tree.exit_code == 0, qPrintable(tree.output));
+    // Nor does the software centre hear of file types it would open.
+    QFile file(metainfo);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("<mediatype>"));
 }
 
 void TestInstall::installed_program_runs_data() {

@@ -25,6 +25,7 @@
 #include "player/video_options.h"
 
 #include "support/clips.h"
+#include "support/credential_store.h"
 #include "support/http_server.h"
 #include "support/list_rows.h"
 #include "support/open_source.h"
@@ -487,6 +488,8 @@ private Q_SLOTS:
     }
 
     void protected_category_asks_every_time_and_no_plain_pin_is_kept() {
+        // The PIN (the password) is kept in the desktop's credential store.
+        if (const auto why = support::credential_store_unavailable()) QSKIP(qPrintable(*why));
         news_kids_sports();
         // No PIN yet: the user is offered to set one, sets it, and enters it
         // once more to protect the category.

@@ -386,6 +386,26 @@ private slots:
         if (kind == int(HttpErrorKind::Resolve)) QVERIFY(res.error().message.contains(QStringLiteral("resolve")));
     }
 
+    void missing_ca_file_is_named_not_the_server() {
+        // A minimal system without ca-certificates: libcurl has no CA file to
+        // check any server with, which is no fault of the server's.
+        LoopbackServer server;
+        server.route("/p.m3u", Response{});
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString missing = dir.filePath(QStringLiteral("ca-certificates.crt"));
+        core::set_ca_file_for_tests(missing);
+        const auto restore = qScopeGuard([] { core::set_ca_file_for_tests(QString()); });
+        QString url = server.url("/p.m3u");
+        url.replace(QStringLiteral("http://"), QStringLiteral("https://"));
+        const auto res = core::http_get(request(url));
+        QVERIFY(!res);
+        QCOMPARE(res.error().kind, HttpErrorKind::Tls);
+        const QString& message = res.error().message;
+        QVERIFY2(message.contains(missing) && message.contains(QStringLiteral("ca-certificates package")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("connection"), Qt::CaseInsensitive), qPrintable(message));
+    }
+
     void truncated_body_is_an_error() {
         LoopbackServer server;
         Response r;

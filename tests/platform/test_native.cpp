@@ -116,9 +116,9 @@ private Q_SLOTS:
         QCOMPARE(mpv_library_folder(QStringLiteral("darwin")), QFileInfo(package_root()).path() + QStringLiteral("/Frameworks"));
         QCOMPARE(mpv_library_folder(QStringLiteral("win32")), package_root() + QStringLiteral("/mpv"));
 #else
-        QCOMPARE(mpv_library_folder(QStringLiteral("darwin")),
-                 QStringLiteral(TAVRIN_SOURCE_DIR "/platforms/macos/frameworks"));
-        QCOMPARE(mpv_library_folder(QStringLiteral("win32")), QStringLiteral(TAVRIN_SOURCE_DIR "/platforms/windows/mpv"));
+        // A development run: beside the program, not where it was built.
+        QCOMPARE(mpv_library_folder(QStringLiteral("darwin")), package_root() + QStringLiteral("/platforms/macos/frameworks"));
+        QCOMPARE(mpv_library_folder(QStringLiteral("win32")), package_root() + QStringLiteral("/platforms/windows/mpv"));
 #endif
     }
 

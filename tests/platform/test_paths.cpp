@@ -276,11 +276,14 @@ private Q_SLOTS:
         QVERIFY(is_frozen());
         QCOMPARE(get_icon_path(QStringLiteral("app.png")), package_root() + QStringLiteral("/icons/app.png"));
 #else
-        // A development build reads them from the resource folder its build
-        // assembled, where the checked-in files and the generated icons both are.
+        // A development build reads them from the resource folder beside the
+        // program, which the build assembled with the checked-in files and the
+        // generated icons; never from a path compiled into the program.
         QVERIFY(!is_frozen());
-        QCOMPARE(get_resource_path(QStringLiteral("offline.mp4")), QStringLiteral(TAVRIN_RESOURCE_DIR "/offline.mp4"));
-        QCOMPARE(get_icon_path(QStringLiteral("app.png")), QStringLiteral(TAVRIN_RESOURCE_DIR "/icons/app.png"));
+        const QString beside = package_root() + QStringLiteral("/resources");
+        QCOMPARE(get_resource_path(QStringLiteral("offline.mp4")), beside + QStringLiteral("/offline.mp4"));
+        QCOMPARE(get_icon_path(QStringLiteral("app.png")), beside + QStringLiteral("/icons/app.png"));
+        QCOMPARE(QFileInfo(beside).canonicalFilePath(), QFileInfo(QStringLiteral(TAVRIN_RESOURCE_DIR)).canonicalFilePath());
         for (const QString& name : {QStringLiteral("offline.mp4"), QStringLiteral("licenses/MIT.txt")})
             QVERIFY2(QFileInfo(get_resource_path(name)).isFile(), qPrintable(name));
         for (const QString& name : {QStringLiteral("app.png"), QStringLiteral("fa_play.svg"), QStringLiteral("fa_reload.svg")})

@@ -2,6 +2,8 @@
 // and the real binding of the system library.
 #include "player/libmpv.h"
 
+#include "platform/paths.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,7 +89,7 @@ void TestLibmpv::darwin_paths_data() {
     QTest::newRow("packaged app") << std::optional<QString>("/Applications/T.app/Contents/MacOS")
                                   << "/Applications/T.app/Contents/Frameworks/libmpv.2.dylib";
     QTest::newRow("development tree") << std::optional<QString>()
-                                      << QString(TAVRIN_SOURCE_DIR "/platforms/macos/mpv/libmpv.2.dylib");
+                                      << platform::package_root() + "/platforms/macos/mpv/libmpv.2.dylib";
 }
 
 void TestLibmpv::darwin_paths() {
@@ -141,7 +143,7 @@ void TestLibmpv::windows_path_holds_only_program_folder_data() {
     QTest::newRow("packaged, bound") << std::optional<QString>(two) << std::optional<QString>("C:\\App") << false << "C:\\App";
     QTest::newRow("packaged, failed") << std::optional<QString>(two) << std::optional<QString>("C:\\App") << true << "C:\\App";
     QTest::newRow("development tree") << std::optional<QString>(two) << std::optional<QString>()
-                                      << false << QString(TAVRIN_SOURCE_DIR "/platforms/windows/mpv");
+                                      << false << platform::package_root() + "/platforms/windows/mpv";
     QTest::newRow("no PATH before") << std::optional<QString>() << std::optional<QString>("C:\\App") << true << "C:\\App";
 }
 

@@ -55,6 +55,12 @@ private slots:
             << u"The connection broke during the download"_qs;
         QTest::newRow("compressed download cut short")
             << u"The compressed playlist ends too early"_qs << u"The connection broke during the download"_qs;
+        // A system without its CA file: our side, not an unreachable server.
+        QTest::newRow("no CA file")
+            << u"The system's CA certificate file /etc/ssl/certs/ca-certificates.crt is missing or unreadable (the "
+               "ca-certificates package provides it); no secure request for url: https://h/p.m3u (error setting "
+               "certificate file: /etc/ssl/certs/ca-certificates.crt)"_qs
+            << u"The system's CA certificates are missing"_qs;
         QTest::newRow("no playlist") << u"The server did not return a playlist"_qs << u"The server did not return a playlist"_qs;
         QTest::newRow("other") << u"disk full"_qs << u"Could not refresh"_qs;
         // Numbers in the addresses an error names are no status.

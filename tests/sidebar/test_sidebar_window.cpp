@@ -41,7 +41,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -593,11 +596,36 @@ private Q_SLOTS:
         };
         w_->ui().searchEdit->setText(QStringLiteral("sport"));
         QTRY_VERIFY(w_->sidebar()._search_debounce_timer->isActive() || side->count() == 150);
-        support::EventCounter paints(side->viewport(), QEvent::Paint);
+        // How many rows the list held at each paint of its view.
+        struct PaintLog : QObject {
+            QListWidget* list = nullptr;
+            QList<int> rows;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) rows.append(list->count());
+                return false;
+            }
+        } painted;
+        painted.list = side;
+        side->viewport()->installEventFilter(&painted);
         QTRY_VERIFY(search_done());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(paints.count(), 1);
+        side->viewport()->removeEventFilter(&painted);
+        int in_view = 0;
+        while (in_view < side->count() && side->visualItemRect(side->item(in_view)).top() < side->viewport()->height())
+            ++in_view;
+        QVERIFY(in_view > 0 && in_view < side->count());
+        // The first paint holds every row in view (never an empty or half-filled
+        // view first), and no paint repeats the one before without rows added in
+        // between (a layout inside a paint repainted the view on the next turn).
+        // A loaded machine may paint the view again once rows below it came in:
+        // that is the list changing, not the view painted twice for one change.
+        const QString seen = QString::number(in_view) + QStringLiteral(" rows in view; rows at each paint:") +
+                             std::accumulate(painted.rows.begin(), painted.rows.end(), QString(),
+                                             [](const QString& text, int n) -> QString { return text + u' ' + QString::number(n); });
+        QVERIFY2(!painted.rows.isEmpty() && painted.rows.first() >= in_view, qPrintable(seen));
+        QVERIFY2(std::adjacent_find(painted.rows.begin(), painted.rows.end(), std::greater_equal<int>()) == painted.rows.end(),
+                 qPrintable(seen));
         w_->ui().searchEdit->clear();
     }
 

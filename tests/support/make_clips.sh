@@ -20,10 +20,13 @@ ff -f lavfi -i testsrc=size=320x240:rate=25:duration=5 -f lavfi -i sine=frequenc
    -f lavfi -i sine=frequency=880:duration=5 -i "$out/subs.srt" \
    -map 0:v -map 1:a -map 2:a -map 3:s -c:v libx264 -preset ultrafast -pix_fmt yuv420p \
    -c:a aac -c:s srt -metadata:s:a:0 language=eng -metadata:s:a:1 language=deu \
-   -metadata:s:s:0 language=eng -shortest "$out/multi.mkv"
+   -metadata:s:s:0 language=eng "$out/multi.mkv"
 # Two audio tracks (one with a language, one with a title) and three
 # subtitle tracks (a language; a title and a language, the default; nothing
 # but the codec), for the track menus, messages and the subtitle ring.
+# No -shortest with subtitle inputs: a subtitle stream "ends" where its last
+# cue starts, and the clip would keep a fraction of a second of video. Every
+# input has its own length, so the clip is as long as its subtitles.
 for n in 1 2 3; do
   printf '1\n00:00:00,000 --> 00:00:30,000\nSubtitle %s\n\n' "$n" > "$out/track$n.srt"
 done
@@ -33,7 +36,7 @@ ff -f lavfi -i testsrc=size=320x240:rate=25:duration=30 -f lavfi -i sine=frequen
    -c:a aac -c:s srt -metadata:s:a:0 language=eng -metadata:s:a:1 "title=Commentary" \
    -metadata:s:s:0 language=eng -metadata:s:s:1 "title=Signs" -metadata:s:s:1 language=fra \
    -disposition:a:0 default -disposition:a:1 0 -disposition:s:0 0 -disposition:s:1 default -disposition:s:2 0 \
-   -shortest "$out/tracks.mkv"
+   "$out/tracks.mkv"
 # A live channel: MPEG-TS whose clock starts ten hours in, as a broadcast's
 # does; served without a length, it has no duration.
 ff -f lavfi -i testsrc=size=160x120:rate=25:duration=90 -f lavfi -i sine=frequency=550:duration=90 \
