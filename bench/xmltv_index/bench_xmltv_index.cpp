@@ -5,6 +5,7 @@
 // several scripts, credits, categories and episode numbers) and a panel's
 // export of the same programmes (one line each, only a title and a
 // description, so most of the file is text).
+#include "platform/runtime.h"
 #include "common/bench_common.h"
 #include "epg/index_cache.h"
 #include "epg/xmltv.h"
@@ -161,6 +162,7 @@ int measure(const QString& path, const QString& cache_xml) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (argc > 1) {

@@ -9,6 +9,7 @@
 // past the cap: the memory it raises while it streams in and what is left
 // once it is refused.
 // Usage (under Xvfb): bench_xtream [items]
+#include "platform/runtime.h"
 #include "window/main_window.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
@@ -205,4 +206,7 @@ int XtreamBench::run(int argc, char** argv) {
     return 0;
 }
 
-int main(int argc, char** argv) { return XtreamBench::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
+    return XtreamBench::run(argc, argv);
+}

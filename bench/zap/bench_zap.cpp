@@ -7,6 +7,7 @@
 // Prints the median and worst of both and "zap overhead: N ms", the median of
 // ours less the median of bare libmpv.
 // Usage (under Xvfb): bench_zap
+#include "platform/runtime.h"
 #include "window/main_window.h"
 #include "playback/playback.h"
 #include "area/ui.h"
@@ -128,6 +129,7 @@ Stats stats_of(std::vector<double> ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QTemporaryDir home;
     bench::use_home(home.path());
     QApplication app(argc, argv);
