@@ -56,8 +56,10 @@ struct PrepareOptions {
 void prepare_process(const PrepareOptions& options = {});
 
 // How many heaps the C library's allocator may keep for the process's
-// threads (see limit_allocator_arenas).
-inline constexpr int ALLOCATOR_ARENAS = 2;
+// threads (see limit_allocator_arenas). One: each thread's own cache of
+// small blocks keeps the threads from queueing on it, and with two the
+// resident size still crept up over the first grids of an evening.
+inline constexpr int ALLOCATOR_ARENAS = 1;
 
 // Caps the heaps of glibc's allocator at ALLOCATOR_ARENAS. Left alone it
 // gives threads heaps of their own, up to eight a core, and what a thread
