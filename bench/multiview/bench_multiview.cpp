@@ -20,11 +20,11 @@
 #include "player/background_players.h"
 #include "player/libmpv.h"
 #include "player/mpv_widget.h"
-#include "player/placeholder_video_widget.h"
 #include "player/video_options.h"
 #include "window/main_window.h"
 
 #include "common/bench_common.h"
+#include "common/playing_window.h"
 #include "common/timed_application.h"
 #include "support/clips.h"
 #include "support/http_server.h"
@@ -133,10 +133,7 @@ bool all_cells_play(MultiViewWidget* grid, int n) {
 // 2x2 grid, leaving a 3x3 grid. False when something never happened.
 bool window_phases(bench::TimedApplication& app, const QStringList& urls, StallWatchdog& watchdog) {
     MainWindow window;
-    if (window.ui().videoPlaceholderVideo != nullptr) window.ui().videoPlaceholderVideo->cleanup();
-    window.resize(1280, 800);
-    window.show();
-    spin(500);
+    bench::show_for_playing(window);
     player::MPVWidget* video = window.ui().videoWidget;
     multiview::MultiView& mv = window.multiview();
     window.playback()._play_channel(urls[0], QStringLiteral("Channel 1"));

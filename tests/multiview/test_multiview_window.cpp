@@ -190,6 +190,15 @@ private:
 
     MultiViewWidget* grid(MainWindow& w) { return w.multiview().multiview_widget(); }
 
+    // A shown window whose main view plays `url` as "Channel A" (once it
+    // has started, or after 20 s).
+    std::unique_ptr<MainWindow> window_playing(const QString& url) {
+        auto w = support::shown_window();
+        w->playback()._play_channel(url, QStringLiteral("Channel A"));
+        support::wait_playback_started(*w, 20000);
+        return w;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs the X server of the test run");
@@ -306,11 +315,10 @@ private Q_SLOTS:
         QFETCH(bool, cells_playing);
         const int alive_before = player::MpvPlayer::alive();
         input_method_calls_at_once = 0;
-        auto w = support::shown_window();
-        multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
-        w->playback()._play_channel(a, QStringLiteral("Channel A"));
-        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        auto w = window_playing(a);
+        QVERIFY(w->ui().videoWidget->playback_started);
+        multiview::MultiView& mv = w->multiview();
         mv._enter_multiview_layout(QStringLiteral("2x2"));
         QVERIFY(mv.multiview_active());
         const QStringList streams = {a, server_->url(QStringLiteral("/b.ts")), server_->url(QStringLiteral("/c.ts")),
@@ -370,11 +378,10 @@ private Q_SLOTS:
     // they have.
     void leaving_a_full_grid_plays_the_previous_channel_and_ends_every_cell_player() {
         input_method_calls_at_once = 0;
-        auto w = support::shown_window();
-        multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
-        w->playback()._play_channel(a, QStringLiteral("Channel A"));
-        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        auto w = window_playing(a);
+        QVERIFY(w->ui().videoWidget->playback_started);
+        multiview::MultiView& mv = w->multiview();
         const int alive_before = player::MpvPlayer::alive();
         mv._enter_multiview_layout(QStringLiteral("3x3"));
         QVERIFY(mv.multiview_active());
@@ -464,11 +471,10 @@ private Q_SLOTS:
 
     void leaving_names_a_cell_stream_by_its_own_url() {
         input_method_calls_at_once = 0;
-        auto w = support::shown_window();
-        multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
-        w->playback()._play_channel(a, QStringLiteral("Channel A"));
-        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        auto w = window_playing(a);
+        QVERIFY(w->ui().videoWidget->playback_started);
+        multiview::MultiView& mv = w->multiview();
         mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
         QVERIFY(mv.multiview_active());
         // A second entry while the grid shows changes nothing.
