@@ -5,6 +5,7 @@
 // viewport with the window's filters in place and again with them removed,
 // and prints the time per event of both and their difference.
 // Usage: bench_controls_filter (any Qt platform; players are let go)
+#include "platform/runtime.h"
 #include "window/main_window.h"
 #include "area/ui.h"
 
@@ -37,6 +38,7 @@ double ns_per_move(QWidget* target) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QTemporaryDir home;
     bench::use_home(home.path());
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // one core next to the budget (20%). The same while the window is hidden and
 // minimised, where the clip pauses, and after each when it plays again.
 // Usage (under Xvfb): bench_idle [seconds]
+#include "platform/runtime.h"
 #include "window/main_window.h"
 #include "area/ui.h"
 
@@ -56,6 +57,7 @@ void report(const char* phase, double percent) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir home;
     bench::use_home(home.path());

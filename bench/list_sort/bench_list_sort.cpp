@@ -11,6 +11,7 @@
 // Prints, per order, the best and the worst of 5 runs in milliseconds. The
 // sort's working room is made ready first, as the player makes it when a
 // playlist is handed over.
+#include "platform/runtime.h"
 #include "common/realistic_playlist.h"
 #include "lists/sorting.h"
 #include "m3u/m3u_parser.h"
@@ -55,6 +56,7 @@ QByteArray load_average() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QCoreApplication app(argc, argv);
     const QString arg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QList<m3u::Channel> channels;

@@ -12,6 +12,7 @@
 // also counts the time other programs held the processor), "parse: N MB/s"
 // (the parser alone on the decoded text, best of 5) and
 // "peak: X x file" (resident memory above the start, first worker run).
+#include "platform/runtime.h"
 #include "common/bench_common.h"
 #include "common/realistic_playlist.h"
 #include "m3u/m3u_parser.h"
@@ -182,6 +183,7 @@ QString figure(const QStringList& lines, const QString& label) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QCoreApplication app(argc, argv);
     if (argc > 1) {
         const QString path = QString::fromLocal8Bit(argv[1]);

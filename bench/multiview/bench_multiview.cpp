@@ -1,22 +1,38 @@
-// How the multi-view grid holds up with twelve players: a 4x3 grid plays
-// twelve small live-like clips from the tests' loopback server, switches to
-// 2x2 (four streams carried over) and back to 4x3. A 5 ms timer on the GUI
-// thread measures the longest pause of the event loop in each step; while
-// twelve streams play, the process's CPU time and resident memory are read
-// and shared out per cell. Prints each figure next to its budget (worst gap
-// 50 ms). Audio output is off (no sound device is assumed).
+// How multi-view holds up over an evening, fed by small live-like clips from
+// the tests' loopback server. First the whole window: a screenshot of the
+// playing main video, 25 rounds of a 2x2 grid restored and left (after the
+// session's first grid) with the resident memory they leave behind, and
+// leaving a playing 3x3 grid for the channel played before it. Then a bare grid with twelve
+// players: a 4x3 grid plays twelve clips, switches to 2x2 (four streams
+// carried over) and back to 4x3. A 5 ms timer on the GUI thread measures the
+// longest pause of the event loop in each step; while twelve streams play,
+// the process's CPU time and resident memory are read and shared out per
+// cell. Prints each figure next to its budget (worst gap 50 ms, growth over
+// the 25 rounds 64 MiB). Audio output is off (no sound device is assumed).
 // Usage (under Xvfb): bench_multiview
+#include "platform/runtime.h"
+#include "area/ui.h"
+#include "controls/controls.h"
 #include "multiview/layouts.h"
+#include "multiview/multiview.h"
 #include "multiview/multiview_widget.h"
+#include "playback/playback.h"
+#include "player/background_players.h"
 #include "player/libmpv.h"
+#include "player/mpv_widget.h"
 #include "player/video_options.h"
+#include "window/main_window.h"
 
 #include "common/bench_common.h"
+#include "common/playing_window.h"
+#include "common/timed_application.h"
 #include "support/clips.h"
 #include "support/http_server.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -37,6 +53,8 @@ using multiview::MultiViewWidget;
 
 constexpr double kBudgetMs = 50.0;
 constexpr int kSteadyMs = 5000;
+constexpr int kRounds = 25;
+constexpr qint64 kRoundsGrowthBudgetMiB = 64;
 
 double cpu_seconds() {
     rusage u{};
@@ -90,12 +108,127 @@ void report_gap(const char* step, double ms, int started, int wanted) {
                 ms <= kBudgetMs ? "ok" : "OVER", started, wanted);
 }
 
+// The gap of one window phase next to its budget, with what held the event
+// loop when it is over.
+void report_phase(const char* phase, double ms, bench::TimedApplication& app, const StallWatchdog& watchdog,
+                  const char* note = "") {
+    std::printf("%s: worst gap %.1f ms (budget %.0f ms) %s%s\n", phase, ms, kBudgetMs, ms <= kBudgetMs ? "ok" : "OVER",
+                note);
+    if (ms > kBudgetMs) std::printf("  held by: %s\n", qPrintable(app.take_slowest(&watchdog)));
+}
+
+// Every player let go has ended and every grid left is gone.
+bool players_settled(const QPointer<MultiViewWidget>& left) {
+    return left.isNull() && player::wait_for_background_players(std::chrono::milliseconds(0));
+}
+
+bool all_cells_play(MultiViewWidget* grid, int n) {
+    if (grid == nullptr || grid->cells.size() < n) return false;
+    for (int i = 0; i < n; ++i)
+        if (!grid->cells[i]->player_widget->playback_started) return false;
+    return true;
+}
+
+// The whole window, playing the first clip: a screenshot, 25 rounds of a
+// 2x2 grid, leaving a 3x3 grid. False when something never happened.
+bool window_phases(bench::TimedApplication& app, const QStringList& urls, StallWatchdog& watchdog) {
+    MainWindow window;
+    bench::show_for_playing(window);
+    player::MPVWidget* video = window.ui().videoWidget;
+    multiview::MultiView& mv = window.multiview();
+    window.playback()._play_channel(urls[0], QStringLiteral("Channel 1"));
+    if (!wait_until([&] { return video->playback_started; }, 30000, 5)) {
+        std::printf("the main video never started\n");
+        return false;
+    }
+    spin(1000);
+
+    // The session's first screenshot, the one that loads what the player
+    // needs to write pictures.
+    const QDir shots(video->screenshot_dir);
+    const auto pictures = [&shots] { return shots.entryList(QDir::Files).size(); };
+    const qsizetype pictures_before = pictures();
+    watchdog.take_worst_ms();
+    app.take_slowest();
+    window.controls()._toolbar_screenshot();
+    const bool written = wait_until([&] { return pictures() > pictures_before; }, 20000, 5);
+    spin(300);  // the message follows the picture
+    report_phase("screenshot", watchdog.take_worst_ms(), app, watchdog, written ? "" : "   (no picture written)");
+
+    // M, restore the 2x2 grid, M, leave: the players' threads come and go.
+    // The first grid of the session, the one chosen, loads what every
+    // player shares (the libraries' code and caches, the fonts): the rounds
+    // are counted after it.
+    double rounds_gap = 0;
+    const auto round = [&](int n) {
+        if (n == 0) {
+            mv._enter_multiview_layout(QStringLiteral("2x2"));
+            for (int i = 1; i < 4 && mv.multiview_widget() != nullptr; ++i)
+                mv.multiview_widget()->play_in_cell(i, urls[i], QStringLiteral("Channel %1").arg(i + 1));
+        } else {
+            mv._restore_last_multiview();
+        }
+        if (!wait_until([&] { return all_cells_play(mv.multiview_widget(), 4); }, 60000, 5)) {
+            std::printf("round %d: the grid's streams never all started\n", n);
+            return false;
+        }
+        spin(300);
+        const QPointer<MultiViewWidget> left = mv.multiview_widget();
+        mv._exit_multiview();
+        if (!wait_until([&] { return video->playback_started && players_settled(left); }, 60000, 5)) {
+            std::printf("round %d: the main video never came back\n", n);
+            return false;
+        }
+        spin(300);
+        rounds_gap = std::max(rounds_gap, watchdog.take_worst_ms());
+        return true;
+    };
+    spin(500);
+    const qint64 rss_first_before = bench::status_kib("VmRSS");
+    if (!round(0)) return false;
+    spin(1000);
+    const qint64 rss_rounds_before = bench::status_kib("VmRSS");
+    std::printf("  the session's first grid: resident +%lld MiB\n", (rss_rounds_before - rss_first_before) / 1024);
+    for (int n = 1; n <= kRounds; ++n) {
+        if (!round(n)) return false;
+        if (n % 5 == 0) std::printf("  after round %d: resident %lld MiB\n", n, bench::status_kib("VmRSS") / 1024);
+    }
+    spin(1000);
+    const qint64 growth_mib = (bench::status_kib("VmRSS") - rss_rounds_before) / 1024;
+    std::printf("%d rounds: resident growth %lld MiB (budget %lld MiB) %s   worst gap %.1f ms\n", kRounds, growth_mib,
+                kRoundsGrowthBudgetMiB, growth_mib <= kRoundsGrowthBudgetMiB ? "ok" : "OVER", rounds_gap);
+
+    // A 3x3 grid, every cell playing, the channel played before the grid
+    // in the active first cell; leaving plays it on in the main video.
+    mv._enter_multiview_layout(QStringLiteral("3x3"));
+    for (int i = 1; i < 9 && mv.multiview_widget() != nullptr; ++i)
+        mv.multiview_widget()->play_in_cell(i, urls[i], QStringLiteral("Channel %1").arg(i + 1));
+    if (!wait_until([&] { return all_cells_play(mv.multiview_widget(), 9); }, 60000, 5)) {
+        std::printf("the 3x3 grid's streams never all started\n");
+        return false;
+    }
+    mv.multiview_widget()->set_active_cell(0);
+    spin(1000);
+    watchdog.take_worst_ms();
+    app.take_slowest();
+    const QPointer<MultiViewWidget> left = mv.multiview_widget();
+    mv._exit_multiview();
+    const bool back = wait_until([&] { return video->playback_started && players_settled(left); }, 60000, 5);
+    spin(300);
+    const bool previous = back && video->current_url == urls[0];
+    report_phase("leave 3x3", watchdog.take_worst_ms(), app, watchdog,
+                 previous ? "" : "   (the previous channel did not play again)");
+    window.close();
+    return back;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QTemporaryDir home;
     bench::use_home(home.path());
-    QApplication app(argc, argv);
+    bench::TimedApplication app(argc, argv);
 
     // The program loads libmpv once at start-up, before any window.
     if (player::mpv() == nullptr) {
@@ -113,6 +246,14 @@ int main(int argc, char** argv) {
         server.route(path, support::live_clip_response());
         urls << server.url(path);
     }
+
+    {
+        StallWatchdog watchdog;
+        watchdog.start();
+        spin(50);
+        if (!window_phases(app, urls, watchdog)) return 1;
+    }
+    spin(500);
 
     QWidget window;
     window.setGeometry(0, 0, 1280, 720);

@@ -12,6 +12,7 @@
 // Usage (under Xvfb): bench_sidebar [FILE | entries]
 //   FILE: that playlist, read as the program reads a local playlist; a number:
 //   a generated playlist of that many entries (200,000 without an argument).
+#include "platform/runtime.h"
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "epg/guide.h"
@@ -419,4 +420,7 @@ int SidebarBench::run(int argc, char** argv) {
     return 0;
 }
 
-int main(int argc, char** argv) { return SidebarBench::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
+    return SidebarBench::run(argc, argv);
+}

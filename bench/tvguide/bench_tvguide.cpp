@@ -7,6 +7,7 @@
 // side panel of a channel with four weeks of half-hour programmes: the time
 // until all its rows are built and the longest gap meanwhile.
 // Usage (under Xvfb): bench_tvguide [channels]   (1,000 without an argument)
+#include "platform/runtime.h"
 #include "window/main_window.h"
 
 #include "common/bench_common.h"
@@ -190,6 +191,7 @@ struct TvGuideBench {
 };
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QTemporaryDir home;
     bench::use_home(home.path());
     bench::TimedApplication app(argc, argv);

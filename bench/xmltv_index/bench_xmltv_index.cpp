@@ -11,6 +11,7 @@
 //
 // Local times are read with TZ unset, as on a desktop, where the C library
 // consults /etc/localtime for each conversion it is asked for.
+#include "platform/runtime.h"
 #include "common/bench_common.h"
 #include "epg/index_cache.h"
 #include "epg/xmltv.h"
@@ -170,6 +171,7 @@ int measure(const QString& path, const QString& cache_xml) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     qunsetenv("TZ");
     QCoreApplication app(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], "--generated") == 0) {

@@ -13,6 +13,7 @@
 // and kept once shown; then 100 movie pages opened one after another with
 // their posters, and the resident memory they left.
 // Usage (under Xvfb): bench_xtream [items]
+#include "platform/runtime.h"
 #include "window/main_window.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
@@ -377,4 +378,7 @@ bool XtreamBench::movie_pages(MainWindow& window, support::XtreamServer& server)
     return true;
 }
 
-int main(int argc, char** argv) { return XtreamBench::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
+    return XtreamBench::run(argc, argv);
+}

@@ -7,6 +7,7 @@
 // Prints the median and worst of both and "zap overhead: N ms", the median of
 // ours less the median of bare libmpv.
 // Usage (under Xvfb): bench_zap
+#include "platform/runtime.h"
 #include "window/main_window.h"
 #include "playback/playback.h"
 #include "area/ui.h"
@@ -14,10 +15,10 @@
 #include "player/libmpv.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
-#include "player/placeholder_video_widget.h"
 #include "player/video_options.h"
 
 #include "common/bench_common.h"
+#include "common/playing_window.h"
 #include "support/clips.h"
 #include "support/http_server.h"
 
@@ -128,6 +129,7 @@ Stats stats_of(std::vector<double> ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::limit_allocator_arenas();  // as the program starts
     QTemporaryDir home;
     bench::use_home(home.path());
     QApplication app(argc, argv);
@@ -154,10 +156,7 @@ int main(int argc, char** argv) {
     std::vector<double> ours;
     {
         MainWindow window;
-        if (window.ui().videoPlaceholderVideo != nullptr) window.ui().videoPlaceholderVideo->cleanup();
-        window.resize(1280, 800);
-        window.show();
-        spin(500);
+        bench::show_for_playing(window);
         player::MPVWidget* video = window.ui().videoWidget;
         if (!video->player) {
             std::fprintf(stderr, "the window has no player\n");

@@ -75,6 +75,8 @@ const std::optional<QString>& MPV_LOAD_ERROR() {
 }
 
 int main_module(int argc, char** argv) {
+    // First, while this is the process's only thread.
+    platform::limit_allocator_arenas();
     start_stderr_log(platform::is_standalone());
     try {
         // The platform paths component is part of every build.

@@ -1,6 +1,7 @@
-// The process entry: the per-process standard-error log (standalone build),
-// the one-time start-up of the components in their fixed order (platform
-// paths, libmpv load), then `run`. Main thread, before any other thread exists.
+// The process entry: the allocator's heaps capped, the per-process
+// standard-error log (standalone build), the one-time start-up of the
+// components in their fixed order (platform paths, libmpv load), then `run`.
+// Main thread, before any other thread exists.
 #pragma once
 
 #include "core/result.h"

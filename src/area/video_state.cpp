@@ -1,6 +1,5 @@
 #include "area/video_state.h"
 
-#include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 
 namespace window {
@@ -8,8 +7,10 @@ namespace window {
 bool placeholder_due(const player::MPVWidget* video, bool multiview) {
     if (multiview) return false;
     if (video == nullptr) return true;
-    bool active = false;
-    if (video->player != nullptr) active = !video->player->get_string(QStringLiteral("path")).value_or(QString()).isEmpty();
+    // What the player last said: the rule is polled while the pointer moves,
+    // and asking the player would wait for its core, which a screenshot or a
+    // stream being opened holds for long.
+    const bool active = !video->observed(u"path").toString().isEmpty();
     return !(active || video->playback_started);
 }
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -189,20 +190,27 @@ void Controls::restart_current_playback() {
 void Controls::_toolbar_screenshot() {
     const bool in_grid = multiview_on();
     player::MPVWidget* widget = active_video_widget();
-    player::MpvPlayer* player = widget != nullptr ? widget->player : nullptr;
-    if (player == nullptr) return;
-    if (const auto done = player->command({QStringLiteral("screenshot")}); !done) {
-        if (in_grid) {
-            core::debug_print(QStringLiteral("[MultiView] Screenshot failed: ") + done.error().message);
+    if (widget == nullptr || widget->player == nullptr) return;
+    // Queued, not waited for: the player writes the picture on its own time
+    // (the session's first one also loads its image writer, most of a
+    // second on a busy machine). The message follows its answer, on the
+    // player that took the picture.
+    const QPointer<player::MPVWidget> shot(widget);
+    widget->command_with_reply({QStringLiteral("screenshot")}, [shot, in_grid](const core::Result<void>& done) {
+        player::MpvPlayer* player = shot ? shot->player : nullptr;
+        if (player == nullptr) return;
+        if (!done) {
+            if (in_grid) {
+                core::debug_print(QStringLiteral("[MultiView] Screenshot failed: ") + done.error().message);
+                return;
+            }
+            core::debug_print(QStringLiteral("Toolbar screenshot failed: ") + done.error().message);
+            (void)show_text(player, tr("Screenshot failed"), 1500);
             return;
         }
-        core::debug_print(QStringLiteral("Toolbar screenshot failed: ") + done.error().message);
-        (void)show_text(player, tr("Screenshot failed"), 1500);
-        return;
-    }
-    if (!widget->screenshot_dir.isEmpty()) {
-        (void)show_text(player, fit_osd_message(tr("Screenshot saved to %s"), widget->screenshot_dir, widget->size()), 2000);
-    }
+        if (!shot->screenshot_dir.isEmpty())
+            (void)show_text(player, fit_osd_message(tr("Screenshot saved to %s"), shot->screenshot_dir, shot->size()), 2000);
+    });
 }
 
 }  // namespace controls

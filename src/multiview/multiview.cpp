@@ -1,5 +1,6 @@
 #include "multiview/multiview.h"
 
+#include "config/config_store.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "lists/entries.h"
@@ -327,7 +328,14 @@ void MultiView::_save_multiview_state() {
         core::debug_print(QStringLiteral("[MultiView] No streams to save"));
         return;
     }
-    _update_config_value("lastMultiView", write_saved_grid(grid), true);
+    // Written at once, though not on the GUI thread: the write waits for the
+    // disk several times (the lock, the file, its folder), hundreds of
+    // milliseconds on a busy one, and the window would stand still for it
+    // while the grid is left. A later save waits for this one.
+    config::ConfigStore& store = settings();
+    store.config["lastMultiView"] = write_saved_grid(grid);
+    store.mark_config_dirty("lastMultiView");
+    store._save_in_background();
     core::debug_print(QStringLiteral("[MultiView] Saved state: layout=") + grid.layout_id + QStringLiteral(", ") +
                       QString::number(with_url) + QStringLiteral(" streams"));
     if (QAction* action = ui().restoreMultiviewAction) action->setEnabled(true);
@@ -421,7 +429,10 @@ void MultiView::_restore_last_multiview() {
 }
 
 void MultiView::_close_multiview_on_exit() {
-    if (multiview_active_) _exit_multiview(false);
+    if (!multiview_active_) return;
+    _exit_multiview(false);
+    // The window goes: the grid is in the file before it does.
+    settings()._flush_config_for_exit();
 }
 
 // ---- window chrome ------------------------------------------------------------------

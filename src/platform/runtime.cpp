@@ -25,6 +25,9 @@
 #else
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if __has_include(<execinfo.h>)
 #include <execinfo.h>
 #define TAVRIN_HAVE_BACKTRACE 1
@@ -281,6 +284,14 @@ void prepare_process(const PrepareOptions& options) {
     } catch (...) {
         // The process goes on without an explicit id.
     }
+}
+
+void limit_allocator_arenas() {
+#if defined(__GLIBC__)
+    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX")) return;
+    if (qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max"))) return;
+    mallopt(M_ARENA_MAX, ALLOCATOR_ARENAS);
+#endif
 }
 
 // ---- crash log ----

@@ -55,6 +55,23 @@ struct PrepareOptions {
 // packaged; elsewhere nothing. Swallows every failure.
 void prepare_process(const PrepareOptions& options = {});
 
+// How many heaps the C library's allocator may keep for the process's
+// threads (see limit_allocator_arenas). One: each thread's own cache of
+// small blocks keeps the threads from queueing on it, and with two the
+// resident size still crept up over the first grids of an evening.
+inline constexpr int ALLOCATOR_ARENAS = 1;
+
+// Caps the heaps of glibc's allocator at ALLOCATOR_ARENAS. Left alone it
+// gives threads heaps of their own, up to eight a core, and what a thread
+// frees stays in its heap for whichever thread takes the heap next: every
+// player brings a dozen short-lived threads (demuxer, decoders, video and
+// audio output), so each multi-view grid entered and left kept tens of
+// megabytes more that never went back to the system. Main thread, before
+// any other thread starts (the cap holds for heaps made from then on); a
+// limit given in the environment (MALLOC_ARENA_MAX, GLIBC_TUNABLES) stays.
+// Elsewhere than on glibc nothing.
+void limit_allocator_arenas();
+
 // Makes writes to standard output and error harmless where the process has no
 // console (they go to the null device). Never throws.
 void _stdio_never_raises(const std::vector<StdStream>& streams);

@@ -73,9 +73,9 @@ core::Result<void> MpvPlayer::command(const QStringList& args) {
     return {};
 }
 
-core::Result<void> MpvPlayer::command_async(const QStringList& args) {
+core::Result<void> MpvPlayer::command_async(const QStringList& args, uint64_t reply_id) {
     Argv argv(args);  // libmpv copies the arguments before it returns
-    if (int rc = api_->mpv_command_async(handle_, 0, argv.data()); rc < 0) return std::unexpected(error(rc));
+    if (int rc = api_->mpv_command_async(handle_, reply_id, argv.data()); rc < 0) return std::unexpected(error(rc));
     ++in_flight_;
     return {};
 }

@@ -43,7 +43,9 @@ public:
     // synchronous call waits for the core's lock and may run before requests
     // still queued, so a request that has to follow a queued one is queued
     // too. An error here means the request was refused before queuing.
-    core::Result<void> command_async(const QStringList& args);
+    // `reply_id` comes back in the reply event's user data (0: nobody waits
+    // for this answer).
+    core::Result<void> command_async(const QStringList& args, uint64_t reply_id = 0);
     core::Result<void> set_flag_async(const QString& name, bool value);
     core::Result<void> set_double_async(const QString& name, double value);
     // Queued requests not answered yet.

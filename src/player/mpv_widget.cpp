@@ -574,6 +574,7 @@ void MPVWidget::cleanup() {
     // No wakeup may reach this widget once the player is gone.
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
     _observed.clear();
+    _replies.clear();
     MpvPlayer* ending = std::exchange(player, nullptr);
     delete ending;  // terminate-and-destroy; waits for the player's threads
 }
@@ -593,6 +594,7 @@ void MPVWidget::release_player_in_background(std::function<void()> done) {
     // stops its playback too.
     player->api()->mpv_set_wakeup_callback(player->handle(), nullptr, nullptr);
     _observed.clear();
+    _replies.clear();
     destroy_in_background(std::exchange(player, nullptr), this, std::move(done));
 }
 
@@ -605,6 +607,19 @@ void MPVWidget::abandon_player() {
     // it, ends on that thread as soon as the player is made.
     _ticket.reset();
     if (player) release_player_in_background({});
+}
+
+void MPVWidget::command_with_reply(const QStringList& args, CommandReply replied) {
+    if (!player) {
+        if (replied) replied(core::fail(QStringLiteral("no player")));
+        return;
+    }
+    const uint64_t id = replied ? ++_last_reply_id : 0;
+    if (core::Result<void> queued = player->command_async(args, id); !queued) {
+        if (replied) replied(queued);
+        return;
+    }
+    if (replied) _replies.emplace_back(id, std::move(replied));
 }
 
 void MPVWidget::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace player {
@@ -107,6 +108,12 @@ public:
     // background players (see wait_for_background_players) and nothing of it
     // reaches this widget again. The widget has to stay until it has ended.
     void abandon_player();
+    // Queues `args` on the player without waiting for it; `replied` runs on
+    // the GUI thread with the player's answer once it comes, or at once when
+    // there is no player or it refuses the request. An answer still out
+    // when the player goes never comes.
+    using CommandReply = std::function<void(const core::Result<void>& answer)>;
+    void command_with_reply(const QStringList& args, CommandReply replied);
 
     // Public state read (and for `player`, driven) by the owner.
     MpvPlayer* player = nullptr;  // null before creation and after cleanup
@@ -264,6 +271,10 @@ private:
     bool _force_window = false;
     bool _keep_open_pause = true;
     std::optional<double> _last_right_click_time;
+    // Queued commands whose answer someone waits for, by the id the reply
+    // event brings back (0 is nobody's).
+    std::vector<std::pair<uint64_t, CommandReply>> _replies;
+    uint64_t _last_reply_id = 0;
     // The observed properties' last values, in the order of their table.
     std::vector<QVariant> _observed;
     // Set by libmpv's wakeup callback (any thread) while a drain is queued.

@@ -9,6 +9,8 @@
 #include <QMetaMethod>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace player {
 
 namespace {
@@ -51,6 +53,8 @@ constexpr ObservedProperty OBSERVED_PROPERTIES[] = {
     {"demuxer-cache-duration", MPV_FORMAT_DOUBLE, nullptr},
     {"demuxer-cache-time", MPV_FORMAT_DOUBLE, nullptr},
     {"cache-secs", MPV_FORMAT_DOUBLE, nullptr},
+    // Whether a stream is loaded, which the placeholder's rule polls.
+    {"path", MPV_FORMAT_STRING, nullptr},
 };
 
 QVariant property_value(const mpv_event_property& prop) {
@@ -185,11 +189,22 @@ void MPVWidget::_drain_events() {
             _awaiting_start_file = false;
             break;
         case MPV_EVENT_COMMAND_REPLY:
-        case MPV_EVENT_SET_PROPERTY_REPLY:
+        case MPV_EVENT_SET_PROPERTY_REPLY: {
             player->request_replied();
             if (ev->error < 0)
                 _debug(QStringLiteral("queued request failed: ") + QString::fromUtf8(player->api()->mpv_error_string(ev->error)));
+            if (ev->event_id != MPV_EVENT_COMMAND_REPLY || ev->reply_userdata == 0) break;
+            const auto waiting = std::find_if(_replies.begin(), _replies.end(),
+                                              [id = ev->reply_userdata](const auto& entry) { return entry.first == id; });
+            if (waiting == _replies.end()) break;
+            // Taken out first: the answer may queue another request, or
+            // clean this widget up.
+            const CommandReply replied = std::move(waiting->second);
+            _replies.erase(waiting);
+            if (ev->error < 0) replied(std::unexpected(player->error(ev->error)));
+            else replied({});
             break;
+        }
         case MPV_EVENT_END_FILE: {
             const auto* end = static_cast<mpv_event_end_file*>(ev->data);
             const bool is_error = end->reason == MPV_END_FILE_REASON_ERROR;

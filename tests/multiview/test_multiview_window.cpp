@@ -28,6 +28,7 @@
 #include "fake_mpv.h"
 #include "support/clips.h"
 #include "support/http_server.h"
+#include "support/mpv_command_log.h"
 #include "support/prompt_recorder.h"
 #include "support/shown_window.h"
 #include "support/temp_home.h"
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +192,15 @@ private:
 
     MultiViewWidget* grid(MainWindow& w) { return w.multiview().multiview_widget(); }
 
+    // A shown window whose main view plays `url` as "Channel A" (once it
+    // has started, or after 20 s).
+    std::unique_ptr<MainWindow> window_playing(const QString& url) {
+        auto w = support::shown_window();
+        w->playback()._play_channel(url, QStringLiteral("Channel A"));
+        support::wait_playback_started(*w, 20000);
+        return w;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs the X server of the test run");
@@ -259,12 +270,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(audible(grid(*w)), QList<int>({1}), 20000);
 
         // Leaving resumes the active cell's stream under its own name and
-        // writes the grid to the settings file at once.
+        // starts writing the grid to the settings file at once, off the GUI
+        // thread.
         prompts_->box_answers.enqueue(QStringLiteral("Exit Multi-View"));
         toggle->trigger();
         QVERIFY(!mv.multiview_active());
         QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(b));
         QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("Channel B")));
+        QTRY_VERIFY_WITH_TIMEOUT(!core::member(saved_file(*w), "lastMultiView").is_null(), 20000);
         const Json on_disk = core::member(saved_file(*w), "lastMultiView");
         QCOMPARE(core::to_qstring(core::member(on_disk, "layout_id")), QStringLiteral("3x3"));
         QCOMPARE(core::member(on_disk, "active_cell"), Json(1));
@@ -304,11 +317,10 @@ private Q_SLOTS:
         QFETCH(bool, cells_playing);
         const int alive_before = player::MpvPlayer::alive();
         input_method_calls_at_once = 0;
-        auto w = support::shown_window();
-        multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
-        w->playback()._play_channel(a, QStringLiteral("Channel A"));
-        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        auto w = window_playing(a);
+        QVERIFY(w->ui().videoWidget->playback_started);
+        multiview::MultiView& mv = w->multiview();
         mv._enter_multiview_layout(QStringLiteral("2x2"));
         QVERIFY(mv.multiview_active());
         const QStringList streams = {a, server_->url(QStringLiteral("/b.ts")), server_->url(QStringLiteral("/c.ts")),
@@ -338,11 +350,67 @@ private Q_SLOTS:
         QCOMPARE(core::to_qstring(core::member(core::member(on_disk, "streams")[3], "url")), streams[3]);
     }
 
+    // A screenshot in the grid is the active cell's: its player writes the
+    // picture into the screenshots folder and says where, once it has.
+    void a_screenshot_in_the_grid_is_the_active_cells() {
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        grid(*w)->play_in_cell(1, server_->url(QStringLiteral("/b.ts")), QStringLiteral("Channel B"));
+        grid(*w)->set_active_cell(1);
+        player::MPVWidget* video = grid(*w)->cells[1]->player_widget;
+        QTRY_VERIFY_WITH_TIMEOUT(video->playback_started, 20000);
+        const QString log = home_->file(QStringLiteral("cell.log"));
+        for (const auto& [name, value] : support::log_options(log)) QVERIFY(video->player->set_property(name, value));
+        const QDir folder(video->screenshot_dir);
+        const qsizetype before = folder.entryList(QDir::Files).size();
+
+        w->controls()._toolbar_screenshot();
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), before + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(support::shown_texts(log).size(), 1, 10000);
+        const QString said = support::shown_texts(log).first();
+        QVERIFY2(said.startsWith(QStringLiteral("Screenshot saved to ")) && said.endsWith(QStringLiteral("|2000")),
+                 qPrintable(said));
+        mv._exit_multiview(false);
+    }
+
+    // Leaving a grid whose nine cells all play: the channel played before the
+    // grid plays again in the main view under its name, and every cell's
+    // player ends, in the background and one at a time, the grid going once
+    // they have.
+    void leaving_a_full_grid_plays_the_previous_channel_and_ends_every_cell_player() {
+        input_method_calls_at_once = 0;
+        const QString a = server_->url(QStringLiteral("/a.ts"));
+        auto w = window_playing(a);
+        QVERIFY(w->ui().videoWidget->playback_started);
+        multiview::MultiView& mv = w->multiview();
+        const int alive_before = player::MpvPlayer::alive();
+        mv._enter_multiview_layout(QStringLiteral("3x3"));
+        QVERIFY(mv.multiview_active());
+        for (int i = 1; i < 9; ++i)
+            grid(*w)->play_in_cell(i, server_->url(i % 2 != 0 ? QStringLiteral("/b.ts") : QStringLiteral("/c.ts")),
+                                   QStringLiteral("Cell stream %1").arg(i));
+        for (multiview::MultiViewCell* cell : grid(*w)->cells)
+            QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->playback_started, 60000);
+        QCOMPARE(player::MpvPlayer::alive(), alive_before + 9);
+
+        const QPointer<MultiViewWidget> left = grid(*w);
+        mv._exit_multiview();
+        QVERIFY(!mv.multiview_active());
+        QCOMPARE(w->ui().videoWidget->current_url, std::optional<QString>(a));
+        QCOMPARE(w->playback().current_channel_name(), std::optional<QString>(QStringLiteral("Channel A")));
+        QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), 60000);
+        QCOMPARE(player::MpvPlayer::alive(), alive_before);
+        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        QCOMPARE(input_method_calls_at_once.load(), 1);
+    }
+
     // What the window does on its own while the grid plays (the buffer bar's
     // poll, the sound routed at every start, the toolbar following the
-    // active cell) never waits for a cell's player, which may be busy
-    // opening its stream for long: the reads are what the player last
-    // reported, the sets are queued.
+    // active cell), and a screenshot, never wait for a cell's player, which
+    // may be busy opening its stream for long (or writing its first
+    // picture): the reads are what the player last reported, the sets and
+    // the screenshot are queued.
     void the_window_never_waits_for_a_cells_player() {
         std::deque<FakeMpv> fakes;
         auto w = support::shown_window();
@@ -354,7 +422,10 @@ private Q_SLOTS:
         grid(*w)->set_active_cell(1);
         mv._apply_audio_to_active_cell();
         w->controls()._poll_buffer_info();
+        w->controls()._toolbar_screenshot();
         for (const FakeMpv& fake : fakes) QCOMPARE(fake.waited, QStringList());
+        QCOMPARE(fakes[1].commands_named(QStringLiteral("screenshot")), QList<QStringList>({{QStringLiteral("screenshot")}}));
+        QVERIFY(fakes[0].commands_named(QStringLiteral("screenshot")).isEmpty());
         QVERIFY(fakes[0].properties.contains(QStringLiteral("mute=yes")));
         QVERIFY(fakes[1].properties.contains(QStringLiteral("mute=no")));
         QVERIFY(fakes[1].properties.contains(QStringLiteral("volume=100")));
@@ -402,11 +473,10 @@ private Q_SLOTS:
 
     void leaving_names_a_cell_stream_by_its_own_url() {
         input_method_calls_at_once = 0;
-        auto w = support::shown_window();
-        multiview::MultiView& mv = w->multiview();
         const QString a = server_->url(QStringLiteral("/a.ts"));
-        w->playback()._play_channel(a, QStringLiteral("Channel A"));
-        QTRY_VERIFY_WITH_TIMEOUT(w->ui().videoWidget->playback_started, 20000);
+        auto w = window_playing(a);
+        QVERIFY(w->ui().videoWidget->playback_started);
+        multiview::MultiView& mv = w->multiview();
         mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
         QVERIFY(mv.multiview_active());
         // A second entry while the grid shows changes nothing.
