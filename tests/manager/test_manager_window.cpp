@@ -22,6 +22,7 @@
 #include "sidebar/sidebar.h"
 #include "support/http_server.h"
 #include "support/list_rows.h"
+#include "manager_dialogs.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/xtream_server.h"
@@ -60,14 +61,8 @@ QByteArray read_all(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-template <class W>
-W* find(QObject& d, const char* name) {
-    W* w = d.findChild<W*>(QLatin1String(name));
-    if (w == nullptr) qWarning("no widget %s", name);
-    return w;
-}
-
-void click_ok(QDialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+using support::click_ok;
+using support::find;
 
 const char* const MANY_SOURCES = R"({"savedPlaylists": {"b": "http://h/b", "Sport 2": "http://h/2", "A": "http://h/a",
                         "Sport 10": "http://h/10"},
@@ -184,21 +179,10 @@ class TestManagerWindow : public QObject {
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
-    void answer_dialogs(const std::function<void(manager::PlaylistManagerDialog&)>& act) {
-        prompts_->on_dialog = [this, act](QDialog& d) {
-            if (auto* m = qobject_cast<manager::PlaylistManagerDialog*>(&d)) {
-                act(*m);
-                return;
-            }
-            prompts_->dialog_answers.enqueue(form_ ? form_(d) : int(QDialog::Rejected));
-        };
-    }
+    void answer_dialogs(const support::ManagerAction& act) { support::answer_manager_dialogs(*prompts_, act, form_); }
     // Opens the manager and lets `act` work in it while it runs.
-    void with_manager(const std::function<void(manager::PlaylistManagerDialog&)>& act) {
-        answer_dialogs(act);
-        w_->manager().show_playlist_manager();
-        prompts_->on_dialog = {};
-        form_ = {};
+    void with_manager(const support::ManagerAction& act) {
+        support::with_manager(*prompts_, form_, act, [this] { w_->manager().show_playlist_manager(); });
     }
     Json config_value(const char* key) { return core::member(w_->settings().config, key); }
     bool loaded(const QString& name) const {

@@ -14,6 +14,7 @@
 #include "manager/playlist_manager_dialog.h"
 #include "preferences/preferences.h"
 #include "support/list_rows.h"
+#include "manager_dialogs.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
 #include "support/window_without_video.h"
@@ -50,14 +51,8 @@ Json file_settings() {
     return core::parse_json(support::read_file(config_file())).value_or(Json::object());
 }
 
-template <class W>
-W* find(QObject& d, const char* name) {
-    W* w = d.findChild<W*>(QLatin1String(name));
-    if (w == nullptr) qWarning("no widget %s", name);
-    return w;
-}
-
-void click_ok(QDialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+using support::click_ok;
+using support::find;
 
 }  // namespace
 
@@ -79,17 +74,8 @@ class TestWithoutCredentialStore : public QObject {
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
-    void with_manager(const std::function<void(manager::PlaylistManagerDialog&)>& act) {
-        prompts_->on_dialog = [this, act](QDialog& d) {
-            if (auto* m = qobject_cast<manager::PlaylistManagerDialog*>(&d)) {
-                act(*m);
-                return;
-            }
-            prompts_->dialog_answers.enqueue(form_ ? form_(d) : int(QDialog::Rejected));
-        };
-        w_->manager().show_playlist_manager();
-        prompts_->on_dialog = {};
-        form_ = {};
+    void with_manager(const support::ManagerAction& act) {
+        support::with_manager(*prompts_, form_, act, [this] { w_->manager().show_playlist_manager(); });
     }
     // The account form filled with the account's login; `password` typed.
     std::function<int(QDialog&)> account_form(const QString& password, QString* password_shown = nullptr) {
