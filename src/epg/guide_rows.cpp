@@ -77,11 +77,10 @@ void Guide::_on_sidebar_resized() {
 }
 
 int Guide::_source_offset_hours(const QString& key) {
-    const qsizetype sep = key.indexOf(QStringLiteral("::"));
-    if (sep < 0) return 0;
-    const QString name = key.mid(sep + 2);
-    const bool account = key.startsWith(QStringLiteral("xtream::"));
-    if (!account && !key.startsWith(QStringLiteral("playlist::"))) return 0;
+    const std::optional<core::SourceKey> parsed = core::SourceKey::parse(key);
+    if (!parsed) return 0;
+    const QString& name = parsed->name;
+    const bool account = parsed->is_xtream();
     if (account) {
         // The open account first: it is what the rows show.
         if (const std::optional<config::AccountRecord>& open = services().xtream().xtream_account()) {

@@ -564,10 +564,10 @@ core::ChannelRef ChannelPickerDialog::channel_ref(const m3u::Channel& channel) c
     const QString name = current_source_type == QLatin1String("current") ? services_.playlists().current_playlist_name()
                                                                           : source_name(current).toString();
     if (current_source_type == QLatin1String("xtream")) {
-        ref.source = QStringLiteral("xtream::") + name;
+        ref.source = core::SourceKey::xtream(name);
         ref.kind = QStringLiteral("live");
     } else if (!name.isEmpty()) {
-        ref.source = QStringLiteral("playlist::") + name;
+        ref.source = core::SourceKey::playlist(name);
     }
     return ref;
 }

@@ -49,8 +49,8 @@ bool set_status(GuideStatus& record, const GuideStatus& status) {
 
 }  // namespace
 
-QPair<QString, QString> GuideSource::id() const {
-    return {is_account() ? QStringLiteral("xtream") : QStringLiteral("playlist"), name};
+core::SourceKey GuideSource::id() const {
+    return is_account() ? core::SourceKey::xtream(name) : core::SourceKey::playlist(name);
 }
 
 QString GuideSource::last_try() const {

@@ -10,8 +10,8 @@
 
 #include "config/sources.h"
 #include "core/json.h"
+#include "core/source_key.h"
 
-#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -48,7 +48,7 @@ struct GuideSource {
 
     bool is_account() const { return kind == Kind::Account; }
     // ("playlist" or "xtream", name): how the guide names the source.
-    QPair<QString, QString> id() const;
+    core::SourceKey id() const;
     // When the guide was last tried, successfully or not: the later of the
     // last update and the last attempt (local "%Y-%m-%d %H:%M:%S" texts,
     // which order as they read); empty when never.

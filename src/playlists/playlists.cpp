@@ -360,12 +360,13 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     // A playlist opened by its address alone has no choice of its own.
     const std::shared_ptr<const config::Sources> sources = settings().sources();
     const config::PlaylistRecord* saved = name.isEmpty() ? nullptr : config::find_playlist(*sources, name);
-    open_source_ = window::SourceRef{.key = QStringLiteral("playlist::") + *current_playlist_key_,
-                                     .kind = window::SourceRef::Kind::Playlist,
+    // Opened by neither name nor address, it is known by the label it shows.
+    open_source_ = window::SourceRef{.key = core::SourceKey::playlist(current_playlist_key_->isEmpty()
+                                                                          ? current_playlist_name_
+                                                                          : *current_playlist_key_),
                                      .name = current_playlist_name_,
                                      .network = saved ? config::network_identity(saved->user_agent, saved->proxy)
                                                       : config::NetworkIdentity{}};
-    if (current_playlist_key_->isEmpty()) open_source_->key += current_playlist_name_;
     Q_EMIT sourceOpened(*open_source_);
     _refresh_playlist_header();
     _update_config_value("lastPlaylistType", Json("playlist"));
