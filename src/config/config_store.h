@@ -148,6 +148,9 @@ public:
     // request for a source with the choice `own` (identity_for).
     NetworkDefaults network_defaults() const;
     RequestIdentity request_identity(const NetworkIdentity& own) const;
+    // The identity of a request for the saved source `key` names (its own
+    // choice, else the defaults; the defaults alone when it is not saved).
+    RequestIdentity identity_of(const SourceKey& key) const;
 
     // ---- writing ----
     // Stores `value` under `key` (a new key goes to the end), marks it dirty,

@@ -108,18 +108,7 @@ void Guide::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rat
 void Guide::remove_rate_worker(QObject* worker) { services().playlists().remove_rate_worker(worker); }
 
 core::RequestIdentity Guide::identity_for(const core::SourceKey& source) {
-    const std::shared_ptr<const config::Sources> sources = settings().sources();
-    config::NetworkIdentity own;
-    if (source.is_xtream()) {
-        for (const config::AccountRecord& a : sources->accounts)
-            if (a.name == source.name) {
-                own = config::network_identity(a.user_agent, a.proxy);
-                break;
-            }
-    } else if (const config::PlaylistRecord* p = config::find_playlist(*sources, source.name)) {
-        own = config::network_identity(p->user_agent, p->proxy);
-    }
-    return settings().request_identity(own);
+    return settings().identity_of(source);
 }
 
 void Guide::index_installed(const QString& key) {

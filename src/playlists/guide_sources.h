@@ -61,10 +61,10 @@ GuideSource guide_source(const config::AccountRecord& account);
 // guide member the settings hold counts).
 std::vector<GuideSource> guide_sources(const config::Sources& sources);
 
-// The source `name` names among `sources` (playlists or accounts): the first
-// of that name; for an account without a name of its own (an older or
-// hand-edited settings file), the first such one whose server `name` is, as
-// the TV guide window and the manager's list offer it.
+// The source `name` names among `sources` (playlists or accounts): the
+// playlist of that name; the account offered under it
+// (config::AccountMatch::Offered), as the TV guide window and the manager's
+// list offer it.
 const GuideSource* find_guide_source(const std::vector<GuideSource>& sources, bool account, const QString& name);
 
 // Whole hours of a stored offset (digits read as a number, fractions cut

@@ -375,7 +375,7 @@ void TVGuideWindow::_load_playlist_selector() {
                                   SourceKey::playlist(name).text());
         for (const config::AccountRecord& account : sources->accounts) {
             if (!account.can_log_in()) continue;
-            const QString name = offered_name(account);
+            const QString name = config::offered_name(account);
             source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
                                   SourceKey::xtream(name).text());
         }
@@ -587,7 +587,9 @@ void TVGuideWindow::_on_offset_changed(const QString& key) {
 std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const QString& key) const {
     const std::optional<SourceKey> source = SourceKey::parse(key);
     if (!source || !source->is_xtream()) return std::nullopt;
-    return account_offered_as(services_.settings().sources()->accounts, source->name);
+    const config::AccountRecord* account =
+        config::find_account(services_.settings().sources()->accounts, source->name, config::AccountMatch::Offered);
+    return account ? std::optional(*account) : std::nullopt;
 }
 
 std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QString& key) const {
@@ -605,12 +607,8 @@ QString TVGuideWindow::_guide_failure(const QString& key) const {
 }
 
 config::RequestIdentity TVGuideWindow::_source_identity(const QString& key) const {
-    const config::NetworkDefaults defaults = services_.settings().network_defaults();
-    if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key))
-        return config::identity_for(config::network_identity(playlist->user_agent, playlist->proxy), defaults);
-    if (const std::optional<config::AccountRecord> account = _account_for_key(key))
-        return config::identity_for(config::network_identity(account->user_agent, account->proxy), defaults);
-    return config::identity_for({}, defaults);
+    const std::optional<SourceKey> source = SourceKey::parse(key);
+    return source ? services_.settings().identity_of(*source) : services_.settings().request_identity({});
 }
 
 QString TVGuideWindow::_account_name_for_key(const QString& key) const {
