@@ -87,9 +87,9 @@ int Guide::_source_offset_hours(const QString& key) {
             if (open->name == name) return playlists::guide_source(*open).offset_hours;
         }
     }
-    for (const playlists::GuideSource& source : guide_sources())
-        if (source.is_account() == account && source.name == name) return source.offset_hours;
-    return 0;
+    const std::vector<playlists::GuideSource> sources = guide_sources();
+    const playlists::GuideSource* source = playlists::find_guide_source(sources, account, name);
+    return source ? source->offset_hours : 0;
 }
 
 void Guide::_refresh_visible_epg() {
