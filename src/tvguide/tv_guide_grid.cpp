@@ -590,7 +590,7 @@ void TVGuideWindow::_load_channel_icons() {
     if (!QDir().mkpath(dir)) return;
     _icon_cache_dir = dir;
     // Logos go out through the source's own proxy, as the sidebar's do.
-    _icon_proxies = _source_identity(_current_key).proxies;
+    _icon_identity = net::IconLoader::identity_for_logos(_source_identity(_current_key));
     _icon_queue.clear();
     for (size_t row = 0; row < _channels.size(); ++row) {
         const GuideChannelRow& channel = _channels[row];
@@ -610,7 +610,7 @@ void TVGuideWindow::_start_icon_loaders() {
             continue;
         }
         // The loader decodes and scales the logo on its own thread.
-        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, _icon_proxies, QSize(ICON_BOX, ICON_BOX));
+        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, _icon_identity, QSize(ICON_BOX, ICON_BOX));
         core::delete_when_finished(loader);
         connect(loader, &net::IconLoader::iconReady, this,
                 [this, row = job.row](const QString& logo, const QString& path, const QImage& image) {
