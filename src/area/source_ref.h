@@ -4,7 +4,7 @@
 // of them has to ask which kind of source is open. Plain data, GUI thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/network_identity.h"
 #include "core/source_key.h"
 
 #include <QString>

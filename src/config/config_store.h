@@ -17,8 +17,9 @@
 
 #include "config/keys.h"
 #include "config/secret_store.h"
-#include "config/sources.h"
 #include "core/json.h"
+#include "core/request_identity.h"
+#include "core/source_key.h"
 #include "platform/fsutil.h"
 
 #include <QFileSystemWatcher>
@@ -42,6 +43,14 @@ namespace config {
 class ConfigHost;
 struct ParsedJson;
 struct FillOutcome;
+// The records of config/sources.h: a file that uses one includes it, so an
+// edit there rebuilds only the files that use records.
+struct Sources;
+struct NetworkIdentity;
+struct NetworkDefaults;
+struct LastSource;
+struct LastChannel;
+using core::RequestIdentity;
 
 // Tests only: the "passwords kept for this session" notice may show again.
 void _reset_secret_notice_for_tests();

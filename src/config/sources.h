@@ -13,6 +13,7 @@
 // Plain values and functions; any thread.
 #pragma once
 
+#include "config/network_identity.h"
 #include "config/record_patch.h"
 #include "core/channel_ref.h"
 #include "core/request_identity.h"
@@ -32,16 +33,6 @@
 namespace config {
 
 // ---- the network identity ------------------------------------------------------
-
-// A source's own choice as it stores it (`userAgent` {enabled, value},
-// `proxy` {enabled, name}): set only while enabled, kept as stored (a blank
-// agent or an empty proxy name falls back to the defaults).
-struct NetworkIdentity {
-    std::optional<QString> user_agent;
-    std::optional<QString> proxy_name;
-
-    friend bool operator==(const NetworkIdentity&, const NetworkIdentity&) = default;
-};
 
 // What a source without a choice of its own gets: the default agent, the
 // global proxy, and the saved proxies by name (those that give a proxy URL).
