@@ -219,7 +219,7 @@ int XtreamBench::run(int argc, char** argv) {
         QElapsedTimer build;
         build.start();
         const xtream::StreamUrlBuilder urls(*snapshot.account, QStringLiteral("ts"));
-        xtream::ItemOrigin origin{.kind = QStringLiteral("live"), .source = QStringLiteral("xtream::Bench"),
+        xtream::ItemOrigin origin{.kind = QStringLiteral("live"), .source = core::SourceKey::xtream(QStringLiteral("Bench")),
                                   .category = QStringLiteral("Everything"), .live_url = {}};
         origin.live_url = [&](const QString& id, const QString& ext) {
             return urls.url(QStringLiteral("live"), id, ext.isEmpty() ? std::nullopt : std::optional<QString>(ext))

@@ -4,24 +4,23 @@
 // of them has to ask which kind of source is open. Plain data, GUI thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/network_identity.h"
+#include "core/source_key.h"
 
 #include <QString>
 
 namespace window {
 
 struct SourceRef {
-    enum class Kind { Playlist, Xtream };
-    // The source's guide key: "playlist::" + the playlist's key (its saved
-    // name, else its address), "xtream::" + the account's name.
-    QString key;
-    Kind kind = Kind::Playlist;
+    // Which source: a playlist by its key (its saved name, else its
+    // address), an account by its name. Its text keys the source's guide.
+    core::SourceKey key;
     // The name the header and the window title give it.
     QString name;
     // Its own user agent and proxy as it stores them: the players take them.
     config::NetworkIdentity network;
 
-    bool xtream() const { return kind == Kind::Xtream; }
+    bool xtream() const { return key.is_xtream(); }
     friend bool operator==(const SourceRef&, const SourceRef&) = default;
 };
 

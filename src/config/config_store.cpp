@@ -248,6 +248,11 @@ RequestIdentity ConfigStore::request_identity(const NetworkIdentity& own) const 
     return identity_for(own, network_defaults());
 }
 
+RequestIdentity ConfigStore::identity_of(const SourceKey& key) const {
+    const std::shared_ptr<const Sources> all = sources();
+    return identity_for(network_identity_of(*all, key), config::network_defaults(*all, _get_default_playlist_user_agent()));
+}
+
 void ConfigStore::settings_changed(std::optional<std::string_view> key) {
     const auto among = [&key](std::initializer_list<std::string_view> keys) {
         return !key || std::find(keys.begin(), keys.end(), *key) != keys.end();

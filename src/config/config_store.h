@@ -17,8 +17,9 @@
 
 #include "config/keys.h"
 #include "config/secret_store.h"
-#include "config/sources.h"
 #include "core/json.h"
+#include "core/request_identity.h"
+#include "core/source_key.h"
 #include "platform/fsutil.h"
 
 #include <QFileSystemWatcher>
@@ -42,6 +43,14 @@ namespace config {
 class ConfigHost;
 struct ParsedJson;
 struct FillOutcome;
+// The records of config/sources.h: a file that uses one includes it, so an
+// edit there rebuilds only the files that use records.
+struct Sources;
+struct NetworkIdentity;
+struct NetworkDefaults;
+struct LastSource;
+struct LastChannel;
+using core::RequestIdentity;
 
 // Tests only: the "passwords kept for this session" notice may show again.
 void _reset_secret_notice_for_tests();
@@ -148,6 +157,9 @@ public:
     // request for a source with the choice `own` (identity_for).
     NetworkDefaults network_defaults() const;
     RequestIdentity request_identity(const NetworkIdentity& own) const;
+    // The identity of a request for the saved source `key` names (its own
+    // choice, else the defaults; the defaults alone when it is not saved).
+    RequestIdentity identity_of(const SourceKey& key) const;
 
     // ---- writing ----
     // Stores `value` under `key` (a new key goes to the end), marks it dirty,

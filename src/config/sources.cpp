@@ -427,6 +427,37 @@ const PlaylistRecord* find_playlist(const Sources& sources, const QString& name)
     return nullptr;
 }
 
+std::optional<std::size_t> account_at(const std::vector<AccountRecord>& accounts, const QString& name,
+                                      AccountMatch match) {
+    if (match == AccountMatch::Stored) {
+        for (std::size_t i = 0; i < accounts.size(); ++i)
+            if (accounts[i].rest.is_object() && accounts[i].name == name) return i;
+        return std::nullopt;
+    }
+    return offered_at(
+        accounts, name, [](const AccountRecord& a) { return a.can_log_in(); },
+        [](const AccountRecord& a) -> const QString& { return a.name; },
+        [](const AccountRecord& a) -> const QString& { return a.server; });
+}
+
+const AccountRecord* find_account(const std::vector<AccountRecord>& accounts, const QString& name,
+                                  AccountMatch match) {
+    const std::optional<std::size_t> at = account_at(accounts, name, match);
+    return at ? &accounts[*at] : nullptr;
+}
+
+SavedSource find_source(const Sources& sources, const SourceKey& key) {
+    if (key.is_xtream()) return {.account = find_account(sources.accounts, key.name, AccountMatch::Offered)};
+    return {.playlist = find_playlist(sources, key.name)};
+}
+
+NetworkIdentity network_identity_of(const Sources& sources, const SourceKey& key) {
+    const SavedSource saved = find_source(sources, key);
+    if (saved.playlist != nullptr) return network_identity(saved.playlist->user_agent, saved.playlist->proxy);
+    if (saved.account != nullptr) return network_identity(saved.account->user_agent, saved.account->proxy);
+    return {};
+}
+
 std::vector<AccountRecord> read_account_list(const Json& settings) {
     return read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
 }

@@ -13,9 +13,12 @@
 // Plain values and functions; any thread.
 #pragma once
 
+#include "config/network_identity.h"
 #include "config/record_patch.h"
 #include "core/channel_ref.h"
 #include "core/request_identity.h"
+#include "core/server_address.h"
+#include "core/source_key.h"
 #include "core/json.h"
 
 #include <QByteArray>
@@ -30,16 +33,6 @@
 namespace config {
 
 // ---- the network identity ------------------------------------------------------
-
-// A source's own choice as it stores it (`userAgent` {enabled, value},
-// `proxy` {enabled, name}): set only while enabled, kept as stored (a blank
-// agent or an empty proxy name falls back to the defaults).
-struct NetworkIdentity {
-    std::optional<QString> user_agent;
-    std::optional<QString> proxy_name;
-
-    friend bool operator==(const NetworkIdentity&, const NetworkIdentity&) = default;
-};
 
 // What a source without a choice of its own gets: the default agent, the
 // global proxy, and the saved proxies by name (those that give a proxy URL).
@@ -237,6 +230,56 @@ struct Sources {
 Sources read_sources(const Json& settings);
 // The saved playlist stored under `name` in `sources`; null when there is none.
 const PlaylistRecord* find_playlist(const Sources& sources, const QString& name);
+
+// ---- a saved source by its key ---------------------------------------------------
+
+// Which account a name finds. Every case takes the first match in stored
+// order: of two accounts stored under one name, the earlier one answers.
+enum class AccountMatch {
+    // The stored account of that very name, listed or not (an element that
+    // is no object has no name): where the downloads write their status.
+    Stored,
+    // An account that can log in, by its name; else one stored without a
+    // name whose server is the name, as stored or as the requests spell it.
+    // The name the windows offer an account under and open it under, and so
+    // the name of its guide and of its channels' source.
+    Offered,
+};
+std::optional<std::size_t> account_at(const std::vector<AccountRecord>& accounts, const QString& name,
+                                      AccountMatch match);
+// The name an account is offered under: its name, or its server when it has none.
+inline QString offered_name(const AccountRecord& account) {
+    return account.name.isEmpty() ? account.server : account.name;
+}
+// The Offered rule over any list of sources: the first of `items` that
+// `can_open` and whose `name_of` is `name`, else the first such one with no
+// name whose `server_of` is it.
+template <typename T, typename CanOpen, typename NameOf, typename ServerOf>
+std::optional<std::size_t> offered_at(const std::vector<T>& items, const QString& name, CanOpen can_open,
+                                      NameOf name_of, ServerOf server_of) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (can_open(items[i]) && name_of(items[i]) == name) return i;
+    if (name.isEmpty()) return std::nullopt;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!can_open(items[i]) || !name_of(items[i]).isEmpty()) continue;
+        const QString& server = server_of(items[i]);
+        if (server == name || core::server_address(server) == name) return i;
+    }
+    return std::nullopt;
+}
+const AccountRecord* find_account(const std::vector<AccountRecord>& accounts, const QString& name,
+                                  AccountMatch match);
+// The saved source `key` names: the playlist saved under its name, or the
+// account offered under it; none of them when nothing is saved so.
+struct SavedSource {
+    const PlaylistRecord* playlist = nullptr;
+    const AccountRecord* account = nullptr;
+};
+SavedSource find_source(const Sources& sources, const SourceKey& key);
+// The saved source's own choice of user agent and proxy; none of its own
+// when it is not saved.
+NetworkIdentity network_identity_of(const Sources& sources, const SourceKey& key);
+
 // The xtreamAccounts list of a settings object alone, as read_sources reads it.
 std::vector<AccountRecord> read_account_list(const Json& settings);
 // The defaults a source without a choice of its own gets from `sources` (the

@@ -24,12 +24,6 @@ QString name_list(const std::vector<PlaylistRecord>& saved) {
     return u'[' + names.join(QStringLiteral(", ")) + u']';
 }
 
-bool account_is_saved(const std::vector<AccountRecord>& accounts, const QString& name) {
-    for (const AccountRecord& account : accounts)
-        if (account.rest.is_object() && account.name == name) return true;
-    return false;
-}
-
 }  // namespace
 
 void ConfigStore::schedule_startup_action() {
@@ -100,7 +94,7 @@ void ConfigStore::_run_startup_action() {
         const QString name = account.name;
         // An account removed in the playlist manager stays removed: loading
         // the stored copy would quietly add it back.
-        if (!account_is_saved(sources->accounts, name)) {
+        if (!account_at(sources->accounts, name, AccountMatch::Stored)) {
             log(QStringLiteral("[STARTUP] Last Xtream account '") + name +
                 QStringLiteral("' not found in saved accounts - skipping load"));
             not_found();

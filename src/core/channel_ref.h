@@ -6,6 +6,7 @@
 
 #include "core/json.h"
 #include "core/server_value.h"
+#include "core/source_key.h"
 
 #include <QString>
 
@@ -14,9 +15,8 @@
 namespace core {
 
 struct ChannelRef {
-    // The source it was listed in ("playlist::<name>", "xtream::<account>"),
-    // empty when the door does not know it.
-    QString source;
+    // The source it was listed in; none when the door does not know it.
+    std::optional<SourceKey> source;
     // As the lists store it: empty for a playlist channel or a bare address,
     // "live", "movie" or "series" for Xtream items.
     QString kind;

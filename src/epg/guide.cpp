@@ -55,13 +55,13 @@ std::optional<QString> Guide::current_epg_key() {
     if (account_open()) {
         const xtream::Xtream& xt = services().xtream();
         if (xt.xtream_account() && xt.xtream_current_kind() == QStringLiteral("live"))
-            return QStringLiteral("xtream::") + xt.xtream_account()->name;
+            return core::SourceKey::xtream(xt.xtream_account()->name).text();
         return std::nullopt;
     }
     const playlists::Playlists& pl = services().playlists();
     const QString key = pl.current_playlist_key().value_or(QString());
-    if (!key.isEmpty()) return QStringLiteral("playlist::") + key;
-    if (!pl.current_playlist_name().isEmpty()) return QStringLiteral("playlist::") + pl.current_playlist_name();
+    if (!key.isEmpty()) return core::SourceKey::playlist(key).text();
+    if (!pl.current_playlist_name().isEmpty()) return core::SourceKey::playlist(pl.current_playlist_name()).text();
     return std::nullopt;
 }
 
@@ -79,15 +79,15 @@ std::vector<playlists::GuideSource> Guide::guide_sources() {
 }
 
 // The status goes into the source's record, which is written back patched.
-void Guide::store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) {
-    if (source.first == u"xtream") {
+void Guide::store_guide_status(const core::SourceKey& source, const playlists::GuideStatus& status) {
+    if (source.is_xtream()) {
         std::vector<config::AccountRecord> accounts = settings().sources()->accounts;
-        if (playlists::set_account_guide_status(accounts, source.second, status))
+        if (playlists::set_account_guide_status(accounts, source.name, status))
             _update_config_value("xtreamAccounts", config::write_accounts(accounts));
         return;
     }
     std::vector<config::PlaylistRecord> saved = settings().sources()->playlists;
-    if (playlists::set_playlist_guide_status(saved, source.second, status))
+    if (playlists::set_playlist_guide_status(saved, source.name, status))
         _update_config_value("savedPlaylists", config::write_playlists(saved));
 }
 
@@ -107,19 +107,8 @@ void Guide::add_rate_worker(QObject* worker, std::function<void(qint64)> set_rat
 
 void Guide::remove_rate_worker(QObject* worker) { services().playlists().remove_rate_worker(worker); }
 
-core::RequestIdentity Guide::identity_for(const SourcePair& source) {
-    const std::shared_ptr<const config::Sources> sources = settings().sources();
-    config::NetworkIdentity own;
-    if (source.first == u"xtream") {
-        for (const config::AccountRecord& a : sources->accounts)
-            if (a.name == source.second) {
-                own = config::network_identity(a.user_agent, a.proxy);
-                break;
-            }
-    } else if (const config::PlaylistRecord* p = config::find_playlist(*sources, source.second)) {
-        own = config::network_identity(p->user_agent, p->proxy);
-    }
-    return settings().request_identity(own);
+core::RequestIdentity Guide::identity_for(const core::SourceKey& source) {
+    return settings().identity_of(source);
 }
 
 void Guide::index_installed(const QString& key) {
@@ -144,9 +133,10 @@ void Guide::statuses_changed(bool reload_lists) { Q_EMIT guideStatusChanged(relo
 
 // The user asked for this update and is told why it failed, in full, over
 // the manager when it is open.
-void Guide::manual_update_failed(const QString& type, const QString& name, const QString& error) {
+void Guide::manual_update_failed(const core::SourceKey& source, const QString& error) {
     QWidget* parent = services().sources_prompt_parent();
-    const QString text = type == u"xtream"
+    const QString& name = source.name;
+    const QString text = source.is_xtream()
                              ? tr("The TV guide of the account \"%1\" could not be updated.\n\n%2").arg(name, error)
                              : tr("The TV guide of the playlist \"%1\" could not be updated.\n\n%2").arg(name, error);
     core::prompts().warning(parent, tr("TV Guide"), text);
@@ -156,7 +146,7 @@ void Guide::_ensure_epg_index_loaded(const QString& key) { _state->_ensure_epg_i
 
 void Guide::on_source_opened(const window::SourceRef& source) {
     open_source_ = source;
-    _ensure_epg_index_loaded(source.key);
+    _ensure_epg_index_loaded(source.key.text());
     // The guides due at start are fetched once the first source has settled.
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, &Guide::_maybe_run_startup_epg_reload);
 }

@@ -196,7 +196,7 @@ private:
 
     // GuideHost
     std::vector<playlists::GuideSource> guide_sources() override;
-    void store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) override;
+    void store_guide_status(const core::SourceKey& source, const playlists::GuideStatus& status) override;
     std::optional<QString> current_epg_key() override;
     OpenSource open_source() override;
     QString guide_file_for_url(const QString& url) override;
@@ -204,10 +204,10 @@ private:
     qint64 rate_limit() override;
     void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) override;
     void remove_rate_worker(QObject* worker) override;
-    core::RequestIdentity identity_for(const SourcePair& source) override;
+    core::RequestIdentity identity_for(const core::SourceKey& source) override;
     void index_installed(const QString& key) override;
     void statuses_changed(bool reload_lists) override;
-    void manual_update_failed(const QString& type, const QString& name, const QString& error) override;
+    void manual_update_failed(const core::SourceKey& source, const QString& error) override;
 
     LiveContext _live;  // not present: none
     bool _epg_startup_reload_pending = false;

@@ -88,9 +88,9 @@ LiveContext Guide::completed_live_context(const LiveContext& ctx) {
             account->kind = playlists::GuideSource::Kind::Account;
             if (open_record && open_record->name == ctx.account_name) {
                 account = playlists::guide_source(*open_record);
-            } else {
-                for (const playlists::GuideSource& stored : guide_sources())
-                    if (stored.is_account() && stored.name == ctx.account_name) account = stored;
+            } else if (const std::vector<playlists::GuideSource> sources = guide_sources();
+                       const playlists::GuideSource* stored = playlists::find_guide_source(sources, true, ctx.account_name)) {
+                account = *stored;
             }
         }
     } else if (open_record) {

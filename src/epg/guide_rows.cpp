@@ -77,20 +77,19 @@ void Guide::_on_sidebar_resized() {
 }
 
 int Guide::_source_offset_hours(const QString& key) {
-    const qsizetype sep = key.indexOf(QStringLiteral("::"));
-    if (sep < 0) return 0;
-    const QString name = key.mid(sep + 2);
-    const bool account = key.startsWith(QStringLiteral("xtream::"));
-    if (!account && !key.startsWith(QStringLiteral("playlist::"))) return 0;
+    const std::optional<core::SourceKey> parsed = core::SourceKey::parse(key);
+    if (!parsed) return 0;
+    const QString& name = parsed->name;
+    const bool account = parsed->is_xtream();
     if (account) {
         // The open account first: it is what the rows show.
         if (const std::optional<config::AccountRecord>& open = services().xtream().xtream_account()) {
             if (open->name == name) return playlists::guide_source(*open).offset_hours;
         }
     }
-    for (const playlists::GuideSource& source : guide_sources())
-        if (source.is_account() == account && source.name == name) return source.offset_hours;
-    return 0;
+    const std::vector<playlists::GuideSource> sources = guide_sources();
+    const playlists::GuideSource* source = playlists::find_guide_source(sources, account, name);
+    return source ? source->offset_hours : 0;
 }
 
 void Guide::_refresh_visible_epg() {

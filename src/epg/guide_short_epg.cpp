@@ -27,12 +27,8 @@ std::optional<config::AccountRecord> Guide::_live_context_account(const LiveCont
     const std::optional<config::AccountRecord>& open = services().xtream().xtream_account();
     if (open && open->name == name) return *open;
     const std::shared_ptr<const config::Sources> sources = settings().sources();
-    for (const config::AccountRecord& stored : sources->accounts) {
-        if (!stored.can_log_in()) continue;
-        const QString stored_name =
-            stored.name.isEmpty() ? xtream::_normalize_xtream_server(stored.server) : stored.name;
-        if (stored_name == name) return stored;
-    }
+    if (const config::AccountRecord* stored = config::find_account(sources->accounts, name, config::AccountMatch::Offered))
+        return *stored;
     return std::nullopt;
 }
 

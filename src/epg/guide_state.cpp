@@ -23,9 +23,6 @@ std::optional<double> mtime_of(const QString& path) {
     return double(info.lastModified().toMSecsSinceEpoch()) / 1000.0;
 }
 
-const QString PLAYLIST = QStringLiteral("playlist");
-const QString XTREAM = QStringLiteral("xtream");
-
 }  // namespace
 
 QString local_time_text() { return playlists::status_time_text(core::clock().now().toLocalTime()); }
@@ -118,10 +115,9 @@ void GuideState::_ensure_epg_index_loaded(const QString& key) {
     }
     if (index_build_pending(key)) return;
 
-    const qsizetype sep = key.indexOf(QStringLiteral("::"));
-    if (sep < 0) return;
-    const SourcePair id{key.left(sep), key.mid(sep + 2)};
-    if (id.first != XTREAM && id.first != PLAYLIST) return;
+    const std::optional<core::SourceKey> parsed = core::SourceKey::parse(key);
+    if (!parsed) return;
+    const core::SourceKey& id = *parsed;
     const std::optional<playlists::GuideSource> source = source_of(id);
     if (!source || !source->record) return;
     QString path = source->path;
@@ -283,12 +279,12 @@ void GuideState::on_download_finished(QObject* worker, const QString& url) {
     _pump_epg_download_queue();
 }
 
-std::optional<playlists::GuideSource> GuideState::source_of(const SourcePair& source) {
+std::optional<playlists::GuideSource> GuideState::source_of(const core::SourceKey& source) {
     // An account without a name has its guide under the empty name (the
     // window keys its index so); a playlist always has one.
-    if (source.second.isEmpty() && source.first != XTREAM) return std::nullopt;
+    if (source.name.isEmpty() && !source.is_xtream()) return std::nullopt;
     const std::vector<playlists::GuideSource> sources = host_.guide_sources();
-    if (const playlists::GuideSource* s = playlists::find_guide_source(sources, source.first == XTREAM, source.second))
+    if (const playlists::GuideSource* s = playlists::find_guide_source(sources, source.is_xtream(), source.name))
         return *s;
     return std::nullopt;
 }
@@ -325,7 +321,7 @@ void GuideState::_on_epg_xml_error(const core::Error& err, const FetchContext& c
     core::debug_print(QStringLiteral("[EPG] Failed to fetch ") + ctx.masked_text() + QStringLiteral(": ") + text);
     _epg_inflight.remove(ctx.source);
     host_.statuses_changed(false);
-    if (manual_.remove(ctx.source)) host_.manual_update_failed(ctx.source.first, ctx.source.second, text);
+    if (manual_.remove(ctx.source)) host_.manual_update_failed(ctx.source, text);
 }
 
 // ---------------------------------------------------------------- index builds
@@ -413,7 +409,7 @@ void GuideState::fetch_source(const playlists::GuideSource& source, const QStrin
 }
 
 GuideState::Handover GuideState::update_playlist(const QString& playlist_name, bool manual) {
-    const std::optional<playlists::GuideSource> source = source_of({PLAYLIST, playlist_name});
+    const std::optional<playlists::GuideSource> source = source_of(core::SourceKey::playlist(playlist_name));
     if (!source || !source->usable) return Handover::NotFound;
     const QString url = guide_url(*source);
     if (url.isEmpty()) return Handover::NoUrl;
@@ -430,7 +426,7 @@ GuideState::Handover GuideState::update_playlist(const QString& playlist_name, b
 }
 
 GuideState::Handover GuideState::update_xtream(const QString& account_name, bool manual) {
-    const std::optional<playlists::GuideSource> source = source_of({XTREAM, account_name});
+    const std::optional<playlists::GuideSource> source = source_of(core::SourceKey::xtream(account_name));
     if (!source) return Handover::NotFound;
     const QString url = guide_url(*source);
     if (url.isEmpty()) return Handover::NoUrl;
@@ -474,13 +470,13 @@ bool GuideState::_epg_due_for_update(const QString& last_update, const QString& 
 
 bool GuideState::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy, const QString& reason,
                                            bool missing_cache_due) {
-    const std::optional<playlists::GuideSource> source = source_of({PLAYLIST, playlist_name});
+    const std::optional<playlists::GuideSource> source = source_of(core::SourceKey::playlist(playlist_name));
     return source && auto_update(*source, policy, reason, missing_cache_due);
 }
 
 bool GuideState::_auto_update_xtream_epg(const QString& account_name, const QString& policy, const QString& reason,
                                          bool missing_cache_due) {
-    const std::optional<playlists::GuideSource> source = source_of({XTREAM, account_name});
+    const std::optional<playlists::GuideSource> source = source_of(core::SourceKey::xtream(account_name));
     return source && auto_update(*source, policy, reason, missing_cache_due);
 }
 

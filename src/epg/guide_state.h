@@ -50,7 +50,7 @@ public:
     virtual std::vector<playlists::GuideSource> guide_sources() = 0;
     // Patches `status` into the stored source `source` (type, name); nothing
     // for a source no longer stored.
-    virtual void store_guide_status(const QPair<QString, QString>& source, const playlists::GuideStatus& status) = 0;
+    virtual void store_guide_status(const core::SourceKey& source, const playlists::GuideStatus& status) = 0;
     virtual std::optional<QString> current_epg_key() = 0;
     // The open source for the sweep order: a playlist name or an account name.
     struct OpenSource {
@@ -66,14 +66,14 @@ public:
     virtual void add_rate_worker(QObject* worker, std::function<void(qint64)> set_rate) = 0;
     virtual void remove_rate_worker(QObject* worker) = 0;
     // The agent and own proxy of a guide download for the source (type, name).
-    virtual core::RequestIdentity identity_for(const QPair<QString, QString>& source) = 0;
+    virtual core::RequestIdentity identity_for(const core::SourceKey& source) = 0;
     // An index was installed: the now-playing lines and a guide window showing `key`.
     virtual void index_installed(const QString& key) = 0;
     // Guide statuses changed: the playlist manager's lines (and lists, when asked).
     virtual void statuses_changed(bool reload_lists) = 0;
     // A guide update the user asked for by hand failed; `error` is the whole
     // (redacted) text. `type` is "playlist" or "xtream".
-    virtual void manual_update_failed(const QString& type, const QString& name, const QString& error) = 0;
+    virtual void manual_update_failed(const core::SourceKey& source, const QString& error) = 0;
 };
 
 struct EpgIndexSource {
@@ -167,7 +167,7 @@ public:
     QStringList _epg_index_order;
     QHash<QString, EpgIndexSource> _epg_index_sources;
     QSet<QObject*> _epg_workers;
-    QSet<SourcePair> _epg_inflight;
+    QSet<core::SourceKey> _epg_inflight;
     QList<QPair<QString, FetchContext>> _epg_download_queue;
     struct IndexRequest {
         QString path;
@@ -181,7 +181,7 @@ public:
 
 private:
     // The source (type, name) as the settings hold it now; none when gone.
-    std::optional<playlists::GuideSource> source_of(const SourcePair& source);
+    std::optional<playlists::GuideSource> source_of(const core::SourceKey& source);
     // Starts the download of `source`'s guide from `url`.
     void fetch_source(const playlists::GuideSource& source, const QString& url);
     // The automatic update of one source: started when it is due.
@@ -192,7 +192,7 @@ private:
 
     GuideHost& host_;
     QHash<QString, QObject*> running_urls_;
-    QSet<SourcePair> manual_;  // sources whose running update the user asked for by hand
+    QSet<core::SourceKey> manual_;  // sources whose running update the user asked for by hand
     QHash<QObject*, QStringList> index_sharers_;  // running build -> further keys it serves
     int work_generation_ = 0;  // bumped when all work is cancelled
     qint64 reload_checks_ = 0;  // reload timer ticks since it last started

@@ -215,7 +215,7 @@ core::Result<qint64> EPGXmlFetchThread::_download(const QString& tmp_path) {
 }
 
 QString FetchContext::masked_text() const {
-    Json out{{"type", core::ss(source.first)}, {"name", core::ss(source.second)}, {"offset", offset}};
+    Json out{{"type", core::ss(source.kind_text())}, {"name", core::ss(source.name)}, {"offset", offset}};
     if (account) {
         out["username"] = "***";
         out["password"] = "***";

@@ -11,11 +11,11 @@
 #include "core/request_identity.h"
 #include "core/json.h"
 #include "core/result.h"
+#include "core/source_key.h"
 #include "core/worker.h"
 #include "epg/index.h"
 #include "xtream/records.h"
 
-#include <QPair>
 #include <QString>
 
 #include <atomic>
@@ -54,12 +54,10 @@ protected:
 inline constexpr qint64 EPG_MAX_BODY_BYTES = qint64(512) << 20;
 inline constexpr qint64 EPG_FETCH_CHUNK = 262144;
 
-using SourcePair = QPair<QString, QString>;  // (type, name)
-
 // The source a guide download is for: carried by the download and handed
 // back with its result, so the result is written where it belongs.
 struct FetchContext {
-    SourcePair source{};     // ("playlist" or "xtream", name)
+    core::SourceKey source{};
     int offset = 0;        // the source's guide offset in hours when asked
     QString requested_at{};  // local "%Y-%m-%d %H:%M:%S" of the ask; empty: unknown
     // An account's: its server. The log shows that it has a user name and a
@@ -67,8 +65,8 @@ struct FetchContext {
     bool account = false;
     QString server{};
 
-    // "type::name": the key of the source's guide index.
-    QString key() const { return source.first + QStringLiteral("::") + source.second; }
+    // The key of the source's guide index.
+    QString key() const { return source.text(); }
     // The context for the log, credentials masked.
     QString masked_text() const;
     friend bool operator==(const FetchContext&, const FetchContext&) = default;

@@ -128,7 +128,7 @@ void PlaylistManagerDialog::edit_xtream_account() {
     store_accounts(accounts_after_edit(now, at, record), &old, &record);
     load_xtream_accounts();
     if (core::loose_int(old.epg_offset).value_or(0) != form->epg_offset)
-        services().guide().reread_offset(QStringLiteral("xtream::") + record.name);
+        services().guide().reread_offset(core::SourceKey::xtream(record.name).text());
     services().guide()._trigger_xtream_epg_background(name);
     Q_EMIT accountEdited(old, record);
 }

@@ -223,7 +223,7 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label() {
     bool updating = false;
     if (index >= 0) {
         account = &list[static_cast<size_t>(index)];
-        updating = services().guide().state()._epg_inflight.contains({QStringLiteral("xtream"), account->name});
+        updating = services().guide().state()._epg_inflight.contains(core::SourceKey::xtream(account->name));
     }
     show_status(xtream_epg_status, xtream_status_text(account, updating, status_texts()));
 }
@@ -240,7 +240,7 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
     bool local = false;
     if (const config::PlaylistRecord* saved = config::find_playlist(*sources, name); item != nullptr && saved) {
         entry = *saved;
-        updating = services().guide().state()._epg_inflight.contains({QStringLiteral("playlist"), name});
+        updating = services().guide().state()._epg_inflight.contains(core::SourceKey::playlist(name));
         const QString& source = entry->source;
         if (!updating && !source.isEmpty()) {
             if (const auto age = services().playlists()._playlist_cache_age(source))

@@ -84,7 +84,7 @@ void PlaylistManagerDialog::edit_playlist() {
                          config::write_playlists(saved_after_edit(now->playlists, old_name, edit.name,
                                                                   edited_playlist_entry(old_record, edit))));
     load_playlists();
-    if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(QStringLiteral("playlist::") + edit.name);
+    if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(core::SourceKey::playlist(edit.name).text());
     services().guide()._trigger_playlist_epg_background(edit.name);
 }
 

@@ -31,11 +31,6 @@ namespace {
 
 constexpr int NAME_ROLE = Qt::UserRole + 1;
 
-// The name under which an account is listed: its name, else its server.
-QString listing_name(const config::AccountRecord& account) {
-    return account.name.isEmpty() ? account.server : account.name;
-}
-
 // Where the picker was left last time: the source's type and name (null for
 // the open playlist), and the Xtream category chosen in it.
 struct LastSource {
@@ -192,7 +187,7 @@ void ChannelPickerDialog::_populate_sources() {
                 add(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name), QStringLiteral("playlist"), name);
         }
         for (const config::AccountRecord& account : services_.lists().saved_xtream_accounts()) {
-            QString data_name = listing_name(account);
+            QString data_name = config::offered_name(account);
             const QString shown = data_name.isEmpty() ? tr("Account") : data_name;
             if (data_name.isEmpty()) data_name = QStringLiteral("Account");
             add(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), shown), QStringLiteral("xtream"), data_name);
@@ -317,21 +312,14 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
     // The playlist's agent and own proxy, as when it is opened in the main window.
     auto* loader = new ChannelPickerLoadThread(type, source, {}, {},
-                                               services_.settings().request_identity(
-                                                   config::network_identity(saved->user_agent, saved->proxy)));
+                                               services_.settings().identity_of(core::SourceKey::playlist(playlist_name)));
     connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_channels_loaded);
     start_loader(loader);
 }
 
 void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
-    const std::vector<config::AccountRecord> accounts = services_.lists().saved_xtream_accounts();
-    const config::AccountRecord* found = nullptr;
-    for (const config::AccountRecord& account : accounts) {
-        if (listing_name(account) == account_name) {
-            found = &account;
-            break;
-        }
-    }
+    const std::shared_ptr<const config::Sources> sources = services_.settings().sources();
+    const config::AccountRecord* found = config::find_account(sources->accounts, account_name, config::AccountMatch::Offered);
     if (found == nullptr) {
         _show_status(tr("Account not found."));
         _loading = false;
@@ -349,8 +337,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     _show_loading(tr("Loading categories:") + u'\n' + account_name);
     // The stored account carries its own user agent and proxy: the same as
     // the account's requests in the main window.
-    core::RequestIdentity network = services_.settings().request_identity(
-        config::network_identity(record.user_agent, record.proxy));
+    core::RequestIdentity network = services_.settings().identity_of(core::SourceKey::xtream(account_name));
     xtream_network = network;
     auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), {}, *xtream_login,
                                                {},
@@ -564,10 +551,10 @@ core::ChannelRef ChannelPickerDialog::channel_ref(const m3u::Channel& channel) c
     const QString name = current_source_type == QLatin1String("current") ? services_.playlists().current_playlist_name()
                                                                           : source_name(current).toString();
     if (current_source_type == QLatin1String("xtream")) {
-        ref.source = QStringLiteral("xtream::") + name;
+        ref.source = core::SourceKey::xtream(name);
         ref.kind = QStringLiteral("live");
     } else if (!name.isEmpty()) {
-        ref.source = QStringLiteral("playlist::") + name;
+        ref.source = core::SourceKey::playlist(name);
     }
     return ref;
 }

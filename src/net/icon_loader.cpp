@@ -119,9 +119,9 @@ std::optional<QByteArray> decode_data_url(const QString& url) {
     return percent_decode_to_bytes(payload);
 }
 
-IconLoader::IconLoader(std::optional<QString> logo_url_, QString cache_dir_, std::optional<core::ProxyMap> proxies_,
+IconLoader::IconLoader(std::optional<QString> logo_url_, QString cache_dir_, core::RequestIdentity identity_,
                        QSize fit_box_)
-    : logo_url(std::move(logo_url_)), cache_dir(std::move(cache_dir_)), proxies(std::move(proxies_)), fit_box(fit_box_) {}
+    : logo_url(std::move(logo_url_)), cache_dir(std::move(cache_dir_)), identity(std::move(identity_)), fit_box(fit_box_) {}
 
 bool IconLoader::_is_image_payload(QByteArrayView content, QByteArrayView content_type) {
     if (content.size() < 12) return false;
@@ -202,7 +202,7 @@ void IconLoader::run() {
         req.url = url;
         req.connect_timeout = TIMEOUT_SECS;
         req.read_timeout = TIMEOUT_SECS;
-        req.proxies = proxies;
+        core::apply(identity, req);
         req.max_body = MAX_LOGO_BYTES;
         req.cancel = &_cancelled;
         const auto res = core::http_get(req);

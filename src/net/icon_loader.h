@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/http_client.h"
+#include "core/request_identity.h"
 #include "core/worker.h"
 #include "net/image_decode.h"
 
@@ -31,12 +32,20 @@ public:
     static constexpr qint64 MAX_LOGO_BYTES = MAX_IMAGE_BYTES;
     static constexpr double TIMEOUT_SECS = 5.0;
 
-    IconLoader(std::optional<QString> logo_url, QString cache_dir, std::optional<core::ProxyMap> proxies = std::nullopt,
+    IconLoader(std::optional<QString> logo_url, QString cache_dir, core::RequestIdentity identity = {},
                QSize fit_box = {});
+
+    // What a logo of a source goes out with: the source's own proxy (none:
+    // the global one), and no agent of the source's.
+    static core::RequestIdentity identity_for_logos(const core::RequestIdentity& source) {
+        core::RequestIdentity logos;
+        logos.proxies = source.proxies;
+        return logos;
+    }
 
     const std::optional<QString> logo_url;
     const QString cache_dir;
-    const std::optional<core::ProxyMap> proxies;
+    const core::RequestIdentity identity;
     // The box the logo is decoded into (empty: not decoded).
     const QSize fit_box;
 

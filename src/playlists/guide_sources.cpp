@@ -49,8 +49,8 @@ bool set_status(GuideStatus& record, const GuideStatus& status) {
 
 }  // namespace
 
-QPair<QString, QString> GuideSource::id() const {
-    return {is_account() ? QStringLiteral("xtream") : QStringLiteral("playlist"), name};
+core::SourceKey GuideSource::id() const {
+    return is_account() ? core::SourceKey::xtream(name) : core::SourceKey::playlist(name);
 }
 
 QString GuideSource::last_try() const {
@@ -98,12 +98,17 @@ std::vector<GuideSource> guide_sources(const config::Sources& sources) {
 }
 
 const GuideSource* find_guide_source(const std::vector<GuideSource>& sources, bool account, const QString& name) {
-    for (const GuideSource& s : sources)
-        if (s.is_account() == account && s.name == name) return &s;
-    if (!account || name.isEmpty()) return nullptr;
-    for (const GuideSource& s : sources)
-        if (s.is_account() && s.name.isEmpty() && s.source == name) return &s;
-    return nullptr;
+    if (!account) {
+        for (const GuideSource& s : sources)
+            if (!s.is_account() && s.name == name) return &s;
+        return nullptr;
+    }
+    // The accounts among them are those that can log in: the one look-up's rule.
+    const std::optional<std::size_t> at = config::offered_at(
+        sources, name, [](const GuideSource& s) { return s.is_account(); },
+        [](const GuideSource& s) -> const QString& { return s.name; },
+        [](const GuideSource& s) -> const QString& { return s.source; });
+    return at ? &sources[*at] : nullptr;
 }
 
 bool set_playlist_guide_status(std::vector<config::PlaylistRecord>& playlists, const QString& name,
@@ -119,9 +124,8 @@ bool set_playlist_guide_status(std::vector<config::PlaylistRecord>& playlists, c
 
 bool set_account_guide_status(std::vector<config::AccountRecord>& accounts, const QString& name,
                               const GuideStatus& status) {
-    for (config::AccountRecord& account : accounts)
-        if (account.rest.is_object() && account.name == name) return set_status(account.guide, status);
-    return false;
+    const std::optional<std::size_t> at = config::account_at(accounts, name, config::AccountMatch::Stored);
+    return at && set_status(accounts[*at].guide, status);
 }
 
 }  // namespace playlists

@@ -10,8 +10,8 @@
 
 #include "config/sources.h"
 #include "core/json.h"
+#include "core/source_key.h"
 
-#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -48,7 +48,7 @@ struct GuideSource {
 
     bool is_account() const { return kind == Kind::Account; }
     // ("playlist" or "xtream", name): how the guide names the source.
-    QPair<QString, QString> id() const;
+    core::SourceKey id() const;
     // When the guide was last tried, successfully or not: the later of the
     // last update and the last attempt (local "%Y-%m-%d %H:%M:%S" texts,
     // which order as they read); empty when never.
@@ -61,10 +61,10 @@ GuideSource guide_source(const config::AccountRecord& account);
 // guide member the settings hold counts).
 std::vector<GuideSource> guide_sources(const config::Sources& sources);
 
-// The source `name` names among `sources` (playlists or accounts): the first
-// of that name; for an account without a name of its own (an older or
-// hand-edited settings file), the first such one whose server `name` is, as
-// the TV guide window and the manager's list offer it.
+// The source `name` names among `sources` (playlists or accounts): the
+// playlist of that name; the account offered under it
+// (config::AccountMatch::Offered), as the TV guide window and the manager's
+// list offer it.
 const GuideSource* find_guide_source(const std::vector<GuideSource>& sources, bool account, const QString& name);
 
 // Whole hours of a stored offset (digits read as a number, fractions cut

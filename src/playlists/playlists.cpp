@@ -198,14 +198,9 @@ net::PlaylistFetchThread* Playlists::_start_playlist_worker(const QString& url, 
                                                              const PlaylistWorkerOptions& options) {
     // The saved playlist's own agent and proxy; a playlist opened without
     // saving it has the defaults.
-    config::NetworkIdentity own;
-    const std::shared_ptr<const config::Sources> sources = settings().sources();
-    if (const config::PlaylistRecord* saved = name.isEmpty() ? nullptr : config::find_playlist(*sources, name))
-        own = config::network_identity(saved->user_agent, saved->proxy);
-
     net::PlaylistFetchOptions o;
     o.name = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-    o.identity = settings().request_identity(own);
+    o.identity = name.isEmpty() ? settings().request_identity({}) : settings().identity_of(core::SourceKey::playlist(name));
     o.local_path = options.local_path;
     o.cache_path = options.cache_path;
     o.background = options.background;
@@ -358,14 +353,14 @@ void Playlists::_load_playlist_data(const QString& data, const QString& source, 
     current_playlist_name_ = services().lists()._friendly_source_label(source, name);
     current_playlist_source_ = source;
     // A playlist opened by its address alone has no choice of its own.
-    const std::shared_ptr<const config::Sources> sources = settings().sources();
-    const config::PlaylistRecord* saved = name.isEmpty() ? nullptr : config::find_playlist(*sources, name);
-    open_source_ = window::SourceRef{.key = QStringLiteral("playlist::") + *current_playlist_key_,
-                                     .kind = window::SourceRef::Kind::Playlist,
+    // Opened by neither name nor address, it is known by the label it shows.
+    open_source_ = window::SourceRef{.key = core::SourceKey::playlist(current_playlist_key_->isEmpty()
+                                                                          ? current_playlist_name_
+                                                                          : *current_playlist_key_),
                                      .name = current_playlist_name_,
-                                     .network = saved ? config::network_identity(saved->user_agent, saved->proxy)
-                                                      : config::NetworkIdentity{}};
-    if (current_playlist_key_->isEmpty()) open_source_->key += current_playlist_name_;
+                                     .network = name.isEmpty() ? config::NetworkIdentity{}
+                                                               : config::network_identity_of(
+                                                                     *settings().sources(), core::SourceKey::playlist(name))};
     Q_EMIT sourceOpened(*open_source_);
     _refresh_playlist_header();
     _update_config_value("lastPlaylistType", Json("playlist"));

@@ -108,8 +108,7 @@ config::NetworkIdentity Preferences::_active_identity() {
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     if (key.isEmpty()) return {};
     // Asked for every logo that loads: the store's records are read once per change.
-    const config::PlaylistRecord* saved = config::find_playlist(*settings().sources(), key);
-    return saved == nullptr ? config::NetworkIdentity{} : config::network_identity(saved->user_agent, saved->proxy);
+    return config::network_identity_of(*settings().sources(), core::SourceKey::playlist(key));
 }
 
 // ---- the players -------------------------------------------------------------------

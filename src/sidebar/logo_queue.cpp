@@ -44,9 +44,9 @@ void PendingRows::clear() {
 }
 
 LogoQueue::LogoQueue(std::map<QString, QIcon>& icons, LoaderFactory factory, RowApplier applier, IconMaker maker,
-                     ProxiesProvider proxies, QObject* parent)
+                     IdentityProvider identity, QObject* parent)
     : QObject(parent), channel_icons(icons), factory_(std::move(factory)), applier_(std::move(applier)),
-      maker_(std::move(maker)), proxies_(std::move(proxies)) {
+      maker_(std::move(maker)), identity_(std::move(identity)) {
     icon_queue_timer.setInterval(ICON_QUEUE_INTERVAL_MS);
     icon_queue_timer.setSingleShot(false);
     connect(&icon_queue_timer, &QTimer::timeout, this, &LogoQueue::process_icon_queue);
@@ -73,7 +73,7 @@ void LogoQueue::start_icon_queue() {
 }
 
 void LogoQueue::process_icon_queue() {
-    const std::optional<core::ProxyMap> proxies = proxies_ ? proxies_() : std::nullopt;
+    const core::RequestIdentity identity = identity_ ? identity_() : core::RequestIdentity{};
     while (!icon_queue.isEmpty() && static_cast<int>(active_loaders.size()) < max_concurrent_loaders) {
         const QString url = icon_queue.takeFirst();
         if (const auto it = channel_icons.find(url); it != channel_icons.end()) {
@@ -86,7 +86,7 @@ void LogoQueue::process_icon_queue() {
         Deliver deliver = [self, generation](const QString& u, const QString& path, const QImage& image) {
             if (self && self->generation_ == generation) self->on_icon_ready(u, path, image);
         };
-        QThread* loader = factory_ ? factory_(url, proxies, this, std::move(deliver)) : nullptr;
+        QThread* loader = factory_ ? factory_(url, identity, this, std::move(deliver)) : nullptr;
         if (!loader) continue;
         connect(loader, &QThread::finished, loader, &QObject::deleteLater);
         connect(loader, &QThread::finished, this, [this, url, generation] {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/http_client.h"
+#include "core/request_identity.h"
 #include "core/json.h"
 
 #include <QHash>
@@ -81,18 +82,18 @@ public:
     // URL; it calls `deliver` on the GUI thread through a connection whose
     // context is `context`.
     using LoaderFactory =
-        std::function<QThread*(const QString& url, const std::optional<core::ProxyMap>& proxies, QObject* context, Deliver deliver)>;
+        std::function<QThread*(const QString& url, const core::RequestIdentity& identity, QObject* context, Deliver deliver)>;
     // Shows `icon` on a row (when it still exists); `with_widget` also puts it
     // into the row's guide widget.
     using RowApplier = std::function<void(const LogoRow& row, const QIcon& icon, bool with_widget)>;
     // An icon from a loader's decoded logo (never null); nullopt when none
     // can be made.
     using IconMaker = std::function<std::optional<QIcon>(const QImage& image)>;
-    // The proxies for the loaders of one tick.
-    using ProxiesProvider = std::function<std::optional<core::ProxyMap>()>;
+    // The identity the loaders of one tick go out with.
+    using IdentityProvider = std::function<core::RequestIdentity()>;
 
     LogoQueue(std::map<QString, QIcon>& channel_icons, LoaderFactory factory, RowApplier applier, IconMaker maker,
-              ProxiesProvider proxies, QObject* parent = nullptr);
+              IdentityProvider identity, QObject* parent = nullptr);
     ~LogoQueue() override;
 
     void queue_icon(const QString& logo_url, const LogoRow& row);
@@ -124,7 +125,7 @@ private:
     LoaderFactory factory_;
     RowApplier applier_;
     IconMaker maker_;
-    ProxiesProvider proxies_;
+    IdentityProvider identity_;
     quint64 generation_ = 0;  // bumped by every clear; older loaders' results are dropped
     quint64 token_counter_ = 0;
 };

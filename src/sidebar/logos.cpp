@@ -25,11 +25,11 @@ sidebar::LogoQueue& Sidebar::_logos() {
     if (!_logo_queue) {
         _logo_queue = new sidebar::LogoQueue(
             channel_icons,
-            [this](const QString& url, const std::optional<core::ProxyMap>& proxies, QObject* context,
+            [this](const QString& url, const core::RequestIdentity& identity, QObject* context,
                    sidebar::LogoQueue::Deliver deliver) -> QThread* {
                 // The loader decodes and scales the logo to the row's box on
                 // its own thread.
-                auto* loader = new net::IconLoader(url, icon_cache_dir, proxies,
+                auto* loader = new net::IconLoader(url, icon_cache_dir, identity,
                                                    QSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H));
                 connect(loader, &net::IconLoader::iconReady, context,
                         [deliver](const QString& u, const QString& path, const QImage& image) { deliver(u, path, image); });
@@ -42,7 +42,10 @@ sidebar::LogoQueue& Sidebar::_logos() {
                 if (with_widget) _apply_item_widget_icon(item, icon);
             },
             [this](const QImage& image) { return _make_channel_icon(image); },
-            [this] { return settings().request_identity(services().preferences()._active_identity()).proxies; },
+            [this] {
+                return net::IconLoader::identity_for_logos(
+                    settings().request_identity(services().preferences()._active_identity()));
+            },
             this);
         // Quitting waits a moment for detached loaders, as closing the window does.
         connect(qApp, &QCoreApplication::aboutToQuit, _logo_queue, [queue = QPointer(_logo_queue)] {

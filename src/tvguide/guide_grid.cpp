@@ -56,7 +56,7 @@ bool has_day_programmes(const epg::ProgrammeList& list, double day_start, int of
 }
 
 GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
-                      int offset_hours, const QString& source) {
+                      int offset_hours, const std::optional<core::SourceKey>& source) {
     GuideDay day;
     day.day_start = day_start;
     day.offset_hours = offset_hours;
@@ -133,7 +133,7 @@ CategoryNames category_names(const xtream::Categories& categories) {
 core::Result<void> apply_live_streams(const xtream::LiveStreams& read, const xtream::ServerLogin& account,
                                       const QString& live_extension,
                                       std::vector<GuideChannelRow>& rows, const CategoryNames* categories,
-                                      const QString& source) {
+                                      const std::optional<core::SourceKey>& source) {
     if (read.problem == xtream::LiveStreams::Problem::NotList)
         return std::unexpected(core::Error{QStringLiteral("get_live_streams did not return a list")});
     if (read.problem == xtream::LiveStreams::Problem::NotRecord)

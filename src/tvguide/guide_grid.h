@@ -76,7 +76,7 @@ bool has_day_programmes(const epg::ProgrammeList& list, double day_start, int of
 // in playlist order, each with its programmes of the day and its channel
 // (listed under `source`, with its group as its category).
 GuideDay playlist_day(const QList<m3u::Channel>& channels, const epg::EpgIndex& index, double day_start,
-                      int offset_hours = 0, const QString& source = {});
+                      int offset_hours = 0, const std::optional<core::SourceKey>& source = {});
 
 // Xtream rows: one per guide channel, keyed by its channel id (the keys
 // sharing a programme list are one channel's id and display names; the id is
@@ -96,7 +96,7 @@ GuideDay xtream_day(const epg::EpgIndex& index, const epg::ChannelTextMap& names
 // answer that is not a list of objects (changes made before the failure stay).
 core::Result<void> apply_live_streams(const xtream::LiveStreams& answer, const xtream::ServerLogin& account,
                                       const QString& live_extension, std::vector<GuideChannelRow>& rows,
-                                      const CategoryNames* categories = nullptr, const QString& source = {});
+                                      const CategoryNames* categories = nullptr, const std::optional<core::SourceKey>& source = {});
 
 // A get_live_streams answer worth keeping: a non-empty list of streams (an
 // error object, an empty or broken answer is asked for again next time).

@@ -8,18 +8,4 @@ std::optional<config::PlaylistRecord> saved_playlist(const config::Sources& sour
     return *playlist;
 }
 
-QString offered_name(const config::AccountRecord& account) {
-    return account.name.isEmpty() ? account.server : account.name;
-}
-
-std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
-                                                        const QString& name) {
-    for (const config::AccountRecord& account : accounts)
-        if (account.can_log_in() && account.name == name) return account;
-    // A nameless account is offered under its server.
-    for (const config::AccountRecord& account : accounts)
-        if (account.can_log_in() && account.name.isEmpty() && account.server == name) return account;
-    return std::nullopt;
-}
-
 }  // namespace tvguide

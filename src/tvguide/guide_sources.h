@@ -18,12 +18,4 @@ namespace tvguide {
 // entry is empty.
 std::optional<config::PlaylistRecord> saved_playlist(const config::Sources& sources, const QString& name);
 
-// The name an account is offered under: its name, or its server when it has none.
-QString offered_name(const config::AccountRecord& account);
-
-// The account offered under `name`: the one of that name that can log in,
-// else such a nameless one whose server it is.
-std::optional<config::AccountRecord> account_offered_as(const std::vector<config::AccountRecord>& accounts,
-                                                        const QString& name);
-
 }  // namespace tvguide

@@ -46,9 +46,6 @@ namespace tvguide {
 
 namespace {
 
-const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
-const QString XTREAM_PREFIX = QStringLiteral("xtream::");
-
 QString text_of(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Holds off the repaints a widget is asked for while it lives, without the
@@ -75,11 +72,12 @@ private:
 void TVGuideWindow::_render_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
     const quint64 generation = ++_render_generation;
     _pending_day.reset();
-    if (key.startsWith(XTREAM_PREFIX)) {
+    const std::optional<core::SourceKey> source = core::SourceKey::parse(key);
+    if (source && source->is_xtream()) {
         _render_xtream_epg_data(key, std::move(epg_index));
         return;
     }
-    const QString name = key.mid(PLAYLIST_PREFIX.size());
+    const QString name = source ? source->name : QString();
     const playlists::Playlists& open = services_.playlists();
     if (open.current_playlist_name() == name && !open.channels().isEmpty()) {
         _render_playlist_channels(generation, key, open.channels());
@@ -101,7 +99,7 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
         unsetCursor();
         return;
     }
-    GuideDay day = playlist_day(channels, *index, _get_day_start(), _offset_hours(key), key);
+    GuideDay day = playlist_day(channels, *index, _get_day_start(), _offset_hours(key), core::SourceKey::parse(key));
     const int matched = day.matched;
     const int kept = int(day.rows.size());
     core::debug_print(QStringLiteral("[TVGuide] Loaded ") + QString::number(kept) +
@@ -117,7 +115,7 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
 }
 
 void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key) {
-    const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(PLAYLIST_PREFIX + playlist_name);
+    const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key);
     const QString source = playlist ? playlist->source : QString();
     if (source.isEmpty()) {
         _show_status(tr("Could not load playlist channels."));
@@ -222,7 +220,7 @@ bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& 
     const xtream::ServerLogin login{account->server, account->username, account->password};
     auto done = apply_live_streams(answer.live, login,
                                    services_.settings().general().xtream_live_extension, _pending_day->rows,
-                                   answer.categories ? &*answer.categories : nullptr, key);
+                                   answer.categories ? &*answer.categories : nullptr, core::SourceKey::parse(key));
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
     return done.has_value() && usable_live_streams(answer.live);
 }
@@ -592,7 +590,7 @@ void TVGuideWindow::_load_channel_icons() {
     if (!QDir().mkpath(dir)) return;
     _icon_cache_dir = dir;
     // Logos go out through the source's own proxy, as the sidebar's do.
-    _icon_proxies = _source_identity(_current_key).proxies;
+    _icon_identity = net::IconLoader::identity_for_logos(_source_identity(_current_key));
     _icon_queue.clear();
     for (size_t row = 0; row < _channels.size(); ++row) {
         const GuideChannelRow& channel = _channels[row];
@@ -612,7 +610,7 @@ void TVGuideWindow::_start_icon_loaders() {
             continue;
         }
         // The loader decodes and scales the logo on its own thread.
-        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, _icon_proxies, QSize(ICON_BOX, ICON_BOX));
+        auto* loader = new net::IconLoader(job.logo, *_icon_cache_dir, _icon_identity, QSize(ICON_BOX, ICON_BOX));
         core::delete_when_finished(loader);
         connect(loader, &net::IconLoader::iconReady, this,
                 [this, row = job.row](const QString& logo, const QString& path, const QImage& image) {

@@ -39,8 +39,7 @@ namespace tvguide {
 
 namespace {
 
-const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
-const QString XTREAM_PREFIX = QStringLiteral("xtream::");
+using core::SourceKey;
 
 // The channel column shows no scroll bar, while the grid beside it has a
 // horizontal one: without a margin of that bar's height under its rows, the
@@ -373,12 +372,12 @@ void TVGuideWindow::_load_playlist_selector() {
                   [](const QString& a, const QString& b) { return QStringView(a).toUcs4() < QStringView(b).toUcs4(); });
         for (const QString& name : std::as_const(names))
             source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
-                                  QString(PLAYLIST_PREFIX + name));
+                                  SourceKey::playlist(name).text());
         for (const config::AccountRecord& account : sources->accounts) {
             if (!account.can_log_in()) continue;
-            const QString name = offered_name(account);
+            const QString name = config::offered_name(account);
             source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
-                                  QString(XTREAM_PREFIX + name));
+                                  SourceKey::xtream(name).text());
         }
     }
     if (source_combo->count() == 0) {
@@ -393,11 +392,11 @@ void TVGuideWindow::_load_playlist_selector() {
         const config::LastSource last = services_.settings().last_source();
         if (last.xtream()) {
             if (!last.account.name.isEmpty())
-                chosen = source_combo->findData(QString(XTREAM_PREFIX + last.account.name));
+                chosen = source_combo->findData(SourceKey::xtream(last.account.name).text());
         } else if (!last.playlist_url.isEmpty()) {
             for (const config::PlaylistRecord& playlist : sources->playlists) {
                 if (playlist.source == last.playlist_url) {
-                    chosen = source_combo->findData(QString(PLAYLIST_PREFIX + playlist.name));
+                    chosen = source_combo->findData(SourceKey::playlist(playlist.name).text());
                     break;
                 }
             }
@@ -499,12 +498,13 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
 
 QString TVGuideWindow::_start_download(const QString& key) {
     epg::GuideState& state = services_.guide().state();
-    const bool playlist = key.startsWith(PLAYLIST_PREFIX);
+    const std::optional<SourceKey> source = SourceKey::parse(key);
+    const bool playlist = source && !source->is_xtream();
     epg::GuideState::Handover handover = epg::GuideState::Handover::NotFound;
     if (playlist)
-        handover = state.update_playlist(key.mid(PLAYLIST_PREFIX.size()), false);
-    else if (key.startsWith(XTREAM_PREFIX))
-        handover = state.update_xtream(key.mid(XTREAM_PREFIX.size()), false);  // found as it is offered
+        handover = state.update_playlist(source->name, false);
+    else if (source)
+        handover = state.update_xtream(source->name, false);  // found as it is offered
     switch (handover) {
     case epg::GuideState::Handover::Started: return {};
     case epg::GuideState::Handover::NoUrl:
@@ -533,17 +533,13 @@ void TVGuideWindow::_clear_grid() {
 }
 
 bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
-    epg::SourcePair pair;
-    if (key.startsWith(PLAYLIST_PREFIX))
-        pair = {QStringLiteral("playlist"), key.mid(PLAYLIST_PREFIX.size())};
-    else if (key.startsWith(XTREAM_PREFIX))
-        pair = {QStringLiteral("xtream"), _account_name_for_key(key)};
-    else
-        return false;
+    std::optional<SourceKey> source = SourceKey::parse(key);
+    if (!source) return false;
+    if (source->is_xtream()) source->name = _account_name_for_key(key);
     const epg::GuideState& state = services_.guide().state();
     // A download, or an index build running or queued: a queued build of the
     // guide file on disk is as much on its way as a running one.
-    return state._epg_inflight.contains(pair) || state.index_build_pending(_index_key(key));
+    return state._epg_inflight.contains(*source) || state.index_build_pending(_index_key(key));
 }
 
 void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
@@ -589,13 +585,17 @@ void TVGuideWindow::_on_offset_changed(const QString& key) {
 }
 
 std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const QString& key) const {
-    if (!key.startsWith(XTREAM_PREFIX)) return std::nullopt;
-    return account_offered_as(services_.settings().sources()->accounts, key.mid(XTREAM_PREFIX.size()));
+    const std::optional<SourceKey> source = SourceKey::parse(key);
+    if (!source || !source->is_xtream()) return std::nullopt;
+    const config::AccountRecord* account =
+        config::find_account(services_.settings().sources()->accounts, source->name, config::AccountMatch::Offered);
+    return account ? std::optional(*account) : std::nullopt;
 }
 
 std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QString& key) const {
-    if (!key.startsWith(PLAYLIST_PREFIX)) return std::nullopt;
-    return saved_playlist(*services_.settings().sources(), key.mid(PLAYLIST_PREFIX.size()));
+    const std::optional<SourceKey> source = SourceKey::parse(key);
+    if (!source || source->is_xtream()) return std::nullopt;
+    return saved_playlist(*services_.settings().sources(), source->name);
 }
 
 QString TVGuideWindow::_guide_failure(const QString& key) const {
@@ -607,21 +607,19 @@ QString TVGuideWindow::_guide_failure(const QString& key) const {
 }
 
 config::RequestIdentity TVGuideWindow::_source_identity(const QString& key) const {
-    const config::NetworkDefaults defaults = services_.settings().network_defaults();
-    if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key))
-        return config::identity_for(config::network_identity(playlist->user_agent, playlist->proxy), defaults);
-    if (const std::optional<config::AccountRecord> account = _account_for_key(key))
-        return config::identity_for(config::network_identity(account->user_agent, account->proxy), defaults);
-    return config::identity_for({}, defaults);
+    const std::optional<SourceKey> source = SourceKey::parse(key);
+    return source ? services_.settings().identity_of(*source) : services_.settings().request_identity({});
 }
 
 QString TVGuideWindow::_account_name_for_key(const QString& key) const {
-    const std::optional<config::AccountRecord> account = _account_for_key(key);
-    return account ? account->name : key.mid(XTREAM_PREFIX.size());
+    if (const std::optional<config::AccountRecord> account = _account_for_key(key)) return account->name;
+    const std::optional<SourceKey> source = SourceKey::parse(key);
+    return source ? source->name : QString();
 }
 
 QString TVGuideWindow::_index_key(const QString& key) const {
-    return key.startsWith(XTREAM_PREFIX) ? XTREAM_PREFIX + _account_name_for_key(key) : key;
+    const std::optional<SourceKey> source = SourceKey::parse(key);
+    return source && source->is_xtream() ? SourceKey::xtream(_account_name_for_key(key)).text() : key;
 }
 
 void TVGuideWindow::_on_refresh_epg() {

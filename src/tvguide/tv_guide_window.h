@@ -223,7 +223,7 @@ private:
     QList<GuideLogoJob> _icon_queue;
     std::optional<QString> _icon_cache_dir;
     // The shown source's own proxy for its logos (none: the global one), taken at each restart.
-    std::optional<core::ProxyMap> _icon_proxies;
+    core::RequestIdentity _icon_identity;
     bool _closing = false;
     bool _initialized = false;
     QSet<int> _built_rows;

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics.h"
 #include "core/json_reader.h"
+#include "core/server_address.h"
 #include "xtream/records.h"
 
 #include <QCoreApplication>
@@ -27,13 +28,7 @@ QByteArrayView without_bom(QByteArrayView body) {
 
 }  // namespace
 
-QString _normalize_xtream_server(const QString& server) {
-    QString text = server.trimmed();
-    while (text.endsWith(QLatin1Char('/'))) text.chop(1);
-    if (text.isEmpty()) return {};
-    if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"))) return text;
-    return QStringLiteral("http://") + text;
-}
+QString _normalize_xtream_server(const QString& server) { return core::server_address(server); }
 
 std::vector<std::pair<QString, QString>> request_params(const ServerLogin& account, const QString& action,
                                                         const RequestParams& extra) {

@@ -34,8 +34,7 @@ inline constexpr qint64 XTREAM_MAX_ANSWER_BYTES = 256LL * 1024 * 1024;
 // holds its bytes in memory, and one that is read holds them once.
 inline constexpr qint64 XTREAM_MEMORY_ANSWER_BYTES = 16LL * 1024 * 1024;
 
-// "" for empty input; trimmed, trailing "/" removed, "http://" in front
-// unless it starts with "http://" or "https://" (case-sensitive).
+// core::server_address.
 QString _normalize_xtream_server(const QString& server);
 
 // What one request needs, taken on the GUI thread when it starts, so a

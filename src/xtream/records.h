@@ -67,7 +67,7 @@ QString listed_name(const Category& category);
 // received the answer; rows, clicks, the guide lines and the detail pages
 // read it from here.
 struct Item {
-    // The item as the program names it everywhere: the account ("xtream::<name>")
+    // The item as the program names it everywhere: the account
     // and category it was listed under, its kind ("live", "movie" or "series"),
     // the live stream's address (movies and series have theirs made on their
     // pages), the id as the server sent it (stream_id, else series_id), the
@@ -87,7 +87,7 @@ using Items = std::vector<Item>;
 // What every item of one answer is listed under.
 struct ItemOrigin {
     QString kind;      // "live", "vod" or "series"
-    QString source;    // "xtream::<account name>"
+    std::optional<core::SourceKey> source;  // the account
     QString category;  // the name of the category asked for
     // The address of a live item from its id text and extension; a long
     // answer is read in slices on a few threads at once, so it must bear

@@ -139,8 +139,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     _update_config_value("lastPlaylistType", "xtream");
     _update_config_value("lastXtreamAccount", record);
 
-    Q_EMIT sourceOpened(window::SourceRef{.key = QStringLiteral("xtream::") + name,
-                                          .kind = window::SourceRef::Kind::Xtream,
+    Q_EMIT sourceOpened(window::SourceRef{.key = core::SourceKey::xtream(name),
                                           .name = name,
                                           .network = config::network_identity(xtream_account_->user_agent,
                                                                               xtream_account_->proxy)});
@@ -244,9 +243,9 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
     return url;
 }
 
-QString Xtream::source_key() const {
-    if (!xtream_account_) return {};
-    return QStringLiteral("xtream::") + xtream_account_->name;
+std::optional<core::SourceKey> Xtream::source_key() const {
+    if (!xtream_account_) return std::nullopt;
+    return core::SourceKey::xtream(xtream_account_->name);
 }
 
 std::shared_ptr<const ListedCategories> Xtream::cached_categories(const QString& kind) const {

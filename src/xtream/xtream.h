@@ -156,8 +156,8 @@ public:
     // The open category's items; the list is shared with the rows still
     // being drawn from it, never copied.
     void set_current_items(Items items);
-    // The source key of the open account ("xtream::<name>"); "" when none is open.
-    QString source_key() const;
+    // The key of the open account; none when none is open.
+    std::optional<core::SourceKey> source_key() const;
     // A movie's or a series' page was shown last (and not left for a playlist).
     bool has_title_page() const { return !std::holds_alternative<std::monostate>(shown_); }
     // The series page shown last; nullptr when the page shows a movie or nothing.

@@ -65,7 +65,7 @@ QString id_text(const QString& raw) {
 core::ChannelRef Xtream::_played_title(const TitleRef& title, const QString& kind, const QString& url,
                                        const QString& name, const core::ServerValue& id) const {
     core::ChannelRef played = title.channel;
-    if (played.source.isEmpty()) played.source = source_key();
+    if (!played.source) played.source = source_key();
     played.kind = kind;
     played.url = url;
     played.id = id;

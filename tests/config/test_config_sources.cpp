@@ -471,6 +471,85 @@ private Q_SLOTS:
         QCOMPARE(request.proxies, id.proxies);
     }
 
+    // Which account a name finds, by the two rules the doors use. The list
+    // holds the cases that made the hand-written look-ups differ: one name
+    // stored twice, accounts without a name (found by their server as stored
+    // or as the requests spell it), one the credential store gave no
+    // password, and elements that are no account.
+    void an_account_by_its_name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("stored");   // AccountMatch::Stored: its place, -1 none
+        QTest::addColumn<int>("offered");  // AccountMatch::Offered
+        QTest::newRow("a name") << "Solo" << 0 << 0;
+        QTest::newRow("a name stored twice: the earlier") << "Twice" << 1 << 1;
+        QTest::newRow("names differ in case") << "solo" << -1 << -1;
+        QTest::newRow("nameless by its server as stored") << "plain.example" << -1 << 3;
+        QTest::newRow("nameless by its server as requests spell it") << "http://plain.example" << -1 << 3;
+        QTest::newRow("nameless with its scheme, slash dropped") << "https://tls.example" << -1 << 4;
+        QTest::newRow("a name before a nameless one of that server") << "named.example" << 5 << 5;
+        QTest::newRow("the empty name: the first nameless one") << "" << 3 << 3;
+        QTest::newRow("no password: stored, not offered") << "NoPassword" << 6 << -1;
+        QTest::newRow("a nameless one without a password is not offered") << "locked.example" << -1 << -1;
+        QTest::newRow("no such account") << "Gone" << -1 << -1;
+        QTest::newRow("the text of an element that is no account") << "not an account" << -1 << -1;
+    }
+    void an_account_by_its_name() {
+        QFETCH(QString, name);
+        QFETCH(int, stored);
+        QFETCH(int, offered);
+        const std::vector<config::AccountRecord> accounts = config::read_accounts(j(R"([
+            {"name": "Solo", "username": "u", "server": "s0", "password": "p"},
+            {"name": "Twice", "username": "u", "server": "s1", "password": "p"},
+            {"name": "Twice", "username": "v", "server": "s2", "password": "p"},
+            {"name": "", "username": "u", "server": "plain.example", "password": "p"},
+            {"username": "u", "server": "https:\/\/tls.example\/", "password": "p"},
+            {"name": "named.example", "username": "u", "server": "s5", "password": "p"},
+            {"name": "NoPassword", "username": "u", "server": "s6"},
+            {"name": "", "username": "u", "server": "locked.example"},
+            {"name": "", "username": "u", "server": "named.example", "password": "p"},
+            "not an account", null])"));
+        const auto place = [](std::optional<std::size_t> at) { return at ? int(*at) : -1; };
+        QCOMPARE(place(config::account_at(accounts, name, config::AccountMatch::Stored)), stored);
+        QCOMPARE(place(config::account_at(accounts, name, config::AccountMatch::Offered)), offered);
+        const config::AccountRecord* found = config::find_account(accounts, name, config::AccountMatch::Offered);
+        QCOMPARE(found == nullptr ? -1 : int(found - accounts.data()), offered);
+    }
+
+    // The saved source a key names and the identity of a request for it, as
+    // every door asks for it: a playlist by its saved name, an account as it
+    // is offered; an unsaved source has the defaults.
+    void the_identity_of_a_source_by_its_key_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<QString>("proxy");  // the requests' own proxy; empty: none
+        const QString office = QStringLiteral("http://ann:pw@10.0.0.5:3128");
+        QTest::newRow("saved playlist") << "playlist::Home" << "Mine/1" << office;
+        QTest::newRow("playlist not saved") << "playlist::Other" << "Default/1.0" << "";
+        QTest::newRow("account by name") << "xtream::A" << "Acc/2" << "";
+        QTest::newRow("nameless account by its server") << "xtream::http://s.example" << "Bare/3" << "";
+        QTest::newRow("account not saved") << "xtream::Gone" << "Default/1.0" << "";
+        QTest::newRow("a playlist's name is no account's") << "xtream::Home" << "Default/1.0" << "";
+    }
+    void the_identity_of_a_source_by_its_key() {
+        QFETCH(QString, key);
+        QFETCH(QString, agent);
+        QFETCH(QString, proxy);
+        const Json settings = j(QByteArray(R"({
+            "savedPlaylists": {"Home": {"mode": "url", "value": "h", "userAgent": {"enabled": true, "value": "Mine/1"}, "proxy": {"enabled": true, "name": "Office"}}},
+            "xtreamAccounts": [{"name": "A", "username": "u", "server": "s", "password": "p", "userAgent": {"enabled": true, "value": "Acc/2"}},
+                               {"name": "", "username": "u", "server": "s.example", "password": "p", "userAgent": {"enabled": true, "value": "Bare/3"}}],
+            "defaultPlaylistUserAgent": "Default/1.0",
+            "savedProxies": )") + LIBRARY + "}");
+        const config::Sources sources = config::read_sources(settings);
+        const std::optional<config::SourceKey> parsed = config::SourceKey::parse(key);
+        QVERIFY(parsed);
+        const config::RequestIdentity id = config::identity_for(
+            config::network_identity_of(sources, *parsed),
+            config::network_defaults(sources, config::read_general(settings).playlist_user_agent));
+        QCOMPARE(QString::fromUtf8(id.user_agent), agent);
+        QCOMPARE(id.proxies ? id.proxies->value(QStringLiteral("http")) : QString(), proxy);
+    }
+
     void default_agent_without_a_setting() {
         const config::RequestIdentity id = identity(nullptr, Json::object());
         QVERIFY(!id.user_agent.isEmpty());

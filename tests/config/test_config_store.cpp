@@ -4,6 +4,7 @@
 #include "config_test_util.h"
 
 #include "config/keys.h"
+#include "config/sources.h"
 #include "config/list_merge.h"
 #include "support/prompt_recorder.h"
 

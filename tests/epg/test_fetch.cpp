@@ -109,7 +109,7 @@ private slots:
         }
         const QString url = server.url(QStringLiteral("/xmltv.php?username=someone&password=secret"));
         XmlFetchOptions o;
-        o.context = FetchContext{.source = {QStringLiteral("playlist"), QStringLiteral("P")}, .offset = 2};
+        o.context = FetchContext{.source = core::SourceKey::playlist(QStringLiteral("P")), .offset = 2};
         EPGXmlFetchThread worker(url, dest, o);
         QSignalSpy results(&worker, &EPGXmlFetchThread::resultReady);
         QSignalSpy errors(&worker, &EPGXmlFetchThread::error);

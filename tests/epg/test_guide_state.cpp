@@ -41,12 +41,12 @@ public:
         return playlists::guide_sources(
             config::read_sources(Json{{"savedPlaylists", saved}, {"xtreamAccounts", accounts}}));
     }
-    void store_guide_status(const SourcePair& source, const playlists::GuideStatus& status) override {
+    void store_guide_status(const core::SourceKey& source, const playlists::GuideStatus& status) override {
         config::Sources sources = config::read_sources(Json{{"savedPlaylists", saved}, {"xtreamAccounts", accounts}});
-        if (source.first == u"xtream") {
-            if (playlists::set_account_guide_status(sources.accounts, source.second, status))
+        if (source.is_xtream()) {
+            if (playlists::set_account_guide_status(sources.accounts, source.name, status))
                 accounts = config::write_accounts(sources.accounts);
-        } else if (playlists::set_playlist_guide_status(sources.playlists, source.second, status)) {
+        } else if (playlists::set_playlist_guide_status(sources.playlists, source.name, status)) {
             saved = config::write_playlists(sources.playlists);
         }
     }
@@ -61,15 +61,15 @@ public:
     qint64 rate_limit() override { return 0; }
     void add_rate_worker(QObject* w, std::function<void(qint64)>) override { rate_workers.insert(w); }
     void remove_rate_worker(QObject* w) override { rate_workers.remove(w); }
-    core::RequestIdentity identity_for(const SourcePair&) override {
+    core::RequestIdentity identity_for(const core::SourceKey&) override {
         core::RequestIdentity id;
         id.user_agent = "tests";
         return id;
     }
     void index_installed(const QString& key) override { installed.append(key); }
     void statuses_changed(bool) override { ++status_refreshes; }
-    void manual_update_failed(const QString& type, const QString& name, const QString& error) override {
-        told.append(type + u'/' + name + QStringLiteral(": ") + error);
+    void manual_update_failed(const core::SourceKey& source, const QString& error) override {
+        told.append(source.kind_text() + u'/' + source.name + QStringLiteral(": ") + error);
     }
     QStringList told;  // failures of updates asked for by hand, as told
 
@@ -400,7 +400,7 @@ private slots:
         FakeHost host(dir.path());
         host.open_key = QStringLiteral("playlist::Open");
         GuideState s(host);
-        auto ctx = [](const char* name) { return FetchContext{.source = {"playlist", name}}; };
+        auto ctx = [](const char* name) { return FetchContext{.source = core::SourceKey::playlist(QString::fromUtf8(name))}; };
         s._start_epg_xml_fetch(server.url("/1"), ctx("A"));
         s._start_epg_xml_fetch(server.url("/2"), ctx("B"));
         s._start_epg_xml_fetch(server.url("/3"), ctx("C"));
@@ -432,7 +432,7 @@ private slots:
         FakeHost host(dir.path());
         host.saved["A"] = playlist_entry(server.url("/1"));
         GuideState s(host);
-        auto ctx = [](const char* name) { return FetchContext{.source = {"playlist", name}}; };
+        auto ctx = [](const char* name) { return FetchContext{.source = core::SourceKey::playlist(QString::fromUtf8(name))}; };
         s._start_epg_xml_fetch(server.url("/1"), ctx("A"));
         s._start_epg_xml_fetch(server.url("/2"), ctx("B"));
         s._start_epg_xml_fetch(server.url("/3"), ctx("C"));
@@ -732,7 +732,7 @@ private slots:
                                      account("Y", url("Y2").toUtf8().constData())});
         host.open = {QStringLiteral("B"), QString()};
         GuideState s(host);
-        s._epg_inflight.insert({QStringLiteral("playlist"), QStringLiteral("Busy")});
+        s._epg_inflight.insert(core::SourceKey::playlist(QStringLiteral("Busy")));
         s._auto_update_due_epg(QStringLiteral("startup"));
         QCOMPARE(host.files_asked, (QStringList{url("B"), url("A"), url("C"), url("X"), url("Y"), url("Z")}));
         QCOMPARE(s._epg_inflight.size(), 1 + 6);

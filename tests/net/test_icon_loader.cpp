@@ -237,13 +237,19 @@ private slots:
         QVERIFY(!QFile::exists(cached_path(url)));
     }
 
+    // A logo goes out through its source's own proxy, without the source's
+    // own agent.
     void proxy_map_is_used() {
         LoopbackServer proxy;
         proxy.route("/l.png", Response::with_body(png_bytes(), "image/png"));
         const QString url = QStringLiteral("http://logos.example.invalid/l.png");
-        const auto calls = run_loader(new IconLoader(url, cache_, core::ProxyMap{{"http", proxy.base_url()}}));
+        core::RequestIdentity source;
+        source.user_agent = "SourceAgent/1";
+        source.proxies = core::ProxyMap{{"http", proxy.base_url()}};
+        const auto calls = run_loader(new IconLoader(url, cache_, IconLoader::identity_for_logos(source)));
         QCOMPARE(std::get<1>(calls.value(0)), cached_path(url));
         QVERIFY(proxy.requests().value(0).via_proxy);
+        QVERIFY(proxy.requests().value(0).headers.value("user-agent") != "SourceAgent/1");
     }
 
     // Given a box, the loader hands on the logo decoded to its size there,
@@ -255,23 +261,23 @@ private slots:
         const QString url = server.url("/wide.png");
         const QSize box(48, 28);
         QList<QImage> images;
-        auto calls = run_loader(new IconLoader(url, cache_, std::nullopt, box), false, &images);
+        auto calls = run_loader(new IconLoader(url, cache_, {}, box), false, &images);
         QCOMPARE(calls.value(0), std::make_tuple(url, cached_path(url)));
         QCOMPARE(images.value(0).size(), QSize(48, 12));
         QCOMPARE(images.value(0).pixelColor(24, 6), QColor(Qt::red));
-        run_loader(new IconLoader(url, cache_, std::nullopt, box), false, &images);  // from the cache
+        run_loader(new IconLoader(url, cache_, {}, box), false, &images);  // from the cache
         QCOMPARE(images.value(1).size(), QSize(48, 12));
         QCOMPARE(server.hits("/wide.png"), 1);
         run_loader(new IconLoader(url, cache_), false, &images);
         QVERIFY(images.value(2).isNull());
 
         const QString data_url = "data:image/png;base64," + QString::fromLatin1(png_bytes(16, 16).toBase64());
-        run_loader(new IconLoader(data_url, cache_, std::nullopt, QSize(32, 32)), false, &images);
+        run_loader(new IconLoader(data_url, cache_, {}, QSize(32, 32)), false, &images);
         QCOMPARE(images.value(3).size(), QSize(32, 32));
 
         const QString broken = QStringLiteral("http://127.0.0.1:1/broken.png");
         QFile(cached_path(broken)).open(QIODevice::WriteOnly);
-        calls = run_loader(new IconLoader(broken, cache_, std::nullopt, box), false, &images);
+        calls = run_loader(new IconLoader(broken, cache_, {}, box), false, &images);
         QCOMPARE(calls.value(0), std::make_tuple(broken, cached_path(broken)));
         QVERIFY(images.value(4).isNull());
     }

@@ -141,7 +141,7 @@ private Q_SLOTS:
         const Json settings = parsed(OLDER);
         const std::vector<GuideSource> sources = guide_sources(config::read_sources(settings));
         QStringList seen;
-        for (const GuideSource& s : sources) seen << s.id().first + u':' + s.name;
+        for (const GuideSource& s : sources) seen << s.id().kind_text() + u':' + s.id().name;
         QCOMPARE(seen, (QStringList{"playlist:Plain", "playlist:File", "playlist:Odd", "playlist:Number", "xtream:A",
                                     "xtream:B"}));
         const GuideSource& plain = sources[0];

@@ -61,7 +61,7 @@ struct Harness {
     Harness() {
         queue = std::make_unique<LogoQueue>(
             icons,
-            [this](const QString& url, const std::optional<core::ProxyMap>&, QObject* context, LogoQueue::Deliver deliver) -> QThread* {
+            [this](const QString& url, const core::RequestIdentity&, QObject* context, LogoQueue::Deliver deliver) -> QThread* {
                 auto* loader = new FakeLoader(url);
                 QObject::connect(loader, &FakeLoader::iconReady, context,
                                  [deliver](const QString& u, const QString& p, const QImage& i) { deliver(u, p, i); });
@@ -74,7 +74,7 @@ struct Harness {
                 if (image.isNull()) return std::nullopt;
                 return good;
             },
-            [] { return std::optional<core::ProxyMap>(); });
+            [] { return core::RequestIdentity{}; });
         queue->default_icon = fallback;
     }
     ~Harness() {

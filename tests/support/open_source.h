@@ -15,16 +15,14 @@ namespace support {
 
 inline void announce_account(MainWindow& w, const QString& name) {
     Q_EMIT w.xtream().sourceOpened(
-        window::SourceRef{.key = QStringLiteral("xtream::") + name,
-                          .kind = window::SourceRef::Kind::Xtream,
+        window::SourceRef{.key = core::SourceKey::xtream(name),
                           .name = name,
                           .network = {}});
 }
 
 inline void announce_playlist(MainWindow& w, const QString& key) {
     Q_EMIT w.playlists().sourceOpened(
-        window::SourceRef{.key = QStringLiteral("playlist::") + key,
-                          .kind = window::SourceRef::Kind::Playlist,
+        window::SourceRef{.key = core::SourceKey::playlist(key),
                           .name = key,
                           .network = {}});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/source_key.h"
 #include "xtream/records.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace support {
 // A live item listed under `source` and `category`.
 inline xtream::Item live_item(const QString& name, const core::Json& id, const QString& url,
                               const QString& epg_channel_id = {}, const QString& logo = {},
-                              const QString& category = {}, const QString& source = QStringLiteral("xtream::Acc")) {
+                              const QString& category = {}, const core::SourceKey& source = core::SourceKey::xtream(QStringLiteral("Acc"))) {
     xtream::Item item;
     item.kind = QStringLiteral("live");
     item.channel.source = source;

@@ -120,14 +120,14 @@ private Q_SLOTS:
             m3u::Channel(QStringLiteral("News B"), QStringLiteral("http://f"), {}, {}, QStringLiteral("NEWS.uk")),
             m3u::Channel(QStringLiteral("Old"), QStringLiteral("http://g"), {}, {}, QStringLiteral("old.uk")),
         };
-        const GuideDay day = playlist_day(channels, index, day0(), 0, QStringLiteral("playlist::P"));
+        const GuideDay day = playlist_day(channels, index, day0(), 0, core::SourceKey::playlist(QStringLiteral("P")));
         QCOMPARE(day.matched, 4);
         QCOMPARE(day.rows.size(), size_t(3));
         QCOMPARE(day.rows[0].id, QStringLiteral("NEWS.uk"));
         // Each row plays its own channel, listed under the source with its group.
         QVERIFY(day.rows[0].channel);
         QCOMPARE(day.rows[0].channel->url, QStringLiteral("http://a"));
-        QCOMPARE(day.rows[0].channel->source, QStringLiteral("playlist::P"));
+        QCOMPARE(day.rows[0].channel->source, std::optional(core::SourceKey::playlist(QStringLiteral("P"))));
         QCOMPARE(day.rows[0].channel->category, std::optional<QString>(QStringLiteral("News")));
         QCOMPARE(day.rows[0].channel->logo, QStringLiteral("http://logo/a"));
         QCOMPARE(day.rows[1].name, QStringLiteral("By name"));
@@ -198,13 +198,13 @@ private Q_SLOTS:
         QCOMPARE(names.value(QStringLiteral("7")), QStringLiteral("Kids"));
         QCOMPARE(names.value(QStringLiteral("8")), QStringLiteral("Category 8"));
         const xtream::LiveStreams read = xtream::read_live_streams(answer);
-        QVERIFY(apply_live_streams(read, account, QStringLiteral("ts"), rows, &names, QStringLiteral("xtream::A"))
+        QVERIFY(apply_live_streams(read, account, QStringLiteral("ts"), rows, &names, core::SourceKey::xtream(QStringLiteral("A")))
                     .has_value());
         QVERIFY(rows[0].channel && rows[1].channel && rows[2].channel && rows[3].channel);
         QCOMPARE(rows[0].channel->url, QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/11.ts"));
         QCOMPARE(rows[0].channel->id.json(), Json(11));
         QCOMPARE(rows[0].channel->kind, QStringLiteral("live"));
-        QCOMPARE(rows[0].channel->source, QStringLiteral("xtream::A"));
+        QCOMPARE(rows[0].channel->source, std::optional(core::SourceKey::xtream(QStringLiteral("A"))));
         QCOMPARE(rows[1].channel->url, QStringLiteral("http://srv.example/live/us%20er/p%2Fss%231/21.m3u8"));
         QCOMPARE(rows[1].channel->id.json(), Json("21"));  // as the server sent it
         // Each stream is filed under its category, by id whatever its type;

@@ -487,7 +487,7 @@ private Q_SLOTS:
         g._channels.clear();
         g._load_epg_data(key);
         QTRY_VERIFY_WITH_TIMEOUT(g._channels.size() == size_t(CHANNELS) && !g.status_label->isVisible(), LONG);
-        QVERIFY(w_->guide().state()._epg_inflight.contains({QStringLiteral("playlist"), QStringLiteral("Fixture")}));
+        QVERIFY(w_->guide().state()._epg_inflight.contains(core::SourceKey::playlist(QStringLiteral("Fixture"))));
         // Several polls later nothing covers the grid.
         QTest::qWait(2000);
         QVERIFY(!g.status_label->isVisible());

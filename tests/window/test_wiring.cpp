@@ -126,7 +126,7 @@ class TestWiring : public QObject {
 
     // The open source as each follower keeps it: its key, or "none".
     static QString kept_sources(MainWindow& w) {
-        const auto text = [](const std::optional<window::SourceRef>& s) { return s ? s->key : QStringLiteral("none"); };
+        const auto text = [](const std::optional<window::SourceRef>& s) { return s ? s->key.text() : QStringLiteral("none"); };
         return QStringList{text(w.sidebar().open_source_), text(w.lists().open_source_), text(w.guide().open_source_),
                            text(w.playback().open_source_), text(w.playlists().open_source_),
                            text(w.preferences().open_source_)}
@@ -190,9 +190,9 @@ private Q_SLOTS:
             true);
         connect(&w_->playlists(), &playlists::Playlists::sourceOpened, this, [this](const window::SourceRef& s) {
             effects_ << QStringLiteral("announced %1 (%2): %3, header %4, account %5, %6")
-                            .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
+                            .arg(s.key.text(), s.name, kept_sources(*w_), header_text(*w_),
                                  w_->xtream().xtream_mode() ? QStringLiteral("open") : QStringLiteral("left"),
-                                 network_and_guide(*w_, s.key));
+                                 network_and_guide(*w_, s.key.text()));
         });
         note_sidebar_filled();
         open_playlist(QStringLiteral("Fixture"));
@@ -237,8 +237,8 @@ private Q_SLOTS:
         connect(&w_->xtream(), &xtream::Xtream::sourceOpened, this, [this](const window::SourceRef& s) {
             const Json last = core::member(w_->settings().config, "lastXtreamAccount");
             effects_ << QStringLiteral("announced %1 (%2): %3, header %4, stored %5, %6")
-                            .arg(s.key, s.name, kept_sources(*w_), header_text(*w_),
-                                 core::to_qstring(core::member(last, "name")), network_and_guide(*w_, s.key));
+                            .arg(s.key.text(), s.name, kept_sources(*w_), header_text(*w_),
+                                 core::to_qstring(core::member(last, "name")), network_and_guide(*w_, s.key.text()));
         });
         note_sidebar_filled();
         w_->xtream().load_xtream_account(QStringLiteral("Acc"), server.username(), server.password(), server.base_url());

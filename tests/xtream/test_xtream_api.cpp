@@ -406,7 +406,7 @@ private slots:
         QFETCH(Json, want);
         const Json answer = Json::array({Json::parse(element.toStdString())});
         const xtream::ItemOrigin origin{.kind = kind,
-                                        .source = QStringLiteral("xtream::Acc"),
+                                        .source = core::SourceKey::xtream(QStringLiteral("Acc")),
                                         .category = QStringLiteral("Kids"),
                                         .live_url = [](const QString& id, const QString& ext) {
                                             return QString(QStringLiteral("U/") + id + QLatin1Char('.') +
@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(items.size(), std::size_t(1));
         const xtream::Item& item = items[0];
         // Every item is named under the account and category it was listed in.
-        QCOMPARE(item.channel.source, QStringLiteral("xtream::Acc"));
+        QCOMPARE(item.channel.source, std::optional(core::SourceKey::xtream(QStringLiteral("Acc"))));
         QCOMPARE(item.channel.category, std::optional<QString>(QStringLiteral("Kids")));
         QCOMPARE(item.kind, kind);
         const std::map<std::string, QString> got{{"name", item.channel.name},  {"url", item.channel.url},
