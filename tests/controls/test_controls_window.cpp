@@ -388,13 +388,17 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder).absolutePath(), QDir(home_->file(QStringLiteral("shots"))).absolutePath());
         w->controls()._toolbar_screenshot();
         QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), 1, 10000);
-        QVERIFY(QFileInfo(QDir(folder).filePath(QDir(folder).entryList(QDir::Files).first())).size() > 0);
+        // The message follows the player's answer, which may come after the
+        // file is there: the next picture is asked for once it has.
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(folder).filePath(QDir(folder).entryList(QDir::Files).first())).size() > 0,
+                                 10000);
 
         // A folder that cannot be written: the player refuses, the user is told.
         support::write_file(home_->file(QStringLiteral("blocked")), "a file, not a folder");
         QVERIFY(mpv(*w)->set_property(QStringLiteral("screenshot-directory"), home_->file(QStringLiteral("blocked/shots"))));
         w->controls()._toolbar_screenshot();
-        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 20000);
         // The folder's name (the whole path where it fits across the video).
         const QString saved = shown().at(0);
         QVERIFY2(saved.startsWith(QStringLiteral("Screenshot saved to ")) && saved.endsWith(QStringLiteral("/shots|2000")),
