@@ -56,9 +56,9 @@ void Lists::add_to_favorites(const core::ChannelRef& channel) {
         core::debug_print(QStringLiteral("add_to_favorites abort: already favorite"));
         return;
     }
-    // What the row left empty comes from the open playlist's channel. No
-    // stand-in image is stored as its logo: the view shows the placeholder
-    // for a favourite without one.
+    // What the row left empty comes from the open playlist's channel. The
+    // placeholder image is never stored as its logo: the view shows it for a
+    // favourite without one.
     std::optional<m3u::Channel> found;
     if (channel.name.isEmpty() || category.isEmpty() || channel.logo.isEmpty()) found = _find_channel_by_url(url);
     const auto from_found = [&](const m3u::OptionalText m3u::Channel::*field) {
