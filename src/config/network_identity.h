@@ -1,6 +1,6 @@
-// A source's own choice of user agent and proxy as it stores it, apart from
-// the records so that what only carries it (the open source) does not pull
-// them in. Plain value; any thread.
+// A source's own choice of user agent and proxy, as its editors show and give
+// it and as it stores it, apart from the records so that what only carries it
+// (the open source, the forms) does not pull them in. Plain values; any thread.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,20 @@
 #include <optional>
 
 namespace config {
+
+struct UserAgentChoice {
+    bool enabled = false;
+    QString value;
+};
+struct ProxyChoice {
+    bool enabled = false;
+    QString name;
+};
+// A source's own user agent and proxy as its editors show and give them.
+struct NetworkChoices {
+    UserAgentChoice user_agent;
+    ProxyChoice proxy;
+};
 
 // `userAgent` {enabled, value}, `proxy` {enabled, name}: set only while
 // enabled, kept as stored (a blank agent or an empty proxy name falls back

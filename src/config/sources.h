@@ -15,6 +15,7 @@
 
 #include "config/network_identity.h"
 #include "config/record_patch.h"
+#include "config/source_status.h"
 #include "core/channel_ref.h"
 #include "core/request_identity.h"
 #include "core/server_address.h"
@@ -76,41 +77,6 @@ std::optional<QString> proxy_url(const ProxyRecord& proxy);
 std::optional<long long> parse_port_text(const QString& text);
 
 // ---- saved playlists and accounts -----------------------------------------------
-
-struct UserAgentChoice {
-    bool enabled = false;
-    QString value;
-};
-struct ProxyChoice {
-    bool enabled = false;
-    QString name;
-};
-
-// What the downloads write into a source: the guide download into an
-// account or a saved playlist, the playlist download into a saved playlist.
-// Each member is read as the status lines show it (a number also from 12.0
-// or "12", a text also from a number); missing or unreadable it is unset. A
-// download sets the members it writes; the record's writer puts a set member
-// back only where it reads differently from the stored one, and leaves an
-// unset one as it is stored.
-struct GuideStatus {
-    std::optional<QString> path{};           // epg_path: the guide file of the last good download
-    std::optional<qint64> size{};            // epg_size
-    std::optional<qint64> channels{};        // epg_channels
-    std::optional<qint64> programmes{};      // epg_programmes
-    std::optional<QString> last_update{};    // epg_last_update
-    std::optional<QString> last_attempt{};   // epg_last_attempt: the last try, good or not
-    std::optional<QString> last_error{};     // epg_last_error
-    // Read only: epg_path is empty or a text (a member of another type is no
-    // path and reads as not readable).
-    bool path_readable = true;
-};
-struct CacheStatus {
-    std::optional<qint64> size{};            // cache_size
-    std::optional<qint64> channels{};        // cache_channels
-    std::optional<QString> last_update{};    // cache_last_update
-    std::optional<QString> last_error{};     // cache_last_error
-};
 
 // A value of savedPlaylists: a record, or the plain address text of older
 // files (then only `source` is known).
@@ -190,11 +156,6 @@ std::vector<AccountRecord> accounts_without(const std::vector<AccountRecord>& ac
 
 // The choice of a saved playlist or an account as its record holds it.
 NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyChoice& proxy);
-// A source's own user agent and proxy as its editors show and give them.
-struct NetworkChoices {
-    UserAgentChoice user_agent;
-    ProxyChoice proxy;
-};
 // The choices stored in a source: off and empty for members of the wrong shape.
 NetworkChoices read_network_choices(const Json& entry);
 // {userAgent: {enabled, value}, proxy: {enabled, name}}, as a new entry stores them.
