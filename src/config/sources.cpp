@@ -458,6 +458,19 @@ NetworkIdentity network_identity_of(const Sources& sources, const SourceKey& key
     return {};
 }
 
+// The one reader of where the copies sit.
+std::vector<AccountCopy> read_account_copies(const Json& settings) {
+    std::vector<AccountCopy> out;
+    const Json::json_pointer root;
+    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_source(settings).account});
+    const Json& later = core::member(settings, keys::WATCH_LATER);
+    if (later.is_array())
+        for (size_t i = 0; i < later.size(); ++i)
+            out.push_back({root / std::string(keys::WATCH_LATER) / i / "account",
+                           read_account(core::member(later[i], "account"))});
+    return out;
+}
+
 std::vector<AccountRecord> read_account_list(const Json& settings) {
     return read_accounts(core::member(settings, keys::XTREAM_ACCOUNTS));
 }

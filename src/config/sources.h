@@ -13,6 +13,7 @@
 // Plain values and functions; any thread.
 #pragma once
 
+#include "config/last_channel.h"
 #include "config/network_identity.h"
 #include "config/record_patch.h"
 #include "config/source_status.h"
@@ -172,13 +173,6 @@ struct LastSource {
 };
 LastSource read_last_source(const Json& settings);
 
-// The channel played last (lastChannel, read by core::read_channel_entry),
-// and whether it was stored with a name of its own: one without is named by
-// its address.
-struct LastChannel {
-    core::ChannelRef channel;
-    bool named = false;
-};
 LastChannel read_last_channel(const Json& settings);
 
 // Every source of a settings object, in stored order.
@@ -240,6 +234,14 @@ SavedSource find_source(const Sources& sources, const SourceKey& key);
 // The saved source's own choice of user agent and proxy; none of its own
 // when it is not saved.
 NetworkIdentity network_identity_of(const Sources& sources, const SourceKey& key);
+
+// A copy of an account kept beside the list (lastXtreamAccount, the account
+// of a watchLater entry) and where it sits in the settings object.
+struct AccountCopy {
+    Json::json_pointer at;
+    AccountRecord record;
+};
+std::vector<AccountCopy> read_account_copies(const Json& settings);
 
 // The xtreamAccounts list of a settings object alone, as read_sources reads it.
 std::vector<AccountRecord> read_account_list(const Json& settings);

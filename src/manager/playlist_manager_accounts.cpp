@@ -1,9 +1,9 @@
 // The Xtream-account operations of the manager: the account form, adding,
 // editing, removal (with the account's copies elsewhere in the settings),
 // guide update and the account information box.
+#include "manager/manager_rules.h"
 #include "manager/playlist_manager_dialog.h"
 
-#include "config/sources.h"
 #include "config/keys.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"

@@ -1,9 +1,9 @@
 // The saved-playlist operations of the manager: adding (by URL or a stored
 // copy of a file), editing, guide update, reload and removal.
+#include "manager/manager_rules.h"
 #include "manager/playlist_manager_dialog.h"
 
 #include "config/keys.h"
-#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "epg/guide.h"

@@ -1,5 +1,6 @@
 #include "playlists/entries.h"
 
+#include "config/sources.h"
 #include "playlists/guide_sources.h"
 
 #include <QDateTime>

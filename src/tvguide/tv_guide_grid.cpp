@@ -6,7 +6,6 @@
 #include "app_base/constants.h"
 #include "core/clock.h"
 #include "config/keys.h"
-#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/next_turn.h"
 #include "core/prompt.h"
@@ -115,8 +114,7 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
 }
 
 void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key) {
-    const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key);
-    const QString source = playlist ? playlist->source : QString();
+    const QString source = _playlist_source_for_key(key);
     if (source.isEmpty()) {
         _show_status(tr("Could not load playlist channels."));
         unsetCursor();
@@ -173,8 +171,8 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, std::shared_ptr<
 }
 
 void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 generation) {
-    const std::optional<config::AccountRecord> account = _account_for_key(key);
-    if (!account || account->server.isEmpty() || account->username.isEmpty() || account->password.isEmpty()) {
+    const std::optional<xtream::ServerLogin> login = _login_for_key(key);
+    if (!login) {
         _finish_xtream_render(generation, key);
         return;
     }
@@ -192,8 +190,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
         return;
     }
     // The account's own agent and proxy, as its requests in the main window have them.
-    auto* worker = new LiveStreamsFetch(xtream::ServerLogin{account->server, account->username, account->password},
-                                        _source_identity(key), with_categories);
+    auto* worker = new LiveStreamsFetch(*login, _source_identity(key), with_categories);
     core::delete_when_finished(worker);
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
@@ -215,10 +212,9 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
 }
 
 bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& answer) {
-    const std::optional<config::AccountRecord> account = _account_for_key(key);
-    if (!account || !_pending_day) return false;
-    const xtream::ServerLogin login{account->server, account->username, account->password};
-    auto done = apply_live_streams(answer.live, login,
+    const std::optional<xtream::ServerLogin> login = _login_for_key(key);
+    if (!login || !_pending_day) return false;
+    auto done = apply_live_streams(answer.live, *login,
                                    services_.settings().general().xtream_live_extension, _pending_day->rows,
                                    answer.categories ? &*answer.categories : nullptr, core::SourceKey::parse(key));
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);

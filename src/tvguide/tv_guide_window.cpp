@@ -3,6 +3,7 @@
 // source's guide index in (from memory, the index cache or a download).
 #include "tvguide/tv_guide_window.h"
 
+#include "config/sources.h"
 #include "core/clock.h"
 #include "core/diagnostics.h"
 #include "config/keys.h"
@@ -592,10 +593,22 @@ std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const QStri
     return account ? std::optional(*account) : std::nullopt;
 }
 
+std::optional<xtream::ServerLogin> TVGuideWindow::_login_for_key(const QString& key) const {
+    const std::optional<config::AccountRecord> account = _account_for_key(key);
+    if (!account || account->server.isEmpty() || account->username.isEmpty() || account->password.isEmpty())
+        return std::nullopt;
+    return xtream::login_of(*account);
+}
+
 std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QString& key) const {
     const std::optional<SourceKey> source = SourceKey::parse(key);
     if (!source || source->is_xtream()) return std::nullopt;
     return saved_playlist(*services_.settings().sources(), source->name);
+}
+
+QString TVGuideWindow::_playlist_source_for_key(const QString& key) const {
+    const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key);
+    return playlist ? playlist->source : QString();
 }
 
 QString TVGuideWindow::_guide_failure(const QString& key) const {

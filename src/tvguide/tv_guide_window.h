@@ -7,10 +7,11 @@
 // GUI thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/http_client.h"
 #include "epg/index.h"
 #include "tvguide/guide_grid.h"
+#include "xtream/stream_urls.h"
 #include "area/area.h"
 
 #include <QDialog>
@@ -142,7 +143,12 @@ private:
     int _offset_hours(const QString& key);
     // The stored account or saved playlist a selector key names; none when gone.
     std::optional<config::AccountRecord> _account_for_key(const QString& key) const;
+    // The login of the account `key` names, when it has server, user name
+    // and password; none otherwise.
+    std::optional<xtream::ServerLogin> _login_for_key(const QString& key) const;
     std::optional<config::PlaylistRecord> _playlist_for_key(const QString& key) const;
+    // The address or path of the saved playlist `key` names; empty when none.
+    QString _playlist_source_for_key(const QString& key) const;
     // Why the last guide download of a selector key's source failed, as
     // stored; "" when it did not fail or the source is gone.
     QString _guide_failure(const QString& key) const;

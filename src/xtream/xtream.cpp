@@ -2,8 +2,8 @@
 // the two pages of the right-hand side and the detail request plumbing.
 #include "xtream/xtream.h"
 
-#include "config/sources.h"
 
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "core/worker.h"
@@ -241,6 +241,11 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
         core::debug_print(QStringLiteral("Xtream ") + what + QStringLiteral(" URL: ") + *url);
     }
     return url;
+}
+
+std::optional<ServerLogin> Xtream::open_login() const {
+    if (!xtream_account_) return std::nullopt;
+    return login_of(*xtream_account_);
 }
 
 std::optional<core::SourceKey> Xtream::source_key() const {

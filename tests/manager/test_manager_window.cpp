@@ -7,6 +7,7 @@
 // follow), asked for its information and removed with its password gone from
 // the file and the credential store; accounts without a name can be edited
 // and removed; every writer of the lists changes its own entry only.
+#include "config/sources.h"
 #include "window/main_window.h"
 
 #include "config/config_store.h"

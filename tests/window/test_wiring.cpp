@@ -2,6 +2,7 @@
 // the effects of its followers are recorded as they happen, and their order
 // is the order the window promises.
 #include "app_base/constants.h"
+#include "config/sources.h"
 #include "controls/controls.h"
 #include "controls/filter_rules.h"
 #include "epg/guide.h"
