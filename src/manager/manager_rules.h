@@ -52,8 +52,7 @@ struct PlaylistEdit {
     QString epg_url;
     bool epg_auto = true;
     int epg_offset = 0;
-    config::UserAgentChoice user_agent;  // from the network rows
-    config::ProxyChoice proxy;
+    config::NetworkChoices network;  // from the network rows
 };
 
 // The entry the editor writes: the old one with its guide and cache status
@@ -109,8 +108,7 @@ struct AccountForm {
     QString epg_url;
     bool epg_auto = true;
     int epg_offset = 0;
-    config::UserAgentChoice user_agent;
-    config::ProxyChoice proxy;
+    config::NetworkChoices network;
 };
 
 // User name, password and server all given.

@@ -79,7 +79,7 @@ void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
     Json playlists = _get_config_dict(config::keys::SAVED_PLAYLISTS);
     bool playlists_changed = false;
     for (config::PlaylistRecord& playlist : sources.playlists) {
-        if (!clear(playlist.proxy)) continue;
+        if (!clear(playlist.network.proxy)) continue;
         playlists[core::ss(playlist.name)] = config::write_playlist(playlist);
         playlists_changed = true;
     }
@@ -88,7 +88,7 @@ void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
     Json accounts = _get_config_list(config::keys::XTREAM_ACCOUNTS);
     bool accounts_changed = false;
     for (std::size_t i = 0; i < sources.accounts.size() && i < accounts.size(); ++i) {
-        if (!clear(sources.accounts[i].proxy)) continue;
+        if (!clear(sources.accounts[i].network.proxy)) continue;
         accounts[i] = config::write_account(sources.accounts[i]);
         accounts_changed = true;
     }
@@ -104,7 +104,7 @@ config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdenti
 config::NetworkIdentity Preferences::_active_identity() {
     const xtream::Xtream& xt = services().xtream();
     if (open_source_ && open_source_->xtream() && xt.xtream_account())
-        return config::network_identity(xt.xtream_account()->user_agent, xt.xtream_account()->proxy);
+        return config::network_identity(*xt.xtream_account());
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     if (key.isEmpty()) return {};
     // Asked for every logo that loads: the store's records are read once per change.

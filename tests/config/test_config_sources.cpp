@@ -30,8 +30,7 @@ const char* const LIBRARY =
 // The identity of a request for `entry` under the settings `settings`, as
 // the store gives it.
 config::RequestIdentity identity(const Json& entry, const Json& settings) {
-    const config::NetworkChoices own = config::read_network_choices(entry);
-    return config::identity_for(config::network_identity(own.user_agent, own.proxy),
+    return config::identity_for(config::network_identity(config::read_network_choices(entry)),
                                 config::network_defaults(config::read_sources(settings),
                                                          config::read_general(settings).playlist_user_agent));
 }
@@ -384,9 +383,9 @@ private Q_SLOTS:
         QCOMPARE(sources.accounts[0].epg_offset, Json("2"));
         QVERIFY(sources.accounts[0].id.is_null());
         QCOMPARE(sources.playlists[0].source, QStringLiteral("old/list.m3u"));
-        sources.accounts[0].proxy = {true, QStringLiteral("Office")};
+        sources.accounts[0].network.proxy = {true, QStringLiteral("Office")};
         sources.accounts[0].id = "a1";
-        sources.playlists[1].user_agent = {true, QStringLiteral("Mine/2")};
+        sources.playlists[1].network.user_agent = {true, QStringLiteral("Mine/2")};
         sources.saved_proxies[0].second.password = QStringLiteral("secret");
         config::write_sources(sources, settings);
         QCOMPARE(settings["xtreamAccounts"][0],
