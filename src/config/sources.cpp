@@ -416,6 +416,19 @@ const PlaylistRecord* find_playlist(const Sources& sources, const QString& name)
     return nullptr;
 }
 
+ClearedProxyChoices clear_proxy_choice(Sources& sources, const QString& proxy_name) {
+    ClearedProxyChoices out;
+    if (proxy_name.isEmpty()) return out;
+    const auto clear = [&proxy_name](NetworkChoices& network) {
+        if (network.proxy.name != proxy_name) return false;
+        network.proxy = {};
+        return true;
+    };
+    for (PlaylistRecord& playlist : sources.playlists) out.playlists |= clear(playlist.network);
+    for (AccountRecord& account : sources.accounts) out.accounts |= clear(account.network);
+    return out;
+}
+
 std::optional<std::size_t> account_at(const std::vector<AccountRecord>& accounts, const QString& name,
                                       AccountMatch match) {
     if (match == AccountMatch::Stored) {

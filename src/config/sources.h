@@ -193,6 +193,15 @@ struct Sources {
 Sources read_sources(const Json& settings);
 // The saved playlist stored under `name` in `sources`; null when there is none.
 const PlaylistRecord* find_playlist(const Sources& sources, const QString& name);
+// Which lists a cleared proxy choice changed.
+struct ClearedProxyChoices {
+    bool playlists = false;
+    bool accounts = false;
+};
+// A saved proxy was removed: every saved playlist and account whose proxy
+// choice names it, enabled or not, chooses none from here on (off, no
+// name). The empty name names none.
+ClearedProxyChoices clear_proxy_choice(Sources& sources, const QString& proxy_name);
 
 // ---- a saved source by its key ---------------------------------------------------
 
