@@ -92,7 +92,6 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     // What the stored account chose for its guide and network stays; an
     // account new to the list starts from the defaults.
     const config::AccountRecord stored = stored_at ? accounts[*stored_at] : config::AccountRecord{};
-    const Json choices = config::network_choices_json(stored.network);
     Json record = Json::object();
     record["name"] = core::ss(name);
     record["username"] = core::ss(username);
@@ -102,8 +101,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     record["epg_auto"] = stored.epg_auto;
     record["epg_offset"] = stored.epg_offset.is_null() ? Json(0) : stored.epg_offset;
     record["epg_path"] = core::ss(stored.guide.path.value_or(QString()));
-    record["userAgent"] = choices["userAgent"];
-    record["proxy"] = choices["proxy"];
+    record.update(config::network_choices_json(stored.network));
     // Loaded again, the account stays the same record (its password's item).
     if (stored.id.is_string()) record["id"] = stored.id;
 
