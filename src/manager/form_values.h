@@ -19,8 +19,7 @@ struct PlaylistEdit {
     QString epg_url;
     bool epg_auto = true;
     int epg_offset = 0;
-    config::UserAgentChoice user_agent;  // from the network rows
-    config::ProxyChoice proxy;
+    config::NetworkChoices network;  // from the network rows
 };
 
 // The eight values of the account form.
@@ -32,8 +31,7 @@ struct AccountForm {
     QString epg_url;
     bool epg_auto = true;
     int epg_offset = 0;
-    config::UserAgentChoice user_agent;
-    config::ProxyChoice proxy;
+    config::NetworkChoices network;
 };
 
 // The stored xtreamAccounts list as records.

@@ -63,8 +63,7 @@ config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_e
     entry.epg_url = edit.epg_url;
     entry.epg_auto = edit.epg_auto;
     entry.epg_offset = edit.epg_offset;
-    entry.user_agent = edit.user_agent;
-    entry.proxy = edit.proxy;
+    entry.network = edit.network;
     // Written whole now: the map writes back what changed, and this is what
     // the playlist is from here on.
     return config::read_playlist(edit.name, config::write_playlist(entry, config::Members::All));
@@ -137,8 +136,7 @@ config::AccountRecord account_record(const AccountForm& form, const config::Acco
     record.epg_url = form.epg_url;
     record.epg_auto = form.epg_auto;
     record.epg_offset = form.epg_offset;
-    record.user_agent = form.user_agent;
-    record.proxy = form.proxy;
+    record.network = form.network;
     // Written whole now: the list writes back what changed, and this is what
     // the account is from here on.
     return config::read_account(config::write_account(record, config::Members::All));

@@ -808,7 +808,7 @@ private Q_SLOTS:
         QCOMPARE(got->epg_url, u"http://typed"_qs);
         QVERIFY(got->epg_auto);
         QCOMPARE(got->epg_offset, 24);
-        QCOMPARE(got->proxy.name, QString());
+        QCOMPARE(got->network.proxy.name, QString());
 
         // The next form opens masked again; Cancel hands back nothing.
         form_ = [&](QDialog& d) {

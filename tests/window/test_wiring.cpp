@@ -258,7 +258,7 @@ private Q_SLOTS:
         effects_.clear();
         const config::AccountRecord open = *w_->xtream().xtream_account();
         config::AccountRecord edited = open;
-        edited.user_agent = {true, QStringLiteral("AccAgent/3")};
+        edited.network.user_agent = {true, QStringLiteral("AccAgent/3")};
         w_->xtream().on_account_edited(open, edited);
         QCOMPARE(effects_, QStringList{"announced agent AccAgent/3: players AccAgent/3"});
         QVERIFY(w_->ui().searchScopeButton->isHidden());
