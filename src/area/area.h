@@ -38,6 +38,7 @@
     friend class ::TestUpdatesWindow;    \
     friend class ::TestParentalDoors;    \
     friend class ::TestWiring;           \
+    friend class ::WiringFixture;        \
     friend struct ::SidebarBench;        \
     friend struct ::XtreamBench
 
@@ -66,6 +67,7 @@ class TestCleanupWindow;
 class TestUpdatesWindow;
 class TestParentalDoors;
 class TestWiring;
+class WiringFixture;
 struct SidebarBench;
 struct XtreamBench;
 

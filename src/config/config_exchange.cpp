@@ -5,6 +5,7 @@
 #include "config/diag.h"
 #include "config/json_text.h"
 #include "config/settings_file.h"
+#include "config/sources.h"
 #include "config/stream_addresses.h"
 #include "config/keys.h"
 #include "config/secrets.h"

@@ -6,6 +6,7 @@
 #include "config/keys.h"
 #include "config/list_merge.h"
 #include "config/secrets.h"
+#include "config/sources.h"
 #include "config/stream_addresses.h"
 #include "config/store_internal.h"
 #include "core/clock.h"

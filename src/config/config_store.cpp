@@ -7,6 +7,7 @@
 #include "config/keys.h"
 #include "config/secrets.h"
 #include "config/settings_file.h"
+#include "config/sources.h"
 #include "config/stream_addresses.h"
 #include "config/store_internal.h"
 #include "core/prompt.h"

@@ -16,7 +16,9 @@
 #pragma once
 
 #include "config/keys.h"
+#include "config/last_channel.h"
 #include "config/secret_store.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "core/request_identity.h"
 #include "core/source_key.h"
@@ -43,13 +45,7 @@ namespace config {
 class ConfigHost;
 struct ParsedJson;
 struct FillOutcome;
-// The records of config/sources.h: a file that uses one includes it, so an
-// edit there rebuilds only the files that use records.
-struct Sources;
 struct NetworkIdentity;
-struct NetworkDefaults;
-struct LastSource;
-struct LastChannel;
 using core::RequestIdentity;
 
 // Tests only: the "passwords kept for this session" notice may show again.

@@ -1,6 +1,7 @@
 #include "config/list_merge.h"
 
 #include "config/secrets.h"
+#include "config/sources.h"
 
 #include <algorithm>
 #include <array>

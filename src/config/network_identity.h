@@ -12,15 +12,21 @@ namespace config {
 struct UserAgentChoice {
     bool enabled = false;
     QString value;
+
+    friend bool operator==(const UserAgentChoice&, const UserAgentChoice&) = default;
 };
 struct ProxyChoice {
     bool enabled = false;
     QString name;
+
+    friend bool operator==(const ProxyChoice&, const ProxyChoice&) = default;
 };
 // A source's own user agent and proxy as its editors show and give them.
 struct NetworkChoices {
     UserAgentChoice user_agent;
     ProxyChoice proxy;
+
+    friend bool operator==(const NetworkChoices&, const NetworkChoices&) = default;
 };
 
 // `userAgent` {enabled, value}, `proxy` {enabled, name}: set only while

@@ -192,19 +192,6 @@ std::vector<AccountRecord> with_account_ids(std::vector<AccountRecord> now, cons
     return now;
 }
 
-// The one reader of where the copies sit.
-std::vector<AccountCopy> read_account_copies(const Json& settings) {
-    std::vector<AccountCopy> out;
-    const Json::json_pointer root;
-    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_source(settings).account});
-    const Json& later = core::member(settings, keys::WATCH_LATER);
-    if (later.is_array())
-        for (size_t i = 0; i < later.size(); ++i)
-            out.push_back({root / std::string(keys::WATCH_LATER) / i / "account",
-                           read_account(core::member(later[i], "account"))});
-    return out;
-}
-
 std::vector<SecretSlot> secret_slots(const Sources& sources, const std::vector<AccountCopy>& copies) {
     std::vector<SecretSlot> out;
     const Json::json_pointer root;

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "config/secret_store.h"
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 
 #include <QHash>
@@ -49,13 +49,8 @@ std::vector<QString> account_ids(const std::vector<AccountRecord>& accounts);
 std::vector<AccountRecord> with_account_ids(std::vector<AccountRecord> accounts,
                                             const std::vector<AccountRecord>& previous);
 
-// A copy of an account kept beside the list (lastXtreamAccount, the account
-// of a watchLater entry) and where it sits in the settings object.
-struct AccountCopy {
-    Json::json_pointer at;
-    AccountRecord record;
-};
-std::vector<AccountCopy> read_account_copies(const Json& settings);
+// The copies of the accounts kept beside the list (config/sources.h).
+struct AccountCopy;
 
 // Every record that carries (or may carry) a secret, whether or not its
 // field is present, made from the sources and the copies of a settings

@@ -37,17 +37,10 @@ void put_choice(RecordPatch& out, const char* key, const char* text_key, bool en
     out.put(key, std::move(nested));
 }
 
-template <typename Record>
-void put_choices(RecordPatch& out, const Record& now, const Record& was) {
+void put_choices(RecordPatch& out, const NetworkChoices& now, const NetworkChoices& was) {
     put_choice(out, "userAgent", "value", now.user_agent.enabled, now.user_agent.value, was.user_agent.enabled,
                was.user_agent.value);
     put_choice(out, "proxy", "name", now.proxy.enabled, now.proxy.name, was.proxy.enabled, was.proxy.name);
-}
-
-template <typename Record>
-bool same_choices(const Record& now, const Record& was) {
-    return now.user_agent.enabled == was.user_agent.enabled && now.user_agent.value == was.user_agent.value &&
-           now.proxy.enabled == was.proxy.enabled && now.proxy.name == was.proxy.name;
 }
 
 constexpr const char* OLDER_SOURCE[] = {"url", "path"};
@@ -161,10 +154,10 @@ Json network_choices_json(const NetworkChoices& choices) {
 
 // ---- the network identity ------------------------------------------------------
 
-NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyChoice& proxy) {
+NetworkIdentity network_identity(const NetworkChoices& choices) {
     NetworkIdentity out;
-    if (user_agent.enabled) out.user_agent = user_agent.value;
-    if (proxy.enabled) out.proxy_name = proxy.name;
+    if (choices.user_agent.enabled) out.user_agent = choices.user_agent.value;
+    if (choices.proxy.enabled) out.proxy_name = choices.proxy.name;
     return out;
 }
 
@@ -266,9 +259,7 @@ PlaylistRecord read_playlist(const QString& name, const Json& stored) {
     out.epg_url = core::text_member(stored, "epg_url");
     out.epg_auto = read_epg_auto(stored);
     out.epg_offset = core::member(stored, "epg_offset");
-    const NetworkChoices choices = read_network_choices(stored);
-    out.user_agent = choices.user_agent;
-    out.proxy = choices.proxy;
+    out.network = read_network_choices(stored);
     out.guide = read_guide_status(stored);
     out.cache = read_status(stored, CACHE_STATUS_TABLE);
     return out;
@@ -279,7 +270,7 @@ Json write_playlist(const PlaylistRecord& record, Members members) {
     const PlaylistRecord was = read_playlist(record.name, record.rest);
     const bool same = record.mode == was.mode && record.source == was.source && record.epg_url == was.epg_url &&
                       record.epg_auto == was.epg_auto && record.epg_offset == was.epg_offset &&
-                      same_choices(record, was) && !status_changes(record.guide, was.guide, GUIDE_STATUS_TABLE) &&
+                      record.network == was.network && !status_changes(record.guide, was.guide, GUIDE_STATUS_TABLE) &&
                       !status_changes(record.cache, was.cache, CACHE_STATUS_TABLE);
     if (!all && same) return record.rest;
     // A plain address entry that changes becomes the record it stands for,
@@ -297,7 +288,7 @@ Json write_playlist(const PlaylistRecord& record, Members members) {
     out.put("epg_url", record.epg_url, was.epg_url);
     out.put("epg_auto", record.epg_auto, was.epg_auto);
     out.put("epg_offset", record.epg_offset, was.epg_offset);
-    put_choices(out, record, was);
+    put_choices(out, record.network, was.network);
     put_status(out, record.guide, was.guide, GUIDE_STATUS_TABLE);
     put_status(out, record.cache, was.cache, CACHE_STATUS_TABLE);
     return std::move(out).value();
@@ -324,9 +315,7 @@ AccountRecord read_account(const Json& stored) {
     out.epg_url = core::loose_text_member(stored, "epg_url");
     out.epg_auto = read_epg_auto(stored);
     out.epg_offset = core::member(stored, "epg_offset");
-    const NetworkChoices choices = read_network_choices(stored);
-    out.user_agent = choices.user_agent;
-    out.proxy = choices.proxy;
+    out.network = read_network_choices(stored);
     out.guide = read_guide_status(stored);
     out.listed = stored.is_object() && !core::is_falsy(server) && !core::is_falsy(username);
     return out;
@@ -337,7 +326,7 @@ Json write_account(const AccountRecord& r, Members members) {
     const bool same = r.id == was.id && r.name == was.name && r.username == was.username &&
                       r.password == was.password && r.server == was.server && r.epg_url == was.epg_url &&
                       r.epg_auto == was.epg_auto && r.epg_offset == was.epg_offset &&
-                      same_choices(r, was) && !status_changes(r.guide, was.guide, GUIDE_STATUS_TABLE);
+                      r.network == was.network && !status_changes(r.guide, was.guide, GUIDE_STATUS_TABLE);
     if (members == Members::Changed && same) return r.rest;
     RecordPatch out(r.rest, members);
     // Without an id of its own the account gets none written.
@@ -349,7 +338,7 @@ Json write_account(const AccountRecord& r, Members members) {
     out.put("epg_url", r.epg_url, was.epg_url);
     out.put("epg_auto", r.epg_auto, was.epg_auto);
     out.put("epg_offset", r.epg_offset, was.epg_offset);
-    put_choices(out, r, was);
+    put_choices(out, r.network, was.network);
     put_status(out, r.guide, was.guide, GUIDE_STATUS_TABLE);
     return std::move(out).value();
 }
@@ -427,6 +416,19 @@ const PlaylistRecord* find_playlist(const Sources& sources, const QString& name)
     return nullptr;
 }
 
+ClearedProxyChoices clear_proxy_choice(Sources& sources, const QString& proxy_name) {
+    ClearedProxyChoices out;
+    if (proxy_name.isEmpty()) return out;
+    const auto clear = [&proxy_name](NetworkChoices& network) {
+        if (network.proxy.name != proxy_name) return false;
+        network.proxy = {};
+        return true;
+    };
+    for (PlaylistRecord& playlist : sources.playlists) out.playlists |= clear(playlist.network);
+    for (AccountRecord& account : sources.accounts) out.accounts |= clear(account.network);
+    return out;
+}
+
 std::optional<std::size_t> account_at(const std::vector<AccountRecord>& accounts, const QString& name,
                                       AccountMatch match) {
     if (match == AccountMatch::Stored) {
@@ -453,9 +455,22 @@ SavedSource find_source(const Sources& sources, const SourceKey& key) {
 
 NetworkIdentity network_identity_of(const Sources& sources, const SourceKey& key) {
     const SavedSource saved = find_source(sources, key);
-    if (saved.playlist != nullptr) return network_identity(saved.playlist->user_agent, saved.playlist->proxy);
-    if (saved.account != nullptr) return network_identity(saved.account->user_agent, saved.account->proxy);
+    if (saved.playlist != nullptr) return network_identity(*saved.playlist);
+    if (saved.account != nullptr) return network_identity(*saved.account);
     return {};
+}
+
+// The one reader of where the copies sit.
+std::vector<AccountCopy> read_account_copies(const Json& settings) {
+    std::vector<AccountCopy> out;
+    const Json::json_pointer root;
+    out.push_back({root / std::string(keys::LAST_XTREAM_ACCOUNT), read_last_source(settings).account});
+    const Json& later = core::member(settings, keys::WATCH_LATER);
+    if (later.is_array())
+        for (size_t i = 0; i < later.size(); ++i)
+            out.push_back({root / std::string(keys::WATCH_LATER) / i / "account",
+                           read_account(core::member(later[i], "account"))});
+    return out;
 }
 
 std::vector<AccountRecord> read_account_list(const Json& settings) {

@@ -13,6 +13,7 @@
 // Plain values and functions; any thread.
 #pragma once
 
+#include "config/last_channel.h"
 #include "config/network_identity.h"
 #include "config/record_patch.h"
 #include "config/source_status.h"
@@ -87,8 +88,7 @@ struct PlaylistRecord {
     QString epg_url;
     bool epg_auto = true;
     Json epg_offset;  // as stored
-    UserAgentChoice user_agent;
-    ProxyChoice proxy;
+    NetworkChoices network;
     GuideStatus guide;
     CacheStatus cache;
     Json rest;
@@ -111,8 +111,7 @@ struct AccountRecord {
     QString epg_url;
     bool epg_auto = true;
     Json epg_offset;  // as stored
-    UserAgentChoice user_agent;
-    ProxyChoice proxy;
+    NetworkChoices network;
     GuideStatus guide;
     Json rest;
     // Listed as an account: an object whose server and user name are given.
@@ -154,8 +153,12 @@ std::vector<AccountRecord> accounts_with_last(const std::vector<AccountRecord>& 
 // The list without the element at `index`.
 std::vector<AccountRecord> accounts_without(const std::vector<AccountRecord>& accounts, std::size_t index);
 
-// The choice of a saved playlist or an account as its record holds it.
-NetworkIdentity network_identity(const UserAgentChoice& user_agent, const ProxyChoice& proxy);
+// The identity a source's own choices ask for: the agent and the proxy name
+// only where each is enabled.
+NetworkIdentity network_identity(const NetworkChoices& choices);
+// The own choice of a saved playlist or an account.
+inline NetworkIdentity network_identity(const PlaylistRecord& playlist) { return network_identity(playlist.network); }
+inline NetworkIdentity network_identity(const AccountRecord& account) { return network_identity(account.network); }
 // The choices stored in a source: off and empty for members of the wrong shape.
 NetworkChoices read_network_choices(const Json& entry);
 // {userAgent: {enabled, value}, proxy: {enabled, name}}, as a new entry stores them.
@@ -172,13 +175,6 @@ struct LastSource {
 };
 LastSource read_last_source(const Json& settings);
 
-// The channel played last (lastChannel, read by core::read_channel_entry),
-// and whether it was stored with a name of its own: one without is named by
-// its address.
-struct LastChannel {
-    core::ChannelRef channel;
-    bool named = false;
-};
 LastChannel read_last_channel(const Json& settings);
 
 // Every source of a settings object, in stored order.
@@ -191,6 +187,15 @@ struct Sources {
 Sources read_sources(const Json& settings);
 // The saved playlist stored under `name` in `sources`; null when there is none.
 const PlaylistRecord* find_playlist(const Sources& sources, const QString& name);
+// Which lists a cleared proxy choice changed.
+struct ClearedProxyChoices {
+    bool playlists = false;
+    bool accounts = false;
+};
+// A saved proxy was removed: every saved playlist and account whose proxy
+// choice names it, enabled or not, chooses none from here on (off, no
+// name). The empty name names none.
+ClearedProxyChoices clear_proxy_choice(Sources& sources, const QString& proxy_name);
 
 // ---- a saved source by its key ---------------------------------------------------
 
@@ -240,6 +245,14 @@ SavedSource find_source(const Sources& sources, const SourceKey& key);
 // The saved source's own choice of user agent and proxy; none of its own
 // when it is not saved.
 NetworkIdentity network_identity_of(const Sources& sources, const SourceKey& key);
+
+// A copy of an account kept beside the list (lastXtreamAccount, the account
+// of a watchLater entry) and where it sits in the settings object.
+struct AccountCopy {
+    Json::json_pointer at;
+    AccountRecord record;
+};
+std::vector<AccountCopy> read_account_copies(const Json& settings);
 
 // The xtreamAccounts list of a settings object alone, as read_sources reads it.
 std::vector<AccountRecord> read_account_list(const Json& settings);

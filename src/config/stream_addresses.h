@@ -8,7 +8,7 @@
 // settings object, member names included. Plain functions, any thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 
 #include <vector>

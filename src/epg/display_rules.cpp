@@ -1,5 +1,8 @@
 #include "epg/display_rules.h"
 
+#include "config/sources.h"
+
+
 
 #include <QDateTime>
 

@@ -1,8 +1,8 @@
 #include "epg/guide.h"
 
-#include "config/sources.h"
 
 #include "app_base/constants.h"
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "core/worker.h"
@@ -54,8 +54,9 @@ QString Guide::_current_epg_key() { return current_epg_key().value_or(QString())
 std::optional<QString> Guide::current_epg_key() {
     if (account_open()) {
         const xtream::Xtream& xt = services().xtream();
-        if (xt.xtream_account() && xt.xtream_current_kind() == QStringLiteral("live"))
-            return core::SourceKey::xtream(xt.xtream_account()->name).text();
+        if (const std::optional<core::SourceKey> account = xt.source_key();
+            account && xt.xtream_current_kind() == QStringLiteral("live"))
+            return account->text();
         return std::nullopt;
     }
     const playlists::Playlists& pl = services().playlists();
@@ -65,9 +66,14 @@ std::optional<QString> Guide::current_epg_key() {
     return std::nullopt;
 }
 
+std::optional<playlists::GuideSource> Guide::_open_account_guide() const {
+    const config::OptionalAccount& open = services().xtream().xtream_account();
+    if (!open) return std::nullopt;
+    return playlists::guide_source(*open);
+}
+
 GuideHost::OpenSource Guide::open_source() {
-    if (const std::optional<config::AccountRecord>& account = services().xtream().xtream_account();
-        account_open() && account)
+    if (const std::optional<core::SourceKey> account = services().xtream().source_key(); account_open() && account)
         return {QString(), account->name};
     const playlists::Playlists& pl = services().playlists();
     const QString key = pl.current_playlist_key().value_or(QString());

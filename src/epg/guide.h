@@ -7,7 +7,7 @@
 // panel of the live guide context, and the GUI-thread stall watchdog.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "epg/display_rules.h"
 #include "epg/guide_state.h"
@@ -287,6 +287,9 @@ private:
     // and the context still names its channel.
     quint64 _short_epg_generation = 0;
     QSet<QObject*> _short_epg_workers;  // running; they delete themselves
+    // The guide settings of the open account (an open account is always a
+    // whole record, made when it was loaded); none when none is open.
+    std::optional<playlists::GuideSource> _open_account_guide() const;
     // The stored account a context names (with its password), if any.
     std::optional<config::AccountRecord> _live_context_account(const LiveContext& ctx);
     // Starts the request; false when the context is no live Xtream channel

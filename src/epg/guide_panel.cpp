@@ -78,23 +78,22 @@ LiveContext Guide::completed_live_context(const LiveContext& ctx) {
     // name when the context carries only its reference), else the open
     // Xtream account; without one, the open playlist's offset.
     std::optional<playlists::GuideSource> account;
-    // An open account is always a whole record (made when it was loaded).
-    const std::optional<config::AccountRecord>& open_record = services().xtream().xtream_account();
     if (ctx.names_account) {
         account = ctx.account;
         if (!account) {
             // Named but not found: an account without an offset.
             account.emplace();
             account->kind = playlists::GuideSource::Kind::Account;
-            if (open_record && open_record->name == ctx.account_name) {
-                account = playlists::guide_source(*open_record);
+            if (std::optional<playlists::GuideSource> open = _open_account_guide();
+                open && open->name == ctx.account_name) {
+                account = std::move(open);
             } else if (const std::vector<playlists::GuideSource> sources = guide_sources();
                        const playlists::GuideSource* stored = playlists::find_guide_source(sources, true, ctx.account_name)) {
                 account = *stored;
             }
         }
-    } else if (open_record) {
-        account = playlists::guide_source(*open_record);
+    } else {
+        account = _open_account_guide();
     }
     const int source_offset = account ? 0 : _source_offset_hours(_current_epg_key());
     complete_live_context(completed, account ? &*account : nullptr, source_offset);
@@ -138,12 +137,13 @@ LiveContext Guide::playing_live_context() {
     }
     if (found == nullptr) return {};
     const core::ServerValue& stream_id = found->id();
-    if (stream_id.empty() || !xt.xtream_account()) return {};
+    const std::optional<core::SourceKey> account = xt.source_key();
+    if (stream_id.empty() || !account) return {};
     QString name = found->channel.name;
     if (name.isEmpty()) name = services().playback().current_channel_name().value_or(QString());
     if (name.isEmpty()) name = tr("Live");
     return completed_live_context(xtream_live_context(
-        stream_id, xt.xtream_account()->name, {}, name, found->channel.logo));
+        stream_id, account->name, {}, name, found->channel.logo));
 }
 
 // A playlist channel that its playlist's guide has programmes for: the

@@ -83,9 +83,8 @@ int Guide::_source_offset_hours(const QString& key) {
     const bool account = parsed->is_xtream();
     if (account) {
         // The open account first: it is what the rows show.
-        if (const std::optional<config::AccountRecord>& open = services().xtream().xtream_account()) {
-            if (open->name == name) return playlists::guide_source(*open).offset_hours;
-        }
+        if (const std::optional<playlists::GuideSource> open = _open_account_guide(); open && open->name == name)
+            return open->offset_hours;
     }
     const std::vector<playlists::GuideSource> sources = guide_sources();
     const playlists::GuideSource* source = playlists::find_guide_source(sources, account, name);

@@ -6,6 +6,7 @@
 // closed since. GUI thread.
 #include "epg/guide.h"
 
+#include "config/sources.h"
 #include "core/clock.h"
 #include "core/diagnostics.h"
 #include "core/worker.h"
@@ -24,7 +25,7 @@ std::optional<config::AccountRecord> Guide::_live_context_account(const LiveCont
     // one of that name (one stored without a name goes by its server).
     const QString& name = ctx.account_name;
     if (name.isEmpty()) return std::nullopt;
-    const std::optional<config::AccountRecord>& open = services().xtream().xtream_account();
+    const config::OptionalAccount& open = services().xtream().xtream_account();
     if (open && open->name == name) return *open;
     const std::shared_ptr<const config::Sources> sources = settings().sources();
     if (const config::AccountRecord* stored = config::find_account(sources->accounts, name, config::AccountMatch::Offered))

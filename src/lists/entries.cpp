@@ -1,5 +1,8 @@
 #include "lists/entries.h"
 
+#include "config/sources.h"
+
+
 #include <QSet>
 
 #include <algorithm>

@@ -13,7 +13,8 @@
 // watch-later entry. Window-free; any thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/optional_account.h"
+#include "config/sources_fwd.h"
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "epg/display_rules.h"
@@ -166,7 +167,7 @@ struct WatchLaterEntry {
     std::optional<QString> category;   // known when stored as a text
     // The account copy, read as the saved accounts are; none when the entry
     // holds no map there.
-    std::optional<config::AccountRecord> account;
+    config::OptionalAccount account;
     Json rest = nullptr;
 
     bool is_record() const { return rest.is_object(); }
@@ -188,7 +189,7 @@ struct SavedTitle {
     QString name;
     Json meta = Json::object();  // the item's meta map the page was opened with, stored again unchanged
     std::optional<QString> ext;  // a movie's container extension
-    std::optional<config::AccountRecord> account{};  // the open account; none: an empty copy
+    config::OptionalAccount account{};  // the open account; none: an empty copy
 };
 // The entry as it is stored: {key ("<type>:<id>"), type, id, name, meta,
 // ext (a movie's), account}.

@@ -1,5 +1,6 @@
 #include "lists/list_rules.h"
 
+#include "config/sources.h"
 #include "lists/entries.h"
 
 #include "core/menu_text.h"

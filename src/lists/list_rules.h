@@ -4,7 +4,7 @@
 // written in lists/entries). Plain functions, any thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "lists/entries.h"
 

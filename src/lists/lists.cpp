@@ -6,6 +6,7 @@
 #include "app_base/constants.h"
 #include "config/config_store.h"
 #include "config/list_merge.h"
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/plain_text.h"
 #include "lists/list_rules.h"
@@ -67,6 +68,15 @@ std::vector<config::AccountRecord> Lists::saved_xtream_accounts() const {
     for (const config::AccountRecord& account : settings().sources()->accounts)
         if (account.can_log_in()) out.push_back(account);
     return out;
+}
+
+QString Lists::_resolve_playlist_name(const QString& source, const QString& provided_name) {
+    return resolve_playlist_name(source, provided_name, settings().sources()->playlists, history_);
+}
+
+bool Lists::has_saved_xtream_account() const {
+    const std::vector<config::AccountRecord>& accounts = settings().sources()->accounts;
+    return std::ranges::any_of(accounts, &config::AccountRecord::can_log_in);
 }
 
 QString Lists::_get_last_local_dir() {

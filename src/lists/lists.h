@@ -10,7 +10,7 @@
 // saved, the lists whose keys this player has not changed are read again.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "lists/entries.h"
@@ -44,6 +44,8 @@ public:
     // The saved Xtream accounts that can log in (server, user name and
     // password all given), as stored, in stored order.
     std::vector<config::AccountRecord> saved_xtream_accounts() const;
+    // Whether one of them is saved.
+    bool has_saved_xtream_account() const;
     QString _get_last_local_dir();
     // Whether the buffer bar shows the cache fill (not for a local file).
     bool _cache_fill_enabled();

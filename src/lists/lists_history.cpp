@@ -2,7 +2,6 @@
 // "History" menu that opens them again. GUI thread.
 #include "lists/lists.h"
 
-#include "config/sources.h"
 
 #include "core/diagnostics.h"
 #include "lists/list_rules.h"
@@ -27,10 +26,6 @@ void Lists::save_history() {
         return false;
     });
     write_list("playlistHistory", write_history(history_));
-}
-
-QString Lists::_resolve_playlist_name(const QString& source, const QString& provided_name) {
-    return resolve_playlist_name(source, provided_name, settings().sources()->playlists, history_);
 }
 
 void Lists::add_to_history(const QString& url, const QString& name) {

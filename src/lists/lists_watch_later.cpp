@@ -3,6 +3,7 @@
 // active one. GUI thread.
 #include "lists/lists.h"
 
+#include "config/sources.h"
 #include "core/prompt.h"
 #include "lists/entries.h"
 #include "lists/list_rules.h"

@@ -72,7 +72,7 @@ XtreamAccountForm::XtreamAccountForm(window::WindowServices& services, const Acc
     form->addRow(QString(), epg_auto_checkbox);
     form->addRow(tr("TV Guide Offset:"), epg_offset_spin);
 
-    auto [container, getter] = services.preferences()._build_ua_proxy_widgets({initial.user_agent, initial.proxy});
+    auto [container, getter] = services.preferences()._build_ua_proxy_widgets(initial.network);
     container->setObjectName(QStringLiteral("ua_proxy_container"));
     ua_proxy_getter = std::move(getter);
     form->addRow(container);
@@ -102,11 +102,7 @@ AccountForm XtreamAccountForm::values() const {
     out.epg_url = epg_url_input->text().trimmed();
     out.epg_auto = epg_auto_checkbox->isChecked();
     out.epg_offset = epg_offset_spin->value();
-    if (ua_proxy_getter) {
-        const config::NetworkChoices rows = ua_proxy_getter();
-        out.user_agent = rows.user_agent;
-        out.proxy = rows.proxy;
-    }
+    if (ua_proxy_getter) out.network = ua_proxy_getter();
     return out;
 }
 

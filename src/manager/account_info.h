@@ -1,7 +1,8 @@
 // The account information query of the playlist manager: one GET of the
 // server's player_api.php with only the credentials, answered with the
 // decoded reply. It runs on its own thread with the account's own user agent
-// and proxy, taken when the query starts.
+// and proxy, taken when the query starts; and the lines of the box that shows
+// its answer.
 #pragma once
 
 #include "core/http_client.h"
@@ -57,5 +58,38 @@ protected:
 private:
     AccountInfoQuery query_;
 };
+
+// ---- account information ----
+
+// A time stamp in seconds as "%Y-%m-%d %H:%M:%S UTC"; `unknown` for 0 or less
+// and for none; the value spelled out (ServerValue::spelled_text) when it is
+// no whole number or too late.
+QString fmt_epoch(const core::ServerValue& value, const QString& unknown);
+
+struct InfoLabels {
+    QString username = QStringLiteral("Username:");
+    QString password = QStringLiteral("Password:");
+    QString status = QStringLiteral("Status:");
+    QString message = QStringLiteral("Message:");
+    QString auth = QStringLiteral("Auth:");
+    QString expires = QStringLiteral("Expires:");
+    QString created = QStringLiteral("Created:");
+    QString active = QStringLiteral("Active Connections:");
+    QString max = QStringLiteral("Max Connections:");
+    QString trial = QStringLiteral("Trial:");
+    QString formats = QStringLiteral("Allowed Formats:");
+    QString url = QStringLiteral("URL:");
+    QString port = QStringLiteral("Port:");
+    QString https_port = QStringLiteral("HTTPS Port:");
+    QString rtmp_port = QStringLiteral("RTMP Port:");
+    QString protocol = QStringLiteral("Protocol:");
+    QString server_time = QStringLiteral("Server Time:");
+    QString unknown = QStringLiteral("Unknown");
+};
+
+// The eighteen lines of the box (rich text, every server value escaped):
+// `info` the answer as read, `username` and `server` the account's own.
+QStringList account_info_lines(const xtream::AccountInfo& info, const QString& username, const QString& server,
+                               const InfoLabels& labels);
 
 }  // namespace manager

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "area/area.h"
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,14 +1,14 @@
 // The playlist manager's rules without a window: the order of the saved
 // playlists, which account a row stands for, the account records the form
 // writes and how the account list and the copies of an account (the last
-// account, watch-later entries) follow an add, edit or removal, the guide and
-// cache status lines, and the lines of the account information box. Plain
-// functions on the settings' records (config/sources.h): every stored
-// element comes back as it was unless the rule changes it, the elements the
-// list does not show included. The caller owns the settings object. Texts
-// come in already translated.
+// account, watch-later entries) follow an add, edit or removal, and the
+// guide and cache status lines. Plain functions on the settings' records
+// (config/sources.h): every stored element comes back as it was unless the
+// rule changes it, the elements the list does not show included. The caller
+// owns the settings object. Texts come in already translated.
 #pragma once
 
+#include "manager/form_values.h"
 #include "config/sources.h"
 #include "core/json.h"
 #include "lists/entries.h"
@@ -45,17 +45,6 @@ bool is_web_address(const QString& source);
 bool removal_unloads(const QString& name, const QString& source, const QString& last_playlist_url,
                      const std::optional<QString>& current_key);
 
-// The values of the playlist editor.
-struct PlaylistEdit {
-    QString name;
-    QString source;
-    QString epg_url;
-    bool epg_auto = true;
-    int epg_offset = 0;
-    config::UserAgentChoice user_agent;  // from the network rows
-    config::ProxyChoice proxy;
-};
-
 // The entry the editor writes: the old one with its guide and cache status
 // and older source members dropped, its mode kept ("url" when it has none)
 // and the seven members of the editor written. Members this program does
@@ -77,8 +66,6 @@ std::vector<config::PlaylistRecord> saved_after_edit(const std::vector<config::P
 
 // ---- accounts ----
 
-using Accounts = std::vector<config::AccountRecord>;
-
 // What a row of the account list stands for: the listed account at `index`
 // of the stored list, known by its name, server and user name.
 struct AccountRef {
@@ -99,19 +86,6 @@ QString account_row_text(const config::AccountRecord& account, const QString& fa
 // while the listed account there is still the same one, else the first
 // listed account with the same name, server and user name; -1 when it is gone.
 int resolve_account(const Accounts& accounts, const AccountRef& ref);
-
-// The eight values of the account form.
-struct AccountForm {
-    QString name;
-    QString username;
-    QString password;
-    QString server;
-    QString epg_url;
-    bool epg_auto = true;
-    int epg_offset = 0;
-    config::UserAgentChoice user_agent;
-    config::ProxyChoice proxy;
-};
 
 // User name, password and server all given.
 bool account_form_complete(const AccountForm& form);
@@ -181,38 +155,5 @@ QString xtream_status_text(const config::AccountRecord* account, bool updating, 
 // source is a local file.
 QString playlist_status_text(const config::PlaylistRecord* entry, bool updating,
                              const std::optional<QString>& age_text, bool is_local, const StatusTexts& texts);
-
-// ---- account information ----
-
-// A time stamp in seconds as "%Y-%m-%d %H:%M:%S UTC"; `unknown` for 0 or less
-// and for none; the value spelled out (ServerValue::spelled_text) when it is
-// no whole number or too late.
-QString fmt_epoch(const core::ServerValue& value, const QString& unknown);
-
-struct InfoLabels {
-    QString username = QStringLiteral("Username:");
-    QString password = QStringLiteral("Password:");
-    QString status = QStringLiteral("Status:");
-    QString message = QStringLiteral("Message:");
-    QString auth = QStringLiteral("Auth:");
-    QString expires = QStringLiteral("Expires:");
-    QString created = QStringLiteral("Created:");
-    QString active = QStringLiteral("Active Connections:");
-    QString max = QStringLiteral("Max Connections:");
-    QString trial = QStringLiteral("Trial:");
-    QString formats = QStringLiteral("Allowed Formats:");
-    QString url = QStringLiteral("URL:");
-    QString port = QStringLiteral("Port:");
-    QString https_port = QStringLiteral("HTTPS Port:");
-    QString rtmp_port = QStringLiteral("RTMP Port:");
-    QString protocol = QStringLiteral("Protocol:");
-    QString server_time = QStringLiteral("Server Time:");
-    QString unknown = QStringLiteral("Unknown");
-};
-
-// The eighteen lines of the box (rich text, every server value escaped):
-// `info` the answer as read, `username` and `server` the account's own.
-QStringList account_info_lines(const xtream::AccountInfo& info, const QString& username, const QString& server,
-                               const InfoLabels& labels);
 
 }  // namespace manager

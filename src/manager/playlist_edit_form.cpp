@@ -49,7 +49,7 @@ PlaylistEditForm::PlaylistEditForm(window::WindowServices& services, const Playl
     epg_offset_spin->setValue(std::clamp(initial.epg_offset, -24, 24));
     form->addRow(tr("TV Guide Offset:"), epg_offset_spin);
 
-    auto [container, getter] = services.preferences()._build_ua_proxy_widgets({initial.user_agent, initial.proxy});
+    auto [container, getter] = services.preferences()._build_ua_proxy_widgets(initial.network);
     ua_proxy_getter = std::move(getter);
     form->addRow(container);
 
@@ -69,11 +69,7 @@ PlaylistEdit PlaylistEditForm::values() const {
     out.epg_url = epg_url_input->text().trimmed();
     out.epg_auto = epg_auto_checkbox->isChecked();
     out.epg_offset = epg_offset_spin->value();
-    if (ua_proxy_getter) {
-        const config::NetworkChoices rows = ua_proxy_getter();
-        out.user_agent = rows.user_agent;
-        out.proxy = rows.proxy;
-    }
+    if (ua_proxy_getter) out.network = ua_proxy_getter();
     return out;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/json.h"
-#include "manager/manager_rules.h"
+#include "manager/form_values.h"
 
 #include <QDialog>
 

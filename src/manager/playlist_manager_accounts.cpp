@@ -1,9 +1,9 @@
 // The Xtream-account operations of the manager: the account form, adding,
 // editing, removal (with the account's copies elsewhere in the settings),
 // guide update and the account information box.
+#include "manager/manager_rules.h"
 #include "manager/playlist_manager_dialog.h"
 
-#include "config/sources.h"
 #include "config/keys.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
@@ -110,8 +110,7 @@ void PlaylistManagerDialog::edit_xtream_account() {
     initial.epg_url = existing.epg_url;
     initial.epg_auto = existing.epg_auto;
     initial.epg_offset = static_cast<int>(core::loose_int(existing.epg_offset).value_or(0));
-    initial.user_agent = existing.user_agent;
-    initial.proxy = existing.proxy;
+    initial.network = existing.network;
     const std::optional<AccountForm> form = _prompt_complete_account(initial);
     if (!form) return;
     const QString name = account_name_of(*form);
@@ -173,8 +172,7 @@ void PlaylistManagerDialog::show_xtream_info() {
         return;
     }
     if (info_worker_) return;  // the answer to the running query is on its way
-    query.identity =
-        services().settings().request_identity(config::network_identity(account.user_agent, account.proxy));
+    query.identity = services().settings().request_identity(config::network_identity(account));
     const QString username = query.username;
     const QString server = query.server;
 

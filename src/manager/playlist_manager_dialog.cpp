@@ -8,6 +8,7 @@
 #include "epg/guide.h"
 #include "fit/screen_fit.h"
 #include "manager/account_info.h"
+#include "manager/manager_rules.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
 #include "xtream/xtream.h"

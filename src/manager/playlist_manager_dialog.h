@@ -8,7 +8,8 @@
 #pragma once
 
 #include "core/json.h"
-#include "manager/manager_rules.h"
+#include "manager/form_values.h"
+#include "xtream/records.h"
 #include "area/area.h"
 
 #include <QDialog>

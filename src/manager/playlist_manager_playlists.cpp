@@ -1,9 +1,9 @@
 // The saved-playlist operations of the manager: adding (by URL or a stored
 // copy of a file), editing, guide update, reload and removal.
+#include "manager/manager_rules.h"
 #include "manager/playlist_manager_dialog.h"
 
 #include "config/keys.h"
-#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
@@ -63,8 +63,7 @@ void PlaylistManagerDialog::edit_playlist() {
     initial.epg_url = epg.epg_url;
     initial.epg_auto = epg.epg_auto;
     initial.epg_offset = epg.epg_offset;
-    initial.user_agent = old_record.user_agent;
-    initial.proxy = old_record.proxy;
+    initial.network = old_record.network;
     PlaylistEditForm form(services(), initial, this);
     if (core::prompts().exec_dialog(form) != QDialog::Accepted) return;
     const PlaylistEdit edit = form.values();

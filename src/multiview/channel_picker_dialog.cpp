@@ -1,8 +1,8 @@
 #include "multiview/channel_picker_dialog.h"
 
-#include "config/sources.h"
 
 #include "config/config_store.h"
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/plain_text.h"
 #include "fit/screen_fit.h"

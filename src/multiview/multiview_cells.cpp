@@ -98,7 +98,7 @@ void MultiView::_remove_cell_stream(int cell_index) {
 void MultiView::_pick_channel_for_cell(int cell_index) {
     const Json saved = _get_config_dict("savedPlaylists");
     const bool has_sources = !services().playlists().channels().isEmpty() || (saved.is_object() && !saved.empty()) ||
-                             !services().lists().saved_xtream_accounts().empty();
+                             services().lists().has_saved_xtream_account();
     if (!has_sources) {
         core::prompts().warning(window_widget(), tr("No Sources"),
                                 tr("No playlists or Xtream API accounts configured.\n"

@@ -10,7 +10,7 @@
 #include "area/ui.h"
 
 #include "core/diagnostics.h"
-#include "config/sources.h"
+#include "config/network_identity.h"
 #include "net/head_fetcher.h"
 #include "playback/drop_rules.h"
 #include "playlists/playlists.h"

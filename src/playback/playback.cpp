@@ -137,7 +137,7 @@ void Playback::_play_channel(const QString& url, const QString& channel_name, co
     core::debug_print(QStringLiteral("Playing channel:"), played);
     epg::LiveContext epg_ctx;
     if (listed != nullptr && listed->is_live() && !listed->id().empty()) {
-        if (const std::optional<config::AccountRecord>& account = services().xtream().xtream_account()) {
+        if (const std::optional<core::SourceKey> account = services().xtream().source_key()) {
             epg_ctx = services().guide().completed_live_context(epg::xtream_live_context(
                 listed->id(), account->name, listed->epg_channel_id, display, listed->channel.logo));
         }

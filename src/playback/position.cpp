@@ -149,8 +149,8 @@ std::optional<QString> Playback::_resume_account_key() {
 }
 
 std::optional<playback::ResumeAccount> Playback::_resume_account() {
-    const std::optional<config::AccountRecord>& account = services().xtream().xtream_account();
-    return account ? playback::resume_account(account->server, account->username) : std::nullopt;
+    const std::optional<xtream::ServerLogin> login = services().xtream().open_login();
+    return login ? playback::resume_account(login->server, login->username) : std::nullopt;
 }
 
 std::optional<QString> Playback::_resume_key_for_movie(const core::ChannelRef& movie) {

@@ -1,5 +1,6 @@
 #include "playlists/cache_folder.h"
 
+#include "config/sources.h"
 #include "net/playlist_cache.h"
 #include "playlists/entries.h"
 #include "platform/fsutil.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app_base/constants.h"
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 
 #include <QSet>

@@ -1,5 +1,6 @@
 #include "playlists/entries.h"
 
+#include "config/sources.h"
 #include "playlists/guide_sources.h"
 
 #include <QDateTime>
@@ -32,9 +33,7 @@ Json entry_from_import(const ImportResult& r, const QString& value) {
     entry["epg_url"] = core::ss(r.epg_url);
     entry["epg_auto"] = r.epg_auto;
     entry["epg_offset"] = r.epg_offset;
-    // As config::network_choices_json writes them.
-    entry["userAgent"] = {{"enabled", r.network.user_agent.enabled}, {"value", core::ss(r.network.user_agent.value)}};
-    entry["proxy"] = {{"enabled", r.network.proxy.enabled}, {"name", core::ss(r.network.proxy.name)}};
+    entry.update(config::network_choices_json(r.network));
     return entry;
 }
 

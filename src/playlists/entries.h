@@ -5,7 +5,7 @@
 // caller owns the settings object and stores what changed.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "playlists/import_rules.h"
 

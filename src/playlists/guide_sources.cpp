@@ -1,5 +1,8 @@
 #include "playlists/guide_sources.h"
 
+#include "config/sources.h"
+
+
 #include <algorithm>
 #include <cmath>
 

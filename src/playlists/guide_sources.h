@@ -8,7 +8,8 @@
 // Plain values and functions; any thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/source_status.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "core/source_key.h"
 

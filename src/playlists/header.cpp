@@ -51,7 +51,7 @@ void Playlists::_refresh_playlist_header() {
     if (!ui().playlistHeader || !ui().playlistNameLabel || !ui().playlistAgeLabel || !ui().reloadPlaylistButton) return;
     playlists::HeaderInputs in;
     in.xtream_mode = account_open();
-    const std::optional<config::AccountRecord>& account = services().xtream().xtream_account();
+    const std::optional<core::SourceKey> account = services().xtream().source_key();
     in.has_account = account.has_value();
     if (in.has_account) in.account_name = account->name;
     in.playlist_name = current_playlist_name_;

@@ -140,7 +140,7 @@ std::optional<ImportResult> Playlists::_prompt_playlist_import(QWidget* parent, 
         }
         // Adding under a name in use would replace that playlist: ask first.
         const QString name = check.result->name;
-        if (config::find_playlist(*settings().sources(), name) != nullptr) {
+        if (_playlist_saved_as(name)) {
             const auto answer = core::prompts().question(
                 &dialog, tr("Playlist"),
                 tr("A playlist named \"%1\" already exists. Replace it?").arg(name),

@@ -3,7 +3,7 @@
 // that a chosen file suggests.
 #pragma once
 
-#include "config/sources.h"
+#include "config/network_identity.h"
 
 #include <QString>
 

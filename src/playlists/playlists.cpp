@@ -2,8 +2,8 @@
 // channel list into the window and the saved-entry readers. GUI thread.
 #include "playlists/playlists.h"
 
-#include "config/sources.h"
 
+#include "config/sources.h"
 #include "core/worker.h"
 #include "lists/lists.h"
 #include "playback/playback.h"
@@ -115,6 +115,12 @@ void Playlists::drop_opening_of(const QString& name, const QString& source) {
 }
 
 // ---- saved entries -----------------------------------------------------------
+
+QString Playlists::_playlist_entry_source(const config::PlaylistRecord& entry) { return entry.source; }
+
+bool Playlists::_playlist_saved_as(const QString& name) const {
+    return config::find_playlist(*settings().sources(), name) != nullptr;
+}
 
 playlists::EpgSettings Playlists::_playlist_entry_epg_settings(const config::PlaylistRecord& entry) {
     return playlists::epg_settings_of(entry);

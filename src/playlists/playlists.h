@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/http_client.h"
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "m3u/m3u_parser.h"
@@ -58,8 +58,10 @@ public:
     // How every reader interprets a saved playlist, read into its record
     // (config::read_playlist): its address or path, "" when none; its guide
     // settings with their defaults.
-    static QString _playlist_entry_source(const config::PlaylistRecord& entry) { return entry.source; }
+    static QString _playlist_entry_source(const config::PlaylistRecord& entry);
     static EpgSettings _playlist_entry_epg_settings(const config::PlaylistRecord& entry);
+    // A playlist is saved under `name`.
+    bool _playlist_saved_as(const QString& name) const;
 
     // ---- opening and refresh ----
     void load_playlist_from_url(const QString& url, const QString& name = {});

@@ -5,7 +5,7 @@
 // code-point order). Plain functions, any thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 
 #include <QString>

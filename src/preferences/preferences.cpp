@@ -67,32 +67,13 @@ void Preferences::_apply_proxy_settings() {
 }
 
 void Preferences::_strip_saved_proxy_references(const QString& proxy_name) {
-    if (proxy_name.isEmpty()) return;
     // The records patch the one member they change: every other member of an
-    // entry, and every entry the account reader would leave out, stays as stored.
+    // entry, and every entry that kept its choice, stays as stored.
     config::Sources sources = *settings().sources();
-    const auto clear = [&proxy_name](config::ProxyChoice& proxy) {
-        if (proxy.name != proxy_name) return false;
-        proxy = {false, QString()};
-        return true;
-    };
-    Json playlists = _get_config_dict(config::keys::SAVED_PLAYLISTS);
-    bool playlists_changed = false;
-    for (config::PlaylistRecord& playlist : sources.playlists) {
-        if (!clear(playlist.proxy)) continue;
-        playlists[core::ss(playlist.name)] = config::write_playlist(playlist);
-        playlists_changed = true;
-    }
-    if (playlists_changed) _update_config_value(config::keys::SAVED_PLAYLISTS, playlists);
-
-    Json accounts = _get_config_list(config::keys::XTREAM_ACCOUNTS);
-    bool accounts_changed = false;
-    for (std::size_t i = 0; i < sources.accounts.size() && i < accounts.size(); ++i) {
-        if (!clear(sources.accounts[i].proxy)) continue;
-        accounts[i] = config::write_account(sources.accounts[i]);
-        accounts_changed = true;
-    }
-    if (accounts_changed) _update_config_value(config::keys::XTREAM_ACCOUNTS, accounts);
+    const config::ClearedProxyChoices cleared = config::clear_proxy_choice(sources, proxy_name);
+    if (cleared.playlists)
+        _update_config_value(config::keys::SAVED_PLAYLISTS, config::write_playlists(sources.playlists));
+    if (cleared.accounts) _update_config_value(config::keys::XTREAM_ACCOUNTS, config::write_accounts(sources.accounts));
 }
 
 // ---- a source's own user agent and proxy ------------------------------------------
@@ -104,7 +85,7 @@ config::RequestIdentity Preferences::_entry_identity(const config::NetworkIdenti
 config::NetworkIdentity Preferences::_active_identity() {
     const xtream::Xtream& xt = services().xtream();
     if (open_source_ && open_source_->xtream() && xt.xtream_account())
-        return config::network_identity(xt.xtream_account()->user_agent, xt.xtream_account()->proxy);
+        return config::network_identity(*xt.xtream_account());
     const QString key = services().playlists().current_playlist_key().value_or(QString());
     if (key.isEmpty()) return {};
     // Asked for every logo that loads: the store's records are read once per change.

@@ -5,7 +5,8 @@
 // GUI thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/network_identity.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "area/area.h"
 #include "area/source_ref.h"

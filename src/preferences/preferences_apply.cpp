@@ -6,6 +6,7 @@
 #include "app_base/constants.h"
 #include "app_base/translations.h"
 #include "config/keys.h"
+#include "config/sources.h"
 #include "core/prompt.h"
 #include "epg/guide.h"
 #include "fit/screen_fit.h"

@@ -5,6 +5,7 @@
 #include "cleanup/cleanup.h"
 #include "config/config_store.h"
 #include "config/keys.h"
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/plain_text.h"
 #include "core/prompt.h"

@@ -1,6 +1,7 @@
 #include "preferences/ua_proxy_rows.h"
 
 #include "config/keys.h"
+#include "config/sources.h"
 #include "preferences/network_rules.h"
 #include "preferences/preferences.h"
 

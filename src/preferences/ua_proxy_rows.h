@@ -4,7 +4,7 @@
 // Preferences::_build_ua_proxy_widgets. GUI thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 
 #include <QStringList>
 

@@ -1,5 +1,8 @@
 #include "sidebar/context_menu.h"
 
+#include "config/sources.h"
+
+
 #include <QCoreApplication>
 
 namespace sidebar {

@@ -5,7 +5,8 @@
 // thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/optional_account.h"
+#include "config/sources_fwd.h"
 #include "core/channel_ref.h"
 #include "core/json.h"
 #include "epg/display_rules.h"
@@ -61,7 +62,7 @@ struct ContextMenuInputs {
     QString row_text{};
     // The open Xtream account (none in playlist mode): a live item's address
     // and guide are made with it.
-    std::optional<config::AccountRecord> account{};
+    config::OptionalAccount account{};
     std::function<bool(const QString&)> is_xtream_category_favorite{};
     std::function<bool(const QString&)> is_category_protected{};
     std::function<bool(const QString&)> is_favorite{};

@@ -2,7 +2,7 @@
 // queue as guarded handles and show the logos the loaders bring. GUI thread.
 #include "sidebar/sidebar.h"
 
-#include "config/sources.h"
+#include "config/network_identity.h"
 #include "area/ui.h"
 #include "sidebar/guide_row_marker.h"
 

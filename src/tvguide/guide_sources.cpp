@@ -1,5 +1,8 @@
 #include "tvguide/guide_sources.h"
 
+#include "config/sources.h"
+
+
 namespace tvguide {
 
 std::optional<config::PlaylistRecord> saved_playlist(const config::Sources& sources, const QString& name) {

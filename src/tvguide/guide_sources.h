@@ -4,7 +4,7 @@
 // download failed is in its record). Each shape is read here and nowhere else in the window. Any thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 
 #include <QString>

@@ -6,7 +6,6 @@
 #include "app_base/constants.h"
 #include "core/clock.h"
 #include "config/keys.h"
-#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/next_turn.h"
 #include "core/prompt.h"
@@ -44,6 +43,8 @@
 
 namespace tvguide {
 
+using core::SourceKey;
+
 namespace {
 
 QString text_of(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -69,15 +70,14 @@ private:
 
 // ---- channels and programmes of the day ---------------------------------------------
 
-void TVGuideWindow::_render_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
+void TVGuideWindow::_render_epg_data(const SourceKey& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
     const quint64 generation = ++_render_generation;
     _pending_day.reset();
-    const std::optional<core::SourceKey> source = core::SourceKey::parse(key);
-    if (source && source->is_xtream()) {
+    if (key.is_xtream()) {
         _render_xtream_epg_data(key, std::move(epg_index));
         return;
     }
-    const QString name = source ? source->name : QString();
+    const QString& name = key.name;
     const playlists::Playlists& open = services_.playlists();
     if (open.current_playlist_name() == name && !open.channels().isEmpty()) {
         _render_playlist_channels(generation, key, open.channels());
@@ -86,7 +86,7 @@ void TVGuideWindow::_render_epg_data(const QString& key, std::shared_ptr<const e
     _load_playlist_channels(name, generation, key);
 }
 
-void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString& key,
+void TVGuideWindow::_render_playlist_channels(quint64 generation, const SourceKey& key,
                                               const QList<m3u::Channel>& channels) {
     if (generation != _render_generation) return;
     if (channels.isEmpty()) {
@@ -99,7 +99,7 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
         unsetCursor();
         return;
     }
-    GuideDay day = playlist_day(channels, *index, _get_day_start(), _offset_hours(key), core::SourceKey::parse(key));
+    GuideDay day = playlist_day(channels, *index, _get_day_start(), _offset_hours(key), key);
     const int matched = day.matched;
     const int kept = int(day.rows.size());
     core::debug_print(QStringLiteral("[TVGuide] Loaded ") + QString::number(kept) +
@@ -114,9 +114,8 @@ void TVGuideWindow::_render_playlist_channels(quint64 generation, const QString&
     unsetCursor();
 }
 
-void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key) {
-    const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key);
-    const QString source = playlist ? playlist->source : QString();
+void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint64 generation, const SourceKey& key) {
+    const QString source = _playlist_source_for_key(key);
     if (source.isEmpty()) {
         _show_status(tr("Could not load playlist channels."));
         unsetCursor();
@@ -157,13 +156,13 @@ void TVGuideWindow::_load_playlist_channels(const QString& playlist_name, quint6
     worker->start();
 }
 
-int TVGuideWindow::_offset_hours(const QString& key) {
+int TVGuideWindow::_offset_hours(const SourceKey& key) {
     // The one offset rule of the guide views, so the grid shows what the
     // channel list and the side panel show as on air.
     return services_.guide()._source_offset_hours(_index_key(key));
 }
 
-void TVGuideWindow::_render_xtream_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
+void TVGuideWindow::_render_xtream_epg_data(const SourceKey& key, std::shared_ptr<const epg::EpgIndex> epg_index) {
     const epg::GuideState& state = services_.guide().state();
     const QString index_key = _index_key(key);
     const epg::ChannelTextMap names = state._epg_channel_names.value(index_key);
@@ -172,9 +171,9 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, std::shared_ptr<
     _build_xtream_playback_mapping(key, _render_generation);
 }
 
-void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 generation) {
-    const std::optional<config::AccountRecord> account = _account_for_key(key);
-    if (!account || account->server.isEmpty() || account->username.isEmpty() || account->password.isEmpty()) {
+void TVGuideWindow::_build_xtream_playback_mapping(const SourceKey& key, quint64 generation) {
+    const std::optional<xtream::ServerLogin> login = _login_for_key(key);
+    if (!login) {
         _finish_xtream_render(generation, key);
         return;
     }
@@ -192,8 +191,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
         return;
     }
     // The account's own agent and proxy, as its requests in the main window have them.
-    auto* worker = new LiveStreamsFetch(xtream::ServerLogin{account->server, account->username, account->password},
-                                        _source_identity(key), with_categories);
+    auto* worker = new LiveStreamsFetch(*login, _source_identity(key), with_categories);
     core::delete_when_finished(worker);
     _workers.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
     _workers.append(worker);
@@ -214,18 +212,17 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key, quint64 g
     worker->start();
 }
 
-bool TVGuideWindow::_apply_live_streams(const QString& key, const GuideStreams& answer) {
-    const std::optional<config::AccountRecord> account = _account_for_key(key);
-    if (!account || !_pending_day) return false;
-    const xtream::ServerLogin login{account->server, account->username, account->password};
-    auto done = apply_live_streams(answer.live, login,
+bool TVGuideWindow::_apply_live_streams(const SourceKey& key, const GuideStreams& answer) {
+    const std::optional<xtream::ServerLogin> login = _login_for_key(key);
+    if (!login || !_pending_day) return false;
+    auto done = apply_live_streams(answer.live, *login,
                                    services_.settings().general().xtream_live_extension, _pending_day->rows,
-                                   answer.categories ? &*answer.categories : nullptr, core::SourceKey::parse(key));
+                                   answer.categories ? &*answer.categories : nullptr, key);
     if (!done) core::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + done.error().message);
     return done.has_value() && usable_live_streams(answer.live);
 }
 
-void TVGuideWindow::_finish_xtream_render(quint64 generation, const QString& key) {
+void TVGuideWindow::_finish_xtream_render(quint64 generation, const SourceKey& key) {
     if (generation != _render_generation || !_pending_day) return;
     GuideDay day = std::move(*_pending_day);
     _pending_day.reset();
@@ -530,8 +527,7 @@ void TVGuideWindow::_step_day(int delta) {
     _show_status(tr("Loading..."));
     setCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    const QString key = selected_key();
-    if (!key.isEmpty()) _load_epg_data(key);
+    if (const std::optional<SourceKey> key = selected_key()) _load_epg_data(*key);
 }
 
 void TVGuideWindow::_update_date_label() {
@@ -590,7 +586,8 @@ void TVGuideWindow::_load_channel_icons() {
     if (!QDir().mkpath(dir)) return;
     _icon_cache_dir = dir;
     // Logos go out through the source's own proxy, as the sidebar's do.
-    _icon_identity = net::IconLoader::identity_for_logos(_source_identity(_current_key));
+    _icon_identity = net::IconLoader::identity_for_logos(
+        _current_key ? _source_identity(*_current_key) : services_.settings().request_identity({}));
     _icon_queue.clear();
     for (size_t row = 0; row < _channels.size(); ++row) {
         const GuideChannelRow& channel = _channels[row];

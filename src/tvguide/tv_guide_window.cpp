@@ -3,6 +3,7 @@
 // source's guide index in (from memory, the index cache or a download).
 #include "tvguide/tv_guide_window.h"
 
+#include "config/sources.h"
 #include "core/clock.h"
 #include "core/diagnostics.h"
 #include "config/keys.h"
@@ -324,37 +325,38 @@ void TVGuideWindow::changeEvent(QEvent* event) {
 void TVGuideWindow::_relist_if_locks_changed() {
     // A grid listed while a category was open (or before one was protected)
     // must not keep showing its channels once it is locked.
-    if (!_initialized || _closing || _current_key.isEmpty() || _pending_day) return;
+    if (!_initialized || _closing || !_current_key || _pending_day) return;
     if (lists::locked_categories(services_.lists().parental_state()) == _listed_under_locks) return;
-    _load_epg_data(_current_key);
+    _load_epg_data(*_current_key);
 }
 
 void TVGuideWindow::refresh_on_reopen() {
     if (!_initialized) return;
     _closing = false;
     if (!_now_timer->isActive()) _now_timer->start(30000);
-    const QString key = selected_key();
-    if (_reload_on_reopen && !key.isEmpty()) {
+    const std::optional<SourceKey> key = selected_key();
+    if (_reload_on_reopen && key) {
         _reload_on_reopen = false;
-        _load_epg_data(key);
+        _load_epg_data(*key);
         return;
     }
     if (_day_offset == 0 && _built_day_start && std::abs(_get_day_start() - *_built_day_start) > 1.0 &&
-        !key.isEmpty()) {
+        key) {
         core::debug_print(QStringLiteral("[TVGuide] Day changed while closed - reloading"));
-        _load_epg_data(key);
+        _load_epg_data(*key);
         return;
     }
-    if (lists::locked_categories(services_.lists().parental_state()) != _listed_under_locks && !key.isEmpty()) {
-        _load_epg_data(key);
+    if (lists::locked_categories(services_.lists().parental_state()) != _listed_under_locks && key) {
+        _load_epg_data(*key);
         return;
     }
     _update_now_marker();
     if (!_channels.empty() && _fill_cursor < int(_channels.size())) _fill_timer->start();
 }
 
-QString TVGuideWindow::selected_key() const {
-    return source_combo != nullptr ? source_combo->currentData().toString() : QString();
+std::optional<SourceKey> TVGuideWindow::selected_key() const {
+    if (source_combo == nullptr) return std::nullopt;
+    return SourceKey::parse(source_combo->currentData().toString());
 }
 
 void TVGuideWindow::_schedule(int ms, std::function<void()> step) { QTimer::singleShot(ms, this, std::move(step)); }
@@ -411,14 +413,14 @@ void TVGuideWindow::_load_playlist_selector() {
 }
 
 void TVGuideWindow::_on_source_changed(int index) {
-    const QString key = source_combo->itemData(index).toString();
-    if (key.isEmpty()) return;
+    const std::optional<SourceKey> key = SourceKey::parse(source_combo->itemData(index).toString());
+    if (!key) return;
     // The programme shown below the grid belongs to the source left.
     if (key != _current_key) footer_label->setText(tr("Select a program to see details"));
     setCursor(Qt::WaitCursor);
     _show_status(tr("Loading EPG data..."));
     QCoreApplication::processEvents();
-    _load_epg_data(key);
+    _load_epg_data(*key);
 }
 
 void TVGuideWindow::_show_status(const QString& msg) {
@@ -446,12 +448,12 @@ double TVGuideWindow::_get_day_start() const { return day_start_for(core::clock(
 
 // ---- loading, waiting and refresh --------------------------------------------------
 
-std::shared_ptr<const epg::EpgIndex> TVGuideWindow::_held_index(const QString& key) const {
+std::shared_ptr<const epg::EpgIndex> TVGuideWindow::_held_index(const SourceKey& key) const {
     auto index = services_.guide().state()._epg_indices.value(_index_key(key));
     return (index && !index->empty()) ? index : nullptr;
 }
 
-void TVGuideWindow::_load_epg_data(const QString& key) {
+void TVGuideWindow::_load_epg_data(const SourceKey& key) {
     _current_key = key;
     // What memory or the guide file on disk holds is shown at once; an update
     // running meanwhile reaches the grid when its index is installed.
@@ -496,15 +498,11 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
     });
 }
 
-QString TVGuideWindow::_start_download(const QString& key) {
+QString TVGuideWindow::_start_download(const SourceKey& key) {
     epg::GuideState& state = services_.guide().state();
-    const std::optional<SourceKey> source = SourceKey::parse(key);
-    const bool playlist = source && !source->is_xtream();
-    epg::GuideState::Handover handover = epg::GuideState::Handover::NotFound;
-    if (playlist)
-        handover = state.update_playlist(source->name, false);
-    else if (source)
-        handover = state.update_xtream(source->name, false);  // found as it is offered
+    const bool playlist = !key.is_xtream();
+    const epg::GuideState::Handover handover = playlist ? state.update_playlist(key.name, false)
+                                                        : state.update_xtream(key.name, false);  // found as it is offered
     switch (handover) {
     case epg::GuideState::Handover::Started: return {};
     case epg::GuideState::Handover::NoUrl:
@@ -515,7 +513,7 @@ QString TVGuideWindow::_start_download(const QString& key) {
     return playlist ? tr("Playlist not found.") : tr("Account not found.");
 }
 
-QString TVGuideWindow::_no_data_message(const QString& key) const {
+QString TVGuideWindow::_no_data_message(const SourceKey& key) const {
     // A download that failed left its reason in the source's entry; one that
     // succeeded cleared it.
     const QString failure = _guide_failure(key);
@@ -532,17 +530,16 @@ void TVGuideWindow::_clear_grid() {
     _populate_tables();
 }
 
-bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
-    std::optional<SourceKey> source = SourceKey::parse(key);
-    if (!source) return false;
-    if (source->is_xtream()) source->name = _account_name_for_key(key);
+bool TVGuideWindow::_is_epg_update_in_progress(const SourceKey& key) const {
+    SourceKey source = key;
+    if (source.is_xtream()) source.name = _account_name_for_key(key);
     const epg::GuideState& state = services_.guide().state();
     // A download, or an index build running or queued: a queued build of the
     // guide file on disk is as much on its way as a running one.
-    return state._epg_inflight.contains(*source) || state.index_build_pending(_index_key(key));
+    return state._epg_inflight.contains(source) || state.index_build_pending(_index_key(key));
 }
 
-void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
+void TVGuideWindow::_check_epg_loaded(const SourceKey& key, int retry) {
     if (_current_key != key || _closing) return;
     if (auto index = _held_index(key)) {
         _render_epg_data(key, index);
@@ -569,36 +566,46 @@ void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
 
 void TVGuideWindow::_on_epg_data_updated(const QString& key) {
     // `key` names the index; a nameless account's entry is keyed by its server here.
-    if (_current_key.isEmpty() || _index_key(_current_key) != key) return;
-    if (auto index = _held_index(_current_key)) _render_epg_data(_current_key, index);
+    if (!_current_key || _index_key(*_current_key) != key) return;
+    if (auto index = _held_index(*_current_key)) _render_epg_data(*_current_key, index);
 }
 
 void TVGuideWindow::_on_offset_changed(const QString& key) {
-    if (_current_key.isEmpty() || _index_key(_current_key) != key) return;
+    if (!_current_key || _index_key(*_current_key) != key) return;
     // The programme shown below the grid was read with the old offset.
     footer_label->setText(tr("Select a program to see details"));
     if (!isVisible()) {
         _reload_on_reopen = true;
         return;
     }
-    if (auto index = _held_index(_current_key)) _render_epg_data(_current_key, index);
+    if (auto index = _held_index(*_current_key)) _render_epg_data(*_current_key, index);
 }
 
-std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const QString& key) const {
-    const std::optional<SourceKey> source = SourceKey::parse(key);
-    if (!source || !source->is_xtream()) return std::nullopt;
+std::optional<config::AccountRecord> TVGuideWindow::_account_for_key(const SourceKey& key) const {
+    if (!key.is_xtream()) return std::nullopt;
     const config::AccountRecord* account =
-        config::find_account(services_.settings().sources()->accounts, source->name, config::AccountMatch::Offered);
+        config::find_account(services_.settings().sources()->accounts, key.name, config::AccountMatch::Offered);
     return account ? std::optional(*account) : std::nullopt;
 }
 
-std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const QString& key) const {
-    const std::optional<SourceKey> source = SourceKey::parse(key);
-    if (!source || source->is_xtream()) return std::nullopt;
-    return saved_playlist(*services_.settings().sources(), source->name);
+std::optional<xtream::ServerLogin> TVGuideWindow::_login_for_key(const SourceKey& key) const {
+    const std::optional<config::AccountRecord> account = _account_for_key(key);
+    if (!account || account->server.isEmpty() || account->username.isEmpty() || account->password.isEmpty())
+        return std::nullopt;
+    return xtream::login_of(*account);
 }
 
-QString TVGuideWindow::_guide_failure(const QString& key) const {
+std::optional<config::PlaylistRecord> TVGuideWindow::_playlist_for_key(const SourceKey& key) const {
+    if (key.is_xtream()) return std::nullopt;
+    return saved_playlist(*services_.settings().sources(), key.name);
+}
+
+QString TVGuideWindow::_playlist_source_for_key(const SourceKey& key) const {
+    const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key);
+    return playlist ? playlist->source : QString();
+}
+
+QString TVGuideWindow::_guide_failure(const SourceKey& key) const {
     if (const std::optional<config::PlaylistRecord> playlist = _playlist_for_key(key))
         return playlist->guide.last_error.value_or(QString());
     if (const std::optional<config::AccountRecord> account = _account_for_key(key))
@@ -606,25 +613,23 @@ QString TVGuideWindow::_guide_failure(const QString& key) const {
     return {};
 }
 
-config::RequestIdentity TVGuideWindow::_source_identity(const QString& key) const {
-    const std::optional<SourceKey> source = SourceKey::parse(key);
-    return source ? services_.settings().identity_of(*source) : services_.settings().request_identity({});
+config::RequestIdentity TVGuideWindow::_source_identity(const SourceKey& key) const {
+    return services_.settings().identity_of(key);
 }
 
-QString TVGuideWindow::_account_name_for_key(const QString& key) const {
+QString TVGuideWindow::_account_name_for_key(const SourceKey& key) const {
     if (const std::optional<config::AccountRecord> account = _account_for_key(key)) return account->name;
-    const std::optional<SourceKey> source = SourceKey::parse(key);
-    return source ? source->name : QString();
+    return key.name;
 }
 
-QString TVGuideWindow::_index_key(const QString& key) const {
-    const std::optional<SourceKey> source = SourceKey::parse(key);
-    return source && source->is_xtream() ? SourceKey::xtream(_account_name_for_key(key)).text() : key;
+QString TVGuideWindow::_index_key(const SourceKey& key) const {
+    return key.is_xtream() ? SourceKey::xtream(_account_name_for_key(key)).text() : key.text();
 }
 
 void TVGuideWindow::_on_refresh_epg() {
-    const QString key = selected_key();
-    if (key.isEmpty()) return;
+    const std::optional<SourceKey> selected = selected_key();
+    if (!selected) return;
+    const SourceKey& key = *selected;
     setCursor(Qt::WaitCursor);
     refresh_btn->setEnabled(false);
     refresh_btn->setText(tr("Refreshing..."));
@@ -644,7 +649,7 @@ void TVGuideWindow::_on_refresh_epg() {
     _schedule(500, [this, key] { _wait_for_epg_refresh(key); });
 }
 
-void TVGuideWindow::_wait_for_epg_refresh(const QString& key) {
+void TVGuideWindow::_wait_for_epg_refresh(const SourceKey& key) {
     if (_current_key != key || _closing) {
         _reset_refresh_button();
         return;

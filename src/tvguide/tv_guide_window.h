@@ -7,10 +7,11 @@
 // GUI thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/http_client.h"
 #include "epg/index.h"
 #include "tvguide/guide_grid.h"
+#include "xtream/stream_urls.h"
 #include "area/area.h"
 
 #include <QDialog>
@@ -85,7 +86,7 @@ public:
     // grid of that source is drawn again with it, a hidden one when reopened.
     void _on_offset_changed(const QString& key);
     // The source key the selector shows; empty when none.
-    QString selected_key() const;
+    std::optional<core::SourceKey> selected_key() const;
     bool initialised() const { return _initialized; }
 
 protected:
@@ -113,44 +114,49 @@ private:
     double _get_day_start() const;
 
     // ---- loading, waiting and refresh ----
-    void _load_epg_data(const QString& key);
+    void _load_epg_data(const core::SourceKey& key);
     // Polls until the source's index is held (and renders it) or nothing
     // runs for it any more (and says why there is no guide).
-    void _check_epg_loaded(const QString& key, int retry);
-    void _wait_for_epg_refresh(const QString& key);
-    bool _is_epg_update_in_progress(const QString& key) const;
+    void _check_epg_loaded(const core::SourceKey& key, int retry);
+    void _wait_for_epg_refresh(const core::SourceKey& key);
+    bool _is_epg_update_in_progress(const core::SourceKey& key) const;
     // Starts the source's guide download; the reason when none could start.
-    QString _start_download(const QString& key);
+    QString _start_download(const core::SourceKey& key);
     // Why a source shows no guide: its last download's failure, in full.
-    QString _no_data_message(const QString& key) const;
+    QString _no_data_message(const core::SourceKey& key) const;
     void _clear_grid();
     void _on_refresh_epg();
     void _reset_refresh_button();
-    std::shared_ptr<const epg::EpgIndex> _held_index(const QString& key) const;
+    std::shared_ptr<const epg::EpgIndex> _held_index(const core::SourceKey& key) const;
     void _schedule(int ms, std::function<void()> step);
 
     // ---- channels and programmes of the day ----
-    void _render_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index);
-    void _render_playlist_channels(quint64 generation, const QString& key, const QList<m3u::Channel>& channels);
-    void _render_xtream_epg_data(const QString& key, std::shared_ptr<const epg::EpgIndex> epg_index);
-    void _finish_xtream_render(quint64 generation, const QString& key);
-    void _load_playlist_channels(const QString& playlist_name, quint64 generation, const QString& key);
-    void _build_xtream_playback_mapping(const QString& key, quint64 generation);
+    void _render_epg_data(const core::SourceKey& key, std::shared_ptr<const epg::EpgIndex> epg_index);
+    void _render_playlist_channels(quint64 generation, const core::SourceKey& key, const QList<m3u::Channel>& channels);
+    void _render_xtream_epg_data(const core::SourceKey& key, std::shared_ptr<const epg::EpgIndex> epg_index);
+    void _finish_xtream_render(quint64 generation, const core::SourceKey& key);
+    void _load_playlist_channels(const QString& playlist_name, quint64 generation, const core::SourceKey& key);
+    void _build_xtream_playback_mapping(const core::SourceKey& key, quint64 generation);
     // True when the answer was a usable list (one worth keeping).
-    bool _apply_live_streams(const QString& key, const GuideStreams& answer);
+    bool _apply_live_streams(const core::SourceKey& key, const GuideStreams& answer);
     // The source's guide offset in whole hours, by the main window's rule.
-    int _offset_hours(const QString& key);
+    int _offset_hours(const core::SourceKey& key);
     // The stored account or saved playlist a selector key names; none when gone.
-    std::optional<config::AccountRecord> _account_for_key(const QString& key) const;
-    std::optional<config::PlaylistRecord> _playlist_for_key(const QString& key) const;
+    std::optional<config::AccountRecord> _account_for_key(const core::SourceKey& key) const;
+    // The login of the account `key` names, when it has server, user name
+    // and password; none otherwise.
+    std::optional<xtream::ServerLogin> _login_for_key(const core::SourceKey& key) const;
+    std::optional<config::PlaylistRecord> _playlist_for_key(const core::SourceKey& key) const;
+    // The address or path of the saved playlist `key` names; empty when none.
+    QString _playlist_source_for_key(const core::SourceKey& key) const;
     // Why the last guide download of a selector key's source failed, as
     // stored; "" when it did not fail or the source is gone.
-    QString _guide_failure(const QString& key) const;
+    QString _guide_failure(const core::SourceKey& key) const;
     // The user agent and proxy of the source's requests, by the settings' one rule.
-    config::RequestIdentity _source_identity(const QString& key) const;
-    QString _account_name_for_key(const QString& key) const;
+    config::RequestIdentity _source_identity(const core::SourceKey& key) const;
+    QString _account_name_for_key(const core::SourceKey& key) const;
     // The guide area's key of a selector key (a nameless account's differs).
-    QString _index_key(const QString& key) const;
+    QString _index_key(const core::SourceKey& key) const;
     void _hand_over(GuideDay day);
     // The second part of a hand-over: the grid filled with the new rows.
     void _fill_handed_over();
@@ -240,7 +246,7 @@ private:
     bool _paint_texts_laid_out = false;
     QTimer* _now_timer = nullptr;
 
-    QString _current_key;
+    std::optional<core::SourceKey> _current_key;  // the source shown; none before the first
     int _refresh_retries = 0;
     std::optional<double> _pop_day_start;
     double _pop_day_end = 0;
@@ -261,7 +267,7 @@ private:
     QList<QPointer<QObject>> _workers;
     // The live-stream lists fetched during this window's life, by account
     // key, with the account's live categories when they were asked for.
-    QHash<QString, std::shared_ptr<const GuideStreams>> _live_streams;
+    QHash<core::SourceKey, std::shared_ptr<const GuideStreams>> _live_streams;
 
     QComboBox* source_combo = nullptr;
     QPushButton* refresh_btn = nullptr;

@@ -1,5 +1,8 @@
 #include "xtream/stream_urls.h"
 
+#include "config/sources.h"
+
+
 #include <QUrl>
 
 namespace xtream {

@@ -3,7 +3,7 @@
 // functions, any thread.
 #pragma once
 
-#include "config/sources.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "core/result.h"
 

@@ -2,8 +2,8 @@
 // the two pages of the right-hand side and the detail request plumbing.
 #include "xtream/xtream.h"
 
-#include "config/sources.h"
 
+#include "config/sources.h"
 #include "core/diagnostics.h"
 #include "core/prompt.h"
 #include "core/worker.h"
@@ -92,7 +92,6 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     // What the stored account chose for its guide and network stays; an
     // account new to the list starts from the defaults.
     const config::AccountRecord stored = stored_at ? accounts[*stored_at] : config::AccountRecord{};
-    const Json choices = config::network_choices_json({stored.user_agent, stored.proxy});
     Json record = Json::object();
     record["name"] = core::ss(name);
     record["username"] = core::ss(username);
@@ -102,8 +101,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     record["epg_auto"] = stored.epg_auto;
     record["epg_offset"] = stored.epg_offset.is_null() ? Json(0) : stored.epg_offset;
     record["epg_path"] = core::ss(stored.guide.path.value_or(QString()));
-    record["userAgent"] = choices["userAgent"];
-    record["proxy"] = choices["proxy"];
+    record.update(config::network_choices_json(stored.network));
     // Loaded again, the account stays the same record (its password's item).
     if (stored.id.is_string()) record["id"] = stored.id;
 
@@ -141,8 +139,7 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
 
     Q_EMIT sourceOpened(window::SourceRef{.key = core::SourceKey::xtream(name),
                                           .name = name,
-                                          .network = config::network_identity(xtream_account_->user_agent,
-                                                                              xtream_account_->proxy)});
+                                          .network = config::network_identity(*xtream_account_)});
 
     if (options.show_root) {
         services().playlists()._set_channels({});
@@ -211,10 +208,9 @@ void Xtream::on_account_edited(const config::AccountRecord& old_record, const co
     updated.epg_url = record.epg_url;
     updated.epg_auto = record.epg_auto;
     updated.epg_offset = record.epg_offset;
-    updated.user_agent = record.user_agent;
-    updated.proxy = record.proxy;
+    updated.network = record.network;
     xtream_account_ = config::read_account(config::write_account(updated));
-    Q_EMIT networkChanged(config::network_identity(xtream_account_->user_agent, xtream_account_->proxy));
+    Q_EMIT networkChanged(config::network_identity(*xtream_account_));
 }
 
 RequestSnapshot Xtream::_request_snapshot() {
@@ -226,7 +222,7 @@ RequestSnapshot Xtream::request_snapshot_for(const config::AccountRecord& accoun
     RequestSnapshot snapshot;
     if (!account.rest.is_object() || account.rest.empty()) return snapshot;
     snapshot.account = ServerLogin{_normalize_xtream_server(account.server), account.username, account.password};
-    snapshot.identity = settings().request_identity(config::network_identity(account.user_agent, account.proxy));
+    snapshot.identity = settings().request_identity(config::network_identity(account));
     return snapshot;
 }
 
@@ -241,6 +237,11 @@ core::Result<QString> Xtream::_xtream_build_url(const QString& kind, const QStri
         core::debug_print(QStringLiteral("Xtream ") + what + QStringLiteral(" URL: ") + *url);
     }
     return url;
+}
+
+std::optional<ServerLogin> Xtream::open_login() const {
+    if (!xtream_account_) return std::nullopt;
+    return login_of(*xtream_account_);
 }
 
 std::optional<core::SourceKey> Xtream::source_key() const {

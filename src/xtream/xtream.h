@@ -5,7 +5,9 @@
 // another account) makes older answers be dropped.
 #pragma once
 
-#include "config/sources.h"
+#include "config/network_identity.h"
+#include "config/optional_account.h"
+#include "config/sources_fwd.h"
 #include "core/json.h"
 #include "core/result.h"
 #include "area/area.h"
@@ -148,7 +150,7 @@ public:
     // Opening a playlist leaves the account and its pages.
     void leave_for_playlist();
     // The open account as it is stored (its `rest` is the stored element).
-    const std::optional<config::AccountRecord>& xtream_account() const { return xtream_account_; }
+    const config::OptionalAccount& xtream_account() const { return xtream_account_; }
     bool showing_detail_page() const { return showing_detail; }
     // The categories of `kind` fetched before; an empty list when none.
     std::shared_ptr<const ListedCategories> cached_categories(const QString& kind) const;
@@ -158,6 +160,8 @@ public:
     void set_current_items(Items items);
     // The key of the open account; none when none is open.
     std::optional<core::SourceKey> source_key() const;
+    // The open account's login as its record holds it; none when none is open.
+    std::optional<ServerLogin> open_login() const;
     // A movie's or a series' page was shown last (and not left for a playlist).
     bool has_title_page() const { return !std::holds_alternative<std::monostate>(shown_); }
     // The series page shown last; nullptr when the page shows a movie or nothing.
@@ -222,7 +226,7 @@ private:
 
     bool xtream_mode_ = false;
     bool multiview_on_ = false;  // as announced
-    std::optional<config::AccountRecord> xtream_account_;
+    config::OptionalAccount xtream_account_;
     QString xtream_level_ = QStringLiteral("root");
     std::optional<QString> xtream_current_kind_;
     std::shared_ptr<const Items> xtream_current_items = std::make_shared<const Items>();

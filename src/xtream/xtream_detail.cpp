@@ -276,7 +276,7 @@ void Xtream::_render_movie_detail(const TitleRef& opened, const MovieDetail& mov
                                                                    .from_detail_page = true,
                                                                    .channel = played});
     });
-    const std::optional<config::AccountRecord> account = xtream_account_;
+    const config::OptionalAccount account = xtream_account_;
     _set_detail_watch_later_callback([self, stream_id, shown, meta, ext, account] {
         if (!self) return;
         self->services().lists().add_to_watch_later(lists::watch_later_entry(
@@ -332,7 +332,7 @@ void Xtream::_render_series_detail(const TitleRef& opened, SeriesDetail series) 
     }
     if (!backdrops.isEmpty()) _add_thumbnails(backdrops, 120, 120);
     if (u.detailHeaderWatchLater) u.detailHeaderWatchLater->show();
-    const std::optional<config::AccountRecord> account = xtream_account_;
+    const config::OptionalAccount account = xtream_account_;
     QPointer<Xtream> self(this);
     _set_detail_watch_later_callback([self, series_id, meta, account] {
         if (!self) return;

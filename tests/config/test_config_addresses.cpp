@@ -3,6 +3,7 @@
 // backup hold it without the password, and reading the file gives the full
 // address back from the saved account; files written by older players are
 // cleaned when read.
+#include "config/sources.h"
 #include "config_test_util.h"
 
 #include "config/stream_addresses.h"

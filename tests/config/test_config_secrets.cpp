@@ -1,6 +1,7 @@
 // Secrets of the settings: kept in the credential store, never in
 // config.json, back in memory after a restart; older plain values migrate;
 // with no store they last for the session and the user is told once.
+#include "config/sources.h"
 #include "config_test_util.h"
 
 #include "config/secrets.h"

@@ -30,8 +30,7 @@ const char* const LIBRARY =
 // The identity of a request for `entry` under the settings `settings`, as
 // the store gives it.
 config::RequestIdentity identity(const Json& entry, const Json& settings) {
-    const config::NetworkChoices own = config::read_network_choices(entry);
-    return config::identity_for(config::network_identity(own.user_agent, own.proxy),
+    return config::identity_for(config::network_identity(config::read_network_choices(entry)),
                                 config::network_defaults(config::read_sources(settings),
                                                          config::read_general(settings).playlist_user_agent));
 }
@@ -137,6 +136,19 @@ const char* const OWN_AGENT_OFF = R"({"userAgent": {"enabled": false, "value": "
 const char* const OWN_AGENT_BLANK = R"({"userAgent": {"enabled": true, "value": "  "}})";
 const char* const AGENT_AS_TEXT = R"({"userAgent": "Mine/3"})";
 const char* const AGENT_ON_AS_TEXT = R"({"userAgent": {"enabled": "true", "value": "Mine/4"}})";
+// Sources choosing saved proxies, for a proxy that is removed.
+const char* const CHOOSING_PROXIES = R"({
+  "savedPlaylists": {"On": {"mode": "url", "value": "a", "proxy": {"enabled": true, "name": "Office"}, "userAgent": {"enabled": true, "value": "Mine/1"}},
+                     "Off": {"mode": "url", "value": "b", "proxy": {"enabled": false, "name": "Office", "note": 1}, "colour": "red"},
+                     "Case": {"value": "c", "proxy": {"enabled": true, "name": "office"}},
+                     "Home": {"value": "d", "proxy": {"enabled": true, "name": "home"}},
+                     "Unnamed": {"value": "e", "proxy": {"enabled": true, "name": ""}},
+                     "Plain": "old/list.m3u"},
+  "xtreamAccounts": [{"name": "A", "username": "u", "server": "s", "password": "p", "proxy": {"enabled": true, "name": "Office"}},
+                     {"name": "B", "username": "u", "server": "t", "proxy": {"enabled": true, "name": "home"}, "epg_size": 3},
+                     {"name": "No server", "username": "u", "proxy": {"enabled": true, "name": "Office"}},
+                     "not an account", null]
+})";
 
 class ConfigSourcesTest : public QObject {
     Q_OBJECT
@@ -384,9 +396,9 @@ private Q_SLOTS:
         QCOMPARE(sources.accounts[0].epg_offset, Json("2"));
         QVERIFY(sources.accounts[0].id.is_null());
         QCOMPARE(sources.playlists[0].source, QStringLiteral("old/list.m3u"));
-        sources.accounts[0].proxy = {true, QStringLiteral("Office")};
+        sources.accounts[0].network.proxy = {true, QStringLiteral("Office")};
         sources.accounts[0].id = "a1";
-        sources.playlists[1].user_agent = {true, QStringLiteral("Mine/2")};
+        sources.playlists[1].network.user_agent = {true, QStringLiteral("Mine/2")};
         sources.saved_proxies[0].second.password = QStringLiteral("secret");
         config::write_sources(sources, settings);
         QCOMPARE(settings["xtreamAccounts"][0],
@@ -548,6 +560,43 @@ private Q_SLOTS:
             config::network_defaults(sources, config::read_general(settings).playlist_user_agent));
         QCOMPARE(QString::fromUtf8(id.user_agent), agent);
         QCOMPARE(id.proxies ? id.proxies->value(QStringLiteral("http")) : QString(), proxy);
+    }
+
+    // A saved proxy removed: the sources that chose it, enabled
+    // or not, listed or not, choose none; only their proxy member changes,
+    // and every other source keeps its bytes.
+    void clearing_a_proxy_choice_data() {
+        QTest::addColumn<QString>("proxy");
+        QTest::addColumn<QStringList>("playlists");  // those that chose it
+        QTest::addColumn<QList<int>>("accounts");
+        QTest::newRow("chosen by playlists and accounts")
+            << "Office" << QStringList{"On", "Off"} << QList<int>{0, 2};
+        QTest::newRow("chosen by one of each") << "home" << QStringList{"Home"} << QList<int>{1};
+        QTest::newRow("names differ in case") << "office" << QStringList{"Case"} << QList<int>{};
+        QTest::newRow("chosen by none") << "Gone" << QStringList{} << QList<int>{};
+        QTest::newRow("the empty name names none") << "" << QStringList{} << QList<int>{};
+    }
+    void clearing_a_proxy_choice() {
+        QFETCH(QString, proxy);
+        QFETCH(QStringList, playlists);
+        QFETCH(QList<int>, accounts);
+        const Json stored = j(CHOOSING_PROXIES);
+        config::Sources sources = config::read_sources(stored);
+        const config::ClearedProxyChoices cleared = config::clear_proxy_choice(sources, proxy);
+        QCOMPARE(cleared.playlists, !playlists.isEmpty());
+        QCOMPARE(cleared.accounts, !accounts.isEmpty());
+        Json settings = stored;
+        config::write_sources(sources, settings);
+        const auto expected = [](Json entry, bool chosen) {
+            if (chosen) entry["proxy"].update(Json{{"enabled", false}, {"name", ""}});
+            return entry.dump();
+        };
+        for (auto it = stored["savedPlaylists"].begin(); it != stored["savedPlaylists"].end(); ++it)
+            QCOMPARE(settings["savedPlaylists"][it.key()].dump(),
+                     expected(it.value(), playlists.contains(core::qs(it.key()))));
+        QCOMPARE(settings["xtreamAccounts"].size(), stored["xtreamAccounts"].size());
+        for (int i = 0; i < int(stored["xtreamAccounts"].size()); ++i)
+            QCOMPARE(settings["xtreamAccounts"][i].dump(), expected(stored["xtreamAccounts"][i], accounts.contains(i)));
     }
 
     void default_agent_without_a_setting() {

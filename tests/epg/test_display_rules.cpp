@@ -2,6 +2,7 @@
 // by binary search with the offset rule, the rows a refresh covers, the
 // panel's widths and row texts, the completion and stored form of a live
 // guide context, and the stall watchdog's figures. Runs with TZ=Europe/London.
+#include "config/sources.h"
 #include "epg/display_rules.h"
 
 #include <QtTest>

@@ -7,6 +7,7 @@
 // index has nothing for (against the loopback Xtream server, late answers
 // dropped), and no account password in config.json after a restart.
 // Runs with TZ=Europe/London.
+#include "config/sources.h"
 #include "window/main_window.h"
 
 #include "config/config_store.h"

@@ -3,6 +3,7 @@
 // loopback server (shared guide URLs, broken downloads, gzip files), the
 // queue order, and the reload policy's sweep and due test with a fake clock.
 // Runs with TZ=Europe/London.
+#include "config/sources.h"
 #include "core/clock.h"
 #include "epg/autodetect.h"
 #include "xtream/guide_url.h"

@@ -7,7 +7,6 @@
 
 #include "config/config_store.h"
 #include "config/secret_store.h"
-#include "config/sources.h"
 #include "epg/guide.h"
 #include "player/mpv_widget.h"
 #include "player/placeholder_video_widget.h"

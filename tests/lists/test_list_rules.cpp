@@ -1,6 +1,7 @@
 // The lists' window-free rules: the cleaned account and folder readers, the
 // stored forms of recent channels, favourites, history and watch later, the
 // sort orders, the window title, where Back leads, and the PIN's protection.
+#include "config/sources.h"
 #include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "lists/parental_gate.h"

@@ -127,9 +127,10 @@ class TestParentalDoors : public QObject {
         guide->_load_playlist_selector();
         [&] { QTRY_VERIFY(guide->source_combo->findData(key) >= 0); }();
         guide->source_combo->setCurrentIndex(guide->source_combo->findData(key));
-        if (guide->_current_key == key) guide->_load_epg_data(key);
+        const std::optional<core::SourceKey> source = core::SourceKey::parse(key);
+        if (guide->_current_key == source) guide->_load_epg_data(*source);
         [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(guide->_current_key == key && !guide->_pending_day &&
+            QTRY_VERIFY_WITH_TIMEOUT(guide->_current_key == source && !guide->_pending_day &&
                                          guide_rows(*guide).contains(row), 30000);
         }();
         return QTest::currentTestFailed() ? nullptr : guide;
@@ -274,14 +275,14 @@ class TestParentalDoors : public QObject {
             const auto shown = [&] { return guide_rows(*guide); };
             const auto wait_for_rows = [&](const QString& row) {
                 [&] {
-                    QTRY_VERIFY_WITH_TIMEOUT(guide->_current_key == key && !guide->_pending_day &&
+                    QTRY_VERIFY_WITH_TIMEOUT(guide->_current_key == core::SourceKey::parse(key) && !guide->_pending_day &&
                                                  shown().contains(row), 30000);
                 }();
             };
             out.listed = mentions_adult(shown());
             // A grid built while the category was open still asks when played.
             open_adult_in_sidebar();
-            guide->_load_epg_data(key);
+            guide->_load_epg_data(*core::SourceKey::parse(key));
             wait_for_rows(QStringLiteral("Adult Movie"));
             w_->lists().on_back_clicked();
             if (QTest::currentTestFailed()) return out;

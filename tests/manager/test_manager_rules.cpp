@@ -115,7 +115,7 @@ void ManagerRulesTest::editing_a_playlist_writes_seven_fields_and_keeps_its_plac
     edit.epg_url = u"http://h/g.xml"_qs;
     edit.epg_auto = true;
     edit.epg_offset = -3;
-    edit.user_agent = {true, u"UA"_qs};
+    edit.network.user_agent = {true, u"UA"_qs};
     const Json old = parse(R"({"mode": "file", "value": "/p", "epg_size": 5, "cache_size": 7, "url": "x"})");
     const config::PlaylistRecord entry = manager::edited_playlist_entry(config::read_playlist(u"Old"_qs, old), edit);
     const QString want1 = uR"({"mode":"file","value":"http://h/n.m3u","epg_url":"http://h/g.xml","epg_auto":true,"epg_offset":-3,"userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":false,"name":""}})"_qs;

@@ -7,6 +7,7 @@
 // follow), asked for its information and removed with its password gone from
 // the file and the credential store; accounts without a name can be edited
 // and removed; every writer of the lists changes its own entry only.
+#include "config/sources.h"
 #include "window/main_window.h"
 
 #include "config/config_store.h"
@@ -807,7 +808,7 @@ private Q_SLOTS:
         QCOMPARE(got->epg_url, u"http://typed"_qs);
         QVERIFY(got->epg_auto);
         QCOMPARE(got->epg_offset, 24);
-        QCOMPARE(got->proxy.name, QString());
+        QCOMPARE(got->network.proxy.name, QString());
 
         // The next form opens masked again; Cancel hands back nothing.
         form_ = [&](QDialog& d) {

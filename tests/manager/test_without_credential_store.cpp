@@ -6,6 +6,7 @@
 // once the box shown first is closed) asks for the password, and adding it again replaces it: no hidden copy is
 // ever made. A saved proxy likewise stays one entry that takes its password
 // again. The test runs itself on a private bus that starts no services.
+#include "config/sources.h"
 #include "window/main_window.h"
 
 #include "config/config_store.h"

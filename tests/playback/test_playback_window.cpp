@@ -4,6 +4,7 @@
 // recording refusals and the badge, the resume question and position store,
 // volume and mute persistence, Open Stream, drops, the restart and closing
 // while a download runs. The end-to-end test plays real clips.
+#include "config/sources.h"
 #include "support/xtream_items.h"
 #include "window/main_window.h"
 #include "config/config_store.h"

@@ -1,6 +1,7 @@
 // The playlist and guide cache folders: keys, ages, freshness, sizes,
 // clearing, the two prune passes and the background run.
 #include "cache_fixture.h"
+#include "config/sources.h"
 #include "playlists/cache_folder.h"
 #include "playlists/guide_cache.h"
 #include "support/fake_clock.h"

@@ -1,5 +1,6 @@
 // The sidebar's right-click menu per row kind and view, decided from the
 // row payload alone.
+#include "config/sources.h"
 #include "json_text.h"
 #include "sidebar/context_menu.h"
 #include "support/sidebar_rows.h"

@@ -1,5 +1,6 @@
 // Saved playlist entries: legacy forms, guide settings, cache status fields,
 // and the entry built from an import result.
+#include "config/sources.h"
 #include "playlists/entries.h"
 
 #include "json_text.h"

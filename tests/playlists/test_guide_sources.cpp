@@ -3,6 +3,7 @@
 // status touches only its own members, and the readers take the current
 // and the older shapes of a source alike.
 #include "config/json_text.h"
+#include "config/sources.h"
 #include "json_text.h"
 #include "playlists/guide_sources.h"
 

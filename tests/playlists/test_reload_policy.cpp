@@ -1,6 +1,7 @@
 // The reload policies and the one due test of a guide: the intervals and the
 // timer of each policy, the stamp's exact form, real cache files of 1024 and
 // 1025 bytes, and a failed attempt that counts as a try.
+#include "config/sources.h"
 #include "playlists/guide_sources.h"
 #include "playlists/reload_policy.h"
 

@@ -1,5 +1,6 @@
 // Proxy records to proxy URLs, the stored reload policy, the guide cache file, and the small
 // field and text rules of the preferences.
+#include "config/sources.h"
 #include "playlists/cache_folder.h"
 #include "preferences/network_rules.h"
 

@@ -3,6 +3,7 @@
 // next download (through a loopback proxy with Basic authentication) and the
 // window's real libmpv player, a source's own proxy winning, the connection
 // test against a loopback echo service, and where a proxy password may be.
+#include "config/sources.h"
 #include "window/main_window.h"
 
 #include "config/config_store.h"

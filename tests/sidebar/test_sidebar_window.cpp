@@ -2,6 +2,7 @@
 // loopback server, category clicks with the PIN gate, Back to the remembered
 // scroll position, the chunked fill, the debounced chunked search with its
 // limit and footer, wrapping rows and copying a stream URL.
+#include "config/sources.h"
 #include "window/main_window.h"
 #include "config/config_store.h"
 #include "playlists/playlists.h"

@@ -1,6 +1,7 @@
 // The Stream Information dialog in the whole window with real libmpv under
 // Xvfb: the refusal without a stream, one dialog per window, the live
 // refresh that follows the active player, Copy, and closing with the window.
+#include "config/sources.h"
 #include "window/main_window.h"
 #include "playback/playback.h"
 #include "streaminfo/stream_info_dialog.h"

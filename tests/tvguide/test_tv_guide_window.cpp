@@ -331,7 +331,7 @@ private Q_SLOTS:
         tvguide::TVGuideWindow& g = open_guide();
         QTRY_COMPARE(g.source_combo->count(), 2);
         QCOMPARE(g.source_combo->currentIndex(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && g._pending_day == std::nullopt &&
+        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == core::SourceKey::xtream(QStringLiteral("Acc")) && g._pending_day == std::nullopt &&
                                      !g._channels.empty() && g._channels[0].channel &&
                                      g._channels[0].channel->kind == u"live",
                                  LONG);
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QTRY_COMPARE(g.source_combo->count(), 2);
         wait_for_grid(g, CHANNELS);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(g._current_key, QStringLiteral("playlist::Fixture"));
+        QCOMPARE(g._current_key, core::SourceKey::playlist(QStringLiteral("Fixture")));
         // The playlist's (red) logos are in before the switch.
         QTRY_VERIFY_WITH_TIMEOUT(g._icon_cache.size() == CHANNELS && g._icon_loaders.isEmpty(), LONG);
         const auto shows_red = [&g](int row) {
@@ -401,7 +401,7 @@ private Q_SLOTS:
         QVERIFY(shows_red(0));
 
         g.source_combo->setCurrentIndex(1);
-        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && !g._pending_day &&
+        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == core::SourceKey::xtream(QStringLiteral("Acc")) && !g._pending_day &&
                                      g._channels.size() == size_t(CHANNELS) &&
                                      server_->hits(QStringLiteral("/player_api.php")) == 1,
                                  LONG);
@@ -434,7 +434,7 @@ private Q_SLOTS:
         // comes from the playlist's row.)
         QTRY_COMPARE_WITH_TIMEOUT((g._on_channel_double_clicked(1, 0), played()),
                                   QStringLiteral("http://127.0.0.1:9/stream/1.ts"), LONG);
-        QCOMPARE(g._current_key, QStringLiteral("playlist::Fixture"));
+        QCOMPARE(g._current_key, core::SourceKey::playlist(QStringLiteral("Fixture")));
     }
 
     void a_close_cuts_a_waiting_render_and_the_reopen_loads_again() {
@@ -485,7 +485,7 @@ private Q_SLOTS:
         w_->guide()._trigger_playlist_epg_background(QStringLiteral("Fixture"));
         QTRY_COMPARE(server_->hits(QStringLiteral("/guide.xml")), 1);
         g._channels.clear();
-        g._load_epg_data(key);
+        g._load_epg_data(core::SourceKey::playlist(QStringLiteral("Fixture")));
         QTRY_VERIFY_WITH_TIMEOUT(g._channels.size() == size_t(CHANNELS) && !g.status_label->isVisible(), LONG);
         QVERIFY(w_->guide().state()._epg_inflight.contains(core::SourceKey::playlist(QStringLiteral("Fixture"))));
         // Several polls later nothing covers the grid.
@@ -684,7 +684,7 @@ private Q_SLOTS:
         server_->route(QStringLiteral("/player_api.php"),
                        support::Response::with_body(R"({"user_info":{"auth":0}})", "application/json"));
         tvguide::TVGuideWindow& g = open_guide();
-        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == QStringLiteral("xtream::Acc") && !g._pending_day &&
+        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == core::SourceKey::xtream(QStringLiteral("Acc")) && !g._pending_day &&
                                      g._channels.size() == 2 && !g.status_label->isVisible(),
                                  LONG);
         QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 1);

@@ -76,7 +76,9 @@ private Q_SLOTS:
         since.start();
         auto w = window();
         QTRY_VERIFY_WITH_TIMEOUT(notices(*w).size() == 1, 20000);
-        QVERIFY(since.elapsed() >= 2900);
+        // Not before the three seconds after start (a coarse timer, which Qt
+        // may fire up to 5% early).
+        QVERIFY(since.elapsed() >= 2850);
         QCOMPARE(server_->hits(QStringLiteral("/latest.json")), 1);
         QMessageBox* box = notices(*w).first();
         QCOMPARE(box->text(), QStringLiteral("A new version is available: 1.32.0. You are running 1.31.1."));

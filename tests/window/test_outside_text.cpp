@@ -9,7 +9,7 @@
 #include "core/prompt.h"
 #include "epg/guide.h"
 #include "epg/sidebar_epg_widget.h"
-#include "manager/manager_rules.h"
+#include "manager/account_info.h"
 #include "multiview/multiview_cell.h"
 #include "pip/pip.h"
 #include "playlists/playlists.h"
