@@ -201,6 +201,9 @@ private Q_SLOTS:
     void grid_shown_left_and_restored() {
         auto [server, w] = playing_window();
         if (QTest::currentTestFailed()) return;
+        // The pointer away from the video (a test before may have left it
+        // anywhere): the toolbar is let go once it has shown a while.
+        QCursor::setPos(w->mapToGlobal(QPoint(5, 5)));
         multiview::MultiView& mv = w->multiview();
         MainWindow* win = w.get();
         window::Ui& u = w->ui();
