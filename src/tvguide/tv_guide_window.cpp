@@ -531,12 +531,11 @@ void TVGuideWindow::_clear_grid() {
 }
 
 bool TVGuideWindow::_is_epg_update_in_progress(const SourceKey& key) const {
-    SourceKey source = key;
-    if (source.is_xtream()) source.name = _account_name_for_key(key);
+    const SourceKey source = _index_source(key);
     const epg::GuideState& state = services_.guide().state();
     // A download, or an index build running or queued: a queued build of the
     // guide file on disk is as much on its way as a running one.
-    return state._epg_inflight.contains(source) || state.index_build_pending(_index_key(key));
+    return state._epg_inflight.contains(source) || state.index_build_pending(source.text());
 }
 
 void TVGuideWindow::_check_epg_loaded(const SourceKey& key, int retry) {
@@ -617,14 +616,13 @@ config::RequestIdentity TVGuideWindow::_source_identity(const SourceKey& key) co
     return services_.settings().identity_of(key);
 }
 
-QString TVGuideWindow::_account_name_for_key(const SourceKey& key) const {
-    if (const std::optional<config::AccountRecord> account = _account_for_key(key)) return account->name;
-    return key.name;
+SourceKey TVGuideWindow::_index_source(const SourceKey& key) const {
+    if (!key.is_xtream()) return key;
+    const std::optional<config::AccountRecord> account = _account_for_key(key);
+    return account ? SourceKey::xtream(account->name) : key;
 }
 
-QString TVGuideWindow::_index_key(const SourceKey& key) const {
-    return key.is_xtream() ? SourceKey::xtream(_account_name_for_key(key)).text() : key.text();
-}
+QString TVGuideWindow::_index_key(const SourceKey& key) const { return _index_source(key).text(); }
 
 void TVGuideWindow::_on_refresh_epg() {
     const std::optional<SourceKey> selected = selected_key();

@@ -154,8 +154,9 @@ private:
     QString _guide_failure(const core::SourceKey& key) const;
     // The user agent and proxy of the source's requests, by the settings' one rule.
     config::RequestIdentity _source_identity(const core::SourceKey& key) const;
-    QString _account_name_for_key(const core::SourceKey& key) const;
-    // The guide area's key of a selector key (a nameless account's differs).
+    // The guide area's key of a selector key (a nameless account's differs:
+    // the selector offers it by its server), and the text its index is kept under.
+    core::SourceKey _index_source(const core::SourceKey& key) const;
     QString _index_key(const core::SourceKey& key) const;
     void _hand_over(GuideDay day);
     // The second part of a hand-over: the grid filled with the new rows.
