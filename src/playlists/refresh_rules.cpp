@@ -6,7 +6,7 @@ namespace playlists {
 
 bool refresh_already_running(const QList<WorkerView>& workers, const QString& url) {
     for (const auto& w : workers)
-        if (w.background && w.url == url && !w.cancelled) return true;
+        if (w.background && w.url == url && w.running && !w.cancelled) return true;
     return false;
 }
 

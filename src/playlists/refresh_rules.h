@@ -21,7 +21,9 @@ struct WorkerView {
     bool running = true;
 };
 
-// An uncancelled background refresh of `url` exists (running or winding down).
+// An uncancelled background refresh of `url` is still running. One whose
+// thread has ended but is not yet forgotten has delivered its answer: the
+// header already offers Reload, so a click then starts a new one.
 bool refresh_already_running(const QList<WorkerView>& workers, const QString& url);
 // A running, uncancelled background refresh of the open source `source`.
 bool refresh_running_for(const QList<WorkerView>& workers, const QString& source);

@@ -252,6 +252,30 @@ private Q_SLOTS:
     // A server that takes the connection and says nothing fails in seconds
     // (here a second, by default 30), in plain words, and the playlist that
     // was open stays open.
+    void reload_right_after_a_refresh_ended_starts_a_new_one() {
+        // On a busy machine the window learns late that a refresh's thread
+        // has ended; the header already offers Reload, so a click must not
+        // be swallowed by the ended refresh.
+        const QString url = server_->url(u"/again.m3u"_qs);
+        server_->route(u"/again.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
+        save_entry(u"Again"_qs, url);
+        open_and_wait(url, u"Again"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), LONG);
+        server_->route(u"/again.m3u"_qs, status_only(404));
+        w_->playlists().reload_current_playlist();
+        QCOMPARE(w_->playlists()._playlist_workers.size(), 1);
+        auto* ended = qobject_cast<QThread*>(*w_->playlists()._playlist_workers.begin());
+        QVERIFY(ended->wait(LONG));  // ended, its answer and its end still queued
+        QVERIFY(!w_->playlists()._playlist_refresh_running());
+
+        server_->route(u"/again.m3u"_qs, support::Response::with_body("<html><body>login</body></html>", "text/html"));
+        w_->playlists().reload_current_playlist();
+        QCOMPARE(w_->playlists()._playlist_workers.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(w_->ui().playlistAgeLabel->text(), u"The server did not return a playlist"_qs, LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists()._playlist_workers.isEmpty(), LONG);
+        QCOMPARE(w_->playlists().channels_.size(), 4);
+    }
+
     void a_silent_server_fails_in_seconds_and_keeps_the_open_list() {
         support::PromptRecorder prompts;
         server_->route(u"/good.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));

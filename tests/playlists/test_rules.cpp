@@ -136,7 +136,7 @@ private slots:
             {.background = true, .url = b, .cancelled = false, .running = false},  // finished, still listed
         };
         QVERIFY(!refresh_already_running(workers, a));  // a stopped refresh does not block a new one
-        QVERIFY(refresh_already_running(workers, b));
+        QVERIFY(!refresh_already_running(workers, b));  // ended: its answer is in, Reload may start another
         QVERIFY(!refresh_running_for(workers, a));
         QVERIFY(!refresh_running_for(workers, b));      // not running any more
         QVERIFY(!refresh_running_for(workers, QString()));
@@ -144,6 +144,7 @@ private slots:
         QList<WorkerView> live = workers;
         live.append({.background = true, .url = a});
         QVERIFY(refresh_running_for(live, a));
+        QVERIFY(refresh_already_running(live, a));
         QCOMPARE(refreshes_to_cancel(live, a), (QList<int>{1, 3}));
     }
 
