@@ -24,6 +24,13 @@
 
 namespace playback {
 
+namespace {
+
+// The player makes a recording's file at once and fills it as data comes.
+bool recording_file_empty(const QString& path) { return QFileInfo(path).size() <= 0; }
+
+}  // namespace
+
 QString Playback::_sanitize_filename(const QString& name) { return playback::sanitize_filename(name); }
 
 bool Playback::_is_playback_active() {
@@ -108,9 +115,10 @@ void Playback::stop_recording() {
     // now, it ends as one the player could not make, and the user is told
     // instead of looking for a file that never was.
     const std::optional<QString> pending = _recording_file_pending;
+    const bool nothing_recorded = pending && recording_file_empty(*pending);
     ui().videoWidget->set_record_path(std::nullopt);
     _update_recording_menu_state();
-    if (pending && QFileInfo(*pending).size() <= 0) _tell_nothing_recorded(*pending);
+    if (nothing_recorded) _tell_nothing_recorded(*pending);
 }
 
 void Playback::set_recording_buffer_mode(bool low_latency) {
@@ -224,17 +232,22 @@ void Playback::_check_recording_file() {
 void Playback::_take_back_empty_recording() {
     if (!_recording_file_pending) return;
     const QString path = *_recording_file_pending;
+    // Data that came since the last look (a stream ending just now) makes a
+    // recording after all: stopped, it is kept and nothing is told.
+    const bool nothing_recorded = recording_file_empty(path);
     _recording_file_timer->stop();
     _recording_file_pending.reset();
     if (ui().videoWidget != nullptr) ui().videoWidget->set_record_path(std::nullopt);
     _on_recording_stopped();
-    _tell_nothing_recorded(path);
+    if (nothing_recorded) _tell_nothing_recorded(path);
 }
 
 void Playback::_tell_nothing_recorded(const QString& path) {
     core::debug_print(QStringLiteral("[Recording] No data reached the recording file: ") + path);
-    // An empty file the player left is no recording.
-    if (QFileInfo(path).size() == 0) QFile::remove(path);
+    // Its file held nothing when the recording was stopped; what the player
+    // writes while letting go of it (the container's frame, on its own
+    // thread, a moment later or not at all) is no recording either.
+    QFile::remove(path);
     core::prompts().warning(window_widget(), tr("Recording"),
                             tr("Nothing could be recorded: the stream sends no more data.") + QLatin1Char('\n') +
                                 tr("Start the recording while the channel plays live."));

@@ -323,6 +323,33 @@ private Q_SLOTS:
         QVERIFY(w->ui().videoWidget->playback_started);
     }
 
+    // Data that reached the file after the last look, when the stream ends
+    // (here written by the test into the file the player made), is a
+    // recording: it is kept and nothing is told.
+    void recording_whose_data_came_as_the_stream_ended_is_kept() {
+        server_->route(QStringLiteral("/film.mp4"), support::seekable_clip_handler(QStringLiteral("film.mp4"), "video/mp4"));
+        auto w = support::shown_window();
+        w->playback()._play_single_source(server_->url(QStringLiteral("/film.mp4")), QStringLiteral("Film"),
+                                          QStringLiteral("Film"), QStringLiteral("movie:1"), QStringLiteral("movie"));
+        QVERIFY(started(*w));
+        player::MpvPlayer* mpv = w->ui().videoWidget->player;
+        QTRY_VERIFY_WITH_TIMEOUT(mpv->get_flag(QStringLiteral("demuxer-cache-idle")).value_or(false), 20000);
+        w->playback().toggle_recording();
+        const QDir folder(w->playback().record_dir_);
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), 1, 10000);
+        const QString path = folder.filePath(folder.entryList(QDir::Files).first());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QVERIFY(file.write("data") == 4);
+        }
+        Q_EMIT w->ui().videoWidget->streamEnded();
+        QVERIFY(!w->playback().is_recording_active_);
+        QVERIFY(!w->ui().recordIndicator->isVisible());
+        QCOMPARE(prompts_->count(QStringLiteral("warning")), 0);
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+
     // A recording running when its stream ends is closed with the stream.
     void recording_ends_whole_with_its_stream() {
         auto w = support::shown_window();
