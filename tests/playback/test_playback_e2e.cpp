@@ -93,6 +93,11 @@ bool held_open(const QString& path) {
 class TestPlaybackE2E : public QObject {
     Q_OBJECT
 
+public:
+    // How a recording of a film the player has read whole ends.
+    enum class FilmRecordingEnd { LeftToRun, StoppedByTheUser, DataAsTheStreamEnds };
+    Q_ENUM(FilmRecordingEnd)
+
 private:
     std::unique_ptr<support::TempHome> home_;
     std::unique_ptr<LoopbackServer> server_;
@@ -293,14 +298,19 @@ private Q_SLOTS:
     // A film the player has read whole: the player makes its file but
     // writes nothing into it. That is no recording either: it is told and
     // taken back, the empty file gone; stopped by the user before the wait
-    // is over, it is told all the same.
-    void recording_of_a_film_read_whole_is_told_and_taken_back_data() {
-        QTest::addColumn<bool>("stopped_by_the_user");
-        QTest::newRow("left to run") << false;
-        QTest::newRow("stopped at once") << true;
+    // is over, it is told all the same. Data that reached the file after the
+    // last look, when the stream ends (here written by the test into the
+    // file the player made), is a recording: kept, and nothing is told.
+    void recording_of_a_film_read_whole_is_taken_back_while_its_file_is_empty_data() {
+        QTest::addColumn<FilmRecordingEnd>("end");
+        QTest::addColumn<bool>("told_and_taken_back");
+        QTest::newRow("left to run") << FilmRecordingEnd::LeftToRun << true;
+        QTest::newRow("stopped at once") << FilmRecordingEnd::StoppedByTheUser << true;
+        QTest::newRow("data came as the stream ended") << FilmRecordingEnd::DataAsTheStreamEnds << false;
     }
-    void recording_of_a_film_read_whole_is_told_and_taken_back() {
-        QFETCH(bool, stopped_by_the_user);
+    void recording_of_a_film_read_whole_is_taken_back_while_its_file_is_empty() {
+        QFETCH(FilmRecordingEnd, end);
+        QFETCH(bool, told_and_taken_back);
         server_->route(QStringLiteral("/film.mp4"), support::seekable_clip_handler(QStringLiteral("film.mp4"), "video/mp4"));
         auto w = support::shown_window();
         w->playback()._play_single_source(server_->url(QStringLiteral("/film.mp4")), QStringLiteral("Film"),
@@ -311,43 +321,29 @@ private Q_SLOTS:
         w->playback().toggle_recording();
         const QDir folder(w->playback().record_dir_);
         QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), 1, 10000);  // made, left empty
-        if (stopped_by_the_user) w->playback().toggle_recording();
-        QTRY_COMPARE_WITH_TIMEOUT(prompts_->count(QStringLiteral("warning")), 1, 15000);
-        QVERIFY2(prompts_->calls.last().text.startsWith(QStringLiteral("Nothing could be recorded")),
-                 qPrintable(prompts_->calls.last().text));
+        const QString path = folder.filePath(folder.entryList(QDir::Files).first());
+        if (end == FilmRecordingEnd::StoppedByTheUser) w->playback().toggle_recording();
+        if (end == FilmRecordingEnd::DataAsTheStreamEnds) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QVERIFY(file.write("data") == 4);
+            file.close();
+            Q_EMIT w->ui().videoWidget->streamEnded();
+        }
+        if (told_and_taken_back) {
+            QTRY_COMPARE_WITH_TIMEOUT(prompts_->count(QStringLiteral("warning")), 1, 15000);
+            QVERIFY2(prompts_->calls.last().text.startsWith(QStringLiteral("Nothing could be recorded")),
+                     qPrintable(prompts_->calls.last().text));
+        } else {
+            QCOMPARE(prompts_->count(QStringLiteral("warning")), 0);
+        }
         QVERIFY(!w->playback().is_recording_active_);
         QVERIFY(!w->ui().videoWidget->recording_active);
         QVERIFY(!w->ui().recordIndicator->isVisible());
         QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
-        QCOMPARE(folder.entryList(QDir::Files), QStringList());
+        QCOMPARE(folder.entryList(QDir::Files).isEmpty(), told_and_taken_back);
+        if (!told_and_taken_back) QVERIFY(QFileInfo(path).size() > 0);
         QVERIFY(w->ui().videoWidget->playback_started);
-    }
-
-    // Data that reached the file after the last look, when the stream ends
-    // (here written by the test into the file the player made), is a
-    // recording: it is kept and nothing is told.
-    void recording_whose_data_came_as_the_stream_ended_is_kept() {
-        server_->route(QStringLiteral("/film.mp4"), support::seekable_clip_handler(QStringLiteral("film.mp4"), "video/mp4"));
-        auto w = support::shown_window();
-        w->playback()._play_single_source(server_->url(QStringLiteral("/film.mp4")), QStringLiteral("Film"),
-                                          QStringLiteral("Film"), QStringLiteral("movie:1"), QStringLiteral("movie"));
-        QVERIFY(started(*w));
-        player::MpvPlayer* mpv = w->ui().videoWidget->player;
-        QTRY_VERIFY_WITH_TIMEOUT(mpv->get_flag(QStringLiteral("demuxer-cache-idle")).value_or(false), 20000);
-        w->playback().toggle_recording();
-        const QDir folder(w->playback().record_dir_);
-        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), 1, 10000);
-        const QString path = folder.filePath(folder.entryList(QDir::Files).first());
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::Append));
-            QVERIFY(file.write("data") == 4);
-        }
-        Q_EMIT w->ui().videoWidget->streamEnded();
-        QVERIFY(!w->playback().is_recording_active_);
-        QVERIFY(!w->ui().recordIndicator->isVisible());
-        QCOMPARE(prompts_->count(QStringLiteral("warning")), 0);
-        QVERIFY(QFileInfo(path).size() > 0);
     }
 
     // A recording running when its stream ends is closed with the stream.
