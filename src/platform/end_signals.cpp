@@ -57,12 +57,18 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent) {
     signalled = 0;
     notifier_ = new QSocketNotifier(read_fd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::on_readable);
-    for (int sig : END_SIGNALS) set_handler(sig, on_end_signal);
+    for (int sig : END_SIGNALS) {
+        struct sigaction before {};
+        if (::sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        set_handler(sig, on_end_signal);
+        caught_ |= 1ULL << sig;
+    }
 }
 
 EndSignals::~EndSignals() {
     if (notifier_ == nullptr) return;
-    for (int sig : END_SIGNALS) set_handler(sig, SIG_DFL);
+    for (int sig : END_SIGNALS)
+        if ((caught_ & (1ULL << sig)) != 0) set_handler(sig, SIG_DFL);
     notifier_->setEnabled(false);
     const int fd = write_fd;
     write_fd = -1;

@@ -5,7 +5,10 @@
 // user did saved. The handler itself only writes the signal's number into a
 // pipe the loop watches. A second signal, while the first is still being
 // acted on, ends the process at once by the signal's default action: a user
-// who insists is not kept waiting. POSIX only; elsewhere nothing is caught.
+// who insists is not kept waiting. A signal ignored when the program started
+// stays ignored: whoever started it so (`nohup`, a shell's background job)
+// asked for it to go on through that signal. POSIX only; elsewhere nothing
+// is caught.
 #pragma once
 
 #include <QObject>
@@ -18,10 +21,10 @@ class EndSignals final : public QObject {
     Q_OBJECT
 
 public:
-    // Catches the three signals from now on; one object per process, made
-    // on the GUI thread.
+    // Catches the three signals (those not ignored) from now on; one object
+    // per process, made on the GUI thread.
     explicit EndSignals(QObject* parent = nullptr);
-    // The default actions come back.
+    // The default actions of the caught signals come back.
     ~EndSignals() override;
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
@@ -35,6 +38,8 @@ private:
 
     QSocketNotifier* notifier_ = nullptr;
     bool requested_ = false;
+    // Which of the signals are caught, as bits by their numbers.
+    unsigned long long caught_ = 0;
 };
 
 }  // namespace platform

@@ -2,8 +2,9 @@
 // a terminal's Ctrl+C (SIGINT) or a closed terminal (SIGHUP) asks it: it
 // closes its window as the user would and ends with status 0, with what the
 // user just did in config.json. A second signal while it closes ends it at
-// once. Another player holds the settings file's lock meanwhile (this test),
-// so nothing reaches the file before the close but the close's own save.
+// once; a signal ignored at start stays ignored. Another player holds the
+// settings file's lock meanwhile (this test), so nothing reaches the file
+// before the close but the close's own save.
 #include "support/clips.h"
 #include "support/http_server.h"
 #include "support/temp_home.h"
@@ -65,7 +66,7 @@ class TestEndSignals : public QObject {
     // The program started on a private home whose start-up action plays a
     // loopback live channel: the recent list gains it, which only a save can
     // bring to config.json. This test holds the settings file's lock first.
-    static bool start(Started& s) {
+    static bool start(Started& s, int ignored_signal = 0) {
         s.home = std::make_unique<support::TempHome>();
         s.server = std::make_unique<support::LoopbackServer>();
         s.server->route(QStringLiteral("/news.ts"), support::live_clip_response());
@@ -84,6 +85,8 @@ class TestEndSignals : public QObject {
         env.insert(QStringLiteral("QUARVO_DEBUG"), QStringLiteral("1"));
         env.insert(QStringLiteral("TMPDIR"), s.home->path());
         s.program->setProcessEnvironment(env);
+        if (ignored_signal != 0)
+            s.program->setChildProcessModifier([ignored_signal] { ::signal(ignored_signal, SIG_IGN); });
         s.program->start(QStringLiteral(TAVRIN_PROGRAM), {});
         if (!s.program->waitForStarted(10000)) return false;
         return wait_for_line(s, "mpv playback started", 60000);
@@ -121,6 +124,30 @@ private Q_SLOTS:
         const Json recent = core::member(saved(s), "recentChannels");
         QVERIFY2(recent.is_array() && !recent.empty(), saved(s).dump().c_str());
         QCOMPARE(core::to_qstring(core::member(recent[0], "url")), s.live_url);
+    }
+
+    // Started with a signal ignored, as `nohup` or a shell's background job
+    // starts it, the program goes on through that signal: the one sent
+    // after it is the first the program hears, and closes it as before.
+    void a_signal_ignored_at_start_stays_ignored_data() {
+        QTest::addColumn<int>("ignored");
+        QTest::newRow("SIGHUP (nohup)") << int(SIGHUP);
+        QTest::newRow("SIGINT (a background job)") << int(SIGINT);
+    }
+    void a_signal_ignored_at_start_stays_ignored() {
+        QFETCH(int, ignored);
+        Started s;
+        QVERIFY2(start(s, ignored), s.out.right(3000).constData());
+        const pid_t pid = pid_t(s.program->processId());
+        ::kill(pid, ignored);
+        ::kill(pid, SIGTERM);
+        const auto told = [](int number) -> QByteArray { return QByteArray("[Exit] Signal ") + QByteArray::number(number) + ':'; };
+        QVERIFY2(wait_for_line(s, told(SIGTERM), 20000), s.out.right(3000).constData());
+        QVERIFY(!s.out.contains(told(ignored)));
+        s.lock->unlock();
+        QVERIFY2(s.program->waitForFinished(30000), "the program did not end after the signal");
+        QCOMPARE(s.program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(s.program->exitCode(), 0);
     }
 
     // The close cannot finish while another player holds the settings file:
