@@ -102,8 +102,15 @@ void MultiView::_enter_multiview_with_config(const MultiViewLayout& layout_confi
     player::MPVWidget* video = ui().videoWidget;
     playback::Playback& playback = services().playback();
     _multiview_original_channel = {};
-    _multiview_original_url = video != nullptr ? video->current_url.value_or(QString()) : QString();
-    _multiview_original_name = playback.current_channel_name().value_or(QString());
+    if (const std::optional<core::ChannelRef> failed = playback.hand_over_view()) {
+        // The channel the offline clip stood in for is tried once more in
+        // its cell; the clip itself is no channel.
+        _multiview_original_url = failed->url;
+        _multiview_original_name = failed->name;
+    } else {
+        _multiview_original_url = video != nullptr ? video->current_url.value_or(QString()) : QString();
+        _multiview_original_name = playback.current_channel_name().value_or(QString());
+    }
     if (!_multiview_original_url.isEmpty() && _multiview_original_name.isEmpty()) {
         _multiview_original_name = stream_name_from_url(_multiview_original_url);
         if (_multiview_original_name.isEmpty()) _multiview_original_name = tr("Stream {n}").replace(QStringLiteral("{n}"), QStringLiteral("1"));

@@ -101,6 +101,10 @@ public:
     // Where a keyed item got to outside the main player (a multi-view cell),
     // stored and written to the settings at once.
     void store_resume_position(const QString& key, double position, double duration);
+    // Multi-view takes the main view over: the error told in it goes with
+    // it, and when the offline clip stood in for a channel that failed, that
+    // channel is what the view showed (answered here), never the clip.
+    std::optional<core::ChannelRef> hand_over_view();
     void _reset_offline_playback_if_active();
     void play_next_channel();
     void play_previous_channel();

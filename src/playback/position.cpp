@@ -15,6 +15,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace playback {
 
@@ -131,6 +132,12 @@ std::optional<ResumePlace> Playback::hand_over_resumable() {
     pending_seek_position_.reset();
     last_paused_position_.reset();
     return place;
+}
+
+std::optional<core::ChannelRef> Playback::hand_over_view() {
+    clear_status();
+    if (!std::exchange(_offline_playback_active, false)) return std::nullopt;
+    return now_channel_;
 }
 
 void Playback::store_resume_position(const QString& key, double position, double duration) {

@@ -6,6 +6,7 @@
 // choice in the cell.
 #include "window/main_window.h"
 #include "app_base/constants.h"
+#include "app_base/folders.h"
 #include "controls/controls.h"
 #include "lists/lists.h"
 #include "multiview/channel_picker_dialog.h"
@@ -301,6 +302,32 @@ private Q_SLOTS:
         QVERIFY(!mv.multiview_active());
         QVERIFY(!w->ui().videoWidget->current_url.has_value());
         QVERIFY(w->ui().videoWidget->isVisible());
+    }
+
+    // A channel that gave up leaves the offline clip standing in for it, with
+    // its error beside it. Entering the grid tries that channel once more in
+    // cell 1 (where it is told unavailable), never the clip, and the error
+    // goes with the main view.
+    void entering_after_a_channel_gave_up_carries_the_channel_not_the_clip() {
+        auto w = support::shown_window();
+        const QString dead = server_->url(QStringLiteral("/dead.ts"));
+        const QString clip = app::get_resource_path(QStringLiteral("offline.mp4"));
+        w->playback()._play_channel(dead, QStringLiteral("Dead"));
+        QTRY_COMPARE_WITH_TIMEOUT(w->ui().videoWidget->current_url, std::optional<QString>(clip), 20000);
+        QVERIFY(w->playback().offline_clip_shown());
+        QVERIFY(w->ui().statusLabel->isVisible());
+        const int tried = server_->hits(QStringLiteral("/dead.ts"));
+
+        w->multiview()._enter_multiview_layout(QStringLiteral("2x2"));
+        QVERIFY(w->multiview().multiview_active());
+        QCOMPARE(urls(grid(*w)), QStringList({dead, QString(), QString(), QString()}));
+        QCOMPARE(grid(*w)->cells[0]->channel.name, QStringLiteral("Dead"));
+        QVERIFY(!w->ui().statusLabel->isVisible());
+        QVERIFY(!w->playback().offline_clip_shown());
+        QTRY_VERIFY_WITH_TIMEOUT(server_->hits(QStringLiteral("/dead.ts")) > tried, 20000);
+        QLabel* told = grid(*w)->cells[0]->placeholder;
+        QTRY_VERIFY_WITH_TIMEOUT(told->isVisible() && told->text().contains(QStringLiteral("Stream unavailable")), 20000);
+        QVERIFY(!w->ui().statusLabel->isVisible());
     }
 
     // Closing the window while the grid plays, just after choosing it (the
