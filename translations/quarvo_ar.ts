@@ -2945,6 +2945,18 @@ Exit Multi-View to use PiP.</source>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>شهادات CA الخاصة بالنظام مفقودة</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>ملف قائمة التشغيل مفقود</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>انتهت صلاحية شهادة الخادم</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>شهادة الخادم غير موثوق بها</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2941,6 +2941,18 @@ Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Die CA-Zertifikate des Systems fehlen</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Die Wiedergabelistendatei fehlt</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Das Zertifikat des Servers ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Das Zertifikat des Servers ist nicht vertrauenswürdig</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2941,6 +2941,18 @@ Salga de la vista múltiple para usar imagen en imagen.</translation>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Faltan los certificados CA del sistema</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Falta el archivo de la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>El certificado del servidor ha caducado</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>El certificado del servidor no es de confianza</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2941,6 +2941,18 @@ Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Les certificats CA du système sont absents</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Le fichier de la liste de lecture est introuvable</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Le certificat du serveur a expiré</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Le certificat du serveur n&apos;est pas approuvé</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2941,6 +2941,18 @@ Esci dalla vista multipla per usare il PiP.</translation>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Mancano i certificati CA del sistema</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Manca il file della playlist</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Il certificato del server è scaduto</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Il certificato del server non è attendibile</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2941,6 +2941,18 @@ Sluit multiweergave af om PiP te gebruiken.</translation>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>De CA-certificaten van het systeem ontbreken</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Het afspeellijstbestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Het certificaat van de server is verlopen</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Het certificaat van de server wordt niet vertrouwd</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2942,6 +2942,18 @@ Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Brak certyfikatów CA systemu</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Brak pliku listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Certyfikat serwera wygasł</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Certyfikat serwera nie jest zaufany</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2941,6 +2941,18 @@ Saia da visualização múltipla para usar o modo imagem em imagem.</translation
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Os certificados CA do sistema estão em falta</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>O arquivo da lista de reprodução está ausente</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>O certificado do servidor expirou</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>O certificado do servidor não é confiável</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

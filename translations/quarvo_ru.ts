@@ -2942,6 +2942,18 @@ Exit Multi-View to use PiP.</source>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Отсутствуют сертификаты CA системы</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Файл плейлиста отсутствует</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Срок действия сертификата сервера истёк</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Сертификат сервера не является доверенным</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

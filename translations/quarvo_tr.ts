@@ -2940,6 +2940,18 @@ Kullanmak için Çoklu Görünümden çıkın.</translation>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>Sistemin CA sertifikaları eksik</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>Oynatma listesi dosyası eksik</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Sunucunun sertifikasının süresi dolmuş</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Sunucunun sertifikası güvenilir değil</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

@@ -2940,6 +2940,18 @@ Exit Multi-View to use PiP.</source>
         <source>The system&apos;s CA certificates are missing</source>
         <translation>系统缺少 CA 证书</translation>
     </message>
+    <message>
+        <source>The playlist file is missing</source>
+        <translation>播放列表文件不存在</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>服务器的证书已过期</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>服务器的证书不受信任</translation>
+    </message>
 </context>
 <context>
     <name>playlists::Playlists</name>

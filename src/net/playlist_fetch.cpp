@@ -226,7 +226,13 @@ core::Result<PlaylistFetchThread::Streamed> PlaylistFetchThread::read_with(const
     return core::fail(QStringLiteral("The playlist could not be decoded"));
 }
 
+QString missing_playlist_file_error(const QString& path) {
+    return QStringLiteral("Playlist file is missing: ") + path;
+}
+
 core::Result<PlaylistFetchResult> PlaylistFetchThread::run_download() {
+    // A saved playlist's file that was removed has no address to download.
+    if (platform::is_local_path(url) && !QFileInfo::exists(url)) return core::fail(missing_playlist_file_error(url));
     if (!cache_path) return core::fail(QStringLiteral("playlist download requires a cache path"));
     const QString folder = QFileInfo(*cache_path).absolutePath();
     // Cached playlists carry their URLs' credentials: the user's eyes only.

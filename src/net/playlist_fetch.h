@@ -25,6 +25,9 @@
 
 namespace net {
 
+// The error of a playlist whose file (its source is a path) is not there.
+QString missing_playlist_file_error(const QString& path);
+
 // The payload of PlaylistFetchThread::resultReady.
 struct PlaylistFetchResult {
     QList<m3u::Channel> channels;  // in playlist order

@@ -393,4 +393,9 @@ bool is_local_file(const QString& source) {
     return QFileInfo(source).isFile();
 }
 
+bool is_local_path(const QString& source) {
+    if (source.isEmpty() || source.contains(QStringLiteral("://"))) return false;
+    return QFileInfo(source).isAbsolute();
+}
+
 }  // namespace platform

@@ -150,4 +150,8 @@ QString safe_filename(const QString& name, const QString& os_name = {});
 // opened from disk or downloaded.
 bool is_local_file(const QString& source);
 
+// A source that names a file by its absolute path, whether or not it is
+// there (a saved playlist's file that was removed): never a web address.
+bool is_local_path(const QString& source);
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "playlists/header_text.h"
 
+#include "net/playlist_fetch.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -32,6 +34,8 @@ QString playlist_error_summary(const QString& error) {
     // The words are looked for in the error's own text, never in the
     // addresses it names: a server on port 40193 or a stream numbered 14041
     // says nothing about what went wrong.
+    // A missing file is told by its own error, whose path may hold any word.
+    if (error.startsWith(net::missing_playlist_file_error(QString()))) return tr("The playlist file is missing");
     static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S*"));
     QString text = error;
     text.replace(address, QString());
@@ -43,6 +47,9 @@ QString playlist_error_summary(const QString& error) {
         return tr("The server rejected these credentials");
     if (low_has("timeout") || low_has("timed out")) return tr("The server did not respond");
     if (low_has("ca certificate file")) return tr("The system's CA certificates are missing");
+    // The server was reached, but its certificate does not prove who it is.
+    if (low_has("certificate has expired")) return tr("The server's certificate has expired");
+    if (low_has("certificate")) return tr("The server's certificate is not trusted");
     // A body cut short: the server was reached, the transfer broke off.
     if (low_has("connection broken") || low_has("ended early") || low_has("ends too early"))
         return tr("The connection broke during the download");

@@ -17,6 +17,7 @@
 #include "core/clock.h"
 #include "core/prompt.h"
 #include "net/playlist_fetch.h"
+#include "platform/fsutil.h"
 #include "playlists/cache_folder.h"
 #include "playlists/entries.h"
 #include "playlists/refresh_rules.h"
@@ -131,6 +132,12 @@ playlists::EpgSettings Playlists::_playlist_entry_epg_settings(const config::Pla
 void Playlists::load_playlist_from_url(const QString& url, const QString& name) {
     core::debug_print(QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='") + url +
                      QStringLiteral("' name='") + name + QStringLiteral("'"));
+    // A file's path (a saved or remembered file whose file is gone) is no
+    // address to download: the file loader tells what became of it.
+    if (platform::is_local_path(url)) {
+        load_playlist_from_file(url, name);
+        return;
+    }
     const QString cache_path = _playlist_cache_path(url);
     const bool copy_exists = !cache_path.isEmpty() && QFileInfo(cache_path).isFile();
     const bool fresh = copy_exists && _playlist_cache_is_fresh(url);
@@ -149,6 +156,12 @@ void Playlists::load_playlist_from_url(const QString& url, const QString& name) 
 void Playlists::load_playlist_from_file(const QString& path, const QString& name) {
     if (services().preferences()._local_file_needs_reopening(path)) {
         services().preferences()._tell_to_open_file_again();
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        core::prompts().warning(window_widget(), tr("Error"),
+                                _playlist_error_summary(net::missing_playlist_file_error(path)) +
+                                    QStringLiteral(".\n") + path);
         return;
     }
     if (!QFileInfo(path).isFile()) {

@@ -70,7 +70,8 @@ const char* const MANY_SOURCES = R"({"savedPlaylists": {"b": "http://h/b", "Spor
                         "xtreamAccounts": [{"name": "Z", "server": "http://z", "username": "u", "password": "p"},
                                            {"name": "Y", "server": "http://y", "username": "u", "password": ""},
                                            {"name": "", "server": "http://x", "username": "u", "password": "p"}]})";
-const char* const GONE_COPY = R"({"savedPlaylists": {"Gone": {"mode": "file", "value": "/nonexistent/gone.m3u"}}})";
+const char* const GONE_COPY = R"({"savedPlaylists": {"Gone": {"mode": "file", "value": "/nonexistent/gone.m3u"}},
+                                   "lastPlaylistURL": "/nonexistent/gone.m3u"})";
 const char* const ACCOUNT_INFO_REPLY = R"({"user_info": {"username": "me", "status": "Active",
                            "exp_date": "1700000000", "allowed_output_formats": ["m3u8", "ts"]},
                            "server_info": {"url": "example", "port": "80", "timezone": "UTC"}})";
@@ -462,7 +463,14 @@ private Q_SLOTS:
         QStringList warnings;
         for (const support::PromptCall& c : prompts_->calls)
             if (c.kind == u"warning") warnings << c.text;
-        QCOMPARE(warnings.first(), u"Failed to read playlist file:\n/nonexistent/gone.m3u"_qs);
+        QCOMPARE(warnings.first(), u"The playlist file is missing.\n/nonexistent/gone.m3u"_qs);
+        QVERIFY(!w_->playlists().current_playlist_key().has_value());
+
+        // Nor by the next start, which opens the last playlist: the file is
+        // named as missing, never taken for an address.
+        prompts_->calls.clear();
+        w_->settings()._run_startup_action();
+        QCOMPARE(last_prompt(u"warning"_qs), u"Error | The playlist file is missing.\n/nonexistent/gone.m3u"_qs);
         QVERIFY(!w_->playlists().current_playlist_key().has_value());
         QCOMPARE(server_->requests().size(), 0);
     }

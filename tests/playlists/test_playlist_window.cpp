@@ -555,7 +555,7 @@ private Q_SLOTS:
 
         w_->playlists().load_playlist_from_file(home_->file(u"missing.m3u"_qs));
         QCOMPARE(prompts.count(u"warning"_qs), 1);
-        QVERIFY(prompts.calls.last().text.startsWith(u"Failed to read playlist file:\n"_qs));
+        QCOMPARE(prompts.calls.last().text, u"The playlist file is missing.\n"_qs + home_->file(u"missing.m3u"_qs));
         QCOMPARE(w_->playlists().current_playlist_source_, path);
     }
 

@@ -1,5 +1,6 @@
 // Header wording and look, the speed cap, the opening-road decisions and the
 // import checks: the rules of the playlist area that need no window.
+#include "net/playlist_fetch.h"
 #include "playlists/header_text.h"
 #include "playlists/import_rules.h"
 #include "playlists/rate_cap.h"
@@ -61,6 +62,21 @@ private slots:
                "ca-certificates package provides it); no secure request for url: https://h/p.m3u (error setting "
                "certificate file: /etc/ssl/certs/ca-certificates.crt)"_qs
             << u"The system's CA certificates are missing"_qs;
+        // A server reached whose certificate does not prove who it is.
+        QTest::newRow("self-signed certificate")
+            << u"Secure connection failed for url: https://h/p.m3u (SSL certificate problem: self-signed certificate)"_qs
+            << u"The server's certificate is not trusted"_qs;
+        QTest::newRow("certificate of another host")
+            << u"Secure connection failed for url: https://h/p.m3u (SSL: no alternative certificate subject name "
+               "matches target host name 'h')"_qs
+            << u"The server's certificate is not trusted"_qs;
+        QTest::newRow("expired certificate")
+            << u"Secure connection failed for url: https://h/p.m3u (SSL certificate problem: certificate has expired)"_qs
+            << u"The server's certificate has expired"_qs;
+        // A saved file that was removed, whatever words its path holds.
+        QTest::newRow("missing file")
+            << net::missing_playlist_file_error(u"/home/u/timed out connection 404/list.m3u"_qs)
+            << u"The playlist file is missing"_qs;
         QTest::newRow("no playlist") << u"The server did not return a playlist"_qs << u"The server did not return a playlist"_qs;
         QTest::newRow("other") << u"disk full"_qs << u"Could not refresh"_qs;
         // Numbers in the addresses an error names are no status.
