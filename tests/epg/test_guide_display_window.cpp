@@ -833,7 +833,7 @@ private Q_SLOTS:
 
     void no_password_in_the_settings_after_a_restart() {
         // The PIN (the password) is kept in the desktop's credential store.
-        if (const auto why = support::credential_store_unavailable()) QSKIP(qPrintable(*why));
+        SUPPORT_NEED_CREDENTIAL_STORE();
         const Json account{{"name", "Acc"},          {"server", "http://example.invalid"}, {"username", "user"},
                            {"password", "s3cret-pw"}, {"epg_offset", -3}};
         w_->settings()._update_config_value("xtreamAccounts", Json::array({account}));

@@ -489,7 +489,7 @@ private Q_SLOTS:
 
     void protected_category_asks_every_time_and_no_plain_pin_is_kept() {
         // The PIN (the password) is kept in the desktop's credential store.
-        if (const auto why = support::credential_store_unavailable()) QSKIP(qPrintable(*why));
+        SUPPORT_NEED_CREDENTIAL_STORE();
         news_kids_sports();
         // No PIN yet: the user is offered to set one, sets it, and enters it
         // once more to protect the category.

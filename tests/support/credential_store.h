@@ -6,6 +6,7 @@
 #include "config/secret_store.h"
 
 #include <QString>
+#include <QtTest>
 
 #include <optional>
 
@@ -24,4 +25,20 @@ inline std::optional<QString> credential_store_unavailable() {
     return std::nullopt;
 }
 
+// scripts/test starts an unlocked keyring and says so (TAVRIN_TEST_KEYRING):
+// a store that does not answer there is a fault of the run, not a machine
+// without one.
+inline bool credential_store_promised() { return qEnvironmentVariableIsSet("TAVRIN_TEST_KEYRING"); }
+
 }  // namespace support
+
+// At the start of a test function that needs the credential store: skips
+// where none answers, fails where the run promised one.
+#define SUPPORT_NEED_CREDENTIAL_STORE()                                                                 \
+    do {                                                                                                \
+        if (const std::optional<QString> why_ = support::credential_store_unavailable()) {              \
+            if (support::credential_store_promised())                                                   \
+                QFAIL(qPrintable(QStringLiteral("the run's keyring does not answer: ") + *why_));       \
+            QSKIP(qPrintable(*why_));                                                                   \
+        }                                                                                               \
+    } while (false)
