@@ -45,11 +45,34 @@ if(NOT git_status EQUAL 0 OR TAVRIN_RELEASE_TIME STREQUAL "")
   string(TIMESTAMP TAVRIN_RELEASE_TIME "%a, %d %b %Y %H:%M:%S +0000" UTC)
 endif()
 string(SUBSTRING ${TAVRIN_RELEASE_DATE} 0 4 TAVRIN_RELEASE_YEAR)
-configure_file(${tavrin_packaging}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
 configure_file(${tavrin_packaging}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog
   OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-  DESTINATION ${tavrin_doc_dir})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${tavrin_doc_dir})
+
+# The copyright file names the folder of the licence texts where this
+# installation puts them, which only the installation knows (its --prefix,
+# cpack's /usr): the rest is filled in now, that folder as it installs.
+set(tavrin_licenses_dir "@tavrin_licenses_dir@")
+configure_file(${tavrin_packaging}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright.in @ONLY)
+foreach(dir IN ITEMS licenses doc)
+  if(dir STREQUAL "licenses")
+    set(relative ${TAVRIN_INSTALL_DATADIR}/licenses)
+  else()
+    set(relative ${tavrin_doc_dir})
+  endif()
+  if(IS_ABSOLUTE "${relative}")
+    set(tavrin_installed_${dir} "${relative}")
+  else()
+    set(tavrin_installed_${dir} "\${CMAKE_INSTALL_PREFIX}/${relative}")
+  endif()
+endforeach()
+install(CODE "
+  set(tavrin_licenses_dir \"${tavrin_installed_licenses}\")
+  set(tavrin_copyright \"\$ENV{DESTDIR}${tavrin_installed_doc}/copyright\")
+  message(STATUS \"Installing: \${tavrin_copyright}\")
+  configure_file(\"${CMAKE_BINARY_DIR}/packaging/copyright.in\" \"\${tavrin_copyright}\" @ONLY)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${tavrin_copyright}\")
+")
 
 include(CPack)

@@ -49,12 +49,12 @@ inline QStringList files_below(const QString& root) {
     return files;
 }
 
-// `cmake --install --strip` of the build folder with the prefix /usr into a
-// fresh DESTDIR, the layout the Debian package has (whose program is
-// stripped too).
+// `cmake --install --strip` of the build folder with the prefix /usr (or
+// `prefix`) into a fresh DESTDIR, the layout the Debian package has (whose
+// program is stripped too).
 class InstalledTree {
 public:
-    InstalledTree() {
+    explicit InstalledTree(const QString& prefix = QStringLiteral("/usr")) : prefix_(prefix) {
         if (!destdir_.isValid()) {
             error_ = QStringLiteral("no temporary folder");
             return;
@@ -63,7 +63,7 @@ public:
         env.insert(QStringLiteral("DESTDIR"), destdir_.path());
         const Run install = run(QStringLiteral(CMAKE_COMMAND),
                                 {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--strip"),
-                                 QStringLiteral("--prefix"), QStringLiteral("/usr")},
+                                 QStringLiteral("--prefix"), prefix_},
                                 env);
         if (install.exit_code != 0) error_ = QStringLiteral("cmake --install failed:\n") + install.output;
     }
@@ -71,10 +71,11 @@ public:
     // Empty when the installation worked.
     QString error() const { return error_; }
     QString root() const { return destdir_.path(); }
-    QString prefix() const { return destdir_.path() + QStringLiteral("/usr"); }
+    QString prefix() const { return destdir_.path() + prefix_; }
     QString file(const QString& below_prefix) const { return prefix() + QLatin1Char('/') + below_prefix; }
 
 private:
+    QString prefix_;
     QTemporaryDir destdir_;
     QString error_;
 };

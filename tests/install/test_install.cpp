@@ -32,6 +32,8 @@ class TestInstall : public QObject {
 private slots:
     void initTestCase();
     void everything_in_place();
+    void copyright_names_the_licences_where_installed_data();
+    void copyright_names_the_licences_where_installed();
     void icon_corners_transparent_data();
     void icon_corners_transparent();
     void desktop_entry_valid();
@@ -211,6 +213,37 @@ void TestInstall::everything_in_place() {
         const bool known = std::any_of(places.begin(), places.end(),
                                        [&](const QString& place) { return file.startsWith(QStringLiteral("usr/") + place); });
         QVERIFY2(known, qPrintable(file));
+    }
+}
+
+void TestInstall::copyright_names_the_licences_where_installed_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("/usr, as the package") << QStringLiteral("/usr");
+    QTest::newRow("another prefix") << QStringLiteral("/opt/quarvo");
+}
+
+// The copyright file sends its reader to the licence texts: to the folder
+// this installation put them in, wherever its prefix is.
+void TestInstall::copyright_names_the_licences_where_installed() {
+    QFETCH(QString, prefix);
+    std::unique_ptr<InstalledTree> other;
+    const InstalledTree* tree = tree_.get();
+    if (prefix != u"/usr") {
+        other = std::make_unique<InstalledTree>(prefix);
+        QVERIFY2(other->error().isEmpty(), qPrintable(other->error()));
+        tree = other.get();
+    }
+    QFile copyright(tree->file(QStringLiteral("share/doc/" SHORT_NAME "/copyright")));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(copyright.readAll());
+    const QString licenses = prefix + QStringLiteral("/share/" SHORT_NAME "/licenses/");
+    QVERIFY2(text.contains(licenses), qPrintable(text));
+    static const QRegularExpression named(QStringLiteral("(?:^|\\s)(/\\S*/licenses/)(\\S*\\.txt)?"));
+    for (QRegularExpressionMatchIterator it = named.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QCOMPARE(m.captured(1), licenses);
+        if (m.hasCaptured(2))
+            QVERIFY2(QFileInfo::exists(tree->root() + licenses + m.captured(2)), qPrintable(m.captured(0)));
     }
 }
 

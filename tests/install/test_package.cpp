@@ -103,6 +103,9 @@ void TestPackage::copyright_and_changelog() {
     QVERIFY(text.contains(QLatin1String("License: CC-BY-4.0")));  // the toolbar icons
     for (const char* linked : {"Qt 6", "libmpv", "libcurl", "libsodium", "Expat", "QtKeychain", "zlib"})
         QVERIFY2(text.contains(QLatin1String(linked)), linked);
+    // The licence texts where the package puts them.
+    QVERIFY2(text.contains(QLatin1String(" /usr/share/" SHORT_NAME "/licenses/")), qPrintable(text));
+    QVERIFY(QFileInfo::exists(unpacked(QStringLiteral("usr/share/" SHORT_NAME "/licenses/CC-BY-4.0.txt"))));
 
     const Run changelog = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), unpacked(QStringLiteral("usr/share/doc/" SHORT_NAME "/changelog.gz"))});
     QCOMPARE(changelog.exit_code, 0);
@@ -133,9 +136,15 @@ void TestPackage::program_stripped_without_build_paths() {
 void TestPackage::lintian_finds_no_error() {
     // Debian's own checks of a package; warnings and notes are printed, an
     // error fails.
+    // Its temporary files go into this test's own folder, which goes with
+    // the test.
+    const QString scratch = out_.filePath(QStringLiteral("lintian-tmp"));
+    QVERIFY(QDir().mkpath(scratch));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), scratch);
     const Run lintian = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"),
                                                         QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb_},
-                            QProcessEnvironment::systemEnvironment(), 480000);
+                            env, 480000);
     qInfo().noquote() << "lintian:" << (lintian.output.isEmpty() ? QStringLiteral("(no output)") : lintian.output);
     QVERIFY2(lintian.exit_code == 0, qPrintable(lintian.output));
     for (const QString& line : lintian.output.split(QLatin1Char('\n'))) QVERIFY2(!line.startsWith(QLatin1String("E: ")), qPrintable(line));
