@@ -625,10 +625,6 @@ private Q_SLOTS:
             QVERIFY(gone && !*gone);
         });
         const QByteArray file = support::read_file(w_->settings().config_path);
-        const auto parsed = config::parse_json_text(file);
-        QVERIFY(parsed.value);
-        QVERIFY2(!file.contains("argon2") && !file.contains("2468"), file.constData());
-        QCOMPARE(core::member(*parsed.value, "parentalPinSet"), Json(true));
         news_kids_sports();
         QStringList said;
         prompts_->calls.clear();
@@ -650,6 +646,11 @@ private Q_SLOTS:
         QVERIFY(!w_->lists()._prompt_set_parental_pin());
         QCOMPARE(pin_dialog_labels().size(), 3);
         QCOMPARE(w_->settings().config["protectedCategories"], Json::array({"Kids"}));
+        // What the file kept of the PIN: the mark alone.
+        const auto parsed = config::parse_json_text(file);
+        QVERIFY(parsed.value);
+        QVERIFY2(!file.contains("argon2") && !file.contains("2468"), file.constData());
+        QCOMPARE(core::member(*parsed.value, "parentalPinSet"), Json(true));
     }
 
     void a_pin_out_of_reach_is_called_unreadable_not_wrong() {
