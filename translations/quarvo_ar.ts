@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>أدخل رمز PIN للوصول إلى هذه الفئة</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>إعادة تعيين رمز PIN للرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>تتعذر قراءة رمز PIN للرقابة الأبوية من مخزن بيانات الاعتماد في النظام، لذا لا يمكن التحقق منه.
+
+تؤدي إعادة تعيينه إلى إزالة الحماية عن كل الفئات. هل تريد إعادة تعيين رمز PIN الآن؟</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>رمز PIN غير صحيح</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>تتعذر قراءة رمز PIN المحفوظ: لم يعد مخزن بيانات الاعتماد في النظام يحتفظ به. تبقى الفئات المحمية مقفلة. يمكن تعيين رمز PIN جديد من التفضيلات &gt; الأمان، وهذا يزيل الحماية عن كل الفئات.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>جارٍ تحميل القنوات...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>عدد القنوات: %d</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>لم يُعثر على قائمة التشغيل.</translation>
     </message>
@@ -2574,6 +2586,21 @@
             <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
             <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
             <numerusform>عدد الفئات: %n. حدّد إحداها لعرض القنوات.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>قناة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>عدد القنوات: %n</numerusform>
+            <numerusform>عدد القنوات: %n</numerusform>
+            <numerusform>عدد القنوات: %n</numerusform>
+            <numerusform>عدد القنوات: %n</numerusform>
+            <numerusform>عدد القنوات: %n</numerusform>
+            <numerusform>عدد القنوات: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3441,6 +3468,14 @@ Restart now?</source>
     <message>
         <source>Error:</source>
         <translation>خطأ:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>تم تعيين رمز PIN للرقابة الأبوية لكن تتعذر قراءته من مخزن بيانات الاعتماد في النظام</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>إعادة تعيين رمز PIN</translation>
     </message>
 </context>
 <context>

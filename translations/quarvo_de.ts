@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>PIN eingeben, um diese Kategorie zu öffnen</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Jugendschutz-PIN zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>Die Jugendschutz-PIN kann nicht aus dem Anmeldedatenspeicher des Systems gelesen und daher nicht geprüft werden.
+
+Beim Zurücksetzen wird der Schutz aller Kategorien aufgehoben. PIN jetzt zurücksetzen?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>Falsche PIN</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>Die gespeicherte PIN kann nicht gelesen werden: Der Anmeldedatenspeicher des Systems enthält sie nicht mehr. Geschützte Kategorien bleiben gesperrt. Unter Einstellungen &gt; Sicherheit kann eine neue PIN festgelegt werden; dabei wird der Schutz aller Kategorien aufgehoben.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Sender werden geladen …</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d Sender</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Wiedergabeliste nicht gefunden.</translation>
     </message>
@@ -2570,6 +2582,17 @@
         <translation>
             <numerusform>%n Kategorie. Wählen Sie sie aus, um die Sender anzuzeigen.</numerusform>
             <numerusform>%n Kategorien. Wählen Sie eine aus, um die Sender anzuzeigen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 Sender</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n Sender</numerusform>
+            <numerusform>%n Sender</numerusform>
         </translation>
     </message>
 </context>
@@ -3437,6 +3460,14 @@ Jetzt neu starten?</translation>
     <message>
         <source>Error:</source>
         <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>Jugendschutz-PIN ist festgelegt, kann aber nicht aus dem Anmeldedatenspeicher des Systems gelesen werden</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>PIN zurücksetzen</translation>
     </message>
 </context>
 <context>

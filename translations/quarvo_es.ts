@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Introduzca el PIN para acceder a esta categoría</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Restablecer el PIN parental</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>El PIN parental no se puede leer del almacén de credenciales del sistema, así que no se puede comprobar.
+
+Al restablecerlo se quita la protección de todas las categorías. ¿Restablecer el PIN ahora?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>PIN incorrecto</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>No se puede leer el PIN guardado: el almacén de credenciales del sistema ya no lo contiene. Las categorías protegidas siguen bloqueadas. Se puede establecer un PIN nuevo en Preferencias &gt; Seguridad, lo que quita la protección de todas las categorías.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Cargando canales...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d canales</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>No se encontró la lista de reproducción.</translation>
     </message>
@@ -2570,6 +2582,17 @@
         <translation>
             <numerusform>%n categoría. Selecciónela para ver los canales.</numerusform>
             <numerusform>%n categorías. Seleccione una para ver los canales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
         </translation>
     </message>
 </context>
@@ -3437,6 +3460,14 @@ Es necesario reiniciar la aplicación para que el cambio surta efecto.
     <message>
         <source>Error:</source>
         <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>El PIN parental está establecido, pero no se puede leer del almacén de credenciales del sistema</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>Restablecer PIN</translation>
     </message>
 </context>
 <context>

@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Saisissez le code PIN pour accéder à cette catégorie</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Réinitialiser le code PIN parental</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>Le code PIN parental ne peut pas être lu dans le magasin d&apos;identifiants du système ; il ne peut donc pas être vérifié.
+
+La réinitialisation retire la protection de toutes les catégories. Réinitialiser le code PIN maintenant ?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>Code PIN incorrect</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>Le code PIN enregistré ne peut pas être lu : le magasin d&apos;identifiants du système ne le contient plus. Les catégories protégées restent verrouillées. Un nouveau code PIN peut être défini dans Préférences &gt; Sécurité, ce qui retire la protection de toutes les catégories.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Chargement des chaînes...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d chaînes</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Liste de lecture introuvable.</translation>
     </message>
@@ -2570,6 +2582,17 @@
         <translation>
             <numerusform>%n catégorie. Sélectionnez-la pour afficher les chaînes.</numerusform>
             <numerusform>%n catégories. Sélectionnez-en une pour afficher les chaînes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 chaîne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n chaîne</numerusform>
+            <numerusform>%n chaînes</numerusform>
         </translation>
     </message>
 </context>
@@ -3437,6 +3460,14 @@ Redémarrer maintenant ?</translation>
     <message>
         <source>Error:</source>
         <translation>Erreur :</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>Le code PIN parental est défini, mais ne peut pas être lu dans le magasin d&apos;identifiants du système</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>Réinitialiser le code PIN</translation>
     </message>
 </context>
 <context>

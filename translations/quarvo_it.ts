@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Inserisci il PIN per accedere a questa categoria</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Reimposta il PIN parentale</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>Il PIN parentale non può essere letto dall&apos;archivio delle credenziali del sistema, quindi non può essere verificato.
+
+Reimpostarlo rimuove la protezione da tutte le categorie. Reimpostare il PIN ora?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>PIN errato</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>Il PIN memorizzato non può essere letto: l&apos;archivio delle credenziali del sistema non lo contiene più. Le categorie protette restano bloccate. Un nuovo PIN può essere impostato in Preferenze &gt; Sicurezza, il che rimuove la protezione da tutte le categorie.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Caricamento canali...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d canali</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Playlist non trovata.</translation>
     </message>
@@ -2570,6 +2582,17 @@
         <translation>
             <numerusform>%n categoria. Selezionala per vedere i canali.</numerusform>
             <numerusform>%n categorie. Selezionane una per vedere i canali.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canale</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canale</numerusform>
+            <numerusform>%n canali</numerusform>
         </translation>
     </message>
 </context>
@@ -3437,6 +3460,14 @@ Riavviare ora?</translation>
     <message>
         <source>Error:</source>
         <translation>Errore:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>Il PIN parentale è impostato ma non può essere letto dall&apos;archivio delle credenziali del sistema</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>Reimposta PIN</translation>
     </message>
 </context>
 <context>

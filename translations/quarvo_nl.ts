@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Voer de PIN in om deze categorie te openen</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>PIN voor ouderlijk toezicht opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>De PIN voor ouderlijk toezicht kan niet uit de opslag voor inloggegevens van het systeem worden gelezen en dus niet worden gecontroleerd.
+
+Opnieuw instellen heft de beveiliging van alle categorieën op. De PIN nu opnieuw instellen?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>Onjuiste PIN</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>De opgeslagen PIN kan niet worden gelezen: de opslag voor inloggegevens van het systeem bevat hem niet meer. Beveiligde categorieën blijven vergrendeld. Onder Voorkeuren &gt; Beveiliging kan een nieuwe PIN worden ingesteld; daarmee vervalt de beveiliging van alle categorieën.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Zenders laden...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d zenders</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Afspeellijst niet gevonden.</translation>
     </message>
@@ -2570,6 +2582,17 @@
         <translation>
             <numerusform>%n categorie. Selecteer deze om de zenders te zien.</numerusform>
             <numerusform>%n categorieën. Selecteer er een om de zenders te zien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 zender</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n zender</numerusform>
+            <numerusform>%n zenders</numerusform>
         </translation>
     </message>
 </context>
@@ -3437,6 +3460,14 @@ Nu opnieuw starten?</translation>
     <message>
         <source>Error:</source>
         <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>PIN voor ouderlijk toezicht is ingesteld, maar kan niet uit de opslag voor inloggegevens van het systeem worden gelezen</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>PIN opnieuw instellen</translation>
     </message>
 </context>
 <context>

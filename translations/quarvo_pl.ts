@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Wprowadź PIN, aby uzyskać dostęp do tej kategorii</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Resetuj PIN rodzicielski</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>Nie można odczytać PIN-u rodzicielskiego z systemowego magazynu poświadczeń, więc nie można go sprawdzić.
+
+Zresetowanie go usuwa ochronę ze wszystkich kategorii. Zresetować PIN teraz?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>Nieprawidłowy PIN</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>Nie można odczytać zapisanego PIN-u: systemowy magazyn poświadczeń już go nie zawiera. Chronione kategorie pozostają zablokowane. Nowy PIN można ustawić w Ustawienia &gt; Bezpieczeństwo, co usuwa ochronę ze wszystkich kategorii.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Wczytywanie kanałów...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>Kanały: %d</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Nie znaleziono listy odtwarzania.</translation>
     </message>
@@ -2571,6 +2583,18 @@
             <numerusform>%n kategoria. Wybierz ją, aby zobaczyć kanały.</numerusform>
             <numerusform>%n kategorie. Wybierz jedną, aby zobaczyć kanały.</numerusform>
             <numerusform>%n kategorii. Wybierz jedną, aby zobaczyć kanały.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 kanał</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
         </translation>
     </message>
 </context>
@@ -3438,6 +3462,14 @@ Uruchomić ponownie teraz?</translation>
     <message>
         <source>Error:</source>
         <translation>Błąd:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>PIN rodzicielski jest ustawiony, ale nie można go odczytać z systemowego magazynu poświadczeń</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>Resetuj PIN</translation>
     </message>
 </context>
 <context>

@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Digite o PIN para acessar esta categoria</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Redefinir o PIN parental</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>O PIN parental não pode ser lido do armazenamento de credenciais do sistema, por isso não pode ser verificado.
+
+Redefini-lo remove a proteção de todas as categorias. Redefinir o PIN agora?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>PIN incorreto</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>O PIN armazenado não pode ser lido: o armazenamento de credenciais do sistema já não o contém. As categorias protegidas permanecem bloqueadas. Um novo PIN pode ser definido em Preferências &gt; Segurança, o que remove a proteção de todas as categorias.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Carregando canais...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d canais</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Lista de reprodução não encontrada.</translation>
     </message>
@@ -2570,6 +2582,17 @@
         <translation>
             <numerusform>%n categoria. Selecione-a para ver os canais.</numerusform>
             <numerusform>%n categorias. Selecione uma para ver os canais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canais</numerusform>
         </translation>
     </message>
 </context>
@@ -3437,6 +3460,14 @@ Reiniciar agora?</translation>
     <message>
         <source>Error:</source>
         <translation>Erro:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>O PIN parental está definido, mas não pode ser lido do armazenamento de credenciais do sistema</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>Redefinir PIN</translation>
     </message>
 </context>
 <context>

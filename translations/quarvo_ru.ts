@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Введите PIN для доступа к этой категории</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Переустановка родительского PIN</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>Родительский PIN нельзя прочитать из системного хранилища учётных данных, поэтому его нельзя проверить.
+
+Переустановка снимает защиту со всех категорий. Переустановить PIN сейчас?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>Неверный PIN</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>Сохранённый PIN нельзя прочитать: в системном хранилище учётных данных его больше нет. Защищённые категории остаются заблокированными. Новый PIN можно задать в разделе Настройки &gt; Безопасность; при этом защита снимается со всех категорий.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Загрузка каналов...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>Каналов: %d</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Плейлист не найден.</translation>
     </message>
@@ -2571,6 +2583,18 @@
             <numerusform>%n категория. Выберите категорию, чтобы увидеть каналы.</numerusform>
             <numerusform>%n категории. Выберите категорию, чтобы увидеть каналы.</numerusform>
             <numerusform>%n категорий. Выберите категорию, чтобы увидеть каналы.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 канал</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
         </translation>
     </message>
 </context>
@@ -3438,6 +3462,14 @@ Restart now?</source>
     <message>
         <source>Error:</source>
         <translation>Ошибка:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>Родительский PIN задан, но его нельзя прочитать из системного хранилища учётных данных</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>Переустановить PIN</translation>
     </message>
 </context>
 <context>

@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>Bu kategoriye erişmek için PIN&apos;i girin</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>Ebeveyn PIN&apos;ini Sıfırla</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>Ebeveyn PIN&apos;i sistem kimlik bilgisi deposundan okunamıyor, bu yüzden doğrulanamıyor.
+
+Sıfırlamak tüm kategorilerin korumasını kaldırır. PIN şimdi sıfırlansın mı?</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>Yanlış PIN</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>Kayıtlı PIN okunamıyor: sistem kimlik bilgisi deposunda artık yok. Korunan kategoriler kilitli kalır. Tercihler &gt; Güvenlik bölümünden yeni bir PIN belirlenebilir; bu, tüm kategorilerin korumasını kaldırır.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>Kanallar yükleniyor...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d kanal</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>Oynatma listesi bulunamadı.</translation>
     </message>
@@ -2569,6 +2581,16 @@
         <source>%n categories. Select one to see channels.</source>
         <translation>
             <numerusform>%n kategori. Kanalları görmek için birini seçin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 kanal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n kanal</numerusform>
         </translation>
     </message>
 </context>
@@ -3436,6 +3458,14 @@ Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gere
     <message>
         <source>Error:</source>
         <translation>Hata:</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>Ebeveyn PIN&apos;i belirlendi ancak sistem kimlik bilgisi deposundan okunamıyor</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>PIN&apos;i Sıfırla</translation>
     </message>
 </context>
 <context>

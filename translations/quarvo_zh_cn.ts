@@ -1740,6 +1740,18 @@
         <source>Enter PIN to access this category</source>
         <translation>输入 PIN 以访问此分类</translation>
     </message>
+    <message>
+        <source>Reset Parental PIN</source>
+        <translation>重置家长控制 PIN</translation>
+    </message>
+    <message>
+        <source>The parental PIN cannot be read from the system&apos;s credential store, so it cannot be checked.
+
+Resetting it removes the protection from every category. Reset the PIN now?</source>
+        <translation>无法从系统凭据存储中读取家长控制 PIN，因此无法验证。
+
+重置会取消所有分类的保护。现在重置 PIN 吗？</translation>
+    </message>
 </context>
 <context>
     <name>lists::PinDialog</name>
@@ -1758,6 +1770,10 @@
     <message>
         <source>Incorrect PIN</source>
         <translation>PIN 不正确</translation>
+    </message>
+    <message>
+        <source>The stored PIN cannot be read: the system&apos;s credential store no longer holds it. Protected categories stay locked. A new PIN can be set under Preferences &gt; Security, which removes the protection from every category.</source>
+        <translation>无法读取已保存的 PIN：系统凭据存储中已不再有它。受保护的分类保持锁定。可以在“首选项 &gt; 安全”中设置新的 PIN，这会取消所有分类的保护。</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2522,6 @@
         <translation>正在加载频道...</translation>
     </message>
     <message>
-        <source>%d channels</source>
-        <translation>%d 个频道</translation>
-    </message>
-    <message>
         <source>Playlist not found.</source>
         <translation>未找到播放列表。</translation>
     </message>
@@ -2569,6 +2581,16 @@
         <source>%n categories. Select one to see channels.</source>
         <translation>
             <numerusform>%n 个分类。选择一个分类以查看频道。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 个频道</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n 个频道</numerusform>
         </translation>
     </message>
 </context>
@@ -3436,6 +3458,14 @@ Restart now?</source>
     <message>
         <source>Error:</source>
         <translation>错误：</translation>
+    </message>
+    <message>
+        <source>Parental PIN is set but cannot be read from the system&apos;s credential store</source>
+        <translation>已设置家长控制 PIN，但无法从系统凭据存储中读取</translation>
+    </message>
+    <message>
+        <source>Reset PIN</source>
+        <translation>重置 PIN</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,9 @@ inline constexpr std::string_view WATCH_LATER = "watchLater";
 inline constexpr std::string_view RECENT_CHANNELS = "recentChannels";
 inline constexpr std::string_view PLAYLIST_HISTORY = "playlistHistory";
 inline constexpr std::string_view PARENTAL_PIN = "parentalPin";
+// Whether a PIN was set: no secret, only what tells a PIN the credential
+// store lost from no PIN at all.
+inline constexpr std::string_view PARENTAL_PIN_SET = "parentalPinSet";
 inline constexpr std::string_view PROTECTED_CATEGORIES = "protectedCategories";
 // Appearance, language, network and refresh.
 inline constexpr std::string_view THEME = "theme";

@@ -40,15 +40,30 @@ Json last_channel_entry(const core::ChannelRef& channel);
 // ---- parental control ------------------------------------------------------------
 
 // What the settings say of the parental PIN: the stored PIN (in its
-// protected form, or the plain text of an older file; empty when none is
-// set) and the protected category names (`protectedCategories` when it is a
-// list, else none). Read afresh at each use, so a change another player
-// saved applies to the next check.
+// protected form, or the plain text of an older file; empty when the settings
+// object holds none), whether it can be checked, and the protected category
+// names (`protectedCategories` when it is a list, else none). Read afresh at
+// each use, so a change another player saved applies to the next check.
+enum class PinState {
+    NotSet,      // no PIN: protected names (an edited file) open freely
+    Set,         // a PIN that a typed one is checked against
+    OutOfReach,  // kept by a credential store that cannot be asked now
+    Gone,        // set, but the credential store no longer holds it
+};
 struct ParentalSettings {
     QString pin;
     QStringList protected_names;
-    bool pin_set() const { return !pin.isEmpty(); }
+    PinState pin_state = PinState::NotSet;
+    bool pin_set() const { return pin_state != PinState::NotSet; }
+    // Set, but no typed PIN can open what it guards.
+    bool pin_unreadable() const { return pin_state == PinState::OutOfReach || pin_state == PinState::Gone; }
 };
+// A PIN the settings object does not hold counts as set and gone when
+// `parentalPinSet` says one was set, or, where the mark is absent (a file of
+// an earlier version), while categories are protected: the credential item
+// alone must not decide whether protected categories open. Only a mark of
+// false, which only an edited file has beside protected names, lets them
+// open without a PIN.
 ParentalSettings read_parental_settings(const Json& settings);
 
 // ---- starred playlist categories -----------------------------------------------------

@@ -31,6 +31,7 @@
 #include <vector>
 
 class QListWidgetItem;
+class QWidget;
 
 namespace lists {
 
@@ -79,6 +80,13 @@ public:
     bool _verify_parental_pin(const QString& title = {});
     bool _prompt_set_parental_pin(bool require_current = false);
     bool _add_category_protection(const QString& category_name);
+    // No PIN and no protected category any more.
+    void _clear_parental_pin();
+    // The one way past a PIN that is set but cannot be read: after the user
+    // agrees, the PIN goes and every protection with it (never the
+    // protection alone), so no category opens unasked and nobody is locked
+    // out for good. False when the PIN is readable or the user said no.
+    bool _reset_unreadable_pin(QWidget* parent = nullptr);
     bool _remove_category_protection(const QString& category_name);
     // Opening a category: asks for the PIN when it is protected; false when
     // the user gave up.

@@ -33,6 +33,7 @@ bool Lists::_pin_matches(const QString& entered) {
         // has been typed right.
         if (const std::optional<QString> protected_form = protect_pin(entered)) {
             _update_config_value("parentalPin", core::js(*protected_form));
+            _update_config_value("parentalPinSet", Json(true));
         } else {
             core::debug_print(QStringLiteral("[PIN] Could not protect the stored PIN; it stays as it was"));
         }
@@ -41,10 +42,13 @@ bool Lists::_pin_matches(const QString& entered) {
 }
 
 bool Lists::_verify_parental_pin(const QString& title) {
-    const QString stored = read_parental_settings(config()).pin;
-    if (stored.isEmpty()) return true;
+    const ParentalSettings stored = read_parental_settings(config());
+    if (!stored.pin_set()) return true;
+    const PinDialog::Unreadable unreadable = stored.pin_state == PinState::Gone         ? PinDialog::Unreadable::Gone
+                                             : stored.pin_state == PinState::OutOfReach ? PinDialog::Unreadable::OutOfReach
+                                                                                        : PinDialog::Unreadable::No;
     PinDialog dialog(window_widget(), title.isEmpty() ? tr("Enter PIN") : title,
-                     [this](const QString& entered) { return _pin_matches(entered); }, is_unreadable_pin(stored));
+                     [this](const QString& entered) { return _pin_matches(entered); }, unreadable);
     fit::fit_window(&dialog);
     core::prompts().exec_dialog(dialog);
     return dialog.succeeded();
@@ -55,10 +59,29 @@ bool Lists::_prompt_set_parental_pin(bool require_current) {
     if ((require_current || pin_set) && !_verify_parental_pin(tr("Enter current PIN"))) return false;
     SetPinDialog dialog(window_widget(), [this](const QString& protected_form) {
         _update_config_value("parentalPin", core::js(protected_form));
+        _update_config_value("parentalPinSet", Json(true));
     });
     fit::fit_window(&dialog);
     core::prompts().exec_dialog(dialog);
     return dialog.stored();
+}
+
+void Lists::_clear_parental_pin() {
+    _update_config_value("parentalPin", Json(""));
+    _update_config_value("parentalPinSet", Json(false));
+    _update_config_value("protectedCategories", Json::array());
+}
+
+bool Lists::_reset_unreadable_pin(QWidget* parent) {
+    if (!read_parental_settings(config()).pin_unreadable()) return false;
+    const auto answer = core::prompts().question(
+        parent != nullptr ? parent : window_widget(), tr("Reset Parental PIN"),
+        tr("The parental PIN cannot be read from the system's credential store, so it cannot be checked.\n\n"
+           "Resetting it removes the protection from every category. Reset the PIN now?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return false;
+    _clear_parental_pin();
+    return true;
 }
 
 bool Lists::_add_category_protection(const QString& category_name) {

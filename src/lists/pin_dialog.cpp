@@ -9,7 +9,11 @@ namespace lists {
 
 namespace {
 
-QString unreadable_text() {
+QString unreadable_text(PinDialog::Unreadable why) {
+    if (why == PinDialog::Unreadable::Gone)
+        return PinDialog::tr("The stored PIN cannot be read: the system's credential store no longer holds it. "
+                             "Protected categories stay locked. A new PIN can be set under Preferences > Security, "
+                             "which removes the protection from every category.");
     return PinDialog::tr("The stored PIN cannot be read: the system's credential store that keeps it is out of "
                          "reach. Protected categories stay locked until it is back.");
 }
@@ -17,8 +21,8 @@ QString unreadable_text() {
 }  // namespace
 
 PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(const QString&)> matches,
-                     bool stored_unreadable)
-    : QDialog(parent), matches_(std::move(matches)), stored_unreadable_(stored_unreadable) {
+                     Unreadable unreadable)
+    : QDialog(parent), matches_(std::move(matches)), unreadable_(unreadable) {
     setObjectName(QStringLiteral("parentalPinDialog"));
     setWindowTitle(tr("Parental PIN Required"));
     setModal(true);
@@ -39,7 +43,7 @@ PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(c
     error_label_->setObjectName(QStringLiteral("parentalPinError"));
     error_label_->setStyleSheet(QStringLiteral("color: red;"));
     error_label_->setWordWrap(true);
-    if (stored_unreadable_) error_label_->setText(unreadable_text());
+    if (unreadable_ != Unreadable::No) error_label_->setText(unreadable_text(unreadable_));
     layout->addWidget(error_label_);
     connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::_check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -51,7 +55,7 @@ void PinDialog::_check() {
         accept();
         return;
     }
-    error_label_->setText(stored_unreadable_ ? unreadable_text() : tr("Incorrect PIN"));
+    error_label_->setText(unreadable_ != Unreadable::No ? unreadable_text(unreadable_) : tr("Incorrect PIN"));
     pin_edit_->clear();
     pin_edit_->setFocus();
 }

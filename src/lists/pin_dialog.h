@@ -18,12 +18,14 @@ class PinDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // Why no typed PIN can match the stored one, when none can.
+    enum class Unreadable { No, OutOfReach, Gone };
     // `matches` decides whether a typed PIN is the stored one. With
-    // `stored_unreadable` the PIN is set but out of reach (its credential
-    // store is gone): the dialog says so from the start and after every try,
-    // rather than calling a typed PIN wrong.
+    // `unreadable` the PIN is set but cannot be checked (its credential store
+    // is out of reach, or no longer holds it): the dialog says so from the
+    // start and after every try, rather than calling a typed PIN wrong.
     PinDialog(QWidget* parent, const QString& title, std::function<bool(const QString&)> matches,
-              bool stored_unreadable = false);
+              Unreadable unreadable = Unreadable::No);
 
     // Whether the PIN was typed right (not the dialog's result code).
     bool succeeded() const { return succeeded_; }
@@ -34,7 +36,7 @@ private:
     QLineEdit* pin_edit_ = nullptr;
     QLabel* error_label_ = nullptr;
     bool succeeded_ = false;
-    bool stored_unreadable_ = false;
+    Unreadable unreadable_ = Unreadable::No;
 };
 
 }  // namespace lists

@@ -363,10 +363,7 @@ void ChannelPickerDialog::_on_categories_loaded(const xtream::Categories& catego
             ++listed;
         }
     }
-    // English has no catalogue to give its singular form; the catalogues
-    // give every other count the plural form of their language.
-    _show_status(listed == 1 ? tr("1 category. Select it to see channels.")
-                             : tr("%n categories. Select one to see channels.", nullptr, listed));
+    _show_category_count(listed);
     search_input->setPlaceholderText(tr("Search within category..."));
     end_load();
     if (!_pending_category_id.is_null()) {
@@ -386,6 +383,8 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     if (index <= 0 || _loading) {
         tree->clear();
         current_channels.clear();
+        // Back at the placeholder, the line counts what can be chosen again.
+        if (!_loading && index == 0) _show_category_count(category_combo->count() - 1);
         return;
     }
     // A category the PIN kept closed put the placeholder back meanwhile.
@@ -402,6 +401,7 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     if (!services_.lists()._unlock_category(category)) {
         const QSignalBlocker blocker(category_combo);
         category_combo->setCurrentIndex(0);
+        _show_category_count(category_combo->count() - 1);
         return;
     }
     xtream_category_name = category;
@@ -497,7 +497,14 @@ int ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_b
 // The count line counts the channels the list shows: those of locked
 // categories and those the search leaves out are not counted.
 void ChannelPickerDialog::_show_listed_count(int listed) {
-    _show_status(tr("%d channels").replace(QStringLiteral("%d"), QString::number(listed)));
+    // English has no catalogue to give its singular form; the catalogues
+    // give every other count the plural form of their language.
+    _show_status(listed == 1 ? tr("1 channel") : tr("%n channels", nullptr, listed));
+}
+
+void ChannelPickerDialog::_show_category_count(int listed) {
+    _show_status(listed == 1 ? tr("1 category. Select it to see channels.")
+                             : tr("%n categories. Select one to see channels.", nullptr, listed));
 }
 
 void ChannelPickerDialog::_show_status(const QString& text, bool error) {

@@ -64,6 +64,8 @@ public:
     // Fills the list; returns how many channels it shows, which the count line says.
     int _populate_tree(const QString& filter_text = {}, bool group_by_category = true);
     void _show_listed_count(int listed);
+    // The status line of an account whose categories are listed and none chosen.
+    void _show_category_count(int listed);
     // The status line; a failure is shown whole, wrapped.
     void _show_status(const QString& text, bool error = false);
     void _filter_channels(const QString& text);

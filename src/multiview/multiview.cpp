@@ -204,9 +204,16 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
         core::debug_print(QStringLiteral("[MultiView] Same layout chosen, nothing to do"));
         return;
     }
-    QList<core::ChannelRef> carried;
-    for (const core::ChannelRef& channel : multiview_widget_->cell_channels())
-        if (!channel.url.isEmpty()) carried.append(channel);
+    // A channel withheld from its cell moves with the others, still withheld.
+    struct Carried {
+        core::ChannelRef channel;
+        bool withheld = false;
+    };
+    QList<Carried> carried;
+    for (const MultiViewCell* cell : std::as_const(multiview_widget_->cells)) {
+        if (!cell->channel.url.isEmpty()) carried.append({cell->channel, false});
+        else if (cell->withheld) carried.append({*cell->withheld, true});
+    }
     core::debug_print(QStringLiteral("[MultiView] Changing layout to ") + layout_id + QStringLiteral(", carrying ") +
                       QString::number(carried.size()) + QStringLiteral(" stream(s)"));
     const QScopedValueRollback guard(entering_, true);
@@ -216,8 +223,10 @@ void MultiView::_switch_multiview_layout(const QString& layout_id, QDialog* dial
     if (!multiview_widget_) return;
     Q_EMIT gridCellsSetUp();
     _connect_multiview_cell_menus();
-    for (int i = 0; i < carried.size() && i < multiview_widget_->cell_count; ++i)
-        multiview_widget_->play_in_cell(i, carried[i]);
+    for (int i = 0; i < carried.size() && i < multiview_widget_->cell_count && i < multiview_widget_->cells.size(); ++i) {
+        if (carried[i].withheld) multiview_widget_->cells[i]->withheld = carried[i].channel;
+        else multiview_widget_->play_in_cell(i, carried[i].channel);
+    }
     _apply_audio_to_active_cell();
     _layout_multiview_toolbar();
     core::debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
@@ -327,7 +336,7 @@ void MultiView::_resize_multiview_to_container() {
 void MultiView::_save_multiview_state() {
     if (!multiview_widget_ || !multiview_active_) return;
     SavedGrid grid{.layout_id = multiview_widget_->get_layout_id(),
-                   .streams = multiview_widget_->cell_channels(),
+                   .streams = multiview_widget_->saved_channels(),
                    .active_cell = multiview_widget_->active_cell_index};
     int with_url = 0;
     for (const core::ChannelRef& cell : grid.streams) with_url += !cell.url.isEmpty();
@@ -387,12 +396,17 @@ void MultiView::_restore_multiview_state(const SavedGrid& saved) {
         // A cell saved without its category is looked up first; one nothing
         // knows the category of asks, as a locked one does.
         channel.category = lists.channel_category(channel);
+        const int cell = packed ? next++ : i;
+        if (cell >= grid->cells.size()) continue;
         if (lists.channel_access(channel) != lists::ChannelAccess::Open) {
             if (!unlocked) unlocked = lists.may_play(channel);
-            if (!*unlocked) continue;
+            if (!*unlocked) {
+                // Not opened, not lost: the grid saved next keeps it where it was.
+                grid->cells[cell]->withheld = saved.streams[i];
+                continue;
+            }
         }
-        const int cell = packed ? next++ : i;
-        if (cell < grid->cells.size()) grid->play_in_cell(cell, channel);
+        grid->play_in_cell(cell, channel);
     }
     grid->set_active_cell(saved.active_cell);
     const QPointer<MultiView> self(this);

@@ -239,6 +239,7 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
 }
 
 void MultiViewCell::play_stream(const core::ChannelRef& wanted, std::optional<double> start_at) {
+    withheld.reset();
     _start_at = start_at;
     if (wanted.url.isEmpty()) {
         stop_stream();
@@ -407,6 +408,7 @@ void MultiViewCell::_retry_current_stream() {
 }
 
 void MultiViewCell::stop_stream() {
+    withheld.reset();
     _start_at.reset();
     _reconnect_timer->stop();
     _waiting_for_player = false;

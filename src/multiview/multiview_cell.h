@@ -94,6 +94,10 @@ public:
     // What the cell plays (url empty: nothing); stop_stream keeps the logo
     // alone, so the grid can still report it.
     core::ChannelRef channel;
+    // A channel a restored grid put here but did not open (its PIN was
+    // cancelled): the cell stays empty and the grid saved keeps the channel
+    // here, until the cell is given a stream or stopped.
+    std::optional<core::ChannelRef> withheld;
     player::MPVWidget* player_widget = nullptr;
     QLabel* placeholder = nullptr;
     QLabel* name_label = nullptr;

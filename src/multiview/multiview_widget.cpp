@@ -282,6 +282,14 @@ QList<core::ChannelRef> MultiViewWidget::cell_channels() const {
     return out;
 }
 
+QList<core::ChannelRef> MultiViewWidget::saved_channels() const {
+    QList<core::ChannelRef> out;
+    out.reserve(cells.size());
+    for (const MultiViewCell* cell : cells)
+        out.append(cell->channel.url.isEmpty() && cell->withheld ? *cell->withheld : cell->channel);
+    return out;
+}
+
 std::optional<core::ChannelRef> MultiViewWidget::resume_channel() const {
     QList<int> candidates{active_cell_index};
     if (_last_stream_cell_index) candidates << *_last_stream_cell_index;

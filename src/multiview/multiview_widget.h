@@ -59,6 +59,9 @@ public:
     QList<CellStream> get_all_streams() const;
     // What each cell plays, in cell order (an empty address: nothing).
     QList<core::ChannelRef> cell_channels() const;
+    // What the saved grid keeps of each cell: its stream, else the channel
+    // withheld there.
+    QList<core::ChannelRef> saved_channels() const;
     QString get_layout_id() const;
     void cleanup();
     // Deletes the grid once the players of the cells it let go have ended

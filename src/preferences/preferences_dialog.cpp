@@ -281,14 +281,13 @@ QWidget* PreferencesDialog::build_security_tab() {
     auto* page = named(new QWidget(), "security_tab");
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(12, 12, 12, 12);
-    const bool has_pin = lists::read_parental_settings(services_.settings().config).pin_set();
-    w_.pin_status_label = named(new QLabel(has_pin ? tr("Parental PIN is set") : tr("Parental PIN is not set")),
-                                "pin_status_label");
+    w_.pin_status_label = named(new QLabel(), "pin_status_label");
+    w_.pin_status_label->setWordWrap(true);
     layout->addWidget(w_.pin_status_label);
     auto* pin_buttons = new QHBoxLayout();
-    w_.set_pin_btn = named(new QPushButton(has_pin ? tr("Change PIN") : tr("Set PIN")), "set_pin_btn");
+    w_.set_pin_btn = named(new QPushButton(), "set_pin_btn");
     w_.clear_pin_btn = named(new QPushButton(tr("Clear PIN")), "clear_pin_btn");
-    w_.clear_pin_btn->setEnabled(has_pin);
+    _show_pin_state();
     pin_buttons->addWidget(w_.set_pin_btn);
     pin_buttons->addWidget(w_.clear_pin_btn);
     pin_buttons->addStretch();
@@ -317,21 +316,42 @@ void PreferencesDialog::_on_protected_selection_changed() {
     w_.remove_protection_btn->setEnabled(w_.protected_list->currentItem() != nullptr);
 }
 
+void PreferencesDialog::_show_pin_state() {
+    const lists::ParentalSettings parental = lists::read_parental_settings(services_.settings().config);
+    // A PIN that cannot be read is neither "not set" (its categories stay
+    // locked) nor one that can be changed: the page says so and offers the
+    // reset, which lifts every protection with it.
+    if (parental.pin_unreadable()) {
+        w_.pin_status_label->setText(tr("Parental PIN is set but cannot be read from the system's credential store"));
+        w_.set_pin_btn->setText(tr("Reset PIN"));
+    } else {
+        w_.pin_status_label->setText(parental.pin_set() ? tr("Parental PIN is set") : tr("Parental PIN is not set"));
+        w_.set_pin_btn->setText(parental.pin_set() ? tr("Change PIN") : tr("Set PIN"));
+    }
+    w_.clear_pin_btn->setEnabled(parental.pin_set());
+}
+
 void PreferencesDialog::_set_pin() {
-    if (!services_.lists()._prompt_set_parental_pin()) return;
-    w_.pin_status_label->setText(tr("Parental PIN is set"));
-    w_.set_pin_btn->setText(tr("Change PIN"));
-    w_.clear_pin_btn->setEnabled(true);
+    lists::Lists& lists = services_.lists();
+    if (lists::read_parental_settings(services_.settings().config).pin_unreadable()) {
+        if (!lists._reset_unreadable_pin(this)) return;
+        w_.protected_list->clear();
+        _show_pin_state();
+    }
+    if (!lists._prompt_set_parental_pin()) return;
+    _show_pin_state();
 }
 
 void PreferencesDialog::_clear_pin() {
-    if (!services_.lists()._verify_parental_pin(tr("Enter current PIN to clear"))) return;
-    services_.settings()._update_config_value(config::keys::PARENTAL_PIN, Json(""));
-    services_.settings()._update_config_value(config::keys::PROTECTED_CATEGORIES, Json::array());
-    w_.pin_status_label->setText(tr("Parental PIN is not set"));
-    w_.set_pin_btn->setText(tr("Set PIN"));
-    w_.clear_pin_btn->setEnabled(false);
+    lists::Lists& lists = services_.lists();
+    if (lists::read_parental_settings(services_.settings().config).pin_unreadable()) {
+        if (!lists._reset_unreadable_pin(this)) return;
+    } else {
+        if (!lists._verify_parental_pin(tr("Enter current PIN to clear"))) return;
+        lists._clear_parental_pin();
+    }
     w_.protected_list->clear();
+    _show_pin_state();
     core::prompts().information(this, tr("PIN Cleared"), tr("Parental PIN and all category protections have been removed."));
 }
 

@@ -84,6 +84,9 @@ public:
     void _on_deinterlace_changed();
     void _on_cleanup_clicked();
     void _on_protected_selection_changed();
+    // The status line and the buttons of the Security page, from the PIN as
+    // the settings hold it now.
+    void _show_pin_state();
     void _set_pin();
     void _clear_pin();
     void _remove_selected_protection();

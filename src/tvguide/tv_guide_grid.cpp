@@ -243,9 +243,22 @@ void TVGuideWindow::_hand_over(GuideDay day) {
     _listed_under_locks = lists::locked_categories(parental);
     _channels.clear();
     _program_sources.clear();
+    // A guide-only row names no stream, so nothing tells its category: while
+    // one is locked, the row may be a channel of it (listed by the account
+    // under that category alone, or in a stream list that could not be
+    // read), and its programmes would tell what the category holds. Only an
+    // account whose categories are known to hold none of the locked ones
+    // keeps them.
+    bool guide_only_hidden = !_listed_under_locks.isEmpty();
+    if (const auto known = _current_key ? _live_streams.constFind(*_current_key) : _live_streams.constEnd();
+        guide_only_hidden && known != _live_streams.constEnd() && (*known)->categories) {
+        guide_only_hidden = false;
+        for (const QString& name : *(*known)->categories) guide_only_hidden |= _listed_under_locks.contains(name);
+    }
     for (size_t i = 0; i < day.rows.size(); ++i) {
         const std::optional<core::ChannelRef>& channel = day.rows[i].channel;
         if (channel && lists::channel_access(parental, channel->category) == lists::ChannelAccess::Locked) continue;
+        if (!channel && guide_only_hidden) continue;
         _channels.push_back(std::move(day.rows[i]));
         _program_sources.push_back(std::move(day.sources[i]));
     }

@@ -44,9 +44,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QThreadPool>
+#include <QUuid>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -125,6 +128,7 @@ private Q_SLOTS:
         w_->sidebar()._search_before_category.reset();
         w_->sidebar().previous_view_state.reset();
         w_->settings().config.erase("parentalPin");
+        w_->settings().config.erase("parentalPinSet");
         w_->settings().config.erase("protectedCategories");
         w_->lists().favorites_.clear();
         w_->lists().favorite_categories_.clear();
@@ -565,6 +569,88 @@ private Q_SLOTS:
         pins.enqueue(QStringLiteral("4321"));
         QVERIFY(w_->lists()._remove_category_protection(QStringLiteral("Kids")));
         QCOMPARE(w_->settings().config["protectedCategories"], Json::array());
+    }
+
+    // The PIN's item is taken out of the desktop's credential store while
+    // the player is closed (deleted by hand, or the keyring was reset): after
+    // the restart the protected category stays locked and the user is told
+    // why; the old PIN opens nothing. The settings file keeps only the mark
+    // that a PIN was set.
+    void a_pin_the_credential_store_lost_keeps_its_categories_locked() {
+        if (const auto why = support::credential_store_unavailable()) QSKIP(qPrintable(*why));
+        const QString service = QStringLiteral("TavrinTest-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        auto keychain = std::make_shared<config::KeychainSecretStore>(service);
+        // The player closed, then what happens to the store while it is
+        // closed, then the next start.
+        const auto restart = [this](std::shared_ptr<config::SecretStore> store,
+                                    const std::function<void()>& while_closed = {}) {
+            w_.reset();
+            if (while_closed) while_closed();
+            MainWindow::use_secret_store(std::move(store));
+            w_ = std::make_unique<MainWindow>();
+            w_->resize(1200, 700);
+            w_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        };
+        const auto back_to_the_default_store = qScopeGuard([&] {
+            (void)keychain->remove(QStringLiteral("parentalPin"));
+            if (w_) {
+                w_->lists()._clear_parental_pin();
+                w_->settings()._flush_config_now();
+            }
+            restart(nullptr);
+        });
+        // What earlier tests left in the settings file goes first.
+        w_->lists()._clear_parental_pin();
+        w_->settings()._flush_config_now();
+        restart(keychain);
+        prompts_->on_dialog = [](QDialog& dialog) {
+            if (dialog.objectName() == u"setPinDialog") {
+                dialog.findChild<QLineEdit*>(QStringLiteral("newPinField"))->setText(QStringLiteral("2468"));
+                dialog.findChild<QLineEdit*>(QStringLiteral("confirmPinField"))->setText(QStringLiteral("2468"));
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            } else {
+                enter_pin(dialog, QStringLiteral("2468"));
+            }
+        };
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        QVERIFY(w_->lists()._add_category_protection(QStringLiteral("Kids")));
+        w_->settings()._flush_config_now();
+        const auto kept = keychain->read(QStringLiteral("parentalPin"));
+        QVERIFY(kept && *kept && lists::is_protected_pin(**kept));
+
+        restart(keychain, [&] {
+            QVERIFY(keychain->remove(QStringLiteral("parentalPin")));
+            const auto gone = keychain->read(QStringLiteral("parentalPin"));
+            QVERIFY(gone && !*gone);
+        });
+        const QByteArray file = support::read_file(w_->settings().config_path);
+        news_kids_sports();
+        QStringList said;
+        prompts_->calls.clear();
+        prompts_->on_dialog = [&](QDialog& dialog) {
+            said << dialog.findChild<QLabel*>(QStringLiteral("parentalPinError"))->text();
+            enter_pin(dialog, QStringLiteral("2468"));
+            said << dialog.findChild<QLabel*>(QStringLiteral("parentalPinError"))->text();
+        };
+        click(find_row(w_->ui().sidebar, QStringLiteral("🔒 Kids")));
+        QCOMPARE(pin_dialog_labels().size(), 1);
+        QVERIFY(w_->sidebar().showing_categories_);
+        QVERIFY(!find_row(w_->ui().sidebar, QStringLiteral("Cartoons")));
+        QCOMPARE(said.size(), 2);
+        for (const QString& text : std::as_const(said)) QVERIFY2(text.contains(QStringLiteral("no longer holds it")), qPrintable(text));
+        // Protecting, removing a protection and changing the PIN all ask for
+        // the PIN that cannot be read.
+        prompts_->on_dialog = {};
+        QVERIFY(!w_->lists()._remove_category_protection(QStringLiteral("Kids")));
+        QVERIFY(!w_->lists()._prompt_set_parental_pin());
+        QCOMPARE(pin_dialog_labels().size(), 3);
+        QCOMPARE(w_->settings().config["protectedCategories"], Json::array({"Kids"}));
+        // What the file kept of the PIN: the mark alone.
+        const auto parsed = config::parse_json_text(file);
+        QVERIFY(parsed.value);
+        QVERIFY2(!file.contains("argon2") && !file.contains("2468"), file.constData());
+        QCOMPARE(core::member(*parsed.value, "parentalPinSet"), Json(true));
     }
 
     void a_pin_out_of_reach_is_called_unreadable_not_wrong() {

@@ -63,7 +63,7 @@ QStringList texts(const QMenu* menu) {
 bool mentions_adult(const QStringList& shown) {
     for (const QString& text : shown)
         if (text.contains(QStringLiteral("Adult Movie")) || text.contains(QStringLiteral("Adult Film")) ||
-            text.contains(QStringLiteral("Adult ("))) return true;
+            text.contains(QStringLiteral("Adult Extra")) || text.contains(QStringLiteral("Adult ("))) return true;
     return false;
 }
 
@@ -78,6 +78,11 @@ class TestParentalDoors : public QObject {
     std::unique_ptr<MainWindow> w_;
     std::unique_ptr<support::PromptRecorder> prompts_;
     bool type_pin_ = false;  // whether the PIN dialog gets the right PIN or is cancelled
+    // The credential store no longer holds the PIN: the settings object has
+    // none once the door is reached, as after a start without the item.
+    bool pin_gone_ = false;
+    Json pin_;                 // the PIN in force at the restart, put back before each test
+    QStringList pin_dialog_said_;  // what each PIN dialog says under its field, as it opens
     std::function<void(QDialog&)> on_other_dialog_;  // what a door does in a dialog other than the PIN's
 
     int pin_asks() const {
@@ -193,6 +198,12 @@ class TestParentalDoors : public QObject {
             if (QTest::currentTestFailed()) return out;
             door = door.mid(prefix.size());
         }
+        if (pin_gone_) {
+            // As a start finds it when the store has no item: no PIN in the
+            // settings object, the protected names still there.
+            w_->settings()._update_config_value("parentalPin", Json(""));
+            pin_dialog_said_.clear();
+        }
         if (door == u"sidebar category") {
             w_->sidebar().show_categories();
             click(find_row(w_->ui().sidebar, QStringLiteral("\U0001F512 Adult")));
@@ -227,6 +238,29 @@ class TestParentalDoors : public QObject {
             w_->lists().show_watch_later();
             out.listed = mentions_adult(texts(w_->ui().sidebar));
             [&] { QVERIFY(texts(w_->ui().sidebar).join(u'|').contains(QStringLiteral("Evening Film"))); }();
+        } else if (door == u"multi-view picker" && w_->xtream().xtream_mode()) {
+            // An account's picker lists a category's channels once it is
+            // chosen: the protected one asks, whatever the sidebar did before.
+            multiview::ChannelPickerDialog picker(*w_, w_.get());
+            const int account = picker.source_combo->findText(QStringLiteral("Xtream API: Acc"));
+            [&] { QVERIFY(account >= 0); }();
+            if (account < 0) return out;
+            picker.source_combo->setCurrentIndex(account);
+            picker._on_source_changed(account);
+            [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(!picker._loading && picker.category_combo->findText(QStringLiteral("Adult")) > 0,
+                                         20000);
+            }();
+            if (QTest::currentTestFailed()) return out;
+            picker.category_combo->setCurrentIndex(picker.category_combo->findText(QStringLiteral("Adult")));
+            const auto shown = [&] {
+                QStringList names;
+                for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) names << picker.tree->topLevelItem(i)->text(0);
+                return names;
+            };
+            if (picker.category_combo->currentIndex() > 0)
+                [&] { QTRY_VERIFY_WITH_TIMEOUT(!picker._loading && !shown().isEmpty(), 20000); }();
+            out.listed = out.played = mentions_adult(shown());
         } else if (door == u"multi-view picker") {
             multiview::ChannelPickerDialog picker(*w_, w_.get());
             picker.source_combo->setCurrentIndex(0);
@@ -417,6 +451,32 @@ class TestParentalDoors : public QObject {
         return out;
     }
 
+    // Every door, and whether it plays (and so asks for the PIN once); a
+    // door that only lists never asks.
+    static void door_rows() {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<bool>("plays");  // the door plays (and so asks); else it only lists
+        for (const char* door : {"sidebar search", "favourites", "recent", "watch later", "multi-view picker"})
+            QTest::newRow(door) << QString::fromLatin1(door) << false;
+        for (const char* door : {"sidebar category", "TV guide", "TV guide, playlist source", "TV guide, Xtream source",
+                                 "restored multi-view", "restored multi-view, older settings", "last channel at start",
+                                 "last channel at start, older settings", "recent entry without a category",
+                                 "recent view, entry without a category", "multi-view picker, into a cell",
+                                 "channel stepping, entry without a category"})
+            QTest::newRow(door) << QString::fromLatin1(door) << true;
+        // Back out of the category opened with the PIN locks it again for
+        // every other door, whichever source it belongs to.
+        for (const char* source : {"playlist", "Xtream"}) {
+            const QString prefix = QStringLiteral("after Back, %1 category: ").arg(QLatin1String(source));
+            QTest::newRow(qPrintable(prefix + QStringLiteral("recent"))) << prefix + QStringLiteral("recent") << false;
+            // An account's picker asks for the PIN when its category is chosen.
+            QTest::newRow(qPrintable(prefix + QStringLiteral("multi-view picker")))
+                << prefix + QStringLiteral("multi-view picker") << (QLatin1String(source) == u"Xtream");
+            for (const char* door : {"TV guide, playlist source", "TV guide, Xtream source"})
+                QTest::newRow(qPrintable(prefix + QLatin1String(door))) << prefix + QLatin1String(door) << true;
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         support::quiet_players();
@@ -448,6 +508,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         QCOMPARE(lists::check_pin(QStringLiteral("1234"), core::to_qstring(w_->settings().config["parentalPin"])),
                  lists::PinMatch::Match);
+        pin_ = w_->settings().config["parentalPin"];
         QCOMPARE(w_->settings().config["protectedCategories"], Json::array({"Adult"}));
 
         // An Xtream account whose "Adult" live category holds a channel of
@@ -463,8 +524,12 @@ private Q_SLOTS:
                                               {"epg_channel_id", "news.x"}}}));
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         QByteArray guide = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
-        for (const char* id : {"adult.x", "news.x"}) {
-            guide += QByteArray("<channel id=\"") + id + "\"><display-name>" + id + "</display-name></channel>\n";
+        // The third is a guide channel of the protected category that no
+        // stream of the account's whole list names (it lists it under the
+        // category alone): a guide-only row.
+        for (const auto& [id, name] : {std::pair{"adult.x", "adult.x"}, std::pair{"news.x", "news.x"},
+                                       std::pair{"adult.extra", "Adult Extra"}}) {
+            guide += QByteArray("<channel id=\"") + id + "\"><display-name>" + name + "</display-name></channel>\n";
             guide += "<programme start=\"" + support::xmltv_stamp(now - 3600) + "\" stop=\"" +
                      support::xmltv_stamp(now + 3600) + "\" channel=\"" + id + "\"><title>Show</title></programme>\n";
         }
@@ -488,11 +553,14 @@ private Q_SLOTS:
 
     void init() {
         prompts_ = std::make_unique<support::PromptRecorder>();
+        if (w_->settings().config["parentalPin"] != pin_) w_->settings()._update_config_value("parentalPin", pin_);
+        pin_dialog_said_.clear();
         prompts_->on_dialog = [this](QDialog& dialog) {
             if (dialog.windowTitle() != PIN_TITLE) {
                 if (on_other_dialog_) on_other_dialog_(dialog);
                 return;
             }
+            pin_dialog_said_ << dialog.findChild<QLabel*>(QStringLiteral("parentalPinError"))->text();
             if (!type_pin_) return;  // cancelled
             dialog.findChild<QLineEdit*>(QStringLiteral("parentalPinField"))->setText(QStringLiteral("1234"));
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -530,6 +598,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         type_pin_ = false;
+        pin_gone_ = false;
         on_other_dialog_ = nullptr;
         prompts_.reset();
     }
@@ -540,29 +609,7 @@ private Q_SLOTS:
         MainWindow::use_secret_store(nullptr);
     }
 
-    void no_door_opens_a_locked_channel_without_the_pin_data() {
-        QTest::addColumn<QString>("door");
-        QTest::addColumn<bool>("plays");  // the door plays (and so asks); else it only lists
-        for (const char* door : {"sidebar search", "favourites", "recent", "watch later", "multi-view picker"})
-            QTest::newRow(door) << QString::fromLatin1(door) << false;
-        for (const char* door : {"sidebar category", "TV guide", "TV guide, playlist source", "TV guide, Xtream source",
-                                 "restored multi-view", "restored multi-view, older settings", "last channel at start",
-                                 "last channel at start, older settings", "recent entry without a category",
-                                 "recent view, entry without a category", "multi-view picker, into a cell",
-                                 "channel stepping, entry without a category"})
-            QTest::newRow(door) << QString::fromLatin1(door) << true;
-        // Back out of the category opened with the PIN locks it again for
-        // every other door, whichever source it belongs to.
-        for (const char* source : {"playlist", "Xtream"}) {
-            const QString prefix = QStringLiteral("after Back, %1 category: ").arg(QLatin1String(source));
-            for (const char* door : {"recent", "multi-view picker"}) {
-                if (QLatin1String(source) == u"Xtream" && QLatin1String(door) == u"multi-view picker") continue;
-                QTest::newRow(qPrintable(prefix + QLatin1String(door))) << prefix + QLatin1String(door) << false;
-            }
-            for (const char* door : {"TV guide, playlist source", "TV guide, Xtream source"})
-                QTest::newRow(qPrintable(prefix + QLatin1String(door))) << prefix + QLatin1String(door) << true;
-        }
-    }
+    void no_door_opens_a_locked_channel_without_the_pin_data() { door_rows(); }
     void no_door_opens_a_locked_channel_without_the_pin() {
         QFETCH(QString, door);
         QFETCH(bool, plays);
@@ -586,6 +633,72 @@ private Q_SLOTS:
             QCOMPARE(w_->lists().recent_channels()[0].channel.category, std::optional(QStringLiteral("Adult")));
             QVERIFY(!w_->lists().may_list(w_->lists().recent_channels()[0].channel));
         }
+    }
+
+    // The credential store lost the PIN's item (deleted, or the keyring was
+    // reset): the protected category is as locked as before at every door,
+    // the PIN dialog says why, and the old PIN typed opens nothing.
+    void no_door_opens_a_locked_channel_when_the_pin_is_gone_data() { door_rows(); }
+    void no_door_opens_a_locked_channel_when_the_pin_is_gone() {
+        QFETCH(QString, door);
+        QFETCH(bool, plays);
+        pin_gone_ = true;
+        type_pin_ = true;
+        const Outcome outcome = run_door(door);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(core::to_qstring(core::member(w_->settings().config, "parentalPin")), QString());
+        QVERIFY2(!outcome.listed, "listed without the PIN");
+        QVERIFY2(!outcome.played, "played without the PIN");
+        QCOMPARE(pin_asks(), plays ? 1 : 0);
+        for (const QString& said : std::as_const(pin_dialog_said_))
+            QVERIFY2(said.contains(QStringLiteral("no longer holds it")), qPrintable(said));
+    }
+
+    // A grid restored with the PIN cancelled for its protected cell shows
+    // the others; the grid saved afterwards still holds the protected
+    // channel where it was, through a change of layout too, until the user
+    // puts another channel into that cell.
+    void a_restored_grid_keeps_the_cells_it_did_not_open_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("left at once") << QString();
+        QTest::newRow("after a change of layout") << QStringLiteral("2x2");
+        QTest::newRow("another channel put into the cell") << QStringLiteral("replace");
+    }
+    void a_restored_grid_keeps_the_cells_it_did_not_open() {
+        QFETCH(QString, then);
+        const Json adult{{"url", core::ss(ADULT_URL)}, {"name", "Adult Movie"}, {"logo", ""}, {"category", "Adult"}};
+        const Json news{{"url", core::ss(NEWS_URL)}, {"name", "News One"}, {"logo", ""}, {"category", "News"}};
+        const Json state{{"layout_id", "1x2_horizontal"}, {"active_cell", 1}, {"streams", Json::array({adult, news})}};
+        w_->settings().config["lastMultiView"] = state;
+        w_->multiview()._restore_multiview_state(*multiview::read_saved_grid(state));
+        multiview::MultiViewWidget* grid = w_->multiview().multiview_widget();
+        QVERIFY(grid);
+        QCOMPARE(pin_asks(), 1);
+        QCOMPARE(grid->cells[0]->channel.url, QString());
+        QCOMPARE(grid->cells[1]->channel.url, NEWS_URL);
+        const QString other = QStringLiteral("http://127.0.0.1:9/other.ts");
+        if (then == u"2x2") {
+            w_->multiview()._switch_multiview_layout(QStringLiteral("2x2"), nullptr);
+            grid = w_->multiview().multiview_widget();
+            QCOMPARE(grid->get_layout_id(), QStringLiteral("2x2"));
+            QCOMPARE(grid->cells[0]->channel.url, QString());
+        } else if (then == u"replace") {
+            grid->set_active_cell(0);
+            w_->multiview().play_in_active_cell(other, QStringLiteral("Other"));
+        }
+        w_->multiview()._exit_multiview(false, true);
+        QTRY_VERIFY(!w_->multiview().multiview_active());
+        const Json& saved = w_->settings().config["lastMultiView"];
+        QVERIFY2(saved["streams"].is_array() && saved["streams"].size() >= 2, saved.dump().c_str());
+        const Json& first = saved["streams"][0];
+        if (then == u"replace") {
+            QCOMPARE(core::to_qstring(core::member(first, "url")), other);
+        } else {
+            QCOMPARE(core::to_qstring(core::member(first, "url")), ADULT_URL);
+            QCOMPARE(core::to_qstring(core::member(first, "category")), QStringLiteral("Adult"));
+        }
+        QCOMPARE(core::to_qstring(core::member(saved["streams"][1], "url")), NEWS_URL);
+        QCOMPARE(pin_asks(), 1);
     }
 
     void a_channel_carried_into_multiview_keeps_its_category() {

@@ -792,7 +792,7 @@ private Q_SLOTS:
         QCOMPARE(picker.status_label->text(), QStringLiteral("3 channels"));
         picker.search_input->setText(QStringLiteral("thr"));
         QCOMPARE(picker.tree->topLevelItemCount(), 1);
-        QCOMPARE(picker.status_label->text(), QStringLiteral("1 channels"));
+        QCOMPARE(picker.status_label->text(), QStringLiteral("1 channel"));
         QTreeWidgetItem* group = picker.tree->topLevelItem(0);
         // A category row chooses nothing; a channel row enables Select.
         picker.tree->setCurrentItem(group);
@@ -858,6 +858,23 @@ private Q_SLOTS:
         picker.category_combo->setCurrentIndex(1);
         QTRY_COMPARE_WITH_TIMEOUT(picker.tree->topLevelItemCount(), 1, 20000);
         QTRY_VERIFY(!picker._loading);
+        QCOMPARE(picker.status_label->text(), QStringLiteral("1 channel"));
+        // The count line follows the list: emptied by the placeholder or by a
+        // PIN cancelled for a protected category, it counts the categories again.
+        picker.category_combo->setCurrentIndex(0);
+        QCOMPARE(picker.tree->topLevelItemCount(), 0);
+        QCOMPARE(picker.status_label->text(), QStringLiteral("3 categories. Select one to see channels."));
+        picker.category_combo->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(picker.tree->topLevelItemCount(), 1, 20000);
+        QTRY_VERIFY(!picker._loading);
+        w->settings()._update_config_value("parentalPin", "$argon2id$stand-in");
+        w->settings()._update_config_value("protectedCategories", Json::array({"Category 5"}));
+        picker.category_combo->setCurrentIndex(3);
+        QCOMPARE(prompts_->count(QStringLiteral("dialog")), 1);
+        QCOMPARE(picker.category_combo->currentIndex(), 0);
+        QCOMPARE(picker.tree->topLevelItemCount(), 0);
+        QCOMPARE(picker.status_label->text(), QStringLiteral("3 categories. Select one to see channels."));
+        w->settings()._update_config_value("protectedCategories", Json::array());
         picker.category_combo->setCurrentIndex(2);
         QTRY_VERIFY_WITH_TIMEOUT(!picker._loading && picker.status_label->text().startsWith(QStringLiteral("Error:")), 20000);
         QCOMPARE(picker.tree->topLevelItemCount(), 0);

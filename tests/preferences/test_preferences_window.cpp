@@ -27,6 +27,7 @@
 #include "area/window_support.h"
 
 #include <QQueue>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -606,6 +607,84 @@ private Q_SLOTS:
         // Cancel keeps what the tab did.
         QCOMPARE(core::to_qstring(w_->settings().config["parentalPin"]), QString());
         QCOMPARE(w_->settings().config["protectedCategories"], Json::array());
+    }
+
+    // A PIN that is set but cannot be read (the credential store lost its
+    // item, or cannot be asked) is said to be so; no typed PIN lifts a
+    // protection, and a new PIN comes only through the reset, which lifts
+    // every protection with the old PIN.
+    void security_tab_resets_a_pin_that_cannot_be_read_data() {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<bool>("store_reachable");
+        QTest::addColumn<QStringList>("protected_names");
+        QTest::newRow("the store lost the item of a PIN guarding categories")
+            << QByteArray(R"({"protectedCategories": ["Adult", "News"]})") << true
+            << QStringList{u"Adult"_qs, u"News"_qs};
+        QTest::newRow("the store lost the item of a PIN marked as set")
+            << QByteArray(R"({"parentalPinSet": true})") << true << QStringList{};
+        QTest::newRow("the store cannot be asked")
+            << QByteArray(R"({"protectedCategories": ["Adult"], "parentalPinSet": true})") << false
+            << QStringList{u"Adult"_qs};
+    }
+    void security_tab_resets_a_pin_that_cannot_be_read() {
+        QFETCH(QByteArray, config);
+        QFETCH(bool, store_reachable);
+        QFETCH(QStringList, protected_names);
+        (void)secrets_->remove(u"parentalPin"_qs);
+        secrets_->set_available(store_reachable);
+        const auto reachable_again = qScopeGuard([this] { secrets_->set_available(true); });
+        support::PromptRecorder prompts;
+        make_window(config);
+        QStringList pin_dialog_said;
+        prompts.question_answers.enqueue(QMessageBox::No);
+        prompts.question_answers.enqueue(QMessageBox::Yes);
+        const auto act = [&](QDialog& d) {
+            auto* status = find<QLabel>(d, "pin_status_label");
+            auto* set_pin = find<QPushButton>(d, "set_pin_btn");
+            auto* list = find<QListWidget>(d, "protected_list");
+            QCOMPARE(status->text(), u"Parental PIN is set but cannot be read from the system's credential store"_qs);
+            QCOMPARE(set_pin->text(), u"Reset PIN"_qs);
+            QVERIFY(find<QPushButton>(d, "clear_pin_btn")->isEnabled());
+            QCOMPARE(list->count(), int(protected_names.size()));
+            if (!protected_names.isEmpty()) {
+                // No typed PIN lifts a single protection.
+                list->setCurrentRow(0);
+                find<QPushButton>(d, "remove_protection_btn")->click();
+                QCOMPARE(list->count(), int(protected_names.size()));
+                QCOMPARE(core::to_qstringlist(w_->settings().config["protectedCategories"]), protected_names);
+            }
+            // The reset is said and asked for; refused, nothing changes.
+            set_pin->click();
+            QCOMPARE(prompts.calls.last().title, u"Reset Parental PIN"_qs);
+            QCOMPARE(status->text(), u"Parental PIN is set but cannot be read from the system's credential store"_qs);
+            QCOMPARE(list->count(), int(protected_names.size()));
+            QCOMPARE(core::to_qstringlist(w_->settings().config["protectedCategories"]), protected_names);
+            // Agreed: the protections go with the old PIN and the new one is set.
+            set_pin->click();
+            QCOMPARE(list->count(), 0);
+            QCOMPARE(status->text(), u"Parental PIN is set"_qs);
+            QCOMPARE(set_pin->text(), u"Change PIN"_qs);
+        };
+        prompts.on_dialog = [&](QDialog& d) {
+            if (d.windowTitle() == QLatin1String("Preferences")) {
+                act(d);
+            } else if (d.objectName() == u"setPinDialog") {
+                d.findChild<QLineEdit*>(u"newPinField"_qs)->setText(u"1357"_qs);
+                d.findChild<QLineEdit*>(u"confirmPinField"_qs)->setText(u"1357"_qs);
+                d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            } else {
+                pin_dialog_said << d.findChild<QLabel*>(u"parentalPinError"_qs)->text();
+                d.findChild<QLineEdit*>(u"parentalPinField"_qs)->setText(u"1234"_qs);
+                d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            }
+        };
+        w_->preferences().show_preferences();
+        prompts.on_dialog = {};
+        QCOMPARE(pin_dialog_said.size(), protected_names.isEmpty() ? 0 : 1);
+        for (const QString& said : std::as_const(pin_dialog_said)) QVERIFY2(said.contains(u"cannot be read"_qs), qPrintable(said));
+        QCOMPARE(w_->settings().config["protectedCategories"], Json::array());
+        QCOMPARE(w_->settings().config["parentalPinSet"], Json(true));
+        QCOMPARE(lists::check_pin(u"1357"_qs, core::to_qstring(w_->settings().config["parentalPin"])), lists::PinMatch::Match);
     }
 
     // "Cleanup..." leaves without applying, and asks first when that drops a change.

@@ -370,6 +370,25 @@ private Q_SLOTS:
         QCOMPARE(prompts.calls.size(), 1);
     }
 
+    // A guide-only row may be a channel of a locked category: it is left out
+    // while the account holds one, and kept when its categories are known to
+    // hold none of the locked ones (the protected name is another source's).
+    void guide_only_rows_stay_while_the_account_holds_no_locked_category() {
+        // Protected, with a PIN the credential store lost: locked.
+        w_->settings()._update_config_value("protectedCategories", Json::array({"Kids"}));
+        w_->settings()._update_config_value("parentalPinSet", Json(true));
+        w_->settings()._update_config_value("lastPlaylistType", Json("xtream"));
+        w_->settings()._update_config_value("lastXtreamAccount", Json{{"name", "Acc"}});
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_VERIFY_WITH_TIMEOUT(g._current_key == core::SourceKey::xtream(QStringLiteral("Acc")) && !g._pending_day &&
+                                     g._channels.size() == size_t(CHANNELS),
+                                 LONG);
+        QCOMPARE(g._channels[1].name, QStringLiteral("Channel 1"));
+        QVERIFY(!g._channels[1].channel);
+        // The stream list and, the category being locked, the categories.
+        QCOMPARE(server_->hits(QStringLiteral("/player_api.php")), 2);
+    }
+
     // The playlist and the account share one guide, so their rows have the
     // same ids; channel 1 has a playlist stream and no server stream. Shown
     // after the playlist, the account's rows play only the server's streams,
