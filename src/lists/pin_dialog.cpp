@@ -40,6 +40,8 @@ PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(c
     error_label_->setStyleSheet(QStringLiteral("color: red;"));
     error_label_->setWordWrap(true);
     if (stored_unreadable_) error_label_->setText(unreadable_text());
+    // Shown only while it has something to say: empty, it left a band under the buttons.
+    error_label_->setVisible(stored_unreadable_);
     layout->addWidget(error_label_);
     connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::_check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -52,6 +54,7 @@ void PinDialog::_check() {
         return;
     }
     error_label_->setText(stored_unreadable_ ? unreadable_text() : tr("Incorrect PIN"));
+    error_label_->show();
     pin_edit_->clear();
     pin_edit_->setFocus();
 }
