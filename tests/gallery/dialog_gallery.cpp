@@ -45,6 +45,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -268,6 +270,15 @@ int main(int argc, char** argv) {
         gallery.theme = theme;
         w->theme().set_theme(theme);
         gallery.grab(*w, QStringLiteral("main window"));
+        // The menus of the menu bar as they open, key column and all.
+        for (QAction* top : w->menuBar()->actions()) {
+            QMenu* menu = top->menu();
+            if (menu == nullptr) continue;
+            w->menuBar()->setActiveAction(top);
+            (void)QTest::qWaitFor([&] { return menu->isVisible(); }, 5000);
+            gallery.grab(*menu, QStringLiteral("menu ") + top->text().remove(u'&'));
+            menu->hide();
+        }
         // The channels of the guide's playlist with their now-playing lines
         // (channel 7's programmes are in a right-to-left script).
         if (guide_ready) {
