@@ -3477,6 +3477,42 @@ Restart now?</source>
         <source>Reset PIN</source>
         <translation>إعادة تعيين رمز PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>لم يُعثر على المضيف</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>تعذّر إنشاء الاتصال</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>لم يمرّر الوكيل الطلب</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>فشل الاتصال الآمن</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>انتهى الاتصال قبل أوانه</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>تعذّرت قراءة الرد</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>عنوان الوكيل غير صالح</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>فشل الطلب</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

@@ -3469,6 +3469,42 @@ Jetzt neu starten?</translation>
         <source>Reset PIN</source>
         <translation>PIN zurücksetzen</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Es konnte keine Verbindung hergestellt werden</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>Der Proxy hat die Anfrage nicht weitergeleitet</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>Die sichere Verbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>Die Verbindung wurde vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>Die Antwort konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zu viele Weiterleitungen</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Ungültige Proxy-Adresse</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>Die Anfrage ist fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

@@ -3469,6 +3469,42 @@ Es necesario reiniciar la aplicación para que el cambio surta efecto.
         <source>Reset PIN</source>
         <translation>Restablecer PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>No se encontró el host</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>No se pudo establecer la conexión</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>El proxy no reenvió la solicitud</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>Falló la conexión segura</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>La conexión terminó antes de tiempo</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>No se pudo leer la respuesta</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Demasiadas redirecciones</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Dirección de proxy no válida</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>La solicitud falló</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

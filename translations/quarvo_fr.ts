@@ -3469,6 +3469,42 @@ Redémarrer maintenant ?</translation>
         <source>Reset PIN</source>
         <translation>Réinitialiser le code PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Hôte introuvable</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Impossible d&apos;établir la connexion</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>Le proxy n&apos;a pas transmis la requête</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>La connexion sécurisée a échoué</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>La connexion s&apos;est interrompue prématurément</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>La réponse est illisible</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Trop de redirections</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Adresse de proxy non valide</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>La requête a échoué</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

@@ -3469,6 +3469,42 @@ Riavviare ora?</translation>
         <source>Reset PIN</source>
         <translation>Reimposta PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host non trovato</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Impossibile stabilire la connessione</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>Il proxy non ha inoltrato la richiesta</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>La connessione sicura non è riuscita</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>La connessione si è interrotta prima del previsto</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>Impossibile leggere la risposta</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Troppi reindirizzamenti</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Indirizzo proxy non valido</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>La richiesta non è riuscita</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

@@ -3469,6 +3469,42 @@ Nu opnieuw starten?</translation>
         <source>Reset PIN</source>
         <translation>PIN opnieuw instellen</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host niet gevonden</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Er kon geen verbinding worden gemaakt</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>De proxy heeft het verzoek niet doorgestuurd</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>De beveiligde verbinding is mislukt</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>De verbinding werd voortijdig verbroken</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>Het antwoord kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Te veel omleidingen</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Ongeldig proxyadres</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>Het verzoek is mislukt</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

@@ -3471,6 +3471,42 @@ Uruchomić ponownie teraz?</translation>
         <source>Reset PIN</source>
         <translation>Resetuj PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Nie znaleziono hosta</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Nie można nawiązać połączenia</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>Serwer proxy nie przekazał żądania</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>Bezpieczne połączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>Połączenie zakończyło się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>Nie można odczytać odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zbyt wiele przekierowań</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Nieprawidłowy adres proxy</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>Żądanie nie powiodło się</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

@@ -3469,6 +3469,42 @@ Reiniciar agora?</translation>
         <source>Reset PIN</source>
         <translation>Redefinir PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Anfitrião não encontrado</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Não foi possível estabelecer a ligação</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>O proxy não reencaminhou o pedido</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>A ligação segura falhou</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>A ligação terminou antes do tempo</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>Não foi possível ler a resposta</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Demasiados redirecionamentos</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Endereço de proxy inválido</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>O pedido falhou</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

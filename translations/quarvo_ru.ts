@@ -3471,6 +3471,42 @@ Restart now?</source>
         <source>Reset PIN</source>
         <translation>Переустановить PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Узел не найден</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Не удалось установить соединение</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>Прокси не передал запрос дальше</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>Не удалось установить защищённое соединение</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>Соединение прервалось раньше времени</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>Не удалось прочитать ответ</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Слишком много перенаправлений</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Недопустимый адрес прокси</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>Запрос не выполнен</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

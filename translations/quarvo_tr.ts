@@ -3467,6 +3467,42 @@ Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gere
         <source>Reset PIN</source>
         <translation>PIN&apos;i Sıfırla</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Sunucu bulunamadı</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>Bağlantı kurulamadı</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>Proxy isteği iletmedi</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>Güvenli bağlantı başarısız oldu</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>Bağlantı erken sona erdi</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>Yanıt okunamadı</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Çok fazla yönlendirme</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>Geçersiz proxy adresi</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>İstek başarısız oldu</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

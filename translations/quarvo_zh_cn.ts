@@ -3467,6 +3467,42 @@ Restart now?</source>
         <source>Reset PIN</source>
         <translation>重置 PIN</translation>
     </message>
+    <message>
+        <source>Host not found</source>
+        <translation>找不到主机</translation>
+    </message>
+    <message>
+        <source>No connection could be made</source>
+        <translation>无法建立连接</translation>
+    </message>
+    <message>
+        <source>The proxy did not pass the request on</source>
+        <translation>代理未转发该请求</translation>
+    </message>
+    <message>
+        <source>The secure connection failed</source>
+        <translation>安全连接失败</translation>
+    </message>
+    <message>
+        <source>The connection ended early</source>
+        <translation>连接过早结束</translation>
+    </message>
+    <message>
+        <source>The answer could not be read</source>
+        <translation>无法读取响应</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>重定向次数过多</translation>
+    </message>
+    <message>
+        <source>Invalid proxy address</source>
+        <translation>代理地址无效</translation>
+    </message>
+    <message>
+        <source>The request failed</source>
+        <translation>请求失败</translation>
+    </message>
 </context>
 <context>
     <name>sidebar</name>

@@ -44,6 +44,8 @@ PinDialog::PinDialog(QWidget* parent, const QString& title, std::function<bool(c
     error_label_->setStyleSheet(QStringLiteral("color: red;"));
     error_label_->setWordWrap(true);
     if (unreadable_ != Unreadable::No) error_label_->setText(unreadable_text(unreadable_));
+    // Shown only while it has something to say: empty, it left a band under the buttons.
+    error_label_->setVisible(unreadable_ != Unreadable::No);
     layout->addWidget(error_label_);
     connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::_check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -56,6 +58,7 @@ void PinDialog::_check() {
         return;
     }
     error_label_->setText(unreadable_ != Unreadable::No ? unreadable_text(unreadable_) : tr("Incorrect PIN"));
+    error_label_->show();
     pin_edit_->clear();
     pin_edit_->setFocus();
 }

@@ -35,25 +35,33 @@ SetPinDialog::SetPinDialog(QWidget* parent, std::function<void(const QString&)> 
     error_label_ = new QLabel(this);
     error_label_->setObjectName(QStringLiteral("setPinError"));
     error_label_->setStyleSheet(QStringLiteral("color: red;"));
+    // Out of the layout until there is something to say: empty, it left a
+    // band under the buttons.
+    error_label_->hide();
     layout->addWidget(error_label_);
     connect(buttons, &QDialogButtonBox::accepted, this, &SetPinDialog::_validate);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
+void SetPinDialog::show_error(const QString& text) {
+    error_label_->setText(text);
+    error_label_->show();
+}
+
 void SetPinDialog::_validate() {
     const QString pin = new_edit_->text();
     if (!is_valid_new_pin(pin)) {
-        error_label_->setText(tr("PIN must be exactly 4 digits"));
+        show_error(tr("PIN must be exactly 4 digits"));
         return;
     }
     if (confirm_edit_->text() != pin) {
-        error_label_->setText(tr("PINs do not match"));
+        show_error(tr("PINs do not match"));
         return;
     }
     const std::optional<QString> protected_form = protect_pin(pin);
     if (!protected_form) {
         // Nothing is stored rather than the PIN itself.
-        error_label_->setText(tr("The PIN could not be protected; nothing was stored. Please try again."));
+        show_error(tr("The PIN could not be protected; nothing was stored. Please try again."));
         return;
     }
     if (store_) store_(*protected_form);

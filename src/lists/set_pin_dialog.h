@@ -25,6 +25,8 @@ public:
     void _validate();
 
 private:
+    void show_error(const QString& text);
+
     std::function<void(const QString&)> store_;
     QLineEdit* new_edit_ = nullptr;
     QLineEdit* confirm_edit_ = nullptr;

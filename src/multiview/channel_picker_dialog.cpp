@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace multiview {
@@ -60,7 +61,8 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     layout->addWidget(header);
 
     auto* source_row = new QHBoxLayout;
-    source_row->addWidget(new QLabel(tr("Source:"), this));
+    auto* source_label = new QLabel(tr("Source:"), this);
+    source_row->addWidget(source_label);
     source_combo = new QComboBox(this);
     connect(source_combo, &QComboBox::currentIndexChanged, this, &ChannelPickerDialog::_on_source_changed);
     source_row->addWidget(source_combo, 1);
@@ -77,12 +79,21 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     layout->addLayout(category_layout);
 
     auto* search_row = new QHBoxLayout;
-    search_row->addWidget(new QLabel(tr("Search:"), this));
+    auto* search_label = new QLabel(tr("Search:"), this);
+    search_row->addWidget(search_label);
     search_input = new QLineEdit(this);
     search_input->setPlaceholderText(tr("Type to filter channels..."));
     connect(search_input, &QLineEdit::textChanged, this, &ChannelPickerDialog::_filter_channels);
     search_row->addWidget(search_input);
     layout->addLayout(search_row);
+    // The three fields start at one edge, in every language: each label is
+    // as wide as the widest of them.
+    int label_width = 0;
+    for (QLabel* label : {source_label, category_label, search_label}) {
+        label->ensurePolished();  // measured in the font the theme gives it
+        label_width = std::max(label_width, label->sizeHint().width());
+    }
+    for (QLabel* label : {source_label, category_label, search_label}) label->setFixedWidth(label_width);
 
     status_label = core::plain_label({}, this);  // may hold a server's error text
     status_label->setWordWrap(true);

@@ -45,11 +45,31 @@ int clamped_port(const QString& text) {
     return int(std::clamp<long long>(*port, 1, 65535));
 }
 
-QString short_failure_text(const QString& failure) {
+ProxyFailure proxy_failure(core::HttpErrorKind kind, const QString& failure) {
+    using K = core::HttpErrorKind;
     const QString lower = failure.toLower();
-    if (lower.contains(QStringLiteral("timed out"))) return QStringLiteral("Connection timed out");
-    if (lower.contains(QStringLiteral("refused"))) return QStringLiteral("Connection refused");
-    return failure;
+    if (lower.contains(QStringLiteral("timed out")) || kind == K::ConnectTimeout || kind == K::ReadTimeout)
+        return ProxyFailure::TimedOut;
+    if (lower.contains(QStringLiteral("refused"))) return ProxyFailure::Refused;
+    switch (kind) {
+    case K::Resolve: return ProxyFailure::HostNotFound;
+    case K::Connect: return ProxyFailure::NoConnection;
+    case K::Proxy: return ProxyFailure::ProxyRejected;
+    case K::Tls: return ProxyFailure::SecureConnection;
+    case K::Broken: return ProxyFailure::EndedEarly;
+    case K::Status:
+    case K::BodyTooLarge:
+    case K::Decoding: return ProxyFailure::BadAnswer;
+    case K::TooManyRedirects: return ProxyFailure::TooManyRedirects;
+    case K::InvalidUrl:
+    case K::UnsupportedScheme: return ProxyFailure::InvalidAddress;
+    case K::ConnectTimeout:
+    case K::ReadTimeout: return ProxyFailure::TimedOut;
+    case K::Cancelled:
+    case K::Aborted:
+    case K::Other: break;
+    }
+    return ProxyFailure::Failed;
 }
 
 bool code_point_less(const QString& a, const QString& b) {

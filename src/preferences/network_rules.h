@@ -6,6 +6,7 @@
 #pragma once
 
 #include "config/sources_fwd.h"
+#include "core/http_client.h"
 #include "core/json.h"
 
 #include <QString>
@@ -45,10 +46,26 @@ bool epg_cache_file_present(const QString& cache_dir, const QString& epg_url);
 std::optional<long long> parse_port_text(const QString& text);
 // The same, clamped to 1..65535, and 8080 for text that is no number.
 int clamped_port(const QString& text);
-// The failure text the connection test shows: a time-out or a refusal in
-// a few words, any other reason whole (a cut reason left the user only the
-// log to learn what went wrong).
-QString short_failure_text(const QString& failure);
+// What went wrong in a failed connection test, as the user is told it: a
+// few words in the user's language chosen by the kind of failure. The HTTP
+// client's own text is English and names the whole address; it goes to the
+// log, never to the label.
+enum class ProxyFailure {
+    TimedOut,
+    Refused,
+    HostNotFound,
+    NoConnection,
+    ProxyRejected,
+    SecureConnection,
+    EndedEarly,
+    BadAnswer,
+    TooManyRedirects,
+    InvalidAddress,
+    Failed,
+};
+// A time-out or a refusal named in the text wins over the kind: a proxy that
+// refused the connection fails as a proxy error whose text says "refused".
+ProxyFailure proxy_failure(core::HttpErrorKind kind, const QString& failure);
 // Sorted by whole Unicode code points (no locale, no case folding).
 QStringList sorted_by_code_points(QStringList names);
 bool code_point_less(const QString& a, const QString& b);

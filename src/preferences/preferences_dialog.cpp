@@ -410,17 +410,18 @@ QWidget* PreferencesDialog::build_network_tab() {
 
     auto* test_row = new QHBoxLayout();
     w_.proxy_test_btn = named(new QPushButton(tr("Test Connection")), "proxy_test_btn");
-    w_.proxy_test_result = named(core::plain_label(), "proxy_test_result");  // a server's error text
+    w_.proxy_test_result = named(core::plain_label(), "proxy_test_result");  // a server's address
     w_.proxy_test_result->setMinimumWidth(200);
-    // A long error is wrapped in the room beside the button, never cut off.
-    w_.proxy_test_result->setWordWrap(true);
-    test_row->addWidget(w_.proxy_test_btn, 0, Qt::AlignTop);
+    // One line whose width the dialog makes room for: a wrapped text grew
+    // the page taller than the dialog and pushed the rows under it out of sight.
+    test_row->addWidget(w_.proxy_test_btn);
     test_row->addWidget(w_.proxy_test_result, 1);
     form->addRow(test_row);
 
     auto* saved_row = new QHBoxLayout();
     w_.saved_proxy_combo = named(new QComboBox(), "saved_proxy_combo");
-    w_.saved_proxy_combo->setMinimumWidth(180);
+    // Its width follows its texts (see the reload), so none is shown cut.
+    w_.saved_proxy_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     w_.saved_proxy_save_btn = named(new QPushButton(tr("Save")), "saved_proxy_save_btn");
     w_.saved_proxy_delete_btn = named(new QPushButton(tr("Delete")), "saved_proxy_delete_btn");
     saved_row->addWidget(w_.saved_proxy_combo, 1);
@@ -443,6 +444,11 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString& select_name) {
     for (const QString& name : saved_proxy_names(*services_.settings().sources()))
         w_.saved_proxy_combo->addItem(name, name);
     if (!select_name.isEmpty()) select_data(w_.saved_proxy_combo, select_name);
+    // At least 180 pixels, and never narrower than its longest text: a fixed
+    // minimum let the row squeeze a longer translation of the first item.
+    w_.saved_proxy_combo->ensurePolished();  // measured in the font the theme gives it
+    w_.saved_proxy_combo->setMinimumWidth(0);
+    w_.saved_proxy_combo->setMinimumWidth(std::max(180, w_.saved_proxy_combo->minimumSizeHint().width()));
 }
 
 void PreferencesDialog::_on_saved_proxy_selected(int) {
@@ -516,9 +522,29 @@ void PreferencesDialog::_delete_saved_proxy() {
     _reload_saved_proxy_combo();
 }
 
+QString PreferencesDialog::failure_sentence(ProxyFailure failure) {
+    switch (failure) {
+    case ProxyFailure::TimedOut: return tr("Connection timed out");
+    case ProxyFailure::Refused: return tr("Connection refused");
+    case ProxyFailure::HostNotFound: return tr("Host not found");
+    case ProxyFailure::NoConnection: return tr("No connection could be made");
+    case ProxyFailure::ProxyRejected: return tr("The proxy did not pass the request on");
+    case ProxyFailure::SecureConnection: return tr("The secure connection failed");
+    case ProxyFailure::EndedEarly: return tr("The connection ended early");
+    case ProxyFailure::BadAnswer: return tr("The answer could not be read");
+    case ProxyFailure::TooManyRedirects: return tr("Too many redirects");
+    case ProxyFailure::InvalidAddress: return tr("Invalid proxy address");
+    case ProxyFailure::Failed: break;
+    }
+    return tr("The request failed");
+}
+
 void PreferencesDialog::show_test_result(const QString& text, const QString& style) {
     w_.proxy_test_result->setText(text);
     w_.proxy_test_result->setStyleSheet(style);
+    // A text wider than the room beside the button widens the dialog (as far
+    // as the screen allows) rather than pushing the page into scrolling.
+    if (isVisible()) fit::fit_window(this);
 }
 
 void PreferencesDialog::_test_proxy() {
@@ -543,16 +569,13 @@ void PreferencesDialog::_test_proxy() {
         show_test_result(tr("OK - IP: %1").arg(origin), GREEN);
         core::debug_print(QStringLiteral("[Proxy] Test successful - IP: ") + origin);
     });
-    connect(worker, &ProxyTestWorker::error, this, [this](const QString& failure, int status) {
+    connect(worker, &ProxyTestWorker::error, this, [this](const QString& failure, int status, core::HttpErrorKind kind) {
         if (status > 0) {
             show_test_result(tr("Error: HTTP %1").arg(status), RED);
             core::debug_print(QStringLiteral("[Proxy] Test failed - HTTP ") + QString::number(status));
             return;
         }
-        QString shown = short_failure_text(core::redact(failure));
-        if (shown == QLatin1String("Connection timed out")) shown = tr("Connection timed out");
-        else if (shown == QLatin1String("Connection refused")) shown = tr("Connection refused");
-        show_test_result(tr("Error:") + u' ' + shown, RED);
+        show_test_result(tr("Error:") + u' ' + failure_sentence(proxy_failure(kind, failure)), RED);
         core::debug_print(QStringLiteral("[Proxy] Test failed: ") + failure);
     });
     worker->start();

@@ -27,6 +27,7 @@ namespace preferences {
 
 class Preferences;
 class ProxyTestWorker;
+enum class ProxyFailure;
 
 class PreferencesDialog : public QDialog {
     Q_OBJECT
@@ -103,6 +104,7 @@ private:
     QWidget* build_security_tab();
     QWidget* build_network_tab();
     void show_test_result(const QString& text, const QString& style);
+    static QString failure_sentence(ProxyFailure failure);
     QString values_snapshot() const;
 
     Preferences& prefs_;

@@ -20,6 +20,7 @@ ProxyTestOutcome run_proxy_test(const QString& echo_url, const QString& proxy_ur
             out.status = answer.error().status;
         } else {
             out.failure = answer.error().message;
+            out.failure_kind = answer.error().kind;
         }
         return out;
     }
@@ -31,6 +32,7 @@ ProxyTestOutcome run_proxy_test(const QString& echo_url, const QString& proxy_ur
     const std::optional<Json> body = core::parse_json(answer->body);
     if (!body || !body->is_object()) {
         out.failure = QStringLiteral("The answer of %1 is not a JSON object").arg(echo_url);
+        out.failure_kind = core::HttpErrorKind::Decoding;
         return out;
     }
     out.kind = ProxyTestOutcome::Kind::Ok;
@@ -47,7 +49,7 @@ void ProxyTestWorker::run() {
     if (outcome.kind == ProxyTestOutcome::Kind::Ok) {
         _emit(&ProxyTestWorker::resultReady, outcome.origin);
     } else {
-        _emit(&ProxyTestWorker::error, outcome.failure, outcome.status);
+        _emit(&ProxyTestWorker::error, outcome.failure, outcome.status, outcome.failure_kind);
     }
 }
 

@@ -4,6 +4,7 @@
 // slow proxy is tried.
 #pragma once
 
+#include "core/http_client.h"
 #include "core/worker.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ struct ProxyTestOutcome {
     QString origin;   // Ok: the address the service saw ("OK" when it named none)
     int status = 0;   // HttpStatus: the status other than 200
     QString failure;  // Failure: the whole failure text (credentials masked)
+    // Failure: what kind of failure; an answer that is no JSON object counts as Decoding.
+    core::HttpErrorKind failure_kind = core::HttpErrorKind::Other;
 };
 
 // Blocking; any thread. `timeout_secs` bounds the connection and each wait for data.
@@ -29,8 +32,9 @@ public:
 
 Q_SIGNALS:
     void resultReady(const QString& origin);
-    // status > 0: the service answered with that status; else `failure` says why.
-    void error(const QString& failure, int status);
+    // status > 0: the service answered with that status; else `failure` says
+    // why and `kind` is what kind of failure it was.
+    void error(const QString& failure, int status, core::HttpErrorKind kind);
 
 protected:
     void run() override;

@@ -18,6 +18,12 @@ public:
     void setFullText(const QString& text);
     QString fullText() const { return _full_text; }
 
+    // The layout is asked for room for the whole text, and may give less
+    // down to a few letters: measured by the shortened text instead, each
+    // squeeze shortened it further until only "..." was left.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

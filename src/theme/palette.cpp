@@ -169,6 +169,9 @@ QString application_stylesheet(const QString& theme, const Palette& p, const QSt
     css += rule(QStringLiteral("QPushButton"), {{QStringLiteral("padding"), QStringLiteral("6px 12px")}});
     css += rule(QStringLiteral("QPushButton:hover"), {{QStringLiteral("border-color"), accent}});
     css += rule(QStringLiteral("QLineEdit"), {{QStringLiteral("padding"), QStringLiteral("6px 10px")}});
+    // The arrow of a bordered combo box is drawn wider than the room the
+    // sheet keeps for it; without this the arrow covered a text's last letters.
+    css += rule(QStringLiteral("QComboBox"), {{QStringLiteral("padding-right"), QStringLiteral("8px")}});
     css += rule(QStringLiteral("QListWidget::item"), {{QStringLiteral("padding"), QStringLiteral("6px")}});
     css += rule(QStringLiteral("QListWidget::item:selected"), {{QStringLiteral("background"), accent + QStringLiteral("33")},
                                                                {QStringLiteral("color"), text},

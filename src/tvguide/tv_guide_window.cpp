@@ -123,6 +123,9 @@ void TVGuideWindow::_setup_ui() {
     header->addWidget(new QLabel(tr("Source:"), this));
     source_combo = new QComboBox(this);
     source_combo->setMinimumWidth(200);
+    // The sources are listed after the window is first shown: a width fixed
+    // at that moment cut the longer names.
+    source_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     header->addWidget(source_combo);
     refresh_btn = new QPushButton(tr("Refresh EPG"), this);
     refresh_btn->setToolTip(tr("Re-download and refresh EPG data for this source"));

@@ -17,6 +17,7 @@
 #include "theme/theme.h"
 
 #include "player/mpv_widget.h"
+#include "window/menu_bar_menu.h"
 #include "window/menu_role_guard.h"
 #include "area/window_support.h"
 
@@ -35,6 +36,12 @@ QAction* add_action(QMenu* menu, QAction* action) {
     return action;
 }
 
+QMenu* add_menu(QMenuBar* bar, const QString& title) {
+    auto* menu = new MenuBarMenu(title, bar);
+    bar->addMenu(menu);
+    return menu;
+}
+
 }  // namespace
 
 MainWindow::MenuRoles MainWindow::_build_menu_bar() {
@@ -44,7 +51,7 @@ MainWindow::MenuRoles MainWindow::_build_menu_bar() {
     const auto make = [this](const QString& text) { return new QAction(text, this); };
 
     // File.
-    QMenu* file_menu = menubar->addMenu(tr("File"));
+    QMenu* file_menu = add_menu(menubar, tr("File"));
     QAction* playlists = make(tr("Playlists"));
     playlists->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     connect(playlists, &QAction::triggered, this, [this] { _manager->show_playlist_manager(); });
@@ -75,7 +82,7 @@ MainWindow::MenuRoles MainWindow::_build_menu_bar() {
     add_action(file_menu, new_player);
 
     // View.
-    QMenu* view_menu = menubar->addMenu(tr("View"));
+    QMenu* view_menu = add_menu(menubar, tr("View"));
     QAction* fullscreen = make(tr("Toggle Fullscreen (F11/F)"));
     connect(fullscreen, &QAction::triggered, this, [this] { _pip->toggle_fullscreen(); });
     add_action(view_menu, fullscreen);
@@ -154,18 +161,18 @@ MainWindow::MenuRoles MainWindow::_build_menu_bar() {
     add_action(view_menu, preferences);
 
     // Play, Video, Audio: rebuilt on every opening, filled once now.
-    ui_.playMenu = menubar->addMenu(tr("Play"));
+    ui_.playMenu = add_menu(menubar, tr("Play"));
     connect(ui_.playMenu, &QMenu::aboutToShow, _menus, &menus::Menus::_build_play_menu);
-    ui_.videoMenu = menubar->addMenu(tr("Video"));
+    ui_.videoMenu = add_menu(menubar, tr("Video"));
     connect(ui_.videoMenu, &QMenu::aboutToShow, _menus, &menus::Menus::_build_video_menu);
-    ui_.audioMenu = menubar->addMenu(tr("Audio"));
+    ui_.audioMenu = add_menu(menubar, tr("Audio"));
     connect(ui_.audioMenu, &QMenu::aboutToShow, _menus, &menus::Menus::_build_audio_menu);
     _menus->_build_play_menu();
     _menus->_build_video_menu();
     _menus->_build_audio_menu();
 
     // Recording.
-    QMenu* recording_menu = menubar->addMenu(tr("Recording"));
+    QMenu* recording_menu = add_menu(menubar, tr("Recording"));
     connect(recording_menu, &QMenu::aboutToShow, _playback, &playback::Playback::_update_recording_menu_state);
     ui_.toggleRecordAction = make(tr("Start Recording") + QStringLiteral("\tR"));
     ui_.toggleRecordAction->setEnabled(false);
@@ -197,7 +204,7 @@ MainWindow::MenuRoles MainWindow::_build_menu_bar() {
     add_action(recording_menu, ui_.bufferedRecordingAction);
 
     // Help.
-    QMenu* help_menu = menubar->addMenu(tr("Help"));
+    QMenu* help_menu = add_menu(menubar, tr("Help"));
     QAction* help = make(tr("View Help (F1)"));
     help->setShortcut(QKeySequence(QStringLiteral("F1")));
     connect(help, &QAction::triggered, this, [this] { _help->show_help(); });

@@ -105,6 +105,9 @@ QWidget* MainWindow::_build_sidebar_column(QWidget* search_row) {
 
     ui_.playlistAgeLabel = core::plain_label();  // may show a summary of a server's error
     ui_.playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
+    // A long message takes a second line rather than the name's room or a
+    // wider column.
+    ui_.playlistAgeLabel->setWordWrap(true);
 
     ui_.reloadPlaylistButton = new QPushButton();
     ui_.reloadPlaylistButton->setObjectName(QStringLiteral("reloadPlaylistButton"));

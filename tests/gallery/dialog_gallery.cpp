@@ -1,10 +1,13 @@
 // Renders the main window and every dialog it opens, in the light and the
-// dark theme, to PNG files: `dialog_gallery OUT_DIR [WIDTHxHEIGHT]`. A dialog
+// dark theme, to PNG files: `dialog_gallery OUT_DIR [WIDTHxHEIGHT [LANGUAGE]]`
+// (LANGUAGE: a code of the language list, English when left out). A dialog
 // is shown as the user sees it, grabbed once painted, and each page of a tab
 // widget is grabbed on its own; buttons that open further dialogs (Add, Edit,
 // Clear PIN…) are clicked so those are grabbed too. It checks nothing: it is
 // for looking at.
 #include "window/main_window.h"
+
+#include "app_base/translations.h"
 
 #include "cleanup/cleanup.h"
 #include "config/config_store.h"
@@ -20,9 +23,11 @@
 #include "sidebar/sidebar.h"
 #include "preferences/preferences.h"
 #include "streaminfo/streaminfo.h"
-#include "support/loopback_socket.h"
+#include "support/closing_listener.h"
 #include "support/temp_home.h"
 #include "support/xmltv_gen.h"
+#include "support/xtream_server.h"
+#include "multiview/channel_picker_dialog.h"
 #include "tvguide/tv_guide_window.h"
 #include "support/window_without_video.h"
 #include "theme/theme.h"
@@ -30,6 +35,7 @@
 #include "area/window_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -39,42 +45,18 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
 #include <functional>
-#include <thread>
 
 namespace {
-
-// A loopback listener that takes each connection and closes it at once, as
-// a proxy that refuses to serve does.
-struct ClosingListener {
-    quint16 port = 0;
-    int fd = support::listen_loopback(port, "gallery proxy");
-    std::atomic<bool> stopping{false};
-    std::thread thread{[this] {
-        while (!stopping) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0) continue;
-            if (const int peer = ::accept(fd, nullptr, nullptr); peer >= 0) ::close(peer);
-        }
-    }};
-    ~ClosingListener() {
-        stopping = true;
-        thread.join();
-        ::close(fd);
-    }
-};
 
 const char* const SETTINGS = R"({
   "savedPlaylists": {"News and Sport": {"mode": "url", "value": "http://127.0.0.1:9/list.m3u",
@@ -91,7 +73,8 @@ public:
     ~Gallery() override { core::set_prompter(nullptr); }
 
     QString theme;
-    // What to do inside a dialog once it is grabbed, by window title.
+    // What to do inside a dialog once it is grabbed, by the dialog's class
+    // (its title is in the language chosen).
     QMap<QString, std::function<void(QDialog&)>> inside;
 
     void grab(QWidget& w, const QString& name) {
@@ -148,7 +131,7 @@ public:
     }
     int exec_dialog(QDialog& dialog) override {
         grab_with_tabs(dialog, dialog.windowTitle());
-        if (const auto it = inside.constFind(dialog.windowTitle()); it != inside.cend()) (*it)(dialog);
+        if (const auto it = inside.constFind(QString::fromLatin1(dialog.metaObject()->className())); it != inside.cend()) (*it)(dialog);
         dialog.hide();
         return QDialog::Rejected;
     }
@@ -232,6 +215,12 @@ int main(int argc, char** argv) {
         if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
     }
     QDir().mkpath(out);
+    if (argc > 3) {
+        app::TranslationSources sources = app::TranslationSources::current();
+        sources.folder = QStringLiteral(PROGRAM_CATALOGUES);
+        if (!app::load_translation(&app, QString::fromLocal8Bit(argv[3]), sources))
+            std::fprintf(stderr, "no catalogue for %s: English\n", argv[3]);
+    }
 
     support::TempHome home;
     support::write_file(QDir(window::config_dir()).filePath(QStringLiteral("config.json")), SETTINGS);
@@ -239,7 +228,7 @@ int main(int argc, char** argv) {
     auto w = support::window_without_video();
     w->resize(size);
 
-    gallery.inside[QObject::tr("Manage Playlists")] = [](QDialog& d) {
+    gallery.inside[QStringLiteral("manager::PlaylistManagerDialog")] = [](QDialog& d) {
         select_first(d, "playlist_list");
         click(d, "add_button");
         click(d, "edit_button");
@@ -248,7 +237,7 @@ int main(int argc, char** argv) {
         click(d, "add_xtream_button");
         click(d, "edit_xtream_button");
     };
-    gallery.inside[QObject::tr("Preferences")] = [&gallery](QDialog& d) {
+    gallery.inside[QStringLiteral("preferences::PreferencesDialog")] = [&gallery](QDialog& d) {
         click(d, "clear_pin_btn");
         // A real proxy test against a listener that closes every connection
         // at once: the error as the user gets it.
@@ -257,24 +246,39 @@ int main(int argc, char** argv) {
         auto* port = d.findChild<QLineEdit*>(QStringLiteral("proxy_port_input"));
         auto* tabs = d.findChild<QTabWidget*>();
         if (result != nullptr && host != nullptr && port != nullptr && tabs != nullptr) {
-            ClosingListener listener;
+            support::ClosingListener listener;
             host->setText(QStringLiteral("127.0.0.1"));
             port->setText(QString::number(listener.port));
             tabs->setCurrentIndex(tabs->count() - 1);
             click(d, "proxy_test_btn");
             QElapsedTimer waited;
             waited.start();
-            while (result->text() == QObject::tr("Testing...") && waited.elapsed() < 30000) QTest::qWait(50);
+            while (result->text() == QCoreApplication::translate("preferences::PreferencesDialog", "Testing...") && waited.elapsed() < 30000) QTest::qWait(50);
             gallery.grab(d, d.windowTitle() + QStringLiteral(" proxy error"));
         }
     };
 
     const bool guide_ready = add_guide_playlist(*w, home.path(), 40);
+    // An account the channel picker can read categories from.
+    support::XtreamServer xtream;
+    xtream.load_sample();
+    w->settings()._update_config_value(
+        "xtreamAccounts", Json::array({{{"id", "a1"}, {"name", "My Provider"}, {"server", core::ss(xtream.base_url())},
+                                        {"username", "user"}, {"password", "pass"}}}));
 
     for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         gallery.theme = theme;
         w->theme().set_theme(theme);
         gallery.grab(*w, QStringLiteral("main window"));
+        // The menus of the menu bar as they open, key column and all.
+        for (QAction* top : w->menuBar()->actions()) {
+            QMenu* menu = top->menu();
+            if (menu == nullptr) continue;
+            w->menuBar()->setActiveAction(top);
+            (void)QTest::qWaitFor([&] { return menu->isVisible(); }, 5000);
+            gallery.grab(*menu, QStringLiteral("menu ") + top->text().remove(u'&'));
+            menu->hide();
+        }
         // The channels of the guide's playlist with their now-playing lines
         // (channel 7's programmes are in a right-to-left script).
         if (guide_ready) {
@@ -290,6 +294,13 @@ int main(int argc, char** argv) {
             rows->scrollToItem(rows->item(5), QAbstractItemView::PositionAtTop);
             (void)QTest::qWaitFor([&] { return rows->itemWidget(rows->item(7)) != nullptr; }, 20000);
             gallery.grab(*w, QStringLiteral("main window guide lines"));
+            // The header as a refresh that found no CA certificates leaves it.
+            const QString ca_error = QStringLiteral(
+                "The system's CA certificate file /etc/ssl/certs/ca-certificates.crt is missing or unreadable "
+                "for url: https://127.0.0.1:9/list.m3u");
+            w->playlists()._show_playlist_header_message(w->playlists()._playlist_error_summary(ca_error), 60000, ca_error);
+            gallery.grab(*w, QStringLiteral("main window ca message"));
+            w->playlists()._refresh_playlist_header();
         }
         w->manager().show_playlist_manager();
         w->preferences().show_preferences();
@@ -298,6 +309,17 @@ int main(int argc, char** argv) {
         w->multiview()._show_multiview_dialog();
         w->streaminfo()._show_stream_info_dialog();
         w->lists()._prompt_set_parental_pin(false);
+        {
+            // The channel picker on the account, its category row shown.
+            multiview::ChannelPickerDialog picker(*w, w.get());
+            const QList<QComboBox*> combos = picker.findChildren<QComboBox*>(Qt::FindDirectChildrenOnly);
+            if (combos.size() >= 2) {  // the source list, then the category list
+                combos[0]->setCurrentIndex(combos[0]->findText(QStringLiteral("My Provider"), Qt::MatchContains));
+                picker.show();
+                (void)QTest::qWaitFor([&] { return combos[1]->isVisible() && combos[1]->count() > 1; }, 20000);
+            }
+            gallery.grab(picker, picker.windowTitle());
+        }
         w->help().show_about();
         for (const auto& open : std::initializer_list<std::function<void()>>{
                  [&] { w->help().show_help(); }, [&] { w->help().show_keyboard_shortcuts(); }}) {

@@ -10,6 +10,9 @@
 #include "lists/entries.h"
 #include "lists/list_rules.h"
 #include "lists/lists.h"
+#include "lists/pin_dialog.h"
+#include "lists/set_pin_dialog.h"
+#include "fit/screen_fit.h"
 #include "config/parental_pin.h"
 #include "lists/sorting.h"
 #include "playback/playback.h"
@@ -489,6 +492,37 @@ private Q_SLOTS:
         QTRY_VERIFY(bar->maximum() > 0);
         QTRY_COMPARE(bar->value(), bar->maximum());
         w_->lists()._set_channel_sort(QStringLiteral("playlist"));
+    }
+
+    // A PIN dialog ends at its buttons while it has nothing to say; its
+    // message, once there is one, shows whole under them.
+    void pin_dialogs_end_at_their_buttons_data() {
+        QTest::addColumn<std::function<QDialog*(QWidget*)>>("make");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("set PIN") << std::function<QDialog*(QWidget*)>([](QWidget* parent) {
+            return new lists::SetPinDialog(parent, [](const QString&) {});
+        }) << QStringLiteral("setPinError");
+        QTest::newRow("enter PIN") << std::function<QDialog*(QWidget*)>([](QWidget* parent) {
+            return new lists::PinDialog(parent, QStringLiteral("Enter PIN"), [](const QString&) { return false; });
+        }) << QStringLiteral("parentalPinError");
+    }
+    void pin_dialogs_end_at_their_buttons() {
+        QFETCH(std::function<QDialog*(QWidget*)>, make);
+        QFETCH(QString, error);
+        std::unique_ptr<QDialog> dialog(make(w_.get()));
+        fit::fit_window(dialog.get());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        const int margin = dialog->layout()->contentsMargins().bottom();
+        QTRY_COMPARE(box->geometry().bottom() + 1 + margin, dialog->height());
+        box->button(QDialogButtonBox::Ok)->click();
+        auto* message = dialog->findChild<QLabel*>(error);
+        QVERIFY(!message->text().isEmpty());
+        QTRY_VERIFY2(message->isVisible() && message->geometry().top() > box->geometry().bottom() &&
+                         message->geometry().bottom() < dialog->height() &&
+                         message->height() >= message->heightForWidth(message->width()),
+                     qPrintable(QStringLiteral("%1 in a dialog %2 high").arg(message->geometry().bottom()).arg(dialog->height())));
     }
 
     void protected_category_asks_every_time_and_no_plain_pin_is_kept() {

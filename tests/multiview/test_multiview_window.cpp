@@ -5,6 +5,7 @@
 // picker lists its sources, reopens the last category, filters and plays the
 // choice in the cell.
 #include "window/main_window.h"
+#include "app_base/translations.h"
 #include "app_base/constants.h"
 #include "app_base/folders.h"
 #include "controls/controls.h"
@@ -820,6 +821,33 @@ private Q_SLOTS:
     // names it lists them by, counted in the language's plural; a category
     // chosen takes the channels of the one before away, also when its own
     // load fails; an answer over the cap shows the sidebar's message, whole.
+    // The picker's three fields start at one edge, in every language.
+    void picker_fields_line_up_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+    void picker_fields_line_up() {
+        QFETCH(QString, language);
+        app::TranslationSources catalogues = app::TranslationSources::current();
+        catalogues.folder = QStringLiteral(PROGRAM_CATALOGUES);
+        QVERIFY(app::load_translation(QCoreApplication::instance(), language, catalogues));
+        const auto english_again = qScopeGuard([] { app::load_translation(QCoreApplication::instance(), QStringLiteral("en")); });
+        support::XtreamServer xt;
+        xt.load_sample();
+        auto w = support::shown_window();
+        w->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({{{"name", "Acc"}, {"server", core::ss(xt.base_url())}, {"username", "user"}, {"password", "pass"}}}));
+        multiview::ChannelPickerDialog picker(*w, w.get());
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QTRY_VERIFY_WITH_TIMEOUT(picker.category_combo->isVisible() && picker.category_combo->count() > 1, 20000);
+        const auto left = [&](QWidget* field) { return field->mapTo(&picker, QPoint(0, 0)).x(); };
+        QTRY_COMPARE(left(picker.category_combo), left(picker.source_combo));
+        QCOMPARE(left(picker.search_input), left(picker.source_combo));
+    }
+
     void picker_reads_an_account_as_the_sidebar_does() {
         support::XtreamServer xt;
         const Json categories = Json::array({Json{{"category_id", "1"}, {"category_name", " News "}},

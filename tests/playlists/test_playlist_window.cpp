@@ -4,6 +4,7 @@
 // age, reload and stop, newest-opening-wins, logos and the context menu.
 #include "window/main_window.h"
 #include "config/config_store.h"
+#include "app_base/translations.h"
 #include "playlists/playlists.h"
 #include "sidebar/sidebar.h"
 #include "area/ui.h"
@@ -329,6 +330,55 @@ private Q_SLOTS:
         QVERIFY(!stored.isEmpty());
         QVERIFY(!stored.contains(u"s3cret"_qs));
         QVERIFY(!w_->ui().playlistAgeLabel->toolTip().contains(u"s3cret"_qs));
+    }
+
+    // A long message beside the name (a refresh that found no CA
+    // certificates) takes a second line: the name stays whole, the message
+    // is shown whole and the sidebar column keeps its width.
+    void a_long_header_message_leaves_the_name_and_the_column_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"en"_qs;
+        QTest::newRow("German") << u"de"_qs;
+    }
+    void a_long_header_message_leaves_the_name_and_the_column() {
+        QFETCH(QString, language);
+        app::TranslationSources catalogues = app::TranslationSources::current();
+        catalogues.folder = QStringLiteral(PROGRAM_CATALOGUES);
+        QVERIFY(app::load_translation(QCoreApplication::instance(), language, catalogues));
+        const auto english_again = qScopeGuard([] { app::load_translation(QCoreApplication::instance(), u"en"_qs); });
+        w_->resize(1000, 700);
+        const QString url = server_->url(u"/list.m3u"_qs);
+        server_->route(u"/list.m3u"_qs, support::Response::with_body(playlist(2), "audio/x-mpegurl"));
+        save_entry(u"News and Sport"_qs, url);
+        open_and_wait(url, u"News and Sport"_qs);
+        auto* name = qobject_cast<ElidingButton*>(w_->ui().playlistNameLabel);
+        QVERIFY(name != nullptr);
+        QWidget* column = w_->ui().playlistHeader->parentWidget();
+        QTRY_COMPARE(name->text(), u"News and Sport"_qs);
+        const int width = column->width();
+
+        const QString ca_error = u"The system's CA certificate file /etc/ssl/certs/ca-certificates.crt is missing or "
+                                 "unreadable for url: https://127.0.0.1:9/list.m3u"_qs;
+        const QString message = w_->playlists()._playlist_error_summary(ca_error);
+        QVERIFY(message.contains(u"CA"_qs));
+        w_->playlists()._show_playlist_header_message(message, 60000, ca_error);
+        QLabel* age = w_->ui().playlistAgeLabel;
+        // Whole: on one line in the label's width, or wrapped in its height.
+        const auto message_whole = [&] {
+            return age->fontMetrics().horizontalAdvance(message) <= age->width() ||
+                   (age->wordWrap() && age->height() >= age->heightForWidth(age->width()));
+        };
+        const auto laid_out = [&] {
+            return age->text() == message && message_whole() && name->text() == name->fullText() &&
+                   column->width() == width;
+        };
+        QTRY_VERIFY2(laid_out(), qPrintable(QStringLiteral("name \"%1\", column %2 (was %3), message %4x%5")
+                                                .arg(name->text()).arg(column->width()).arg(width)
+                                                .arg(age->width()).arg(age->height())));
+        // The message fits beside the name and the button.
+        const QRect header = w_->ui().playlistHeader->rect();
+        for (QWidget* part : {static_cast<QWidget*>(name), static_cast<QWidget*>(age)})
+            QVERIFY(header.contains(QRect(part->mapTo(w_->ui().playlistHeader, QPoint(0, 0)), part->size())));
     }
 
     void header_age_and_stop_button() {

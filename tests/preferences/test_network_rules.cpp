@@ -114,19 +114,34 @@ private slots:
         QCOMPARE(preferences::clamped_port(text), clamped);
     }
 
+    // What the label says is chosen by the kind of failure; the words the
+    // client's text holds decide only a time-out and a refusal.
     void failure_texts_data() {
+        using K = core::HttpErrorKind;
+        using F = preferences::ProxyFailure;
+        QTest::addColumn<K>("kind");
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("timed out wins") << "Connection refused, then Timed Out" << "Connection timed out";
-        QTest::newRow("refused") << "Proxy connection failed (Connection REFUSED)" << "Connection refused";
-        // Any other reason is shown whole: the label wraps it.
-        const QString broken = u"Connection broken: the connection ended before the proxy answered the tunnel request"_qs;
-        QTest::newRow("long reason") << broken << broken;
+        QTest::addColumn<F>("shown");
+        QTest::newRow("timed out wins") << K::Proxy << "Connection refused, then Timed Out" << F::TimedOut;
+        QTest::newRow("read time-out") << K::ReadTimeout << "no answer within 10s" << F::TimedOut;
+        QTest::newRow("refused by the proxy") << K::Proxy << "Proxy connection failed (Connection REFUSED)" << F::Refused;
+        QTest::newRow("ended early")
+            << K::Broken << "Connection broken: the connection ended early for url: https://echo.example/ip (x)"
+            << F::EndedEarly;
+        QTest::newRow("unknown host") << K::Resolve << "Failed to resolve host 'p.example'" << F::HostNotFound;
+        QTest::newRow("not json") << K::Decoding << "The answer of https://echo.example/ip is not a JSON object"
+                                  << F::BadAnswer;
+        QTest::newRow("tls") << K::Tls << "Secure connection failed" << F::SecureConnection;
+        QTest::newRow("proxy handshake") << K::Proxy << "Proxy connection failed (CONNECT tunnel failed)"
+                                         << F::ProxyRejected;
+        QTest::newRow("bad proxy address") << K::InvalidUrl << "Invalid proxy address" << F::InvalidAddress;
+        QTest::newRow("anything else") << K::Other << "Request failed" << F::Failed;
     }
     void failure_texts() {
+        QFETCH(core::HttpErrorKind, kind);
         QFETCH(QString, failure);
-        QFETCH(QString, shown);
-        QCOMPARE(preferences::short_failure_text(failure), shown);
+        QFETCH(preferences::ProxyFailure, shown);
+        QCOMPARE(preferences::proxy_failure(kind, failure), shown);
     }
 
     void code_point_order() {

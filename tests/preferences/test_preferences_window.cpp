@@ -4,6 +4,7 @@
 // window's real libmpv player, a source's own proxy winning, the connection
 // test against a loopback echo service, and where a proxy password may be.
 #include "config/sources.h"
+#include "app_base/translations.h"
 #include "window/main_window.h"
 
 #include "config/config_store.h"
@@ -16,6 +17,8 @@
 #include "preferences/preferences.h"
 #include "preferences/preferences_dialog.h"
 #include "support/fake_clock.h"
+#include "support/closing_listener.h"
+#include "support/combo_text.h"
 #include "support/http_proxy.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
@@ -36,6 +39,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -420,10 +426,7 @@ private Q_SLOTS:
             }
             w_->preferences()._ip_echo_url = echo.url(u"/not-json"_qs);
             test->click();
-            // The whole reason, wrapped inside the dialog, not cut off.
-            QTRY_VERIFY_WITH_TIMEOUT(result->text().startsWith(u"Error: "_qs) && result->text() != u"Testing..."_qs, LONG);
-            QVERIFY2(result->text().size() > 7 + 40 && !result->text().endsWith(u"..."_qs), qPrintable(result->text()));
-            QVERIFY(result->wordWrap());
+            QTRY_COMPARE_WITH_TIMEOUT(result->text(), u"Error: The answer could not be read"_qs, LONG);
             w_->preferences()._ip_echo_url = echo.url(u"/ip"_qs);
 
             find<QLineEdit>(d, "proxy_password_input")->setText(u"wrong"_qs);
@@ -438,6 +441,63 @@ private Q_SLOTS:
         QCOMPARE(proxy.forwarded("/busy"), 1);
         // The test stores nothing.
         QVERIFY(!w_->settings().config.contains("proxySettings"));
+    }
+
+    // A failed test is told in the user's language, in a line the page has
+    // room for: every row of the page stays in sight, the saved-proxy list
+    // shows its first entry whole, and the client's English text (with the
+    // address it names) reaches only the log.
+    void failed_test_reads_whole_in_the_users_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"en"_qs;
+        QTest::newRow("German") << u"de"_qs;
+    }
+    void failed_test_reads_whole_in_the_users_language() {
+        QFETCH(QString, language);
+        app::TranslationSources catalogues = app::TranslationSources::current();
+        catalogues.folder = QStringLiteral(PROGRAM_CATALOGUES);
+        QVERIFY(app::load_translation(QCoreApplication::instance(), language, catalogues));
+        const auto english_again = qScopeGuard([] { app::load_translation(QCoreApplication::instance(), u"en"_qs); });
+        make_window(R"({"savedProxies": {"Office": {"host": "127.0.0.2", "port": 3128}}})");
+        support::ClosingListener closing;
+        support::PromptRecorder prompts;
+        const auto tr = [](const char* text) { return QCoreApplication::translate("preferences::PreferencesDialog", text); };
+        bool ran = false;
+        // Its title is in the language chosen too.
+        prompts.on_dialog = [&](QDialog& d) {
+            if (qobject_cast<preferences::PreferencesDialog*>(&d) == nullptr) return;
+            ran = true;
+            auto* tabs = find<QTabWidget>(d, "tabs");
+            tabs->setCurrentIndex(tabs->count() - 1);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QLabel* result = find<QLabel>(d, "proxy_test_result");
+            find<QLineEdit>(d, "proxy_host_input")->setText(u"127.0.0.1"_qs);
+            find<QLineEdit>(d, "proxy_port_input")->setText(QString::number(closing.port));
+            find<QPushButton>(d, "proxy_test_btn")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(result->text() != tr("Testing..."), LONG);
+            QCOMPARE(result->text(), tr("Error:") + u' ' + tr("The connection ended early"));
+            QVERIFY2(language == u"en"_qs || result->text() != u"Error: The connection ended early"_qs,
+                     qPrintable(result->text()));
+
+            auto* page = qobject_cast<QScrollArea*>(tabs->currentWidget());
+            QVERIFY(page != nullptr);
+            QComboBox* saved = find<QComboBox>(d, "saved_proxy_combo");
+            QTRY_VERIFY2(page->verticalScrollBar()->maximum() == 0 && page->horizontalScrollBar()->maximum() == 0,
+                         qPrintable(QStringLiteral("page %1x%2 in %3x%4")
+                                        .arg(page->widget()->width()).arg(page->widget()->height())
+                                        .arg(page->viewport()->width()).arg(page->viewport()->height())));
+            QVERIFY2(result->width() >= result->sizeHint().width(), qPrintable(result->text()));
+            QVERIFY2(support::combo_shows_whole(*saved, saved->currentText()),
+                     qPrintable(saved->currentText() + QStringLiteral(" in %1 px").arg(support::combo_text_room(*saved))));
+            for (QWidget* row : {static_cast<QWidget*>(saved), static_cast<QWidget*>(find<QPushButton>(d, "saved_proxy_delete_btn"))}) {
+                const QRect inside(row->mapTo(page->viewport(), QPoint(0, 0)), row->size());
+                QVERIFY2(page->viewport()->rect().contains(inside), row->objectName().toUtf8().constData());
+            }
+        };
+        w_->preferences().show_preferences();
+        prompts.on_dialog = {};
+        QVERIFY(ran);
     }
 
     void saved_proxy_library() {

@@ -8,6 +8,7 @@
 #include "window/main_window.h"
 
 #include "config/config_store.h"
+#include "app_base/translations.h"
 #include "epg/guide.h"
 #include "epg/sidebar_epg_widget.h"
 #include "playlists/playlists.h"
@@ -18,6 +19,7 @@
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
 #include "support/activation_paints.h"
+#include "support/combo_text.h"
 #include "support/fake_clock.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
@@ -230,6 +232,33 @@ private Q_SLOTS:
         scoped_.reset();
         clock_.reset();
         home_.reset();
+    }
+
+    // Every source's name reads whole in the Source list, in every language:
+    // the list is as wide as its longest entry.
+    void source_names_read_whole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+    void source_names_read_whole() {
+        QFETCH(QString, language);
+        app::TranslationSources catalogues = app::TranslationSources::current();
+        catalogues.folder = QStringLiteral(PROGRAM_CATALOGUES);
+        QVERIFY(app::load_translation(QCoreApplication::instance(), language, catalogues));
+        const auto english_again = qScopeGuard([] { app::load_translation(QCoreApplication::instance(), QStringLiteral("en")); });
+        Json saved = w_->settings()._get_config_dict("savedPlaylists");
+        saved["Walk Through the Evening"] = Json{{"mode", "url"}, {"value", core::ss(server_->url(QStringLiteral("/list.m3u")))}};
+        w_->settings()._update_config_value("savedPlaylists", saved);
+        tvguide::TVGuideWindow& g = open_guide();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTRY_COMPARE(g.source_combo->count(), 3);
+        for (int i = 0; i < g.source_combo->count(); ++i) {
+            g.source_combo->setCurrentIndex(i);
+            const QString text = g.source_combo->itemText(i);
+            QTRY_VERIFY2(support::combo_shows_whole(*g.source_combo, text),
+                         qPrintable(text + QStringLiteral(" in %1 px").arg(support::combo_text_room(*g.source_combo))));
+        }
     }
 
     void playlist_day_grid_search_logos_and_play() {

@@ -16,6 +16,7 @@
 #include "player/mpv_widget.h"
 #include "area/recording_indicator.h"
 #include "area/window_support.h"
+#include "window/menu_bar_menu.h"
 
 #include "support/temp_home.h"
 
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -364,6 +366,31 @@ private Q_SLOTS:
         QVERIFY(w->ui().recordIndicatorAction->associatedObjects().isEmpty());
         QCOMPARE(entry(top_menu(*w, "File"), "New Player")->toolTip(),
                  QStringLiteral("Open another independent player window"));
+    }
+
+    // Every entry of the menu bar tells its key once: in its own text
+    // ("View Help (F1)") or in the key column beside it, never in both.
+    void every_menu_entry_tells_its_key_once() {
+        auto w = make_window();
+        int keyed = 0;
+        for (QAction* top : w->menuBar()->actions()) {
+            auto* menu = qobject_cast<MenuBarMenu*>(top->menu());
+            QVERIFY2(menu != nullptr, qPrintable(top->text()));
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->shortcut().isEmpty()) continue;
+                ++keyed;
+                const QString key = action->shortcut().toString(QKeySequence::NativeText);
+                const QString shown = menu->shown_text(action);
+                const qsizetype tab = shown.indexOf(u'\t');
+                const QString label = tab < 0 ? shown : shown.left(tab);
+                const QString column = tab < 0 ? QString() : shown.mid(tab + 1);
+                const QRegularExpression word(QStringLiteral("(^|\\W)") + QRegularExpression::escape(key) +
+                                              QStringLiteral("($|\\W)"));
+                const bool in_label = word.match(label).hasMatch();
+                QVERIFY2(in_label != (column == key), qPrintable(shown));
+            }
+        }
+        QVERIFY(keyed > 0);
     }
 
     void menu_roles_only_for_preferences_and_about() {
