@@ -436,6 +436,11 @@ std::optional<std::size_t> account_at(const std::vector<AccountRecord>& accounts
             if (accounts[i].rest.is_object() && accounts[i].name == name) return i;
         return std::nullopt;
     }
+    if (match == AccountMatch::Keyed)
+        return offered_at(
+            accounts, name, [](const AccountRecord& a) { return a.rest.is_object(); },
+            [](const AccountRecord& a) -> const QString& { return a.name; },
+            [](const AccountRecord& a) -> const QString& { return a.server; });
     return offered_at(
         accounts, name, [](const AccountRecord& a) { return a.can_log_in(); },
         [](const AccountRecord& a) -> const QString& { return a.name; },

@@ -203,8 +203,12 @@ ClearedProxyChoices clear_proxy_choice(Sources& sources, const QString& proxy_na
 // order: of two accounts stored under one name, the earlier one answers.
 enum class AccountMatch {
     // The stored account of that very name, listed or not (an element that
-    // is no object has no name): where the downloads write their status.
+    // is no object has no name).
     Stored,
+    // As Stored, else the first one stored without a name whose server is
+    // the name, as stored or as the requests spell it: the account a source
+    // key names, where the downloads write their status.
+    Keyed,
     // An account that can log in, by its name; else one stored without a
     // name whose server is the name, as stored or as the requests spell it.
     // The name the windows offer an account under and open it under, and so
@@ -213,10 +217,13 @@ enum class AccountMatch {
 };
 std::optional<std::size_t> account_at(const std::vector<AccountRecord>& accounts, const QString& name,
                                       AccountMatch match);
-// The name an account is offered under: its name, or its server when it has none.
+// The name an account is offered under: its name, or its server (as the
+// requests spell it) when it has none. Its key, that of its guide, its
+// index and its status, is SourceKey::xtream of it (source_key).
 inline QString offered_name(const AccountRecord& account) {
-    return account.name.isEmpty() ? account.server : account.name;
+    return account.name.isEmpty() ? core::server_address(account.server) : account.name;
 }
+inline SourceKey source_key(const AccountRecord& account) { return SourceKey::xtream(offered_name(account)); }
 // The Offered rule over any list of sources: the first of `items` that
 // `can_open` and whose `name_of` is `name`, else the first such one with no
 // name whose `server_of` is it.

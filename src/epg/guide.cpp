@@ -157,6 +157,17 @@ void Guide::on_source_opened(const window::SourceRef& source) {
     QTimer::singleShot(app::EPG_STARTUP_SWEEP_DELAY_MS, this, &Guide::_maybe_run_startup_epg_reload);
 }
 
+void Guide::on_source_renamed(const core::SourceKey& was, const core::SourceKey& now) {
+    _state->rename_source(was, now);
+    // A window that shows the source finds it held under its new key.
+    if (_state->_epg_indices.contains(now.text())) Q_EMIT guideReady(now.text());
+}
+
+void Guide::on_open_source_renamed(const window::SourceRef& source) {
+    open_source_ = source;
+    _refresh_visible_epg();
+}
+
 const ProgrammeList* Guide::_match_epg_programmes(const QString& channel_name, const QString& tvg_id,
                                                   const QString& tvg_name) {
     return _state->_match_epg_programmes(channel_name, tvg_id, tvg_name);

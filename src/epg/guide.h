@@ -160,6 +160,12 @@ public:
     // background) so its rows find their programmes.
     void on_source_opened(const window::SourceRef& source);
     void on_source_closed() { open_source_.reset(); }
+    // Follows the manager: the saved source `was` is `now` from here on; what
+    // the guide holds for it is its under the new key, and nothing is fetched.
+    void on_source_renamed(const core::SourceKey& was, const core::SourceKey& now);
+    // Follows the open source, renamed: its rows find their programmes under
+    // its new key.
+    void on_open_source_renamed(const window::SourceRef& source);
     // Follows the sidebar: guide lines are drawn only while it lists channels.
     void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }
     void cancel_workers(int wait_ms);

@@ -96,11 +96,72 @@ void GuideState::clear_store() {
     _epg_index_sources.clear();
 }
 
+core::SourceKey GuideState::renamed(const core::SourceKey& source) const {
+    core::SourceKey key = source;
+    // A chain of renames ends at the newest name; a name taken back ends it too.
+    for (int hops = 0; hops <= renamed_.size(); ++hops) {
+        const auto it = renamed_.constFind(key);
+        if (it == renamed_.constEnd()) break;
+        key = *it;
+    }
+    return key;
+}
+
+QString GuideState::renamed_key(const QString& key) const {
+    const std::optional<core::SourceKey> parsed = core::SourceKey::parse(key);
+    return parsed ? renamed(*parsed).text() : key;
+}
+
+void GuideState::rename_source(const core::SourceKey& was, const core::SourceKey& now) {
+    if (was == now) return;
+    const QString from = was.text();
+    const QString to = now.text();
+    // What the new name held before (a source it replaced) is not its guide.
+    _epg_indices.remove(to);
+    _epg_channel_names.remove(to);
+    _epg_channel_logos.remove(to);
+    _epg_index_sources.remove(to);
+    _epg_index_order.removeAll(to);
+    const auto move = [&](auto& hash) {
+        if (auto it = hash.find(from); it != hash.end()) {
+            auto value = std::move(*it);
+            hash.erase(it);
+            hash.insert(to, std::move(value));
+        }
+    };
+    move(_epg_indices);
+    move(_epg_channel_names);
+    move(_epg_channel_logos);
+    move(_epg_index_sources);
+    const auto rekey = [&](QStringList& keys) {
+        for (QString& key : keys)
+            if (key == from) key = to;
+    };
+    rekey(_epg_index_order);
+    for (IndexRequest& r : _epg_index_queue) {
+        if (r.key == from) r.key = to;
+        rekey(r.also);
+    }
+    for (auto& [url, ctx] : _epg_download_queue)
+        if (ctx.source == was) ctx.source = now;
+    for (QList<FetchContext>& waiters : _epg_url_waiters)
+        for (FetchContext& ctx : waiters)
+            if (ctx.source == was) ctx.source = now;
+    for (QStringList& keys : index_sharers_) rekey(keys);
+    if (_epg_inflight.remove(was)) _epg_inflight.insert(now);
+    if (manual_.remove(was)) manual_.insert(now);
+    // Work already running reports under the old key: it is taken to the new
+    // one, until no such work is left (a source may take the old name later).
+    renamed_.remove(now);
+    if (!_epg_workers.isEmpty()) renamed_.insert(was, now);
+}
+
 // ---------------------------------------------------------------- loading and lookup
 
 bool GuideState::index_build_pending(const QString& key) const {
     for (QObject* w : std::as_const(_epg_workers))
-        if (auto* t = qobject_cast<EPGIndexThread*>(w); t && (t->key == key || index_sharers_.value(w).contains(key)))
+        if (auto* t = qobject_cast<EPGIndexThread*>(w);
+            t && (renamed_key(t->key) == key || index_sharers_.value(w).contains(key)))
             return true;
     for (const IndexRequest& r : std::as_const(_epg_index_queue))
         if (r.key == key || r.also.contains(key)) return true;
@@ -271,6 +332,7 @@ void GuideState::_launch_epg_xml_fetch(const QString& epg_url, const FetchContex
 void GuideState::on_download_finished(QObject* worker, const QString& url) {
     host_.remove_rate_worker(worker);
     _epg_workers.remove(worker);
+    if (_epg_workers.isEmpty()) renamed_.clear();
     if (running_urls_.value(url) == worker) running_urls_.remove(url);
     // A download that ended without a word (cancelled) leaves no source marked.
     if (!url_queued(url)) {
@@ -290,7 +352,8 @@ std::optional<playlists::GuideSource> GuideState::source_of(const core::SourceKe
 }
 
 void GuideState::_on_epg_xml_ready(const XmlFetchResult& info, QStringList* index_keys) {
-    const FetchContext& context = info.context;
+    FetchContext context = info.context;
+    context.source = renamed(context.source);
     const QString now = context.requested_at.isEmpty() ? local_time_text() : context.requested_at;
     manual_.remove(context.source);
     host_.store_guide_status(context.source, playlists::GuideStatus{.path = info.path,
@@ -312,7 +375,9 @@ void GuideState::_on_epg_xml_ready(const XmlFetchResult& info, QStringList* inde
     host_.statuses_changed(false);
 }
 
-void GuideState::_on_epg_xml_error(const core::Error& err, const FetchContext& ctx) {
+void GuideState::_on_epg_xml_error(const core::Error& err, const FetchContext& asked) {
+    FetchContext ctx = asked;
+    ctx.source = renamed(ctx.source);
     const QString now = ctx.requested_at.isEmpty() ? local_time_text() : ctx.requested_at;
     const QString text = core::redact(err.message);
     // The last update stays the last one that brought a guide; the failed
@@ -377,6 +442,7 @@ void GuideState::_launch_epg_index(const QString& path, const QString& key, bool
     connect(worker, &QThread::finished, this, [this, worker] {
         _epg_workers.remove(worker);
         index_sharers_.remove(worker);
+        if (_epg_workers.isEmpty()) renamed_.clear();
         _pump_epg_index_queue();
     });
     core::delete_when_finished(worker);
@@ -389,11 +455,11 @@ void GuideState::_launch_epg_index(const QString& path, const QString& key, bool
 void GuideState::_on_epg_index_ready(const EpgIndexResult& payload, bool from_cache) {
     if (payload.key.isEmpty() || !payload.index) return;
     const qsizetype count = payload.index->size();
-    install(payload.key, payload.index, payload.channel_names, payload.channel_logos, payload.path);
-    core::debug_print(QStringLiteral("[EPG] Index ready for ") + payload.key +
-                      QStringLiteral(": %1 channel keys").arg(count) +
+    const QString key = renamed_key(payload.key);
+    install(key, payload.index, payload.channel_names, payload.channel_logos, payload.path);
+    core::debug_print(QStringLiteral("[EPG] Index ready for ") + key + QStringLiteral(": %1 channel keys").arg(count) +
                       (from_cache ? QStringLiteral(" (from cache)") : QString()));
-    host_.index_installed(payload.key);
+    host_.index_installed(key);
 }
 
 // ---------------------------------------------------------------- updates

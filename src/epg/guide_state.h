@@ -96,6 +96,12 @@ public:
                  const QString& path);
     void clear_store();
     void drop_index(const QString& key) { _epg_indices.remove(key); }
+    // The source `was` is called `now` from here on: what is held, queued or
+    // marked for it (its index, channel names and logos, their place in the
+    // store, the guide file they were read from, its downloads and index
+    // builds) is its under the new key, and a download or build already
+    // running reports to the new key when it ends. Nothing is downloaded.
+    void rename_source(const core::SourceKey& was, const core::SourceKey& now);
 
     // ---- loading and lookup ----
     void _ensure_epg_index_loaded(const QString& key);
@@ -190,7 +196,13 @@ private:
     bool url_queued(const QString& url) const;
     void on_download_finished(QObject* worker, const QString& url);
 
+    // The key a source has now: `source` itself unless it was renamed since
+    // its work was started.
+    core::SourceKey renamed(const core::SourceKey& source) const;
+    QString renamed_key(const QString& key) const;
+
     GuideHost& host_;
+    QHash<core::SourceKey, core::SourceKey> renamed_;  // old key -> the one it was renamed to
     QHash<QString, QObject*> running_urls_;
     QSet<core::SourceKey> manual_;  // sources whose running update the user asked for by hand
     QHash<QObject*, QStringList> index_sharers_;  // running build -> further keys it serves

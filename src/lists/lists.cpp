@@ -100,6 +100,13 @@ void Lists::_refresh_window_title(const QString& extra) {
     if (QWidget* w = window_widget()) w->setWindowTitle(core::redact(window_title(in)));
 }
 
+void Lists::on_open_source_renamed(const window::SourceRef& source) {
+    const QWidget* w = window_widget();
+    const bool named = w != nullptr && open_source_ && w->windowTitle() == core::redact(open_source_->name);
+    open_source_ = source;
+    if (named) _refresh_window_title();
+}
+
 void Lists::on_view_mode_changed(const window::ViewMode& mode) {
     if (!mode.multiview) multiview_heard_.reset();
     else if (!multiview_heard_) multiview_heard_ = QString();

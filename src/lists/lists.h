@@ -65,6 +65,8 @@ public:
     // Follow the open source: the lists and the search scope of an account
     // differ from a playlist's; with nothing open the title names no source.
     void on_source_opened(const window::SourceRef& source) { open_source_ = source; }
+    // The open source was renamed: a title that named it names it anew.
+    void on_open_source_renamed(const window::SourceRef& source);
     void on_source_closed();
     // Follows the sidebar: a changed star or order redraws a shown category list.
     void on_sidebar_page_changed(bool categories) { sidebar_categories_ = categories; }

@@ -94,7 +94,8 @@ void Lists::show_watch_later() {
 }
 
 // The saved account wins over the entry's copy (watch_later_account): the
-// loader stores what it loads under the account's name.
+// loader stores what it loads under the account's name. A copy no saved
+// account answers for is opened as it is and stored nowhere.
 void Lists::_ensure_xtream_account_for_entry(const WatchLaterEntry& entry) {
     if (!entry.account) return;
     const auto login = [](const config::AccountRecord& a) {
@@ -109,8 +110,16 @@ void Lists::_ensure_xtream_account_for_entry(const WatchLaterEntry& entry) {
     std::vector<AccountLogin> saved;
     for (const config::AccountRecord& stored : saved_xtream_accounts()) saved.push_back(login(stored));
     const AccountLogin account = watch_later_account(copy, saved);
+    // Saved, though maybe without the password this session could not
+    // read: then it is stored again with the one typed, as it is opened.
+    std::vector<AccountLogin> listed;
+    for (const config::AccountRecord& stored : settings().sources()->accounts)
+        if (stored.listed) listed.push_back(login(stored));
+    bool is_saved = true;
+    watch_later_account(copy, listed, &is_saved);
     xt.load_xtream_account(account.name, account.username, account.password, account.server,
-                           xtream::XtreamLoadOptions{.show_root = !services().sidebar().is_showing_watch_later()});
+                           xtream::XtreamLoadOptions{.show_root = !services().sidebar().is_showing_watch_later(),
+                                                     .store = is_saved});
 }
 
 }  // namespace lists

@@ -51,13 +51,16 @@ std::vector<WatchLaterEntry> watch_later_without(const std::vector<WatchLaterEnt
     return out;
 }
 
-AccountLogin watch_later_account(const AccountLogin& copy, const std::vector<AccountLogin>& saved_accounts) {
+AccountLogin watch_later_account(const AccountLogin& copy, const std::vector<AccountLogin>& saved_accounts,
+                                 bool* saved) {
+    if (saved != nullptr) *saved = true;
     if (!copy.name.isEmpty()) {
         for (const AccountLogin& account : saved_accounts)
             if (account.name == copy.name) return account;
     }
     for (const AccountLogin& account : saved_accounts)
         if (account.server == copy.server && account.username == copy.username) return account;
+    if (saved != nullptr) *saved = false;
     return copy;
 }
 

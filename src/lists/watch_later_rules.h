@@ -34,8 +34,11 @@ std::vector<WatchLaterEntry> watch_later_without(const std::vector<WatchLaterEnt
 // The account an entry opens: the saved account of the copy's name, else
 // the saved one with the copy's server and user name, else the copy itself
 // (an account no longer saved). The copy may be older than the user's last
-// edit of the account and must not be stored over it.
-AccountLogin watch_later_account(const AccountLogin& copy, const std::vector<AccountLogin>& saved_accounts);
+// edit of the account and must not be stored over it. `saved` (when given)
+// says whether a saved account answered: a copy alone opens without being
+// stored, so a removed account stays removed.
+AccountLogin watch_later_account(const AccountLogin& copy, const std::vector<AccountLogin>& saved_accounts,
+                                 bool* saved = nullptr);
 
 // The texts a row uses, translated by the caller.
 struct WatchLaterTexts {

@@ -21,6 +21,7 @@ void Manager::show_playlist_manager() {
     // What the dialog changes is announced as the area's own news.
     connect(dialog, &PlaylistManagerDialog::watchLaterRewritten, this, &Manager::watchLaterRewritten);
     connect(dialog, &PlaylistManagerDialog::accountEdited, this, &Manager::accountEdited);
+    connect(dialog, &PlaylistManagerDialog::sourceRenamed, this, &Manager::sourceRenamed);
     core::prompts().exec_dialog(*dialog);
     // Nothing reaches the dialog once its run has ended; one answered
     // without being shown (tests) is not closed by itself.

@@ -6,6 +6,7 @@
 
 #include "area/area.h"
 #include "config/sources_fwd.h"
+#include "core/source_key.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,6 +47,11 @@ Q_SIGNALS:
     // offset re-read, its guide asked for): `old_record` as it was stored,
     // `record` as it is stored now.
     void accountEdited(const config::AccountRecord& old_record, const config::AccountRecord& record);
+    // A saved playlist or account was stored under another key (renamed,
+    // or an account without a name given one): its guide, already
+    // downloaded, is the source's under `now` (announced after the lists
+    // were stored, before an open account is opened again).
+    void sourceRenamed(const core::SourceKey& was, const core::SourceKey& now);
 
 private:
     TAVRIN_AREA_TESTS;

@@ -1,5 +1,8 @@
 #include "manager/manager_rules.h"
 
+#include "core/server_address.h"
+#include "epg/autodetect.h"
+#include "playlists/guide_sources.h"
 #include "playlists/cache_folder.h"
 
 #include <QDateTime>
@@ -50,6 +53,31 @@ bool removal_unloads(const QString& name, const QString& source, const QString& 
     return current_key.has_value() && *current_key == name;
 }
 
+namespace {
+
+// The guide of a record: where it is downloaded from, and whether one was kept.
+template <typename Record>
+std::pair<QString, bool> guide_of(const Record& record) {
+    const playlists::GuideSource source = playlists::guide_source(record);
+    return {epg::guide_url(source), !source.path.isEmpty()};
+}
+
+template <typename Record>
+bool same_guide(const Record& old_record, const Record& record) {
+    const auto [old_url, downloaded] = guide_of(old_record);
+    return downloaded && !old_url.isEmpty() && guide_of(record).first == old_url;
+}
+
+}  // namespace
+
+bool guide_kept(const config::PlaylistRecord& old_entry, const config::PlaylistRecord& entry) {
+    return old_entry.rest.is_object() && same_guide(old_entry, entry);
+}
+
+bool guide_kept(const config::AccountRecord& old_account, const config::AccountRecord& account) {
+    return same_guide(old_account, account);
+}
+
 config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit) {
     Json kept = old_entry.rest.is_object() ? old_entry.rest : Json::object();
     for (const auto members : {config::GUIDE_STATUS_MEMBERS, config::CACHE_STATUS_MEMBERS, config::OLDER_SOURCE_MEMBERS})
@@ -64,6 +92,9 @@ config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_e
     entry.epg_auto = edit.epg_auto;
     entry.epg_offset = edit.epg_offset;
     entry.network = edit.network;
+    // The downloaded guide still is this playlist's when it comes from the
+    // same address: its status goes with it, as it did with the cached copy.
+    if (guide_kept(old_entry, entry)) entry.guide = old_entry.guide;
     // Written whole now: the map writes back what changed, and this is what
     // the playlist is from here on.
     return config::read_playlist(edit.name, config::write_playlist(entry, config::Members::All));
@@ -124,7 +155,9 @@ bool account_form_complete(const AccountForm& form) {
     return !form.username.isEmpty() && !form.password.isEmpty() && !form.server.isEmpty();
 }
 
-QString account_name_of(const AccountForm& form) { return form.name.isEmpty() ? form.server : form.name; }
+QString account_name_of(const AccountForm& form) {
+    return form.name.isEmpty() ? core::server_address(form.server) : form.name;
+}
 
 config::AccountRecord account_record(const AccountForm& form, const config::AccountRecord& base) {
     config::AccountRecord record = config::read_account(
@@ -132,11 +165,12 @@ config::AccountRecord account_record(const AccountForm& form, const config::Acco
     record.name = account_name_of(form);
     record.username = form.username;
     record.password = form.password;
-    record.server = form.server;
+    record.server = core::server_address(form.server);
     record.epg_url = form.epg_url;
     record.epg_auto = form.epg_auto;
     record.epg_offset = form.epg_offset;
     record.network = form.network;
+    if (base.rest.is_object() && guide_kept(base, record)) record.guide = base.guide;
     // Written whole now: the list writes back what changed, and this is what
     // the account is from here on.
     return config::read_account(config::write_account(record, config::Members::All));

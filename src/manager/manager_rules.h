@@ -45,12 +45,20 @@ bool is_web_address(const QString& source);
 bool removal_unloads(const QString& name, const QString& source, const QString& last_playlist_url,
                      const std::optional<QString>& current_key);
 
-// The entry the editor writes: the old one with its guide and cache status
-// and older source members dropped, its mode kept ("url" when it has none)
-// and the seven members of the editor written. Members this program does
-// not know stay. It is the record as stored from here on, under the edited
-// name.
+// The entry the editor writes: the old one with its older source members
+// dropped, its mode kept ("url" when it has none) and the seven members of
+// the editor written. Its guide status stays while its guide comes from the
+// same address (guide_kept), its cache status while its address is the same;
+// otherwise they are dropped. Members this program does not know stay. It
+// is the record as stored from here on, under the edited name.
 config::PlaylistRecord edited_playlist_entry(const config::PlaylistRecord& old_entry, const PlaylistEdit& edit);
+
+// The edited source still takes its guide from the address it was
+// downloaded from: what was downloaded (its file, its status, its index)
+// is still its guide, under whatever name, and need not be fetched again.
+// False when no guide was ever kept for it.
+bool guide_kept(const config::PlaylistRecord& old_entry, const config::PlaylistRecord& entry);
+bool guide_kept(const config::AccountRecord& old_account, const config::AccountRecord& account);
 
 // The saved playlists in stored order with `entry` stored under its name: in
 // the place of an entry already holding that name, else last.
@@ -90,13 +98,17 @@ int resolve_account(const Accounts& accounts, const AccountRef& ref);
 // User name, password and server all given.
 bool account_form_complete(const AccountForm& form);
 
-// The name the account is stored under: the name, else the server.
+// The name the account is stored under: the name, else the server (in the
+// form every request spells it).
 QString account_name_of(const AccountForm& form);
 
 // The record add and edit store: `base` (the edited account; none for a new
-// one) without its guide status members, with name, username, password,
+// one) without its guide status members unless its guide is kept
+// (guide_kept), with name, username, password,
 // server, epg_url, epg_auto, epg_offset, userAgent and proxy written from
-// the form. Its id and the members this program does not know stay.
+// the form; the server as the requests spell it (core::server_address), so
+// every door finds the same address. Its id and the members this program
+// does not know stay.
 config::AccountRecord account_record(const AccountForm& form, const config::AccountRecord& base = {});
 
 // True when a listed account other than the one at `except` is named `name`.

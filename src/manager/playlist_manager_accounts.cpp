@@ -126,9 +126,12 @@ void PlaylistManagerDialog::edit_xtream_account() {
     const config::AccountRecord record = account_record(*form, old);
     store_accounts(accounts_after_edit(now, at, record), &old, &record);
     load_xtream_accounts();
+    const core::SourceKey key = config::source_key(record);
+    if (config::source_key(old) != key) Q_EMIT sourceRenamed(config::source_key(old), key);
+    const bool kept = guide_kept(old, record);
     if (core::loose_int(old.epg_offset).value_or(0) != form->epg_offset)
-        services().guide().reread_offset(core::SourceKey::xtream(record.name).text());
-    services().guide()._trigger_xtream_epg_background(name);
+        services().guide().reread_offset(key.text());
+    if (!kept) services().guide()._trigger_xtream_epg_background(name);
     Q_EMIT accountEdited(old, record);
 }
 
@@ -146,12 +149,31 @@ void PlaylistManagerDialog::remove_xtream_account() {
     load_xtream_accounts();
 }
 
+bool PlaylistManagerDialog::ensure_password(Accounts& list, int index) {
+    config::AccountRecord& account = list[static_cast<size_t>(index)];
+    if (!account.password.isEmpty() || account.server.isEmpty() || account.username.isEmpty()) return true;
+    const std::optional<QString> typed = xtream::Xtream::ask_missing_password(this, config::offered_name(account));
+    if (!typed) return false;
+    if (typed->isEmpty()) return true;  // still none: the caller says what is missing
+    account.password = *typed;
+    _update_config_value(config::keys::XTREAM_ACCOUNTS, config::write_accounts(list));
+    return true;
+}
+
 void PlaylistManagerDialog::update_xtream_epg() {
     const QListWidgetItem* item = selected_account_row(tr("Please select an account to update."));
     if (item == nullptr) return;
-    // The row names the account as the guide finds it: by its name, or by
-    // its server when it has none.
-    services().guide().trigger_xtream_epg_update(item->text());
+    Accounts list = accounts();
+    const int index = account_index(item, list);
+    if (index < 0) {
+        // Gone since the list was filled: the guide says it finds no such account.
+        services().guide().trigger_xtream_epg_update(item->text());
+        return;
+    }
+    if (!ensure_password(list, index)) return;
+    // The guide finds the account by the name it is offered under: its name,
+    // or its server when it has none.
+    services().guide().trigger_xtream_epg_update(config::offered_name(list[static_cast<size_t>(index)]));
 }
 
 // ---- account information ----------------------------------------------------------
@@ -159,9 +181,10 @@ void PlaylistManagerDialog::update_xtream_epg() {
 void PlaylistManagerDialog::show_xtream_info() {
     const QListWidgetItem* item = selected_account_row(tr("Please select an account to view info."));
     if (item == nullptr) return;
-    const Accounts list = accounts();
+    Accounts list = accounts();
     const int index = found_account(item, list);
     if (index < 0) return;
+    if (!ensure_password(list, index)) return;
     const config::AccountRecord& account = list[static_cast<size_t>(index)];
     AccountInfoQuery query;
     query.server = xtream::_normalize_xtream_server(account.server);

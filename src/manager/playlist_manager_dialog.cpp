@@ -224,7 +224,7 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label() {
     bool updating = false;
     if (index >= 0) {
         account = &list[static_cast<size_t>(index)];
-        updating = services().guide().state()._epg_inflight.contains(core::SourceKey::xtream(account->name));
+        updating = services().guide().state()._epg_inflight.contains(config::source_key(*account));
     }
     show_status(xtream_epg_status, xtream_status_text(account, updating, status_texts()));
 }

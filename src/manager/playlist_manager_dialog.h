@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/source_key.h"
 #include "manager/form_values.h"
 #include "xtream/records.h"
 #include "area/area.h"
@@ -59,6 +60,7 @@ Q_SIGNALS:
     // Announced by the manager area (Manager) while the dialog runs.
     void watchLaterRewritten();
     void accountEdited(const config::AccountRecord& old_record, const config::AccountRecord& record);
+    void sourceRenamed(const core::SourceKey& was, const core::SourceKey& now);
 
 private:
     TAVRIN_AREA_TESTS;
@@ -76,6 +78,11 @@ private:
     // Stores the account list and makes the account's copies follow `old` (now
     // `updated`, or removed when none); `old` none: a new account.
     void store_accounts(const Accounts& list, const config::AccountRecord* old, const config::AccountRecord* updated);
+    // The account at `index` of `list` with its password: one this session
+    // could not read is asked for as opening the account asks, and kept for
+    // the session like one typed in the form. False when the question was
+    // cancelled.
+    bool ensure_password(Accounts& list, int index);
     // Asks before a name in use is taken over; true to go on.
     bool confirm_replace_account(const QString& name);
     std::optional<AccountForm> _prompt_complete_account(const AccountForm& initial);

@@ -79,12 +79,17 @@ void PlaylistManagerDialog::edit_playlist() {
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) return;
     }
+    const config::PlaylistRecord entry = edited_playlist_entry(old_record, edit);
     _update_config_value("savedPlaylists",
-                         config::write_playlists(saved_after_edit(now->playlists, old_name, edit.name,
-                                                                  edited_playlist_entry(old_record, edit))));
+                         config::write_playlists(saved_after_edit(now->playlists, old_name, edit.name, entry)));
     load_playlists();
-    if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(core::SourceKey::playlist(edit.name).text());
-    services().guide()._trigger_playlist_epg_background(edit.name);
+    // A new name takes the playlist's guide along (and its place as the
+    // open source); a guide still from the same address is not fetched again.
+    const core::SourceKey key = core::SourceKey::playlist(edit.name);
+    if (edit.name != old_name) Q_EMIT sourceRenamed(core::SourceKey::playlist(old_name), key);
+    const bool kept = guide_kept(old_record, entry);
+    if (edit.epg_offset != epg.epg_offset) services().guide().reread_offset(key.text());
+    if (!kept) services().guide()._trigger_playlist_epg_background(edit.name);
 }
 
 void PlaylistManagerDialog::update_playlist_epg() {

@@ -83,8 +83,9 @@ GuideSource guide_source(const config::AccountRecord& account) {
     GuideSource out;
     out.kind = GuideSource::Kind::Account;
     out.record = account.rest.is_object();
-    out.name = account.name;
-    out.source = account.server;
+    out.name = config::offered_name(account);
+    // The guide address is derived from the server as the requests spell it.
+    out.source = core::server_address(account.server);
     out.username = account.username;
     out.password = account.password;
     out.usable = out.record;
@@ -127,7 +128,7 @@ bool set_playlist_guide_status(std::vector<config::PlaylistRecord>& playlists, c
 
 bool set_account_guide_status(std::vector<config::AccountRecord>& accounts, const QString& name,
                               const GuideStatus& status) {
-    const std::optional<std::size_t> at = config::account_at(accounts, name, config::AccountMatch::Stored);
+    const std::optional<std::size_t> at = config::account_at(accounts, name, config::AccountMatch::Keyed);
     return at && set_status(accounts[*at].guide, status);
 }
 

@@ -27,7 +27,7 @@ using config::GuideStatus;
 struct GuideSource {
     enum class Kind { Playlist, Account };
     Kind kind = Kind::Playlist;
-    QString name;            // the playlist's key, the account's `name`
+    QString name;            // the playlist's key, the account's offered name (config::offered_name)
     bool record = true;      // false: not a stored object (a playlist kept as its address only)
     bool usable = true;      // a record or an address, and not empty
     // Where a detected guide URL comes from: the playlist's address, or the
@@ -78,8 +78,9 @@ int offset_hours_of(const Json& stored_offset);
 // the status already; a plain address becomes a record when written.
 bool set_playlist_guide_status(std::vector<config::PlaylistRecord>& playlists, const QString& name,
                                const GuideStatus& status);
-// The same for the first account of `accounts` named `name` that is stored
-// as an object.
+// The same for the account of `accounts` that the key name `name` names
+// (config::AccountMatch::Keyed): the first stored as an object under that
+// name, else the first stored without a name whose server it is.
 bool set_account_guide_status(std::vector<config::AccountRecord>& accounts, const QString& name,
                               const GuideStatus& status);
 

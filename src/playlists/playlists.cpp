@@ -103,6 +103,20 @@ void Playlists::on_source_opened(const window::SourceRef& source) {
     _refresh_playlist_header();
 }
 
+void Playlists::on_source_renamed(const core::SourceKey& was, const core::SourceKey& now) {
+    if (was.is_xtream() || now.is_xtream()) return;
+    if (_opening && _opening->name == was.name) _opening->name = now.name;
+    if (account_open() || !open_source_ || current_playlist_key_ != was.name) return;
+    current_playlist_key_ = now.name;
+    // The label of a saved playlist is its name.
+    if (current_playlist_name_ == was.name) current_playlist_name_ = now.name;
+    open_source_->key = now;
+    open_source_->name = current_playlist_name_;
+    // Its own agent and proxy, as edited, are taken when it is opened next.
+    Q_EMIT openSourceRenamed(*open_source_);
+    _refresh_playlist_header();
+}
+
 void Playlists::drop_opening_of(const QString& name, const QString& source) {
     if (!_opening) return;
     const bool same = (!name.isEmpty() && _opening->name == name) || (!source.isEmpty() && _opening->url == source);

@@ -158,6 +158,11 @@ public:
     // `source`, no longer reaches the window, and its loading overlay goes;
     // an opening of any other playlist goes on.
     void drop_opening_of(const QString& name, const QString& source);
+    // Follows the manager: the saved playlist `was` is called `now`. When it
+    // is the open one, it stays open under the new name (its key, header
+    // and label), and that is announced; an opening of it under way lands
+    // under the new name.
+    void on_source_renamed(const core::SourceKey& was, const core::SourceKey& now);
 
 Q_SIGNALS:
     // A playlist became the open source (its channels, key, name and address
@@ -165,6 +170,8 @@ Q_SIGNALS:
     void sourceOpened(const window::SourceRef& source);
     // The open playlist was unloaded and nothing is open now.
     void sourceClosed();
+    // The open playlist was renamed in the manager: `source` is what it is now.
+    void openSourceRenamed(const window::SourceRef& source);
     // The cache members of a saved playlist were written (its cached copy
     // was stored, or refreshing it failed).
     void cacheStatusChanged();

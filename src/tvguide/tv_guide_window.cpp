@@ -380,9 +380,8 @@ void TVGuideWindow::_load_playlist_selector() {
                                   SourceKey::playlist(name).text());
         for (const config::AccountRecord& account : sources->accounts) {
             if (!account.can_log_in()) continue;
-            const QString name = config::offered_name(account);
-            source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), name),
-                                  SourceKey::xtream(name).text());
+            const SourceKey key = config::source_key(account);
+            source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), key.name), key.text());
         }
     }
     if (source_combo->count() == 0) {
@@ -396,8 +395,8 @@ void TVGuideWindow::_load_playlist_selector() {
     if (chosen < 0) {
         const config::LastSource last = services_.settings().last_source();
         if (last.xtream()) {
-            if (!last.account.name.isEmpty())
-                chosen = source_combo->findData(SourceKey::xtream(last.account.name).text());
+            if (const SourceKey key = config::source_key(last.account); !key.name.isEmpty())
+                chosen = source_combo->findData(key.text());
         } else if (!last.playlist_url.isEmpty()) {
             for (const config::PlaylistRecord& playlist : sources->playlists) {
                 if (playlist.source == last.playlist_url) {
@@ -622,7 +621,7 @@ config::RequestIdentity TVGuideWindow::_source_identity(const SourceKey& key) co
 SourceKey TVGuideWindow::_index_source(const SourceKey& key) const {
     if (!key.is_xtream()) return key;
     const std::optional<config::AccountRecord> account = _account_for_key(key);
-    return account ? SourceKey::xtream(account->name) : key;
+    return account ? config::source_key(*account) : key;
 }
 
 QString TVGuideWindow::_index_key(const SourceKey& key) const { return _index_source(key).text(); }

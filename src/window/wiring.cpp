@@ -332,6 +332,20 @@ void wire_areas(MainWindow& window) {
     // again when it is what the sidebar shows.
     QObject::connect(manager, &manager::Manager::watchLaterRewritten, lists, &lists::Lists::on_watch_later_rewritten);
 
+    // A saved playlist or account was stored under a new key: the guide
+    // keeps what it holds for it under the new key first, then the open
+    // playlist, when it is that one, takes the new name.
+    QObject::connect(manager, &manager::Manager::sourceRenamed, guide, &epg::Guide::on_source_renamed);
+    QObject::connect(manager, &manager::Manager::sourceRenamed, playlists, &playlists::Playlists::on_source_renamed);
+
+    // The open playlist was renamed: the areas that keep the open source
+    // keep it under its new key (the players keep the agent and proxy it was
+    // opened with), the title names it anew, and the guide's rows find it under its new key.
+    QObject::connect(playlists, &playlists::Playlists::openSourceRenamed, sidebar, &sidebar::Sidebar::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::openSourceRenamed, playback, &playback::Playback::on_source_opened);
+    QObject::connect(playlists, &playlists::Playlists::openSourceRenamed, lists, &lists::Lists::on_open_source_renamed);
+    QObject::connect(playlists, &playlists::Playlists::openSourceRenamed, guide, &epg::Guide::on_open_source_renamed);
+
     // A saved account was edited (stored, its copies followed, its guide
     // asked for): when it is the open account, its next request uses the
     // new record, opening it again when its login changed.

@@ -1,6 +1,7 @@
 #include "xtream/stream_urls.h"
 
 #include "config/sources.h"
+#include "core/server_address.h"
 
 
 #include <QUrl>
@@ -8,7 +9,7 @@
 namespace xtream {
 
 ServerLogin login_of(const config::AccountRecord& account) {
-    return ServerLogin{account.server, account.username, account.password};
+    return ServerLogin{core::server_address(account.server), account.username, account.password};
 }
 
 StreamUrlBuilder::StreamUrlBuilder(const ServerLogin& account, QString live_extension)

@@ -53,7 +53,8 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     if (name.isEmpty()) name = server;
 
     // Every stored element: those the list does not show stay where they are.
-    const std::vector<config::AccountRecord> accounts = settings().sources()->accounts;
+    const std::vector<config::AccountRecord> accounts =
+        options.store ? settings().sources()->accounts : std::vector<config::AccountRecord>{};
     const auto listed = config::listed_accounts(accounts);
     std::optional<std::size_t> stored_at;
     for (const auto& [at, account] : listed) {
@@ -77,12 +78,9 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
         // A password the credential store could not give this session (or
         // never kept) is asked for; like one typed in the account form, it
         // is kept for the session at least.
-        const std::optional<QString> typed = core::prompts().get_text(
-            _window(), tr("Xtream API"),
-            tr("The password of the account \"%1\" is not available. Enter it to open the account:").arg(name),
-            QLineEdit::Password, QString());
+        const std::optional<QString> typed = ask_missing_password(_window(), name);
         if (!typed) return;
-        password = typed->trimmed();
+        password = *typed;
     }
     if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
         core::prompts().warning(_window(), tr("Xtream API"), tr("Name, username, password, and server are required."));
@@ -130,12 +128,15 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
     // What its guide downloads wrote stays (when it was last updated, what it
     // brought, why it failed), so a reopened account's guide is due only when
     // its interval has passed; members this program does not know stay too.
-    Json element = stored.rest.is_object() ? stored.rest : Json::object();
-    for (auto it = record.begin(); it != record.end(); ++it) element[it.key()] = it.value();
-    _update_config_value("xtreamAccounts",
-                         config::write_accounts(config::accounts_with_last(accounts, stored_at, config::read_account(element))));
-    _update_config_value("lastPlaylistType", "xtream");
-    _update_config_value("lastXtreamAccount", record);
+    // An account opened for the session only is written nowhere.
+    if (options.store) {
+        Json element = stored.rest.is_object() ? stored.rest : Json::object();
+        for (auto it = record.begin(); it != record.end(); ++it) element[it.key()] = it.value();
+        _update_config_value("xtreamAccounts", config::write_accounts(config::accounts_with_last(
+                                                   accounts, stored_at, config::read_account(element))));
+        _update_config_value("lastPlaylistType", "xtream");
+        _update_config_value("lastXtreamAccount", record);
+    }
 
     Q_EMIT sourceOpened(window::SourceRef{.key = core::SourceKey::xtream(name),
                                           .name = name,
@@ -149,6 +150,15 @@ void Xtream::load_xtream_account(const QString& name_in, const QString& username
         show_xtream_root();
     }
     _check_login();
+}
+
+std::optional<QString> Xtream::ask_missing_password(QWidget* parent, const QString& name) {
+    const std::optional<QString> typed = core::prompts().get_text(
+        parent, tr("Xtream API"),
+        tr("The password of the account \"%1\" is not available. Enter it to open the account:").arg(name),
+        QLineEdit::Password, QString());
+    if (!typed) return std::nullopt;
+    return typed->trimmed();
 }
 
 void Xtream::_check_login() {

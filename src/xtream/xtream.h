@@ -41,6 +41,10 @@ struct CategoryRowPlan;
 // Named parameters of Xtream::load_xtream_account.
 struct XtreamLoadOptions {
     bool show_root = true;
+    // false: the account opens for this session only (a copy kept beside
+    // the list, of an account that is no longer saved): neither the list
+    // nor the last account is written.
+    bool store = true;
 };
 
 class Xtream : public QObject, public window::Area {
@@ -53,6 +57,11 @@ public:
     // ---- account and player API ----
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, XtreamLoadOptions options = {});
+    // Asks for the password of the account `name` that the credential store
+    // could not give this session (or never kept), over `parent`: the typed
+    // text trimmed, none when the question was cancelled. Every door that
+    // needs an account's password asks so.
+    static std::optional<QString> ask_missing_password(QWidget* parent, const QString& name);
     // Follows the manager, which changed the stored account `old_record` into `record` (a
     // record written whole: every guide and network choice given). When
     // that is the open account, its next request uses the new record: a new

@@ -483,7 +483,7 @@ private Q_SLOTS:
         QCOMPARE(request.proxies, id.proxies);
     }
 
-    // Which account a name finds, by the two rules the doors use. The list
+    // Which account a name finds, by the rules the doors use. The list
     // holds the cases that made the hand-written look-ups differ: one name
     // stored twice, accounts without a name (found by their server as stored
     // or as the requests spell it), one the credential store gave no
@@ -492,23 +492,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("stored");   // AccountMatch::Stored: its place, -1 none
         QTest::addColumn<int>("offered");  // AccountMatch::Offered
-        QTest::newRow("a name") << "Solo" << 0 << 0;
-        QTest::newRow("a name stored twice: the earlier") << "Twice" << 1 << 1;
-        QTest::newRow("names differ in case") << "solo" << -1 << -1;
-        QTest::newRow("nameless by its server as stored") << "plain.example" << -1 << 3;
-        QTest::newRow("nameless by its server as requests spell it") << "http://plain.example" << -1 << 3;
-        QTest::newRow("nameless with its scheme, slash dropped") << "https://tls.example" << -1 << 4;
-        QTest::newRow("a name before a nameless one of that server") << "named.example" << 5 << 5;
-        QTest::newRow("the empty name: the first nameless one") << "" << 3 << 3;
-        QTest::newRow("no password: stored, not offered") << "NoPassword" << 6 << -1;
-        QTest::newRow("a nameless one without a password is not offered") << "locked.example" << -1 << -1;
-        QTest::newRow("no such account") << "Gone" << -1 << -1;
-        QTest::newRow("the text of an element that is no account") << "not an account" << -1 << -1;
+        QTest::addColumn<int>("keyed");    // AccountMatch::Keyed: whose status a guide download writes
+        QTest::newRow("a name") << "Solo" << 0 << 0 << 0;
+        QTest::newRow("a name stored twice: the earlier") << "Twice" << 1 << 1 << 1;
+        QTest::newRow("names differ in case") << "solo" << -1 << -1 << -1;
+        QTest::newRow("nameless by its server as stored") << "plain.example" << -1 << 3 << 3;
+        QTest::newRow("nameless by its server as requests spell it") << "http://plain.example" << -1 << 3 << 3;
+        QTest::newRow("nameless with its scheme, slash dropped") << "https://tls.example" << -1 << 4 << 4;
+        QTest::newRow("a name before a nameless one of that server") << "named.example" << 5 << 5 << 5;
+        QTest::newRow("the empty name: the first nameless one") << "" << 3 << 3 << 3;
+        QTest::newRow("no password: stored, not offered") << "NoPassword" << 6 << -1 << 6;
+        QTest::newRow("a nameless one without a password is not offered") << "locked.example" << -1 << -1 << 7;
+        QTest::newRow("no such account") << "Gone" << -1 << -1 << -1;
+        QTest::newRow("the text of an element that is no account") << "not an account" << -1 << -1 << -1;
     }
     void an_account_by_its_name() {
         QFETCH(QString, name);
         QFETCH(int, stored);
         QFETCH(int, offered);
+        QFETCH(int, keyed);
         const std::vector<config::AccountRecord> accounts = config::read_accounts(j(R"([
             {"name": "Solo", "username": "u", "server": "s0", "password": "p"},
             {"name": "Twice", "username": "u", "server": "s1", "password": "p"},
@@ -523,6 +525,13 @@ private Q_SLOTS:
         const auto place = [](std::optional<std::size_t> at) { return at ? int(*at) : -1; };
         QCOMPARE(place(config::account_at(accounts, name, config::AccountMatch::Stored)), stored);
         QCOMPARE(place(config::account_at(accounts, name, config::AccountMatch::Offered)), offered);
+        QCOMPARE(place(config::account_at(accounts, name, config::AccountMatch::Keyed)), keyed);
+        // The key of the account offered under a name names that account again.
+        if (offered >= 0) {
+            const core::SourceKey key = config::source_key(accounts[std::size_t(offered)]);
+            QCOMPARE(place(config::account_at(accounts, key.name, config::AccountMatch::Offered)), offered);
+            QCOMPARE(place(config::account_at(accounts, key.name, config::AccountMatch::Keyed)), offered);
+        }
         const config::AccountRecord* found = config::find_account(accounts, name, config::AccountMatch::Offered);
         QCOMPARE(found == nullptr ? -1 : int(found - accounts.data()), offered);
     }

@@ -736,7 +736,10 @@ private slots:
         s._epg_inflight.insert(core::SourceKey::playlist(QStringLiteral("Busy")));
         s._auto_update_due_epg(QStringLiteral("startup"));
         QCOMPARE(host.files_asked, (QStringList{url("B"), url("A"), url("C"), url("X"), url("Y"), url("Z")}));
-        QCOMPARE(s._epg_inflight.size(), 1 + 6);
+        // The account without a name is a source of its own, known by its
+        // server: it waits on the download of Z's address, which it shares.
+        QCOMPARE(s._epg_inflight.size(), 1 + 7);
+        QVERIFY(s._epg_inflight.contains(core::SourceKey::xtream(QStringLiteral("http://s.invalid"))));
         QCOMPARE(host.status_refreshes, 1);
 
         // The same with an account open: playlists first all the same, then

@@ -270,7 +270,8 @@ private Q_SLOTS:
         g.trigger_xtream_epg_update(name.isEmpty() ? host : name);
         QCOMPARE(prompts.count(QStringLiteral("warning")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(g.state()._epg_inflight.isEmpty() && g.state()._epg_workers.isEmpty() &&
-                                     g.state()._epg_indices.contains(QStringLiteral("xtream::") + name),
+                                     g.state()._epg_indices.contains(
+                                         core::SourceKey::xtream(name.isEmpty() ? host : name).text()),
                                  LONG);
         QCOMPARE(server_->hits(QStringLiteral("/xmltv.php")), 1);
         const Json stored = w_->settings()._get_config_list("xtreamAccounts")[1];

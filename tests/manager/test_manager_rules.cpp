@@ -194,13 +194,13 @@ void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
     form.epg_offset = 2;
     QVERIFY(manager::account_form_complete(form));
     const config::AccountRecord record = manager::account_record(form);
-    const QString want4 = uR"({"name":"host:8080","username":"u","password":"p","server":"host:8080","epg_url":"","epg_auto":true,"epg_offset":2,"userAgent":{"enabled":false,"value":""},"proxy":{"enabled":false,"name":""}})"_qs;
+    const QString want4 = uR"({"name":"http://host:8080","username":"u","password":"p","server":"http://host:8080","epg_url":"","epg_auto":true,"epg_offset":2,"userAgent":{"enabled":false,"value":""},"proxy":{"enabled":false,"name":""}})"_qs;
     QCOMPARE(core::qs(config::write_account(record).dump()),
              want4);
     form.password.clear();
     QVERIFY(!manager::account_form_complete(form));
 
-    const manager::Accounts list = records(R"([{"name": "host:8080", "server": "s", "username": "u", "password": "p", "epg_size": 9},
+    const manager::Accounts list = records(R"([{"name": "http://host:8080", "server": "s", "username": "u", "password": "p", "epg_size": 9},
                                                 {"name": "B", "server": "s", "username": "u", "password": "p"},
                                                 {"name": "C", "server": "s", "username": "u", "password": "p"}])");
     QVERIFY(manager::account_name_taken(list, u"B"_qs));
@@ -208,7 +208,7 @@ void ManagerRulesTest::add_and_edit_build_new_records_and_append_them() {
     QCOMPARE(core::qs(stored(manager::accounts_after_add(list, record)).dump()).count(u"host:8080"_qs), 2);
     QCOMPARE(manager::accounts_after_add(list, record)[0].name, u"B"_qs);
     const manager::Accounts edited = manager::accounts_after_edit(list, 1, record_of(R"({"name": "C"})"));
-    const QString want6 = uR"([{"name":"host:8080","server":"s","username":"u","password":"p","epg_size":9},{"name":"C"}])"_qs;
+    const QString want6 = uR"([{"name":"http://host:8080","server":"s","username":"u","password":"p","epg_size":9},{"name":"C"}])"_qs;
     QCOMPARE(core::qs(stored(edited).dump()), want6);
     // The edited account keeps its identity (its password's own item) through
     // a rename; an added one takes none over.

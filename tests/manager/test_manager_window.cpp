@@ -986,6 +986,132 @@ private Q_SLOTS:
         QCOMPARE(got_playlists, *core::parse_json(std::string_view(playlists.constData(), playlists.size())));
     }
 
+    // A new name for a playlist or an account takes its downloaded guide
+    // along: its index, its guide file and status under the new key, and no
+    // download. The open playlist stays open under the new name: its rows
+    // find their programmes and the header names it.
+    void a_renamed_source_keeps_its_guide_without_a_download_data() {
+        QTest::addColumn<bool>("account");
+        QTest::newRow("open playlist") << false;
+        QTest::newRow("account") << true;
+    }
+    void a_renamed_source_keeps_its_guide_without_a_download() {
+        QFETCH(bool, account);
+        const QByteArray xml = "<tv><channel id='one'><display-name>One</display-name></channel><programme channel='one' "
+                               "start='20300101000000 +0000' stop='20300101010000 +0000'><title>T</title></programme></tv>\n" +
+                               QByteArray(2000, ' ');
+        const QString guide_path = account ? u"/xmltv.php"_qs : u"/guide.xml"_qs;
+        server_->route(guide_path, support::Response::with_body(xml, "application/xml"));
+        server_->route(u"/list.m3u"_qs,
+                       support::Response::with_body("#EXTM3U\n#EXTINF:-1 tvg-id=\"one\",One\nhttp://s/1\n", "audio/x-mpegurl"));
+        Json config = Json::object();
+        if (account) {
+            config["xtreamAccounts"] = Json::array({Json{{"name", "Old"}, {"server", core::ss(server_->base_url())},
+                                                         {"username", "u"}, {"password", "p"}}});
+        } else {
+            config["savedPlaylists"] = Json{{"Old", Json{{"mode", "url"},
+                                                         {"value", core::ss(server_->url(u"/list.m3u"_qs))},
+                                                         {"epg_url", core::ss(server_->url(u"/guide.xml"_qs))},
+                                                         {"epg_auto", false}}}};
+        }
+        make_window(QByteArray::fromStdString(config.dump()));
+        const auto key = [account](const QString& name) {
+            return (account ? core::SourceKey::xtream(name) : core::SourceKey::playlist(name)).text();
+        };
+        epg::GuideState& state = w_->guide().state();
+        if (!account) {
+            w_->playlists().load_playlist_from_url(server_->url(u"/list.m3u"_qs), u"Old"_qs);
+            QTRY_VERIFY_WITH_TIMEOUT(loaded(u"Old"_qs), LONG);
+            w_->guide().trigger_playlist_epg_update(u"Old"_qs);
+        } else {
+            w_->guide().trigger_xtream_epg_update(u"Old"_qs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(state._epg_indices.contains(key(u"Old"_qs)) && state._epg_inflight.isEmpty(), LONG);
+        QCOMPARE(server_->hits(guide_path), 1);
+
+        form_ = [&](QDialog& d) {
+            find<QLineEdit>(d, account ? "name_input" : "playlist_name_input")->setText(u"New"_qs);
+            click_ok(d);
+            return d.result();
+        };
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, account ? "xtream_list" : "playlist_list");
+            list->setCurrentRow(0);
+            find<QPushButton>(d, account ? "edit_xtream_button" : "edit_button")->click();
+            QCOMPARE(texts(list), QStringList({u"New"_qs}));
+            list->setCurrentRow(0);
+            const QString status = find<QLabel>(d, account ? "xtream_epg_status" : "playlist_epg_status")->text();
+            QVERIFY2(status.startsWith(u"Last TV guide update: "_qs), qPrintable(status));
+        });
+        // Nothing was asked for: no download runs or waits.
+        QVERIFY(state._epg_inflight.isEmpty());
+        QCOMPARE(state.running_downloads(), 0);
+        QVERIFY(state._epg_download_queue.isEmpty());
+        QVERIFY(state._epg_indices.contains(key(u"New"_qs)));
+        QVERIFY(!state._epg_indices.contains(key(u"Old"_qs)));
+        const Json stored = account ? config_value("xtreamAccounts")[0] : config_value("savedPlaylists")["New"];
+        QVERIFY(!core::to_qstring(core::member(stored, "epg_path")).isEmpty());
+        QCOMPARE(core::member(stored, "epg_channels"), Json(1));
+        if (!account) {
+            QCOMPARE(w_->playlists().current_playlist_key(), std::optional<QString>(u"New"_qs));
+            QCOMPARE(w_->playlists().current_playlist_name(), u"New"_qs);
+            QCOMPARE(w_->guide()._current_epg_key(), key(u"New"_qs));
+            QVERIFY(w_->guide()._match_epg_programmes(u"One"_qs, u"one"_qs, QString()) != nullptr);
+            QVERIFY(w_->ui().playlistNameLabel->toolTip().contains(u"New"_qs));
+            QVERIFY(!w_->ui().playlistNameLabel->toolTip().contains(u"Old"_qs));
+        }
+        QCOMPARE(server_->hits(guide_path), 1);
+    }
+
+    // A removed account is stored again by no road: its watch-later entry
+    // opens its film from the entry's copy for this session, and neither the
+    // account list nor the last account takes it back.
+    void a_removed_account_comes_back_by_no_road() {
+        support::XtreamServer xt(u"joe"_qs, u"pw-joe"_qs);
+        xt.load_sample();
+        const Json joe{{"id", "j1"}, {"name", "Joe"}, {"server", core::ss(xt.base_url())}, {"username", "joe"},
+                       {"password", "pw-joe"}};
+        Json config = Json::object();
+        config["xtreamAccounts"] = Json::array({joe});
+        config["lastPlaylistType"] = "playlist";
+        config["watchLater"] = Json::array({Json{{"key", "movie:7"}, {"type", "movie"}, {"stream_id", 7},
+                                                 {"name", "Great Film"}, {"account", joe}}});
+        make_window(QByteArray::fromStdString(config.dump()));
+        prompts_->question_answers.enqueue(QMessageBox::Yes);
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            find<QListWidget>(d, "xtream_list")->setCurrentRow(0);
+            find<QPushButton>(d, "remove_xtream_button")->click();
+        });
+        QCOMPARE(config_value("xtreamAccounts"), Json::array());
+        const Json last_before = config_value("lastXtreamAccount");
+
+        w_->lists().show_watch_later();
+        QCOMPARE(texts(w_->ui().sidebar), QStringList({u"Great Film (Movie)"_qs}));
+        w_->sidebar().on_sidebar_clicked(w_->ui().sidebar->item(0));
+        // The film's page is asked for with the entry's login.
+        const auto asked_for_the_film = [&] {
+            for (const auto& request : xt.api_requests()) {
+                bool info = false, password = false;
+                for (const auto& [name, value] : request) {
+                    info |= name == u"action"_qs && value == u"get_vod_info"_qs;
+                    password |= name == u"password"_qs && value == u"pw-joe"_qs;
+                }
+                if (info && password) return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked_for_the_film(), LONG);
+        QVERIFY(w_->xtream().xtream_mode());
+        QCOMPARE(w_->xtream().xtream_account()->name, u"Joe"_qs);
+        QCOMPARE(config_value("xtreamAccounts"), Json::array());
+        QCOMPARE(config_value("lastXtreamAccount"), last_before);
+        QCOMPARE(core::to_qstring(config_value("lastPlaylistType")), u"playlist"_qs);
+        with_manager([&](manager::PlaylistManagerDialog& d) { QCOMPARE(find<QListWidget>(d, "xtream_list")->count(), 0); });
+        w_->settings()._flush_config_now();
+        const Json on_disk = core::parse_json(read_all(config_file())).value_or(Json::object());
+        QCOMPARE(core::member(on_disk, "xtreamAccounts"), Json::array());
+    }
+
     void renaming_a_playlist_onto_another_asks_first() {
         make_window(TWO_PLAYLISTS);
         form_ = [&](QDialog& d) {

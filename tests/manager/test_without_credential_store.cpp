@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -191,6 +192,55 @@ private Q_SLOTS:
         QCOMPARE(manager_rows(), QStringList({ACCOUNT}));
         w_->settings()._flush_config_now();
         QCOMPARE(accounts_on_disk().size(), size_t(1));
+    }
+
+    // In the next session the manager's "Update TV Guide" and "Info" ask for
+    // the password of the account as opening it does, and go on with the one
+    // typed; a cancelled question does nothing more.
+    void the_managers_buttons_ask_for_the_missing_password_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("update, typed") << QStringLiteral("update_xtream_epg_button") << true;
+        QTest::newRow("update, cancelled") << QStringLiteral("update_xtream_epg_button") << false;
+        QTest::newRow("info, typed") << QStringLiteral("info_xtream_button") << true;
+        QTest::newRow("info, cancelled") << QStringLiteral("info_xtream_button") << false;
+    }
+    void the_managers_buttons_ask_for_the_missing_password() {
+        QFETCH(QString, button);
+        QFETCH(bool, typed);
+        const bool update = button == u"update_xtream_epg_button";
+        server_->http().route(QStringLiteral("/xmltv.php"),
+                              support::Response::with_body(
+                                  "<tv><channel id='a'><display-name>A</display-name></channel><programme channel='a' "
+                                  "start='20300101000000 +0000' stop='20300101010000 +0000'><title>T</title></programme></tv>\n" +
+                                      QByteArray(2000, ' '),
+                                  "application/xml"));
+        add_and_open_the_account();
+        start_session();
+        const qsizetype asked_before = server_->api_requests().size();
+        const int guides_before = server_->http().hits(QStringLiteral("/xmltv.php"));
+        if (typed) prompts_->text_answers.enqueue(QStringLiteral(" pw-films "));
+        with_manager([&](manager::PlaylistManagerDialog& d) {
+            auto* list = find<QListWidget>(d, "xtream_list");
+            list->setCurrentRow(0);
+            find<QPushButton>(d, qPrintable(button))->click();
+            if (!typed) return;
+            if (update)
+                QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>(d, "xtream_epg_status")->text().startsWith(u"Last TV guide update: "),
+                                         LONG);
+            else
+                QTRY_COMPARE_WITH_TIMEOUT(prompts_->calls.last().title, QStringLiteral("Xtream API Account Info"), LONG);
+        });
+        QCOMPARE(prompts_of(QStringLiteral("text"), NO_PASSWORD_TEXT), 1);
+        QCOMPARE(prompts_of(QStringLiteral("warning"), QStringLiteral("Account not found.")), 0);
+        QCOMPARE(prompts_of(QStringLiteral("warning"), QStringLiteral("Username, password, and server are required.")), 0);
+        QCOMPARE(server_->http().hits(QStringLiteral("/xmltv.php")), guides_before + (typed && update ? 1 : 0));
+        QCOMPARE(logged_in_with(QStringLiteral("pw-films"), asked_before), typed && !update);
+        // Still one entry, and no password in the file.
+        QCOMPARE(manager_rows(), QStringList({ACCOUNT}));
+        w_->settings()._flush_config_now();
+        QCOMPARE(accounts_on_disk().size(), size_t(1));
+        QVERIFY(!support::read_file(config_file()).contains(server_->password().toUtf8()));
     }
 
     // In the next session the manager lists the account; it is edited with

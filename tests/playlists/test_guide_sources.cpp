@@ -159,9 +159,10 @@ private Q_SLOTS:
         QVERIFY(!sources[3].usable && !sources[3].record);
         const GuideSource& a = sources[4];
         // A number where a text belongs reads as the login reads it: the
-        // guide address of the account is the one its server knows.
+        // guide address of the account is the one its server knows, on the
+        // server as the requests spell it.
         QCOMPARE(a.username, QStringLiteral("12345"));
-        QCOMPARE(a.source, QStringLiteral("s.example"));
+        QCOMPARE(a.source, QStringLiteral("http://s.example"));
         QCOMPARE(a.offset_hours, 2);
         // The later of the last update and the last attempt.
         GuideSource tried;

@@ -563,6 +563,56 @@ private Q_SLOTS:
         if (!route.isEmpty()) QVERIFY(g.status_label->text().contains(server_->url(route)));
     }
 
+    // Two accounts without a name on two servers each show their own guide,
+    // whether their servers were stored with a scheme or as typed without
+    // one: the download, its status, the index and the window all know such
+    // an account by its server, as the selector names it.
+    void nameless_accounts_each_show_their_own_guide_data() {
+        QTest::addColumn<bool>("scheme");
+        QTest::newRow("stored with http://") << true;
+        QTest::newRow("stored as typed, without a scheme") << false;
+    }
+    void nameless_accounts_each_show_their_own_guide() {
+        QFETCH(bool, scheme);
+        support::LoopbackServer other;
+        const auto guide_of = [](const QByteArray& id) -> QByteArray {
+            QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n<channel id=\"" + id +
+                           "\"><display-name>" + id + "</display-name></channel>\n";
+            for (qint64 t = at(-24); t < at(48); t += 3600)
+                x += "<programme start=\"" + stamp(t) + "\" stop=\"" + stamp(t + 3600) + "\" channel=\"" + id +
+                     "\"><title>" + id + "</title></programme>\n";
+            return x + "</tv>\n";
+        };
+        server_->route(QStringLiteral("/xmltv.php"), support::Response::with_body(guide_of("first.example"), "application/xml"));
+        other.route(QStringLiteral("/xmltv.php"), support::Response::with_body(guide_of("second.example"), "application/xml"));
+        other.route(QStringLiteral("/player_api.php"), support::Response::with_body("[]", "application/json"));
+        const QStringList bases{server_->base_url(), other.base_url()};
+        Json accounts = Json::array();
+        for (const QString& base : bases)
+            accounts.push_back(Json{{"server", core::ss(scheme ? base : base.mid(int(qstrlen("http://"))))},
+                                    {"username", "user"},
+                                    {"password", "pw"}});
+        w_->settings()._update_config_value("xtreamAccounts", accounts);
+
+        tvguide::TVGuideWindow& g = open_guide();
+        QTRY_COMPARE(g.source_combo->count(), 3);
+        const QList<QByteArray> ids{"first.example", "second.example"};
+        for (int i = 0; i < 2; ++i) {
+            const core::SourceKey key = core::SourceKey::xtream(bases[i]);
+            const int row = g.source_combo->findData(key.text());
+            QVERIFY2(row >= 0, qPrintable(key.text()));
+            QCOMPARE(g.source_combo->itemText(row), QStringLiteral("Xtream API: ") + bases[i]);
+            g.source_combo->setCurrentIndex(row);
+            QTRY_VERIFY2_WITH_TIMEOUT(g._current_key == key && !g._pending_day && !g._channels.empty() &&
+                                          g._channels[0].id == QString::fromLatin1(ids[i]),
+                                      qPrintable(g.status_label->text()), LONG);
+            // Each download went to its own server, and its status to its own account.
+            QCOMPARE(core::member(w_->settings().config["xtreamAccounts"][i], "epg_channels"), Json(1));
+        }
+        QCOMPARE(server_->hits(QStringLiteral("/xmltv.php")), 1);
+        QCOMPARE(other.hits(QStringLiteral("/xmltv.php")), 1);
+    }
+
     // One offset rule for every view: with the playlist's offset, the channel
     // list's line, the side panel's marked row and the grid's running cell
     // name the same programme, the grid placing it at its shifted time.
