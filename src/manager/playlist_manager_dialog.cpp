@@ -10,7 +10,7 @@
 #include "manager/account_info.h"
 #include "manager/manager_rules.h"
 #include "playlists/playlists.h"
-#include "preferences/preferences.h"
+#include "platform/fsutil.h"
 #include "xtream/xtream.h"
 
 #include <QDialogButtonBox>
@@ -247,7 +247,7 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
             if (const auto age = services().playlists()._playlist_cache_age(source))
                 age_text = playlists::Playlists::_human_age(*age);
             else
-                local = services().preferences()._is_local_file(source);
+                local = platform::is_local_file(source);
         }
     }
     show_status(playlist_epg_status,

@@ -10,6 +10,7 @@
 #include "manager/playlist_edit_form.h"
 #include "playlists/playlists.h"
 #include "preferences/preferences.h"
+#include "platform/fsutil.h"
 
 #include <QListWidget>
 
@@ -34,7 +35,7 @@ void PlaylistManagerDialog::add_playlist() {
     _update_config_value("savedPlaylists", config::write_playlists(saved_with(settings().sources()->playlists, added)));
     // A file's path typed as the address opens as the file it names, as it
     // does at the next start.
-    if (result->from_file || services().preferences()._is_local_file(source))
+    if (result->from_file || platform::is_local_file(source))
         pl.load_playlist_from_file(source, name);
     else
         pl.load_playlist_from_url(source, name);
@@ -111,7 +112,7 @@ void PlaylistManagerDialog::reload_selected_playlist() {
     const std::shared_ptr<const config::Sources> sources = settings().sources();
     const config::PlaylistRecord* saved = config::find_playlist(*sources, name);
     const QString source = saved ? saved->source : QString();
-    if (source.isEmpty() || services().preferences()._is_local_file(source)) {
+    if (source.isEmpty() || platform::is_local_file(source)) {
         core::prompts().information(this, tr("Reload Playlist"),
                                     tr("This playlist is a local file, so there is nothing to download."));
         return;

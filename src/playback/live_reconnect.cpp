@@ -8,7 +8,7 @@
 #include "core/diagnostics.h"
 #include "playback/local_paths.h"
 #include "player/mpv_widget.h"
-#include "preferences/preferences.h"
+#include "platform/fsutil.h"
 
 #include <QTimer>
 
@@ -43,7 +43,7 @@ bool Playback::_is_reconnectable_live_stream() {
     const QString url = widget->current_url.value_or(QString());
     if (url.isEmpty() || _offline_playback_active || playback::is_same_local_file(url, offline_video_path_)) return false;
     if (current_resume_key_ && !current_resume_key_->isEmpty()) return false;
-    if (services().preferences()._is_local_file(url)) return false;
+    if (platform::is_local_file(url)) return false;
     return widget->is_live_stream();
 }
 

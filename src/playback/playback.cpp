@@ -19,6 +19,7 @@
 #include "playback/resume_store.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
+#include "platform/fsutil.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -203,7 +204,7 @@ void Playback::play(const PlayRequest& request) {
     clear_status();
     Q_EMIT idleChanged(false);
 
-    const bool local = services().preferences()._is_local_file(source);
+    const bool local = platform::is_local_file(source);
     direct_local_playback_ = local;
     if (local) {
         if (const std::optional<QString> folder = playback::local_parent_dir(source)) {

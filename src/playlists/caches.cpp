@@ -1,4 +1,4 @@
-// MainWindow members of the playlist and guide cache folders and of the
+// Playlists members of the playlist and guide cache folders and of the
 // once-per-start "cache-prune" run. The run gets a snapshot of the saved
 // playlists and accounts taken here on the GUI thread and never sees the
 // window. GUI thread, except the prune passes, which run on that thread.
@@ -15,7 +15,6 @@
 #include "playlists/cache_folder.h"
 #include "playlists/guide_cache.h"
 #include "playlists/reload_policy.h"
-#include "preferences/preferences.h"
 #include "xtream/guide_url.h"
 
 #include <QCoreApplication>
@@ -38,7 +37,7 @@ QString Playlists::_playlist_cache_dir() { return playlists::playlist_cache_dir(
 
 QString Playlists::_playlist_cache_path(const QString& url) {
     if (url.isEmpty()) return {};
-    return playlists::playlist_cache_path(settings().config_dir, url, services().preferences()._is_local_file(url));
+    return playlists::playlist_cache_path(settings().config_dir, url, platform::is_local_file(url));
 }
 
 std::optional<double> Playlists::_playlist_cache_age(const QString& url) {
@@ -74,7 +73,7 @@ bool Playlists::_delete_cache_file(const QString& path, const QString& kind) {
 QSet<QString> Playlists::_playlist_live_keys() {
     return playlists::playlist_live_keys(
         settings().sources()->playlists, settings().last_source().playlist_url,
-        [this](const QString& source) { return services().preferences()._is_local_file(source); });
+        [this](const QString& source) { return platform::is_local_file(source); });
 }
 
 void Playlists::_prune_playlist_cache() {

@@ -1,4 +1,4 @@
-// MainWindow members of the playlist header (name, age, reload/stop button,
+// Playlists members of the playlist header (name, age, reload/stop button,
 // temporary messages) and of the background download speed cap. GUI thread.
 #include "playlists/playlists.h"
 #include "core/plain_text.h"
@@ -12,7 +12,7 @@
 #include "playlists/refresh_rules.h"
 #include "sidebar/eliding_button.h"
 #include "playback/playback.h"
-#include "preferences/preferences.h"
+#include "platform/fsutil.h"
 #include "theme/theme.h"
 #include "xtream/xtream.h"
 
@@ -62,7 +62,7 @@ void Playlists::_refresh_playlist_header() {
         in.message_showing = ui()._playlist_header_msg_timer && ui()._playlist_header_msg_timer->isActive();
         if (!in.refreshing) {
             in.age = _playlist_cache_age(in.source);
-            if (!in.age) in.source_is_local = !in.source.isEmpty() && services().preferences()._is_local_file(in.source);
+            if (!in.age) in.source_is_local = !in.source.isEmpty() && platform::is_local_file(in.source);
         }
     }
     const playlists::HeaderLook look = playlists::header_look(in);

@@ -1,4 +1,4 @@
-// MainWindow members of playlist opening and refresh, the hand-over of a
+// Playlists members of playlist opening and refresh, the hand-over of a
 // channel list into the window and the saved-entry readers. GUI thread.
 #include "playlists/playlists.h"
 
@@ -188,7 +188,7 @@ void Playlists::load_playlist_from_file(const QString& path, const QString& name
 
 void Playlists::reload_current_playlist() {
     const QString url = current_playlist_source_;
-    if (account_open() || url.isEmpty() || services().preferences()._is_local_file(url)) return;
+    if (account_open() || url.isEmpty() || platform::is_local_file(url)) return;
     QString name = current_playlist_key_.value_or(QString());
     if (config::find_playlist(*settings().sources(), name) == nullptr) name.clear();
     _start_playlist_refresh(url, name, /*silent=*/false, /*user_initiated=*/true);

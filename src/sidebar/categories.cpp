@@ -1,4 +1,4 @@
-// MainWindow members of the playlist category list and its scroll memory:
+// Sidebar members of the playlist category list and its scroll memory:
 // the three personal-list rows, then the services().playlists().categories() with starred ones first,
 // and the remembered scroll position of the playlist and Xtream category
 // lists. GUI thread.

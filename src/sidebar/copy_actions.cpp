@@ -1,4 +1,4 @@
-// MainWindow members behind "Copy Stream URL" and "Copy Stream Title": the
+// Sidebar members behind "Copy Stream URL" and "Copy Stream Title": the
 // menu entries are added only when a row has something worth copying, and
 // the chosen text goes to the clipboard as plain text. GUI thread.
 #include "sidebar/sidebar.h"

@@ -1,4 +1,4 @@
-// MainWindow members of the channel-logo queue: they hand sidebar rows to the
+// Sidebar members of the channel-logo queue: they hand sidebar rows to the
 // queue as guarded handles and show the logos the loaders bring. GUI thread.
 #include "sidebar/sidebar.h"
 

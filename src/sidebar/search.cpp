@@ -1,4 +1,4 @@
-// MainWindow members of the sidebar search: every edit restarts a 300 ms
+// Sidebar members of the sidebar search: every edit restarts a 200 ms
 // debounce and makes any render under way stale; the debounced run searches
 // the playlist's index (built off the GUI thread when the playlist is handed
 // over) and hands at most 500 channel rows, the matching services().playlists().categories() and a

@@ -1,4 +1,4 @@
-// MainWindow members of the chunked channel fill: a category's or the whole
+// Sidebar members of the chunked channel fill: a category's or the whole
 // playlist's services().playlists().channels() go into the sidebar 500 rows at once, then 400 rows per
 // turn of the event loop; one-line rows get a size measured once per fill;
 // a scroll position asked for meanwhile is applied once the last row is in.

@@ -4,6 +4,7 @@
 // effects of its followers are recorded as they happen, and their order is the
 // order the window promises.
 #include "wiring_fixture.h"
+#include "config/sources.h"
 
 class TestWiring : public WiringFixture {
     Q_OBJECT

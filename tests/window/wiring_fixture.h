@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app_base/constants.h"
-#include "config/sources.h"
 #include "controls/controls.h"
 #include "controls/filter_rules.h"
 #include "epg/guide.h"
