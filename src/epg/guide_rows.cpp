@@ -158,6 +158,8 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
     const int width = list->viewport()->width() - 10;
+    const auto* rows = qobject_cast<const sidebar::ChannelList*>(list);
+    const auto* delegate = qobject_cast<const EpgItemDelegate*>(list->itemDelegate());
     // Six pixels between lines, or what the list's padding takes when that is more.
     const int row_extra = std::max(6, row_padding_height(*list, width + 10));
     // Building a row widget costs about a millisecond: a pass that has spent
@@ -221,8 +223,19 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
             widget->setMinimumWidth(width);
             widget->setMaximumWidth(width);
         }
+        // Measured as laid out on its row: the list moves its logo and name
+        // to where a plain row draws them, which changes the width its
+        // texts wrap in.
+        if (delegate != nullptr && rows != nullptr) {
+            QStyleOptionViewItem option = rows->layout_option();
+            if (const QRect at = list->visualItemRect(item); at.isValid()) option.rect = at;
+            delegate->align_guide_line(widget, option, list->indexFromItem(item));
+        }
         widget->adjustSize();
-        const QSize hint(width, widget->sizeHint().height() + row_extra);
+        // A name or title that wraps needs the height of its lines at this
+        // width; the widget's own size hint counts one line for each.
+        const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+        const QSize hint(width, std::max(height, widget->sizeHint().height()) + row_extra);
         if (fresh || item->sizeHint() != hint) {
             // Shown now, left of the view where nothing of it is drawn: the
             // first show lays it out and sends its pending events, about a
@@ -379,9 +392,15 @@ void Guide::_style_sidebar_epg_widget(SidebarEpgWidget* w) {
     };
     const QString text = colour(QStringLiteral("text"), "#1a1c1f");
     const QString muted = colour(QStringLiteral("subtext"), "#5b6375");
-    const QString accent = colour(QStringLiteral("accent"), "#2b7cff");
+    // The title is the accent where that reads both on the list and on the
+    // playing row's selection, which lies under the line; else the accent
+    // drawn toward the text colour as far as it takes.
+    theme::Palette row_colours = palette;
+    row_colours[QStringLiteral("accent")] = colour(QStringLiteral("accent"), "#2b7cff");
+    row_colours[QStringLiteral("text")] = text;
+    const QString title = theme::list_row_colours(row_colours).title.name();
     set_style_sheet_if_changed(w->channelLabel, QStringLiteral("color:") + text + QStringLiteral("; font-weight:600; font-size:14px;"));
-    set_style_sheet_if_changed(w->eventLabel, QStringLiteral("color:") + accent + QStringLiteral("; font-size:12px; padding:2px 0;"));
+    set_style_sheet_if_changed(w->eventLabel, QStringLiteral("color:") + title + QStringLiteral("; font-size:12px; padding:2px 0;"));
     const QString time_style = QStringLiteral("color:") + muted + QStringLiteral("; font-size:11px;");
     set_style_sheet_if_changed(w->startLabel, time_style);
     set_style_sheet_if_changed(w->endLabel, time_style);
