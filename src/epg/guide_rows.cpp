@@ -302,18 +302,23 @@ void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
 
 void Guide::_take_far_epg_lines_off() {
     // Lines far from the rows refreshed go; the rows above the view turning
-    // plain do not move it, as the list scrolls by rows.
+    // plain do not move it, as the list scrolls by rows. So do the lines
+    // out of the rows refreshed that were made for another width of the
+    // list (a scroll bar come or gone): wider than the list, they made it
+    // scroll across.
     QListWidget* list = ui().sidebar;
     const auto [first, last] = _epg_rows_range;
     const int span = std::max(0, last - first + 1);
     const int keep_first = first - span;
     const int keep_last = last + span;
+    const int width = list != nullptr ? list->viewport()->width() - 10 : 0;
     std::vector<QPersistentModelIndex> kept;
     kept.reserve(_epg_rows_lined.size());
     for (const QPersistentModelIndex& index : _epg_rows_lined) {
         QListWidgetItem* item = list != nullptr && index.isValid() ? list->item(index.row()) : nullptr;
         if (item == nullptr || list->itemWidget(item) == nullptr) continue;
-        if (index.row() >= keep_first && index.row() <= keep_last) {
+        const bool refreshed = index.row() >= first && index.row() <= last;
+        if (index.row() >= keep_first && index.row() <= keep_last && (refreshed || item->sizeHint().width() == width)) {
             kept.push_back(index);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row.h"
+#include "sidebar/fill_math.h"
 #include "sidebar/fill_sized_row.h"
 #include "sidebar/guide_row_marker.h"
 
@@ -85,7 +86,10 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
             size = static_cast<const sidebar::ChannelRow*>(item)->fill_size_in(*list);
         else if (type == sidebar::FillSizedRow::ROW_TYPE)
             size = static_cast<const sidebar::FillSizedRow*>(item)->fill_size_in(*list);
-        if (size.isValid()) return size;
+        // Sized for the list as it was filled: a scroll bar that came since
+        // (rows grown by their guide lines) narrowed it, and rows left that
+        // wide made it scroll across.
+        if (size.isValid()) return QSize(std::min(size.width(), sidebar::row_hint_width(list->viewport()->width())), size.height());
     }
     const QVariant explicit_size = index.data(Qt::SizeHintRole);
     if (explicit_size.isValid() && explicit_size.canConvert<QSize>()) {

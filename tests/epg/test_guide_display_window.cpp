@@ -326,13 +326,16 @@ private Q_SLOTS:
         sizes[1] += sizes[0] - width;
         sizes[0] = width;
         splitter->setSizes(sizes);
+        // Rows that fit the view while plain and not with their lines (the
+        // scroll bar comes with them), one of them without a guide.
+        const int rows = std::max(8, list->viewport()->height() / 55);
         QByteArray text = "#EXTM3U\n";
-        for (int i = 0; i < 4; ++i)
-            text += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + ".example\" group-title=\"G\"," +
-                    (i == 1 ? name : "Row " + QByteArray::number(i)) + "\nhttp://example.invalid/live/u/p/" +
-                    QByteArray::number(i) + ".ts\n";
+        for (int i = 0; i < rows; ++i)
+            text += "#EXTINF:-1" + (i == 2 ? QByteArray() : " tvg-id=\"ch" + QByteArray::number(i) + ".example\"") +
+                    " group-title=\"G\"," + (i == 1 ? name : "Row " + QByteArray::number(i)) +
+                    "\nhttp://example.invalid/live/u/p/" + QByteArray::number(i) + ".ts\n";
         open_playlist(0, text);
-        QTRY_VERIFY_WITH_TIMEOUT(lined(0, 3), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(line(0) != nullptr && line(1) != nullptr && line(3) != nullptr, LONG);
         const auto whole = [&]() -> QString {
             const epg::SidebarEpgWidget* wl = line(1);
             if (wl == nullptr || !wl->isVisible()) return QStringLiteral("no line shown");
@@ -355,6 +358,7 @@ private Q_SLOTS:
         };
         QString shown;
         QTRY_VERIFY2((shown = whole()).isEmpty(), qPrintable(shown));
+        QVERIFY2(list->verticalScrollBar()->isVisible(), "the rows fit the view: no scroll bar came");
         const QLabel* label = line(1)->channelLabel;
         QVERIFY2(label->height() >= lines * label->fontMetrics().height(), qPrintable(QString::number(label->height())));
     }
