@@ -231,11 +231,15 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
             if (const QRect at = list->visualItemRect(item); at.isValid()) option.rect = at;
             delegate->align_guide_line(widget, option, list->indexFromItem(item));
         }
+        // In the fonts of its own style sheets: a new line not yet shown
+        // measured its title in the list's larger font, a line too many.
+        widget->ensurePolished();
         widget->adjustSize();
-        // A name or title that wraps needs the height of its lines at this
-        // width; the widget's own size hint counts one line for each.
+        // The height of its lines at this width: the widget's own size hint
+        // takes a shape of its own for a wrapped name or title, a line too
+        // few for a long name, a line too many for a title that fits.
         const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
-        const QSize hint(width, std::max(height, widget->sizeHint().height()) + row_extra);
+        const QSize hint(width, height + row_extra);
         if (fresh || item->sizeHint() != hint) {
             // Shown now, left of the view where nothing of it is drawn: the
             // first show lays it out and sends its pending events, about a

@@ -134,13 +134,14 @@ class TestGuideDisplay : public QObject {
             QTRY_VERIFY2(wl->isVisible() && wl->geometry().left() >= 0 &&
                              wl->geometry().intersects(w_->ui().sidebar->visualItemRect(item)),
                          qPrintable(QStringLiteral("row %1's line stands off its row").arg(row)));
-            // The row leaves the line the height it asks for: a squeezed line
-            // cuts its programme title at the bottom.
-            QTRY_VERIFY2(wl->height() >= wl->sizeHint().height(),
+            // The row leaves the line the height it asks for at its width (its
+            // wrapped texts' lines): a squeezed line cuts its programme title
+            // at the bottom.
+            QTRY_VERIFY2(wl->height() >= wl->heightForWidth(wl->width()),
                          qPrintable(QStringLiteral("row %1's line is %2 high of the %3 it needs")
                                         .arg(row)
                                         .arg(wl->height())
-                                        .arg(wl->sizeHint().height())));
+                                        .arg(wl->heightForWidth(wl->width()))));
             // The line draws the channel's logo; the row's own icon would show beside it.
             QVERIFY2(w_->ui().sidebar->item(row)->icon().isNull(), qPrintable(QStringLiteral("row %1 shows two icons").arg(row)));
             QCOMPARE(wl->channelLabel->text(), QStringLiteral("Channel %1").arg(row));
