@@ -158,6 +158,8 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
     QListWidget* list = ui().sidebar;
     if (list == nullptr) return;
     const int width = list->viewport()->width() - 10;
+    const auto* rows = qobject_cast<const sidebar::ChannelList*>(list);
+    const auto* delegate = qobject_cast<const EpgItemDelegate*>(list->itemDelegate());
     // Six pixels between lines, or what the list's padding takes when that is more.
     const int row_extra = std::max(6, row_padding_height(*list, width + 10));
     // Building a row widget costs about a millisecond: a pass that has spent
@@ -221,8 +223,23 @@ void Guide::_refresh_visible_epg_rows(int first, int last, int offset) {
             widget->setMinimumWidth(width);
             widget->setMaximumWidth(width);
         }
+        // Measured as laid out on its row: the list moves its logo and name
+        // to where a plain row draws them, which changes the width its
+        // texts wrap in.
+        if (delegate != nullptr && rows != nullptr) {
+            QStyleOptionViewItem option = rows->layout_option();
+            if (const QRect at = list->visualItemRect(item); at.isValid()) option.rect = at;
+            delegate->align_guide_line(widget, option, list->indexFromItem(item));
+        }
+        // In the fonts of its own style sheets: a new line not yet shown
+        // measured its title in the list's larger font, a line too many.
+        widget->ensurePolished();
         widget->adjustSize();
-        const QSize hint(width, widget->sizeHint().height() + row_extra);
+        // The height of its lines at this width: the widget's own size hint
+        // takes a shape of its own for a wrapped name or title, a line too
+        // few for a long name, a line too many for a title that fits.
+        const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+        const QSize hint(width, height + row_extra);
         if (fresh || item->sizeHint() != hint) {
             // Shown now, left of the view where nothing of it is drawn: the
             // first show lays it out and sends its pending events, about a
@@ -289,18 +306,23 @@ void Guide::_put_epg_rows(std::vector<PendingGuideRow>& pending) {
 
 void Guide::_take_far_epg_lines_off() {
     // Lines far from the rows refreshed go; the rows above the view turning
-    // plain do not move it, as the list scrolls by rows.
+    // plain do not move it, as the list scrolls by rows. So do the lines
+    // out of the rows refreshed that were made for another width of the
+    // list (a scroll bar come or gone): wider than the list, they made it
+    // scroll across.
     QListWidget* list = ui().sidebar;
     const auto [first, last] = _epg_rows_range;
     const int span = std::max(0, last - first + 1);
     const int keep_first = first - span;
     const int keep_last = last + span;
+    const int width = list != nullptr ? list->viewport()->width() - 10 : 0;
     std::vector<QPersistentModelIndex> kept;
     kept.reserve(_epg_rows_lined.size());
     for (const QPersistentModelIndex& index : _epg_rows_lined) {
         QListWidgetItem* item = list != nullptr && index.isValid() ? list->item(index.row()) : nullptr;
         if (item == nullptr || list->itemWidget(item) == nullptr) continue;
-        if (index.row() >= keep_first && index.row() <= keep_last) {
+        const bool refreshed = index.row() >= first && index.row() <= last;
+        if (index.row() >= keep_first && index.row() <= keep_last && (refreshed || item->sizeHint().width() == width)) {
             kept.push_back(index);
             continue;
         }
@@ -379,9 +401,15 @@ void Guide::_style_sidebar_epg_widget(SidebarEpgWidget* w) {
     };
     const QString text = colour(QStringLiteral("text"), "#1a1c1f");
     const QString muted = colour(QStringLiteral("subtext"), "#5b6375");
-    const QString accent = colour(QStringLiteral("accent"), "#2b7cff");
+    // The title is the accent where that reads both on the list and on the
+    // playing row's selection, which lies under the line; else the accent
+    // drawn toward the text colour as far as it takes.
+    theme::Palette row_colours = palette;
+    row_colours[QStringLiteral("accent")] = colour(QStringLiteral("accent"), "#2b7cff");
+    row_colours[QStringLiteral("text")] = text;
+    const QString title = theme::list_row_colours(row_colours).title.name();
     set_style_sheet_if_changed(w->channelLabel, QStringLiteral("color:") + text + QStringLiteral("; font-weight:600; font-size:14px;"));
-    set_style_sheet_if_changed(w->eventLabel, QStringLiteral("color:") + accent + QStringLiteral("; font-size:12px; padding:2px 0;"));
+    set_style_sheet_if_changed(w->eventLabel, QStringLiteral("color:") + title + QStringLiteral("; font-size:12px; padding:2px 0;"));
     const QString time_style = QStringLiteral("color:") + muted + QStringLiteral("; font-size:11px;");
     set_style_sheet_if_changed(w->startLabel, time_style);
     set_style_sheet_if_changed(w->endLabel, time_style);

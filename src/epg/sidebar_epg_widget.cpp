@@ -16,7 +16,10 @@ SidebarEpgWidget::SidebarEpgWidget(QWidget* parent) : QWidget(parent) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(8);
-    outer->setAlignment(Qt::AlignVCenter);
+    // No vertical alignment of the whole layout: aligned, Qt gives it no
+    // more than its size hint's height, which counts one line for a
+    // wrapped name or title, and a name of three lines lost two. The row
+    // is as tall as the line needs, so there is nothing to centre.
 
     iconLabel = new QLabel();
     iconLabel->setFixedSize(app::CHANNEL_ICON_W, app::CHANNEL_ICON_H);

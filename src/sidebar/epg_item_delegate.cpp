@@ -2,6 +2,7 @@
 
 #include "sidebar/channel_list.h"
 #include "sidebar/channel_row.h"
+#include "sidebar/fill_math.h"
 #include "sidebar/fill_sized_row.h"
 #include "sidebar/guide_row_marker.h"
 
@@ -55,6 +56,16 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     opt = wrapped_option(opt);
     opt.viewItemPosition = QStyleOptionViewItem::Middle;
     QStyle* style = opt.widget != nullptr ? opt.widget->style() : QApplication::style();
+    if (opt.state & QStyle::State_Selected) {
+        // The sheet frames a selected row and so lays its logo and name out
+        // inside the row's padding, several pixels right of the rows around
+        // it, and the style tints the logo with the selection colour. The
+        // selection is drawn on its own; the row over it as any other row
+        // (the sheet gives a selected row the rows' text colour): in the
+        // same place, the logo in its own colours.
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+        opt.state &= ~QStyle::State_Selected;
+    }
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 }
 
@@ -75,7 +86,10 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
             size = static_cast<const sidebar::ChannelRow*>(item)->fill_size_in(*list);
         else if (type == sidebar::FillSizedRow::ROW_TYPE)
             size = static_cast<const sidebar::FillSizedRow*>(item)->fill_size_in(*list);
-        if (size.isValid()) return size;
+        // Sized for the list as it was filled: a scroll bar that came since
+        // (rows grown by their guide lines) narrowed it, and rows left that
+        // wide made it scroll across.
+        if (size.isValid()) return QSize(std::min(size.width(), sidebar::row_hint_width(list->viewport()->width())), size.height());
     }
     const QVariant explicit_size = index.data(Qt::SizeHintRole);
     if (explicit_size.isValid() && explicit_size.canConvert<QSize>()) {
@@ -128,6 +142,23 @@ void EpgItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
         QStyledItemDelegate::updateEditorGeometry(editor, option, index);
         return;
     }
+    align_guide_line(editor, option, index);
+    QStyleOptionViewItem plain(option);
+    initStyleOption(&plain, index);
+    plain.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
+    plain.decorationPosition = QStyleOptionViewItem::Left;
+    if (plain.text.isEmpty()) plain.text = QStringLiteral("W");
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // Up and down: inside the padding, as Qt places an item's widget.
+    const QRect padded = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
+    editor->setGeometry(QRect(option.rect.left(), padded.top(), option.rect.width(), padded.height()));
+}
+
+bool EpgItemDelegate::align_guide_line(QWidget* editor, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    auto* line = sidebar::is_guide_row_widget(editor) ? qobject_cast<QBoxLayout*>(editor->layout()) : nullptr;
+    if (line == nullptr || line->count() == 0) return false;
     // Qt puts an item's widget where the row's text would go, past the
     // padding and the text margin: the line's logo and name stood several
     // pixels right of those of the plain rows around it. Laid out as a plain
@@ -141,10 +172,8 @@ void EpgItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Across: as the row is drawn, which a style sheet's padding of the
     // items does not move (asked without the widget, the sheet adds none).
-    // Up and down: inside the padding, as Qt places an item's widget.
     const QRect logo = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &plain, nullptr);
     const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, nullptr);
-    const QRect padded = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, widget);
     // The text is drawn inside its rectangle by the focus frame's margin and a pixel.
     const int name_x = text.left() + style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, nullptr) + 1;
     QWidget* icon = line->itemAt(0)->widget();
@@ -153,13 +182,12 @@ void EpgItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
     const int left = std::max(0, logo.left() + (logo.width() - icon_width) / 2 - option.rect.left());
     QMargins margins = line->contentsMargins();
     const int spacing = std::max(0, name_x - (option.rect.left() + left + icon_width));
-    if (margins.left() != left || line->spacing() != spacing) {
-        margins.setLeft(left);
-        line->setContentsMargins(margins);
-        line->setSpacing(spacing);
-        line->activate();  // laid out before it is next painted
-    }
-    editor->setGeometry(QRect(option.rect.left(), padded.top(), option.rect.width(), padded.height()));
+    if (margins.left() == left && line->spacing() == spacing) return false;
+    margins.setLeft(left);
+    line->setContentsMargins(margins);
+    line->setSpacing(spacing);
+    line->activate();  // laid out before it is next painted
+    return true;
 }
 
 std::optional<QSize> EpgItemDelegate::_one_line_size(const QStyleOptionViewItem& opt) const {

@@ -75,6 +75,11 @@ public:
     // row draws its own.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    // Lays a guide line out across as its row at `option` draws a plain
+    // row's logo and name (what updateEditorGeometry does before it places
+    // the line); true when that changed it. Done before a line is measured,
+    // its wrapped texts take the height of the width they will have.
+    bool align_guide_line(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 private:
     // The size of a row whose text fits one line in the list's own font,

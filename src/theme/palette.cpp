@@ -144,12 +144,12 @@ QString application_stylesheet(const QString& theme, const Palette& p, const QSt
     css += rule(QStringLiteral("QMenuBar::item"),
                 {{QStringLiteral("padding"), QStringLiteral("6px 12px")}, {QStringLiteral("background"), transparent}});
     css += rule(QStringLiteral("QMenuBar::item:selected"),
-                {{QStringLiteral("background"), accent + QStringLiteral("22")}, {QStringLiteral("border-radius"), radius}});
+                {{QStringLiteral("background"), at_opacity(accent, HOVER_ALPHA)}, {QStringLiteral("border-radius"), radius}});
     css += rule(QStringLiteral("QMenu"), {{QStringLiteral("background-color"), panel}, {QStringLiteral("border"), solid(border)}});
     css += rule(QStringLiteral("QMenu::item"),
                 {{QStringLiteral("padding"), QStringLiteral("6px 14px")}, {QStringLiteral("background"), transparent}});
     css += rule(QStringLiteral("QMenu::item:selected"),
-                {{QStringLiteral("background"), accent + QStringLiteral("22")}, {QStringLiteral("border-radius"), radius}});
+                {{QStringLiteral("background"), at_opacity(accent, HOVER_ALPHA)}, {QStringLiteral("border-radius"), radius}});
     css += rule(QStringLiteral("QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, QTextBrowser, QFrame"),
                 {{QStringLiteral("background-color"), panel},
                  {QStringLiteral("border"), solid(border)},
@@ -173,10 +173,10 @@ QString application_stylesheet(const QString& theme, const Palette& p, const QSt
     // sheet keeps for it; without this the arrow covered a text's last letters.
     css += rule(QStringLiteral("QComboBox"), {{QStringLiteral("padding-right"), QStringLiteral("8px")}});
     css += rule(QStringLiteral("QListWidget::item"), {{QStringLiteral("padding"), QStringLiteral("6px")}});
-    css += rule(QStringLiteral("QListWidget::item:selected"), {{QStringLiteral("background"), accent + QStringLiteral("33")},
+    css += rule(QStringLiteral("QListWidget::item:selected"), {{QStringLiteral("background"), at_opacity(accent, SELECTION_ALPHA)},
                                                                {QStringLiteral("color"), text},
                                                                {QStringLiteral("border-radius"), radius},
-                                                               {QStringLiteral("border"), solid(accent + QStringLiteral("66"))}});
+                                                               {QStringLiteral("border"), solid(at_opacity(accent, SELECTION_EDGE_ALPHA))}});
     // QLabel is a QFrame: without this the frame rule above draws every
     // label as a boxed field. Labels that want a frame name themselves.
     css += rule(QStringLiteral("QLabel"), {{QStringLiteral("color"), text},
@@ -314,8 +314,8 @@ QString toolbar_stylesheet(const Palette& palette, int radius) {
                                                                  {QStringLiteral("background"), control_bg},
                                                                  {QStringLiteral("color"), text}});
     css += rule(QStringLiteral("#floatingToolbar QPushButton:hover"),
-                {{QStringLiteral("background"), accent + QStringLiteral("22")}, {QStringLiteral("border-color"), accent}});
-    css += rule(QStringLiteral("#floatingToolbar QPushButton:pressed"), {{QStringLiteral("background"), accent + QStringLiteral("33")}});
+                {{QStringLiteral("background"), at_opacity(accent, HOVER_ALPHA)}, {QStringLiteral("border-color"), accent}});
+    css += rule(QStringLiteral("#floatingToolbar QPushButton:pressed"), {{QStringLiteral("background"), at_opacity(accent, SELECTION_ALPHA)}});
     css += rule(QStringLiteral("#floatingToolbar QLabel"),
                 {{QStringLiteral("color"), text}, {QStringLiteral("font-weight"), QStringLiteral("600")}});
     css += rule(QStringLiteral("#floatingToolbar QSlider::groove:horizontal"), {{QStringLiteral("height"), QStringLiteral("6px")},
@@ -404,10 +404,10 @@ EpgPanelStyle epg_panel_style(const EpgColours& c) {
                                                   {QStringLiteral("border"), solid(at("list_border"))},
                                                   {QStringLiteral("border-radius"), radius}}) +
              rule(QStringLiteral("QListWidget::item"), {{QStringLiteral("padding"), QStringLiteral("6px")}}) +
-             rule(QStringLiteral("QListWidget::item:selected"), {{QStringLiteral("background"), at("selected_bg")},
+             rule(QStringLiteral("QListWidget::item:selected"), {{QStringLiteral("background"), sheet_colour(theme_colour(at("selected_bg")))},
                                                                  {QStringLiteral("color"), at("text")},
                                                                  {QStringLiteral("border-radius"), radius},
-                                                                 {QStringLiteral("border"), solid(at("selected_border"))}});
+                                                                 {QStringLiteral("border"), solid(sheet_colour(theme_colour(at("selected_border"))))}});
     s.status = bare({{QStringLiteral("color"), at("status_text")}});
     s.logo = bare({{QStringLiteral("border"), solid(at("logo_border"))},
                    {QStringLiteral("border-radius"), radius},
@@ -460,20 +460,74 @@ double contrast_ratio(const QColor& a, const QColor& b) {
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
+QColor theme_colour(const QString& text) {
+    if (text.size() == 9 && text.startsWith(u'#')) {
+        const QColor rgb(QStringView(text).first(7));
+        bool ok = true;
+        const int alpha = hex_pair(QStringView(text).sliced(7), &ok);
+        if (rgb.isValid() && ok) {
+            QColor out(rgb);
+            out.setAlpha(alpha);
+            return out;
+        }
+    }
+    return QColor(text);
+}
+
+QString sheet_colour(const QColor& colour) {
+    return colour.alpha() == 255 ? colour.name(QColor::HexRgb) : colour.name(QColor::HexArgb);
+}
+
+QString at_opacity(const QString& colour, int alpha) {
+    QColor c(colour);
+    c.setAlpha(std::clamp(alpha, 0, 255));
+    return sheet_colour(c);
+}
+
+QColor over(const QColor& top, const QColor& under) {
+    const double a = top.alphaF();
+    const auto mix = [a](double t, double u) { return float(t * a + u * (1 - a)); };
+    return QColor::fromRgbF(mix(top.redF(), under.redF()), mix(top.greenF(), under.greenF()),
+                            mix(top.blueF(), under.blueF()));
+}
+
+QColor readable_on(const QColor& preferred, std::initializer_list<QColor> grounds, const QColor& toward) {
+    const auto reads = [&grounds](const QColor& c) {
+        return std::all_of(grounds.begin(), grounds.end(),
+                           [&c](const QColor& g) { return contrast_ratio(c, g) >= READABLE_CONTRAST; });
+    };
+    // In steps of a fiftieth of the way: finer than the eye tells apart.
+    constexpr int STEPS = 50;
+    for (int i = 0; i <= STEPS; ++i) {
+        const double t = double(i) / STEPS;
+        const auto mix = [t](int p, int q) { return int(std::lround(p + (q - p) * t)); };
+        const QColor c(mix(preferred.red(), toward.red()), mix(preferred.green(), toward.green()),
+                       mix(preferred.blue(), toward.blue()));
+        if (reads(c)) return c;
+    }
+    return toward;
+}
+
+ListRowColours list_row_colours(const Palette& palette) {
+    const QColor ground(colour(palette, QStringLiteral("panel"), QStringLiteral("#ffffff")));
+    const QString accent = colour(palette, QStringLiteral("accent"), QStringLiteral("#2b7cff"));
+    const QColor text(colour(palette, QStringLiteral("text"), QStringLiteral("#1a1c1f")));
+    ListRowColours out;
+    out.ground = ground;
+    QColor selection(accent);
+    selection.setAlpha(SELECTION_ALPHA);
+    out.selected = over(selection, ground);
+    out.title = readable_on(QColor(accent), {ground, out.selected}, text);
+    return out;
+}
+
 SelectedCell guide_selected_cell(const EpgColours& colours) {
     const auto at = [&colours](const char* key, const char* fallback) {
         const auto it = colours.find(QString::fromLatin1(key));
-        return QColor(it != colours.end() ? it->second : QString::fromLatin1(fallback));
-    };
-    const QColor selection = at("selected_bg", "#2b7cff33");
-    const auto over = [&selection](const QColor& under) {
-        const double a = selection.alphaF();
-        return QColor::fromRgbF(float(selection.redF() * a + under.redF() * (1 - a)),
-                                float(selection.greenF() * a + under.greenF() * (1 - a)),
-                                float(selection.blueF() * a + under.blueF() * (1 - a)));
+        return theme_colour(it != colours.end() ? it->second : QString::fromLatin1(fallback));
     };
     SelectedCell cell;
-    cell.fill = over(over(at("list_bg", "#ffffff")));
+    cell.fill = over(at("selected_bg", "#2b7cff33"), at("list_bg", "#ffffff"));
     cell.text = at("text", "#1a1c1f");
     if (contrast_ratio(cell.text, cell.fill) < READABLE_CONTRAST) {
         const QColor black(Qt::black), white(Qt::white);

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 
 namespace theme {
@@ -102,10 +103,45 @@ double contrast_ratio(const QColor& a, const QColor& b);
 // Texts that must be read need this much (WCAG AA).
 inline constexpr double READABLE_CONTRAST = 4.5;
 
+// A colour as the theme writes it: "#rrggbb", or with an opacity
+// "#rrggbbaa", the alpha last as in CSS ("#4da3ff33" is the accent at
+// 0x33 of full opacity). Qt reads eight hex digits alpha first
+// (#aarrggbb) and would show another colour altogether. Any other text is
+// read as Qt reads it.
+QColor theme_colour(const QString& text);
+// A colour for a style sheet as Qt reads it: "#rrggbb" when opaque, else
+// Qt's "#aarrggbb".
+QString sheet_colour(const QColor& colour);
+// `colour` ("#rrggbb") at `alpha` of 255, for a style sheet.
+QString at_opacity(const QString& colour, int alpha);
+// What the screen shows of `top` laid once over the opaque `under`.
+QColor over(const QColor& top, const QColor& under);
+// The colour nearest `preferred`, on the straight way from it to `toward`,
+// that reads on each of `grounds`; `toward` itself when none nearer does.
+QColor readable_on(const QColor& preferred, std::initializer_list<QColor> grounds, const QColor& toward);
+
+// Opacities of the accent where the theme lays it over a surface: a
+// hovered menu entry or toolbar button, a selected row (and a pressed
+// button), a selected row's edge.
+inline constexpr int HOVER_ALPHA = 0x22;
+inline constexpr int SELECTION_ALPHA = 0x33;
+inline constexpr int SELECTION_EDGE_ALPHA = 0x66;
+
+// The sidebar's rows as shown: the list's own ground, the ground of a
+// selected (playing) row with the selection laid over it once, and the
+// programme title of a now-playing line, the accent where it reads on both
+// grounds, else the accent moved toward the text colour until it does.
+struct ListRowColours {
+    QColor ground;
+    QColor selected;
+    QColor title;
+};
+ListRowColours list_row_colours(const Palette& palette);
+
 // A selected cell of the TV guide window: the translucent selection colour
-// as it shows over the list (the row's panel and the cell each lay it once)
-// and the colour of its text: the theme's text where that reads on it,
-// else black or white, whichever reads better.
+// laid once over the list, an opaque colour (laid twice, it shows the
+// same), and the colour of its text: the theme's text where that reads on
+// it, else black or white, whichever reads better.
 struct SelectedCell {
     QColor fill;
     QColor text;

@@ -247,8 +247,12 @@ void TVGuideWindow::_apply_theme() {
     _colors = std::move(colors);
     const auto c = [&](const char* key) { return _colors[QString::fromLatin1(key)]; };
     // The palette's white on the light theme's pale selection could hardly
-    // be read; the selected cell's text reads on it in both themes.
+    // be read; the selected cell's text reads on it in both themes. The
+    // table lays a selected cell's ground under the cell it then paints:
+    // given as the opaque colour shown, it shows once however often it is
+    // laid.
     const theme::SelectedCell selected = theme::guide_selected_cell(_colors);
+    const QString hovered = theme::sheet_colour(theme::theme_colour(c("selected_bg")));
     setStyleSheet(QStringLiteral("TVGuideWindow { background: %1; color: %2; }\n"
                                  "QLabel { color: %2; }\n"
                                  "QComboBox, QLineEdit { background: %3; color: %2; border: 1px solid %4; "
@@ -259,15 +263,16 @@ void TVGuideWindow::_apply_theme() {
                                  "QTableWidget { background: %3; color: %2; gridline-color: %4; "
                                  "border: 1px solid %8; }\n"
                                  "QTableWidget::item { padding: 2px; }\n"
-                                 "QTableWidget::item:selected { background: %7; color: %9; }\n"
+                                 "QTableWidget::item:selected { background: %10; color: %9; }\n"
                                  "QHeaderView::section { background: %5; color: %2; border: 1px solid %6; "
                                  "padding: 4px; }\n")
                       .arg(c("panel_bg"), c("text"), c("list_bg"), c("list_border"), c("title_bg"),
-                           c("title_border"), c("selected_bg"), c("panel_border"), selected.text.name()));
+                           c("title_border"), hovered, c("panel_border"), selected.text.name())
+                      .arg(selected.fill.name()));
     for (QTableWidget* table : {channel_table, timeline_table})
         if (auto* t = dynamic_cast<GuideTable*>(table)) t->set_background(QColor(c("list_bg")));
     if (auto* cells = dynamic_cast<GridCellDelegate*>(timeline_table->itemDelegate()))
-        cells->set_selection(QColor(c("selected_bg")), selected.text);
+        cells->set_selection(selected.fill, selected.text);
     if (now_marker != nullptr) {
         const auto it = _colors.find(QStringLiteral("current_border"));
         now_marker->set_color(QColor(it != _colors.end() ? it->second : QStringLiteral("#ff4444")));

@@ -134,13 +134,14 @@ class TestGuideDisplay : public QObject {
             QTRY_VERIFY2(wl->isVisible() && wl->geometry().left() >= 0 &&
                              wl->geometry().intersects(w_->ui().sidebar->visualItemRect(item)),
                          qPrintable(QStringLiteral("row %1's line stands off its row").arg(row)));
-            // The row leaves the line the height it asks for: a squeezed line
-            // cuts its programme title at the bottom.
-            QTRY_VERIFY2(wl->height() >= wl->sizeHint().height(),
+            // The row leaves the line the height it asks for at its width (its
+            // wrapped texts' lines): a squeezed line cuts its programme title
+            // at the bottom.
+            QTRY_VERIFY2(wl->height() >= wl->heightForWidth(wl->width()),
                          qPrintable(QStringLiteral("row %1's line is %2 high of the %3 it needs")
                                         .arg(row)
                                         .arg(wl->height())
-                                        .arg(wl->sizeHint().height())));
+                                        .arg(wl->heightForWidth(wl->width()))));
             // The line draws the channel's logo; the row's own icon would show beside it.
             QVERIFY2(w_->ui().sidebar->item(row)->icon().isNull(), qPrintable(QStringLiteral("row %1 shows two icons").arg(row)));
             QCOMPARE(wl->channelLabel->text(), QStringLiteral("Channel %1").arg(row));
@@ -299,6 +300,70 @@ private Q_SLOTS:
                                               .arg(list->viewport()->width())));
     }
 
+    // A long channel name wraps onto as many lines as it needs and its row
+    // is as tall as they are: in a narrow sidebar a name of three lines had
+    // the room of one, its first and last lines cut. No row is wider than
+    // the list, at its widest and its narrowest.
+    void long_names_show_whole_at_any_width_data() {
+        QTest::addColumn<bool>("narrowest");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("lines");  // at least, in the narrowest sidebar
+        const QByteArray two = "Channel 8 Regional News, Weather and Traffic for the Northern Coast";
+        const QByteArray five = "Channel 8 Regional News, Weather and Traffic for the Northern Coast, the Islands "
+                                "Beyond and the Mountain Villages of the Upper Valley";
+        QTest::newRow("wide sidebar") << false << five << 0;
+        QTest::newRow("narrowest sidebar, two lines") << true << two << 2;
+        QTest::newRow("narrowest sidebar, five lines") << true << five << 5;
+    }
+    void long_names_show_whole_at_any_width() {
+        QFETCH(bool, narrowest);
+        QFETCH(QByteArray, name);
+        QFETCH(int, lines);
+        QSplitter* splitter = w_->ui().splitter;
+        QVERIFY(splitter != nullptr && splitter->count() >= 2);
+        QListWidget* list = w_->ui().sidebar;
+        QList<int> sizes = splitter->sizes();
+        const int width = narrowest ? list->minimumWidth() : 620;
+        sizes[1] += sizes[0] - width;
+        sizes[0] = width;
+        splitter->setSizes(sizes);
+        // Rows that fit the view while plain and not with their lines (the
+        // scroll bar comes with them), one of them without a guide.
+        const int rows = std::max(8, list->viewport()->height() / 55);
+        QByteArray text = "#EXTM3U\n";
+        for (int i = 0; i < rows; ++i)
+            text += "#EXTINF:-1" + (i == 2 ? QByteArray() : " tvg-id=\"ch" + QByteArray::number(i) + ".example\"") +
+                    " group-title=\"G\"," + (i == 1 ? name : "Row " + QByteArray::number(i)) +
+                    "\nhttp://example.invalid/live/u/p/" + QByteArray::number(i) + ".ts\n";
+        open_playlist(0, text);
+        QTRY_VERIFY_WITH_TIMEOUT(line(0) != nullptr && line(1) != nullptr && line(3) != nullptr, LONG);
+        const auto whole = [&]() -> QString {
+            const epg::SidebarEpgWidget* wl = line(1);
+            if (wl == nullptr || !wl->isVisible()) return QStringLiteral("no line shown");
+            const QLabel* label = wl->channelLabel;
+            const int needed = label->heightForWidth(label->width());
+            if (label->height() < needed)
+                return QStringLiteral("the name has %1 px of the %2 it needs (line %3 of %4, row %5)")
+                    .arg(label->height())
+                    .arg(needed)
+                    .arg(wl->height())
+                    .arg(wl->heightForWidth(wl->width()))
+                    .arg(list->visualItemRect(list->item(1)).height());
+            const QRect row = list->visualItemRect(list->item(1));
+            if (!row.contains(wl->geometry())) return QStringLiteral("the line runs out of its row");
+            for (int i = 0; i < list->count(); ++i)
+                if (list->visualItemRect(list->item(i)).right() >= list->viewport()->width())
+                    return QStringLiteral("row %1 is wider than the list").arg(i);
+            if (list->horizontalScrollBar()->maximum() > 0) return QStringLiteral("the list scrolls across");
+            return QString();
+        };
+        QString shown;
+        QTRY_VERIFY2((shown = whole()).isEmpty(), qPrintable(shown));
+        QVERIFY2(list->verticalScrollBar()->isVisible(), "the rows fit the view: no scroll bar came");
+        const QLabel* label = line(1)->channelLabel;
+        QVERIFY2(label->height() >= lines * label->fontMetrics().height(), qPrintable(QString::number(label->height())));
+    }
+
     void rows_turn_plain_when_nothing_is_on_air() {
         open_playlist(0);
         QTRY_VERIFY_WITH_TIMEOUT(line(0) != nullptr, LONG);
@@ -315,15 +380,22 @@ private Q_SLOTS:
 
     // A channel without a guide among channels with one: every row starts
     // its logo and its name at the same x, plain or with its line (the
-    // plain row's logo stood 9 px and its name 11 px further left), in
-    // both themes.
+    // plain row's logo stood 9 px and its name 11 px further left), playing
+    // (highlighted) or not (the playing plain row's stood 7 px further
+    // right), in both themes; and every logo is drawn in its own colours
+    // (the playing row's was tinted with the selection's).
     void rows_with_and_without_a_line_line_up_data() {
         QTest::addColumn<QString>("theme");
-        QTest::newRow("light") << QStringLiteral("light");
-        QTest::newRow("dark") << QStringLiteral("dark");
+        QTest::addColumn<int>("playing");  // the highlighted row, -1: none
+        for (const char* theme : {"light", "dark"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, none playing").arg(QLatin1String(theme)))) << theme << -1;
+            QTest::newRow(qPrintable(QStringLiteral("%1, the plain row playing").arg(QLatin1String(theme)))) << theme << 2;
+            QTest::newRow(qPrintable(QStringLiteral("%1, a lined row playing").arg(QLatin1String(theme)))) << theme << 1;
+        }
     }
     void rows_with_and_without_a_line_line_up() {
         QFETCH(QString, theme);
+        QFETCH(int, playing);
         w_->theme().set_theme(theme);
         QByteArray text = "#EXTM3U\n";
         for (int i = 0; i < 4; ++i) {
@@ -340,12 +412,16 @@ private Q_SLOTS:
         logo.fill(QColor(255, 0, 255));
         list->item(2)->setIcon(QIcon(logo));
         w_->guide()._set_sidebar_epg_icon(line(1), std::nullopt, logo);
+        w_->guide()._set_sidebar_epg_icon(line(3), std::nullopt, logo);
+        if (playing >= 0) list->setCurrentRow(playing);
+        QCOMPARE(list->currentRow(), playing);
         list->doItemsLayout();
         QImage shown;
         const auto is_logo = [](QRgb c) { return qRed(c) > 230 && qGreen(c) < 30 && qBlue(c) > 230; };
         struct Starts {
             int logo = -1;
             int name = -1;
+            bool own_colours = false;  // every pixel of the logo is the logo's
         };
         const auto starts = [&](int row) {
             const QRect r = list->visualItemRect(list->item(row)).intersected(shown.rect());
@@ -357,9 +433,19 @@ private Q_SLOTS:
                         out.logo = x;
                         break;
                     }
+            int logo_top = -1;
             for (int x = std::max(out.logo, r.left()); x <= r.right(); ++x)
                 for (int y = r.top(); y <= r.bottom(); ++y)
-                    if (is_logo(shown.pixel(x, y))) logo_right = std::max(logo_right, x);
+                    if (is_logo(shown.pixel(x, y))) {
+                        logo_right = std::max(logo_right, x);
+                        if (logo_top < 0 || y < logo_top) logo_top = y;
+                    }
+            if (out.logo >= 0) {
+                out.own_colours = logo_right - out.logo + 1 == logo.width();
+                for (int x = out.logo; x <= logo_right; ++x)
+                    for (int y = logo_top; y < logo_top + logo.height() && y <= r.bottom(); ++y)
+                        if (shown.pixel(x, y) != qRgb(255, 0, 255)) out.own_colours = false;
+            }
             // The name's first ink right of the logo: far from the row's own
             // background, taken at its right end.
             const QColor background(shown.pixel(r.right() - 2, r.top() + 2));
@@ -374,15 +460,26 @@ private Q_SLOTS:
                 }
             return out;
         };
-        // Once the line stands on its row and is painted.
-        Starts lined;
-        Starts plain;
-        QTRY_VERIFY(line(1)->isVisible() && (shown = list->viewport()->grab().toImage(), lined = starts(1),
-                                             plain = starts(2), lined.logo >= 0 && lined.logo == plain.logo));
-        QVERIFY2(lined.logo >= 0 && plain.logo >= 0, "a logo is not drawn");
-        QCOMPARE(plain.logo, lined.logo);
-        QVERIFY2(plain.name > plain.logo && std::abs(plain.name - lined.name) <= 1,
-                 qPrintable(QStringLiteral("names at %1 and %2").arg(plain.name).arg(lined.name)));
+        // Once the lines stand on their rows and are painted.
+        std::array<Starts, 3> rows;  // rows 1 (lined), 2 (plain), 3 (lined)
+        const auto take = [&] {
+            shown = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int i = 0; i < 3; ++i) rows[size_t(i)] = starts(i + 1);
+            return std::all_of(rows.begin(), rows.end(), [&](const Starts& s) { return s.logo == rows[0].logo; });
+        };
+        const auto where = [&](int i) {
+            const Starts& row = rows[size_t(i)];
+            return QStringLiteral("row %1: logo at %2, name at %3 (row 1: %4, %5)")
+                .arg(i + 1).arg(row.logo).arg(row.name).arg(rows[0].logo).arg(rows[0].name);
+        };
+        QTRY_VERIFY2(line(1)->isVisible() && line(3)->isVisible() && take(),
+                     qPrintable(where(0) + QStringLiteral("; ") + where(1) + QStringLiteral("; ") + where(2)));
+        for (int i = 0; i < 3; ++i) {
+            const Starts& row = rows[size_t(i)];
+            QVERIFY2(row.logo >= 0, qPrintable(where(i)));
+            QVERIFY2(row.own_colours, qPrintable(QStringLiteral("row %1's logo is not in its own colours").arg(i + 1)));
+            QVERIFY2(row.name > row.logo && std::abs(row.name - rows[0].name) <= 1, qPrintable(where(i)));
+        }
     }
 
     void tv_guide_shows_the_live_channel_in_the_side_panel() {

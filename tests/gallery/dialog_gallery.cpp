@@ -174,10 +174,15 @@ bool add_guide_playlist(MainWindow& w, const QString& folder, int channels) {
     support::write_generated_guide(guide, shape);
     guide.close();
     QByteArray text = "#EXTM3U\n";
-    for (int c = 0; c < channels; ++c)
-        text += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(c) + ".example\" group-title=\"Guide\",Channel " +
-                QByteArray::number(c) +
+    for (int c = 0; c < channels; ++c) {
+        // One long name, which wraps in a narrow sidebar.
+        const QByteArray name = c == 8 ? QByteArray("Channel 8 Regional News, Weather and Traffic for the Northern Coast")
+                                       : QByteArray("Channel " + QByteArray::number(c));
+        text += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(c) + ".example\" group-title=\"Guide\"," + name +
                 "\nhttp://127.0.0.1:9/" + QByteArray::number(c) + ".ts\n";
+        // A row without a guide among the rows with their lines.
+        if (c == 6) text += "#EXTINF:-1 group-title=\"Guide\",Radio without a guide\nhttp://127.0.0.1:9/radio.ts\n";
+    }
     support::write_file(list_path, text);
     Json saved = w.settings()._get_config_dict("savedPlaylists");
     saved["Guide"] = Json{{"mode", "file"}, {"value", core::ss(list_path)}, {"epg_url", ""}, {"epg_auto", false},
@@ -301,6 +306,12 @@ int main(int argc, char** argv) {
             w->playlists()._show_playlist_header_message(w->playlists()._playlist_error_summary(ca_error), 60000, ca_error);
             gallery.grab(*w, QStringLiteral("main window ca message"));
             w->playlists()._refresh_playlist_header();
+            // A playing row is highlighted: a plain one, then one with its line.
+            w->sidebar()._highlight_row_of(QStringLiteral("http://127.0.0.1:9/radio.ts"));
+            gallery.grab(*w, QStringLiteral("main window playing plain row"));
+            w->sidebar()._highlight_row_of(QStringLiteral("http://127.0.0.1:9/6.ts"));
+            gallery.grab(*w, QStringLiteral("main window playing guide row"));
+            w->sidebar()._highlight_row_of(QString());
         }
         w->manager().show_playlist_manager();
         w->preferences().show_preferences();
@@ -344,6 +355,12 @@ int main(int argc, char** argv) {
                     if (t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) grid = t;
                 if (grid != nullptr) {
                     (void)QTest::qWaitFor([&] { return grid->rowCount() >= 40; }, 30000);
+                    // A programme in view selected, as a click leaves it.
+                    const auto in_view = [grid] {
+                        return grid->itemAt(QPoint(grid->viewport()->width() / 2, grid->rowViewportPosition(2) + 2));
+                    };
+                    (void)QTest::qWaitFor([&] { return in_view() != nullptr; }, 5000);
+                    if (QTableWidgetItem* cell = in_view()) grid->setCurrentItem(cell);
                     gallery.grab(*g, QStringLiteral("tv guide top"));
                     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
                     gallery.grab(*g, QStringLiteral("tv guide bottom"));

@@ -94,8 +94,6 @@ private Q_SLOTS:
     void application_stylesheet_follows_the_palette() {
         const QString dark = application_stylesheet(QStringLiteral("dark"), palette_for(QStringLiteral("dark")));
         QVERIFY(dark.contains(QStringLiteral("QWidget { background-color: #1e1f23; color: #f2f4f8; font-size: 14px; }")));
-        QVERIFY(dark.contains(QStringLiteral(
-            "QListWidget::item:selected { background: #4da3ff33; color: #f2f4f8; border-radius: 8px; border: 1px solid #4da3ff66; }")));
         QVERIFY(dark.contains(QStringLiteral("#playlistNameLabel:pressed { background: rgba(77, 163, 255, 0.30);")));
         QVERIFY(dark.contains(QStringLiteral("[busy=\"true\"]:hover { background: rgba(255, 107, 107, 0.32); border: 1px solid rgba(255, 107, 107, 0.60); }")));
         // Disabled menu items and widgets read as disabled; actions take no style.
@@ -139,8 +137,6 @@ private Q_SLOTS:
         QVERIFY(css.startsWith(QStringLiteral(
             "#floatingToolbar { background: rgba(43, 45, 51, 0.92); border: 1px solid #3a3c44; border-radius: 5px; }")));
         QVERIFY(css.contains(QStringLiteral("background: rgba(30, 31, 35, 0.9); color: #f2f4f8;")));
-        QVERIFY(css.contains(QStringLiteral("#floatingToolbar QPushButton:hover { background: #4da3ff22; border-color: #4da3ff; }")));
-        QVERIFY(css.contains(QStringLiteral("#floatingToolbar QPushButton:pressed { background: #4da3ff33; }")));
         // A malformed panel colour gives 34, 34, 34.
         QVERIFY(toolbar_stylesheet({{QStringLiteral("panel"), QStringLiteral("#abc")}}, 5)
                     .contains(QStringLiteral("rgba(34, 34, 34, 0.92)")));
@@ -420,30 +416,126 @@ private Q_SLOTS:
         QCOMPARE(t.right, right);
     }
 
-    // A selected cell of the TV guide window reads in both themes: its text
-    // against its fill as shown has the 4.5:1 of WCAG AA. The palette's
-    // white had 1.1:1 on the light theme's pale selection, the dark
-    // theme's own text 3.1:1 on its brighter one.
-    void guide_selected_cell_reads_in_both_themes_data() {
+    // Every translucent accent of the style sheets shows as the theme means
+    // it, the accent at an opacity: Qt reads "#rrggbbaa" alpha first, and
+    // "#4da3ff33" showed an olive green at 0x4d.
+    void translucent_accents_show_the_accent_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("sheet");  // "application", "toolbar" or "guide panel"
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("alpha");
+        for (const char* theme : {"light", "dark"}) {
+            const auto row = [theme](const char* what) { return QStringLiteral("%1: %2").arg(QLatin1String(theme), QLatin1String(what)); };
+            QTest::newRow(qPrintable(row("menu bar entry"))) << theme << "application" << "QMenuBar::item:selected" << "background" << 0x22;
+            QTest::newRow(qPrintable(row("menu entry"))) << theme << "application" << "QMenu::item:selected" << "background" << 0x22;
+            QTest::newRow(qPrintable(row("selected row"))) << theme << "application" << "QListWidget::item:selected" << "background" << 0x33;
+            QTest::newRow(qPrintable(row("selected row's edge"))) << theme << "application" << "QListWidget::item:selected" << "border" << 0x66;
+            QTest::newRow(qPrintable(row("hovered button"))) << theme << "toolbar" << "#floatingToolbar QPushButton:hover" << "background" << 0x22;
+            QTest::newRow(qPrintable(row("pressed button"))) << theme << "toolbar" << "#floatingToolbar QPushButton:pressed" << "background" << 0x33;
+            QTest::newRow(qPrintable(row("guide panel row"))) << theme << "guide panel" << "QListWidget::item:selected" << "background" << 0x33;
+            QTest::newRow(qPrintable(row("guide panel row's edge"))) << theme << "guide panel" << "QListWidget::item:selected" << "border" << 0x66;
+        }
+    }
+    void translucent_accents_show_the_accent() {
+        QFETCH(QString, theme);
+        QFETCH(QString, sheet);
+        QFETCH(QString, selector);
+        QFETCH(QString, property);
+        QFETCH(int, alpha);
+        const Palette palette = palette_for(theme);
+        const QString css = sheet == u"application" ? application_stylesheet(theme, palette)
+                            : sheet == u"toolbar"   ? toolbar_stylesheet(palette, 5)
+                                                    : epg_panel_style(epg_theme_colors(theme)).list;
+        const qsizetype start = css.indexOf(u'\n' + selector + QStringLiteral(" { "));
+        QVERIFY2(start >= 0 || css.startsWith(selector + QStringLiteral(" { ")), qPrintable(selector));
+        const QString body = css.mid(start + 1, css.indexOf(u'}', start + 1) - start - 1);
+        const qsizetype at = body.indexOf(u' ' + property + QStringLiteral(": "));
+        QVERIFY2(at >= 0, qPrintable(body));
+        QString value = body.mid(at + property.size() + 3);
+        value = value.left(value.indexOf(u';')).split(u' ').last();
+        // As Qt reads the sheet.
+        const QColor shown(value);
+        QVERIFY2(shown.isValid(), qPrintable(value));
+        QCOMPARE(shown.name(), palette.at(QStringLiteral("accent")));
+        QCOMPARE(shown.alpha(), alpha);
+    }
+
+    void theme_colours_carry_their_opacity_last_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("rgb");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("opaque") << "#4da3ff" << "#4da3ff" << 255;
+        QTest::newRow("alpha last") << "#4da3ff33" << "#4da3ff" << 0x33;
+        QTest::newRow("upper case") << "#2B7CFF66" << "#2b7cff" << 0x66;
+        QTest::newRow("named") << "white" << "#ffffff" << 255;
+        QTest::newRow("bad alpha") << "#4da3ffzz" << "" << 0;
+    }
+    void theme_colours_carry_their_opacity_last() {
+        QFETCH(QString, text);
+        QFETCH(QString, rgb);
+        QFETCH(int, alpha);
+        const QColor c = theme_colour(text);
+        QCOMPARE(c.isValid(), !rgb.isEmpty());
+        if (!c.isValid()) return;
+        QCOMPARE(c.name(), rgb);
+        QCOMPARE(c.alpha(), alpha);
+        // Into a sheet and read back by Qt, the same colour.
+        QCOMPARE(QColor(sheet_colour(c)), c);
+    }
+
+    // What is drawn on a selection reads on it (the 4.5:1 of WCAG AA): the
+    // selection is the accent at 0x33 of full opacity laid once over the
+    // list, which in the light theme is the white #ffffff and in the dark
+    // the panel's #2b2d33. 20 % of #2b7cff and 80 % of #ffffff give
+    // #d5e5ff; 20 % of #4da3ff and 80 % of #2b2d33 give #32455c. The
+    // guide window's selected cell showed #d7ffc1 and #689833, and a
+    // playing row's programme title #4da3ff on #4f6c33 was 2.27:1.
+    void selections_show_the_accent_and_what_is_on_them_reads_data() {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("fill");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("light") << "light" << "#d7ffc1" << "#1a1c1f";
-        QTest::newRow("dark") << "dark" << "#689833" << "#000000";
+        QTest::addColumn<QString>("cell_text");
+        QTest::newRow("light") << "light" << "#d5e5ff" << "#1a1c1f";
+        QTest::newRow("dark") << "dark" << "#32455c" << "#f2f4f8";
     }
-    void guide_selected_cell_reads_in_both_themes() {
+    void selections_show_the_accent_and_what_is_on_them_reads() {
         QFETCH(QString, theme);
         QFETCH(QString, fill);
-        QFETCH(QString, text);
-        const SelectedCell cell = guide_selected_cell(epg_theme_colors(theme));
+        QFETCH(QString, cell_text);
         // Within a step of rounding of what the screen shows.
         const QColor want(fill);
-        QVERIFY2(std::abs(cell.fill.red() - want.red()) <= 1 && std::abs(cell.fill.green() - want.green()) <= 1 &&
-                     std::abs(cell.fill.blue() - want.blue()) <= 1,
-                 qPrintable(cell.fill.name()));
-        QCOMPARE(cell.text.name(), text);
-        QVERIFY(contrast_ratio(cell.text, cell.fill) >= READABLE_CONTRAST);
-        QVERIFY(contrast_ratio(QColor(Qt::white), cell.fill) < READABLE_CONTRAST);
+        const auto near = [&want](const QColor& c) {
+            return std::abs(c.red() - want.red()) <= 1 && std::abs(c.green() - want.green()) <= 1 &&
+                   std::abs(c.blue() - want.blue()) <= 1;
+        };
+        const Palette palette = palette_for(theme);
+        const auto readable = [](const QColor& text, const QColor& ground) {
+            return qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                  .arg(text.name(), ground.name())
+                                  .arg(contrast_ratio(text, ground), 0, 'f', 2));
+        };
+
+        // The TV guide window's selected cell.
+        const SelectedCell cell = guide_selected_cell(epg_theme_colors(theme));
+        QVERIFY2(near(cell.fill), qPrintable(cell.fill.name()));
+        QCOMPARE(cell.text.name(), cell_text);
+        QVERIFY2(contrast_ratio(cell.text, cell.fill) >= READABLE_CONTRAST, readable(cell.text, cell.fill));
+
+        // The sidebar's playing row, and the lines on it: channel name,
+        // programme title, times.
+        const ListRowColours rows = list_row_colours(palette);
+        QCOMPARE(rows.ground.name(), palette.at(QStringLiteral("panel")));
+        QVERIFY2(near(rows.selected), qPrintable(rows.selected.name()));
+        for (const QColor& text : {QColor(palette.at(QStringLiteral("text"))), QColor(palette.at(QStringLiteral("subtext"))), rows.title})
+            for (const QColor& ground : {rows.ground, rows.selected})
+                QVERIFY2(contrast_ratio(text, ground) >= READABLE_CONTRAST, readable(text, ground));
+        // The title keeps the accent's look: nearer the accent than the text.
+        const QColor accent(palette.at(QStringLiteral("accent")));
+        const QColor text(palette.at(QStringLiteral("text")));
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        QVERIFY2(distance(rows.title, accent) < distance(rows.title, text), qPrintable(rows.title.name()));
     }
 
     void contrast_ratios() {

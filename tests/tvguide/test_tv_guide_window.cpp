@@ -905,14 +905,18 @@ private Q_SLOTS:
     // the painted text against the painted fill has at least the 4.5:1
     // contrast of WCAG AA (white on the light theme's pale selection had
     // about 1.1:1, on the dark theme's 3.1:1), and so has the picked
-    // channel's name.
+    // channel's name. The fill is the theme's accent at 0x33 of full
+    // opacity laid once over the list: 20 % of #2b7cff over #ffffff, 20 %
+    // of #4da3ff over #2b2d33 (it showed a green, #d7ffc1 and #689833).
     void selected_cells_read_in_both_themes_data() {
         QTest::addColumn<QString>("theme");
-        QTest::newRow("light") << QStringLiteral("light");
-        QTest::newRow("dark") << QStringLiteral("dark");
+        QTest::addColumn<QString>("selection");
+        QTest::newRow("light") << QStringLiteral("light") << QStringLiteral("#d5e5ff");
+        QTest::newRow("dark") << QStringLiteral("dark") << QStringLiteral("#32455c");
     }
     void selected_cells_read_in_both_themes() {
         QFETCH(QString, theme);
+        QFETCH(QString, selection);
         tvguide::TVGuideWindow& g = open_guide();
         QTRY_COMPARE(g.source_combo->count(), 2);
         wait_for_grid(g, CHANNELS);
@@ -922,11 +926,13 @@ private Q_SLOTS:
         for (int row = 0; row < 4; ++row) g._build_row(row);
         // The strongest ink in the left part of the cell against its fill
         // at the right end, clear of the text.
+        QColor selected_fill;
         const auto text_contrast = [&](QTableWidget* t, QTableWidgetItem* item) {
             t->setCurrentItem(item);
             const QImage image = t->viewport()->grab().toImage();
             const QRect r = t->visualItemRect(item);
             const QColor fill(image.pixel(r.right() - 4, r.center().y()));
+            selected_fill = fill;
             double best = 1.0;
             for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
                 for (int x = r.left() + 3; x < std::min(r.right() - 8, r.left() + 80); ++x)
@@ -941,6 +947,12 @@ private Q_SLOTS:
                                    std::pair{g.channel_table, channel}}) {
             const double shown = text_contrast(table, item);
             QVERIFY2(shown >= theme::READABLE_CONTRAST, qPrintable(QStringLiteral("%1: %2:1").arg(item->text()).arg(shown)));
+            if (item == on_now) continue;  // in its own colours
+            // Within a step of rounding.
+            const QColor want(selection);
+            QVERIFY2(std::abs(selected_fill.red() - want.red()) <= 1 && std::abs(selected_fill.green() - want.green()) <= 1 &&
+                         std::abs(selected_fill.blue() - want.blue()) <= 1,
+                     qPrintable(QStringLiteral("%1 shows %2").arg(item->text(), selected_fill.name())));
         }
     }
 
