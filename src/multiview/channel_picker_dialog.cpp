@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QThreadPool>
+
 #include <map>
 
 namespace multiview {
@@ -30,6 +32,51 @@ namespace multiview {
 namespace {
 
 constexpr int NAME_ROLE = Qt::UserRole + 1;
+
+// How long one chunk of an account's streams may spend making its rows;
+// putting them into the list takes about as long again.
+constexpr qint64 STREAM_CHUNK_NS = 4'000'000;
+// And how many rows it puts in at most: each chunk makes the list lay out
+// all its rows again.
+constexpr std::size_t STREAM_CHUNK_ROWS = 20000;
+
+// A row of an account's stream. It answers its name and its position from
+// the streams the rows share instead of holding copies: half a million rows
+// each with its own stored text and position held more than the answer.
+class StreamRow final : public QTreeWidgetItem {
+public:
+    StreamRow(const PickerStreams* streams, std::size_t at) : streams_(streams), at_(at) {
+        // Told so, the list skips looking for children of each row every
+        // time it lays out its rows, once a chunk went in.
+        setFlags(flags() | Qt::ItemNeverHasChildren);
+    }
+
+    QVariant data(int column, int role) const override {
+        if (column == 0 && !stored_) {
+            if (role == Qt::DisplayRole) {
+                const PickerStream& stream = (*streams_)[at_];
+                switch (stream.name_sent) {
+                case PickerStream::Name::Sent: return stream.name;
+                case PickerStream::Name::Absent: return QStringLiteral("Unknown");
+                case PickerStream::Name::Null: return ChannelPickerDialog::tr("Unknown");
+                }
+            }
+            if (role == Qt::UserRole) return qulonglong(at_);
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override {
+        if (role == Qt::DisplayRole || role == Qt::UserRole) stored_ = true;
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    // The streams outlive their rows in the list: the dialog keeps them
+    // until it has taken the rows away.
+    const PickerStreams* streams_;
+    std::size_t at_;
+    bool stored_ = false;  // a text or position set on the row wins
+};
 
 // Where the picker was left last time: the source's type and name (null for
 // the open playlist), and the Xtream category chosen in it.
@@ -92,6 +139,9 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     tree = new QTreeWidget(this);
     tree->setHeaderHidden(true);
     tree->setIndentation(20);
+    // Every row is one line: laying out half a million of them then asks
+    // no row its height.
+    tree->setUniformRowHeights(true);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &ChannelPickerDialog::_on_item_double_clicked);
     connect(tree, &QTreeWidget::itemSelectionChanged, this, &ChannelPickerDialog::_on_selection_changed);
     layout->addWidget(tree);
@@ -107,6 +157,11 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     buttons->addWidget(select_btn);
     layout->addLayout(buttons);
 
+    stream_fill_timer = new QTimer(this);
+    stream_fill_timer->setSingleShot(true);
+    stream_fill_timer->setInterval(0);
+    connect(stream_fill_timer, &QTimer::timeout, this, &ChannelPickerDialog::_fill_stream_rows);
+
     _create_loading_overlay();
     _populate_sources();
     fit::fit_window(this);
@@ -119,6 +174,7 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
 // A loader still running is cancelled and left to end and delete itself.
 ChannelPickerDialog::~ChannelPickerDialog() {
     if (_load_thread) _load_thread->cancel();
+    clear_tree();
 }
 
 // ---- loading overlay ----------------------------------------------------------------
@@ -228,7 +284,8 @@ void ChannelPickerDialog::_on_source_changed(int index) {
     _loading = true;
     current_source_type = type;
     current_channels.clear();
-    tree->clear();
+    clear_tree();
+    xtream_streams.reset();
     search_input->clear();
     category_label->hide();
     category_combo->hide();
@@ -384,8 +441,9 @@ void ChannelPickerDialog::_on_categories_loaded(const xtream::Categories& catego
 
 void ChannelPickerDialog::_on_category_changed(int index) {
     if (index <= 0 || _loading) {
-        tree->clear();
+        clear_tree();
         current_channels.clear();
+        xtream_streams.reset();
         return;
     }
     // A category the PIN kept closed put the placeholder back meanwhile.
@@ -394,8 +452,9 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     if (!chosen.isValid()) return;
     const xtream::Category& record = xtream_categories[size_t(chosen.toInt())];
     // The channels of the category before are gone whatever comes of this one.
-    tree->clear();
+    clear_tree();
     current_channels.clear();
+    xtream_streams.reset();
     // A protected category asks for the PIN once, as in the sidebar, and
     // by the name the sidebar protects it under (" Kids " is "Kids").
     const QString category = xtream::listed_name(record);
@@ -417,7 +476,7 @@ void ChannelPickerDialog::_load_xtream_streams(const core::ServerValue& category
     auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, *xtream_login,
                                                category_id,
                                                xtream_network);
-    connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_xtream_streams_loaded);
+    connect(loader, &ChannelPickerLoadThread::streams_loaded, this, &ChannelPickerDialog::_on_xtream_streams_loaded);
     start_loader(loader);
 }
 
@@ -427,11 +486,9 @@ void ChannelPickerDialog::_on_channels_loaded(const QList<m3u::Channel>& channel
     end_load();
 }
 
-void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<m3u::Channel>& channels) {
-    current_channels = channels;
-    // The streams are filed under the category they were asked for.
-    for (m3u::Channel& channel : current_channels)
-        if (!channel.category || channel.category->isEmpty()) channel.category = xtream_category_name;
+void ChannelPickerDialog::_on_xtream_streams_loaded(const std::shared_ptr<const PickerStreams>& streams) {
+    current_channels.clear();
+    xtream_streams = streams;
     _populate_tree(QString(), false);
     end_load();
 }
@@ -445,9 +502,17 @@ void ChannelPickerDialog::_on_load_error(const QString& error) {
 // ---- the tree --------------------------------------------------------------------------------
 
 int ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_by_category) {
-    tree->clear();
+    clear_tree();
     const QString filter = filter_text.toLower();
     _show_listed_count(0);
+    if (current_source_type == QLatin1String("xtream")) {
+        if (!xtream_streams || xtream_streams->empty()) return 0;
+        // Hundreds of thousands of streams go in by chunks, each short
+        // enough to keep the window responsive.
+        stream_fill_filter = filter;
+        _fill_stream_rows();
+        return stream_fill_listed;
+    }
     if (current_channels.isEmpty()) return 0;
     const auto channel_item = [this](int index) {
         auto* item = new QTreeWidgetItem;
@@ -494,6 +559,50 @@ int ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_b
     return int(items.size());
 }
 
+void ChannelPickerDialog::_fill_stream_rows() {
+    if (!xtream_streams) return;
+    const PickerStreams& streams = *xtream_streams;
+    QElapsedTimer clock;
+    clock.start();
+    QList<QTreeWidgetItem*> rows;
+    std::size_t at = stream_fill_next;
+    // The clock is read once in a while: a row takes well under a microsecond.
+    constexpr std::size_t CHECK_EVERY = 512;
+    while (at < streams.size() && std::size_t(rows.size()) < STREAM_CHUNK_ROWS) {
+        const PickerStream& stream = streams[at];
+        if (stream_fill_filter.isEmpty() ||
+            (stream.name_sent == PickerStream::Name::Absent ? QStringLiteral("unknown") : stream.name.toLower())
+                .contains(stream_fill_filter))
+            rows.append(new StreamRow(&streams, at));
+        ++at;
+        if (at % CHECK_EVERY == 0 && clock.nsecsElapsed() > STREAM_CHUNK_NS) break;
+    }
+    stream_fill_next = at;
+    tree->addTopLevelItems(rows);
+    stream_fill_listed += int(rows.size());
+    _show_listed_count(stream_fill_listed);
+    if (stream_fill_next < streams.size()) stream_fill_timer->start();
+}
+
+void ChannelPickerDialog::clear_tree() {
+    stream_fill_timer->stop();
+    stream_fill_next = 0;
+    stream_fill_listed = 0;
+    stream_fill_filter.clear();
+    if (tree->topLevelItemCount() < 2000) {
+        tree->clear();
+        return;
+    }
+    // A long list's rows are freed on a pool thread, with the streams they
+    // read from: freeing half a million of them held the event loop.
+    QList<QTreeWidgetItem*> rows = tree->invisibleRootItem()->takeChildren();
+    QThreadPool::globalInstance()->start([rows = std::move(rows), keep = xtream_streams]() mutable {
+        qDeleteAll(rows);
+        rows.clear();
+        keep.reset();
+    });
+}
+
 // The count line counts the channels the list shows: those of locked
 // categories and those the search leaves out are not counted.
 void ChannelPickerDialog::_show_listed_count(int listed) {
@@ -525,6 +634,12 @@ std::optional<m3u::Channel> ChannelPickerDialog::channel_of(const QTreeWidgetIte
     if (item == nullptr) return std::nullopt;
     const QVariant stored = item->data(0, Qt::UserRole);
     if (!stored.isValid()) return std::nullopt;
+    if (current_source_type == QLatin1String("xtream")) {
+        const qulonglong at = stored.toULongLong();
+        if (!xtream_streams || !xtream_login || at >= xtream_streams->size()) return std::nullopt;
+        // The streams are filed under the category they were asked for.
+        return (*xtream_streams)[at].channel(*xtream_login, xtream_category_name);
+    }
     const int index = stored.toInt();
     if (index < 0 || index >= current_channels.size()) return std::nullopt;
     return current_channels[index];
