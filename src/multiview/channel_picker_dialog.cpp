@@ -25,7 +25,11 @@
 
 #include <QThreadPool>
 
+#include <atomic>
+#include <cstddef>
 #include <map>
+#include <new>
+#include <vector>
 
 namespace multiview {
 
@@ -43,20 +47,20 @@ constexpr std::size_t STREAM_CHUNK_ROWS = 20000;
 // A row of an account's stream. It answers its name and its position from
 // the streams the rows share instead of holding copies: half a million rows
 // each with its own stored text and position held more than the answer.
+// The rows of a chunk are made side by side in one block (see make()): made
+// one by one among the holes other lists left in the heap, they lay
+// scattered, and the list, which reads every row each time it lays itself
+// out, took several times as long over them.
 class StreamRow final : public QTreeWidgetItem {
 public:
-    StreamRow(const PickerStreams* streams, std::size_t at) : streams_(streams), at_(at) {
-        // Told so, the list skips looking for children of each row every
-        // time it lays out its rows, once a chunk went in.
-        setFlags(flags() | Qt::ItemNeverHasChildren);
-    }
+    // The rows of `positions` of `streams`, in one block.
+    static QList<QTreeWidgetItem*> make(const PickerStreams* streams, const std::vector<std::size_t>& positions);
 
     QVariant data(int column, int role) const override {
         if (column == 0 && !stored_) {
             if (role == Qt::DisplayRole) {
-                const PickerStream& stream = (*streams_)[at_];
-                switch (stream.name_sent) {
-                case PickerStream::Name::Sent: return stream.name;
+                switch (streams_->name_sent(at_)) {
+                case PickerStream::Name::Sent: return streams_->name(at_);
                 case PickerStream::Name::Absent: return QStringLiteral("Unknown");
                 case PickerStream::Name::Null: return ChannelPickerDialog::tr("Unknown");
                 }
@@ -70,13 +74,60 @@ public:
         QTreeWidgetItem::setData(column, role, value);
     }
 
+    // Made only in a block; a row deleted (by the list, or by whoever took
+    // it out) gives its block back once the block's last row goes.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
+    static void operator delete(void* row) noexcept;
+
 private:
+    // A block of rows, each slot the block's address followed by a row.
+    struct Block {
+        std::atomic<std::size_t> live;
+    };
+    static constexpr std::size_t SLOT_HEAD = alignof(std::max_align_t);
+    static std::size_t slot_size();
+
+    StreamRow(const PickerStreams* streams, std::size_t at) : streams_(streams), at_(at) {
+        // Told so, the list skips looking for children of each row every
+        // time it lays out its rows.
+        setFlags(flags() | Qt::ItemNeverHasChildren);
+    }
+
     // The streams outlive their rows in the list: the dialog keeps them
     // until it has taken the rows away.
     const PickerStreams* streams_;
     std::size_t at_;
     bool stored_ = false;  // a text or position set on the row wins
 };
+
+std::size_t StreamRow::slot_size() {
+    return (SLOT_HEAD + sizeof(StreamRow) + SLOT_HEAD - 1) / SLOT_HEAD * SLOT_HEAD;
+}
+
+QList<QTreeWidgetItem*> StreamRow::make(const PickerStreams* streams, const std::vector<std::size_t>& positions) {
+    QList<QTreeWidgetItem*> rows;
+    if (positions.empty()) return rows;
+    rows.reserve(qsizetype(positions.size()));
+    // The block's count comes first, then the slots.
+    const std::size_t slot = slot_size();
+    auto* memory = static_cast<std::byte*>(::operator new(SLOT_HEAD + slot * positions.size()));
+    auto* block = new (memory) Block{positions.size()};
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        std::byte* at = memory + SLOT_HEAD + slot * k;
+        new (at) Block*(block);
+        rows.append(new (at + SLOT_HEAD) StreamRow(streams, positions[k]));
+    }
+    return rows;
+}
+
+void StreamRow::operator delete(void* row) noexcept {
+    Block* block = *reinterpret_cast<Block**>(static_cast<std::byte*>(row) - SLOT_HEAD);
+    if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Block();
+        ::operator delete(static_cast<void*>(block));
+    }
+}
 
 // Where the picker was left last time: the source's type and name (null for
 // the open playlist), and the Xtream category chosen in it.
@@ -564,20 +615,20 @@ void ChannelPickerDialog::_fill_stream_rows() {
     const PickerStreams& streams = *xtream_streams;
     QElapsedTimer clock;
     clock.start();
-    QList<QTreeWidgetItem*> rows;
+    std::vector<std::size_t> shown;
     std::size_t at = stream_fill_next;
-    // The clock is read once in a while: a row takes well under a microsecond.
+    // The clock is read once in a while: a stream takes well under a microsecond.
     constexpr std::size_t CHECK_EVERY = 512;
-    while (at < streams.size() && std::size_t(rows.size()) < STREAM_CHUNK_ROWS) {
-        const PickerStream& stream = streams[at];
+    while (at < streams.size() && shown.size() < STREAM_CHUNK_ROWS) {
         if (stream_fill_filter.isEmpty() ||
-            (stream.name_sent == PickerStream::Name::Absent ? QStringLiteral("unknown") : stream.name.toLower())
+            (streams.name_sent(at) == PickerStream::Name::Absent ? QStringLiteral("unknown") : streams.name(at).toLower())
                 .contains(stream_fill_filter))
-            rows.append(new StreamRow(&streams, at));
+            shown.push_back(at);
         ++at;
         if (at % CHECK_EVERY == 0 && clock.nsecsElapsed() > STREAM_CHUNK_NS) break;
     }
     stream_fill_next = at;
+    const QList<QTreeWidgetItem*> rows = StreamRow::make(&streams, shown);
     tree->addTopLevelItems(rows);
     stream_fill_listed += int(rows.size());
     _show_listed_count(stream_fill_listed);

@@ -7,6 +7,8 @@
 #include "xtream/records.h"
 
 #include <QFile>
+
+#include <cstdint>
 #include <QUrl>
 
 #include <utility>
@@ -47,6 +49,50 @@ m3u::Channel PickerStream::channel(const xtream::ServerLogin& account, const QSt
     return ch;
 }
 
+PickerStream PickerStreams::at(std::size_t k) const {
+    const Entry& e = entries_[k];
+    PickerStream out;
+    out.name = text(e.name_at, e.name_size);
+    out.logo = text(e.logo_at, e.logo_size);
+    out.id = e.id_is_text ? text(e.id_at, e.id_size) : QString::number(e.id_number);
+    out.name_sent = e.name_sent;
+    out.logo_null = e.logo_null;
+    return out;
+}
+
+std::uint32_t PickerStreams::keep(const QString& text) {
+    const auto at = std::uint32_t(texts_.size());
+    texts_.insert(texts_.end(), reinterpret_cast<const char16_t*>(text.utf16()),
+                  reinterpret_cast<const char16_t*>(text.utf16()) + text.size());
+    return at;
+}
+
+void PickerStreams::append(const PickerStream& stream) {
+    Entry e;
+    e.name_sent = stream.name_sent;
+    e.logo_null = stream.logo_null;
+    e.name_size = std::uint32_t(stream.name.size());
+    e.name_at = keep(stream.name);
+    e.logo_size = std::uint32_t(stream.logo.size());
+    e.logo_at = keep(stream.logo);
+    // A number sent as a text is kept as the number when it spells it.
+    bool whole = false;
+    const qint64 number = stream.id.toLongLong(&whole);
+    if (whole && QString::number(number) == stream.id) {
+        e.id_number = number;
+    } else {
+        e.id_is_text = true;
+        e.id_size = std::uint32_t(stream.id.size());
+        e.id_at = keep(stream.id);
+    }
+    entries_.push_back(e);
+}
+
+void PickerStreams::shrink_to_fit() {
+    entries_.shrink_to_fit();
+    texts_.shrink_to_fit();
+}
+
 void PickerStreamReader::read(const Json& element) {
     if (not_record_) return;
     if (!element.is_object()) {
@@ -68,7 +114,7 @@ void PickerStreamReader::read(const Json& element) {
         if (logo->is_null()) stream.logo_null = true;
         else stream.logo = core::ServerValue::read(*logo).stored_text();
     }
-    streams_.push_back(std::move(stream));
+    streams_.append(stream);
 }
 
 std::expected<std::shared_ptr<const PickerStreams>, QString> PickerStreamReader::finish(const Json& rest) {

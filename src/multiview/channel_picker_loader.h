@@ -34,22 +34,59 @@ QString xtream_api_url(const xtream::ServerLogin& account, const QString& action
 // The short live stream address: server, user, password and id joined by
 // "/", the user name and password encoded as path segments.
 QString xtream_live_url(const xtream::ServerLogin& account, const QString& stream_id);
-// A live stream of a category as the picker keeps it: its name, id and logo
+// A live stream of a category as the picker lists it: its name, id and logo
 // as sent, nothing more. Its address is made from the id only once it is
 // chosen: a category of half a million streams held an address and a full
 // channel record for each, several times the answer's size.
 struct PickerStream {
     enum class Name : std::uint8_t { Sent, Null, Absent };
     QString name;  // "" unless sent as a value
-    QString id;    // the stream id's text, never empty
     QString logo;  // stream_icon; "" when absent or null
+    QString id;    // the stream id's text, never empty
     Name name_sent = Name::Sent;
     bool logo_null = false;  // stream_icon sent as null
 
     // The channel it is once chosen, filed under `category`.
     m3u::Channel channel(const xtream::ServerLogin& account, const QString& category) const;
 };
-using PickerStreams = std::vector<PickerStream>;
+
+// The streams of a category, kept compact: their texts side by side in one
+// block and a small entry for each (a text of its own for each name, logo
+// and id, each with its own header and allocation, was a good part of a
+// long list). A stream is given out whole, as a PickerStream.
+class PickerStreams {
+public:
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    PickerStream at(std::size_t k) const;
+    PickerStream operator[](std::size_t k) const { return at(k); }
+    // The name and how it was sent, without the rest.
+    QString name(std::size_t k) const { return text(entries_[k].name_at, entries_[k].name_size); }
+    PickerStream::Name name_sent(std::size_t k) const { return entries_[k].name_sent; }
+
+    void append(const PickerStream& stream);
+    // Gives back the room kept for more streams.
+    void shrink_to_fit();
+
+private:
+    struct Entry {
+        std::uint32_t name_at = 0, name_size = 0;
+        std::uint32_t logo_at = 0, logo_size = 0;
+        // The id: a whole number as most servers send it, else its text.
+        std::int64_t id_number = 0;
+        std::uint32_t id_at = 0, id_size = 0;
+        bool id_is_text = false;
+        PickerStream::Name name_sent = PickerStream::Name::Sent;
+        bool logo_null = false;
+    };
+    QString text(std::uint32_t at, std::uint32_t size) const {
+        return size == 0 ? QString() : QString(reinterpret_cast<const QChar*>(texts_.data() + at), qsizetype(size));
+    }
+    std::uint32_t keep(const QString& text);
+
+    std::vector<Entry> entries_;
+    std::vector<char16_t> texts_;
+};
 
 // Reads a category's stream list one element at a time, as the answer is
 // parsed; streams without a stream id are skipped.

@@ -69,14 +69,17 @@ private slots:
         const xtream::ServerLogin account{QStringLiteral("http://h"), QStringLiteral("u"), QStringLiteral("p")};
         const Json reply = Json::array({Json{{"stream_id", 57}, {"name", "One"}, {"stream_icon", "http://i/1.png"}},
                                         Json{{"stream_id", "58"}}, Json{{"name", "no id"}},
-                                        Json{{"stream_id", 59}, {"name", nullptr}, {"stream_icon", nullptr}}});
+                                        Json{{"stream_id", 59}, {"name", nullptr}, {"stream_icon", nullptr}},
+                                        Json{{"stream_id", "007"}, {"name", "Spelled"}},
+                                        Json{{"stream_id", 18446744073709551615ULL}, {"name", "Huge"}}});
         PickerStreamReader reader;
         for (const Json& element : reply) reader.read(element);
         const auto streams = reader.finish(Json::array());
         QVERIFY(streams);
-        QCOMPARE((*streams)->size(), std::size_t(3));
+        QCOMPARE((*streams)->size(), std::size_t(5));
         std::vector<m3u::Channel> channels;
-        for (const PickerStream& stream : **streams) channels.push_back(stream.channel(account, QStringLiteral("News")));
+        for (std::size_t k = 0; k < (*streams)->size(); ++k)
+            channels.push_back((*streams)->at(k).channel(account, QStringLiteral("News")));
         QCOMPARE(channels.at(0).url, QStringLiteral("http://h/u/p/57"));
         QCOMPARE(channels.at(0).name, std::optional<QString>(QStringLiteral("One")));
         QCOMPARE(channels.at(0).logo, std::optional<QString>(QStringLiteral("http://i/1.png")));
@@ -85,6 +88,9 @@ private slots:
         QCOMPARE(channels.at(1).logo, std::optional<QString>(QString()));
         QCOMPARE(channels.at(2).name, std::nullopt);
         QCOMPARE(channels.at(2).logo, std::nullopt);
+        // An id is spelled as the server spelled it.
+        QCOMPARE(channels.at(3).url, QStringLiteral("http://h/u/p/007"));
+        QCOMPARE(channels.at(4).url, QStringLiteral("http://h/u/p/18446744073709551615"));
         for (const m3u::Channel& ch : channels) QCOMPARE(ch.category, std::optional<QString>(QStringLiteral("News")));
         // What the parse gives back besides the elements decides the rest.
         for (const char* empty : {"null", "[]", "{}", "false"}) {
