@@ -13,7 +13,8 @@
 // and kept once shown; then a category of small items (about 150 bytes each,
 // 70 MiB in all) the same way in the sidebar and in the multi-view channel
 // picker; then 100 movie pages opened one after another with their posters,
-// and the resident memory they left.
+// and the resident memory they left; last, how many memory maps the process
+// holds.
 // Usage (under Xvfb): bench_xtream [items]
 #include "platform/runtime.h"
 #include "window/main_window.h"
@@ -341,7 +342,11 @@ int XtreamBench::run(int argc, char** argv) {
                 worst_cleared);
     if (!big_panel(window, server)) return 1;
     if (!small_items(window, server)) return 1;
-    return movie_pages(window, server) ? 0 : 1;
+    if (!movie_pages(window, server)) return 1;
+    // Every logo of every row was a connection to the loopback server; a
+    // thread's stack kept for each would have run into the system's limit.
+    std::printf("memory maps at the end: %d (a standard system's limit: 65,530)\n", bench::memory_maps());
+    return 0;
 }
 
 bool XtreamBench::big_panel(MainWindow& window, support::XtreamServer& server) {

@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <map>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace multiview {
@@ -541,6 +542,15 @@ void ChannelPickerDialog::_on_xtream_streams_loaded(const std::shared_ptr<const 
     current_channels.clear();
     xtream_streams = streams;
     _populate_tree(QString(), false);
+    if (stream_fill_timer->isActive()) {
+        // A list that takes more than one chunk is filled hidden, under the
+        // loading message: a list in view lays all its rows out again after
+        // each chunk, and near the end of half a million rows that alone
+        // held the event loop for tens of milliseconds each time.
+        stream_fill_hidden = true;
+        tree->hide();
+        return;
+    }
     end_load();
 }
 
@@ -632,11 +642,19 @@ void ChannelPickerDialog::_fill_stream_rows() {
     tree->addTopLevelItems(rows);
     stream_fill_listed += int(rows.size());
     _show_listed_count(stream_fill_listed);
-    if (stream_fill_next < streams.size()) stream_fill_timer->start();
+    if (stream_fill_next < streams.size()) {
+        stream_fill_timer->start();
+        return;
+    }
+    if (std::exchange(stream_fill_hidden, false)) {
+        tree->show();
+        end_load();
+    }
 }
 
 void ChannelPickerDialog::clear_tree() {
     stream_fill_timer->stop();
+    if (std::exchange(stream_fill_hidden, false)) tree->show();
     stream_fill_next = 0;
     stream_fill_listed = 0;
     stream_fill_filter.clear();

@@ -127,6 +127,7 @@ private:
     std::size_t stream_fill_next = 0;
     QString stream_fill_filter;
     int stream_fill_listed = 0;
+    bool stream_fill_hidden = false;  // the list is hidden until the fill ends
     bool _loading = false;
     QPointer<ChannelPickerLoadThread> _load_thread;
     core::ServerValue _pending_category_id;
