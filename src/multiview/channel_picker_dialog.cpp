@@ -654,7 +654,11 @@ void ChannelPickerDialog::_fill_stream_rows() {
 
 void ChannelPickerDialog::clear_tree() {
     stream_fill_timer->stop();
-    if (std::exchange(stream_fill_hidden, false)) tree->show();
+    // A fill cut short under the loading message ends the load it showed.
+    if (std::exchange(stream_fill_hidden, false)) {
+        tree->show();
+        end_load();
+    }
     stream_fill_next = 0;
     stream_fill_listed = 0;
     stream_fill_filter.clear();
