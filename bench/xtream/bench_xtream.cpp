@@ -83,7 +83,7 @@ QByteArray live_streams_answer(int count, const QByteArray& category, const QByt
     return body;
 }
 
-// A live category of small items, as lean panels send it: no logo, a short
+// A live category of small items, as lean panels send it: no logo and no
 // guide id, until the answer is `bytes` long (about 150 bytes an item).
 QByteArray small_streams_answer(qint64 bytes, const QByteArray& category, int* count) {
     const std::vector<QByteArray> names = bench::realistic_names(20000);
@@ -95,8 +95,8 @@ QByteArray small_streams_answer(qint64 bytes, const QByteArray& category, int* c
         if (n > 0) body += ',';
         const QByteArray id = QByteArray::number(600000 + n);
         body += "{\"num\":" + QByteArray::number(n + 1) + ",\"name\":" + quoted(names[size_t(n) % names.size()]) +
-                ",\"stream_type\":\"live\",\"stream_id\":" + id + ",\"stream_icon\":\"\",\"epg_channel_id\":\"c" + id +
-                "\",\"category_id\":\"" + category + "\"}";
+                ",\"stream_type\":\"live\",\"stream_id\":" + id +
+                ",\"stream_icon\":\"\",\"epg_channel_id\":\"\",\"category_id\":\"" + category + "\"}";
         ++n;
     }
     body += ']';
