@@ -101,6 +101,15 @@ qint64 status_kib(const char* field) {
     return -1;
 }
 
+int memory_maps() {
+    std::ifstream in("/proc/self/maps");
+    if (!in) return -1;
+    int lines = 0;
+    std::string line;
+    while (std::getline(in, line)) ++lines;
+    return lines;
+}
+
 void reset_peak() {
     std::ofstream out("/proc/self/clear_refs");
     out << "5";

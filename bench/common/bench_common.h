@@ -66,4 +66,7 @@ qint64 status_kib(const char* field);
 // Resets the peak so that VmHWM measures only what follows.
 void reset_peak();
 
+// How many memory maps this process holds (lines of /proc/self/maps), or -1.
+int memory_maps();
+
 }  // namespace bench

@@ -10,8 +10,11 @@
 // once it is refused. Last, a big panel's answers: a category of 200,000
 // live streams and 40 MiB of categories, each from the click to its last
 // row with the GUI's worst gap and the memory the list raised at its peak
-// and kept once shown; then 100 movie pages opened one after another with
-// their posters, and the resident memory they left.
+// and kept once shown; then a category of small items (about 150 bytes each,
+// 70 MiB in all) the same way in the sidebar and in the multi-view channel
+// picker; then 100 movie pages opened one after another with their posters,
+// and the resident memory they left; last, how many memory maps the process
+// holds.
 // Usage (under Xvfb): bench_xtream [items]
 #include "platform/runtime.h"
 #include "window/main_window.h"
@@ -21,6 +24,7 @@
 #include "xtream/records.h"
 #include "xtream/stream_urls.h"
 #include "xtream/xtream.h"
+#include "multiview/channel_picker_dialog.h"
 
 #include "common/bench_common.h"
 #include "common/timed_application.h"
@@ -31,11 +35,15 @@
 #include "support/xtream_server.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +83,27 @@ QByteArray live_streams_answer(int count, const QByteArray& category, const QByt
     return body;
 }
 
+// A live category of small items, as lean panels send it: no logo and no
+// guide id, until the answer is `bytes` long (about 150 bytes an item).
+QByteArray small_streams_answer(qint64 bytes, const QByteArray& category, int* count) {
+    const std::vector<QByteArray> names = bench::realistic_names(20000);
+    QByteArray body;
+    body.reserve(qsizetype(bytes) + 400);
+    body += '[';
+    int n = 0;
+    while (body.size() < bytes) {
+        if (n > 0) body += ',';
+        const QByteArray id = QByteArray::number(600000 + n);
+        body += "{\"num\":" + QByteArray::number(n + 1) + ",\"name\":" + quoted(names[size_t(n) % names.size()]) +
+                ",\"stream_type\":\"live\",\"stream_id\":" + id +
+                ",\"stream_icon\":\"\",\"epg_channel_id\":\"\",\"category_id\":\"" + category + "\"}";
+        ++n;
+    }
+    body += ']';
+    *count = n;
+    return body;
+}
+
 // Categories as panels send them, until the answer is `bytes` long.
 QByteArray categories_answer(qint64 bytes, int* count) {
     const std::vector<QByteArray> names = bench::realistic_names(20000);
@@ -104,17 +133,20 @@ struct ListFigures {
     QString slowest;  // what ran in the worst gap, when it was over the budget
 };
 
-// Opens a list with `open` and waits for `rows` rows in the sidebar.
-ListFigures measure_list(QListWidget* list, StallWatchdog& watchdog, int rows, const std::function<void()>& open) {
+// Opens a list with `open` and waits until `shown` holds.
+ListFigures measure_shown(StallWatchdog& watchdog, const std::function<bool()>& shown, const std::function<void()>& open) {
     spin(300);
     ListFigures f;
+    // What earlier lists freed and the allocator kept goes back first: a
+    // list that reused it would look smaller than it is.
+    malloc_trim(0);
     const qint64 before_kib = bench::status_kib("VmRSS");
     bench::reset_peak();
     watchdog.take_worst_ms();
     open();
     auto* app = static_cast<bench::TimedApplication*>(QCoreApplication::instance());
     app->take_slowest();
-    f.complete = wait_until([&] { return list->count() >= rows; }, 120000, 2);
+    f.complete = wait_until(shown, 120000, 2);
     f.worst_ms = watchdog.take_worst_ms();
     // What held the event loop, when it was held too long.
     if (f.worst_ms > 50) f.slowest = app->take_slowest(&watchdog);
@@ -126,12 +158,17 @@ ListFigures measure_list(QListWidget* list, StallWatchdog& watchdog, int rows, c
     return f;
 }
 
-void print_list(const char* what, int rows, qsizetype answer_bytes, const ListFigures& f) {
+// Opens a list with `open` and waits for `rows` rows in the sidebar.
+ListFigures measure_list(QListWidget* list, StallWatchdog& watchdog, int rows, const std::function<void()>& open) {
+    return measure_shown(watchdog, [list, rows] { return list->count() >= rows; }, open);
+}
+
+void print_list(const char* what, int rows, qsizetype answer_bytes, const ListFigures& f, const char* door = "") {
     const double answer_mib = double(answer_bytes) / (1024.0 * 1024.0);
-    if (!f.complete) std::printf("the %s did not complete in time\n", what);
-    std::printf("%d %s: worst gap %.0f ms, answer %.1f MiB, peak +%.0f MiB, held +%.0f MiB "
+    if (!f.complete) std::printf("the %s%s did not complete in time\n", door, what);
+    std::printf("%s%d %s: worst gap %.0f ms, answer %.1f MiB, peak +%.0f MiB, held +%.0f MiB "
                 "(budget: gap <= 50 ms, peak <= %.0f MiB, held <= %.0f MiB)\n",
-                rows, what, f.worst_ms, answer_mib, f.peak_mib, f.held_mib, 4 * answer_mib, 3 * answer_mib);
+                door, rows, what, f.worst_ms, answer_mib, f.peak_mib, f.held_mib, 4 * answer_mib, 3 * answer_mib);
     if (!f.slowest.isEmpty()) std::printf("  slowest: %s\n", qPrintable(f.slowest));
 }
 
@@ -142,6 +179,8 @@ struct XtreamBench {
     static int run(int argc, char** argv);
     // A 200,000-item category and 40 MiB of categories.
     static bool big_panel(MainWindow& window, support::XtreamServer& server);
+    // A category of small items in the sidebar and in the multi-view picker.
+    static bool small_items(MainWindow& window, support::XtreamServer& server);
     static bool movie_pages(MainWindow& window, support::XtreamServer& server);
 };
 
@@ -302,7 +341,12 @@ int XtreamBench::run(int argc, char** argv) {
     std::printf("search cleared, full list again: %.1f ms, worst GUI gap %.1f ms (budget 50 ms)\n", cleared_ms,
                 worst_cleared);
     if (!big_panel(window, server)) return 1;
-    return movie_pages(window, server) ? 0 : 1;
+    if (!small_items(window, server)) return 1;
+    if (!movie_pages(window, server)) return 1;
+    // Every logo of every row was a connection to the loopback server; a
+    // thread's stack kept for each would have run into the system's limit.
+    std::printf("memory maps at the end: %d (a standard system's limit: 65,530)\n", bench::memory_maps());
+    return 0;
 }
 
 bool XtreamBench::big_panel(MainWindow& window, support::XtreamServer& server) {
@@ -331,6 +375,60 @@ bool XtreamBench::big_panel(MainWindow& window, support::XtreamServer& server) {
     print_list("categories", category_count, categories.size(), listed);
     window.xtream().show_xtream_root();
     return items.complete && listed.complete;
+}
+
+bool XtreamBench::small_items(MainWindow& window, support::XtreamServer& server) {
+    QListWidget* list = window.ui().sidebar;
+    StallWatchdog watchdog;
+    watchdog.start();
+    int count = 0;
+    // 70 MiB: the shape a lean panel's biggest category takes.
+    QByteArray streams = small_streams_answer(70LL * 1024 * 1024, "3", &count);
+    const qsizetype answer_bytes = streams.size();
+    server.set_answer(QStringLiteral("get_live_categories"),
+                      Json::array({{{"category_id", "1"}, {"category_name", "Everything"}},
+                                   {{"category_id", "2"}, {"category_name", "Big"}},
+                                   {{"category_id", "3"}, {"category_name", "Small"}}}));
+    server.set_raw_info(QStringLiteral("get_live_streams"), QStringLiteral("3"), std::move(streams));
+    window.xtream().show_xtream_root();
+    spin(200);
+    const ListFigures side = measure_list(list, watchdog, count, [&] {
+        window.xtream().load_xtream_items_for_category(
+            QStringLiteral("live"), core::ServerValue::from_text(QStringLiteral("3")), QStringLiteral("Small"));
+    });
+    print_list("items (small)", count, answer_bytes, side);
+    window.xtream().show_xtream_root();
+    spin(2000);  // the list before is freed off the GUI thread
+
+    // The picker as the multi-view grid opens it, on the account's live
+    // categories; the category is chosen once they are listed.
+    auto* picker = new multiview::ChannelPickerDialog(window, &window);
+    picker->show();
+    const auto idle = [picker] { return !picker->_loading; };
+    if (!wait_until(idle, 20000, 5)) {
+        std::printf("the picker did not settle\n");
+        return false;
+    }
+    const int account = picker->source_combo->findText(QStringLiteral("Xtream API: Bench"));
+    if (account < 0) {
+        std::printf("the picker does not offer the account\n");
+        return false;
+    }
+    if (picker->source_combo->currentIndex() != account) picker->source_combo->setCurrentIndex(account);
+    const auto small_listed = [picker] { return picker->category_combo->findText(QStringLiteral("Small")) > 0; };
+    if (!wait_until([&] { return idle() && small_listed(); }, 20000, 5)) {
+        std::printf("the picker did not list the categories\n");
+        return false;
+    }
+    const ListFigures picked = measure_shown(
+        watchdog,
+        [picker, count] { return !picker->_loading && picker->tree->topLevelItemCount() >= count; },
+        [&] { picker->category_combo->setCurrentIndex(picker->category_combo->findText(QStringLiteral("Small"))); });
+    print_list("items", count, answer_bytes, picked, "picker ");
+    picker->reject();
+    delete picker;
+    spin(500);
+    return side.complete && picked.complete;
 }
 
 bool XtreamBench::movie_pages(MainWindow& window, support::XtreamServer& server) {

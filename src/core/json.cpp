@@ -4,8 +4,10 @@
 #include <QByteArray>
 
 #include <charconv>
+#include <cstddef>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -271,11 +273,62 @@ Json& JsonObjectFiller::slot(std::string&& key) {
 
 namespace {
 
-std::expected<Json, JsonFault> parse_with(std::string_view text, DomBuilder& builder) {
+// The text's bytes for the parser, telling `passed` each time another
+// `step` bytes have been read.
+class PassingReader {
+public:
+    struct Watch {
+        const char* begin;
+        const char* end;
+        const char* next;  // where `passed` is told next; null: no more
+        std::size_t step;
+        const std::function<void(std::size_t)>* passed;
+        void tell(const char* at) {
+            (*passed)(static_cast<std::size_t>(at - begin));
+            next = static_cast<std::size_t>(end - at) > step ? at + step : nullptr;
+        }
+    };
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    PassingReader() = default;
+    PassingReader(const char* at, Watch* watch) : at_(at), watch_(watch) {}
+    reference operator*() const { return *at_; }
+    PassingReader& operator++() {
+        if (++at_ == watch_->next) watch_->tell(at_);
+        return *this;
+    }
+    PassingReader operator++(int) {
+        PassingReader before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const PassingReader& other) const { return at_ == other.at_; }
+
+private:
+    const char* at_ = nullptr;
+    Watch* watch_ = nullptr;
+};
+
+std::expected<Json, JsonFault> parse_with(std::string_view text, DomBuilder& builder,
+                                          const std::function<void(std::size_t)>* passed = nullptr,
+                                          std::size_t step = 0) {
     // The parser takes a NUL byte for the end of the input and would accept
     // "9\0anything"; JSON allows no raw NUL anywhere.
     if (text.find('\0') != std::string_view::npos) return std::unexpected(JsonFault{QStringLiteral("is not valid JSON")});
-    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    bool parsed = false;
+    if (passed != nullptr && *passed && step > 0 && text.size() > step) {
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        PassingReader::Watch watch{begin, end, begin + step, step, passed};
+        parsed = Json::sax_parse(PassingReader(begin, &watch), PassingReader(end, &watch), &builder);
+    } else {
+        parsed = Json::sax_parse(text.begin(), text.end(), &builder);
+    }
+    if (!parsed) {
         if (builder.too_deep)
             return std::unexpected(
                 JsonFault{QStringLiteral("nests deeper than %1 levels").arg(MAX_JSON_DEPTH)});
@@ -291,9 +344,11 @@ std::expected<Json, JsonFault> parse_json_checked(std::string_view text) {
     return parse_with(text, builder);
 }
 
-std::expected<Json, JsonFault> parse_json_elements(std::string_view text, const std::function<void(Json&&)>& element) {
+std::expected<Json, JsonFault> parse_json_elements(std::string_view text, const std::function<void(Json&&)>& element,
+                                                   const std::function<void(std::size_t)>& passed,
+                                                   std::size_t passed_step) {
     DomBuilder builder(element ? &element : nullptr);
-    return parse_with(text, builder);
+    return parse_with(text, builder, &passed, passed_step);
 }
 
 std::optional<Json> parse_json(std::string_view text) {

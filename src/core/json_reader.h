@@ -38,7 +38,14 @@ std::expected<Json, JsonFault> parse_json_checked(std::string_view text);
 // itself stays empty, so the whole document never stands in memory beside
 // what is read from it. A document that is no list comes back whole. A
 // fault found after some elements were handed over still fails the parse.
-std::expected<Json, JsonFault> parse_json_elements(std::string_view text, const std::function<void(Json&&)>& element);
+//
+// With `passed`, the parse tells how far it has read, in bytes from the
+// start, each time it has read another `passed_step` bytes: text behind it
+// is never read again, and a caller holding a long text in a mapped file
+// can let those pages go.
+std::expected<Json, JsonFault> parse_json_elements(std::string_view text, const std::function<void(Json&&)>& element,
+                                                   const std::function<void(std::size_t)>& passed = {},
+                                                   std::size_t passed_step = 4 << 20);
 
 // Fills one object member by member in time linear in the member count.
 // `Json::operator[]` searches the members of an ordered object one by one, so

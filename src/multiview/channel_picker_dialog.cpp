@@ -23,14 +23,113 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <map>
+#include <new>
+#include <utility>
+#include <vector>
 
 namespace multiview {
 
 namespace {
 
 constexpr int NAME_ROLE = Qt::UserRole + 1;
+
+// How long one chunk of an account's streams may spend making its rows;
+// putting them into the list takes about as long again.
+constexpr qint64 STREAM_CHUNK_NS = 4'000'000;
+// And how many rows it puts in at most: each chunk makes the list lay out
+// all its rows again.
+constexpr std::size_t STREAM_CHUNK_ROWS = 20000;
+
+// A row of an account's stream. It answers its name and its position from
+// the streams the rows share instead of holding copies: half a million rows
+// each with its own stored text and position held more than the answer.
+// The rows of a chunk are made side by side in one block (see make()): made
+// one by one among the holes other lists left in the heap, they lay
+// scattered, and the list, which reads every row each time it lays itself
+// out, took several times as long over them.
+class StreamRow final : public QTreeWidgetItem {
+public:
+    // The rows of `positions` of `streams`, in one block.
+    static QList<QTreeWidgetItem*> make(const PickerStreams* streams, const std::vector<std::size_t>& positions);
+
+    QVariant data(int column, int role) const override {
+        if (column == 0 && !stored_) {
+            if (role == Qt::DisplayRole) {
+                switch (streams_->name_sent(at_)) {
+                case PickerStream::Name::Sent: return streams_->name(at_);
+                case PickerStream::Name::Absent: return QStringLiteral("Unknown");
+                case PickerStream::Name::Null: return ChannelPickerDialog::tr("Unknown");
+                }
+            }
+            if (role == Qt::UserRole) return qulonglong(at_);
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override {
+        if (role == Qt::DisplayRole || role == Qt::UserRole) stored_ = true;
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+    // Made only in a block; a row deleted (by the list, or by whoever took
+    // it out) gives its block back once the block's last row goes.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
+    static void operator delete(void* row) noexcept;
+
+private:
+    // A block of rows, each slot the block's address followed by a row.
+    struct Block {
+        std::atomic<std::size_t> live;
+    };
+    static constexpr std::size_t SLOT_HEAD = alignof(std::max_align_t);
+    static std::size_t slot_size();
+
+    StreamRow(const PickerStreams* streams, std::size_t at) : streams_(streams), at_(at) {
+        // Told so, the list skips looking for children of each row every
+        // time it lays out its rows.
+        setFlags(flags() | Qt::ItemNeverHasChildren);
+    }
+
+    // The streams outlive their rows in the list: the dialog keeps them
+    // until it has taken the rows away.
+    const PickerStreams* streams_;
+    std::size_t at_;
+    bool stored_ = false;  // a text or position set on the row wins
+};
+
+std::size_t StreamRow::slot_size() {
+    return (SLOT_HEAD + sizeof(StreamRow) + SLOT_HEAD - 1) / SLOT_HEAD * SLOT_HEAD;
+}
+
+QList<QTreeWidgetItem*> StreamRow::make(const PickerStreams* streams, const std::vector<std::size_t>& positions) {
+    QList<QTreeWidgetItem*> rows;
+    if (positions.empty()) return rows;
+    rows.reserve(qsizetype(positions.size()));
+    // The block's count comes first, then the slots.
+    const std::size_t slot = slot_size();
+    auto* memory = static_cast<std::byte*>(::operator new(SLOT_HEAD + slot * positions.size()));
+    auto* block = new (memory) Block{positions.size()};
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        std::byte* at = memory + SLOT_HEAD + slot * k;
+        new (at) Block*(block);
+        rows.append(new (at + SLOT_HEAD) StreamRow(streams, positions[k]));
+    }
+    return rows;
+}
+
+void StreamRow::operator delete(void* row) noexcept {
+    Block* block = *reinterpret_cast<Block**>(static_cast<std::byte*>(row) - SLOT_HEAD);
+    if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Block();
+        ::operator delete(static_cast<void*>(block));
+    }
+}
 
 // Where the picker was left last time: the source's type and name (null for
 // the open playlist), and the Xtream category chosen in it.
@@ -103,6 +202,9 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     tree = new QTreeWidget(this);
     tree->setHeaderHidden(true);
     tree->setIndentation(20);
+    // Every row is one line: laying out half a million of them then asks
+    // no row its height.
+    tree->setUniformRowHeights(true);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &ChannelPickerDialog::_on_item_double_clicked);
     connect(tree, &QTreeWidget::itemSelectionChanged, this, &ChannelPickerDialog::_on_selection_changed);
     layout->addWidget(tree);
@@ -118,6 +220,11 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
     buttons->addWidget(select_btn);
     layout->addLayout(buttons);
 
+    stream_fill_timer = new QTimer(this);
+    stream_fill_timer->setSingleShot(true);
+    stream_fill_timer->setInterval(0);
+    connect(stream_fill_timer, &QTimer::timeout, this, &ChannelPickerDialog::_fill_stream_rows);
+
     _create_loading_overlay();
     _populate_sources();
     fit::fit_window(this);
@@ -130,6 +237,7 @@ ChannelPickerDialog::ChannelPickerDialog(window::WindowServices& services, QWidg
 // A loader still running is cancelled and left to end and delete itself.
 ChannelPickerDialog::~ChannelPickerDialog() {
     if (_load_thread) _load_thread->cancel();
+    clear_tree();
 }
 
 // ---- loading overlay ----------------------------------------------------------------
@@ -239,7 +347,8 @@ void ChannelPickerDialog::_on_source_changed(int index) {
     _loading = true;
     current_source_type = type;
     current_channels.clear();
-    tree->clear();
+    clear_tree();
+    xtream_streams.reset();
     search_input->clear();
     category_label->hide();
     category_combo->hide();
@@ -392,8 +501,9 @@ void ChannelPickerDialog::_on_categories_loaded(const xtream::Categories& catego
 
 void ChannelPickerDialog::_on_category_changed(int index) {
     if (index <= 0 || _loading) {
-        tree->clear();
+        clear_tree();
         current_channels.clear();
+        xtream_streams.reset();
         // Back at the placeholder, the line counts what can be chosen again.
         if (!_loading && index == 0) _show_category_count(category_combo->count() - 1);
         return;
@@ -404,8 +514,9 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     if (!chosen.isValid()) return;
     const xtream::Category& record = xtream_categories[size_t(chosen.toInt())];
     // The channels of the category before are gone whatever comes of this one.
-    tree->clear();
+    clear_tree();
     current_channels.clear();
+    xtream_streams.reset();
     // A protected category asks for the PIN once, as in the sidebar, and
     // by the name the sidebar protects it under (" Kids " is "Kids").
     const QString category = xtream::listed_name(record);
@@ -428,7 +539,7 @@ void ChannelPickerDialog::_load_xtream_streams(const core::ServerValue& category
     auto* loader = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, *xtream_login,
                                                category_id,
                                                xtream_network);
-    connect(loader, &ChannelPickerLoadThread::finished_loading, this, &ChannelPickerDialog::_on_xtream_streams_loaded);
+    connect(loader, &ChannelPickerLoadThread::streams_loaded, this, &ChannelPickerDialog::_on_xtream_streams_loaded);
     start_loader(loader);
 }
 
@@ -438,12 +549,19 @@ void ChannelPickerDialog::_on_channels_loaded(const QList<m3u::Channel>& channel
     end_load();
 }
 
-void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<m3u::Channel>& channels) {
-    current_channels = channels;
-    // The streams are filed under the category they were asked for.
-    for (m3u::Channel& channel : current_channels)
-        if (!channel.category || channel.category->isEmpty()) channel.category = xtream_category_name;
+void ChannelPickerDialog::_on_xtream_streams_loaded(const std::shared_ptr<const PickerStreams>& streams) {
+    current_channels.clear();
+    xtream_streams = streams;
     _populate_tree(QString(), false);
+    if (stream_fill_timer->isActive()) {
+        // A list that takes more than one chunk is filled hidden, under the
+        // loading message: a list in view lays all its rows out again after
+        // each chunk, and near the end of half a million rows that alone
+        // held the event loop for tens of milliseconds each time.
+        stream_fill_hidden = true;
+        tree->hide();
+        return;
+    }
     end_load();
 }
 
@@ -456,9 +574,17 @@ void ChannelPickerDialog::_on_load_error(const QString& error) {
 // ---- the tree --------------------------------------------------------------------------------
 
 int ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_by_category) {
-    tree->clear();
+    clear_tree();
     const QString filter = filter_text.toLower();
     _show_listed_count(0);
+    if (current_source_type == QLatin1String("xtream")) {
+        if (!xtream_streams || xtream_streams->empty()) return 0;
+        // Hundreds of thousands of streams go in by chunks, each short
+        // enough to keep the window responsive.
+        stream_fill_filter = filter;
+        _fill_stream_rows();
+        return stream_fill_listed;
+    }
     if (current_channels.isEmpty()) return 0;
     const auto channel_item = [this](int index) {
         auto* item = new QTreeWidgetItem;
@@ -505,6 +631,62 @@ int ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_b
     return int(items.size());
 }
 
+void ChannelPickerDialog::_fill_stream_rows() {
+    if (!xtream_streams) return;
+    const PickerStreams& streams = *xtream_streams;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::size_t> shown;
+    std::size_t at = stream_fill_next;
+    // The clock is read once in a while: a stream takes well under a microsecond.
+    constexpr std::size_t CHECK_EVERY = 512;
+    while (at < streams.size() && shown.size() < STREAM_CHUNK_ROWS) {
+        if (stream_fill_filter.isEmpty() ||
+            (streams.name_sent(at) == PickerStream::Name::Absent ? QStringLiteral("unknown") : streams.name(at).toLower())
+                .contains(stream_fill_filter))
+            shown.push_back(at);
+        ++at;
+        if (at % CHECK_EVERY == 0 && clock.nsecsElapsed() > STREAM_CHUNK_NS) break;
+    }
+    stream_fill_next = at;
+    const QList<QTreeWidgetItem*> rows = StreamRow::make(&streams, shown);
+    tree->addTopLevelItems(rows);
+    stream_fill_listed += int(rows.size());
+    _show_listed_count(stream_fill_listed);
+    if (stream_fill_next < streams.size()) {
+        stream_fill_timer->start();
+        return;
+    }
+    if (std::exchange(stream_fill_hidden, false)) {
+        tree->show();
+        end_load();
+    }
+}
+
+void ChannelPickerDialog::clear_tree() {
+    stream_fill_timer->stop();
+    // A fill cut short under the loading message ends the load it showed.
+    if (std::exchange(stream_fill_hidden, false)) {
+        tree->show();
+        end_load();
+    }
+    stream_fill_next = 0;
+    stream_fill_listed = 0;
+    stream_fill_filter.clear();
+    if (tree->topLevelItemCount() < 2000) {
+        tree->clear();
+        return;
+    }
+    // A long list's rows are freed on a pool thread, with the streams they
+    // read from: freeing half a million of them held the event loop.
+    QList<QTreeWidgetItem*> rows = tree->invisibleRootItem()->takeChildren();
+    QThreadPool::globalInstance()->start([rows = std::move(rows), keep = xtream_streams]() mutable {
+        qDeleteAll(rows);
+        rows.clear();
+        keep.reset();
+    });
+}
+
 // The count line counts the channels the list shows: those of locked
 // categories and those the search leaves out are not counted.
 void ChannelPickerDialog::_show_listed_count(int listed) {
@@ -543,6 +725,12 @@ std::optional<m3u::Channel> ChannelPickerDialog::channel_of(const QTreeWidgetIte
     if (item == nullptr) return std::nullopt;
     const QVariant stored = item->data(0, Qt::UserRole);
     if (!stored.isValid()) return std::nullopt;
+    if (current_source_type == QLatin1String("xtream")) {
+        const qulonglong at = stored.toULongLong();
+        if (!xtream_streams || !xtream_login || at >= xtream_streams->size()) return std::nullopt;
+        // The streams are filed under the category they were asked for.
+        return (*xtream_streams)[at].channel(*xtream_login, xtream_category_name);
+    }
     const int index = stored.toInt();
     if (index < 0 || index >= current_channels.size()) return std::nullopt;
     return current_channels[index];

@@ -11,17 +11,20 @@
 #include "multiview/channel_picker_loader.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QHBoxLayout;
@@ -30,6 +33,7 @@ class TestMultiviewWindow;
 class TestParentalDoors;
 class TestNetworkDoors;
 class TestXtreamWindow;
+struct XtreamBench;
 
 namespace window {
 class WindowServices;
@@ -59,10 +63,14 @@ public:
     void _on_category_changed(int index);
     void _load_xtream_streams(const core::ServerValue& category_id);
     void _on_channels_loaded(const QList<m3u::Channel>& channels);
-    void _on_xtream_streams_loaded(const QList<m3u::Channel>& channels);
+    void _on_xtream_streams_loaded(const std::shared_ptr<const PickerStreams>& streams);
     void _on_load_error(const QString& error);
-    // Fills the list; returns how many channels it shows, which the count line says.
+    // Fills the list; returns how many channels it shows, which the count
+    // line says. An account's streams go in by chunks: for them, how many
+    // it shows so far.
     int _populate_tree(const QString& filter_text = {}, bool group_by_category = true);
+    // The next chunk of an account's streams into the list.
+    void _fill_stream_rows();
     void _show_listed_count(int listed);
     // The status line of an account whose categories are listed and none chosen.
     void _show_category_count(int listed);
@@ -91,6 +99,7 @@ private:
     friend class ::TestParentalDoors;
     friend class ::TestNetworkDoors;
     friend class ::TestXtreamWindow;
+    friend struct ::XtreamBench;
 
     void start_loader(ChannelPickerLoadThread* loader);
     void end_load();
@@ -98,6 +107,8 @@ private:
     QString source_type(int index) const;
     QVariant source_name(int index) const;
     std::optional<m3u::Channel> channel_of(const QTreeWidgetItem* item) const;
+    // Empties the list; an account's many rows are freed off the GUI thread.
+    void clear_tree();
     // The reference of a listed channel of the source shown.
     core::ChannelRef channel_ref(const m3u::Channel& channel) const;
 
@@ -110,6 +121,15 @@ private:
     xtream::Categories xtream_categories;
     core::ServerValue xtream_category_id;  // none: none chosen
     QString xtream_category_name;  // the category whose streams were asked for
+    // The streams of that category, listed instead of current_channels.
+    std::shared_ptr<const PickerStreams> xtream_streams;
+    // The fill of the list with them: the next stream to look at, the
+    // search they are matched against and how many went in.
+    QTimer* stream_fill_timer = nullptr;
+    std::size_t stream_fill_next = 0;
+    QString stream_fill_filter;
+    int stream_fill_listed = 0;
+    bool stream_fill_hidden = false;  // the list is hidden until the fill ends
     bool _loading = false;
     QPointer<ChannelPickerLoadThread> _load_thread;
     core::ServerValue _pending_category_id;

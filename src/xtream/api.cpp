@@ -12,6 +12,9 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -168,6 +171,18 @@ public:
         return QByteArrayView(reinterpret_cast<const char*>(map_), static_cast<qsizetype>(size));
     }
 
+    // The bytes before `offset` are read for the last time: a long answer's
+    // pages in the file go from this process's memory as the parse leaves
+    // them, instead of all standing beside the records made from them.
+    void passed(std::size_t offset) {
+        if (map_ == nullptr) return;
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t until = offset / page * page;
+        if (until <= dropped_) return;
+        ::madvise(map_ + dropped_, until - dropped_, MADV_DONTNEED);
+        dropped_ = until;
+    }
+
     void release() {
         memory_ = QByteArray();
         if (file_ != nullptr && map_ != nullptr) file_->unmap(map_);
@@ -192,6 +207,7 @@ private:
     QByteArray memory_;
     std::unique_ptr<QTemporaryFile> file_;
     uchar* map_ = nullptr;
+    std::size_t dropped_ = 0;  // the mapped bytes let go so far
     QString error_;
 };
 
@@ -264,7 +280,10 @@ core::Result<Json> player_api_get(core::HttpRequest request, const ListElementFn
                           core::redact(request.url));
     const QByteArrayView text = without_bom(*whole);
     std::expected<Json, core::JsonFault> decoded =
-        core::parse_json_elements(std::string_view(text.data(), static_cast<std::size_t>(text.size())), element);
+        core::parse_json_elements(std::string_view(text.data(), static_cast<std::size_t>(text.size())), element,
+                                  [&body, skipped = std::size_t(whole->size() - text.size())](std::size_t offset) {
+                                      body.passed(skipped + offset);
+                                  });
     body.release();
     if (!decoded)
         return core::fail(QStringLiteral("The server's answer %1: ").arg(decoded.error().reason) + core::redact(request.url));

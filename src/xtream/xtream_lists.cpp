@@ -92,7 +92,8 @@ std::vector<CategoryRowPlan> category_rows(const ListedCategories& categories,
         const QString& name = categories[at].name;
         const QString match = name.isEmpty() ? QStringLiteral("Unnamed") : name;
         const bool star = lists::is_starred(stars, match);
-        (star ? starred : others).push_back(CategoryRowPlan{at, star, protected_names.contains(match)});
+        (star ? starred : others)
+            .push_back(CategoryRowPlan{static_cast<std::uint32_t>(at), star, protected_names.contains(match)});
     }
     std::vector<CategoryRowPlan> rows;
     rows.reserve(categories.size());

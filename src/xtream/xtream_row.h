@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,8 +56,11 @@ private:
 
 // A category row as the list shows it: its category's position in the
 // list and its marks.
+// Half the size of a position in full: a panel's hundreds of thousands of
+// categories each have one (an answer within the cap holds far fewer than
+// 2^32).
 struct CategoryRowPlan {
-    std::size_t at = 0;
+    std::uint32_t at = 0;
     bool starred = false;
     bool is_protected = false;
 };

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 class JsonTest : public QObject {
     Q_OBJECT
 private slots:
@@ -186,21 +188,37 @@ private slots:
         QFETCH(bool, streamed);
         const std::string_view view(text.constData(), size_t(text.size()));
         const auto whole = core::parse_json_checked(view);
-        std::vector<Json> elements;
-        const auto parsed = core::parse_json_elements(view, [&](Json&& element) { elements.push_back(std::move(element)); });
-        QCOMPARE(parsed.has_value(), accepted);
-        QCOMPARE(whole.has_value(), accepted);
-        if (!accepted) {
-            QCOMPARE(parsed.error().reason, whole.error().reason);
-            return;
+        // Read plainly, and telling how far the parse has read every few
+        // bytes: the same outcome, told in order, each step once, never past
+        // the text.
+        for (const bool telling : {false, true}) {
+            std::vector<Json> elements;
+            std::vector<std::size_t> told;
+            constexpr std::size_t STEP = 3;
+            const auto parsed = core::parse_json_elements(
+                view, [&](Json&& element) { elements.push_back(std::move(element)); },
+                telling ? std::function<void(std::size_t)>([&](std::size_t at) { told.push_back(at); })
+                        : std::function<void(std::size_t)>(),
+                STEP);
+            for (std::size_t k = 0; k < told.size(); ++k) {
+                QCOMPARE(told[k], (k + 1) * STEP);
+                QVERIFY(told[k] < view.size());
+            }
+            if (telling && accepted) QVERIFY(told.size() * STEP + STEP >= view.size());
+            QCOMPARE(parsed.has_value(), accepted);
+            QCOMPARE(whole.has_value(), accepted);
+            if (!accepted) {
+                QCOMPARE(parsed.error().reason, whole.error().reason);
+                continue;
+            }
+            if (!streamed) {
+                QVERIFY(elements.empty());
+                QCOMPARE(*parsed, *whole);
+                continue;
+            }
+            QCOMPARE(*parsed, Json::array());
+            QCOMPARE(Json(elements), *whole);
         }
-        if (!streamed) {
-            QVERIFY(elements.empty());
-            QCOMPARE(*parsed, *whole);
-            return;
-        }
-        QCOMPARE(*parsed, Json::array());
-        QCOMPARE(Json(elements), *whole);
     }
 
     void refusals_say_why() {

@@ -3,6 +3,7 @@
 #include "core/prompt.h"
 #include "support/clips.h"
 #include "support/fake_clock.h"
+#include "support/http_proxy.h"
 #include "support/http_server.h"
 #include "support/prompt_recorder.h"
 #include "support/temp_home.h"
@@ -73,6 +74,14 @@ QByteArray gunzip(const QByteArray& data) {
     }
     inflateEnd(&zs);
     return out;
+}
+
+// Memory maps this process holds now: each thread stack a fixture keeps is
+// two of them (the stack and its guard page).
+int memory_maps() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return -1;
+    return int(maps.readAll().count('\n'));
 }
 
 }  // namespace
@@ -161,6 +170,40 @@ private slots:
         const RawReply c = fetch(server.port(), "/cut");
         QVERIFY(c.head.contains("Content-Length: 1000"));
         QCOMPARE(c.body.size(), 100);
+    }
+
+    // A benchmark that fetches a logo per row opens hundreds of thousands of
+    // connections: the fixtures let each connection's thread go once it
+    // ends, or the process runs out of memory maps (65,530 on a standard
+    // system) long before the benchmark ends.
+    void many_connections_leave_no_threads_behind_data() {
+        QTest::addColumn<bool>("through_proxy");
+        QTest::newRow("server") << false;
+        QTest::newRow("server through the proxy") << true;
+    }
+    void many_connections_leave_no_threads_behind() {
+        QFETCH(bool, through_proxy);
+        support::LoopbackServer server;
+        server.route(QStringLiteral("/logo.png"), support::Response::with_body("png", "image/png"));
+        support::LoopbackProxy proxy;
+        const quint16 port = through_proxy ? proxy.port() : server.port();
+        const QByteArray target = through_proxy ? server.url(QStringLiteral("/logo.png")).toUtf8() : QByteArray("/logo.png");
+        QCOMPARE(fetch(port, target).body, QByteArray("png"));
+        const int before = memory_maps();
+        QVERIFY(before > 0);
+        constexpr int CONNECTIONS = 1500;
+        for (int i = 0; i < CONNECTIONS; ++i) {
+            const RawReply reply = fetch(port, target);
+            QVERIFY2(reply.head.startsWith("HTTP/1.1 200"), reply.head.constData());
+            QCOMPARE(reply.body, QByteArray("png"));
+        }
+        // Kept stacks add two maps a connection; the few threads still
+        // ending and the allocator's own growth stay far below that.
+        const int grown = memory_maps() - before;
+        QVERIFY2(grown < CONNECTIONS / 4,
+                 qPrintable(QStringLiteral("%1 more memory maps after %2 connections").arg(grown).arg(CONNECTIONS)));
+        QCOMPARE(server.hits(QStringLiteral("/logo.png")), CONNECTIONS + 1);
+        if (through_proxy) QCOMPARE(proxy.forwarded("/logo.png"), CONNECTIONS + 1);
     }
 
     void temp_home_isolates_and_restores() {

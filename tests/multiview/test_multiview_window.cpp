@@ -907,6 +907,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!picker._loading && picker.status_label->text().startsWith(QStringLiteral("Error:")), 20000);
         QCOMPARE(picker.tree->topLevelItemCount(), 0);
         QVERIFY(picker.current_channels.isEmpty());
+        QVERIFY(!picker.xtream_streams);
 
         picker._on_categories_loaded(xtream::read_categories(Json::array({Json{{"category_id", "9"}, {"category_name", "Solo"}}})));
         QCOMPARE(picker.status_label->text(), QStringLiteral("1 category. Select it to see channels."));
@@ -921,6 +922,78 @@ private Q_SLOTS:
         QVERIFY(!picker.status_label->styleSheet().contains(QStringLiteral("italic")));
         QTRY_VERIFY(picker.status_label->height() >= picker.status_label->heightForWidth(picker.status_label->width()));
         QVERIFY(picker.status_label->width() <= picker.width());
+    }
+
+    // A category of tens of thousands of streams goes into the list by
+    // chunks, in the server's order, each row answering its stream's name
+    // and, once chosen, the channel made from its id; a search matches them
+    // the same way, and a category chosen while a fill is under way takes
+    // the rest of it away.
+    void picker_lists_a_long_category_by_chunks() {
+        support::XtreamServer xt;
+        xt.set_answer(QStringLiteral("get_live_categories"),
+                      Json::array({Json{{"category_id", "1"}, {"category_name", "Big"}},
+                                   Json{{"category_id", "2"}, {"category_name", "Small"}}}));
+        constexpr int STREAMS = 50000;
+        Json big = Json::array();
+        for (int i = 0; i < STREAMS; ++i)
+            big.push_back(Json{{"stream_id", 100000 + i},
+                               {"name", core::ss(QStringLiteral("Channel %1").arg(i, 5, 10, QLatin1Char('0')))}});
+        xt.set_streams(QStringLiteral("get_live_streams"), QStringLiteral("1"), big);
+        xt.set_streams(QStringLiteral("get_live_streams"), QStringLiteral("2"),
+                       Json::array({{{"stream_id", 1}, {"name", "S1"}}, {{"stream_id", 2}, {"name", "S2"}},
+                                    {{"stream_id", 3}, {"name", "S3"}}}));
+        auto w = support::shown_window();
+        w->settings()._update_config_value(
+            "xtreamAccounts",
+            Json::array({{{"name", "Acc"}, {"server", core::ss(xt.base_url())}, {"username", "user"}, {"password", "pass"}}}));
+        multiview::ChannelPickerDialog picker(*w, w.get());
+        picker.show();
+        QTRY_COMPARE_WITH_TIMEOUT(picker.category_combo->count(), 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker._loading, 20000);
+        const auto shown_in_full = [&] {
+            return !picker._loading && picker.tree->topLevelItemCount() == STREAMS &&
+                   !picker.stream_fill_timer->isActive();
+        };
+        picker.category_combo->setCurrentIndex(picker.category_combo->findText(QStringLiteral("Big")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown_in_full(), 60000);
+        QCOMPARE(picker.status_label->text(), QStringLiteral("%1 channels").arg(STREAMS));
+        for (const int i : {0, 1, 12345, STREAMS - 1})
+            QCOMPARE(picker.tree->topLevelItem(i)->text(0), QStringLiteral("Channel %1").arg(i, 5, 10, QLatin1Char('0')));
+        const std::optional<m3u::Channel> chosen = picker.channel_of(picker.tree->topLevelItem(12345));
+        QVERIFY(chosen);
+        QCOMPARE(chosen->url, xt.base_url() + QStringLiteral("/user/pass/112345"));
+        QCOMPARE(chosen->name, std::optional<QString>(QStringLiteral("Channel 12345")));
+        QCOMPARE(chosen->category, std::optional<QString>(QStringLiteral("Big")));
+
+        // Listed again, the first chunk is far from all of them: the rest
+        // come on later turns of the event loop.
+        picker._filter_channels(QString());
+        QVERIFY(picker.tree->topLevelItemCount() > 0);
+        QVERIFY(picker.tree->topLevelItemCount() < STREAMS);
+        QTRY_VERIFY_WITH_TIMEOUT(shown_in_full(), 60000);
+
+        picker.search_input->setText(QStringLiteral("CHANNEL 4999"));
+        QTRY_VERIFY_WITH_TIMEOUT(!picker.stream_fill_timer->isActive(), 60000);
+        QStringList found;
+        for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) found << picker.tree->topLevelItem(i)->text(0);
+        QStringList expected;
+        for (int i = 49990; i < 50000; ++i) expected << QStringLiteral("Channel %1").arg(i);
+        QCOMPARE(found, expected);
+        QCOMPARE(picker.status_label->text(), QStringLiteral("10 channels"));
+        QCOMPARE(picker.channel_of(picker.tree->topLevelItem(0))->url, xt.base_url() + QStringLiteral("/user/pass/149990"));
+
+        // Another category chosen mid-fill: none of the first one's rows
+        // join its own.
+        picker.search_input->clear();
+        QVERIFY(picker.stream_fill_timer->isActive());
+        picker.category_combo->setCurrentIndex(picker.category_combo->findText(QStringLiteral("Small")));
+        QTRY_VERIFY_WITH_TIMEOUT(!picker._loading && picker.tree->topLevelItemCount() > 0, 20000);
+        QVERIFY(!picker.stream_fill_timer->isActive());
+        QStringList small;
+        for (int i = 0; i < picker.tree->topLevelItemCount(); ++i) small << picker.tree->topLevelItem(i)->text(0);
+        QCOMPARE(small, QStringList({QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}));
+        QCOMPARE(picker.channel_of(picker.tree->topLevelItem(2))->category, std::optional<QString>(QStringLiteral("Small")));
     }
 
     void picker_cancel_mid_transfer_ends_the_load() {

@@ -29,13 +29,14 @@ xtream::ServerLogin account_for(const support::LoopbackServer& server, const QSt
 }
 
 struct Run {
-    std::unique_ptr<QSignalSpy> channels, categories, errors;
+    std::unique_ptr<QSignalSpy> channels, streams, categories, errors;
 };
 
 // Starts the loader and waits until it has ended; the spies hold what came.
 Run run(ChannelPickerLoadThread* loader) {
     Run r;
     r.channels = std::make_unique<QSignalSpy>(loader, &ChannelPickerLoadThread::finished_loading);
+    r.streams = std::make_unique<QSignalSpy>(loader, &ChannelPickerLoadThread::streams_loaded);
     r.categories = std::make_unique<QSignalSpy>(loader, &ChannelPickerLoadThread::categories_loaded);
     r.errors = std::make_unique<QSignalSpy>(loader, &ChannelPickerLoadThread::error_occurred);
     loader->start();
@@ -62,26 +63,47 @@ private slots:
         QCOMPARE(xtream_live_url(plain, QStringLiteral("57")), QStringLiteral("http://h/user/pass/57"));
     }
 
+    // Each stream keeps its name, id and logo as sent; its channel gets the
+    // address made from the id and the category it is filed under.
     void stream_records() {
         const xtream::ServerLogin account{QStringLiteral("http://h"), QStringLiteral("u"), QStringLiteral("p")};
         const Json reply = Json::array({Json{{"stream_id", 57}, {"name", "One"}, {"stream_icon", "http://i/1.png"}},
                                         Json{{"stream_id", "58"}}, Json{{"name", "no id"}},
-                                        Json{{"stream_id", 59}, {"name", nullptr}, {"stream_icon", nullptr}}});
-        const auto channels = xtream_stream_channels(xtream::read_live_streams(reply), account);
-        QVERIFY(channels);
-        QCOMPARE(channels->size(), 3);
-        QCOMPARE(channels->at(0).url, QStringLiteral("http://h/u/p/57"));
-        QCOMPARE(channels->at(0).name, std::optional<QString>(QStringLiteral("One")));
-        QCOMPARE(channels->at(0).logo, std::optional<QString>(QStringLiteral("http://i/1.png")));
-        QCOMPARE(channels->at(1).name, std::optional<QString>(QStringLiteral("Unknown")));
-        QCOMPARE(channels->at(1).logo, std::optional<QString>(QString()));
-        QCOMPARE(channels->at(2).name, std::nullopt);
-        QCOMPARE(channels->at(2).logo, std::nullopt);
-        for (const m3u::Channel& ch : *channels) QCOMPARE(ch.category, std::optional<QString>(QString()));
-        for (const char* empty : {"null", "[]", "{}", "false"})
-            QVERIFY(xtream_stream_channels(xtream::read_live_streams(Json::parse(empty)), account)->isEmpty());
-        QVERIFY(!xtream_stream_channels(xtream::read_live_streams(Json::parse(R"({"user_info": {}})")), account));
-        QVERIFY(!xtream_stream_channels(xtream::read_live_streams(Json::parse("[1]")), account));
+                                        Json{{"stream_id", 59}, {"name", nullptr}, {"stream_icon", nullptr}},
+                                        Json{{"stream_id", "007"}, {"name", "Spelled"}},
+                                        Json{{"stream_id", 18446744073709551615ULL}, {"name", "Huge"}}});
+        PickerStreamReader reader;
+        for (const Json& element : reply) reader.read(element);
+        const auto streams = reader.finish(Json::array());
+        QVERIFY(streams);
+        QCOMPARE((*streams)->size(), std::size_t(5));
+        std::vector<m3u::Channel> channels;
+        for (std::size_t k = 0; k < (*streams)->size(); ++k)
+            channels.push_back((*streams)->at(k).channel(account, QStringLiteral("News")));
+        QCOMPARE(channels.at(0).url, QStringLiteral("http://h/u/p/57"));
+        QCOMPARE(channels.at(0).name, std::optional<QString>(QStringLiteral("One")));
+        QCOMPARE(channels.at(0).logo, std::optional<QString>(QStringLiteral("http://i/1.png")));
+        QCOMPARE(channels.at(1).url, QStringLiteral("http://h/u/p/58"));
+        QCOMPARE(channels.at(1).name, std::optional<QString>(QStringLiteral("Unknown")));
+        QCOMPARE(channels.at(1).logo, std::optional<QString>(QString()));
+        QCOMPARE(channels.at(2).name, std::nullopt);
+        QCOMPARE(channels.at(2).logo, std::nullopt);
+        // An id is spelled as the server spelled it.
+        QCOMPARE(channels.at(3).url, QStringLiteral("http://h/u/p/007"));
+        QCOMPARE(channels.at(4).url, QStringLiteral("http://h/u/p/18446744073709551615"));
+        for (const m3u::Channel& ch : channels) QCOMPARE(ch.category, std::optional<QString>(QStringLiteral("News")));
+        // What the parse gives back besides the elements decides the rest.
+        for (const char* empty : {"null", "[]", "{}", "false"}) {
+            PickerStreamReader none;
+            const auto read = none.finish(Json::parse(empty));
+            QVERIFY2(read && (*read)->empty(), empty);
+        }
+        PickerStreamReader refused;
+        QVERIFY(!refused.finish(Json::parse(R"({"user_info": {}})")));
+        PickerStreamReader odd;
+        odd.read(Json(1));
+        odd.read(Json{{"stream_id", 5}});
+        QVERIFY(!odd.finish(Json::array()));
     }
 
     void m3u_file_drops_invalid_bytes() {
@@ -142,13 +164,18 @@ private slots:
         QCOMPARE(first.query, QByteArray("username=u%20s&password=p%26w&action=get_live_categories"));
         QCOMPARE(first.headers.value("user-agent"), QByteArray(platform::XTREAM_USER_AGENT.data()));
 
-        Run streams = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account_for(*server_),
+        const xtream::ServerLogin login = account_for(*server_);
+        Run streams = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, login,
                                                       core::ServerValue::read(Json("5"))));
-        QCOMPARE(streams.channels->count(), 1);
+        QCOMPARE(streams.errors->count(), 0);
+        QCOMPARE(streams.channels->count(), 0);
+        QCOMPARE(streams.streams->count(), 1);
         QVERIFY(server_->requests().last().query.endsWith("&action=get_live_streams&category_id=5"));
-        const auto channels = streams.channels->at(0).at(0).value<QList<m3u::Channel>>();
-        QCOMPARE(channels.size(), 1);
-        QCOMPARE(channels[0].url, server_->base_url() + QStringLiteral("/u%20s/p%26w/7"));
+        const auto read = streams.streams->at(0).at(0).value<std::shared_ptr<const PickerStreams>>();
+        QVERIFY(read);
+        QCOMPARE(read->size(), std::size_t(1));
+        QCOMPARE(read->at(0).name, QStringLiteral("Seven"));
+        QCOMPARE(read->at(0).channel(login, QString()).url, server_->base_url() + QStringLiteral("/u%20s/p%26w/7"));
     }
 
     void xtream_failures_are_masked() {
@@ -181,7 +208,7 @@ private slots:
             server_->route(QStringLiteral("/player_api.php"), support::Response::with_body(broken_body, "application/json"));
             Run broken = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account,
                                                          core::ServerValue::read(Json(1))));
-            QCOMPARE(broken.channels->count(), 0);
+            QCOMPARE(broken.streams->count(), 0);
             QCOMPARE(broken.errors->count(), 1);
             QVERIFY2(broken.errors->at(0).at(0).toString().startsWith(QStringLiteral("The server's answer ")),
                      qPrintable(broken.errors->at(0).at(0).toString()));
@@ -213,7 +240,7 @@ private slots:
         Run run_ = run(new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), {}, account,
                                                    core::ServerValue::read(Json(1))));
         qputenv("TMPDIR", old_temp);
-        QCOMPARE(run_.channels->count(), 0);
+        QCOMPARE(run_.streams->count(), 0);
         QCOMPARE(run_.errors->count(), 1);
         const QString text = run_.errors->at(0).at(0).toString();
         QVERIFY2(text.startsWith(QStringLiteral("The server's answer is larger than 256 MiB: ") + server_->base_url() +

@@ -66,12 +66,7 @@ void LoopbackProxy::stop() {
     char c = 'x';
     [[maybe_unused]] auto n = ::write(wake_pipe_[1], &c, 1);
     if (acceptor_.joinable()) acceptor_.join();
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        workers.swap(workers_);
-    }
-    for (auto& t : workers) t.join();
+    workers_.join_all();
     ::close(listen_fd_);
     ::close(wake_pipe_[0]);
     ::close(wake_pipe_[1]);
@@ -97,8 +92,7 @@ void LoopbackProxy::accept_loop() {
         if (!(fds[0].revents & POLLIN)) continue;
         const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
-        std::lock_guard lock(mutex_);
-        workers_.emplace_back([this, fd] { serve(fd); });
+        workers_.start([this, fd] { serve(fd); });
     }
 }
 

@@ -5,6 +5,8 @@
 // Runs its own threads.
 #pragma once
 
+#include "support/loopback_socket.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -53,7 +55,7 @@ private:
     std::thread acceptor_;
     mutable std::mutex mutex_;
     QList<ProxyLogEntry> log_;
-    std::vector<std::thread> workers_;
+    ConnectionThreads workers_;
 };
 
 }  // namespace support

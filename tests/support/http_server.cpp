@@ -46,12 +46,7 @@ void LoopbackServer::stop() {
     char c = 'x';
     [[maybe_unused]] auto n = ::write(wake_pipe_[1], &c, 1);
     if (acceptor_.joinable()) acceptor_.join();
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        workers.swap(workers_);
-    }
-    for (auto& t : workers) t.join();
+    workers_.join_all();
     ::close(listen_fd_);
     ::close(wake_pipe_[0]);
     ::close(wake_pipe_[1]);
@@ -130,8 +125,7 @@ void LoopbackServer::accept_loop() {
         if (fd < 0) continue;
         char text[INET_ADDRSTRLEN] = {0};
         ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
-        std::lock_guard lock(mutex_);
-        workers_.emplace_back([this, fd, peer = QByteArray(text)] { serve(fd, peer); });
+        workers_.start([this, fd, peer = QByteArray(text)] { serve(fd, peer); });
     }
 }
 

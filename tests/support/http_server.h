@@ -3,6 +3,8 @@
 // Each route answers once per request and closes the connection.
 #pragma once
 
+#include "support/loopback_socket.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -102,7 +104,7 @@ private:
     std::condition_variable stop_cv_;
     std::map<QByteArray, Handler> routes_;
     QList<Request> requests_;
-    std::vector<std::thread> workers_;
+    ConnectionThreads workers_;
 };
 
 }  // namespace support

@@ -61,4 +61,49 @@ qsizetype read_head(int fd, QByteArray& raw, const std::atomic<bool>& stopping) 
     return head_end;
 }
 
+void ConnectionThreads::start(std::function<void()> work) {
+    join_ended();
+    std::lock_guard lock(mutex_);
+    const std::uint64_t id = next_id_++;
+    // Inserted under the lock the thread takes to say it ended, so its id
+    // is in the map before it can be named as ended.
+    threads_.emplace(id, std::thread([this, id, work = std::move(work)] {
+        work();
+        std::lock_guard done(mutex_);
+        ended_.push_back(id);
+    }));
+}
+
+void ConnectionThreads::join_ended() {
+    std::vector<std::thread> ended;
+    {
+        std::lock_guard lock(mutex_);
+        for (const std::uint64_t id : ended_) {
+            const auto it = threads_.find(id);
+            if (it == threads_.end()) continue;
+            ended.push_back(std::move(it->second));
+            threads_.erase(it);
+        }
+        ended_.clear();
+    }
+    for (auto& t : ended) t.join();
+}
+
+void ConnectionThreads::join_all() {
+    std::map<std::uint64_t, std::thread> all;
+    {
+        std::lock_guard lock(mutex_);
+        all.swap(threads_);
+    }
+    for (auto& [id, t] : all) t.join();
+    std::lock_guard lock(mutex_);
+    ended_.clear();
+}
+
+int ConnectionThreads::held() const {
+    std::lock_guard lock(mutex_);
+    return int(threads_.size());
+}
+
 }  // namespace support
+

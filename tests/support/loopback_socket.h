@@ -7,6 +7,12 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace support {
 
@@ -22,5 +28,31 @@ bool send_all(int fd, const char* data, size_t size, const std::atomic<bool>* st
 // where that line starts (the body follows 4 bytes later), or -1 when the
 // peer closes, the head passes 1 MiB or `stopping` is set.
 qsizetype read_head(int fd, QByteArray& raw, const std::atomic<bool>& stopping);
+
+// One thread per connection, each joined soon after its connection ends:
+// a thread left joinable keeps its stack mapped, and a benchmark that opens
+// hundreds of thousands of connections would run out of memory maps. The
+// threads that ended are joined whenever a new one starts, and join_all()
+// waits for the rest.
+class ConnectionThreads {
+public:
+    ConnectionThreads() = default;
+    ~ConnectionThreads() { join_all(); }
+    ConnectionThreads(const ConnectionThreads&) = delete;
+    ConnectionThreads& operator=(const ConnectionThreads&) = delete;
+
+    void start(std::function<void()> work);
+    void join_all();
+    // Threads started and not yet joined (running, or ended since the last start).
+    int held() const;
+
+private:
+    void join_ended();
+
+    mutable std::mutex mutex_;
+    std::uint64_t next_id_ = 0;
+    std::map<std::uint64_t, std::thread> threads_;
+    std::vector<std::uint64_t> ended_;
+};
 
 }  // namespace support

@@ -590,7 +590,9 @@ private Q_SLOTS:
 
         picker.category_combo->setCurrentIndex(sports);
         QTRY_VERIFY_WITH_TIMEOUT(picker.tree->topLevelItemCount() > 0, 20000);
-        QCOMPARE(picker.current_channels.front().category.value_or(QString()), QStringLiteral("Sports"));
+        const std::optional<m3u::Channel> first = picker.channel_of(picker.tree->topLevelItem(0));
+        QVERIFY(first);
+        QCOMPARE(first->category.value_or(QString()), QStringLiteral("Sports"));
         int streams_now = 0;
         for (const auto& params : server_->api_requests())
             streams_now += params.contains({QStringLiteral("action"), QStringLiteral("get_live_streams")});
