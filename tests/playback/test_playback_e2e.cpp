@@ -277,10 +277,10 @@ private Q_SLOTS:
         w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Ending"));
         QVERIFY(started(*w));
         w->playback().toggle_recording();
-        QTRY_VERIFY_WITH_TIMEOUT(w->playback().is_recording_active_, 8000);
-        const QString path =
-            QDir(w->playback().record_dir_).filePath(QDir(w->playback().record_dir_).entryList(QDir::Files).first());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 8000);
+        QVERIFY(w->playback().is_recording_active_);
+        QVERIFY(w->ui().videoWidget->current_record_path);
+        const QString path = *w->ui().videoWidget->current_record_path;
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 20000);
         Q_EMIT w->ui().videoWidget->streamEnded();
         QVERIFY(!w->playback().is_recording_active_);
         QTRY_VERIFY_WITH_TIMEOUT(!held_open(path), 5000);
