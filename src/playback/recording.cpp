@@ -213,8 +213,11 @@ bool Playback::_nothing_left_to_record() {
 
 void Playback::_tell_nothing_recorded() {
     core::debug_print(QStringLiteral("[Recording] Nothing left to read into a recording"));
+    // A film or an episode is one whatever its server lets the player do
+    // (one without byte ranges looks live to the player).
     player::MPVWidget* widget = ui().videoWidget;
-    const bool live = widget != nullptr && widget->is_live_stream();
+    const bool keyed = current_resume_key_ && !current_resume_key_->isEmpty();
+    const bool live = !keyed && widget != nullptr && widget->is_live_stream();
     const QString text = live ? tr("Nothing could be recorded: the stream sends no more data.") + QLatin1Char('\n') +
                                     tr("Start the recording while the channel plays live.")
                               : tr("Nothing could be recorded: the player has already loaded the whole video.") +

@@ -81,6 +81,7 @@ private Q_SLOTS:
         server_->route(QStringLiteral("/weak.ts"), support::slow_live_stream_response());
         server_->route(QStringLiteral("/live.ts"), support::live_stream_response());
         server_->route(QStringLiteral("/clip.ts"), support::seekable_clip_handler(QStringLiteral("clip.ts"), "video/mp2t"));
+        server_->route_file(QStringLiteral("/plain.mp4"), support::clip(QStringLiteral("clip.mp4")), "video/mp4");
         server_->route(QStringLiteral("/film.mp4"),
                        support::seekable_clip_handler(QStringLiteral("film.mp4"), "video/mp4"));
     }
@@ -177,6 +178,9 @@ private Q_SLOTS:
                                             "A film or an episode can be recorded only while it is still loading.");
         QTest::newRow("short clip as a channel, R") << QStringLiteral("/clip.ts") << QString() << Start::KeyR << told;
         QTest::newRow("film, R") << QStringLiteral("/film.mp4") << QStringLiteral("movie") << Start::KeyR << told;
+        // Without byte ranges the player takes it for a live stream; it is a film all the same.
+        QTest::newRow("film from a server without byte ranges, R")
+            << QStringLiteral("/plain.mp4") << QStringLiteral("movie") << Start::KeyR << told;
         QTest::newRow("film, resumed with automatic recording")
             << QStringLiteral("/film.mp4") << QStringLiteral("movie") << Start::ResumeWithAutomaticRecording << told;
     }
