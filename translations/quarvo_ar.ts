@@ -2874,6 +2874,14 @@ Exit Multi-View to use PiP.</source>
         <source>Start the recording while the channel plays live.</source>
         <translation>ابدأ التسجيل أثناء بث القناة مباشرةً.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>تعذّر تسجيل أي شيء: حمّل المشغّل الفيديو بالكامل مسبقًا.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>لا يمكن تسجيل فيلم أو حلقة إلا أثناء تحميلها.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

@@ -2866,6 +2866,14 @@ Beenden Sie die Multiansicht, um Bild-in-Bild zu verwenden.</translation>
         <source>Start the recording while the channel plays live.</source>
         <translation>Starten Sie die Aufnahme, während der Sender live läuft.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Es konnte nichts aufgenommen werden: Der Player hat das ganze Video bereits geladen.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Ein Film oder eine Folge kann nur aufgenommen werden, solange noch geladen wird.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

@@ -2866,6 +2866,14 @@ Salga de la vista múltiple para usar imagen en imagen.</translation>
         <source>Start the recording while the channel plays live.</source>
         <translation>Inicie la grabación mientras el canal se reproduce en vivo.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>No se pudo grabar nada: el reproductor ya ha cargado el vídeo completo.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Una película o un episodio solo se puede grabar mientras aún se está cargando.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

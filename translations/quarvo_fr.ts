@@ -2866,6 +2866,14 @@ Quittez la multivue pour utiliser l&apos;image dans l&apos;image.</translation>
         <source>Start the recording while the channel plays live.</source>
         <translation>Démarrez l&apos;enregistrement pendant la lecture en direct de la chaîne.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Rien n&apos;a pu être enregistré : le lecteur a déjà chargé toute la vidéo.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Un film ou un épisode ne peut être enregistré que pendant son chargement.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

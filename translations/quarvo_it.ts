@@ -2866,6 +2866,14 @@ Esci dalla vista multipla per usare il PiP.</translation>
         <source>Start the recording while the channel plays live.</source>
         <translation>Avvia la registrazione mentre il canale è in riproduzione in diretta.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Non è stato possibile registrare nulla: il lettore ha già caricato l&apos;intero video.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Un film o un episodio si può registrare solo mentre è ancora in caricamento.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

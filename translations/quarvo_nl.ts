@@ -2866,6 +2866,14 @@ Sluit multiweergave af om PiP te gebruiken.</translation>
         <source>Start the recording while the channel plays live.</source>
         <translation>Start de opname terwijl de zender live speelt.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Er kon niets worden opgenomen: de speler heeft de hele video al geladen.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Een film of aflevering kan alleen worden opgenomen zolang die nog wordt geladen.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

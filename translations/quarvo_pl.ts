@@ -2868,6 +2868,14 @@ Zamknij multiwidok, aby użyć obrazu w obrazie.</translation>
         <source>Start the recording while the channel plays live.</source>
         <translation>Rozpocznij nagrywanie, gdy kanał jest odtwarzany na żywo.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Nie udało się niczego nagrać: odtwarzacz wczytał już całe wideo.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Film lub odcinek można nagrać tylko w trakcie jego wczytywania.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

@@ -2866,6 +2866,14 @@ Saia da visualização múltipla para usar o modo imagem em imagem.</translation
         <source>Start the recording while the channel plays live.</source>
         <translation>Inicie a gravação enquanto o canal está sendo reproduzido ao vivo.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Nada pôde ser gravado: o player já carregou o vídeo inteiro.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Um filme ou episódio só pode ser gravado enquanto ainda está carregando.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

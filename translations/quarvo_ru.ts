@@ -2868,6 +2868,14 @@ Exit Multi-View to use PiP.</source>
         <source>Start the recording while the channel plays live.</source>
         <translation>Начинайте запись, пока канал идёт в прямом эфире.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Ничего не записано: плеер уже загрузил всё видео.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Фильм или серию можно записать, только пока они ещё загружаются.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

@@ -2864,6 +2864,14 @@ Kullanmak için Çoklu Görünümden çıkın.</translation>
         <source>Start the recording while the channel plays live.</source>
         <translation>Kaydı, kanal canlı oynatılırken başlatın.</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>Hiçbir şey kaydedilemedi: oynatıcı videonun tamamını zaten yükledi.</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>Bir film veya bölüm yalnızca hâlâ yüklenirken kaydedilebilir.</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

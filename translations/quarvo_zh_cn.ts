@@ -2864,6 +2864,14 @@ Exit Multi-View to use PiP.</source>
         <source>Start the recording while the channel plays live.</source>
         <translation>请在频道直播时开始录制。</translation>
     </message>
+    <message>
+        <source>Nothing could be recorded: the player has already loaded the whole video.</source>
+        <translation>未能录制任何内容：播放器已加载完整个视频。</translation>
+    </message>
+    <message>
+        <source>A film or an episode can be recorded only while it is still loading.</source>
+        <translation>电影或剧集只能在仍在加载时录制。</translation>
+    </message>
 </context>
 <context>
     <name>player::MPVWidget</name>

@@ -17,8 +17,7 @@ namespace playback {
 void Playback::_on_stream_ended() {
     // A recording ends with its stream, so its file is whole and closed now
     // rather than when the next channel starts.
-    if (_recording_file_pending) _take_back_empty_recording();
-    else if (is_recording_active_) stop_recording();
+    if (is_recording_active_) stop_recording();
     if (direct_local_playback_) {
         _on_playback_ended(QStringLiteral("eof"));
         return;

@@ -16,7 +16,6 @@
 #include "area/source_ref.h"
 #include "area/view_mode.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -190,8 +189,6 @@ public:
     // The provider handed to the video widget: each call asks _record_path_for
     // of `recording_name` anew.
     std::function<std::optional<QString>()> _make_record_path_provider(const QString& recording_name);
-    // How long a started recording may wait for its file before it is taken back.
-    static constexpr int RECORDING_FILE_WAIT_MS = 6000;
 
     // ---- Open Stream, drops, restart ----
     void open_stream();
@@ -308,10 +305,10 @@ private:
     bool sidebar_categories_ = true;  // as the sidebar announced its page
 
     void _open_folder(const QString& folder);
-    void _check_recording_file();
-    // A recording whose data never came is stopped and the user told.
-    void _take_back_empty_recording();
-    void _tell_nothing_recorded(const QString& path);
+    // Whether the player has nothing left to read into a recording: it
+    // has read its stream to the end already.
+    bool _nothing_left_to_record();
+    void _tell_nothing_recorded();
     void _step(int direction, const char* label);
     bool _play_in_multiview(const QString& url, const QString& name, const core::ChannelRef* channel);
     // The offline clip with the error shown beside it, for a channel that
@@ -357,10 +354,6 @@ private:
     // Recording.
     bool _record_indicator_on = true;
     bool is_recording_active_ = false;
-    // A recording the player accepted whose file has not appeared yet.
-    std::optional<QString> _recording_file_pending;
-    QElapsedTimer _recording_file_clock;
-    QTimer* _recording_file_timer = nullptr;  // made on the first recording
     QString record_dir_;
     QString screenshot_dir_;
     // The recordings folder failure has been shown once to the user.

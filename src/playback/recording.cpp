@@ -16,20 +16,13 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
 #include <utility>
 
 namespace playback {
-
-namespace {
-
-// The player makes a recording's file at once and fills it as data comes.
-bool recording_file_empty(const QString& path) { return QFileInfo(path).size() <= 0; }
-
-}  // namespace
 
 QString Playback::_sanitize_filename(const QString& name) { return playback::sanitize_filename(name); }
 
@@ -68,7 +61,7 @@ std::optional<QString> Playback::_record_path_for(const QString& channel_name) {
 }
 
 void Playback::toggle_recording() {
-    if (is_recording_active_ || _recording_file_pending) {
+    if (is_recording_active_) {
         stop_recording();
         return;
     }
@@ -97,6 +90,13 @@ bool Playback::start_recording() {
                                 tr("The recordings folder could not be created:") + QLatin1Char('\n') + record_dir_);
         return false;
     }
+    // The player records what it reads from now on: once it has read the
+    // whole stream, no recording can come of it, and no file is begun.
+    if (_nothing_left_to_record()) {
+        _tell_nothing_recorded();
+        _update_recording_menu_state();
+        return false;
+    }
     const QString path = playback::next_record_path(record_dir_, name);
     // A file the player refuses comes back as its error, which the user
     // sees; the badge stays dark because no recording started.
@@ -111,14 +111,11 @@ bool Playback::start_recording() {
 }
 
 void Playback::stop_recording() {
-    // A recording whose data has not come yet has written nothing: stopped
-    // now, it ends as one the player could not make, and the user is told
-    // instead of looking for a file that never was.
-    const std::optional<QString> pending = _recording_file_pending;
-    const bool nothing_recorded = pending && recording_file_empty(*pending);
+    // Whatever the file holds now, the player writes the rest of what it
+    // buffered as it closes the file on its own thread: the file is kept as
+    // the player leaves it.
     ui().videoWidget->set_record_path(std::nullopt);
     _update_recording_menu_state();
-    if (nothing_recorded) _tell_nothing_recorded(*pending);
 }
 
 void Playback::set_recording_buffer_mode(bool low_latency) {
@@ -193,70 +190,44 @@ void Playback::_update_recording_menu_state() {
 
 // ---- badge -------------------------------------------------------------------
 
-// The player accepts a recording file at once but writes it only with the
-// packets it reads from then on: a stream it has already read to its end
-// writes none (no file at all, or an empty one for a film). So the
-// recording counts as running once its file holds data, and one whose data
-// never comes is told and taken back.
 void Playback::_on_recording_started(const QString& path) {
     core::debug_print(QStringLiteral("Recording started: ") + path);
-    _recording_file_pending = path;
-    _recording_file_clock.start();
-    if (_recording_file_timer == nullptr) {
-        _recording_file_timer = new QTimer(this);
-        _recording_file_timer->setInterval(100);
-        connect(_recording_file_timer, &QTimer::timeout, this, &Playback::_check_recording_file);
-    }
-    _recording_file_timer->start();
-    _check_recording_file();
-}
-
-void Playback::_check_recording_file() {
-    if (!_recording_file_pending) {
-        if (_recording_file_timer) _recording_file_timer->stop();
+    // A recording begun by the player itself (with playback, or on a resume)
+    // of a stream it has already read whole gets nothing: it is stopped
+    // again and the user told. The player begins a file only with the
+    // first data it writes, so none is left behind.
+    if (_nothing_left_to_record()) {
+        ui().videoWidget->set_record_path(std::nullopt);  // its stop reaches _on_recording_stopped
+        _tell_nothing_recorded();
         return;
     }
-    if (QFileInfo(*_recording_file_pending).size() > 0) {
-        _recording_file_timer->stop();
-        _recording_file_pending.reset();
-        is_recording_active_ = true;
-        _update_recording_menu_state();
-        _update_recording_indicator_visibility();
-        Q_EMIT recordingChanged(true);
-        return;
-    }
-    if (_recording_file_clock.elapsed() < RECORDING_FILE_WAIT_MS) return;
-    _take_back_empty_recording();
+    is_recording_active_ = true;
+    _update_recording_menu_state();
+    _update_recording_indicator_visibility();
+    Q_EMIT recordingChanged(true);
 }
 
-void Playback::_take_back_empty_recording() {
-    if (!_recording_file_pending) return;
-    const QString path = *_recording_file_pending;
-    // Data that came since the last look (a stream ending just now) makes a
-    // recording after all: stopped, it is kept and nothing is told.
-    const bool nothing_recorded = recording_file_empty(path);
-    _recording_file_timer->stop();
-    _recording_file_pending.reset();
-    if (ui().videoWidget != nullptr) ui().videoWidget->set_record_path(std::nullopt);
-    _on_recording_stopped();
-    if (nothing_recorded) _tell_nothing_recorded(path);
+bool Playback::_nothing_left_to_record() {
+    return ui().videoWidget != nullptr && ui().videoWidget->stream_read_to_end();
 }
 
-void Playback::_tell_nothing_recorded(const QString& path) {
-    core::debug_print(QStringLiteral("[Recording] No data reached the recording file: ") + path);
-    // Its file held nothing when the recording was stopped; what the player
-    // writes while letting go of it (the container's frame, on its own
-    // thread, a moment later or not at all) is no recording either.
-    QFile::remove(path);
-    core::prompts().warning(window_widget(), tr("Recording"),
-                            tr("Nothing could be recorded: the stream sends no more data.") + QLatin1Char('\n') +
-                                tr("Start the recording while the channel plays live."));
+void Playback::_tell_nothing_recorded() {
+    core::debug_print(QStringLiteral("[Recording] Nothing left to read into a recording"));
+    // A film or an episode is one whatever its server lets the player do
+    // (one without byte ranges looks live to the player).
+    player::MPVWidget* widget = ui().videoWidget;
+    const bool keyed = current_resume_key_ && !current_resume_key_->isEmpty();
+    const bool live = !keyed && widget != nullptr && widget->is_live_stream();
+    const QString text = live ? tr("Nothing could be recorded: the stream sends no more data.") + QLatin1Char('\n') +
+                                    tr("Start the recording while the channel plays live.")
+                              : tr("Nothing could be recorded: the player has already loaded the whole video.") +
+                                    QLatin1Char('\n') +
+                                    tr("A film or an episode can be recorded only while it is still loading.");
+    core::prompts().warning(window_widget(), tr("Recording"), text);
 }
 
 void Playback::_on_recording_stopped() {
     core::debug_print(QStringLiteral("Recording stopped"));
-    _recording_file_pending.reset();
-    if (_recording_file_timer) _recording_file_timer->stop();
     is_recording_active_ = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();

@@ -419,6 +419,11 @@ void MPVWidget::set_record_path(const std::optional<QString>& record_path, Recor
     Q_EMIT recordingStarted(*record_path);
 }
 
+bool MPVWidget::stream_read_to_end() const {
+    if (player == nullptr) return false;
+    return player->get_node(QStringLiteral("demuxer-cache-state")).toMap().value(QStringLiteral("eof")).toBool();
+}
+
 void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
     struct Row {
         const char* max_bytes;

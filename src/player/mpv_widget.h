@@ -96,6 +96,10 @@ public:
     void set_record_path(const std::optional<QString>& record_path, RecordPathProvider record_path_provider = {});
     void set_recording_mode(bool enabled, bool low_latency = true);
     bool is_starting_new_playback() const { return _starting_new_playback; }
+    // Whether the player has read its stream to the end already (a film it
+    // holds whole, a clip it has finished loading): it reads nothing more,
+    // so a recording would get nothing. Asks the player.
+    bool stream_read_to_end() const;
     void release_render_surface();
     void cleanup();
     // Lets go of the player without waiting for it: it ends on a thread of its

@@ -93,11 +93,6 @@ bool held_open(const QString& path) {
 class TestPlaybackE2E : public QObject {
     Q_OBJECT
 
-public:
-    // How a recording of a film the player has read whole ends.
-    enum class FilmRecordingEnd { LeftToRun, StoppedByTheUser, DataAsTheStreamEnds };
-    Q_ENUM(FilmRecordingEnd)
-
 private:
     std::unique_ptr<support::TempHome> home_;
     std::unique_ptr<LoopbackServer> server_;
@@ -226,8 +221,9 @@ private Q_SLOTS:
         QVERIFY(started(*w));
         w->playback().toggle_recording();
 
-        // The player opens the file with the first packets it writes; the
-        // recording counts as running from then on.
+        // The recording runs at once; the player opens the file with the
+        // first packets it writes.
+        QVERIFY(w->playback().is_recording_active_);
         const auto recorded = [&] { return QDir(w->playback().record_dir_).entryList(QDir::Files); };
         QTRY_COMPARE_WITH_TIMEOUT(recorded().size(), 1, 8000);
         QTRY_VERIFY_WITH_TIMEOUT(w->playback().is_recording_active_, 8000);
@@ -275,87 +271,16 @@ private Q_SLOTS:
         QVERIFY(w->ui().videoWidget->playback_started);
     }
 
-    // A clip the player has read to its end gives the recorder nothing: the
-    // recording is taken back and the user told, instead of a blinking badge
-    // over a file that never comes.
-    void recording_with_nothing_left_to_read_is_told_and_taken_back() {
-        auto w = support::shown_window();
-        w->playback()._play_channel(server_->url(QStringLiteral("/a.ts")), QStringLiteral("Short"));
-        QVERIFY(started(*w));
-        player::MpvPlayer* mpv = w->ui().videoWidget->player;
-        QTRY_VERIFY_WITH_TIMEOUT(mpv->get_flag(QStringLiteral("demuxer-cache-idle")).value_or(false), 10000);
-        QVERIFY(w->playback().start_recording());
-        QVERIFY(!w->playback().is_recording_active_);
-        QVERIFY(!w->ui().recordIndicator->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(prompts_->count(QStringLiteral("warning")), 1, 15000);
-        QVERIFY(!w->playback().is_recording_active_);
-        QVERIFY(!w->ui().videoWidget->recording_active);
-        QVERIFY(!w->ui().recordIndicator->isVisible());
-        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
-        QCOMPARE(QDir(w->playback().record_dir_).entryList(QDir::Files).size(), 0);
-    }
-
-    // A film the player has read whole: the player makes its file but
-    // writes nothing into it. That is no recording either: it is told and
-    // taken back, the empty file gone; stopped by the user before the wait
-    // is over, it is told all the same. Data that reached the file after the
-    // last look, when the stream ends (here written by the test into the
-    // file the player made), is a recording: kept, and nothing is told.
-    void recording_of_a_film_read_whole_is_taken_back_while_its_file_is_empty_data() {
-        QTest::addColumn<FilmRecordingEnd>("end");
-        QTest::addColumn<bool>("told_and_taken_back");
-        QTest::newRow("left to run") << FilmRecordingEnd::LeftToRun << true;
-        QTest::newRow("stopped at once") << FilmRecordingEnd::StoppedByTheUser << true;
-        QTest::newRow("data came as the stream ended") << FilmRecordingEnd::DataAsTheStreamEnds << false;
-    }
-    void recording_of_a_film_read_whole_is_taken_back_while_its_file_is_empty() {
-        QFETCH(FilmRecordingEnd, end);
-        QFETCH(bool, told_and_taken_back);
-        server_->route(QStringLiteral("/film.mp4"), support::seekable_clip_handler(QStringLiteral("film.mp4"), "video/mp4"));
-        auto w = support::shown_window();
-        w->playback()._play_single_source(server_->url(QStringLiteral("/film.mp4")), QStringLiteral("Film"),
-                                          QStringLiteral("Film"), QStringLiteral("movie:1"), QStringLiteral("movie"));
-        QVERIFY(started(*w));
-        player::MpvPlayer* mpv = w->ui().videoWidget->player;
-        QTRY_VERIFY_WITH_TIMEOUT(mpv->get_flag(QStringLiteral("demuxer-cache-idle")).value_or(false), 20000);
-        w->playback().toggle_recording();
-        const QDir folder(w->playback().record_dir_);
-        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), 1, 10000);  // made, left empty
-        const QString path = folder.filePath(folder.entryList(QDir::Files).first());
-        if (end == FilmRecordingEnd::StoppedByTheUser) w->playback().toggle_recording();
-        if (end == FilmRecordingEnd::DataAsTheStreamEnds) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::Append));
-            QVERIFY(file.write("data") == 4);
-            file.close();
-            Q_EMIT w->ui().videoWidget->streamEnded();
-        }
-        if (told_and_taken_back) {
-            QTRY_COMPARE_WITH_TIMEOUT(prompts_->count(QStringLiteral("warning")), 1, 15000);
-            QVERIFY2(prompts_->calls.last().text.startsWith(QStringLiteral("Nothing could be recorded")),
-                     qPrintable(prompts_->calls.last().text));
-        } else {
-            QCOMPARE(prompts_->count(QStringLiteral("warning")), 0);
-        }
-        QVERIFY(!w->playback().is_recording_active_);
-        QVERIFY(!w->ui().videoWidget->recording_active);
-        QVERIFY(!w->ui().recordIndicator->isVisible());
-        QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
-        QCOMPARE(folder.entryList(QDir::Files).isEmpty(), told_and_taken_back);
-        if (!told_and_taken_back) QVERIFY(QFileInfo(path).size() > 0);
-        QVERIFY(w->ui().videoWidget->playback_started);
-    }
-
     // A recording running when its stream ends is closed with the stream.
     void recording_ends_whole_with_its_stream() {
         auto w = support::shown_window();
         w->playback()._play_channel(server_->url(QStringLiteral("/live.ts")), QStringLiteral("Ending"));
         QVERIFY(started(*w));
         w->playback().toggle_recording();
-        QTRY_VERIFY_WITH_TIMEOUT(w->playback().is_recording_active_, 8000);
-        const QString path =
-            QDir(w->playback().record_dir_).filePath(QDir(w->playback().record_dir_).entryList(QDir::Files).first());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 8000);
+        QVERIFY(w->playback().is_recording_active_);
+        QVERIFY(w->ui().videoWidget->current_record_path);
+        const QString path = *w->ui().videoWidget->current_record_path;
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 20000);
         Q_EMIT w->ui().videoWidget->streamEnded();
         QVERIFY(!w->playback().is_recording_active_);
         QTRY_VERIFY_WITH_TIMEOUT(!held_open(path), 5000);

@@ -437,13 +437,12 @@ private Q_SLOTS:
 
     void badge_blinks_while_recording() {
         auto w = window();
-        // The badge waits for the player's file.
+        // The badge comes with the recording's start, before the player has
+        // written anything.
         const QString file = QDir(home_->file(QStringLiteral("rec"))).filePath(QStringLiteral("y.ts"));
         w->playback()._on_recording_started(file);
-        QVERIFY(!w->playback().is_recording_active_);
-        QVERIFY(!w->ui().recordIndicator->isVisibleTo(w.get()));
-        support::write_file(file, "ts");
-        QTRY_VERIFY(w->playback().is_recording_active_);
+        QVERIFY(w->playback().is_recording_active_);
+        QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(w->ui().toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
         QVERIFY(w->ui().toggleRecordAction->isEnabled());
         QVERIFY(w->ui().recordIndicator->isVisibleTo(w.get()));

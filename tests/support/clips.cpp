@@ -36,6 +36,14 @@ Response live_stream_response() {
     return r;
 }
 
+Response slow_live_stream_response() {
+    Response r = Response::with_body(read_file(clip(QStringLiteral("weak.ts"))), "video/mp2t");
+    r.no_length = true;
+    r.drip_bytes = 16 * 188;  // sixteen transport packets
+    r.drip_interval_ms = 100;
+    return r;
+}
+
 Handler seekable_clip_handler(const QString& name, const QByteArray& content_type) {
     const QByteArray bytes = read_file(clip(name));
     return [bytes, content_type](const Request& req) {

@@ -6,6 +6,7 @@
 //   tracks.mkv 30 s with two audio tracks (language; title) and three
 //              subtitle tracks (language; title and language, default; bare)
 //   live.ts    90 s as MPEG-TS with a broadcast's clock (starting at 36000 s)
+//   weak.ts    live.ts at a weak channel's rate (about 25 KB/s)
 //   film.mp4   120 s as MP4 with its index at the end, for resume positions
 #pragma once
 
@@ -25,6 +26,10 @@ Response live_clip_response();
 // than it plays (so the player's cache grows), then null packets until the
 // client leaves.
 Response live_stream_response();
+
+// "weak.ts" as a weak live channel sends it: no length, at about 30 KB/s,
+// a little quicker than it plays, for about 75 s.
+Response slow_live_stream_response();
 
 // Serves a clip the way a film server does: with its length and byte ranges
 // on request, so the player can seek in it over HTTP.

@@ -42,6 +42,11 @@ ff -f lavfi -i testsrc=size=320x240:rate=25:duration=30 -f lavfi -i sine=frequen
 ff -f lavfi -i testsrc=size=160x120:rate=25:duration=90 -f lavfi -i sine=frequency=550:duration=90 \
    -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 25 -b:v 150k -c:a aac -b:a 48k -shortest \
    -output_ts_offset 36000 -f mpegts "$out/live.ts"
+# A weak live channel's picture: the same broadcast at about 25 KB/s, for a
+# channel sent at about 30 KB/s that still plays on without waiting.
+ff -f lavfi -i testsrc=size=160x120:rate=25:duration=90 -f lavfi -i sine=frequency=550:duration=90 \
+   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 25 -b:v 100k -maxrate 120k -bufsize 120k -c:a aac -b:a 32k -shortest \
+   -output_ts_offset 36000 -f mpegts "$out/weak.ts"
 # A film: two minutes of MP4 with its index at the end, as many servers keep
 # them, to be left at a place, resumed there and played to its end.
 ff -f lavfi -i testsrc=size=160x120:rate=10:duration=120 -f lavfi -i sine=frequency=440:duration=120 \
