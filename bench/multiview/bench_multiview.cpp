@@ -1,6 +1,7 @@
 // How multi-view holds up over an evening, fed by live streams from the
 // tests' loopback server (endless, sent faster than they play, as a panel
-// sends them). First the start: the whole window from shown to its first
+// sends them; in the whole window they are the live channels of an
+// Xtream-style account the window has opened). First the start: the whole window from shown to its first
 // quiet second, with empty settings and with a saved playlist the start-up
 // action opens. Then the whole window as the user drives it: a screenshot
 // of the playing main video, 25 rounds (after the session's first grid) of
@@ -16,7 +17,8 @@
 // machine's load) and slept (waiting for something of the program's own);
 // while twelve streams play, the process's CPU time and resident memory are
 // read and shared out per cell. Prints each figure next to its budget
-// (worst gap 50 ms, growth over the 25 rounds 64 MiB). Audio output is off
+// (worst gap 50 ms, growth over the 25 rounds 64 MiB), and what held the
+// event loop in a gap over the 33 ms the program aims at. Audio output is off
 // (no sound device is assumed). Usage (under Xvfb): bench_multiview
 #include "platform/runtime.h"
 #include "app_base/folders.h"
@@ -34,6 +36,8 @@
 #include "config/config_store.h"
 #include "epg/guide.h"
 #include "playlists/playlists.h"
+#include "xtream/xtream.h"
+#include "core/server_value.h"
 #include "player/placeholder_video_widget.h"
 
 #include "common/bench_common.h"
@@ -42,6 +46,7 @@
 #include "common/timed_application.h"
 #include "support/clips.h"
 #include "support/http_server.h"
+#include "support/xtream_server.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,6 +61,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QListWidget>
 #include <QVBoxLayout>
 
 #include <sys/resource.h>
@@ -70,9 +76,12 @@ namespace {
 using bench::spin;
 using bench::StallWatchdog;
 using bench::wait_until;
+using core::Json;
 using multiview::MultiViewWidget;
 
 constexpr double kBudgetMs = 50.0;
+// What the program aims at: a gap over it is named with what held the loop.
+constexpr double kAimMs = 33.0;
 constexpr int kSteadyMs = 5000;
 constexpr int kRounds = 25;
 constexpr qint64 kRoundsGrowthBudgetMiB = 64;
@@ -147,7 +156,7 @@ void report_phase(const char* phase, double ms, bench::TimedApplication& app, co
                   const char* note = "") {
     std::printf("%s: worst gap %.1f ms (budget %.0f ms) %s%s   (%s)\n", phase, ms, kBudgetMs,
                 ms <= kBudgetMs ? "ok" : "OVER", note, qPrintable(split(watchdog)));
-    if (ms > kBudgetMs) std::printf("  held by: %s\n", qPrintable(app.take_slowest(&watchdog)));
+    if (ms > kAimMs) std::printf("  held by: %s\n", qPrintable(app.take_slowest(&watchdog)));
 }
 
 // Every player let go has ended and every grid left is gone.
@@ -246,7 +255,7 @@ void start_phase(bench::TimedApplication& app, const char* phase, const std::fun
                 "watchdog: worst %lld ms, %d over 100 ms\n",
                 phase, worst, kBudgetMs, worst <= kBudgetMs ? "ok" : "OVER", qPrintable(held_split),
                 quiet_from, quiet ? "" : " (never quiet within a minute)", own.worst_ms, own.over_100ms);
-    if (worst > kBudgetMs) std::printf("  held by: %s\n", qPrintable(held));
+    if (worst > kAimMs) std::printf("  held by: %s\n", qPrintable(held));
     window->close();
     window.reset();
     (void)player::wait_for_background_players(std::chrono::seconds(30));
@@ -277,11 +286,47 @@ void start_phases(bench::TimedApplication& app) {
 
 // The whole window, playing the first clip: a screenshot, 25 rounds of a
 // 2x2 grid, leaving a 3x3 grid. False when something never happened.
-bool window_phases(bench::TimedApplication& app, const QStringList& urls, StallWatchdog& watchdog) {
+bool window_phases(bench::TimedApplication& app, StallWatchdog& watchdog) {
+    // An account whose live category holds the grid's channels, each an
+    // endless live stream of the same server.
+    support::XtreamServer server(QStringLiteral("bench"), QStringLiteral("pass"));
+    server.set_answer(QStringLiteral("get_live_categories"),
+                      Json::array({{{"category_id", "1"}, {"category_name", "Everything"}}}));
+    const std::vector<QByteArray> names = bench::realistic_names(12);
+    Json items = Json::array();
+    QStringList urls;
+    for (int i = 0; i < 12; ++i) {
+        const int id = 1000 + i;
+        items.push_back(Json{{"name", names[size_t(i)].toStdString()}, {"stream_id", id}});
+        const QString path = QStringLiteral("/live/bench/pass/%1.ts").arg(id);
+        server.http().route(path, support::live_stream_response());
+        urls << server.base_url() + path;
+    }
+    server.set_streams(QStringLiteral("get_live_streams"), QStringLiteral("1"), items);
+
+    // The window as the program shows it: maximised on the screen. Only the
+    // main video plays (the idle placeholder's player is let go).
     MainWindow window;
-    bench::show_for_playing(window);
+    if (window.ui().videoPlaceholderVideo != nullptr) window.ui().videoPlaceholderVideo->cleanup();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    window.show();
+    window.setWindowState(Qt::WindowMaximized);
+    spin(500);
     player::MPVWidget* video = window.ui().videoWidget;
     multiview::MultiView& mv = window.multiview();
+    window.xtream().load_xtream_account(QStringLiteral("Bench"), QStringLiteral("bench"), QStringLiteral("pass"),
+                                        server.base_url());
+    window.xtream().load_xtream_categories(QStringLiteral("live"));
+    if (!wait_until([&] { return window.xtream().xtream_level() == QLatin1String("category_list"); }, 20000, 5)) {
+        std::printf("the account's categories never came\n");
+        return false;
+    }
+    window.xtream().load_xtream_items_for_category(QStringLiteral("live"), core::ServerValue::from_text(QStringLiteral("1")),
+                                                   QStringLiteral("Everything"));
+    if (!wait_until([&] { return window.ui().sidebar->count() >= 12; }, 20000, 5)) {
+        std::printf("the account's channels never came\n");
+        return false;
+    }
     window.playback()._play_channel(urls[0], QStringLiteral("Channel 1"));
     if (!wait_until([&] { return video->playback_started; }, 30000, 5)) {
         std::printf("the main video never started\n");
@@ -364,7 +409,7 @@ bool window_phases(bench::TimedApplication& app, const QStringList& urls, StallW
                 "%lld ms, %d over 100 ms\n",
                 kRounds, rounds_gap, kBudgetMs, rounds_gap <= kBudgetMs ? "ok" : "OVER", rounds_over, own.worst_ms,
                 own.over_100ms);
-    if (rounds_gap > kBudgetMs) std::printf("  held by: %s\n", qPrintable(worst_round));
+    if (rounds_gap > kAimMs) std::printf("  held by: %s\n", qPrintable(worst_round));
 
     // A 3x3 grid, every cell playing, the channel played before the grid
     // in the active first cell; leaving plays it on in the main video.
@@ -423,7 +468,7 @@ int main(int argc, char** argv) {
         StallWatchdog watchdog;
         watchdog.start();
         spin(50);
-        if (!window_phases(app, urls, watchdog)) return 1;
+        if (!window_phases(app, watchdog)) return 1;
     }
     spin(500);
 
