@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -21,6 +22,17 @@ qint64 thread_cpu_ns() {
 }
 
 }  // namespace
+
+qint64 thread_queued_ns() {
+    // "time on the processor, time waiting for it, slices" in ns; read often
+    // (every tick of the watchdog), so with the C library's own calls.
+    std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r");
+    if (f == nullptr) return 0;
+    long long on_cpu = 0, queued = 0;
+    const int got = std::fscanf(f, "%lld %lld", &on_cpu, &queued);
+    std::fclose(f);
+    return got == 2 ? qint64(queued) : 0;
+}
 
 void use_home(const QString& dir) {
     qputenv("HOME", dir.toUtf8());
@@ -53,9 +65,11 @@ StallWatchdog::StallWatchdog() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         const qint64 now = clock_.nsecsElapsed();
         const qint64 cpu = thread_cpu_ns();
-        _note_gap_until(now, cpu);
+        const qint64 queued = thread_queued_ns();
+        _note_gap_until(now, cpu, queued);
         last_ns_ = now;
         last_cpu_ns_ = cpu;
+        last_queued_ns_ = queued;
     });
 }
 
@@ -64,15 +78,18 @@ void StallWatchdog::start() {
     base_ns_ = monotonic_ns();
     last_ns_ = 0;
     last_cpu_ns_ = thread_cpu_ns();
+    last_queued_ns_ = thread_queued_ns();
     worst_ns_ = 0;
     timer_.start();
 }
 
 double StallWatchdog::take_worst_ms() {
     // The gap still open counts too.
-    _note_gap_until(clock_.nsecsElapsed(), thread_cpu_ns());
+    _note_gap_until(clock_.nsecsElapsed(), thread_cpu_ns(), thread_queued_ns());
     taken_cpu_ns_ = worst_cpu_ns_;
     worst_cpu_ns_ = 0;
+    taken_queued_ns_ = worst_queued_ns_;
+    worst_queued_ns_ = 0;
     const double worst = double(worst_ns_) / 1e6;
     taken_from_ns_ = base_ns_ + worst_from_ns_;
     taken_to_ns_ = base_ns_ + worst_from_ns_ + worst_ns_ + 5'000'000;
@@ -80,11 +97,12 @@ double StallWatchdog::take_worst_ms() {
     return std::max(0.0, worst);
 }
 
-void StallWatchdog::_note_gap_until(qint64 now_ns, qint64 cpu_ns) {
+void StallWatchdog::_note_gap_until(qint64 now_ns, qint64 cpu_ns, qint64 queued_ns) {
     if (now_ns - last_ns_ - 5'000'000 <= worst_ns_) return;
     worst_ns_ = now_ns - last_ns_ - 5'000'000;
     worst_from_ns_ = last_ns_;
     worst_cpu_ns_ = cpu_ns - last_cpu_ns_;
+    worst_queued_ns_ = queued_ns - last_queued_ns_;
 }
 
 qint64 monotonic_ns() {

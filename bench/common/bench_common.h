@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
 
 namespace bench {
@@ -39,10 +40,18 @@ public:
     // How much of that gap the GUI thread spent on a processor, in ms: far
     // less than the gap means the thread waited for one (a loaded machine).
     double last_worst_cpu_ms() const { return double(taken_cpu_ns_) / 1e6; }
+    // How much of it the thread stood ready in the processor's queue, in
+    // ms (the kernel's own count; 0 where it keeps none). What is left of
+    // the gap after this and the processor time, the thread slept: waited
+    // for a lock, a player, the X server, never for the machine's load.
+    double last_worst_queued_ms() const { return double(taken_queued_ns_) / 1e6; }
+    double last_worst_blocked_ms() const {
+        return std::max(0.0, double(taken_to_ns_ - taken_from_ns_ - 5'000'000 - taken_cpu_ns_ - taken_queued_ns_) / 1e6);
+    }
 
 private:
     // Keeps the gap from the last tick to `now_ns` if it is the worst yet.
-    void _note_gap_until(qint64 now_ns, qint64 cpu_ns);
+    void _note_gap_until(qint64 now_ns, qint64 cpu_ns, qint64 queued_ns);
 
     QTimer timer_;
     QElapsedTimer clock_;
@@ -55,7 +64,14 @@ private:
     qint64 last_cpu_ns_ = 0;
     qint64 worst_cpu_ns_ = 0;
     qint64 taken_cpu_ns_ = 0;
+    qint64 last_queued_ns_ = 0;
+    qint64 worst_queued_ns_ = 0;
+    qint64 taken_queued_ns_ = 0;
 };
+
+// The time the calling thread has stood ready in the processor's queue
+// since it began, in ns (from /proc/thread-self/schedstat; 0 without it).
+qint64 thread_queued_ns();
 
 // Now on the clock last_worst_from_ns() and last_worst_to_ns() use.
 qint64 monotonic_ns();

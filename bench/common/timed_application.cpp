@@ -69,8 +69,10 @@ QString TimedApplication::take_slowest(const StallWatchdog* watchdog) {
             in_gap << QStringLiteral("%1 under 1 ms, %2 ms in all (most: %3 %4)")
                           .arg(small).arg(small_ms, 0, 'f', 1).arg(most_count).arg(most);
         }
-        out += QStringLiteral(" [worst gap, %1 ms on the processor: %2]")
+        out += QStringLiteral(" [worst gap, %1 ms on the processor, %2 ms waiting for one, %3 ms asleep: %4]")
                    .arg(watchdog->last_worst_cpu_ms(), 0, 'f', 1)
+                   .arg(watchdog->last_worst_queued_ms(), 0, 'f', 1)
+                   .arg(watchdog->last_worst_blocked_ms(), 0, 'f', 1)
                    .arg(in_gap.join(QStringLiteral(", ")));
     }
     worst_ms_ = 0;

@@ -182,7 +182,7 @@ void ConfigStore::_save_in_background() {
     _background = state;
     // Made here, so the pool thread only moves the guard and never copies it.
     auto take_in = [guard = QPointer<ConfigStore>(this), state] {
-        if (guard && guard->_background == state) guard->finish_background_save();
+        if (guard && guard->_background == state) guard->finish_background_save(true);
     };
     core::job_pool().start([state, take_in = std::move(take_in)]() mutable {
         SaveDone done = perform_save(state->job);
@@ -195,10 +195,14 @@ void ConfigStore::_save_in_background() {
     });
 }
 
-void ConfigStore::finish_background_save() {
+void ConfigStore::finish_background_save(bool arrived) {
     if (!_background) return;
     const std::shared_ptr<BackgroundSave> state = std::exchange(_background, nullptr);
-    apply_save(state->job, state->wait(), true);
+    // A save that came back on its own frees its lock where it was written:
+    // removing a file waits for the disk (tens of milliseconds where the
+    // disk discards freed blocks at once), and the window would stand still
+    // for it. One waited for here frees it at once, as a save made here does.
+    apply_save(state->job, state->wait(), true, arrived);
 }
 
 void ConfigStore::schedule_lock_retry() {
@@ -380,7 +384,7 @@ ConfigStore::SaveDone ConfigStore::perform_save(const SaveJob& job) {
     return done;
 }
 
-SaveOutcome ConfigStore::apply_save(const SaveJob& job, SaveDone& done, bool retry_when_busy) {
+SaveOutcome ConfigStore::apply_save(const SaveJob& job, SaveDone& done, bool retry_when_busy, bool lock_freed_on_pool) {
     _remembered_for = done.remembered_for;
     if (done.outcome == SaveOutcome::Saved) {
         // Adopt the merged object. A key written meanwhile keeps its newer
@@ -409,7 +413,8 @@ SaveOutcome ConfigStore::apply_save(const SaveJob& job, SaveDone& done, bool ret
     _config_saving = false;
     if (done.lock) {
         rearm_watch();  // while the lock still keeps other players from replacing the file
-        done.lock.reset();
+        if (lock_freed_on_pool) core::destroy_on_pool(std::move(done.lock));
+        else done.lock.reset();
     }
     // A change seen while the save ran that is not the file this save wrote
     // came from another player: read it now that the file is free.

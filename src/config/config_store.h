@@ -233,12 +233,16 @@ private:
     SaveOutcome save_with(bool full_replace, int lock_wait_ms, bool retry_when_busy);
     // The parts of a save: what it needs copied from the store, the file work
     // (any thread; the lock it took comes back with the outcome), and taking
-    // the outcome in (GUI thread), which releases that lock.
+    // the outcome in (GUI thread), which releases that lock or has the job
+    // pool release it.
     SaveJob make_save_job(bool full_replace, int lock_wait_ms);
     static SaveDone perform_save(const SaveJob& job);
-    SaveOutcome apply_save(const SaveJob& job, SaveDone& done, bool retry_when_busy);
-    // Waits for a background save still under way and takes its outcome in.
-    void finish_background_save();
+    // `lock_freed_on_pool`: the lock file is removed on the job pool, not
+    // here (the removal waits for the disk).
+    SaveOutcome apply_save(const SaveJob& job, SaveDone& done, bool retry_when_busy, bool lock_freed_on_pool = false);
+    // Waits for a background save still under way and takes its outcome in;
+    // `arrived`: it has ended and handed its outcome back on its own.
+    void finish_background_save(bool arrived = false);
     void store_value(std::string_view key, Json value);
     // `config` was replaced or changed under `key` (none: anywhere): the
     // records read from it are read again when next asked, and redact learns

@@ -36,9 +36,11 @@ void Controls::_toggle_deinterlace(bool enabled) {
                       (enabled ? QStringLiteral("True") : QStringLiteral("False")));
 }
 
+// Queued, not waited for: it runs at every start, the main player's and each
+// cell's, when a player is busy setting up its stream and video output.
 bool Controls::_apply_deinterlace_to(player::MpvPlayer* player, bool enabled) {
     const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
-    const auto done = player->command({QStringLiteral("set"), QStringLiteral("deinterlace"), value});
+    const auto done = player->command_async({QStringLiteral("set"), QStringLiteral("deinterlace"), value});
     if (!done) core::debug_print(QStringLiteral("Apply deinterlace failed: ") + done.error().message);
     return done.has_value();
 }

@@ -361,15 +361,18 @@ void MPVWidget::_on_playback_confirmed_slot() {
 }
 
 void MPVWidget::_log_video_pipeline() {
-    // Two synchronous reads that wait for the player's core: only worth it
-    // when the lines are written.
     if (!_debug_enabled) return;
     if (!player) {
         _debug(QStringLiteral("Could not read video pipeline info: no player"));
         return;
     }
-    const QString vo = player->get_string(QStringLiteral("current-vo")).value_or(QString());
-    const QString hwdec = player->get_string(QStringLiteral("hwdec-current")).value_or(QStringLiteral("None"));
+    // What the player told before its first picture, not asked now: at a
+    // start the core is at its busiest, and the window would wait for it
+    // (at every cell of a grid).
+    const QVariant vo_told = observed(u"current-vo");
+    const QVariant hwdec_told = observed(u"hwdec-current");
+    const QString vo = vo_told.isNull() ? QString() : vo_told.toString();
+    const QString hwdec = hwdec_told.isNull() || hwdec_told.toString().isEmpty() ? QStringLiteral("None") : hwdec_told.toString();
     _debug(QStringLiteral("video pipeline: vo=") + (vo.isEmpty() ? QStringLiteral("None") : vo)
            + QStringLiteral(" hwdec=") + hwdec);
     static const QStringList accelerated = {QStringLiteral("gpu"), QStringLiteral("gpu-next"), QStringLiteral("libmpv")};

@@ -55,6 +55,9 @@ constexpr ObservedProperty OBSERVED_PROPERTIES[] = {
     {"cache-secs", MPV_FORMAT_DOUBLE, nullptr},
     // Whether a stream is loaded, which the placeholder's rule polls.
     {"path", MPV_FORMAT_STRING, nullptr},
+    // The video pipeline a start reports in debug output.
+    {"current-vo", MPV_FORMAT_STRING, nullptr},
+    {"hwdec-current", MPV_FORMAT_STRING, nullptr},
 };
 
 QVariant property_value(const mpv_event_property& prop) {

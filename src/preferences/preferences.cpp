@@ -94,14 +94,18 @@ config::NetworkIdentity Preferences::_active_identity() {
 
 // ---- the players -------------------------------------------------------------------
 
-void Preferences::_apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua) {
+void Preferences::_apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua,
+                                           bool queued) {
     if (player == nullptr) return;
+    const auto send = [player, queued](const QStringList& args) {
+        return queued ? player->command_async(args) : player->command(args);
+    };
     // Each command stands alone: a refused proxy still lets the agent through.
-    if (auto done = player->command({QStringLiteral("set"), QStringLiteral("http-proxy"), proxy_url}); !done) {
+    if (auto done = send({QStringLiteral("set"), QStringLiteral("http-proxy"), proxy_url}); !done) {
         core::debug_print(QStringLiteral("Failed to set mpv http-proxy: ") + done.error().message);
     }
     // libmpv sends the agent as a header line of its own.
-    if (auto done = player->command({QStringLiteral("set"), QStringLiteral("user-agent"), core::header_text(ua)}); !done) {
+    if (auto done = send({QStringLiteral("set"), QStringLiteral("user-agent"), core::header_text(ua)}); !done) {
         core::debug_print(QStringLiteral("Failed to set mpv user-agent: ") + done.error().message);
     }
 }
@@ -145,7 +149,7 @@ void Preferences::_apply_network_to_multiview_cells() {
     const config::RequestIdentity identity = _entry_identity(_network_entry);
     const QString& proxy_url = identity.player_proxy_url;
     const QString ua = QString::fromUtf8(identity.user_agent);
-    for (player::MpvPlayer* player : mv.cell_players()) _apply_network_to_player(player, proxy_url, ua);
+    for (player::MpvPlayer* player : mv.cell_players()) _apply_network_to_player(player, proxy_url, ua, true);
     core::debug_print(QStringLiteral("[MultiView] Applied network settings to ") + QString::number(mv.cell_count()) +
                       QStringLiteral(" cells (proxy=") +
                       (proxy_url.isEmpty() ? QStringLiteral("none") : QStringLiteral("yes")) + QStringLiteral(")"));
@@ -154,7 +158,9 @@ void Preferences::_apply_network_to_multiview_cells() {
 void Preferences::_apply_network_to_cell_player(player::MpvPlayer* player) {
     if (player == nullptr) return;
     const config::RequestIdentity identity = _entry_identity(_network_entry);
-    _apply_network_to_player(player, identity.player_proxy_url, QString::fromUtf8(identity.user_agent));
+    // Queued as the cell's loads are, so it still comes before them: a new
+    // player is busy setting up its video output as it arrives.
+    _apply_network_to_player(player, identity.player_proxy_url, QString::fromUtf8(identity.user_agent), true);
 }
 
 // ---- reload policies -------------------------------------------------------------------

@@ -67,8 +67,11 @@ public:
     config::NetworkIdentity _active_identity();
 
     // ---- the players ----
-    // libmpv `set` of http-proxy then user-agent, each guarded by itself.
-    static void _apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua);
+    // libmpv `set` of http-proxy then user-agent, each guarded by itself;
+    // `queued`: sent without waiting for the player, ahead of the loads
+    // queued after them (a cell's players take every request so).
+    static void _apply_network_to_player(player::MpvPlayer* player, const QString& proxy_url, const QString& ua,
+                                         bool queued = false);
     QList<player::MpvPlayer*> _all_players();
     // Records the source loaded now and puts its proxy and agent on every
     // player; tells the user when its own proxy cannot be used.

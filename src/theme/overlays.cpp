@@ -136,7 +136,10 @@ void Theme::_keep_subtitles_clear() {
     if (subtitle_player_ == player && subtitle_position_ == position) return;
     subtitle_player_ = player;
     subtitle_position_ = position;
-    (void)player->set_property(QStringLiteral("sub-pos"), QString::number(position));
+    // Queued: this runs at every buffering change and overlay move, and a
+    // player busy opening its stream or its video output would hold the
+    // window until it answered.
+    (void)player->command_async({QStringLiteral("set"), QStringLiteral("sub-pos"), QString::number(position)});
 }
 
 void Theme::_update_buffer_bar_visibility() {

@@ -6,6 +6,7 @@
 #include "config/keys.h"
 #include "config/sources.h"
 #include "config/list_merge.h"
+#include "core/pool.h"
 #include "support/prompt_recorder.h"
 
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <sys/time.h>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -735,6 +737,42 @@ private Q_SLOTS:
         // Its own writes are no other player's: nothing is read back.
         QTest::qWait(ConfigStore::CONFIG_RELOAD_DELAY_MS + 400);
         QVERIFY(!log.has(QStringLiteral("[Config] Reloaded")));
+    }
+
+    // A save that ends beside the event loop frees its lock beside it too:
+    // removing the file waits for the disk, tens of milliseconds where the
+    // disk discards freed blocks at once. Until the pool gets to it the lock
+    // stays, and the next save takes it once it is gone.
+    void background_save_frees_its_lock_off_the_event_loop() {
+        QThreadPool& pool = core::job_pool();
+        const int threads = pool.maxThreadCount();
+        pool.setMaxThreadCount(1);
+        std::promise<void> open;
+        std::shared_future<void> opened = open.get_future().share();
+        const auto restore = qScopeGuard([&] {
+            open.set_value();
+            pool.waitForDone();
+            pool.setMaxThreadCount(threads);
+        });
+        HeldDisk disk;
+        auto store = store_on(dir_, disk);
+        const QString lock = QDir(dir_).filePath(QStringLiteral("config.lock"));
+        store->_update_config_value("a", 1);
+        store->_save_in_background();
+        QTRY_VERIFY_WITH_TIMEOUT(disk.holding(), 15000);
+        pool.start([opened] { opened.wait(); });  // the pool's one thread, once the save is written
+        disk.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!store->_background_save_running(), 15000);
+        QCOMPARE(file_json(dir_), J(R"({"a": 1})"));
+        QVERIFY2(QFile::exists(lock), "the event loop removed the lock file itself");
+
+        store->_update_config_value("b", 2);
+        open.set_value();
+        open = std::promise<void>();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lock), 15000);
+        store->_save_in_background();
+        QTRY_COMPARE_WITH_TIMEOUT(file_json(dir_), J(R"({"a": 1, "b": 2})"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!store->_background_save_running() && !QFile::exists(lock), 15000);
     }
 
     void save_asked_for_now_comes_after_the_one_writing() {

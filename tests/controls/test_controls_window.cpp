@@ -416,8 +416,8 @@ private Q_SLOTS:
         c._toggle_deinterlace(false);
         QVERIFY(!c._is_deinterlace_enabled());
         QCOMPARE(w->settings().config["deinterlaceEnabled"], Json(false));
-        c._apply_deinterlace(true);  // every live player, nothing saved
-        QVERIFY(c._is_deinterlace_enabled());
+        c._apply_deinterlace(true);  // every live player (queued), nothing saved
+        QTRY_VERIFY(c._is_deinterlace_enabled());
         QCOMPARE(w->settings().config["deinterlaceEnabled"], Json(false));
 
         QVERIFY(!c._is_extrastereo_active());

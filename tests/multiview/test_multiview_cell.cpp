@@ -430,6 +430,18 @@ private slots:
         QVERIFY(f.lines.messages.contains(QStringLiteral("Could not unpause before loading: fake failure")));
     }
 
+    // A start confirmed with debug output on tells the video pipeline the
+    // player reported, without asking it: a player at its start is busy.
+    void confirmed_start_tells_the_pipeline_without_waiting_for_the_player() {
+        Fixture f;
+        f.cell.play_stream(QStringLiteral("http://a/1.ts"), QStringLiteral("One"));
+        f.fake.clear();
+        Q_EMIT f.cell.player_widget->_playbackConfirmed();
+        QTRY_VERIFY(f.cell.player_widget->playback_started);
+        QCOMPARE(f.fake.waited, QStringList());
+        QVERIFY(f.lines.messages.contains(QStringLiteral("video pipeline: vo=None hwdec=None")));
+    }
+
     // Credentials are masked before the URL is shortened.
     void debug_lines_mask_then_shorten() {
         Fixture f(3);

@@ -19,6 +19,7 @@
 #include "playlists/playlists.h"
 #include "sidebar/rows.h"
 #include "sidebar/sidebar.h"
+#include "theme/theme.h"
 #include "area/ui.h"
 #include "xtream/api.h"
 #include "xtream/records.h"
@@ -457,6 +458,54 @@ private Q_SLOTS:
         QVERIFY(fakes[0].properties.contains(QStringLiteral("mute=yes")));
         QVERIFY(fakes[1].properties.contains(QStringLiteral("mute=no")));
         QVERIFY(fakes[1].properties.contains(QStringLiteral("volume=100")));
+        mv._exit_multiview(false);
+    }
+
+    // Nor do the window's follow-ups of a start, which come while a player
+    // is at its busiest (opening its stream, setting up its video output): a
+    // cell's player arriving takes the source's proxy and agent and the
+    // deinterlacing, the main video's start puts the deinterlacing on every
+    // player, the overlays moving (at every buffering change) place the
+    // subtitles above them. All are queued, the cell's before its load.
+    void the_window_never_waits_for_a_starting_player() {
+        std::deque<FakeMpv> fakes;
+        auto w = support::shown_window();
+        multiview::MultiView& mv = w->multiview();
+        mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
+        for (multiview::MultiViewCell* cell : grid(*w)->cells)
+            QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player != nullptr, 20000);
+        for (multiview::MultiViewCell* cell : grid(*w)->cells) swap_in_fake(cell, fakes.emplace_back());
+        FakeMpv& main = fakes.emplace_back();
+        player::MPVWidget* video = w->ui().videoWidget;
+        if (player::MpvPlayer* real = std::exchange(video->player, main.make_player())) {
+            real->api()->mpv_set_wakeup_callback(real->handle(), nullptr, nullptr);
+            delete real;
+        }
+
+        for (int i = 0; i < grid(*w)->cells.size(); ++i) Q_EMIT grid(*w)->cell_player_created(i);
+        grid(*w)->play_in_cell(1, server_->url(QStringLiteral("/b.ts")), QStringLiteral("B"));
+        w->controls().on_playback_started();
+        w->theme()._layout_overlays();
+
+        for (const FakeMpv& fake : fakes) QCOMPARE(fake.waited, QStringList());
+        const QStringList deinterlace{QStringLiteral("set"), QStringLiteral("deinterlace"), QStringLiteral("yes")};
+        for (int i = 0; i < 2; ++i) {
+            QStringList names;
+            for (const QStringList& c : fakes[i].commands) names << c.value(0) + u' ' + c.value(1);
+            QVERIFY2(names.indexOf(QStringLiteral("set http-proxy")) >= 0 && names.indexOf(QStringLiteral("set user-agent")) >= 0,
+                     qPrintable(names.join(u',')));
+            QVERIFY(fakes[i].commands.contains(deinterlace));
+        }
+        // The stream is loaded after the cell's player took the network settings.
+        QStringList cell;
+        for (const QStringList& c : fakes[1].commands) cell << c.value(0) + u' ' + c.value(1);
+        QVERIFY2(cell.lastIndexOf(QStringLiteral("set user-agent")) < cell.indexOf(QStringLiteral("loadfile ") + server_->url(QStringLiteral("/b.ts"))),
+                 qPrintable(cell.join(u',')));
+        QVERIFY(main.commands.contains(deinterlace));
+        QVERIFY(!main.commands_named(QStringLiteral("set")).isEmpty());
+        bool sub_pos = false;
+        for (const QStringList& c : main.commands) sub_pos = sub_pos || c.value(1) == u"sub-pos";
+        QVERIFY(sub_pos);
         mv._exit_multiview(false);
     }
 
