@@ -282,19 +282,18 @@ private Q_SLOTS:
     }
 
     // Deinterlacing switched off in the preferences while a channel plays:
-    // the setting is stored, and the playing player has it off by the time
-    // the change is announced.
+    // the setting is stored by the time the change is announced, and the
+    // playing player, told without being waited for, has it off soon after.
     void deinterlace_changed() {
         auto [server, w] = playing_window();
         if (QTest::currentTestFailed()) return;
         MainWindow* win = w.get();
         QTRY_VERIFY_WITH_TIMEOUT(win->controls()._is_deinterlace_enabled(), 5000);
         connect(&win->preferences(), &preferences::Preferences::deinterlaceChanged, this, [this, win](bool on) {
-            effects_ << QStringLiteral("announced %1: stored %2, player %3")
+            effects_ << QStringLiteral("announced %1: stored %2")
                             .arg(on ? QStringLiteral("on") : QStringLiteral("off"),
                                  win->settings()._get_config_bool("deinterlaceEnabled", true) ? QStringLiteral("on")
-                                                                                              : QStringLiteral("off"),
-                                 win->controls()._is_deinterlace_enabled() ? QStringLiteral("on") : QStringLiteral("off"));
+                                                                                              : QStringLiteral("off"));
         });
         support::PromptRecorder prompts;
         prompts.on_dialog = [](QDialog& d) {
@@ -304,15 +303,16 @@ private Q_SLOTS:
         };
         win->preferences().show_preferences();
         prompts.on_dialog = {};
-        QCOMPARE(effects_, QStringList{"announced off: stored off, player off"});
+        QCOMPARE(effects_, QStringList{"announced off: stored off"});
+        QTRY_VERIFY_WITH_TIMEOUT(!win->controls()._is_deinterlace_enabled(), 10000);
         w->close();
     }
 
-    // The grid's players started: every live player has the deinterlacing
-    // as set by the time that is announced; then the cells are set up. Each
-    // cell's player, made in the background after that, has the open
-    // source's agent and then the deinterlacing by the time its arrival is
-    // announced.
+    // The grid's players started, then the cells are set up; each cell's
+    // player, made in the background after that, is announced. Every live
+    // player is told the deinterlacing as set and each cell's player the open
+    // source's agent, queued rather than waited for (a starting player is
+    // busy with its stream and video output), so they have them soon after.
     void grid_players_started_and_cell_player_created() {
         auto [server, w] = playing_window();
         if (QTest::currentTestFailed()) return;
@@ -335,21 +335,28 @@ private Q_SLOTS:
                                                                                               : QStringLiteral("off");
         };
         multiview::MultiView& mv = win->multiview();
-        connect(&mv, &multiview::MultiView::gridPlayersStarted, this, [this, main, deinterlace] {
-            effects_ << QStringLiteral("grid started: main player ") + deinterlace(main);
-        });
+        connect(&mv, &multiview::MultiView::gridPlayersStarted, this, [this] { effects_ << QStringLiteral("grid started"); });
         connect(&mv, &multiview::MultiView::gridCellsSetUp, this, [this] { effects_ << QStringLiteral("cells set up"); });
-        connect(&mv, &multiview::MultiView::cellPlayerCreated, this, [this, agent, deinterlace](player::MpvPlayer* p) {
-            const QString own = p->get_string(QStringLiteral("user-agent")).value_or(QString());
-            effects_ << QStringLiteral("cell player: agent %1, deinterlace %2")
-                            .arg(own == agent ? QStringLiteral("the source's") : own, deinterlace(p));
-        });
+        connect(&mv, &multiview::MultiView::cellPlayerCreated, this,
+                [this](player::MpvPlayer*) { effects_ << QStringLiteral("cell player"); });
         mv._enter_multiview_layout(QStringLiteral("1x2_horizontal"));
         QVERIFY(mv.multiview_active());
         QTRY_COMPARE_WITH_TIMEOUT(effects_.size(), 4, 20000);
-        QCOMPARE(effects_, (QStringList{"grid started: main player on", "cells set up",
-                                        "cell player: agent the source's, deinterlace on",
-                                        "cell player: agent the source's, deinterlace on"}));
+        QCOMPARE(effects_, (QStringList{"grid started", "cells set up", "cell player", "cell player"}));
+        // The cells' players as the grid holds them now, never a pointer kept.
+        const auto told = [&] {
+            QStringList out{QStringLiteral("main player: deinterlace ") + deinterlace(main)};
+            for (player::MpvPlayer* p : mv.cell_players()) {
+                const QString own = p->get_string(QStringLiteral("user-agent")).value_or(QString());
+                out << QStringLiteral("cell player: agent %1, deinterlace %2")
+                           .arg(own == agent ? QStringLiteral("the source's") : own, deinterlace(p));
+            }
+            return out;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(told(), (QStringList{"main player: deinterlace on",
+                                                       "cell player: agent the source's, deinterlace on",
+                                                       "cell player: agent the source's, deinterlace on"}),
+                                  20000);
         mv._exit_multiview();
         w->close();
     }
