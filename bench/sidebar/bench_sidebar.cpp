@@ -172,7 +172,7 @@ int SidebarBench::run(int argc, char** argv) {
             q.text = text;
             QElapsedTimer s;
             s.start();
-            const auto r = index->search(q, window.playlists().categories_);
+            const auto r = index->search(q, window.playlists().categories());
             std::printf("index search %-14s %6.1f ms, %d matches\n", qPrintable(text), s.nsecsElapsed() / 1e6, r.total);
         }
     }

@@ -151,7 +151,8 @@ QString PlaylistFetchThread::temp_path() const {
 }
 
 PlaylistFetchResult PlaylistFetchThread::result_with(QList<m3u::Channel> channels, bool from_cache) const {
-    return PlaylistFetchResult{std::move(channels), url, name, from_cache, background};
+    m3u::ChannelGroups groups = m3u::group_by_category(channels);
+    return PlaylistFetchResult{std::move(channels), url, name, from_cache, background, std::move(groups)};
 }
 
 void PlaylistFetchThread::run() {

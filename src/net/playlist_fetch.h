@@ -12,6 +12,7 @@
 #include "core/request_identity.h"
 #include "core/result.h"
 #include "core/worker.h"
+#include "m3u/channel_groups.h"
 #include "m3u/m3u_parser.h"
 #include "net/text_decode.h"
 
@@ -35,6 +36,8 @@ struct PlaylistFetchResult {
     std::optional<QString> name;
     bool from_cache = false;  // read from local_path rather than downloaded
     bool background = false;
+    // The same channels by category, grouped on the worker's thread.
+    m3u::ChannelGroups groups;
 };
 
 // Largest body a playlist download may have, also once unpacked, and largest

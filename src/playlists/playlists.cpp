@@ -36,26 +36,14 @@ Playlists::Playlists(window::WindowServices& services, QObject* parent) : QObjec
 
 const QList<m3u::Channel>& Playlists::channels_in(const QString& category) const {
     static const QList<m3u::Channel> none;
-    const auto it = _category_index.constFind(category);
-    return it == _category_index.cend() ? none : channels_by_category_.at(*it).channels;
+    const auto it = groups_.index.constFind(category);
+    return it == groups_.index.cend() ? none : groups_.by_category.at(*it).channels;
 }
 
-void Playlists::_set_channels(QList<m3u::Channel> channels) {
+void Playlists::_set_channels(QList<m3u::Channel> channels, const m3u::ChannelGroups* grouped) {
     channels_ = std::move(channels);
-    channels_by_category_.clear();
-    _category_index.clear();
-    categories_.clear();
-    for (const m3u::Channel& ch : std::as_const(channels_)) {
-        const QString cat = ch.category.value_or(QString());
-        auto it = _category_index.constFind(cat);
-        if (it == _category_index.cend()) {
-            it = _category_index.insert(cat, channels_by_category_.size());
-            channels_by_category_.append({cat, {}});
-            if (!cat.isEmpty()) categories_.append(cat);
-        }
-        channels_by_category_[*it].channels.append(ch);
-    }
-    only_default_category_ = categories_.isEmpty();
+    groups_ = grouped ? *grouped : m3u::group_by_category(channels_);
+    only_default_category_ = groups_.categories.isEmpty();
 }
 
 void Playlists::cancel_workers(int wait_ms) { core::cancel_set_and_wait(_playlist_workers, wait_ms); }
@@ -289,7 +277,7 @@ void Playlists::_on_playlist_ready(const net::PlaylistFetchResult& result, quint
         }
         _opening.reset();
         Q_EMIT loadingFinished();
-        _load_playlist_data(QString(), url, name, &result.channels);
+        _load_playlist_data(QString(), url, name, &result.channels, &result.groups);
         _record_playlist_cache_meta(name, url, &result.channels);
         return;
     }
@@ -298,7 +286,7 @@ void Playlists::_on_playlist_ready(const net::PlaylistFetchResult& result, quint
     if (playlists::refresh_is_current(url, current_playlist_source_, account_open())) {
         core::debug_print(QStringLiteral("[PLAYLIST] background refresh applied for '") + label_of(name, url) +
                          QStringLiteral("'"));
-        _apply_refresh_keeping_place(QString(), url, name, result.channels);
+        _apply_refresh_keeping_place(QString(), url, name, result.channels, &result.groups);
     } else {
         core::debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '") + label_of(name, url) +
                          QStringLiteral("' is no longer open"));
@@ -335,12 +323,12 @@ void Playlists::_on_playlist_error(const core::Error& error, const QPointer<net:
 }
 
 void Playlists::_apply_refresh_keeping_place(const QString& data, const QString& url, const QString& name,
-                                              const QList<m3u::Channel>& new_channels) {
+                                              const QList<m3u::Channel>& new_channels, const m3u::ChannelGroups* groups) {
     const bool was_in_category = services().sidebar().showing_channel_list();
     const QString prev_category = was_in_category ? services().sidebar().current_category().value_or(QString()) : QString();
     const int prev_scroll = ui().sidebar ? ui().sidebar->verticalScrollBar()->value() : 0;
-    _load_playlist_data(data, url, name, &new_channels);
-    const auto restore = playlists::category_to_restore(was_in_category, prev_category, categories_);
+    _load_playlist_data(data, url, name, &new_channels, groups);
+    const auto restore = playlists::category_to_restore(was_in_category, prev_category, groups_.categories);
     if (!restore) return;
     services().sidebar().show_channels_for(*restore);
     services().sidebar()._queue_scroll_restore(prev_scroll);
@@ -376,12 +364,13 @@ void Playlists::_note_playlist_cache_error(const QString& name, const QString& e
 // ---- hand-over ---------------------------------------------------------------
 
 void Playlists::_load_playlist_data(const QString& data, const QString& source, const QString& name,
-                                     const QList<m3u::Channel>* given) {
+                                     const QList<m3u::Channel>* given, const m3u::ChannelGroups* groups) {
     services().xtream().leave_for_playlist();
     services().sidebar().reset_for_new_list();
     if (ui().rightStack) ui().rightStack->setCurrentIndex(0);
 
-    _set_channels(given ? *given : m3u::parse_m3u(data));
+    // Groups are only those of the channels given with them.
+    _set_channels(given ? *given : m3u::parse_m3u(data), given ? groups : nullptr);
     current_playlist_key_ = name.isEmpty() ? source : name;
     current_playlist_name_ = services().lists()._friendly_source_label(source, name);
     current_playlist_source_ = source;

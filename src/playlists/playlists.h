@@ -9,6 +9,7 @@
 #include "config/sources_fwd.h"
 #include "core/json.h"
 #include "core/result.h"
+#include "m3u/channel_groups.h"
 #include "m3u/m3u_parser.h"
 #include "playlists/entries.h"
 #include "playlists/guide_cache.h"
@@ -75,11 +76,12 @@ public:
     void _on_playlist_ready(const net::PlaylistFetchResult& result, quint64 generation = 0);
     void _on_playlist_error(const core::Error& error, const QPointer<net::PlaylistFetchThread>& worker);
     void _apply_refresh_keeping_place(const QString& data, const QString& url, const QString& name,
-                                      const QList<m3u::Channel>& channels);
+                                      const QList<m3u::Channel>& channels, const m3u::ChannelGroups* groups = nullptr);
     void _record_playlist_cache_meta(const QString& name, const QString& url, const QList<m3u::Channel>* channels);
     void _note_playlist_cache_error(const QString& name, const QString& error_text);
+    // `groups`: `channels` by category, where the worker that read them grouped them.
     void _load_playlist_data(const QString& data, const QString& source, const QString& name = {},
-                             const QList<m3u::Channel>* channels = nullptr);
+                             const QList<m3u::Channel>* channels = nullptr, const m3u::ChannelGroups* groups = nullptr);
     std::optional<ImportResult> _prompt_playlist_import(QWidget* parent = nullptr, bool include_xtream = false);
     bool _playlist_refresh_running();
     void cancel_playlist_refresh();
@@ -128,18 +130,16 @@ public:
 
     // ---- the open playlist, as other areas read it ----
     const QList<m3u::Channel>& channels() const { return channels_; }
-    const QStringList& categories() const { return categories_; }
+    const QStringList& categories() const { return groups_.categories; }
     // The channels of `category`; empty for an unknown one.
     const QList<m3u::Channel>& channels_in(const QString& category) const;
     // One group per category, in the order of first appearance (the
     // uncategorised channels under an empty name among them).
-    struct CategoryChannels {
-        QString category;
-        QList<m3u::Channel> channels;
-    };
-    const QList<CategoryChannels>& channels_by_category() const { return channels_by_category_; }
-    // Takes `channels` as the open list, grouped by category.
-    void _set_channels(QList<m3u::Channel> channels);
+    using CategoryChannels = m3u::CategoryChannels;
+    const QList<CategoryChannels>& channels_by_category() const { return groups_.by_category; }
+    // Takes `channels` as the open list, grouped by category: by `grouped`
+    // where the worker that read the list grouped it already.
+    void _set_channels(QList<m3u::Channel> channels, const m3u::ChannelGroups* grouped = nullptr);
     bool only_default_category() const { return only_default_category_; }
     const QString& current_playlist_name() const { return current_playlist_name_; }
     const QString& current_playlist_source() const { return current_playlist_source_; }
@@ -203,9 +203,7 @@ private:
     QString playlists_dir_;
     QList<m3u::Channel> channels_;
     // Categories in order of first appearance, with their channels.
-    QStringList categories_;
-    QList<CategoryChannels> channels_by_category_;
-    QHash<QString, qsizetype> _category_index;  // position in channels_by_category_
+    m3u::ChannelGroups groups_;
     bool only_default_category_ = false;
     QString _playlist_full_name;
 

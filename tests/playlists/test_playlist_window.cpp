@@ -119,7 +119,7 @@ class PlaylistWindowTest : public QObject {
     void open_and_wait(const QString& url, const QString& name) {
         support::hold_stdin();
         w_->playlists().load_playlist_from_url(url, name);
-        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists().current_playlist_source_ == url && !w_->playlists().categories_.isEmpty(), LONG);
+        QTRY_VERIFY_WITH_TIMEOUT(w_->playlists().current_playlist_source_ == url && !w_->playlists().categories().isEmpty(), LONG);
     }
 
 private Q_SLOTS:
@@ -145,7 +145,7 @@ private Q_SLOTS:
         const QString url = server_->url(u"/list.m3u"_qs);
         save_entry(u"Mine"_qs, url);
         open_and_wait(url, u"Mine"_qs);
-        QCOMPARE(w_->playlists().categories_, (QStringList{u"News"_qs, u"Sport"_qs}));
+        QCOMPARE(w_->playlists().categories(), (QStringList{u"News"_qs, u"Sport"_qs}));
         QCOMPARE(w_->playlists().channels_.size(), 5);
         QVERIFY(!w_->playlists().only_default_category_);
         QCOMPARE(category_rows(), (QStringList{u"News"_qs, u"Sport"_qs}));
@@ -597,7 +597,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(w_->playlists().current_playlist_source_, path, LONG);
         QCOMPARE(w_->playlists().current_playlist_name_, u"my.list"_qs);
         QVERIFY(w_->playlists().only_default_category_);
-        QVERIFY(w_->playlists().categories_.isEmpty());
+        QVERIFY(w_->playlists().categories().isEmpty());
         QCOMPARE(w_->ui().sidebar->count(), 2);
         QVERIFY(w_->playlists()._playlist_cache_path(path).isEmpty());
         QVERIFY(!QFileInfo::exists(w_->playlists()._playlist_cache_dir()));  // local files are never cached

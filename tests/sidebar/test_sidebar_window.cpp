@@ -169,7 +169,7 @@ private Q_SLOTS:
         const auto fetched = core::http_get(request);
         QVERIFY(fetched.has_value());
         hand_over(m3u::parse_m3u(QString::fromUtf8(fetched->body)));
-        QCOMPARE(w_->playlists().categories_, (QStringList{"News", "Sport"}));
+        QCOMPARE(w_->playlists().categories(), (QStringList{"News", "Sport"}));
         QTRY_COMPARE(texts(w_->ui().sidebar),
                      (QStringList{"Favorite Streams", "Recent Streams", "Watch Later", "News", "Sport"}));
         click(find_row(w_->ui().sidebar, QStringLiteral("News")));
