@@ -8,6 +8,7 @@
 #include "lists/lists.h"
 #include "multiview/multiview.h"
 #include "playback/playback.h"
+#include "platform/fsutil.h"
 #include "player/mpv_player.h"
 #include "player/mpv_widget.h"
 #include "playlists/playlists.h"
@@ -36,7 +37,7 @@ public:
     void load_playlist_from_url(const QString& url, const QString& name) override {
         w_->playlists().load_playlist_from_url(url, name);
     }
-    bool _is_local_file(const QString& source) override { return w_->preferences()._is_local_file(source); }
+    bool _is_local_file(const QString& source) override { return platform::is_local_file(source); }
     void _play_single_source(const core::ChannelRef& saved, const QString& label) override {
         // The last channel replayed at start passes the parental check like
         // any other door, under the category it was saved with; one saved
