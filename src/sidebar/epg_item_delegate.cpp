@@ -135,6 +135,15 @@ void EpgItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) c
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
+QStyleOptionViewItem EpgItemDelegate::_plain_row(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem plain(option);
+    initStyleOption(&plain, index);
+    plain.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
+    plain.decorationPosition = QStyleOptionViewItem::Left;
+    if (plain.text.isEmpty()) plain.text = QStringLiteral("W");
+    return plain;
+}
+
 void EpgItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const {
     auto* line = sidebar::is_guide_row_widget(editor) ? qobject_cast<QBoxLayout*>(editor->layout()) : nullptr;
@@ -143,11 +152,7 @@ void EpgItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
         return;
     }
     align_guide_line(editor, option, index);
-    QStyleOptionViewItem plain(option);
-    initStyleOption(&plain, index);
-    plain.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
-    plain.decorationPosition = QStyleOptionViewItem::Left;
-    if (plain.text.isEmpty()) plain.text = QStringLiteral("W");
+    const QStyleOptionViewItem plain = _plain_row(option, index);
     const QWidget* widget = option.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Up and down: inside the padding, as Qt places an item's widget.
@@ -163,11 +168,7 @@ bool EpgItemDelegate::align_guide_line(QWidget* editor, const QStyleOptionViewIt
     // padding and the text margin: the line's logo and name stood several
     // pixels right of those of the plain rows around it. Laid out as a plain
     // row with a logo and a name, the row tells where both are drawn.
-    QStyleOptionViewItem plain(option);
-    initStyleOption(&plain, index);
-    plain.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
-    plain.decorationPosition = QStyleOptionViewItem::Left;
-    if (plain.text.isEmpty()) plain.text = QStringLiteral("W");
+    const QStyleOptionViewItem plain = _plain_row(option, index);
     const QWidget* widget = option.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Across: as the row is drawn, which a style sheet's padding of the

@@ -82,6 +82,9 @@ public:
     bool align_guide_line(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 private:
+    // The row at `option` laid out as a plain row with a logo and a name
+    // (a "W" where it has none): where such a row draws both.
+    QStyleOptionViewItem _plain_row(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // The size of a row whose text fits one line in the list's own font,
     // without laying the text out: that of a one-line probe row with the
     // same option, measured once per width, font and decoration. Nothing
