@@ -1,5 +1,7 @@
 #include "config/parental_pin.h"
 
+#include "config/keys.h"
+
 #include <QChar>
 #include <QList>
 
@@ -58,6 +60,13 @@ bool is_valid_new_pin(const QString& pin) {
         if (QChar::digitValue(static_cast<char32_t>(cp)) < 0) return false;
     }
     return true;
+}
+
+bool pin_expected(const core::Json& settings) {
+    const core::Json& mark = core::member(settings, config::keys::PARENTAL_PIN_SET);
+    if (mark.is_boolean()) return mark.get<bool>();
+    const core::Json& names = core::member(settings, config::keys::PROTECTED_CATEGORIES);
+    return names.is_array() && !names.empty();
 }
 
 }  // namespace lists

@@ -7,6 +7,8 @@
 // form; the parental lists (namespace lists) check it.
 #pragma once
 
+#include "core/json.h"
+
 #include <QString>
 
 #include <optional>
@@ -21,6 +23,11 @@ bool is_protected_pin(const QString& stored);
 // locked. Held in memory only, never stored.
 inline constexpr char UNREADABLE_PIN[] = "$unreadable$";
 bool is_unreadable_pin(const QString& stored);
+
+// Whether the settings say a PIN is set, whatever the credential store
+// gives: their non-secret mark, or, in an older file without one, any
+// protected category. Such a PIN the store cannot give is never no PIN.
+bool pin_expected(const core::Json& settings);
 
 // The protected form of `pin` with a fresh salt; null when libsodium could
 // not derive it (no memory).

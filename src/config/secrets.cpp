@@ -217,9 +217,7 @@ FillOutcome fill_secrets(Json& settings, SecretStore& store, const QHash<QString
     StoreState legacy_state;
     // A PIN that was set, or one that guards categories, is never taken for
     // no PIN when the store cannot give it.
-    const Json& pin_mark = core::member(settings, keys::PARENTAL_PIN_SET);
-    const bool guards_categories = !read_list(settings, keys::PROTECTED_CATEGORIES).empty() ||
-                                   (pin_mark.is_boolean() && pin_mark.get<bool>());
+    const bool guards_categories = lists::pin_expected(settings);
     for (const auto& slot : secret_slots(settings)) {
         const Json* current = value_at(settings, slot.field);
         if (current && current->is_string() && !current->get_ref<const std::string&>().empty()) {

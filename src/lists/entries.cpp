@@ -101,12 +101,11 @@ ParentalSettings read_parental_settings(const Json& settings) {
     out.pin = core::to_qstring(core::member(settings, "parentalPin"));
     const Json& names = core::member(settings, "protectedCategories");
     if (names.is_array()) out.protected_names = core::to_qstringlist(names);
-    const Json& mark = core::member(settings, "parentalPinSet");
     if (is_unreadable_pin(out.pin))
         out.pin_state = PinState::OutOfReach;
     else if (!out.pin.isEmpty())
         out.pin_state = PinState::Set;
-    else if (mark.is_boolean() ? mark.get<bool>() : !out.protected_names.isEmpty())
+    else if (pin_expected(settings))
         out.pin_state = PinState::Gone;
     return out;
 }
